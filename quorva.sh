@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Set-up and entry point. Installs what is missing (Debian packages), builds the
+# program and its data files, then starts the main window ("start") or runs
+# every test ("test"). Safe to run again: it installs and rebuilds only what is
+# missing or changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins xvfb xauth fonts-liberation
+  zlib1g-dev
+  dict-freedict-fin-eng dict-freedict-eng-fin wordnet-base
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
+fi
+
+BUILD=${QUORVA_BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD"
+
+case "${1:-start}" in
+  start)
+    exec "$BUILD/bin/quorva" "${@:2}"
+    ;;
+  test)
+    ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 600
+    ;;
+  *)
+    echo "usage: $0 start|test" >&2
+    exit 2
+    ;;
+esac

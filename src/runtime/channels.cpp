@@ -1,0 +1,244 @@
+#include "runtime/channels.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace quorva {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_folder = ".";
+
+struct CachedFile {
+    std::shared_ptr<const std::string> bytes;
+    long long mtime = 0;
+    long long size = -1;
+};
+
+struct Channel {
+    bool open = false;
+    ChannelMode mode = ChannelMode::Input;
+    std::shared_ptr<const std::string> bytes;  // reading
+    size_t pos = 0;                            // 0-based next byte
+    std::FILE* file = nullptr;                 // writing
+    int holds = 0;
+};
+
+std::array<Channel, kMaxChannel + 1>& Channels() {
+    static std::array<Channel, kMaxChannel + 1> channels;
+    return channels;
+}
+
+std::map<std::string, CachedFile>& Cache() {
+    static std::map<std::string, CachedFile> cache;
+    return cache;
+}
+
+std::map<Text, std::shared_ptr<const std::string>>& Memory_Files() {
+    static std::map<Text, std::shared_ptr<const std::string>> files;
+    return files;
+}
+
+Channel* Get(int ch) {
+    if (ch < 0 || ch > kMaxChannel) return nullptr;
+    return &Channels()[static_cast<size_t>(ch)];
+}
+
+std::shared_ptr<const std::string> Memory_File(TextView name) {
+    auto& files = Memory_Files();
+    auto it = files.find(LCase(name));
+    return it == files.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const std::string> Load_File(TextView name) {
+    if (auto mem = Memory_File(name)) return mem;
+    std::string path = Resolve_File(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    auto& entry = Cache()[path];
+    long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    if (entry.bytes && entry.mtime == mtime && entry.size == static_cast<long long>(st.st_size))
+        return entry.bytes;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream data;
+    data << in.rdbuf();
+    entry.bytes = std::make_shared<const std::string>(data.str());
+    entry.mtime = mtime;
+    entry.size = static_cast<long long>(st.st_size);
+    return entry.bytes;
+}
+
+void Close(Channel& c) {
+    if (c.file) std::fclose(c.file);
+    c.file = nullptr;
+    c.bytes.reset();
+    c.pos = 0;
+    c.open = false;
+}
+
+}  // namespace
+
+void Set_Program_Folder(const std::string& path) { g_folder = path.empty() ? "." : path; }
+const std::string& Program_Folder() { return g_folder; }
+
+bool Change_To_Program_Folder() { return ::chdir(g_folder.c_str()) == 0; }
+
+std::string Resolve_File(TextView name) {
+    std::string wanted = To_Utf8(name);
+    fs::path direct = fs::path(g_folder) / wanted;
+    std::error_code ec;
+    if (fs::exists(direct, ec)) return direct.string();
+    Text lower = LCase(name);
+    for (const auto& entry : fs::directory_iterator(g_folder, ec)) {
+        if (LCase(From_Utf8(entry.path().filename().string())) == lower) return entry.path().string();
+    }
+    return direct.string();
+}
+
+bool File_Exists(TextView name) {
+    if (Memory_File(name)) return true;
+    std::error_code ec;
+    return fs::is_regular_file(Resolve_File(name), ec);
+}
+
+long File_Length(TextView name) {
+    if (auto mem = Memory_File(name)) return static_cast<long>(mem->size());
+    std::error_code ec;
+    auto size = fs::file_size(Resolve_File(name), ec);
+    return ec ? -1 : static_cast<long>(size);
+}
+
+bool Delete_File(TextView name) {
+    std::error_code ec;
+    return fs::remove(Resolve_File(name), ec);
+}
+
+bool Read_Whole_File(TextView name, Text& out) {
+    out.clear();
+    auto bytes = Load_File(name);
+    if (!bytes) return false;
+    out = From_Cp1252(*bytes);
+    return true;
+}
+
+bool Write_Whole_File(TextView name, TextView contents) {
+    std::FILE* f = std::fopen(Resolve_File(name).c_str(), "wb");
+    if (!f) return false;
+    std::string bytes = To_Cp1252(contents);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+void Serve_From_Memory(TextView name, std::string bytes) {
+    Memory_Files()[LCase(name)] = std::make_shared<const std::string>(std::move(bytes));
+}
+
+void Forget_Memory_Files() { Memory_Files().clear(); }
+
+bool Open_Channel(int ch, TextView name, ChannelMode mode) {
+    Channel* c = Get(ch);
+    if (!c) return false;
+    Close(*c);
+    c->mode = mode;
+    if (mode == ChannelMode::Input) {
+        c->bytes = Load_File(name);
+        if (!c->bytes) return false;
+    } else {
+        c->file = std::fopen(Resolve_File(name).c_str(), mode == ChannelMode::Append ? "ab" : "wb");
+        if (!c->file) return false;
+    }
+    c->open = true;
+    return true;
+}
+
+void Close_Channel(int ch) {
+    if (Channel* c = Get(ch)) Close(*c);
+}
+
+void Close_All_Channels() {
+    for (auto& c : Channels())
+        if (c.holds == 0) Close(c);
+}
+
+void Hold_Channel(int ch) {
+    if (Channel* c = Get(ch)) ++c->holds;
+}
+
+void Release_Channel(int ch) {
+    if (Channel* c = Get(ch); c && c->holds > 0) --c->holds;
+}
+
+bool Is_Channel_Open(int ch) {
+    Channel* c = Get(ch);
+    return c && c->open;
+}
+
+long Channel_Position(int ch) {
+    Channel* c = Get(ch);
+    if (!c || !c->open) return 0;
+    if (c->file) return static_cast<long>(std::ftell(c->file)) + 1;
+    return static_cast<long>(c->pos) + 1;
+}
+
+long Channel_Length(int ch) {
+    Channel* c = Get(ch);
+    if (!c || !c->open) return 0;
+    if (c->bytes) return static_cast<long>(c->bytes->size());
+    long here = std::ftell(c->file);
+    std::fseek(c->file, 0, SEEK_END);
+    long size = std::ftell(c->file);
+    std::fseek(c->file, here, SEEK_SET);
+    return size;
+}
+
+bool Seek_Channel(int ch, long position) {
+    Channel* c = Get(ch);
+    if (!c || !c->open || !c->bytes || position < 1) return false;
+    if (static_cast<size_t>(position) > c->bytes->size() + 1) return false;
+    c->pos = static_cast<size_t>(position - 1);
+    return true;
+}
+
+bool Channel_Eof(int ch) {
+    Channel* c = Get(ch);
+    if (!c || !c->open || !c->bytes) return true;
+    return c->pos >= c->bytes->size();
+}
+
+bool Line_Input(int ch, Text& line) {
+    line.clear();
+    Channel* c = Get(ch);
+    if (!c || !c->open || !c->bytes) return false;
+    const std::string& b = *c->bytes;
+    if (c->pos >= b.size()) return false;
+    size_t start = c->pos, end = start;
+    while (end < b.size() && b[end] != '\r' && b[end] != '\n') ++end;
+    line = From_Cp1252(std::string_view(b).substr(start, end - start));
+    if (end < b.size() && b[end] == '\r') ++end;
+    if (end < b.size() && b[end] == '\n') ++end;
+    c->pos = end;
+    return true;
+}
+
+bool Print_Text(int ch, TextView text) {
+    Channel* c = Get(ch);
+    if (!c || !c->open || !c->file) return false;
+    std::string bytes = To_Cp1252(text);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), c->file) == bytes.size();
+    return std::fflush(c->file) == 0 && ok;
+}
+
+bool Print_Line(int ch, TextView line) { return Print_Text(ch, Text(line) + CRLF); }
+
+}  // namespace quorva

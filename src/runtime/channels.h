@@ -1,0 +1,81 @@
+// Numbered file channels in the program's folder, as the program uses them:
+// open for reading, appending or writing; close one or all; seek to a 1-based
+// byte position; read or append a CR LF line. Files are Windows-1252 on disk
+// and Text in the program. File names are resolved without regard to letter
+// case, so "english.wds" finds "English.wds".
+//
+// A channel opened for reading holds the whole file in memory (the contents
+// are cached while the file on disk is unchanged), so seeks and line reads
+// never touch the disk. Tests may serve a file from memory by name.
+#pragma once
+
+#include <string>
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+constexpr int kMaxChannel = 511;
+
+// ---- the program's folder ----------------------------------------------
+void Set_Program_Folder(const std::string& path);
+const std::string& Program_Folder();
+// Makes the program's folder the working folder; false when that fails.
+bool Change_To_Program_Folder();
+// The full path of a file of the program's folder, matched without regard to
+// letter case; the plain joined path when no file matches.
+std::string Resolve_File(TextView name);
+
+// ---- whole files -------------------------------------------------------
+bool File_Exists(TextView name);
+long File_Length(TextView name);  // -1 when there is no such file
+bool Delete_File(TextView name);
+bool Read_Whole_File(TextView name, Text& out);
+bool Write_Whole_File(TextView name, TextView contents);
+// Serves `bytes` (Windows-1252) as the file `name` for reading until
+// Forget_Memory_Files(); used by tests and by callers that build a file in memory.
+void Serve_From_Memory(TextView name, std::string bytes);
+void Forget_Memory_Files();
+
+// ---- channels ----------------------------------------------------------
+enum class ChannelMode { Input, Append, Output };
+
+// Opens `name` on channel `ch` (an open channel is closed first). Input fails
+// when the file does not exist; Append and Output create it.
+bool Open_Channel(int ch, TextView name, ChannelMode mode);
+void Close_Channel(int ch);
+// Closes every channel that no running work holds (see Hold_Channel).
+void Close_All_Channels();
+// Work that reads a channel across yields holds it, so a "close all files"
+// run from a window event in the meantime leaves it open. Counted.
+void Hold_Channel(int ch);
+void Release_Channel(int ch);
+
+bool Is_Channel_Open(int ch);
+// 1-based position of the next byte to read; 0 when the channel is closed.
+long Channel_Position(int ch);
+long Channel_Length(int ch);
+// Moves a reading channel to a 1-based byte position; false (and no move)
+// when the channel is closed or the position lies outside 1..length+1.
+bool Seek_Channel(int ch, long position);
+bool Channel_Eof(int ch);
+// Reads up to the next CR LF (or a lone CR or LF). False when the channel is
+// closed or at its end; `line` is then empty.
+bool Line_Input(int ch, Text& line);
+// Appends `line` and CR LF to a writing channel; false when that fails.
+bool Print_Line(int ch, TextView line);
+bool Print_Text(int ch, TextView text);
+
+// RAII hold of a channel for the length of a piece of work.
+class ChannelHold {
+public:
+    explicit ChannelHold(int ch) : ch_(ch) { Hold_Channel(ch_); }
+    ~ChannelHold() { Release_Channel(ch_); }
+    ChannelHold(const ChannelHold&) = delete;
+    ChannelHold& operator=(const ChannelHold&) = delete;
+
+private:
+    int ch_;
+};
+
+}  // namespace quorva

@@ -1,0 +1,373 @@
+#include "runtime/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorva {
+
+namespace {
+
+// Windows-1252 0x80..0x9F; the five unassigned codes map to the C1 controls
+// of the same number, so every byte survives a round trip.
+constexpr Char kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+size_t Clamp_Start(long start) { return start < 1 ? 0 : static_cast<size_t>(start - 1); }
+
+}  // namespace
+
+long Len(TextView s) { return static_cast<long>(s.size()); }
+
+Text Left(TextView s, long n) {
+    if (n <= 0) return Text();
+    return Text(s.substr(0, static_cast<size_t>(n)));
+}
+
+Text Right(TextView s, long n) {
+    if (n <= 0) return Text();
+    if (static_cast<size_t>(n) >= s.size()) return Text(s);
+    return Text(s.substr(s.size() - static_cast<size_t>(n)));
+}
+
+Text Mid(TextView s, long start, long length) {
+    if (start < 1 || static_cast<size_t>(start) > s.size() || length == 0) return Text();
+    if (length < 0) return Text(s.substr(static_cast<size_t>(start - 1)));
+    return Text(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+}
+
+void Mid_Set(Text& s, long start, long length, TextView with) {
+    if (start < 1 || static_cast<size_t>(start) > s.size() || length <= 0) return;
+    size_t pos = static_cast<size_t>(start - 1);
+    size_t n = std::min({static_cast<size_t>(length), with.size(), s.size() - pos});
+    for (size_t i = 0; i < n; ++i) s[pos + i] = with[i];
+}
+
+void Mid_Set(Text& s, long start, TextView with) { Mid_Set(s, start, Len(with), with); }
+
+Char Char_At(TextView s, long pos) {
+    if (pos < 1 || static_cast<size_t>(pos) > s.size()) return U'\0';
+    return s[static_cast<size_t>(pos - 1)];
+}
+
+long InStr(TextView s, TextView find) { return InStr(1, s, find); }
+
+long InStr(long start, TextView s, TextView find) {
+    if (start < 1) start = 1;
+    if (find.empty()) return start;
+    if (static_cast<size_t>(start) > s.size()) return 0;
+    size_t p = s.find(find, Clamp_Start(start));
+    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+long InStrRev(TextView s, TextView find, long start) {
+    if (start == 0 || start < -1) return 0;
+    size_t limit = start == -1 ? s.size() : std::min(s.size(), static_cast<size_t>(start));
+    if (find.empty()) return static_cast<long>(limit);
+    if (find.size() > limit) return 0;
+    size_t p = s.substr(0, limit).rfind(find);
+    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+bool Contains(TextView s, TextView find) { return find.empty() || s.find(find) != TextView::npos; }
+bool Starts_With(TextView s, TextView prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool Ends_With(TextView s, TextView suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+Text Replace(TextView s, TextView find, TextView with) {
+    if (find.empty()) return Text(s);
+    Text out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (true) {
+        size_t hit = s.find(find, pos);
+        if (hit == TextView::npos) break;
+        out.append(s.substr(pos, hit - pos));
+        out.append(with);
+        pos = hit + find.size();
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+Text LTrim(TextView s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == U' ') ++i;
+    return Text(s.substr(i));
+}
+
+Text RTrim(TextView s) {
+    size_t n = s.size();
+    while (n > 0 && s[n - 1] == U' ') --n;
+    return Text(s.substr(0, n));
+}
+
+Text Trim(TextView s) { return LTrim(RTrim(s)); }
+
+Text Space(long n) { return n > 0 ? Text(static_cast<size_t>(n), U' ') : Text(); }
+Text String_Of(long n, Char c) { return n > 0 ? Text(static_cast<size_t>(n), c) : Text(); }
+Text Reverse(TextView s) { return Text(s.rbegin(), s.rend()); }
+
+Char LCase_Char(Char c) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    switch (c) {
+        case 0x0160: return 0x0161;
+        case 0x0152: return 0x0153;
+        case 0x017D: return 0x017E;
+        case 0x0178: return 0x00FF;
+        default: return c;
+    }
+}
+
+Char UCase_Char(Char c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    switch (c) {
+        case 0x0161: return 0x0160;
+        case 0x0153: return 0x0152;
+        case 0x017E: return 0x017D;
+        case 0x00FF: return 0x0178;
+        default: return c;
+    }
+}
+
+Text LCase(TextView s) {
+    Text out(s);
+    for (auto& c : out) c = LCase_Char(c);
+    return out;
+}
+
+Text UCase(TextView s) {
+    Text out(s);
+    for (auto& c : out) c = UCase_Char(c);
+    return out;
+}
+
+bool Is_Lower(Char c) { return UCase_Char(c) != c || c == 0xDF; }
+bool Is_Upper(Char c) { return LCase_Char(c) != c; }
+bool Is_Letter(Char c) { return Is_Lower(c) || Is_Upper(c); }
+bool Is_Digit(Char c) { return c >= U'0' && c <= U'9'; }
+bool Is_Vowel(Char c) {
+    Char l = LCase_Char(c);
+    return l == U'a' || l == U'e' || l == U'i' || l == U'o' || l == U'u' || l == U'y' || l == 0xE4 ||
+           l == 0xF6 || l == 0xE5;
+}
+
+double Val(TextView s) {
+    // Blanks, tabs and line feeds are skipped anywhere, as the original's Val does.
+    std::string digits;
+    size_t i = 0;
+    auto skip = [&] {
+        while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r')) ++i;
+    };
+    skip();
+    if (i + 1 < s.size() && s[i] == U'&' && (s[i + 1] == U'H' || s[i + 1] == U'h')) {
+        i += 2;
+        long v = 0;
+        bool any = false;
+        while (i < s.size()) {
+            Char c = s[i];
+            int d = (c >= U'0' && c <= U'9')   ? static_cast<int>(c - U'0')
+                    : (c >= U'a' && c <= U'f') ? static_cast<int>(c - U'a' + 10)
+                    : (c >= U'A' && c <= U'F') ? static_cast<int>(c - U'A' + 10)
+                                               : -1;
+            if (d < 0 || v > 0x7FFFFFF) break;
+            v = v * 16 + d;
+            any = true;
+            ++i;
+        }
+        return any ? static_cast<double>(v) : 0.0;
+    }
+    if (i < s.size() && (s[i] == U'-' || s[i] == U'+')) {
+        if (s[i] == U'-') digits += '-';
+        ++i;
+    }
+    bool point = false, mantissa = false;
+    while (true) {
+        skip();
+        if (i >= s.size()) break;
+        Char c = s[i];
+        if (Is_Digit(c)) {
+            digits += static_cast<char>(c);
+            mantissa = true;
+        } else if (c == U'.' && !point) {
+            digits += '.';
+            point = true;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (!mantissa) return 0.0;
+    if (i < s.size() && (s[i] == U'e' || s[i] == U'E' || s[i] == U'd' || s[i] == U'D')) {
+        std::string exp = "e";
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == U'-' || s[j] == U'+')) exp += static_cast<char>(s[j++]);
+        bool any = false;
+        while (j < s.size() && Is_Digit(s[j]) && exp.size() < 6) {
+            exp += static_cast<char>(s[j++]);
+            any = true;
+        }
+        if (any) digits += exp;
+    }
+    double v = std::strtod(digits.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+bool Is_Numeric(TextView s) {
+    Text t = Trim(s);
+    if (t.empty()) return false;
+    size_t i = 0;
+    if (t[i] == U'-' || t[i] == U'+') ++i;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (Is_Digit(t[i])) {
+            digit = true;
+        } else if ((t[i] == U'.' || t[i] == U',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+bool Parse_Hex(TextView s, long& value) {
+    if (s.empty() || s.size() > 15) return false;
+    long v = 0;
+    for (Char c : s) {
+        int d = (c >= U'0' && c <= U'9')   ? static_cast<int>(c - U'0')
+                : (c >= U'a' && c <= U'f') ? static_cast<int>(c - U'a' + 10)
+                : (c >= U'A' && c <= U'F') ? static_cast<int>(c - U'A' + 10)
+                                           : -1;
+        if (d < 0) return false;
+        v = v * 16 + d;
+    }
+    value = v;
+    return true;
+}
+
+Text Hex_Text(long value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lX", static_cast<unsigned long>(value));
+    return From_Cp1252(buf);
+}
+
+Text CStr(long n) { return From_Cp1252(std::to_string(n)); }
+
+Text CStr(double d) {
+    if (std::floor(d) == d && std::fabs(d) < 1e15) return CStr(static_cast<long>(d));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return From_Cp1252(buf);
+}
+
+Char Cp1252_To_Char(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return kCp1252High[b - 0x80];
+    return b;
+}
+
+int Char_To_Cp1252(Char c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == c) return 0x80 + i;
+    return -1;
+}
+
+Text Chr(int code) {
+    if (code < 0 || code > 255) return Text();
+    return Text(1, Cp1252_To_Char(static_cast<unsigned char>(code)));
+}
+
+int Asc(TextView s) {
+    if (s.empty()) return 0;
+    int b = Char_To_Cp1252(s[0]);
+    return b < 0 ? 63 : b;
+}
+
+Text From_Cp1252(std::string_view bytes) {
+    Text out;
+    out.reserve(bytes.size());
+    for (char b : bytes) out.push_back(Cp1252_To_Char(static_cast<unsigned char>(b)));
+    return out;
+}
+
+std::string To_Cp1252(TextView s) {
+    std::string out;
+    out.reserve(s.size());
+    for (Char c : s) {
+        int b = Char_To_Cp1252(c);
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+Text From_Utf8(std::string_view bytes) {
+    Text out;
+    out.reserve(bytes.size());
+    size_t i = 0, n = bytes.size();
+    while (i < n) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= n) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        Char c = b & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cb = static_cast<unsigned char>(bytes[i + k]);
+            if ((cb & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (cb & 0x3F);
+        }
+        static constexpr Char kMin[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string To_Utf8(TextView s) {
+    std::string out;
+    out.reserve(s.size());
+    for (Char c : s) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+}  // namespace quorva

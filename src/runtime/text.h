@@ -1,0 +1,104 @@
+// Text and the string functions every rule uses.
+//
+// Text is UTF-32: one code unit per character, so positions, lengths and
+// column layouts count characters. All positions are 1-based, and every
+// function is defined for every argument: a position or length out of range
+// gives the empty text or 0, never an exception. The functions take Text, not
+// char pointers, so a narrow "..." literal where text is meant does not
+// compile: write U"...".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorva {
+
+using Text = std::u32string;
+using TextView = std::u32string_view;
+using Char = char32_t;
+
+// ---- length and pieces -------------------------------------------------
+long Len(TextView s);
+Text Left(TextView s, long n);
+Text Right(TextView s, long n);
+// Characters from 1-based `start`, `length` of them (all the rest when
+// length < 0). A start before 1 or past the end gives the empty text.
+Text Mid(TextView s, long start, long length = -1);
+// The Mid statement: overwrite characters of `s` from `start` with the first
+// characters of `with`, never changing the length of `s`. Out of range: no-op.
+void Mid_Set(Text& s, long start, long length, TextView with);
+void Mid_Set(Text& s, long start, TextView with);
+// One character at a 1-based position, U'\0' outside.
+Char Char_At(TextView s, long pos);
+
+// ---- search ---------------------------------------------------------------
+// 1-based position of `find` in `s` at or after `start`, 0 when absent. An
+// empty `find` is always found (at `start`, or 1).
+long InStr(TextView s, TextView find);
+long InStr(long start, TextView s, TextView find);
+// Last occurrence that begins at or before `start` (-1 = end of text).
+long InStrRev(TextView s, TextView find, long start = -1);
+bool Contains(TextView s, TextView find);
+bool Starts_With(TextView s, TextView prefix);
+bool Ends_With(TextView s, TextView suffix);
+
+// ---- rewriting -------------------------------------------------------------
+// Every occurrence of `find`, left to right, without rescanning the
+// replacement. An empty `find` leaves the text as it is.
+Text Replace(TextView s, TextView find, TextView with);
+Text Trim(TextView s);  // blanks only, as the original trims
+Text LTrim(TextView s);
+Text RTrim(TextView s);
+Text Space(long n);
+Text String_Of(long n, Char c);
+Text Reverse(TextView s);
+
+// ---- letter case (Windows-1252 letters: a-z, à-þ, š, œ, ž, ÿ) -------------
+Char LCase_Char(Char c);
+Char UCase_Char(Char c);
+Text LCase(TextView s);
+Text UCase(TextView s);
+bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
+bool Is_Upper(Char c);
+bool Is_Lower(Char c);
+bool Is_Digit(Char c);   // 0-9
+bool Is_Vowel(Char c);   // Finnish and English vowels, either case: aeiouyäöå
+
+// ---- numbers -------------------------------------------------------------
+// The leading number of a text: blanks are skipped, an optional sign, digits,
+// a decimal point and an exponent; parsing stops at the first other
+// character. "&H" introduces hexadecimal. No number gives 0.
+double Val(TextView s);
+// Whether the whole (trimmed) text reads as a number.
+bool Is_Numeric(TextView s);
+// Hexadecimal digits (either case) to a value; false for an empty text or a
+// character that is not a hexadecimal digit.
+bool Parse_Hex(TextView s, long& value);
+Text Hex_Text(long value);  // upper-case digits, no prefix
+// Integer and decimal numbers written as the original writes them: no leading
+// blank, shortest form ("12", "1.5").
+Text CStr(long n);
+Text CStr(double d);
+
+// ---- characters by their Windows-1252 number -------------------------------
+// Chr(147) is the left double quote U+201C; Asc is the inverse (63 "?" for a
+// character that Windows-1252 cannot hold, 0 for the empty text).
+Text Chr(int code);
+int Asc(TextView s);
+Char Cp1252_To_Char(unsigned char b);
+// -1 when the character has no Windows-1252 code.
+int Char_To_Cp1252(Char c);
+
+// ---- conversions at the edges ------------------------------------------------
+Text From_Cp1252(std::string_view bytes);
+// A character with no Windows-1252 code becomes "?".
+std::string To_Cp1252(TextView s);
+// Invalid UTF-8 is replaced by U+FFFD, never an error.
+Text From_Utf8(std::string_view bytes);
+std::string To_Utf8(TextView s);
+
+// Line breaks in the panes are CR LF, as the original's text boxes hold them.
+inline const Text CRLF = U"\r\n";
+
+}  // namespace quorva

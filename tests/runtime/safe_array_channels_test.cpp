@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/channels.h"
+#include "runtime/safe_array.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+namespace {
+
+TEST(SafeArray, ReadsOutsideAreEmptyAndWritesOutsideAreDropped) {
+    SafeArray<Text> a(3);
+    a[1] = U"yksi";
+    a[3] = U"kolme";
+    a[4] = U"lost";
+    a[-1] = U"lost";
+    EXPECT_EQ(a[1], U"yksi");
+    EXPECT_EQ(a[4], U"");
+    EXPECT_EQ(a[-1], U"");
+    EXPECT_EQ(a.UBound(), 3);
+    a.ReDim_Preserve(5);
+    EXPECT_EQ(a[3], U"kolme");
+    EXPECT_EQ(a[5], U"");
+    a.ReDim(2);
+    EXPECT_EQ(a[1], U"");
+    const SafeArray<long> numbers(1);
+    EXPECT_EQ(numbers[7], 0);
+}
+
+class Channels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("quorva_channels_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        std::filesystem::copy_file(std::string(QUORVA_TEST_FIXTURES) + "/channel.txt", dir_ / "Channel.TXT",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Set_Program_Folder(dir_.string());
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        Forget_Memory_Files();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(Channels, ReadsLinesCaseInsensitivelyAndSeeksByByte) {
+    ASSERT_TRUE(Open_Channel(3, U"channel.txt", ChannelMode::Input));
+    Text line;
+    ASSERT_TRUE(Line_Input(3, line));
+    EXPECT_EQ(line, U"first line");
+    EXPECT_EQ(Channel_Position(3), 13);
+    ASSERT_TRUE(Line_Input(3, line));
+    EXPECT_EQ(line, U"käsi öljä");
+    ASSERT_TRUE(Line_Input(3, line));
+    EXPECT_EQ(line, U"\u201Cquoted\u201D");
+    ASSERT_TRUE(Line_Input(3, line));
+    EXPECT_EQ(line, U"last");  // the last line needs no line break
+    EXPECT_TRUE(Channel_Eof(3));
+    EXPECT_FALSE(Line_Input(3, line));
+    EXPECT_EQ(line, U"");
+
+    // Byte 18 is the blank inside the second line ("käsi" is four bytes).
+    ASSERT_TRUE(Seek_Channel(3, 17));
+    ASSERT_TRUE(Line_Input(3, line));
+    EXPECT_EQ(line, U" ölj\u00e4");
+    EXPECT_FALSE(Seek_Channel(3, 0));
+    EXPECT_FALSE(Seek_Channel(3, 1000));
+    ASSERT_TRUE(Line_Input(3, line));  // a failed seek does not move the channel
+    EXPECT_EQ(line, U"\u201Cquoted\u201D");
+}
+
+TEST_F(Channels, ClosedOrMissingChannelsReadNothing) {
+    Text line = U"stale";
+    EXPECT_FALSE(Open_Channel(4, U"no such file", ChannelMode::Input));
+    EXPECT_FALSE(Line_Input(4, line));
+    EXPECT_EQ(line, U"");
+    EXPECT_FALSE(Seek_Channel(4, 1));
+    EXPECT_FALSE(Line_Input(9999, line));
+    EXPECT_FALSE(Print_Line(4, U"x"));
+}
+
+TEST_F(Channels, AppendWritesWindows1252LinesAndDeleteRemoves) {
+    ASSERT_TRUE(Open_Channel(2, U"Finnish.oma", ChannelMode::Append));
+    EXPECT_TRUE(Print_Line(2, U"käsi{1}hand"));
+    Close_Channel(2);
+    ASSERT_TRUE(Open_Channel(2, U"finnish.OMA", ChannelMode::Append));
+    EXPECT_TRUE(Print_Line(2, U"€"));
+    Close_Channel(2);
+    std::ifstream in(dir_ / "Finnish.oma", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "k\xe4si{1}hand\r\n\x80\r\n");
+    EXPECT_EQ(File_Length(U"FINNISH.oma"), 16);
+    EXPECT_TRUE(Delete_File(U"finnish.oma"));
+    EXPECT_FALSE(File_Exists(U"Finnish.oma"));
+    EXPECT_EQ(File_Length(U"Finnish.oma"), -1);
+}
+
+TEST_F(Channels, CloseAllLeavesHeldChannelsOpen) {
+    ASSERT_TRUE(Open_Channel(47, U"channel.txt", ChannelMode::Input));
+    ASSERT_TRUE(Open_Channel(11, U"channel.txt", ChannelMode::Input));
+    {
+        ChannelHold hold(47);
+        Close_All_Channels();
+        EXPECT_TRUE(Is_Channel_Open(47));
+        EXPECT_FALSE(Is_Channel_Open(11));
+    }
+    Close_All_Channels();
+    EXPECT_FALSE(Is_Channel_Open(47));
+}
+
+TEST_F(Channels, MemoryFilesServeReadsAndAChangedFileIsReadAgain) {
+    Serve_From_Memory(U"Fixture.db", "ab;1:1\r\n");
+    Text whole;
+    ASSERT_TRUE(Read_Whole_File(U"fixture.db", whole));
+    EXPECT_EQ(whole, U"ab;1:1\r\n");
+
+    ASSERT_TRUE(Write_Whole_File(U"grow.txt", U"one"));
+    ASSERT_TRUE(Read_Whole_File(U"grow.txt", whole));
+    ASSERT_TRUE(Write_Whole_File(U"grow.txt", U"one two"));
+    ASSERT_TRUE(Read_Whole_File(U"grow.txt", whole));
+    EXPECT_EQ(whole, U"one two");
+}
+
+int g_yields = 0;
+TEST(Yield, HookIsCalledOnlyWhenInstalled) {
+    Yield_To_Window();
+    Set_Yield_Handler([] { ++g_yields; });
+    Yield_To_Window();
+    Yield_To_Window();
+    Set_Yield_Handler(nullptr);
+    Yield_To_Window();
+    EXPECT_EQ(g_yields, 2);
+}
+
+}  // namespace
+}  // namespace quorva

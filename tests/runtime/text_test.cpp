@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "runtime/text.h"
+
+namespace quorva {
+namespace {
+
+TEST(TextPieces, OneBasedAndSafeAtEveryBound) {
+    const Text s = U"kissa";
+    struct Case {
+        Text got, want;
+    } cases[] = {
+        {Left(s, 2), U"ki"},       {Left(s, 0), U""},         {Left(s, -3), U""},
+        {Left(s, 99), U"kissa"},   {Right(s, 2), U"sa"},      {Right(s, 99), U"kissa"},
+        {Right(s, -1), U""},       {Mid(s, 2, 3), U"iss"},    {Mid(s, 2), U"issa"},
+        {Mid(s, 5, 9), U"a"},      {Mid(s, 6, 1), U""},       {Mid(s, 0, 2), U""},
+        {Mid(s, -4), U""},         {Mid(s, 1, 0), U""},       {Mid(U"", 1, 1), U""},
+        {Trim(U"  a b  "), U"a b"}, {LTrim(U"  a "), U"a "},  {RTrim(U" a  "), U" a"},
+        {Space(-2), U""},          {String_Of(3, U'x'), U"xxx"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(TextPieces, MidStatementNeverChangesTheLength) {
+    Text s = U"abcdef";
+    Mid_Set(s, 2, 2, U"XYZ");
+    EXPECT_EQ(s, U"aXYdef");
+    Mid_Set(s, 5, U"123");  // runs past the end: only what fits is written
+    EXPECT_EQ(s, U"aXYd12");
+    Mid_Set(s, 0, 1, U"!");
+    Mid_Set(s, 7, 1, U"!");
+    EXPECT_EQ(s, U"aXYd12");
+}
+
+TEST(TextSearch, InStrAndInStrRev) {
+    struct Case {
+        long got, want;
+    } cases[] = {
+        {InStr(U"talo talo", U"talo"), 1},
+        {InStr(2, U"talo talo", U"talo"), 6},
+        {InStr(7, U"talo talo", U"talo"), 0},
+        {InStr(U"talo", U""), 1},  // an empty text is always found
+        {InStr(3, U"talo", U""), 3},
+        {InStr(U"", U""), 1},
+        {InStr(U"", U"a"), 0},
+        {InStr(99, U"talo", U"a"), 0},
+        {InStr(-5, U"talo", U"a"), 2},
+        {InStrRev(U"a b a b", U"a"), 5},
+        {InStrRev(U"a b a b", U"a", 4), 1},
+        {InStrRev(U"a b a b", U"x"), 0},
+        {InStrRev(U"ab", U"abc"), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+    EXPECT_TRUE(Ends_With(U"talossa", U"ssa"));
+    EXPECT_FALSE(Ends_With(U"sa", U"ssa"));
+}
+
+TEST(TextRewrite, ReplaceDoesNotRescanItsOwnOutput) {
+    EXPECT_EQ(Replace(U"aaa", U"a", U"aa"), U"aaaaaa");
+    EXPECT_EQ(Replace(U"  x  ", U"  ", U" "), U" x ");
+    EXPECT_EQ(Replace(U"abc", U"", U"z"), U"abc");
+    EXPECT_EQ(Replace(U"", U"a", U"z"), U"");
+}
+
+TEST(TextCase, WindowsLettersChangeCaseOthersStay) {
+    EXPECT_EQ(UCase(U"äöåéšœžÿ abc"), U"ÄÖÅÉŠŒŽŸ ABC");
+    EXPECT_EQ(LCase(U"ÄÖÅÉŠŒŽŸ ABC"), U"äöåéšœžÿ abc");
+    EXPECT_EQ(UCase(U"ß÷×1-"), U"ß÷×1-");
+    EXPECT_TRUE(Is_Upper(U'Ä'));
+    EXPECT_FALSE(Is_Letter(U'÷'));
+    EXPECT_TRUE(Is_Vowel(U'Ö'));
+}
+
+TEST(TextNumbers, ValReadsTheLeadingNumber) {
+    struct Case {
+        Text in;
+        double want;
+    } cases[] = {
+        {U"12abc", 12},  {U"  -3.5x", -3.5}, {U"1 2 3", 123}, {U"abc", 0},   {U"", 0},
+        {U".5", 0.5},    {U"&H1F", 31},      {U"2e3", 2000},  {U"1.2.3", 1.2}, {U"-", 0},
+        {U"1e999999", 0},  // a number too large to hold reads as no number
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.want) << To_Utf8(c.in);
+    long v = 0;
+    EXPECT_TRUE(Parse_Hex(U"1aF", v));
+    EXPECT_EQ(v, 0x1AF);
+    EXPECT_FALSE(Parse_Hex(U"", v));
+    EXPECT_FALSE(Parse_Hex(U"12G", v));
+    EXPECT_EQ(Hex_Text(0x2AF), U"2AF");
+    EXPECT_EQ(CStr(42L), U"42");
+    EXPECT_EQ(CStr(1.5), U"1.5");
+    EXPECT_TRUE(Is_Numeric(U" 12,5 "));
+    EXPECT_FALSE(Is_Numeric(U""));
+    EXPECT_FALSE(Is_Numeric(U"12a"));
+}
+
+TEST(TextConversion, Windows1252WholeRangeRoundTrips) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    Text t = From_Cp1252(all);
+    EXPECT_EQ(t[0x93], U'\u201C');
+    EXPECT_EQ(t[0x94], U'\u201D');
+    EXPECT_EQ(t[0x96], U'\u2013');
+    EXPECT_EQ(t[0x80], U'\u20AC');
+    EXPECT_EQ(t[0xE4], U'ä');
+    EXPECT_EQ(To_Cp1252(t), all);
+    EXPECT_EQ(Chr(147), U"\u201C");
+    EXPECT_EQ(Asc(U"\u201D"), 148);
+    EXPECT_EQ(To_Cp1252(U"a\u4E2Db"), "a?b");  // no Windows-1252 code: "?"
+    EXPECT_EQ(Asc(U"\u4E2D"), 63);
+    EXPECT_EQ(Chr(300), U"");
+}
+
+TEST(TextConversion, Utf8RoundTripAndInvalidInputIsReplaced) {
+    Text t = U"käsi – “x” \U0001F600";
+    EXPECT_EQ(From_Utf8(To_Utf8(t)), t);
+    struct Case {
+        std::string in;
+        Text want;
+    } cases[] = {
+        {"a\xff" "b", U"a\uFFFDb"},            // a byte that never starts a character
+        {"a\xc3", U"a\uFFFD"},                 // cut off at the end
+        {"\xc3(", U"\uFFFD("},                 // bad continuation byte
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},         // over-long form
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+    };
+    for (const auto& c : cases) EXPECT_EQ(From_Utf8(c.in), c.want);
+}
+
+}  // namespace
+}  // namespace quorva
