@@ -3,6 +3,7 @@
 // reads nothing instead of failing. Resizing is explicit.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace quorva {

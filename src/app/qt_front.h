@@ -1,0 +1,99 @@
+// The Qt front: one top-level window per form, one widget per control, placed
+// at 15 twips to a pixel. The front forwards the user's events to the form's
+// handlers and, after each, shows the model's new state. It holds no logic of
+// the program.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+class QAction;
+class QMenu;
+
+namespace quorva {
+
+class QtFront;
+
+// The top-level window of one form.
+class FormWindow : public QMainWindow {
+  public:
+    FormWindow(QtFront& front, Form& form, QWidget* parent);
+    Form& form;
+    QWidget* area;  // the inner area that the controls are placed in
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    QtFront& front_;
+};
+
+class QtFront : public QObject {
+  public:
+    QtFront();
+    ~QtFront() override;
+
+    // Shows the main window; once it is up, runs its first activation (the
+    // start-up) from a zero-timer and then `after_start`.
+    void Start(std::function<void()> after_start = {});
+    // Shows the model's state in the widgets: what the program changed since
+    // the last sync.
+    void Sync();
+    // Sync, then any activation that waited for long work to end.
+    void After_Event();
+
+    QWidget* Widget_Of(const Control& control) const;
+    FormWindow* Window_Of(const Form& form) const;
+
+    void Window_Activated(FormWindow& window);
+    void Window_Closing(FormWindow& window, QCloseEvent* event);
+    void Window_Resized(FormWindow& window);
+    void Window_Moved(FormWindow& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Binding;
+    struct WindowState;
+
+    void Build_Window(Form& form);
+    void Build_Control(WindowState& window, Control& control);
+    void Build_Menus(WindowState& window);
+    void Push(Binding& binding);
+    void Push_Window(WindowState& window);
+    void Push_Focus();
+    void Pull_Text(Binding& binding);
+    void Pull_Selection(Binding& binding);
+    Binding* Binding_Of(QObject* object) const;
+    WindowState* State_Of(const Form& form) const;
+
+    std::vector<std::unique_ptr<WindowState>> windows_;
+    QHash<QObject*, Binding*> by_object_;
+    Control* shown_focus_ = nullptr;
+    bool pushing_ = false;
+    bool syncing_ = false;
+    bool closing_ = false;
+    QTimer idle_timer_;
+};
+
+// The key code of the original platform for a Qt key event (0 when none), and
+// the Shift argument (1 Shift, 2 Ctrl, 4 Alt).
+int Vb_Key_Code(int qt_key, bool keypad);
+int Vb_Shift_State(Qt::KeyboardModifiers modifiers);
+// The family that stands in for a font name of the windows' design.
+QString Font_Family(const Text& name);
+
+}  // namespace quorva

@@ -1,0 +1,153 @@
+#include "app/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/qt_front.h"
+#include "runtime/yield.h"
+#include "ui/pane_text.h"
+
+namespace quorva {
+
+namespace {
+QString To_QString(TextView text) {
+    return QString::fromStdU16String(To_Widget_Text(text));
+}
+
+QtFront* g_front = nullptr;
+}  // namespace
+
+int QtUi::Message_Box(TextView prompt, int buttons, TextView title) {
+    front_.Sync();
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(To_QString(title));
+    box.setText(To_QString(prompt));
+    switch (buttons & 0x70) {
+        case vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+    }
+    switch (buttons & 7) {
+        case vbYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case vbOKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        case QMessageBox::Cancel:
+            return vbCancel;
+        default:
+            return (buttons & 7) == vbYesNo ? vbNo : vbOK;
+    }
+}
+
+void QtUi::Clipboard_Clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtUi::Clipboard_SetText(TextView text) {
+    QGuiApplication::clipboard()->setText(To_QString(text));
+}
+
+Text QtUi::Clipboard_GetText() {
+    return From_Widget_Text(QGuiApplication::clipboard()->text().toStdU16String());
+}
+
+long QtUi::Screen_Width() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() * kTwipsPerPixel : 1920 * kTwipsPerPixel;
+}
+
+long QtUi::Screen_Height() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() * kTwipsPerPixel : 1080 * kTwipsPerPixel;
+}
+
+void QtUi::Screen_MousePointer(int pointer) {
+    if (override_cursor_) {
+        QApplication::restoreOverrideCursor();
+        override_cursor_ = false;
+    }
+    if (pointer == vbHourglass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        override_cursor_ = true;
+    } else if (pointer == vbCustom) {
+        QApplication::setOverrideCursor(Qt::PointingHandCursor);
+        override_cursor_ = true;
+    }
+}
+
+void QtUi::Cut_Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(focus))
+        multi->cut();
+    else if (auto* single = qobject_cast<QLineEdit*>(focus))
+        single->cut();
+}
+
+void QtUi::Paste_Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(focus))
+        multi->paste();
+    else if (auto* single = qobject_cast<QLineEdit*>(focus))
+        single->paste();
+}
+
+void QtUi::Refresh_Windows() {
+    front_.Sync();
+    // Paints what is pending; the user's input waits for the next yield.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->repaint();
+}
+
+void Install_Qt_Handlers(QtFront& front) {
+    g_front = &front;
+    Set_Yield_Handler([] {
+        // Cheap when called often: the window system is served at most every
+        // 30 ms.
+        static QElapsedTimer since;
+        if (since.isValid() && since.elapsed() < 30) return;
+        if (g_front) g_front->Sync();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (g_front) g_front->Sync();
+        since.restart();
+    });
+    Set_End_Handler([] {
+        // Nothing is pending: every file the program writes is flushed line
+        // by line. End at once, without the windows' close questions.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+}
+
+}  // namespace quorva

@@ -1,0 +1,50 @@
+// The English word forms of the last target word: -ing form, simple past and
+// past participle, plural and third person singular. The three makers are
+// declared with the lookup (dictionary/lookup.h); this header holds the
+// working state they share between their rule blocks and the blocks
+// themselves, which only the makers call.
+#pragma once
+
+#include "dictionary/lookup.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// ---- working state of one plural call ---------------------------------------
+// 1 when "both", "many", "few" or "several" stands two slots back; set by the
+// entry steps of every call.
+extern long QuantifierBefore;
+// 1 when the word two slots back is a number; set by the hyphenless-word rules.
+extern long NumberBefore;
+// The words after the first word of a verb phrase, which keep their place
+// behind the ending ("look after" becomes "looks after").
+extern Text PluralTailText;
+
+// ---- the tables of the auxiliary scan --------------------------------------------
+// Forms of "be" and the perfect auxiliaries that replace them, aligned by
+// position: the counterpart of "*am*" starts where "*am*" starts.
+extern const Text BeForms;
+extern const Text HaveForms;
+// The counterpart of `be_form` in HaveForms, or "" when the form is not in
+// BeForms.
+Text Have_Form_Of(TextView be_form);
+
+// Replaces `ending` where it ends a word (no letter or digit follows), so a
+// suffix rewrite ("salesperson" to "salespersons") leaves "personal" alone.
+Text Replace_Word_Ending(TextView text, TextView ending, TextView with);
+
+// ---- rule blocks ---------------------------------------------------------------------
+// Each returns true when it completed the word, which ends the maker.
+
+// The final stage of the past form: the irregular past of the phrase's first
+// word from IrregularVerbs, or its regular "ed" form.
+void Make_Regular_Or_Irregular_Past();
+
+// The plural rules for a source word written without "-".
+bool Plural_Hyphenless_Word_Rules();
+// The rules that close the plural's exceptions before the general endings.
+bool Plural_Closing_Rules();
+// The general endings: "es", "ies", "en", "ves", "eet" or "s".
+void Plural_Ending_Rules();
+
+}  // namespace quorva

@@ -1,0 +1,395 @@
+// The s-form of the last English target word W: the plural of a noun, or the
+// form of a verb that agrees with its subject, or the decision that W stays
+// as it is.
+//
+// The entry steps decide from the Finnish word whether a plural is wanted at
+// all; words without "-" then pass their own list of rules; the word rules
+// here write irregular plurals and fixed forms and leave plural, uncountable,
+// numeric and fixed words alone; the closing rules and the general endings
+// follow.
+#include "dictionary/english_forms.h"
+#include "driver/slots.h"
+#include "runtime/yield.h"
+#include "shell/word_lists.h"
+
+namespace quorva {
+
+long QuantifierBefore = 0;
+long NumberBefore = 0;
+
+namespace {
+
+bool Not_Lower_Case(TextView s) {
+    return s.empty() || Is_Capitalised(s);
+}
+
+bool Begins_With_Digit(TextView s) {
+    return Is_Digit(Char_At(s, 1));
+}
+
+bool Is_Positive_Number(TextView s) {
+    return Val(s) > 0;
+}
+
+}  // namespace
+
+Text Replace_Word_Ending(TextView text, TextView ending, TextView with) {
+    Text out;
+    size_t from = 0;
+    size_t p = ending.empty() ? TextView::npos : text.find(ending);
+    while (p != TextView::npos) {
+        size_t end = p + ending.size();
+        if (end >= text.size() || !(Is_Letter(text[end]) || Is_Digit(text[end]))) {
+            out.append(text.substr(from, p - from));
+            out.append(with);
+            from = end;
+            p = text.find(ending, end);
+        } else {
+            p = text.find(ending, p + 1);
+        }
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+namespace {
+
+// The last two letters of `word` are a doubled Finnish vowel of `list`.
+bool Ends_In_Doubled_Vowel(TextView word, TextView list) {
+    return InList(Right(word, 2), list);
+}
+
+// The verb after a noun becomes a present progressive: "is" or "are" and the
+// -ing form, with "not" taken over from an earlier negation word.
+void Make_Present_Progressive() {
+    IngForm = 1;
+    Make_Ing_Form();
+    Text prefix = U"is ";
+    if (PrevPlural > 0 || PossessivePronoun == U"their") prefix = U"are ";
+    long p = Find_Code(U"78");
+    if (p > 0) {
+        prefix += U"not ";
+        TargetWords[p].clear();
+    }
+    T(0) = prefix + T(0);
+}
+
+// The entry steps: words kept singular, base forms of the Finnish word and
+// the quantifier before the word. Returns true when W stays as it is.
+bool Plural_Entry_Steps() {
+    if (KeepSingular > 0) {
+        KeptSingularWord = T(0);
+        return true;
+    }
+    if (T(0) == KeptSingularWord) return true;
+    if (WordClass == 3) T(0) = LCase(T(0));
+    T(0) = Trim(T(0));
+    Text& W = T(0);
+    if (W == U"and") return true;
+    if (WordClass < 3) PluralNounPos = TargetIndex;
+    if (SourceWord == Headword + U"maata") return true;
+    // The Finnish word stood in its base form (or a partitive singular).
+    if (WordClass < 3 && SourceWord == Headword) return true;
+    if (OriginalWordClass == 2) return true;
+    if (Last_Code() != U"05") {
+        for (const char32_t* ending : {U"ta", U"tä", U"tta", U"ttä"})
+            if (SourceWord == Headword + ending) return true;
+    }
+    if (Ends_With(W, U"person")) {
+        W = Replace_Word_Ending(W, U"person", U"persons");
+        return true;
+    }
+    if (Ends_With(S(0), U"miset")) {
+        W += U"s";
+        return true;
+    }
+    QuantifierBefore = 0;
+    if (TargetIndex > 2) QuantifierBefore = InList(LCase(T(-2)), U" both many few several ") ? 1 : 0;
+    if (WordClass != 3 && Last_Code() != U"05" && !Begins_With_Digit(W) &&
+        !InList(Right(SourceWord, 3), U" via viä ")) {
+        Text source = LCase(SourceWord);
+        Text head = LCase(Headword);
+        for (const char32_t* ending : {U"a", U"ä", U"ta", U"tä"})
+            if (source == head + ending) return true;
+    }
+    return false;
+}
+
+// Modals, verbs that keep their form in context, irregular plurals and words
+// that are plural or uncountable already.
+bool Plural_Word_Rules_First_Half() {
+    Text& W = T(0);
+    if (InList(W, U" can will must could would should might ")) return true;
+    if (Last_Code() == U"05" && TagAt(TargetIndex - 2) == U"  " && InList(T(-2), NumberWords))
+        Set_Tag_At(TargetIndex - 2, U"Nu");
+    if (TargetIndex > 2 && WordClass == 3 && LCase(T(-2)) == U"children") return true;
+    if (WordClass == 3 && PendingWord == U"would") return true;
+    if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U" aa ee ii oo uu ää "))
+        return true;
+    if (TargetIndex > 2 && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää ") && WordClass == 3 &&
+        Tense == 0 && T(-1) == U" " && PendingWord.empty() && PrevWordClass < 3 && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, U" my your our their his her its "))
+        return true;
+    if (W == U"child") {
+        W = U"children";
+        return true;
+    }
+    if (W == U"nato country") {
+        W = U"nato countries";
+        return true;
+    }
+    if (W == U"belief" && S(0) == U"uskoo") {
+        W = U"believes";
+        return true;
+    }
+    if (WordClass == 3 && Last_Code() == U"01" && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää öö ") &&
+        T(-1) == U" " && GenitiveFlags[TargetIndex - 2] == 0) {
+        Make_Present_Progressive();
+        return true;
+    }
+    if (InList(W, U" devices black white red blue grey yellow brown ")) return true;
+    if (TargetIndex > 2 && !Contains(W, U" ") && Not_Lower_Case(W)) {
+        if (!Contains(W, U"-")) return true;
+    }
+    if (WordClass == 3 && TargetIndex > 4 && InStr(U"eeiioouuyyaaää", Right(SourceToken, 2)) == 0 &&
+        Contains(T(-4), U" year") && Is_Positive_Number(S(-2)))
+        return true;
+    if (TargetIndex > 2 && Ends_With(T(-2), U"don't")) return true;
+    if (WordClass == 3 && TargetIndex > 2 && Ends_With(T(-2), U" not")) return true;
+    if (Ends_With(W, U"Child")) {
+        W = Replace_Word(W, U"Child", U"children");
+        return true;
+    }
+    for (const char32_t* ending : {U" statistics", U"months", U" gifs", U" men", U" women"})
+        if (Ends_With(W, ending)) return true;
+    // A Finnish plural verb in -vat/-vät has its own agreement.
+    if (!Ends_With(S(0), U"laivat") && LCase(S(0)) != Headword + U"t") {
+        if (Ends_With(S(0), U"vat")) return true;
+        if (Ends_With(S(0), U"vät")) return true;
+    }
+    for (const char32_t* ending : {U" extras", U"women", U"rights", U"hours"})
+        if (Ends_With(W, ending)) return true;
+    if (W == U"snow") return true;
+    if (W == U"sound" && Left(S(0), 1) == U"ä") {
+        W = U"votes";
+        return true;
+    }
+    if (Starts_With(W, U"the ")) W = Mid(W, 5);
+    if (WordClass == 3 && TargetIndex > 2 && GenitiveFlags[TargetIndex] == 0 && PendingWord.empty() &&
+        PrevWordClass < 3 && PrevPlural > 0 && InStr(U"aaääeeiioouuyy", Right(SourceToken, 2)) == 0)
+        return true;
+    if (PendingWord == U"to be" && !Ends_With(SourceToken, U"ksi")) return true;
+    if (WordClass == 3 && Contains(W, U" and ")) return true;
+    if (WordClass == 3 && Contains(W, U" or ")) return true;
+    if (LCase(W) == U"majority") return true;
+    if (InList(LCase(W), NumberWords)) return true;
+    if (InList(W, U" rice some crisps norms dollars young glasses companies streets ")) return true;
+    if (W == U"brief") {
+        W = U"briefs";
+        return true;
+    }
+    if (Starts_With(W, U"a ")) W = Mid(W, 3);
+    if (!Contains(W, U" ") && Begins_With_Digit(W)) return true;
+    if (W == U"small childrens") {
+        W = U"small children";
+        return true;
+    }
+    if (InList(W,
+               U" years sources laws trees brains degrees events statistics values series min ways women "
+               U"questions dead children premises politics "))
+        return true;
+    if (Contains(LCase(DateWords), W + U" ") && !InList(W, U" day week month year ")) return true;
+    for (const char32_t* ending : {U" streets", U" places", U"july", U"equipment", U"points"})
+        if (Ends_With(W, ending)) return true;
+    if (WordClass != 3 && Ends_With(W, U"parents")) return true;
+    for (const char32_t* ending :
+         {U" prices", U" series", U" conditions", U" years", U" expenses", U" one", U"decades", U" money",
+          U"countries", U"incidents", U"metres", U"persons", U"police", U" fish"})
+        if (Ends_With(W, ending)) return true;
+    if (Ends_With(W, U" grandchild")) {
+        W = Replace_Word(W, U"grandchild", U"grandchildren");
+        return true;
+    }
+    if (WordClass < 3 && TargetIndex > 2 && Ends_With(T(-2), U" others"))
+        T(-2) = Replace_Word(T(-2), U" others", U" other");
+    return false;
+}
+
+// Numbers, quantities and fixed expressions; "much" becomes "many"; verbs
+// after "do" and "don't"; the once-per-position test.
+bool Plural_Word_Rules_Second_Half() {
+    Text& W = T(0);
+    if (WordClass == 3 && TargetIndex > 4) {
+        if (Ends_With(T(-4), U" do")) return true;
+        if (Ends_With(T(-4), U" does")) return true;
+    }
+    if (TargetIndex > 2 && T(-2) == U"much") T(-2) = U"many";
+    if (TargetIndex > 2 && PendingWord.empty()) {
+        if (Ends_With(T(-2), U"per cent")) return true;
+        if (Ends_With(W, U" olds")) return true;
+    }
+    if (Ends_With(W, U"olds") || Ends_With(W, U" years") || W == U"sheep" || W == U"years of age" ||
+        W == U"fish" || W == U"one" || Ends_With(W, U"per cent"))
+        return true;
+    if (TargetIndex > 2 && Ends_With(T(-2), U"foreigners")) T(-2) = Replace(T(-2), U"foreigners", U"foreign");
+    if (TargetIndex > 1 && !Contains(W, U" ") && Not_Lower_Case(W) && S(2) == U"ja") return true;
+    // "1990s" is plural already.
+    if (Ends_With(W, U"s")) {
+        if (W == U"s" || Is_Digit(Char_At(W, Len(W) - 1))) return true;
+    }
+    if (TargetIndex > 2 && Ends_With(T(-2), U" olds")) T(-2) = Left(T(-2), Len(T(-2)) - 1);
+    if (W == U"people" || W == U"police") return true;
+    for (const char32_t* ending : {U"jobs", U" people", U" million", U"'s", U" hundred"})
+        if (Ends_With(W, ending)) return true;
+    if (Contains(W, U" ago ")) return true;
+    if (InList(LCase(W), NumberWords)) return true;
+    if (WordClass == 3 && Last_Code() == U"09" && !CodesEnd(U"0109") &&
+        !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu yy ää "))
+        return true;
+    if (WordClass == 3 && Starts_With(W, U"does ")) return true;
+    if (W == U"statistics") return true;
+    if (Ends_With(W, U" saara") && S(0) == U"saaria") W = Left(W, Len(W) - 5) + U"island";
+    if (WordClass == 1 && Contains(W, U" ") && OriginalWordClass == 3 && S(1) != U" ") WordClass = 3;
+    if (TargetIndex > 2 && WordClass == 3 && Contains(T(-2), U" of ") && PrevPlural > 0 && S(0) == Headword) {
+        W = U"to " + W;
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 3) {
+        if (T(-2) == U"don't") return true;
+        if (T(-2) == U"do not") return true;
+    }
+    // An adjective before a plural noun loses its singular article.
+    if (Last_Code() == U"05") {
+        if (Starts_With(T(-2), U"a ")) T(-2) = Mid(T(-2), 3);
+        if (Starts_With(T(-2), U"an ")) T(-2) = Mid(T(-2), 4);
+    }
+    if (InList(W, U" has had have are is am was were not ")) return true;
+    if (Ends_With(W, U" has")) return true;
+    if (!Contains(W, U" ")) W = LCase(Trim(W));
+    if (W == U"decade") {
+        W = U"decades";
+        return true;
+    }
+    if (W == U"it firm") {
+        W = U"IT firms";
+        return true;
+    }
+    if (W == U"votes" || W == U"sold" || W == U"year ago" || W == U"does" || W == U"next" ||
+        Ends_With(W, U" next") || Ends_With(W, U" hours") || LCase(W) == U"one")
+        return true;
+    if (Ends_With(W, U" mouse")) {
+        W = Left(W, Len(W) - 5) + U"mice";
+        return true;
+    }
+    if (W == U"woman") {
+        W = U"women";
+        return true;
+    }
+    if (Ends_With(W, U" not")) return true;
+    if (Ends_With(W, U" ice")) return true;
+    if (Ends_With(S(0), U"varkaan")) GenitiveFlags[TargetIndex] = 1;
+    if (TargetIndex > 2 && S(0) == Headword && TagAt(TargetIndex - 2) == U"Nu" && Ends_With(T(-2), U"-old"))
+        return true;
+    for (const char32_t* start : {U"don't", U"doesn't", U"could "})
+        if (Starts_With(W, start)) return true;
+    if (Ends_With(W, U" euros") || Ends_With(W, U" times") || Starts_With(W, U"may ")) return true;
+    if (W == U"other" || W == U"men" || W == U"women" || W == U"did" || W == U"goods") return true;
+    if (W == U"fish" && WordClass < 3) return true;
+    if (W == U"children" || W == U"information" || Ends_With(W, U" information") || W == U"times")
+        return true;
+    if (W == U"face" && WordClass != 3) return true;
+    if (WordClass == 3 && S(0) == U"katso") return true;
+    if (WordClass < 3 && TargetIndex > 2 && Ends_With(S(-2), U"-vuotiasta")) return true;
+    if (WordClass == 3 && Starts_With(W, U"be ")) {
+        W = U"are" + Mid(W, 3);
+        return true;
+    }
+
+    // A word already made plural at this source position keeps its "s".
+    Text key = CStr(SourceIndex);
+    if (Contains(PluralisedPositions, U"*" + key + U"*") && Ends_With(W, U"s")) return true;
+    PluralisedPositions += key + U"*";
+    return false;
+}
+
+// Irregular plurals of compounds, numbers after a number, pronoun phrases and
+// a few fixed words.
+bool Plural_Word_Rules_Last() {
+    Text& W = T(0);
+    if (WordClass == 3 && PendingWord == U"would") return true;
+    if (Ends_With(W, U"lief")) {
+        W += U"s";
+        return true;
+    }
+    if (Ends_With(W, U" man")) {
+        W = Left(W, Len(W) - 4) + U" men";
+        return true;
+    }
+    if (Ends_With(W, U" woman")) {
+        W = Left(W, Len(W) - 6) + U" women";
+        return true;
+    }
+    if (Ends_With(W, U" tooth")) {
+        Mid_Set(W, Len(W) - 3, 2, U"ee");
+        return true;
+    }
+    if (W == U"tooth") {
+        W = U"teeth";
+        return true;
+    }
+    if (W == U"being" || Ends_With(W, U" being")) return true;
+    if (WordClass == 0 || WordClass > 3) return true;
+    if (Ends_With(W, U"chief")) {
+        W += U"s";
+        return true;
+    }
+    if (SourceIndex > 2 && Is_Positive_Number(S(-2))) {
+        for (const char32_t* ending : {U"billion", U"million", U"thousand", U"hundred"})
+            if (Ends_With(W, ending)) return true;
+    }
+    if (Ends_With(W, U"woman")) {
+        Mid_Set(W, Len(W) - 1, 1, U"e");
+        return true;
+    }
+    if (WordClass == 3 && Tense > 0) {
+        Plural = 0;
+        return true;
+    }
+    if (TargetIndex > 2 && InList(W, U" hundred thousand million billion ") && Is_Positive_Number(T(-2)))
+        return true;
+    long blank = InStr(W, U" ");
+    if (blank > 0 && InList(Left(W, blank - 1), U" I you we they he she it ")) return true;
+    if (WordClass == 3 && Starts_With(ClassCodes, U"28")) return true;
+    if (W == U"passer-by") {
+        W = U"passers-by";
+        return true;
+    }
+    if (W == U"goose") {
+        W = U"geese";
+        return true;
+    }
+    if (Ends_With(W, U" goose")) {
+        W = Left(W, Len(W) - 5) + U"geese";
+        return true;
+    }
+    if (Is_Positive_Number(W) && blank > 0 && InList(Mid(W, blank + 1), NumberWords)) return true;
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"don't") return true;
+    return false;
+}
+
+}  // namespace
+
+void Make_Plural_Form() {
+    QuantifierBefore = 0;
+    NumberBefore = 0;
+    if (Plural_Entry_Steps()) return;
+    if (!Contains(SourceWord, U"-") && Plural_Hyphenless_Word_Rules()) return;
+    if (Plural_Word_Rules_First_Half()) return;
+    Yield_To_Window();
+    if (Plural_Word_Rules_Second_Half()) return;
+    if (Plural_Word_Rules_Last()) return;
+    if (Plural_Closing_Rules()) return;
+    Plural_Ending_Rules();
+}
+
+}  // namespace quorva

@@ -1,0 +1,107 @@
+// The final stage of the past form: the first word of the target phrase takes
+// its simple past or past participle, from the irregular-verb table or by the
+// English "ed" spelling rules, and the rest of the phrase stays behind it
+// ("look after" becomes "looked after").
+#include "dictionary/english_forms.h"
+#include "driver/slots.h"
+#include "shell/word_tables.h"
+
+namespace quorva {
+
+namespace {
+
+const Text kVowels = U"aeiou";
+
+// Whether `letter` (one character, or "" for a position outside the word) is
+// one of `set`. An absent letter counts as found in every set.
+bool One_Of(TextView set, TextView letter) {
+    return InStr(set, letter) > 0;
+}
+
+bool Is_Vowel_At(TextView word, long pos) {
+    return One_Of(kVowels, Mid(word, pos, 1));
+}
+
+// The past and the participle of `base` from IrregularVerbs
+// ("*base#past,participle%"); false when the table has no entry for it.
+bool Irregular_Forms(TextView base, Text& past, Text& participle) {
+    long q = InStr(IrregularVerbs, U"*" + LCase(base) + U"#");
+    if (q == 0) return false;
+    long h = InStr(q + 1, IrregularVerbs, U"#");
+    long c = InStr(h, IrregularVerbs, U",");
+    long e = InStr(c, IrregularVerbs, U"%");
+    if (h == 0 || c == 0 || e == 0) return false;
+    past = Mid(IrregularVerbs, h + 1, c - h - 1);
+    participle = Mid(IrregularVerbs, c + 1, e - c - 1);
+    return true;
+}
+
+}  // namespace
+
+void Make_Regular_Or_Irregular_Past() {
+    Text& W = T(0);
+    Text first = W;
+    Text rest;
+    long blank = InStr(W, U" ");
+    if (blank > 0) {
+        first = Left(W, blank - 1);
+        rest = Mid(W, blank);
+    }
+
+    // An auxiliary phrase ("can go") and a phrase whose first word ends in a
+    // digit keep their words.
+    if (blank > 0) {
+        if (Contains(AuxiliaryWords, U" " + first + U" ")) return;
+        if (Is_Digit(Char_At(first, Len(first)))) return;
+    }
+    if (first == U"visit") {
+        W = U"visited" + rest;
+        return;
+    }
+    Text past, participle;
+    if (Irregular_Forms(first, past, participle)) {
+        Text form = Tense == 1 ? past : (Tense == 2 || Tense == 3) ? participle : first;
+        if (W == U"knit") form = U"knitted";
+        W = form + rest;
+        return;
+    }
+
+    auto doubling = [&] { W = first + Right(first, 1) + U"ed" + rest; };
+    long n = Len(first);
+
+    if (Ends_With(first, U"ol")) return doubling();
+    // A final consonant after a single vowel is doubled in a short word:
+    // "strip", "stop", "rob". Not after c, h, j, k, v, w, x, y or z.
+    if (!One_Of(U" chjkvwxyz", Right(first, 1))) {
+        if (n == 5 && !Is_Vowel_At(first, 1) && !Is_Vowel_At(first, 2) && !Is_Vowel_At(first, 3) &&
+            Is_Vowel_At(first, 4) && !Is_Vowel_At(first, 5))
+            return doubling();
+        if (n == 4 && !Is_Vowel_At(first, 1) && !Is_Vowel_At(first, 2) && Is_Vowel_At(first, 3) &&
+            !Is_Vowel_At(first, 4))
+            return doubling();
+        if (n == 3 && !Is_Vowel_At(first, 1) && Is_Vowel_At(first, 2) && !Is_Vowel_At(first, 3))
+            return doubling();
+    }
+
+    Text t = Right(first, 3);
+    Text t1 = Mid(t, 1, 1), t2 = Mid(t, 2, 1), t3 = Mid(t, 3, 1);
+    bool a = One_Of(kVowels, t1);
+    bool b = One_Of(kVowels, t2);
+    bool c = One_Of(U"aeiouxwr", t3);
+    Text original_first = first;
+
+    if (!Ends_With(first, U"y") && b && !a && !c && n == 3) first += Right(first, 1);
+    if (!One_Of(U"eiou", Left(original_first, 1)) && Len(W) < 6 && !a && b && One_Of(U"ntpdgmb", t3))
+        return doubling();
+    if (t3 == U"e") {
+        W = first + U"d" + rest;
+        return;
+    }
+    if (t3 == U"y" && !b) {
+        W = Left(first, Len(first) - 1) + U"ied" + rest;
+        return;
+    }
+    W = first + U"ed" + rest;
+}
+
+}  // namespace quorva

@@ -1,0 +1,19 @@
+// Reading one entry line of the entry file by the first position of a class
+// group list.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+// The first entry position of a group list: the text before its first "," or
+// its first ":", whichever comes first (the whole list when it has neither).
+Text First_Entry_Position(TextView list);
+
+// Seeks the entry channel to the first position of `list` (hexadecimal,
+// 1-based byte position) and reads one line into `line`. False, with `line`
+// untouched, when the position is not hexadecimal, lies outside the file or
+// the channel is not open.
+bool Read_Entry_Line(TextView list, Text& line);
+
+}  // namespace quorva

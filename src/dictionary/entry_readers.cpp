@@ -1,0 +1,85 @@
+// The entry readers: the entry line at the first position of a class-group
+// list, read from the entry file on its channel by byte position.
+#include "dictionary/entry_file.h"
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "driver/slots.h"
+#include "runtime/channels.h"
+#include "runtime/yield.h"
+#include "shell/forms.h"
+
+namespace quorva {
+
+Text First_Entry_Position(TextView list) {
+    long comma = InStr(list, U",");
+    long colon = InStr(list, U":");
+    long end = comma;
+    if (end == 0 || (colon > 0 && colon < comma)) end = colon;
+    return end > 0 ? Left(list, end - 1) : Text(list);
+}
+
+bool Read_Entry_Line(TextView list, Text& line) {
+    long position = 0;
+    if (!Parse_Hex(First_Entry_Position(list), position)) return false;
+    if (!Seek_Channel(kEntryChannel, position)) return false;
+    Text read;
+    if (!Line_Input(kEntryChannel, read)) return false;
+    line = std::move(read);
+    return true;
+}
+
+void Read_DicEntry(Text& line, Text& mark) {
+    Read_Entry_Line(EntryList, line);
+    Mid_Set(mark, 1, 1, U"0");
+}
+
+void Read_DicEntry(Text& line, TextView mark) {
+    Text copy(mark);
+    Read_DicEntry(line, copy);
+}
+
+void Read_Single_Entry(Text& wanted, Text& list) {
+    const bool window_shown = Form13.Visible;
+    if (window_shown) {
+        EntryListBackup = list;
+        if (Trim(list).empty()) {
+            LookupFound = 0;
+            return;
+        }
+    }
+
+    // A failed read (entry file not open, position not hexadecimal or past
+    // the end) is a miss: nothing is appended.
+    Text line;
+    if (Read_Entry_Line(list, line)) {
+        if (Contains(line, U";")) line = Left(line, InStr(line, U";") - 1);
+        EntryLine = line;
+        Yield_To_Window();
+        Text digit = Right(wanted, 1);
+        WordEntry = LookupStem + U"{" + digit + U"}" + EntryLine;
+        LastEntryCopy = WordEntry;
+        WordClass = static_cast<long>(Val(digit));
+        OriginalWordClass = WordClass;
+        TargetIndex += 1;
+        TargetWords[TargetIndex] = EntryLine;
+    } else {
+        LookupFound = 0;
+    }
+    if (!window_shown) return;
+
+    // In the dictionary window, a capitalised word read as a verb right after
+    // a word that was copied through untranslated is taken as a name.
+    if (LookupFound > 0 && TargetIndex > 2 && WordClass == 3 &&
+        SourceWords[SourceIndex - 2] == TargetWords[TargetIndex - 2] &&
+        Val(TargetWords[TargetIndex - 2]) == 0 &&
+        Left(SourceWords[SourceIndex], 1) == UCase(Left(SourceWords[SourceIndex], 1))) {
+        LookupFound = 0;
+        TargetIndex -= 1;
+    }
+    PreferNoun = 0;
+    PreferVerb = 0;
+    LastHitEntryList = EntryListBackup;
+    Yield_To_Window();
+}
+
+}  // namespace quorva

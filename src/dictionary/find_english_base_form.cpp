@@ -1,0 +1,146 @@
+// An inflected English word found through its base form: an -ing form, a
+// plural, or a past form. The base is searched in the index block directly,
+// and the group of the class the caller wants is read.
+#include "dictionary/entry_file.h"
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "driver/slots.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+
+namespace {
+
+const Text LF = U"\n";
+
+// w without its last n characters.
+Text Less(const Text& w, long n) {
+    return Left(w, Len(w) - n);
+}
+
+// A block search: the line of `headword` in IndexBlock(1); appends nothing.
+void Search_Block(const Text& headword) {
+    LookupFound = InStr(IndexBlock[1], LF + headword + U";");
+}
+
+void Take_Back_Hit() {
+    LookupFound = 0;
+    TargetIndex -= 1;
+}
+
+}  // namespace
+
+void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
+    Yield_To_Window();
+    const Text w = LookupWord;
+    LookupStem = Less(w, cut) + Text(ending);
+    Load_Index_Block(LookupStem);
+
+    // -ing forms: the verb itself, then its base with a dropped "e", a "y"
+    // or a doubled consonant.
+    if (wanted == U":3" && Ends_With(w, U"ing") && LookupFound == 0) {
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) {
+            if (WordClass == 3) return;
+            Take_Back_Hit();
+        }
+        if (LookupFound == 0) Search_Block(Less(w, 3));
+        if (LookupFound == 0) Search_Block(Less(w, 3) + U"e");
+        if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+        if (LookupFound == 0) Search_Block(Less(w, 4));
+        if (LookupFound > 0) IngForm = 1;
+    }
+
+    // Plurals in -s, -es, -ies and -ves.
+    if (Ends_With(w, U"s") && LookupFound == 0) {
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) return;
+        Search_Block(Less(w, 1));
+        if (LookupFound == 0) Search_Block(Less(w, 2));
+        if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+        if (LookupFound == 0) Search_Block(Less(w, 3) + U"fe");
+        if (LookupFound > 0) {
+            Plural = 1;
+            PluralFormFound = 1;
+            // After a verb, or a past form, the plural is read as a noun.
+            if (CodesEnd(U"03")) wanted = U":1";
+            if (PrevTense > 0) wanted = U":1";
+        }
+    }
+
+    // Past forms in -d, -ed and -ied.
+    if (wanted == U":3" && Ends_With(w, U"d") && LookupFound == 0) {
+        Search_Block(w);
+        if (LookupFound > 0) {
+            Tense = 0;
+        } else {
+            Search_Block(Less(w, 1));
+            if (LookupFound == 0) Search_Block(Less(w, 2));
+            if (LookupFound == 0) Search_Block(Less(w, 3));
+            if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+            if (LookupFound > 0) Tense = 1;
+        }
+    }
+
+    if (LookupFound == 0) Search_Block(w);
+    if (LookupFound == 0) return;
+
+    const Text& block = IndexBlock[1];
+    long line_end = InStr(LookupFound + 1, block, U"\r");
+    if (line_end == 0) {
+        LookupFound = 0;
+        return;
+    }
+    Text line = Mid(block, LookupFound + 1, line_end - LookupFound - 1);
+    RawEntryList = line;
+    long semicolon = InStr(line, U";");
+    BaseFormHeadword = Left(line, semicolon - 1);
+    Headword = BaseFormHeadword;
+    BaseFormEntryList = Mid(line, semicolon + 1);
+
+    // A proper name reads as a noun; the inflected verb forms of the index
+    // read as verbs: 6 a past participle, 7 a simple past.
+    BaseFormEntryList = Replace(BaseFormEntryList, U":2", U":1");
+    if (Contains(BaseFormEntryList, U":6")) {
+        BaseFormEntryList = Replace(BaseFormEntryList, U":6", U":3");
+        Tense = 2;
+    }
+    if (Contains(BaseFormEntryList, U":7")) {
+        BaseFormEntryList = Replace(BaseFormEntryList, U":7", U":3");
+        Tense = 1;
+    }
+
+    // The first group of the wanted class, or of a class above 5.
+    Text digit;
+    for (;;) {
+        Yield_To_Window();
+        long colon = InStr(BaseFormEntryList, U":");
+        if (colon == 0) {
+            LookupFound = 0;
+            return;
+        }
+        Text marker = Mid(BaseFormEntryList, colon, 2);
+        digit = Mid(marker, 2, 1);
+        if (marker == wanted || Val(digit) > 5) break;
+        BaseFormEntryList = Mid(BaseFormEntryList, colon + 2);
+    }
+
+    // A failed read (entry file not open, position not hexadecimal or past
+    // the end) is a miss: nothing is appended and the word stays as it was.
+    Text entry;
+    if (!Read_Entry_Line(BaseFormEntryList, entry)) {
+        LookupFound = 0;
+        return;
+    }
+    WordClass = static_cast<long>(Val(digit));
+    LookupWord = Headword;
+    TargetIndex += 1;
+    TargetWords[TargetIndex] = entry;
+}
+
+void Find_English_Base_Form(TextView wanted, long cut, TextView ending) {
+    Text copy(wanted);
+    Find_English_Base_Form(copy, cut, ending);
+}
+
+}  // namespace quorva

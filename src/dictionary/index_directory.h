@@ -1,0 +1,37 @@
+// The bucket key of an index line or of a looked-up word, and the fast
+// side of the key directory: a table from each key to the bucket of its first
+// appearance, filled by the loader together with FinnishIndexDir and
+// EnglishIndexDir. It answers exactly what a search of the directory string
+// answers, in constant time, so a lookup that changes key does not scan a
+// directory of tens of thousands of entries.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+enum class IndexLanguage { Finnish, English };
+
+// The key of an index line: its text up to and including the first ";", cut
+// to three characters and trimmed; two characters get a blank appended.
+// Empty for a line that cannot give a three-character key (no ";", or a
+// blank headword).
+Text Index_Key_Of_Line(TextView line);
+
+// The key of a word as a lookup builds it: its first three characters; two
+// get ";" appended, one gets "; ".
+Text Index_Key_Of_Word(TextView word);
+
+// The bucket of `key` in the loaded directory of `language`: the number of
+// its first appearance, 0 when the directory does not hold it. Numbers above
+// the last bucket (kMaxIndexBuckets) are returned as they are.
+long Bucket_Of_Key(IndexLanguage language, const Text& key);
+
+// The index of the source language of Direction.
+IndexLanguage Source_Index_Language();
+
+// Empties the cached index block so that the next Load_Index_Block selects
+// afresh (used when the index is loaded again).
+void Forget_Index_Block();
+
+}  // namespace quorva

@@ -1,0 +1,65 @@
+// Selection of the index block: the bucket of a word's three-character key,
+// held in IndexBlock(1) until a word of another key is looked up.
+#include "dictionary/index_directory.h"
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+
+namespace {
+
+// The language of the block held in IndexBlock(1). A key is only a cache hit
+// for the index it was selected from: after a change of direction the same
+// three letters must select the other language's bucket.
+IndexLanguage cached_language = IndexLanguage::Finnish;
+
+}  // namespace
+
+IndexLanguage Source_Index_Language() {
+    return UCase(Direction) == U"QUORVA_SE" ? IndexLanguage::Finnish : IndexLanguage::English;
+}
+
+void Forget_Index_Block() {
+    CurrentBucketKey.clear();
+}
+
+void Load_Index_Block(Text& word) {
+    Yield_To_Window();
+
+    if (!word.empty() && word[0] < 32) word.erase(0, 1);
+    word = Trim(word);
+
+    Text key = Index_Key_Of_Word(word);
+    if (SingleWordMode > 0) CurrentBucketKey = U"xxx";
+    IndexLanguage language = Source_Index_Language();
+    if (Trim(key).empty()) return;
+    if (key == CurrentBucketKey && language == cached_language) return;
+
+    CurrentBucketKey = key;
+    cached_language = language;
+    long bucket = Bucket_Of_Key(language, key);
+    if (bucket > kMaxIndexBuckets) {
+        // A key past the last bucket has no lines: nothing under it is found.
+        IndexBlock[1] = U"xxx";
+    } else if (bucket > 0) {
+        const Text& lines = language == IndexLanguage::Finnish ? FinnishIndex[bucket] : EnglishIndex[bucket];
+        Text block;
+        block.reserve(lines.size() + 3);
+        block += U'\n';
+        block += lines;
+        block += CRLF;
+        IndexBlock[1] = std::move(block);
+    } else {
+        IndexBlock[1] = U"xxx";
+    }
+
+    Yield_To_Window();
+}
+
+void Load_Index_Block(TextView word) {
+    Text copy(word);
+    Load_Index_Block(copy);
+}
+
+}  // namespace quorva

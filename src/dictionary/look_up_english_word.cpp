@@ -1,0 +1,173 @@
+// An English word in "ed" looked up as a verb form: through the irregular
+// verbs, or through the probes of its possible bases. Only verb readings are
+// accepted.
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "driver/slots.h"
+#include "shell/word_lists.h"
+#include "shell/word_tables.h"
+
+namespace quorva {
+
+namespace {
+
+Text Less(const Text& w, long n) {
+    return Left(w, Len(w) - n);
+}
+
+void Take_Back_Hit() {
+    LookupFound = 0;
+    TargetIndex -= 1;
+}
+
+void Take_Back_Unless_Verb() {
+    if (LookupFound > 0 && WordClass != 3) Take_Back_Hit();
+}
+
+// Whether the standing hit has a verb reading. A hit from the user database
+// has no index line of its own (EntryListCopy still holds an earlier word's),
+// so its class digit decides.
+bool Hit_Has_Verb_Reading() {
+    if (LastHitFromUserDatabase) return WordClass == 3;
+    return Contains(EntryListCopy, U":3");
+}
+
+// The verb ending: the word is a verb form, and its translation is read
+// again from the verb reading of the index line.
+void Verb_Ending() {
+    LookupFound = 1;
+    WordClass = 3;
+    // The user's own translation stands as it is.
+    if (LastHitFromUserDatabase) return;
+    if (!Contains(EntryListCopy, U";")) EntryListCopy = LookupWord + U";" + EntryListCopy;
+    long semicolon = InStr(EntryListCopy, U";");
+    Headword = Left(EntryListCopy, semicolon - 1);
+    EntryListCopy = Mid(EntryListCopy, semicolon + 1);
+    Read_DicEntry(TargetWords[TargetIndex], U":3");
+}
+
+// The last probes of the base: a hit with a verb reading makes `base` the
+// word and goes to the verb ending. True when it did.
+bool Accept_Base(const Text& base) {
+    if (LookupFound > 0 && Hit_Has_Verb_Reading()) {
+        LookupWord = base;
+        SourceWords[SourceIndex] = LookupWord;
+        Verb_Ending();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Look_Up_English_Word() {
+    const Text w = LookupWord;
+
+    if (LookupFound == 0) {
+        Look_Up_Word(0, U"");
+        Take_Back_Unless_Verb();
+    }
+    if (LookupFound > 0) return;
+
+    // Contexts in which the word is no verb form.
+    if (CodesEnd(U"05")) return;
+    if (InList(w, CasePrepositions)) return;
+    Text previous_code = Right(ClassCodes, 2);
+    if (previous_code == U"90" || previous_code == U"91") return;
+    if (SourceIndex > 2 && Contains(SourceWords[SourceIndex - 2], U"'")) return;
+
+    LookupFound = 0;
+    long saved_tense = Tense;
+    Tense = 0;
+    if (Len(w) < 3) return;
+
+    // Irregular verbs: "*base#past,participle%".
+    long found = InStr(IrregularVerbs, U"#" + w + U",");
+    if (found > 0) {
+        Tense = 1;
+    } else {
+        found = InStr(IrregularVerbs, U"," + w + U"%");
+        if (found > 0) Tense = 2;
+    }
+    if (found > 0) {
+        long star = InStrRev(IrregularVerbs, U"*", found);
+        long hash = InStr(star + 1, IrregularVerbs, U"#");
+        LookupWord = Mid(IrregularVerbs, star + 1, hash - star - 1);
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) Verb_Ending();
+        return;
+    }
+
+    PreferVerb = 1;
+    PreferNoun = 0;
+    Tense = saved_tense;
+
+    // After a noun.
+    if (CodesEnd(U"01")) {
+        if (TargetIndex == 1) Look_Up_Word(0, U"");
+        if (LookupFound > 0) {
+            if (!Hit_Has_Verb_Reading()) {
+                Take_Back_Hit();
+                return;
+            }
+            Verb_Ending();
+            return;
+        }
+    }
+
+    // After "not".
+    if (SourceIndex > 2 && SourceWords[SourceIndex - 2] == U"not") {
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) {
+            if (!Hit_Has_Verb_Reading()) {
+                Take_Back_Hit();
+            } else {
+                Verb_Ending();
+                return;
+            }
+        }
+    }
+
+    // Past-form probes: a verb hit is accepted at once with its base.
+    struct PastProbe {
+        const char32_t* condition;
+        long cut;
+        const char32_t* ending;
+    };
+    static const PastProbe probes[] = {{U"d", 1, U""}, {U"ed", 2, U""}, {U"ied", 3, U"y"}, {U"ed", 3, U""}};
+    for (const PastProbe& probe : probes) {
+        if (LookupFound > 0 || !Ends_With(w, probe.condition)) continue;
+        Look_Up_Word(probe.cut, probe.ending);
+        if (LookupFound > 0 && WordClass == 3) {
+            Tense = 1;
+            LookupWord = Less(w, probe.cut) + probe.ending;
+            return;
+        }
+    }
+
+    // Further probes.
+    Take_Back_Unless_Verb();
+    if (Len(w) > 6) {
+        Look_Up_Word(4, U"");
+        Take_Back_Unless_Verb();
+    }
+    if (LookupFound == 0) Look_Up_Word(0, U"");
+    if (LookupFound == 0) Look_Up_Word(2, U"");
+    if (Accept_Base(Less(w, 2))) return;
+    Take_Back_Unless_Verb();
+
+    if (LookupFound == 0) {
+        Look_Up_Word(3, U"e");
+        Take_Back_Unless_Verb();
+        if (Accept_Base(Less(w, 3) + U"e")) return;
+    }
+    if (LookupFound == 0) {
+        Look_Up_Word(3, U"y");
+        Take_Back_Unless_Verb();
+        if (Accept_Base(Less(w, 3) + U"y")) return;
+    }
+    // Nothing accepted: the word is not found, and no probe's hit stays.
+    if (LookupFound > 0) Take_Back_Hit();
+}
+
+}  // namespace quorva

@@ -1,0 +1,348 @@
+// The one dictionary lookup of the system: special words, fixed stems, the
+// user's own database and the dictionary index of the direction, with the
+// retries for a few inflections and the choice among the class groups of an
+// index line by the context of the sentence.
+#include "dictionary/entry_file.h"
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "driver/slots.h"
+#include "runtime/yield.h"
+#include "shell/forms.h"
+#include "shell/names_config.h"
+#include "shell/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+const Text LF = U"\n";
+const Text CR = U"\r";
+
+// A hit appends its translation as the next target word.
+void Append_Translation(TextView text) {
+    TargetIndex += 1;
+    TargetWords[TargetIndex] = Text(text);
+}
+
+// The class marker of the first group of a list: ":" and its digit.
+Text First_Group_Marker(TextView list) {
+    return Mid(list, InStr(list, U":"), 2);
+}
+
+// Removes the first group (everything up to and including the first ":" and
+// its digit); a list without ":" holds no group and is emptied.
+void Remove_First_Group(Text& list) {
+    long colon = InStr(list, U":");
+    list = colon > 0 ? Mid(list, colon + 2) : Text();
+}
+
+// The last two characters of ClassCodes as a number; 0 when they are not one.
+long Previous_Code_Number() {
+    Text code = Right(ClassCodes, 2);
+    return Is_Numeric(code) ? static_cast<long>(Val(code)) : 0;
+}
+
+// Finnish to English: an ending takes the vowels of the word it is put on.
+void Harmonise_Ending(Text& ending) {
+    if (!Contains(LookupWord, U"a") && !Contains(LookupWord, U"o") && !Contains(LookupWord, U"u")) {
+        ending = Replace(ending, U"a", U"ä");
+        ending = Replace(ending, U"o", U"ö");
+        ending = Replace(ending, U"u", U"y");
+    } else {
+        ending = Replace(ending, U"ä", U"a");
+        ending = Replace(ending, U"ö", U"o");
+        ending = Replace(ending, U"y", U"u");
+    }
+}
+
+// Three special words and, English to Finnish, the prepositions pass through
+// with a fixed class. True when the word was one of them.
+bool Special_Word() {
+    const Text& source = SourceWords[SourceIndex];
+    Text appended;
+    long word_class = 0;
+    if (LookupWord == SurnameA) {
+        appended = LookupWord;
+        word_class = 2;
+    } else if (LookupWord == SurnameB && source == SurnameBCapitalised) {
+        appended = SurnameBCapitalised;
+        word_class = 2;
+    } else if (LookupWord == U"jr" && source == U"Jr") {
+        appended = U"Jr";
+        word_class = 2;
+    } else if (Right(Direction, 1) == U"S" && InList(LookupWord, CasePrepositions)) {
+        // An empty word is in no list: it is never "found" as a preposition.
+        appended = LookupWord;
+        word_class = 90;
+    } else {
+        return false;
+    }
+    Append_Translation(appended);
+    WordClass = word_class;
+    LookupFound = 1;
+    return true;
+}
+
+// The user database holds the word: its translation up to the first ",".
+void Take_User_Database_Hit() {
+    const Text& user_text = TextBuffers[2];
+    long line_end = InStr(LookupFound + 1, user_text, CR);
+    WordEntry = line_end > 0 ? Mid(user_text, LookupFound + 1, line_end - LookupFound - 1)
+                             : Mid(user_text, LookupFound + 1);
+    if (Contains(WordEntry, U",")) WordEntry = Left(WordEntry, InStr(WordEntry, U",") - 1);
+
+    long brace = InStr(WordEntry, U"}");
+    if (brace > 0) {
+        HitHeadword = Left(WordEntry, brace - 3);
+        Headword = HitHeadword;
+        Append_Translation(Mid(WordEntry, brace + 1));
+        WordClass = static_cast<long>(Val(Mid(WordEntry, brace - 1)));
+    } else {
+        // A damaged line without "}": the whole of it is the translation.
+        Append_Translation(WordEntry);
+    }
+    LastHitFromUserDatabase = true;
+    Yield_To_Window();
+    if (LookupMode > 0) LookupMode = 2;
+}
+
+// Finnish retries for a word not found whole: without a genitive "in" or "n",
+// or without a final "a". Returns the position of the hit that stands.
+long Finnish_Retries() {
+    const Text& block = IndexBlock[1];
+    long length = Len(LookupStem);
+    long hit = 0;
+    long strip = 0;
+    if (Ends_With(LookupStem, U"in")) {
+        long found = InStr(block, LF + Left(LookupStem, length - 2) + U";");
+        if (found > 0) {
+            GenitiveFlags[TargetIndex + 1] = 1;
+            hit = found;
+            strip = 2;
+        }
+    }
+    if (Ends_With(LookupStem, U"n")) {
+        long found = InStr(block, LF + Left(LookupStem, length - 1) + U";");
+        if (found > 0) {
+            GenitiveFlags[TargetIndex + 1] = 1;
+            hit = found;
+            strip = 1;
+        }
+    }
+    if (Ends_With(LookupStem, U"a")) {
+        long found = InStr(block, LF + Left(LookupStem, length - 1) + U";");
+        if (found > 0) {
+            hit = found;
+            strip = 1;
+        }
+    }
+    if (hit > 0) LookupStem = Left(LookupStem, length - strip);
+    return hit;
+}
+
+// The class marker wanted for an index line of two or more groups, chosen by
+// the context of the sentence. An empty marker asks for no class.
+Text Choose_Class_Group(long cut, const Text& ending) {
+    const Text& source = SourceWords[SourceIndex];
+    Text wanted = First_Group_Marker(EntryList);
+
+    // An adjective reading first and a noun reading too.
+    if (!Contains(source, U"-") && wanted == U":5" && Contains(EntryList, U":1")) {
+        if (!Trim(SourceWords[SourceIndex + 1]).empty()) wanted = U"";
+        if (Previous_Code_Number() < 3) wanted = U":1";
+        if (SourceIndex + 1 >= SourceCount) wanted = U":1";
+    }
+    if (!Contains(source, U" ") && !Contains(source, U"-")) {
+        if (wanted == U":5" && Plural > 0 && PreferNoun > 0) wanted = U":1";
+        if (wanted == U":5" && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
+    }
+    if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
+
+    // English to Finnish, after a preposition still to become a case ending.
+    if (Right(Direction, 1) == U"S" && CodesEnd(U"90") && ending.empty() && cut == 0) {
+        if (SourceWords[SourceIndex - 2] == U"for") wanted = U":1";
+        if (!Contains(EntryList, wanted)) wanted = U":5";
+    }
+    return wanted;
+}
+
+}  // namespace
+
+void Look_Up_Word(long cut, Text& ending) {
+    Yield_To_Window();
+    LookupFound = 0;
+    LastHitFromUserDatabase = false;
+
+    if (Special_Word()) return;
+
+    // A cut longer than the word, or one that would leave less than the first
+    // word and its blank of several words, finds nothing.
+    if (Len(LookupWord) - cut < InStr(LookupWord, U" ")) return;
+
+    if (ending == U"0") ending.clear();
+    LookupFound = 0;
+    WordEntry.clear();
+    LookupStem = LookupWord;
+
+    const bool target_english = Mid(Direction, 9, 1) == U"E";
+    const bool target_finnish = Right(Direction, 1) == U"S";
+    const bool source_finnish = Mid(Direction, 8, 1) == U"S";
+    const bool source_english = Mid(Direction, 8, 1) == U"E";
+
+    if (cut > 0 || !ending.empty()) {
+        if (target_english) Harmonise_Ending(ending);
+        LookupStem = Left(LookupStem, Len(LookupStem) - cut) + ending;
+    }
+
+    Load_Index_Block(LookupStem);
+    if (Trim(LookupStem).empty()) return;
+
+    // Noun preference from the context.
+    if (target_finnish && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to") PreferNoun = 0;
+    if (Mid(Direction, 8, 2) == U"ES" && SourceIndex > 2) {
+        const Text& before = SourceWords[SourceIndex - 2];
+        if (Ends_With(before, U"'s")) PreferNoun = 1;
+        if (Ends_With(before, U"'")) PreferNoun = 1;
+    }
+
+    // Two Finnish stems with fixed translations.
+    if (source_finnish && LookupStem == U"mui") {
+        Append_Translation(U"other");
+        Plural = 1;
+        WordClass = 5;
+        LookupFound = 1;
+        return;
+    }
+    if (source_finnish && LookupStem == U"jao") {
+        Append_Translation(U"share");
+        WordClass = 1;
+        LookupFound = 1;
+        return;
+    }
+
+    // The user's own database comes first.
+    LookupFound = InStr(TextBuffers[2], LF + LookupStem + U"{");
+    Yield_To_Window();
+    if (LookupFound > 0) {
+        Take_User_Database_Hit();
+        return;
+    }
+
+    // The dictionary index.
+    Yield_To_Window();
+    Load_Index_Block(LookupStem);
+    const Text& block = IndexBlock[1];
+    LookupFound = InStr(block, LF + LookupStem + U";");
+    if (LookupFound > 0) Headword = LookupStem;
+
+    if (target_english && Len(LookupStem) > 4 && ending.empty() && cut == 0 && LookupFound == 0)
+        LookupFound = Finnish_Retries();
+
+    // English spelling: "-ise" is also found as "-ize".
+    if (source_english && LookupFound == 0 && Ends_With(LookupStem, U"ise"))
+        LookupFound = InStr(block, LF + Left(LookupStem, Len(LookupStem) - 2) + U"ze;");
+
+    Yield_To_Window();
+    if (LookupFound == 0) return;
+
+    // The index line runs from after the line feed to before the next CR.
+    long line_end = InStr(LookupFound + 1, block, CR);
+    if (line_end == 0) {
+        LookupFound = 0;
+        return;
+    }
+    EntryList = Mid(block, LookupFound + 1, line_end - LookupFound - 1);
+    RawEntryList = EntryList;
+
+    // Inflected forms that stand as headwords of their own: genitives of the
+    // Finnish index, past forms of the English one. The whole line is
+    // rewritten, so the flags hold whichever group is chosen.
+    if (target_english) {
+        if (Contains(EntryList, U":6")) {
+            EntryList = Replace(EntryList, U":6", U":1");
+            GenitiveFlags[TargetIndex + 1] = 1;
+        }
+        if (Contains(EntryList, U":7")) {
+            EntryList = Replace(EntryList, U":7", U":1");
+            GenitiveFlags[TargetIndex + 1] = 1;
+            Plural = 1;
+        }
+    } else if (target_finnish) {
+        if (Contains(EntryList, U":6")) {
+            EntryList = Replace(EntryList, U":6", U":3");
+            Tense = 2;
+        }
+        if (Contains(EntryList, U":7")) {
+            EntryList = Replace(EntryList, U":7", U":3");
+            Tense = 1;
+        }
+    }
+
+    EntryListCopy = EntryList;
+    BaseFormEntryList = EntryList;
+    long semicolon = InStr(EntryList, U";");
+    HitHeadword = Left(EntryList, semicolon);
+    Headword = Left(EntryList, semicolon - 1);
+
+    if (!Contains(EntryList, U":")) {
+        LookupFound = 0;
+        return;
+    }
+    EntryList = Mid(EntryList, semicolon + 1);
+
+    // With a noun preference, a verb reading first and an adjective reading
+    // but no noun: the adjective is read.
+    if (PreferNoun == 1 && target_finnish && !Form13.Visible && Contains(EntryList, U":3") &&
+        Contains(EntryList, U":5") && !Contains(EntryList, U":1") && !Contains(EntryList, U":2") &&
+        Mid(EntryList, InStr(EntryList, U":") + 1, 1) == U"3")
+        Remove_First_Group(EntryList);
+
+    // A line of a single group has its own reader.
+    long colon = InStr(EntryList, U":");
+    if (colon > 2 && colon == Len(EntryList) - 1) {
+        Text wanted = Right(EntryList, 2);
+        Read_Single_Entry(wanted, EntryList);
+        return;
+    }
+
+    Text wanted = Choose_Class_Group(cut, ending);
+
+    EntryListBackup = EntryList;
+    if (Trim(EntryList).empty()) {
+        LookupFound = 0;
+        return;
+    }
+    while (Mid(EntryList, InStr(EntryList, U":"), 2) != wanted) {
+        Remove_First_Group(EntryList);
+        if (Trim(EntryList).empty()) break;
+    }
+    // No group of the wanted class: the first group is taken.
+    if (Trim(EntryList).empty()) EntryList = EntryListBackup;
+
+    // A failed read (entry file not open, position not hexadecimal or past
+    // the end) is a miss: nothing is appended.
+    Text line;
+    if (!Read_Entry_Line(EntryList, line)) {
+        LookupFound = 0;
+        return;
+    }
+    if (!line.empty() && line[0] < 33) line.erase(0, 1);
+    EntryLine = line;
+    Yield_To_Window();
+
+    Text digit = Right(wanted, 1);
+    WordEntry = LookupStem + U"{" + digit + U"}" + EntryLine;
+    WordClass = static_cast<long>(Val(digit));
+    OriginalWordClass = WordClass;
+    Append_Translation(EntryLine);
+    Headword = LookupStem;
+    LastHitEntryList = EntryListBackup;
+    Yield_To_Window();
+}
+
+void Look_Up_Word(long cut, TextView ending) {
+    Text copy(ending);
+    Look_Up_Word(cut, copy);
+}
+
+}  // namespace quorva

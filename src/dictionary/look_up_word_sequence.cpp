@@ -1,0 +1,175 @@
+// The multi-word lookup tried first for a word followed by a blank: the key
+// grows by the following words, one per pass, is normalised (articles as
+// "#", possessives and apostrophes dropped, "men" as "man", plural and
+// genitive endings cut), and the longest sequence the dictionary knows wins.
+// When none is found, a few English function words pass through as they are.
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "driver/slots.h"
+#include "runtime/yield.h"
+#include "shell/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+bool Is_Article(const Text& token) {
+    return token == U"a" || token == U"an" || token == U"the";
+}
+
+// The retries of a key that was not found whole, each only while nothing is
+// found.
+void Retry_Sequence_Key(const Text& token) {
+    const bool target_finnish = Right(Direction, 1) == U"S";
+    if (LookupFound == 0 && Ends_With(LookupWord, U"n")) {
+        Look_Up_Word(1, U"");
+        if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
+    }
+    if (LookupFound == 0 && Contains(LookupWord, U" # ")) {
+        LookupWord = Replace(LookupWord, U" # ", U" ");
+        Look_Up_Word(0, U"");
+    }
+    if (LookupFound == 0 && Contains(LookupWord, U" #")) {
+        LookupWord = Replace(LookupWord, U" #", U"");
+        Look_Up_Word(0, U"");
+    }
+    if (LookupFound == 0 && target_finnish && Ends_With(LookupWord, U"s") && Len(LookupWord) > 4 &&
+        Len(token) > 2) {
+        Look_Up_Word(1, U"");
+        if (LookupFound == 0) Look_Up_Word(2, U"");
+        if (LookupFound == 0) Look_Up_Word(3, U"y");
+        if (LookupFound > 0) Plural = 1;
+    }
+    if (LookupFound == 0 && target_finnish && Ends_With(LookupWord, U"'s")) {
+        Look_Up_Word(2, U"");
+        if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
+    }
+    Yield_To_Window();
+    if (LookupFound == 0 && Contains(LookupWord, U" # ")) {
+        // Two articles in a row.
+        Text before = LookupWord;
+        LookupWord = Replace(LookupWord, U" # ", U" ");
+        Look_Up_Word(0, U"");
+        if (LookupFound == 0) LookupWord = before;
+    }
+    if (LookupFound == 0 && target_finnish && Ends_With(LookupWord, U"s")) {
+        Look_Up_Word(1, U"");
+        if (LookupFound > 0) Plural = 1;
+    }
+}
+
+}  // namespace
+
+void Look_Up_Word_Sequence(long& result) {
+    LookupFound = 0;
+    result = 0;
+    long p = SourceIndex;
+    long best_end = 0;
+    long best_found = 0;
+    Text best_translation;
+    LookupWord = LCase(SourceWords[SourceIndex]);
+
+    // "EV", an electric car, in English text to be translated into Finnish.
+    // Only the abbreviation itself and its plural: "EVERY" in capitals is a
+    // word, and English output never takes the Finnish word.
+    const Text& current = SourceWords[SourceIndex];
+    if (Right(Direction, 1) == U"S" && (current == U"EV" || current == U"EVs" || current == U"EVS")) {
+        LookupFound = 1;
+        TargetIndex += 1;
+        TargetWords[TargetIndex] = U"sähköauto";
+        WordClass = 1;
+        if (Ends_With(LookupWord, U"s")) Plural = 1;
+        SourceWord = LookupWord;
+        return;
+    }
+
+    // A preposition still to become a case ending, then a noun after an
+    // article: the article's slot is neutral.
+    if (CodesEnd(U"9001") && Is_Article(SourceWords[SourceIndex - 2])) {
+        Set_Code_At(TargetIndex - 3, U"88");
+        TargetWords[TargetIndex - 3].clear();
+    }
+
+    if (SourceWords[SourceIndex + 1] != U" ") return;
+    if (LookupWord == U"cost" && SourceWords[SourceIndex + 2] == U"from")
+        SourceWords[SourceIndex + 2] = U"of";
+
+    Text phrase = LookupWord;
+    Load_Index_Block(LookupWord);
+
+    while (SourceWords[p + 1] == U" ") {
+        Yield_To_Window();
+        p += 2;
+        Text& token = SourceWords[p];
+        if (Ends_With(token, U"'")) {
+            token = Left(token, Len(token) - 1);
+            SourceWords[p + 1] = U" ";
+        }
+        Text piece = Is_Article(token) ? Text(U"#") : LCase(token);
+        LookupWord = phrase + U" " + piece;
+        phrase = LookupWord;
+        if (Ends_With(LookupWord, U"'")) {
+            LookupWord = Replace(LookupWord, U"'", U"");
+            SourceWords[p + 1] = U", ";
+        }
+        if (Ends_With(LookupWord, U"'s")) LookupWord = Replace(LookupWord, U"'s", U"");
+        Yield_To_Window();
+        if (Ends_With(LookupWord, U" #")) {
+            // An article is taken together with the word after it.
+            p += 2;
+            LookupWord += U" " + LCase(SourceWords[p]);
+            phrase = LookupWord;
+        }
+        if (Ends_With(LookupWord, U" men")) {
+            LookupWord = Replace(LookupWord, U" men", U" man");
+            Plural = 1;
+        }
+
+        Look_Up_Word(0, U"");
+        Retry_Sequence_Key(SourceWords[p]);
+
+        // No headword of the block continues the key: the sequence ends here.
+        if (LookupFound == 0 && !Contains(IndexBlock[1], LookupWord + U" ")) break;
+        if (LookupFound > 0) {
+            best_end = p;
+            best_translation = TargetWords[TargetIndex];
+            TargetIndex -= 1;
+            best_found = LookupFound;
+        }
+    }
+
+    if (best_end > 0) {
+        LookupFound = best_found;
+        SourceIndex = best_end;
+        TargetIndex += 1;
+        TargetWords[TargetIndex] = best_translation;
+        result = 2;
+        return;
+    }
+
+    // No sequence: function words pass through with their class; a word in
+    // several lists keeps the class of the last.
+    LookupWord = LCase(SourceWord);
+    struct PassThrough {
+        const Text* list;
+        const char32_t* literal;
+        long word_class;
+    };
+    const PassThrough lists[] = {{&CasePrepositions, nullptr, 90},
+                                 {nullptr, U" is am are was were has have had ", 95},
+                                 {nullptr, U" my your our their his her its ", 29},
+                                 {nullptr, U" of ", 91}};
+    for (const PassThrough& entry : lists) {
+        TextView list = entry.list ? TextView(*entry.list) : TextView(entry.literal);
+        if (!InList(LookupWord, list)) continue;
+        if (LookupFound == 0) {
+            LookupFound = 1;
+            TargetIndex += 1;
+            TargetWords[TargetIndex] = LookupWord;
+        }
+        WordClass = entry.word_class;
+    }
+    if (LookupFound > 0) result = 1;
+}
+
+}  // namespace quorva

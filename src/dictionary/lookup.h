@@ -1,0 +1,75 @@
+// The dictionary routines: loading the index files, the word lookup with its
+// index block, the entry readers, the English base-form lookups, the
+// multi-word lookups, the article choice and the English word forms.
+//
+// They work on the shared sentence state (driver/sentence_state.h) and leave
+// their results in the lookup state (dictionary/lookup_state.h).
+#pragma once
+
+#include "dictionary/lookup_state.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// The channel of the entry file of the target language ("English.wds" or
+// "finnish.wds"): opened by the translation run and by the dictionary window,
+// read (never opened or closed) by every lookup.
+inline constexpr int kEntryChannel = 47;
+
+// ---- loading -------------------------------------------------------------
+// Reads "Finnish.db" and then "English.db" from the program's folder into the
+// buckets and key directories, showing progress on the main window's loading
+// notices. A missing file leaves that language's index empty.
+void Load_Dictionaries();
+
+// ---- the word lookup -------------------------------------------------------
+// Brings the index block of the word's key into IndexBlock(1). Removes a
+// leading control character and trims `word` in the caller's variable.
+void Load_Index_Block(Text& word);
+void Load_Index_Block(TextView word);  // for a word the caller does not keep
+
+// Looks up LookupWord without its last `cut` characters followed by `ending`
+// (user database, then the dictionary of the direction); on a hit appends the
+// translation to TargetWords and sets WordClass and the flags. An ending "0"
+// means none and is set to "" in the caller's variable; with an English
+// target the ending's vowels are harmonised in place.
+void Look_Up_Word(long cut, Text& ending);
+// The same for a literal ending (nothing is written back).
+void Look_Up_Word(long cut = 0, TextView ending = U"");
+
+// ---- entry readers -----------------------------------------------------------
+// Reads the entry of a one-group index line (wanted = ":d", list = EntryList)
+// and appends it as the next target word.
+void Read_Single_Entry(Text& wanted, Text& list);
+// Reads the entry at the first position of EntryList into `line`; sets the
+// first character of `mark` to "0".
+void Read_DicEntry(Text& line, Text& mark);
+void Read_DicEntry(Text& line, TextView mark);
+
+// ---- English inflected forms ---------------------------------------------------
+// Finds an -ing form, a plural or a past form of LookupWord through its base
+// form and reads the group of class `wanted` (":1", ":3", ":5"); the plural
+// rule may change `wanted` to ":1". cut and ending select the bucket searched.
+void Find_English_Base_Form(Text& wanted, long cut, TextView ending);
+void Find_English_Base_Form(TextView wanted, long cut = 0, TextView ending = U"");
+// Looks up an English word in "ed" as a verb form; LookupFound > 0 when it
+// was accepted.
+void Look_Up_English_Word();
+
+// ---- multi-word lookups --------------------------------------------------------
+// `result` is the caller's RuleFired.
+void Look_Up_Phrase(long& result);
+void Look_Up_Longest_Phrase(long& result);
+void Look_Up_Word_Sequence(long& result);
+
+// ---- English article -------------------------------------------------------
+// Chooses "the", "a", "an", "" or " " for `word` (normally the current target
+// word) in the Finnish-to-English direction.
+void Get_Article(const Text& word, Text& article);
+
+// ---- English word forms of the last target word (english_*.cpp) -------------------
+void Make_Ing_Form();
+void Make_Past_Form();
+void Make_Plural_Form();
+
+}  // namespace quorva

@@ -1,0 +1,92 @@
+// Dictionary headwords of several words that win over the word-by-word
+// lookup: the current word with up to four following words, longest first,
+// and a verb extended along the sentence to its longest known phrase.
+#include "dictionary/lookup.h"
+#include "driver/sentence_state.h"
+#include "driver/slots.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+
+void Look_Up_Phrase(long& result) {
+    result = 0;
+    // Tries of five, four, three and two words: the blank before the try's
+    // last word is its gate; the key joins the words with single blanks.
+    struct Try {
+        long gate;   // separator slot before the last word
+        long words;  // following words taken
+    };
+    static const Try tries[] = {{7, 4}, {5, 3}, {3, 2}, {1, 1}};
+    for (const Try& attempt : tries) {
+        if (SourceWords[SourceIndex + attempt.gate] != U" ") {
+            if (attempt.words == 1) return;
+            continue;
+        }
+        for (long k = 1; k <= attempt.words; ++k)
+            LookupWord += U" " + LCase(SourceWords[SourceIndex + 2 * k]);
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) {
+            SourceIndex += 2 * attempt.words;
+            result = 2;
+            return;
+        }
+        LookupWord = LCase(SourceWords[SourceIndex]);
+    }
+}
+
+void Look_Up_Longest_Phrase(long& result) {
+    // No headword of the block continues the word with a blank: nothing to try.
+    if (!Contains(IndexBlock[1], LookupWord + U" ")) return;
+    // Without a headword there is no key to extend: a key of the following
+    // words alone would be taken for a phrase of this word.
+    if (Trim(Headword).empty()) return;
+
+    // A word that nothing found has no slot of its own: a phrase found for it
+    // takes a new slot, and finding none leaves it not found.
+    const bool word_has_slot = LookupFound > 0 || TargetIndex > WordStartTargetPos;
+
+    LookupWord = Headword;
+    long p = SourceIndex;
+    long best_end = 0;
+    long best_found = 0;
+    Text best_translation;
+    const Text own_translation = TargetWords[TargetIndex];
+    LookupFound = 0;
+
+    for (;;) {
+        LookupFound = 0;
+        if (SourceWords[p + 1] != U" " || SourceWords[p + 2].empty()) break;
+        Yield_To_Window();
+        p += 2;
+        const Text& token = SourceWords[p];
+        bool article = token == U"a" || token == U"an" || token == U"the";
+        LookupWord += U" ";
+        LookupWord += article ? Text(U"#") : LCase(token);
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) {
+            best_end = p;
+            best_translation = TargetWords[TargetIndex];
+            TargetIndex -= 1;
+            best_found = LookupFound;
+        }
+    }
+
+    if (best_end > 0) {
+        LookupFound = best_found;
+        SourceIndex = best_end;
+        if (!word_has_slot) TargetIndex += 1;
+        TargetWords[TargetIndex] = best_translation;
+        result = 1;
+        // The separator before the previous word is made a single blank, but
+        // a real separator (", ") is kept.
+        if (TargetIndex > 3 && Trim(TargetWords[TargetIndex - 3]).empty())
+            TargetWords[TargetIndex - 3] = U" ";
+        return;
+    }
+    if (!word_has_slot) return;
+    TargetWords[TargetIndex] = own_translation;
+    LookupFound = 1;
+    result = 1;
+}
+
+}  // namespace quorva

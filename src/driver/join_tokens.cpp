@@ -1,0 +1,149 @@
+// Token joining, just before the current token is looked up: quotes, dashes
+// and leading punctuation go off the word into the neighbouring slots, tokens
+// that are not words (web and e-mail addresses, bracketed text, backslash
+// codes, blank tokens, line breaks) are copied through untranslated, and a
+// few fixed Finnish patterns are joined or reordered.
+#include "driver/slots.h"
+#include "driver/translate.h"
+#include "shell/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+void Recompute() {
+    LookupWord = LCase(S(0));
+}
+
+void Copy_One(const Text& text) {
+    Add_Target_Slot(text);
+    SourceIndex += 1;
+    Recompute();
+}
+
+// The token and its separator go through as they are, coded as function words.
+void Copy_With_Separator() {
+    Add_Target_Slot(LookupWord);
+    Add_Target_Slot(S(1));
+    SourceIndex += 2;
+    Recompute();
+    Append_Code(U"09");
+}
+
+void Copy_Blank_Token() {
+    if (Trim(S(0)).empty()) Copy_One(S(0));
+}
+
+void Copy_Backslash_Token() {
+    Text t = Trim(S(0));
+    if (Starts_With(t, U"\\") && !Starts_With(t, U"\\'")) Copy_One(S(0));
+}
+
+void Swap_Slots(long a, long b) {
+    std::swap(S(a), S(b));
+}
+
+void Join_Finnish_Patterns() {
+    if (S(0) == U"Terve" && SourceIndex < 2 && !S(2).empty() && S(2)[0] == UCase_Char(S(2)[0])) {
+        Add_Target_Slot(U"Dear");
+        Append_Code(U"99");
+        SourceIndex += 1;
+    }
+    if (S(0) == U"oy") {
+        for (long k : {4L, 6L, 8L}) {
+            if (LCase(Left(S(k), 2)) == U"ab") SourceIndex += 2;
+        }
+    }
+    // The pronoun is skipped: the verb form carries the person.
+    if (InList(LCase(S(0)), U" minä sinä me te ") &&
+        InList(LCase(S(2)), U" olen olin olet olit olemme olimme olette olitte ")) {
+        SourceIndex += 2;
+    }
+    if (S(0) == U"siitä" && Trim(S(1)) == U"," && S(2) == U"että") {
+        SourceIndex += 2;
+        S(0) = U"siitä";
+    }
+    if (LCase(S(0)) == U"oy") {
+        if (LCase(S(4)) == U"ab" || LCase(S(6)) == U"ab") SourceIndex += 2;
+        if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
+    }
+    Recompute();
+    if (S(0) == U"välisenä" && S(2) == U"aikana") SourceIndex += 2;
+    if (Starts_With(LookupWord, U"-") && Len(LookupWord) > 2) {
+        if (TargetIndex > 0) T(-1) += U"-";
+        S(0) = Mid(S(0), 2);
+        Recompute();
+    }
+    // The subject comes before the verb.
+    if (InList(S(0), U" syttyä syttyi ") && S(4) == U"tuleen") Swap_Slots(0, 2);
+    // Possession: "on" or "oli" comes right after the adessive pronoun.
+    if (InList(S(0), U" minulla sinulla meillä heillä hänellä ") && !InList(S(2), U" ei eivät ")) {
+        if (InList(S(4), U" on oli ") && S(6) != U"se") Swap_Slots(2, 4);
+        if (InList(S(6), U" on oli ") && S(8) != U"se" && S(2) != U"oli") {
+            Text second = S(2);
+            Text fourth = S(4);
+            S(2) = S(6);
+            S(4) = second;
+            S(6) = fourth;
+        }
+    }
+    if (S(0) == U"ota" && S(4) == U"vastaan") {
+        S(4) = S(2);
+        S(2) = U"vastaan";
+    }
+    long p = InStr(S(0), U"\u00FF");
+    if (p > 0) Mid_Set(S(0), p, U".");
+}
+
+}  // namespace
+
+void Join_Tokens() {
+    // Company form: "Oy", a name and "Ab" become one token.
+    if (LookupWord == U"oy" && LCase(S(4)) == U"ab") {
+        S(4) = S(0) + U" " + S(2) + U" " + S(4);
+        SourceIndex += 4;
+        Recompute();
+    }
+    if (Starts_With(LookupWord, U"\"") && SourceIndex + 2 < SourceCount && TargetIndex > 1) {
+        T(-1) += U" \"";
+        S(0) = Mid(S(0), 2);
+        Recompute();
+    }
+    if (Ends_With(LookupWord, U"\"")) {
+        S(1) = U"\"" + S(1);
+        S(0) = Left(S(0), Len(S(0)) - 1);
+        Recompute();
+    }
+    if (Ends_With(LookupWord, U"-") && Len(LookupWord) > 2) {
+        S(1) = U"-" + S(1);
+        S(0) = Left(S(0), Len(S(0)) - 1);
+        Recompute();
+    }
+    if (InStr(LookupWord, U"\r") > 0 || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
+    if (Trim(LookupWord).empty()) Copy_One(LookupWord);
+    if (InStr(LookupWord, U"http") > 0) Copy_With_Separator();
+    while (Starts_With(LookupWord, U"[")) {
+        Copy_With_Separator();
+        if (!(SourceIndex + 2 < SourceCount)) break;
+    }
+    if (InStr(LookupWord, U"www") > 0) Copy_With_Separator();
+    if (InStr(LookupWord, U"@") > 0) Copy_With_Separator();
+    if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
+        T(0) += U"'";
+        S(0) = Mid(S(0), 2);
+    }
+    Copy_Blank_Token();
+    Copy_Backslash_Token();
+    Copy_Blank_Token();
+    Copy_Backslash_Token();
+    Text trimmed = Trim(S(0));
+    if (!trimmed.empty() && InStr(PunctuationChars, Left(trimmed, 1)) > 0) {
+        Add_Target_Slot(Left(trimmed, 1));
+        S(0) = Mid(S(0), InStr(S(0), Left(trimmed, 1)) + 1);
+    }
+    Copy_Blank_Token();
+    if (Mid(Direction, 8, 2) != U"SE") return;
+    Join_Finnish_Patterns();
+}
+
+}  // namespace quorva

@@ -1,0 +1,103 @@
+#include "driver/rule_helpers.h"
+
+namespace quorva {
+
+bool Codes_Is(TextView codes) {
+    return ClassCodes == codes;
+}
+
+void Drop_Code_Chars(long n) {
+    long keep = Len(ClassCodes) - n;
+    ClassCodes.resize(static_cast<size_t>(keep > 0 ? keep : 0));
+}
+
+bool Complete(TextView code) {
+    Append_Code(code);
+    return true;
+}
+
+long First_Code_Pos(TextView codes) {
+    return Find_Code(codes);
+}
+
+long Last_Code_Value() {
+    return static_cast<long>(Val(Last_Code()));
+}
+
+long& Gen(long k) {
+    return GenitiveFlags[TargetIndex + k];
+}
+
+void Merge_Back(long n, const Text& text) {
+    T(-n) = text;
+    TargetIndex -= n;
+}
+
+void Consume(long n) {
+    SourceIndex += n;
+}
+
+void Split_Off(TextView word) {
+    Add_Target_Slot(U" ");
+    Add_Target_Slot(word);
+}
+
+bool Fired(void (*routine)(long& handled)) {
+    routine(RuleFired);
+    return RuleFired > 0;
+}
+
+bool Capital_Proof(TextView s) {
+    return s.empty() || UCase_Char(s[0]) == s[0];
+}
+
+bool Lower_Proof(TextView s) {
+    return s.empty() || LCase_Char(s[0]) == s[0];
+}
+
+bool Ends_In(TextView word, long n, TextView list) {
+    return InList(Right(word, n), list);
+}
+
+bool Occurs(TextView part, TextView text) {
+    return text.find(part) != TextView::npos;
+}
+
+bool Ends_In_Digit(TextView s) {
+    return !s.empty() && Is_Digit(s.back());
+}
+
+double Number_Of(TextView s) {
+    return Val(s);
+}
+
+Text First_Word(TextView s) {
+    size_t p = s.find(U' ');
+    return p == TextView::npos ? Text() : Text(s.substr(0, p));
+}
+
+void Replace_Leading(Text& s, TextView from, TextView to) {
+    if (!from.empty() && Starts_With(s, from)) s = Text(to) + s.substr(from.size());
+}
+
+void Replace_Final(Text& s, TextView from, TextView to) {
+    if (!from.empty() && Ends_With(s, from)) s = s.substr(0, s.size() - from.size()) + Text(to);
+}
+
+void Remove_Leading(Text& s, TextView part) {
+    Replace_Leading(s, part, U"");
+}
+
+void Remove_Final(Text& s, TextView part) {
+    Replace_Final(s, part, U"");
+}
+
+void Upper_Char(Text& s, long p) {
+    if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = UCase_Char(s[static_cast<size_t>(p - 1)]);
+}
+
+void Lower_Char(Text& s, long p) {
+    if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = LCase_Char(s[static_cast<size_t>(p - 1)]);
+}
+
+}  // namespace quorva

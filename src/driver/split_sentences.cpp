@@ -1,0 +1,131 @@
+// Sentence splitting: normalises the working text of the run, keeps a copy of
+// it for the layout, marks every sentence end with "@@" and splits the text
+// into SourceSentences and Translations.
+#include "driver/slots.h"
+#include "driver/translate.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+
+namespace {
+
+// Stands for a dot that must not end a sentence while the marks are set. A
+// private character, so an asterisk of the text stays an asterisk.
+constexpr Char kProtectedDot = U'\uE000';
+
+const Text kDashBetweenDigits = U"\u00FB";
+
+// Initials: with a Finnish target a capital and a dot after a blank become
+// the capital and a comma, so the sentence does not end there; with an
+// English target the reverse.
+void Mark_Initials(Text& text) {
+    for (Char letter = U'A'; letter <= U'Z'; ++letter) {
+        Text dot = Text(U" ") + letter + U".";
+        Text comma = Text(U" ") + letter + U",";
+        if (InStr(text, dot) == 0) continue;
+        if (Right(Direction, 1) == U"S")
+            text = Replace(text, dot, comma);
+        else
+            text = Replace(text, comma, dot);
+    }
+}
+
+// A dot followed by a blank and a small letter (or by nothing after the
+// blank) does not end a sentence.
+void Unmark_Dots_Before_Small_Letters(Text& text) {
+    long p = InStr(text, U". ");
+    while (p > 0) {
+        Char next = Char_At(text, p + 2);
+        if ((next >= U'a' && next <= U'z') || next == U'\0') Mid_Set(text, p, U" ");
+        Yield_To_Window();
+        p = InStr(p + 2, text, U". ");
+    }
+    Yield_To_Window();
+}
+
+void Apply_Replacement_Table(Text& text) {
+    static const TextView kRows[][2] = {
+        {U"\".", U" \"."},   {U" \u2013 ", U", "}, {U"s'", U"xx"},          {U" - ", U", "},
+        {U": ", U". "},      {U" mm.", U" mm"},    {U".)", U")"},           {U"\u2014 ", U""},
+        {U" \u2014", U".."}, {U" | ", U". "},      {U"\u2013", U"-"},       {U" - ", U". "},
+        {U"ym.", U"ym"},     {U"\u00AD", U"-"},    {U". päivä", U" päivä"}, {U"|", U": "},
+        {U"he's", U"he is"}, {U"He's", U"He is"},  {U"Toista video", U""},  {U": ", U". "},
+        {U"s*", U"s'"},
+    };
+    for (const auto& row : kRows)
+        text = Replace(text, row[0], row[1]);
+}
+
+// A dash between two digits (a range of numbers or years) is marked so that
+// the sentence preparation keeps the numbers together.
+void Mark_Dashes_Between_Digits(Text& text) {
+    long p = InStr(text, U"-");
+    while (p > 0) {
+        Char after = Char_At(text, p + 1);
+        if (p > 1 && Is_Digit(Char_At(text, p - 1)) && (after == U'\0' || Is_Digit(after))) {
+            Mid_Set(text, p, kDashBetweenDigits);
+        }
+        Yield_To_Window();
+        p = InStr(p + 1, text, U"-");
+    }
+    Yield_To_Window();
+}
+
+// A dot followed by anything but a blank, a line break or nothing does not
+// end a sentence.
+void Protect_Dots(Text& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == U'.' && text[i + 1] > U' ') text[i] = kProtectedDot;
+    }
+}
+
+}  // namespace
+
+void Split_Sentences() {
+    Text text = TextBuffers[1];
+    if (Starts_With(text, U"\u2013")) text = U" " + text;
+    text = Replace(text, U": ", U".  ");
+    Mark_Initials(text);
+    Unmark_Dots_Before_Small_Letters(text);
+    if (UCase(Right(Direction, 1)) == U"S") text = Replace(text, U" all set ", U" ready ");
+    if (Starts_With(text, U"- ")) text = Mid(text, 3);
+    Apply_Replacement_Table(text);
+    Mark_Dashes_Between_Digits(text);
+    // These rewrites reach the sentences; made before the layout copy, they
+    // reach the layout text too, so the layout finds every sentence.
+    text = Replace(text, U". )", U")");
+    text = Replace(text, U"^", U"-");
+    text = Replace(text, U"ym.", U"ym");
+    TextBuffers[4] = text;
+
+    Protect_Dots(text);
+    text += U"@@";
+    text = Replace(text, U"\r\n\r\n", U"@@");
+    text = Replace(text, CRLF, U"@@");
+    text = Replace(text, U"?", U"?@@");
+    text = Replace(text, U"!", U"!@@");
+    text = Replace(text, U".", U".@@");
+    text = Replace(text, Text(1, kProtectedDot), U".");
+    text = Replace(text, U"@@ @@", U"@@");
+    text = Replace(text, U"@@@@", U"@@");
+    text = Replace(text, U". ", U"@@");
+    TextBuffers[1] = text;
+
+    // The pieces between the marks, empty ones included.
+    long count = 1;
+    for (long p = InStr(text, U"@@"); p > 0; p = InStr(p + 2, text, U"@@"))
+        ++count;
+    LastSentenceIndex = count - 1;
+    SourceSentences.ReDim(LastSentenceIndex);
+    long index = 0;
+    size_t from = 0;
+    for (size_t p = text.find(U"@@"); p != Text::npos; p = text.find(U"@@", from)) {
+        SourceSentences[index++] = text.substr(from, p - from);
+        from = p + 2;
+    }
+    SourceSentences[index] = text.substr(from);
+    Translations = SourceSentences;
+    LayoutSentences = SourceSentences;
+}
+
+}  // namespace quorva

@@ -1,0 +1,28 @@
+// The translation driver: one run from SourceText to the stored translations
+// (Translate_Text), and the layout of those translations into the target pane
+// (Show_Translation), with the steps they are made of.
+#pragma once
+
+namespace quorva {
+
+// Translates SourceText: resets the run state, reads the user database of the
+// source language, opens the target language's entry file, splits the text
+// into sentences and translates them one by one into Translations. In
+// single-word mode (the dictionary window) it looks the one word up and
+// returns before the rule chain.
+void Translate_Text();
+// Lays every translation into the text in place of its source sentence and
+// writes the result into the empty pane.
+void Show_Translation();
+
+// Marks the sentence ends of the working text TextBuffers(1), keeps the layout
+// copy in TextBuffers(4) and fills SourceSentences, Translations and
+// LastSentenceIndex.
+void Split_Sentences();
+// Joins the target slots of the sentence into OutputSentence.
+void Build_Sentence();
+// Moves quotes, dashes and punctuation off the current token, copies tokens
+// that are not words through, and joins a few fixed Finnish patterns.
+void Join_Tokens();
+
+}  // namespace quorva

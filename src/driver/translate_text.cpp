@@ -1,0 +1,225 @@
+// The translation run: set-up, the sentence loop with the clean-up of each
+// sentence's tokens, and the end of each sentence. The body of the word loop
+// is in word_loop.cpp.
+#include "driver/post_editing.h"
+#include "driver/prepare_sentence.h"
+#include "driver/slots.h"
+#include "driver/translate.h"
+#include "driver/word_loop.h"
+#include "runtime/channels.h"
+#include "runtime/yield.h"
+#include "shell/forms.h"
+#include "shell/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr int kUserDatabaseChannel = 1;
+constexpr int kEntryChannel = 47;
+
+// A user database this small holds no entry (at most its first line break).
+constexpr long kEmptyUserDatabaseBytes = 4;
+
+// Trims blanks off the working text without copying it when there is nothing
+// to trim: the working text is the whole text of the run, and it is trimmed
+// once per sentence.
+void Trim_In_Place(Text& s) {
+    size_t first = s.find_first_not_of(U' ');
+    if (first == Text::npos) {
+        s.clear();
+        return;
+    }
+    size_t last = s.find_last_not_of(U' ');
+    if (last + 1 < s.size()) s.erase(last + 1);
+    if (first > 0) s.erase(0, first);
+}
+
+bool Is_Blank(const Text& s) {
+    return s.find_first_not_of(U' ') == Text::npos;
+}
+
+// Clock times and decimal numbers reach the sentence splitter, which ends
+// sentences at dots, as 10:30 and 3:5.
+void Protect_Dots_Before_Digits(Text& text) {
+    for (long p = InStr(text, U"."); p > 0; p = InStr(p + 1, text, U".")) {
+        if (Is_Digit(Char_At(text, p + 1))) Mid_Set(text, p, U":");
+    }
+}
+
+// Reads the source language's user database whole. A file that exists and
+// holds no entry is deleted so the next save starts it afresh; a file that
+// cannot be read is never deleted.
+void Read_User_Database() {
+    long bytes = File_Length(UserDatabaseFile);
+    if (bytes < 0) return;
+    if (bytes <= kEmptyUserDatabaseBytes) {
+        Delete_File(UserDatabaseFile);
+        return;
+    }
+    Text contents;
+    if (!Read_Whole_File(UserDatabaseFile, contents)) return;
+    // The lookup finds an entry by the line break before it; a file written
+    // without its opening line break still has its first entry found.
+    if (!Starts_With(contents, U"\n") && !Starts_With(contents, U"\r\n")) contents = CRLF + contents;
+    TextBuffers[2] = contents;
+}
+
+void Set_Up_Run() {
+    Close_All_Channels();
+    Reset_Run_State();
+    // The dictionary window's single-word look-up keeps its own direction and
+    // never empties the unknown-word lists.
+    if (SingleWordMode <= 0) {
+        Form1.Combo1.Clear();
+        Form2.Combo2.Clear();
+    }
+    Text& working = TextBuffers[1];
+    working = SourceText;
+    Protect_Dots_Before_Digits(working);
+    working = Replace(working, U"päivitetty", U" päivitetty");
+    Yield_To_Window();
+    Close_Channel(kUserDatabaseChannel);
+
+    if (SingleWordMode <= 0) Direction = Form1.Menu_6[1].Checked ? U"QUORVA_ES" : U"QUORVA_SE";
+    UserDatabaseFile = UCase(Mid(Direction, 8, 1)) == U"E" ? U"English.oma" : U"Finnish.oma";
+    Read_User_Database();
+    Close_Channel(kUserDatabaseChannel);
+
+    Init_Word_Lists();
+
+    Close_Channel(kEntryChannel);
+    Open_Channel(kEntryChannel, Target_Letter() == U'E' ? U"English.wds" : U"finnish.wds",
+                 ChannelMode::Input);
+
+    working += U"@@";
+    working = Replace(working, U" \u2013 ", U": ");
+    working = Replace(working, U"\u2013 ", U"");
+    working = Replace(working, U"@@@@", U"@@");
+
+    Reset_Run_Arrays();
+    if (SingleWordMode <= 0) Split_Sentences();
+    Reset_After_Split();
+}
+
+// The clean-up of the sentence's tokens after preparation. False when an
+// interrupt request ends the run before the sentence is translated.
+bool Clean_Up_Tokens() {
+    auto SW = [](long i) -> Text& { return SourceWords[i]; };
+    long& SC = SourceCount;
+
+    if (SC == 2 && SW(2) == U" ") SW(2) = U". ";
+    SW(SC - 1) = Replace(SW(SC - 1), U".", U"");
+    if (Len(SW(SC)) >= 4) {
+        SC += 1;
+        SW(SC) = U".";
+    }
+    Yield_To_Window();
+    if (InterruptRequest > 0) return false;
+    if (Starts_With(SW(1), U"'")) SW(1) = Mid(SW(1), 2);
+    if (SC > 2 && Trim(SW(SC)) == U"." && Trim(SW(SC - 1)) == U".") SC -= 1;
+    if (SC == 2 && Trim(SW(2)).empty()) SC = 1;
+    if (Len(TextBuffers[1]) <= 2) TextBuffers[1].clear();
+    // A question mark standing as the last word becomes the closing separator.
+    if (SC > 2 && Trim(SW(SC - 1)) == U"?") SC -= 1;
+    if (Starts_With(SW(1), U"\"")) SW(1) = Mid(SW(1), 2);
+    SW(SC) = Trim(SW(SC));
+    if (Len(Trim(SW(SC))) >= 3) {
+        SC += 1;
+        SW(SC) = U" ";
+    }
+    if (Starts_With(SW(1), U"'")) SW(1) = Mid(SW(1), 2);
+    if (SingleWordMode > 0) SC = 1;
+    if (SW(SC).empty()) SW(SC) = U".";
+    if (Trim(SW(SC)).empty()) SW(SC) = U":";
+    return true;
+}
+
+void Finish_Sentence() {
+    Text& working = TextBuffers[1];
+    if (TargetWords[1] == U"," && TargetWords[2] == U" ") TargetWords[1] = U"-";
+    Yield_To_Window();
+    Build_Sentence();
+    Yield_To_Window();
+    if (Starts_With(OutputSentence, U"\n")) {
+        working += U"\r";
+        OutputSentence = Mid(OutputSentence, 2);
+    }
+    OutputSentence = Trim(OutputSentence);
+    if (LCase(Left(OutputSentence, 8)) == U"the the ") OutputSentence = Mid(OutputSentence, 5);
+    if (Starts_With(working, U"\"")) {
+        working.erase(0, 1);
+        OutputSentence += U"\"";
+    }
+    if (Ends_With(OutputSentence, U" of")) OutputSentence = Left(OutputSentence, Len(OutputSentence) - 3);
+
+    if (Right(Direction, 1) == U"E") Polish_English();
+    if (Right(Direction, 1) == U"S") {
+        Polish_Finnish();
+        static const TextView kFinnishFixes[][2] = {
+            {U" oli ei ", U" ei oli "}, {U" his ", U" hänen "},  {U" was ", U" oli "},
+            {U" were ", U" olivat "},   {U" being ", U" olla "}, {U" jotkutin ", U" jonkun "},
+        };
+        for (const auto& fix : kFinnishFixes)
+            OutputSentence = Replace(OutputSentence, fix[0], fix[1]);
+    }
+
+    if (Starts_With(working, U" ")) {
+        OutputSentence += U" ";
+        working.erase(0, 1);
+    }
+    Trim_In_Place(working);
+    if (Starts_With(working, U"\r\n")) {
+        OutputSentence = RTrim(OutputSentence) + CRLF;
+        working.erase(0, 2);
+        Trim_In_Place(working);
+    }
+    OutputSentence = Replace(OutputSentence, U"nenn ", U"nen ");
+    Translations[SentenceIndex] = OutputSentence;
+}
+
+// TranslationRunning stays set for exactly as long as the run goes on,
+// whichever way it ends.
+class RunningMark {
+  public:
+    RunningMark() = default;
+    ~RunningMark() { TranslationRunning = 0; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+};
+
+}  // namespace
+
+void Translate_Text() {
+    // The windows take no command while a run goes on; a call that reaches
+    // the driver all the same does not start a second run on the same state.
+    if (TranslationRunning > 0) return;
+    RunningMark running;
+
+    Set_Up_Run();
+    // The entry file stays open for the whole run even when a window event
+    // closes all files in one of its yields.
+    ChannelHold entry_file(kEntryChannel);
+
+    bool run_ends = false;
+    do {
+        Reset_Sentence_State();
+        if (SingleWordMode > 0) {
+            SourceCount = 1;
+            SourceWords[1] = SourceText;
+        } else {
+            Prepare_Sentence();
+            Clear_Stale_Source_Slots();
+        }
+        if (!Clean_Up_Tokens()) break;
+        Reset_Before_First_Word();
+        if (Run_Word_Loop() == WordLoopEnd::EndRun) return;
+        Finish_Sentence();
+        run_ends = InterruptRequest > 0 || Is_Blank(TextBuffers[1]) || SentenceIndex + 1 >= LastSentenceIndex;
+    } while (!run_ends);
+
+    if (Form1.Combo1.ListCount() > 0) Form1.Combo1.ListIndex(0);
+    Yield_To_Window();
+}
+
+}  // namespace quorva

@@ -1,0 +1,71 @@
+// The second half of a pass of the word loop: the rule chain of the
+// direction, the driver's bookkeeping after it (the default code of an
+// English-to-Finnish word and its form marks), the copy path of tokens with
+// nothing to look up, and the common tail that copies the word's separator
+// into the target slots and takes the previous-word copies.
+#include "driver/slots.h"
+#include "driver/word_steps.h"
+#include "enfi/enfi_tier1.h"
+#include "fien/fien_stage1.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+
+namespace {
+
+WordStep Common_Tail() {
+    // A look-up of a double-clicked word started inside a yield of the run:
+    // the run ends after this word.
+    if (LookupMode > 0) return WordStep::EndRun;
+    SourceIndex += 1;
+    Add_Target_Slot(S(0));
+    Copy_Previous_Word();
+    return SourceIndex >= SourceCount ? WordStep::EndSentence : WordStep::Next;
+}
+
+// English to Finnish: a word that the chain neither coded nor moved gets its
+// class as its code and the marks of its form.
+void Default_Code_And_Marks() {
+    Append_Code(Class_Code(WordClass));
+    if (Plural > 0) Set_Tag_At(TargetIndex, U"22");
+    if (Tense == 1) Set_Tag_At(TargetIndex, U"31");
+    if (Tense == 2) Set_Tag_At(TargetIndex, U"32");
+    if (Tense == 3) Set_Tag_At(TargetIndex, U"03");
+    if (IngForm > 0) Set_Tag_At(TargetIndex, U"44");
+}
+
+}  // namespace
+
+WordStep Complete_Word() {
+    if (SingleWordMode > 0) return WordStep::EndRun;
+    const long target_before = TargetIndex;
+    const long codes_before = Len(ClassCodes);
+
+    if (Right(Direction, 2) == U"SE") {
+        Yield_To_Window();
+        FiEn_Stage_1();
+        if (WordClass < 3 && Plural > 0) PluralNounPos = TargetIndex;
+        PrevHeadword = Headword;
+        Yield_To_Window();
+    }
+    Yield_To_Window();
+    if (EnFi()) {
+        EnFi_Tier_1();
+        PrevHeadword = Headword;
+        if (TargetWords[1] == U"Our") TargetWords[1] = U"Meidän";
+    }
+    if (EnFi() && PendingWord.empty() && Len(ClassCodes) == codes_before && TargetIndex == target_before) {
+        Default_Code_And_Marks();
+    }
+    return Common_Tail();
+}
+
+WordStep Copy_Token_Through() {
+    if (SingleWordMode > 0) return WordStep::EndRun;
+    Add_Target_Slot(S(0));
+    long p = InStr(T(0), U"\u00FF");
+    if (p > 0) Mid_Set(T(0), p, U".");
+    return Common_Tail();
+}
+
+}  // namespace quorva

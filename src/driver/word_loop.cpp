@@ -1,0 +1,28 @@
+#include "driver/word_loop.h"
+
+#include "driver/sentence_state.h"
+#include "driver/word_steps.h"
+
+namespace quorva {
+
+WordLoopEnd Run_Word_Loop() {
+    const long end_value = SourceCount;
+    // Every pass moves the cursor on; the bound only stops a rule that moved
+    // it back from looping for ever.
+    long passes = 0;
+    for (SourceIndex = 1; SourceIndex <= end_value && passes <= 2 * kSlotCount; ++SourceIndex, ++passes) {
+        WordPath path = Take_Word_To_Lookup();
+        WordStep step;
+        if (path == WordPath::Copy) {
+            step = Copy_Token_Through();
+        } else {
+            if (!Handle_Unknown_Steps()) return WordLoopEnd::EndRun;
+            step = Complete_Word();
+        }
+        if (step == WordStep::EndRun) return WordLoopEnd::EndRun;
+        if (step == WordStep::EndSentence) break;
+    }
+    return WordLoopEnd::EndSentence;
+}
+
+}  // namespace quorva

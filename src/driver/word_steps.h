@@ -1,0 +1,31 @@
+// The steps of one pass of the word loop, in the order the loop runs them.
+#pragma once
+
+#include "driver/word_loop.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+enum class WordPath {
+    LookedUp,  // the word was looked up and analysed, found or not
+    Copy,      // a blank token or a backslash code: copied through untranslated
+};
+
+// From the token at SourceIndex to its lookup and analysis.
+WordPath Take_Word_To_Lookup();
+// The fall-backs for a word that nothing found. False when the run ends here
+// (single-word mode).
+bool Handle_Unknown_Steps();
+
+// What the loop does after a word.
+enum class WordStep { Next, EndSentence, EndRun };
+// The rule chain of the direction, the default code and the common tail.
+WordStep Complete_Word();
+// The copy path: the token goes through untranslated, then the common tail.
+WordStep Copy_Token_Through();
+
+// The numeric value of a token: the decimal number it begins with, 0 when it
+// begins with none.
+double Numeric_Value(TextView s);
+
+}  // namespace quorva

@@ -1,0 +1,166 @@
+// The first half of a pass of the word loop: from the token at the cursor to
+// its lookup and analysis. Punctuation that sticks to the word goes into the
+// neighbouring separator, empty tokens are stepped over, tokens are joined,
+// English articles are settled for a Finnish target, and the word is
+// analysed.
+#include "dictionary/lookup.h"
+#include "driver/analyse_source_word.h"
+#include "driver/slots.h"
+#include "driver/translate.h"
+#include "driver/word_steps.h"
+#include "runtime/yield.h"
+
+namespace quorva {
+
+namespace {
+
+void Recompute() {
+    LookupWord = LCase(S(0));
+}
+
+// Removes the last character of the token and puts it in front of the
+// separator after it.
+void Move_Last_Char_Into_Separator() {
+    Text& token = S(0);
+    if (token.empty()) return;
+    Text moved(1, token.back());
+    token.pop_back();
+    S(1) = moved + S(1);
+}
+
+void Clean_Token() {
+    Text& token = S(0);
+    // An ellipsis or closing guillemets go into the separator.
+    if (Ends_With(token, U"\u2026")) {
+        token.pop_back();
+        S(1) = U"\u2026 ";
+    }
+    if (Ends_With(S(0), U">>") && Len(S(0)) > 5) {
+        S(0) = Left(S(0), Len(S(0)) - 2);
+        S(1) = U" >> ";
+    }
+    if (Len(S(0)) > 2) S(0) = Trim(S(0));
+    if (LCase(Direction) == U"quorva_se" && Ends_With(S(0), U"'")) S(0).pop_back();
+    // A hyphen-led word after a noun: the dash goes to the previous separator.
+    if (CodesEnd(U"01") && Starts_With(S(0), U"-") && Len(S(0)) > 3) {
+        T(0) = U" -";
+        S(0) = Replace(S(0), U"-", U"");
+    }
+    if (SourceIndex == 1) {
+        auto SW = [](long i) -> Text& { return SourceWords[i]; };
+        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"\"" && Trim(SW(3)) == U".") {
+            SW(3) = U"\"";
+            SourceIndex = 3;
+        }
+        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"." && Trim(SW(3)) == U".") {
+            SW(3).clear();
+            SourceIndex = 3;
+        }
+    }
+    if (Ends_With(S(0), U"-")) Move_Last_Char_Into_Separator();
+    if (Ends_With(S(0), U"\"")) Move_Last_Char_Into_Separator();
+}
+
+// An empty token moves the cursor onto its separator, and onto the next word
+// when that separator is blank.
+void Step_Over_Empty_Tokens() {
+    Recompute();
+    if (LookupWord.empty()) {
+        SourceIndex += 1;
+        Recompute();
+        if (Trim(LookupWord).empty()) {
+            SourceIndex += 1;
+            Recompute();
+        }
+    }
+    if (LookupWord == U"æå") {
+        SourceIndex += 2;
+        Recompute();
+    }
+}
+
+// English to Finnish: an article that forms no dictionary entry with the next
+// word is dropped, and the next word becomes the current one.
+void Settle_Article() {
+    if (LookupWord == U"a" && S(2) == U"to" && S(4) == U"Z") {
+        SourceIndex += 4;
+        S(0) = U"A-Z";
+        Recompute();
+    }
+    if (!InList(LookupWord, U" a an the ")) return;
+    if (CodesEnd(U"01") && !Trim(S(-1)).empty()) {
+        Add_Target_Slot(U" ");
+        Add_Target_Slot(U"");
+        Append_Code(U"09");
+    }
+    LookupWord = LookupWord + U" " + LCase(S(2));
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0) {
+        LookupFound = 0;
+        TargetIndex -= 1;
+    } else {
+        SourceIndex += 2;
+    }
+    Recompute();
+}
+
+// A code after a backslash ("word\abc") goes into the separator.
+void Split_Backslash_Code() {
+    long p = InStr(LookupWord, U"\\");
+    if (p > 3 && InStr(LookupWord, U"\\'") == 0 && S(1) == U" ") {
+        Text code = Mid(LookupWord, p);
+        S(0) = Left(S(0), p - 1);
+        S(1) = code + U" ";
+        Recompute();
+    }
+}
+
+// A capitalised word whose translation is two words gets both capitalised.
+void Capitalise_Two_Word_Translation() {
+    Text& slot = T(0);
+    long p = InStr(slot, U" ");
+    if (!(Is_Capitalised(S(0)) && p > 0 && TargetIndex > 2)) return;
+    if (!slot.empty()) slot[0] = UCase_Char(slot[0]);
+    if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCase_Char(slot[static_cast<size_t>(p)]);
+}
+
+}  // namespace
+
+WordPath Take_Word_To_Lookup() {
+    Reset_Word_State();
+    Clean_Token();
+    Step_Over_Empty_Tokens();
+    Join_Tokens();
+
+    if (Starts_With(S(0), U"\"") && Len(S(0)) > 4) {
+        if (TargetIndex > 0) T(0) += U"\"";
+        S(0) = Mid(S(0), 2);
+    }
+    if (Target_Letter() == U'S') Settle_Article();
+    Split_Backslash_Code();
+    if (LookupMode == 9) {
+        SourceIndex = 1;
+        SourceWords[1] = SourceText;
+        LookupWord = LCase(SourceText);
+    }
+    if (Trim(LookupWord).empty() || InStr(LookupWord, U"\\") > 0) return WordPath::Copy;
+
+    SourceToken = S(0);
+    WordStartTargetPos = TargetIndex;
+    LookupFound = 0;
+    Recompute();
+    if (Ends_With(LookupWord, U"'") && Len(LookupWord) > 2) {
+        Move_Last_Char_Into_Separator();
+        Recompute();
+    }
+    if (Ends_With(LookupWord, U",") && Len(LookupWord) > 2) {
+        Move_Last_Char_Into_Separator();
+        Recompute();
+    }
+    Analyse_Source_Word();
+    Yield_To_Window();
+    Capitalise_Two_Word_Translation();
+    return WordPath::LookedUp;
+}
+
+}  // namespace quorva

@@ -1,0 +1,50 @@
+// The Finnish word forms of English-to-Finnish: for a Finnish word that a
+// rule is about to inflect, how many final letters to cut and which endings
+// to put in their place, and the vowel harmony of a suffix.
+#pragma once
+
+#include "runtime/safe_array.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// The ending table of the last Get_Finnish_Endings call, slots 0 to 10, every
+// slot empty at the start of a call; slots 0 and 10 always stay empty. Form k
+// of the word is the word less its last EndingCut letters, then slot k.
+//   Mode 1 (nouns, adjectives, numerals, pronouns, names): 1 genitive
+//   singular, 2 genitive plural, 3 nominative plural, 4 partitive plural,
+//   5 singular stem, 6 plural stem, 7 partitive singular, 8 illative
+//   singular, 9 illative plural (a caller takes slot k + Plural for the pairs
+//   1/2, 5/6 and 8/9).
+//   Mode 2 (verbs): 1 present stem, 2 past stem, 3 passive past participle,
+//   4 and 5 active past participle singular and plural, 6 passive past,
+//   7 conditional stem.
+extern SafeArray<Text> FinnishEndings;
+// The number of final letters that every ending replaces (0 at the start of
+// a call). It can exceed the word's length; a caller then cannot build the
+// form and leaves the word as it is.
+extern long EndingCut;
+
+// Fills FinnishEndings and EndingCut for `word` in `mode` (1 declension,
+// 2 verb forms; any other mode stops after the early exits). The word may be
+// rewritten ("joka" is declined as "jokainen"); at most exits the current
+// target word TargetWords(TargetIndex) is given back the text it had on
+// entry, so a caller that passed that very slot gets its text back. While the
+// current target word is a word that takes no endings ("ja", "paljon" ...),
+// every call leaves an empty table and a cut of 0, whatever word is passed.
+void Get_Finnish_Endings(long mode, Text& word);
+// The same for a word that the caller does not need back.
+void Get_Finnish_Endings(long mode, const Text& word);
+
+// Rewrites `suffix` into the vowel harmony of the word in TargetWords(index):
+// front vowels (ä, ö, y) for a front-vowel word, back vowels otherwise. Mode 1
+// for nouns and adjectives, 2 for verbs. FinnishEndings slots 1 to 9 are put
+// back as they were; EndingCut keeps the value of the table computed here.
+void Harmonise_Endings(long index, Text& suffix, long mode);
+
+// Form k of `word` by the current table: the word less its last EndingCut
+// letters, then slot k. False, and `form` untouched, when the cut exceeds
+// the word's length.
+bool Finnish_Form(const Text& word, long k, Text& form);
+
+}  // namespace quorva

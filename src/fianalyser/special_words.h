@@ -1,0 +1,26 @@
+// The routines for Finnish special source words: clock times, hyphenated
+// compounds, acronyms with case endings, names that are also common words,
+// special phrases, idioms and the abessive "without". Each works on
+// LookupWord and the sentence state; a word it translates is appended as the
+// next target word with LookupFound above 0.
+#pragma once
+
+namespace quorva {
+
+// Clock times after "kello" or "klo".
+void Translate_Time();
+// A Finnish word containing "-".
+void Translate_Finnish_Hyphen_Word();
+// An acronym, possibly with a case ending after ":".
+void Translate_Acronym();
+// Fixed names and words with one fixed sense.
+void Translate_Name();
+// The flag is set to 1 when a rule translated the word.
+void Translate_Special_Phrase(long& result);
+// 1 when the word was handled; 0 when not (a translation without "without"
+// may then still have been appended).
+void Translate_Without(long& result);
+// Never changes the flag; a translation shows as LookupFound above 0.
+void Translate_Idiom(long& result);
+
+}  // namespace quorva

@@ -1,0 +1,18 @@
+// The rule blocks of stage 1, in the order the stage runs them. Each returns
+// true when it completed the word (or handed it on), which ends the stage.
+#pragma once
+
+namespace quorva {
+
+bool Stage1_Postpositions_Dates_And_Early_Completions();
+bool Stage1_Joins_Agreement_And_Verb_Groups();
+bool Stage1_Negation_Phrase_Fixes_And_Merges();
+bool Stage1_Word_Fixes_Agreement_And_Year_Phrases();
+bool Stage1_Agreement_Quantities_And_Joins();
+bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases();
+bool Stage1_Genitive_Phrases_And_Word_Senses();
+bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges();
+bool Stage1_Word_Classes_Possession_And_Articles();
+bool Stage1_Negation_Numbers_And_Joined_Phrases();
+
+}  // namespace quorva

@@ -1,0 +1,165 @@
+// The user-databases window: it takes over the unknown words of the last
+// translation and saves a word with its translation and word class into the
+// user's own dictionaries "Finnish.oma" and "English.oma".
+#include "driver/sentence_state.h"
+#include "runtime/channels.h"
+#include "runtime/yield.h"
+#include "shell/forms.h"
+#include "shell/messages.h"
+#include "shell/shell_state.h"
+#include "ui/keys.h"
+#include "ui/services.h"
+
+namespace quorva {
+
+namespace {
+
+// The channel on which the save writes a user database.
+constexpr int kUserDatabaseWriteChannel = 5;
+
+// The class digit of each class option, in the options' order.
+const Text kOptionCodes[6] = {U"{1}", U"{3}", U"{5}", U"{9}", U"{4}", U"{8}"};
+
+// A word as it goes into a user database: no braces and no line breaks,
+// which would break the line format, and no comma in the source word, which
+// would cut it short for the lookup.
+Text Cleaned_Word(TextView typed, bool source_word) {
+    Text word = LCase(typed);
+    for (TextView mark : {U"{", U"}", U"\r", U"\n"})
+        word = Replace(word, mark, U"");
+    if (source_word) word = Replace(word, U",", U"");
+    return Trim(word);
+}
+
+// Creates the file when it is missing and gives an empty file its opening
+// line break. False when the file cannot be written.
+bool Prepare_File(const Text& name) {
+    if (!Open_Channel(kUserDatabaseWriteChannel, name, ChannelMode::Append)) return false;
+    bool ok = File_Length(name) > 0 || Print_Line(kUserDatabaseWriteChannel, U"");
+    Close_Channel(kUserDatabaseWriteChannel);
+    return ok;
+}
+
+bool Append_Entry(const Text& name, const Text& line) {
+    if (!Open_Channel(kUserDatabaseWriteChannel, name, ChannelMode::Append)) return false;
+    bool ok = Print_Line(kUserDatabaseWriteChannel, line);
+    Close_Channel(kUserDatabaseWriteChannel);
+    return ok;
+}
+
+bool English_To_Finnish_Shown() {
+    return Form1.Menu_6[1].Checked;
+}
+
+bool Any_Option_Chosen() {
+    for (auto& option : Form2.Option1)
+        if (option.Value()) return true;
+    return false;
+}
+
+}  // namespace
+
+void UserDatabasesWindow::Form_Load() {
+    Top = Screen_Height() / 2 - Height / 2;
+    Left = Screen_Width() / 2 - Width / 2;
+    Check1[0].Value(vbChecked);
+    Check1[1].Value(vbChecked);
+}
+
+void UserDatabasesWindow::Form_Activate() {
+    Yield_To_Window();
+    Height = 3645;
+
+    // The first box names the direction that the Source menu shows, the
+    // second the reverse one.
+    bool english_source = English_To_Finnish_Shown();
+    Check1[0].Caption = Form1.Menu_6[english_source ? 1 : 2].Caption;
+    Check1[1].Caption = Form1.Menu_6[english_source ? 2 : 1].Caption;
+    Image1[0].Visible = english_source;
+    Image6[1].Visible = english_source;
+    Image1[1].Visible = !english_source;
+    Image6[0].Visible = !english_source;
+
+    // New unknown words replace the list and the boxes start afresh. With
+    // nothing new, the words still to do and what the user typed stay.
+    bool new_words = Form1.Combo1.ListCount() > 0;
+    if (new_words) {
+        Combo2.Clear();
+        for (long i = 0; i < Form1.Combo1.ListCount(); ++i)
+            Combo2.AddItem(Form1.Combo1.List(i));
+        Combo2.ListIndex(0);
+        Text1[0].Text.clear();
+        Text1[1].Text.clear();
+    }
+    Text1[0].Visible = true;
+    Text1[1].Visible = true;
+    Yield_To_Window();
+    Form1.Combo1.Clear();
+
+    for (long i = 0; i <= 3; ++i)
+        Option1[i].Caption = MessageTable[77 + i];
+    if (new_words || !Any_Option_Chosen()) Option1[0].Value(true);
+}
+
+void UserDatabasesWindow::Combo2_Click() {
+    Text1[0].Text = Combo2.Text;
+    Text1[1].Text = Combo2.Text;
+}
+
+void UserDatabasesWindow::Option1_Click(int Index) {
+    for (auto& option : Option1)
+        option.FontBold = false;
+    Option1[Index].FontBold = true;
+}
+
+void UserDatabasesWindow::Image3_Click(int Index) {
+    (void)Index;
+    if (Refused_While_Busy()) return;
+    Text source = Cleaned_Word(Text1[0].Text, true);
+    if (source.empty()) return;
+    Text translation = Cleaned_Word(Text1[1].Text, false);
+    if (translation.empty()) {
+        // A word saved without a translation would vanish from every
+        // translation that meets it.
+        MsgBox(MessageTable[kMsgEmptyTranslationRefused], vbOKOnly + vbExclamation);
+        return;
+    }
+
+    // The files follow the direction that the window shows: the Source menu.
+    bool english_source = English_To_Finnish_Shown();
+    Text source_file = english_source ? U"English.oma" : U"Finnish.oma";
+    Text other_file = english_source ? U"Finnish.oma" : U"English.oma";
+    UserDatabaseFile = source_file;
+
+    auto failed = [] { MsgBox(MessageTable[kMsgUserDatabaseSaveFailed], vbOKOnly + vbExclamation); };
+    for (const Text& file : {source_file, other_file}) {
+        if (!Prepare_File(file)) return failed();
+        Close_All_Channels();
+    }
+
+    Text code = U"{9}";
+    for (auto& option : Option1)
+        if (option.Value()) code = kOptionCodes[option.Index];
+    // A word typed with a capital is a proper name.
+    Text first = quorva::Left(Text1[0].Text, 1);
+    if (first == UCase(first)) code = U"{2}";
+
+    Close_All_Channels();
+    if (Check1[0].Value() == vbChecked && !Append_Entry(source_file, source + code + translation)) return failed();
+    if (Check1[1].Value() == vbChecked && !Append_Entry(other_file, translation + code + source)) return failed();
+
+    Text1[0].Text.clear();
+    Text1[1].Text.clear();
+    Text1[0].SetFocus();
+}
+
+void UserDatabasesWindow::Text1_KeyUp(int Index, int KeyCode, int Shift) {
+    (void)Index, (void)Shift;
+    if (KeyCode == vbKeyEscape) {
+        Hide();
+        Form1.Text1[ActiveBox].SetFocus();
+    }
+    if (KeyCode == vbKeyReturn) Text1[0].SetFocus();
+}
+
+}  // namespace quorva

@@ -1,0 +1,38 @@
+// The message table and help texts of the user interface, read from the
+// messages file "Quorva.mph" in the current UI language.
+#pragma once
+
+#include "runtime/safe_array.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+inline const Text MessagesFile = U"Quorva.mph";
+
+// Slots 0 to 1500: slot n holds message n of the current UI language, the
+// slot after the last message the block's terminator line; slot 0 and the
+// slots after the terminator are empty.
+inline constexpr long kMessageTableTop = 1500;
+extern SafeArray<Text> MessageTable;
+
+// The English and the Finnish help text, each line followed by CR LF.
+extern Text HelpText1;
+extern Text HelpText2;
+
+// Fills MessageTable in the UI language that the main window's flag pair
+// shows, reads both help texts and sets the main window's captions. A
+// missing file leaves the table and help texts empty; nothing is reported.
+void Load_Messages();
+
+// The reading part of Load_Messages, without the captions: fills the table
+// from the English block (englishUi) or the Finnish one, and both help texts.
+void Read_Messages_File(bool englishUi);
+
+// Message numbers beyond the fixed ones of the main window, used by later
+// decisions (both blocks hold them).
+inline constexpr int kMsgUserDatabaseSaveFailed = 444;   // the pair could not be written
+inline constexpr int kMsgEmptyTranslationRefused = 445;  // save refused: no translation
+inline constexpr int kMsgBusy = 446;                     // a translation or look-up is running
+inline constexpr int kLastMessageNumber = 446;
+
+}  // namespace quorva

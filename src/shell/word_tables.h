@@ -1,0 +1,56 @@
+// The word tables of the messages file and the lists built with them at
+// start-up: inflection paradigms and their endings, verb forms, stem-change
+// pairs, English irregular verbs, Finnish postpositions, English prepositional
+// phrases and the given-name lists. Built once per run by Load_Word_Tables.
+#pragma once
+
+#include "runtime/safe_array.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// Element n (0..3000): "#form1#...#form9#", the paradigm of ParadigmEndings
+// slot n; elements from 1951 belong to ParadigmEndings5 slot n - 1950.
+extern SafeArray<Text> InflectionParadigms;
+// Five-character slots: an ending of up to four letters, right-aligned, "/".
+extern Text ParadigmEndings;
+// Six-character slots: an ending of up to five letters, right-aligned, "/".
+extern Text ParadigmEndings5;
+// Element 2 (0..2): runs of "/" ending "#" form "#" ... six forms.
+extern SafeArray<Text> VerbFormTables;
+// Element k (0..10): pairs "/" form-ending "#" base-ending of probe mode k.
+extern SafeArray<Text> NounStemTables;
+extern SafeArray<Text> VerbStemTables;
+// Entries "*" base "#" past "," past participle "%".
+extern Text IrregularVerbs;
+// Word list: a blank before and after each Finnish postposition.
+extern Text Postpositions;
+// "*" entry "*" entry ... "*": English prepositional phrases.
+extern Text PostpositionPhrases;
+extern Text PostpositionPhrases2;
+// Word lists of given names, lower case.
+extern Text MaleNames;
+extern Text FemaleNames;
+extern Text EnglishMaleNames;
+extern Text EnglishFemaleNames;
+// Byte position (from 1) of the first line of the synonym section; 0 when the
+// messages file could not be opened.
+extern long SynonymSectionPos;
+// 1 once Load_Word_Tables has run.
+extern int WordTablesLoaded;
+
+// Reads the word-table section of "Quorva.mph" into the tables above, adds
+// their fixed entries and builds the phrase and name lists. A missing or
+// short file leaves the tables it would have filled empty; nothing is
+// reported.
+void Load_Word_Tables();
+
+// The plain text of the next line of the open messages file; the rolling
+// offset moves on by one step per stored character. Empty at the end of the
+// file.
+Text Read_Head_Line();
+
+// The channel on which Load_Word_Tables and Load_Messages read the file.
+inline constexpr int kMessagesChannel = 2;
+
+}  // namespace quorva

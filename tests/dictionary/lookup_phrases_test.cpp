@@ -1,0 +1,239 @@
+#include "lookup_fixture.h"
+
+namespace quorva {
+namespace {
+
+class PhraseLookup : public LookupTest {
+  protected:
+    void SetUp() override {
+        LookupTest::SetUp();
+        Use_Direction(kEnglishToFinnish);
+    }
+};
+
+TEST_F(PhraseLookup, PhraseTriesTheLongestKeyFirstAndMovesPastIt) {
+    struct Case {
+        std::initializer_list<Text> tokens;
+        Text appended;
+        long end_slot;
+    };
+    const Case cases[] = {
+        // Three words miss, two words hit.
+        {{U"new", U" ", U"York", U" ", U"city", U"."}, U"New York", 3},
+        // The gate of a try is the blank before its last word only.
+        {{U"by", U", ", U"and", U" ", U"large", U"."}, U"yleisesti", 5},
+    };
+    for (const Case& c : cases) {
+        New_Sentence(c.tokens);
+        RuleFired = 7;
+        Look_Up_Phrase(RuleFired);
+        EXPECT_EQ(RuleFired, 2);
+        EXPECT_GT(LookupFound, 0);
+        EXPECT_EQ(SourceIndex, c.end_slot);
+        EXPECT_EQ(TargetIndex, 1);
+        EXPECT_EQ(TargetWords[1], c.appended);
+    }
+}
+
+TEST_F(PhraseLookup, PhraseWithoutAnyGateMakesNoProbe) {
+    New_Sentence({U"new", U", ", U"York", U"."});
+    LookupWord = U"as the caller left it";
+    RuleFired = 7;
+    Look_Up_Phrase(RuleFired);
+    EXPECT_EQ(RuleFired, 0);
+    EXPECT_EQ(LookupWord, U"as the caller left it");
+    EXPECT_EQ(TargetIndex, 0);
+
+    // A miss leaves the lower-cased token as the word.
+    New_Sentence({U"New", U" ", U"thing", U"."});
+    Look_Up_Phrase(RuleFired);
+    EXPECT_EQ(RuleFired, 0);
+    EXPECT_EQ(LookupWord, U"new");
+    EXPECT_EQ(SourceIndex, 1);
+}
+
+TEST_F(PhraseLookup, LongestPhraseWinsOverShorterOnes) {
+    // "give up" and "give up on it" are headwords, "give up on" is not.
+    New_Sentence({U"give", U" ", U"up", U" ", U"on", U" ", U"it", U"."});
+    Look_Up_Word(0, U"");
+    ASSERT_EQ(TargetWords[1], U"antaa");
+    LookupWord = Headword;
+    RuleFired = 0;
+    Look_Up_Longest_Phrase(RuleFired);
+    EXPECT_EQ(RuleFired, 1);
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(SourceIndex, 7);
+    EXPECT_EQ(TargetIndex, 1);
+    EXPECT_EQ(TargetWords[1], U"hylätä");
+}
+
+TEST_F(PhraseLookup, LongestPhraseKeepsTheWordWhenNothingLongerIsKnown) {
+    New_Sentence({U"give", U" ", U"in", U" ", U"time", U"."});
+    Look_Up_Word(0, U"");
+    LookupWord = Headword;
+    RuleFired = 0;
+    Look_Up_Longest_Phrase(RuleFired);
+    EXPECT_EQ(RuleFired, 1);
+    EXPECT_EQ(LookupFound, 1);
+    EXPECT_EQ(SourceIndex, 1);
+    EXPECT_EQ(TargetWords[1], U"antaa");
+    EXPECT_EQ(LookupWord, U"give in time");
+
+    // A two-letter word's block holds no headword that continues it.
+    New_Sentence({U"to", U" ", U"be", U"."});
+    LookupWord = U"to";
+    Load_Index_Block(LookupWord);
+    LookupFound = 3;
+    RuleFired = 0;
+    Look_Up_Longest_Phrase(RuleFired);
+    EXPECT_EQ(RuleFired, 0);
+    EXPECT_EQ(LookupFound, 3);
+    EXPECT_EQ(LookupWord, U"to");
+}
+
+TEST_F(PhraseLookup, LongestPhraseBlanksOnlyABlankSeparatorSlot) {
+    const Text separators[] = {U"", U", "};
+    for (const Text& before : separators) {
+        New_Sentence({U"x", before, U"y", U" ", U"give", U" ", U"up", U"."});
+        SourceIndex = 5;
+        TargetWords[1] = U"x";
+        TargetWords[2] = before;
+        TargetWords[3] = U"y";
+        TargetWords[4] = U" ";
+        TargetIndex = 4;
+        LookupWord = U"give";
+        Look_Up_Word(0, U"");
+        LookupWord = Headword;
+        Look_Up_Longest_Phrase(RuleFired);
+        EXPECT_EQ(TargetWords[5], U"luovuttaa");
+        EXPECT_EQ(TargetWords[2], before.empty() ? U" " : U", ");
+    }
+}
+
+TEST_F(PhraseLookup, LongestPhraseNeverReportsAnUnfoundWordAsFound) {
+    // The word's own hit was taken back: it has no slot of its own.
+    New_Sentence({U"give", U" ", U"down", U"."});
+    Look_Up_Word(0, U"");
+    LookupFound = 0;
+    TargetIndex = 0;
+    TargetWords[0] = U"";
+    LookupWord = Headword;
+    RuleFired = 0;
+    Look_Up_Longest_Phrase(RuleFired);
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(RuleFired, 0);
+    EXPECT_EQ(TargetIndex, 0);
+
+    // A phrase found for it takes a new slot.
+    New_Sentence({U"give", U" ", U"up", U"."});
+    Look_Up_Word(0, U"");
+    LookupFound = 0;
+    TargetIndex = 0;
+    LookupWord = Headword;
+    Look_Up_Longest_Phrase(RuleFired);
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(RuleFired, 1);
+    EXPECT_EQ(TargetIndex, 1);
+    EXPECT_EQ(TargetWords[1], U"luovuttaa");
+    EXPECT_EQ(SourceIndex, 3);
+}
+
+TEST_F(PhraseLookup, SequenceTakesArticlesAsHashAndKeepsTheLongest) {
+    New_Sentence({U"take", U" ", U"a", U" ", U"look", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(RuleFired, 2);
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(SourceIndex, 5);
+    EXPECT_EQ(TargetIndex, 1);
+    EXPECT_EQ(TargetWords[1], U"vilkaista");
+}
+
+TEST_F(PhraseLookup, SequenceStopsWhenNoHeadwordContinuesTheKey) {
+    // "in # middle of" is a headword, but "in # middle" and "in middle" are not
+    // and no headword continues "in middle ": the extension stops, and "in"
+    // passes through as a preposition.
+    New_Sentence({U"in", U" ", U"the", U" ", U"middle", U" ", U"of", U" ", U"it", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(RuleFired, 1);
+    EXPECT_EQ(SourceIndex, 1);
+    EXPECT_EQ(TargetWords[1], U"in");
+    EXPECT_EQ(WordClass, 90);
+}
+
+TEST_F(PhraseLookup, SequencePassesFunctionWordsThrough) {
+    struct Case {
+        Text word;
+        long word_class;  // 0: nothing appended
+    };
+    const Case cases[] = {{U"is", 95}, {U"his", 29}, {U"of", 91}, {U"in", 90}, {U"house", 0}};
+    for (const Case& c : cases) {
+        New_Sentence({c.word, U" ", U"zzz", U"."});
+        Look_Up_Word_Sequence(RuleFired);
+        EXPECT_EQ(RuleFired, c.word_class ? 1 : 0) << To_Utf8(c.word);
+        EXPECT_EQ(TargetIndex, c.word_class ? 1 : 0) << To_Utf8(c.word);
+        if (c.word_class) {
+            EXPECT_EQ(TargetWords[1], c.word);
+            EXPECT_EQ(WordClass, c.word_class) << To_Utf8(c.word);
+        }
+    }
+}
+
+TEST_F(PhraseLookup, SequenceRewritesAndMarks) {
+    // "from" after "cost" becomes "of" before the first probe.
+    New_Sentence({U"cost", U" ", U"from", U" ", U"the", U" ", U"price", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(SourceWords[3], U"of");
+
+    // "men" is probed as "man", and the word is plural even when nothing is found.
+    New_Sentence({U"two", U" ", U"men", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(Plural, 1);
+    EXPECT_EQ(LookupFound, 0);
+
+    // A word before punctuation gets no sequence.
+    New_Sentence({U"take", U", ", U"a", U" ", U"look", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(RuleFired, 0);
+    EXPECT_EQ(LookupFound, 0);
+}
+
+TEST_F(PhraseLookup, ElectricCarAbbreviation) {
+    struct Case {
+        Text token;
+        Text direction;
+        bool car;
+    };
+    const Case cases[] = {
+        {U"EVs", kEnglishToFinnish, true},    {U"EV", kEnglishToFinnish, true},
+        {U"EVERY", kEnglishToFinnish, false}, {U"Every", kEnglishToFinnish, false},
+        {U"EV", kFinnishToEnglish, false},
+    };
+    for (const Case& c : cases) {
+        Use_Direction(c.direction);
+        New_Sentence({c.token, U" ", U"zzz", U"."});
+        Look_Up_Word_Sequence(RuleFired);
+        EXPECT_EQ(TargetWords[1] == U"sähköauto", c.car) << To_Utf8(c.token);
+        if (c.car) {
+            EXPECT_EQ(RuleFired, 0);
+            EXPECT_EQ(LookupFound, 1);
+            EXPECT_EQ(WordClass, 1);
+            EXPECT_EQ(Plural, c.token == U"EVs" ? 1 : 0);
+            EXPECT_EQ(SourceWord, LCase(c.token));
+        }
+    }
+}
+
+TEST_F(PhraseLookup, SequenceEmptiesAnArticleAfterAPreposition) {
+    New_Sentence({U"of", U" ", U"the", U" ", U"house", U"."});
+    SourceIndex = 5;
+    TargetWords[1] = U"of";
+    TargetWords[3] = U"the";
+    TargetIndex = 4;
+    ClassCodes = U"9001";
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(ClassCodes, U"8801");
+    EXPECT_EQ(TargetWords[1], U"");
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,153 @@
+// Whole translations through the headless main window over the fixture
+// dictionary: sentence splitting, the layout back into the text, unknown
+// words, user databases, interrupts, and state that must not leak from one
+// sentence or run into the next.
+#include "driver_fixture.h"
+
+namespace quorva {
+
+TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
+    struct Case {
+        bool english_to_finnish;
+        Text source;
+        Text translation;
+    };
+    const Case cases[] = {
+        {false, U"Kissa syö.", U"Cat eats."},
+        {false, U"Iso kissa syö. Pieni koira syö.", U"Big cat eats. Small dog eats."},
+        {false, U"Iso kissa? Pieni koira! Hyvä auto.", U"Big cat? Small dog! Good car."},
+        // Without a final mark the sentence still ends with a dot.
+        {false, U"Hyvä auto", U"Good car."},
+        {true, U"The big cat eats. The small dog eats.", U"Iso kissa syö. Pieni koira syö."},
+        {true, U"A cat eats.", U"Kissa syö."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Headless_Translate(c.source, c.english_to_finnish), c.translation) << To_Utf8(c.source);
+    }
+    // A clock time or a decimal number does not end a sentence.
+    Fi_En(U"Kello 10.30 syö 3.5 kissaa.");
+    EXPECT_EQ(LastSentenceIndex, 1);
+}
+
+TEST_F(TranslationTest, LaysTranslationsIntoTheTextWithItsLineBreaks) {
+    EXPECT_EQ(Fi_En(U"Kissa syö.\r\nKoira syö.\r\n\r\nIso talo"),
+              U"Cat eats.\r\nDog eats.\r\n\r\nBig house.");
+    // Line feeds alone are line breaks too; a blank line stays a paragraph gap.
+    EXPECT_EQ(Fi_En(U"Kissa syö.\n\nHyvä auto.\n"), U"Cat eats.\r\n\r\nGood car.\r\n");
+    // A sentence that occurs twice is translated at both places.
+    EXPECT_EQ(Fi_En(U"Kissa syö. Koira syö. Kissa syö."), U"Cat eats. Dog eats. Cat eats.");
+}
+
+// Sentences that splitting or preparation rewrote are still found in the
+// text, and a short sentence never lands inside an earlier translation.
+TEST_F(TranslationTest, LayoutFindsRewrittenAndShortSentences) {
+    EXPECT_EQ(Fi_En(U"- Kissa syö."), U"Cat eats.");
+    EXPECT_EQ(Fi_En(U"Kissa   syö."), U"Cat eats.");
+    for (const Text& source : {Text(U"* Kissa syö.\r\n* Koira syö."), Text(U"(Kissa syö. ) Koira syö."),
+                               Text(U"Kissa ^syö^. Koira syö."), Text(U"\"Kissa syö\": koira syö.")}) {
+        Text translation = Fi_En(source);
+        EXPECT_EQ(InStr(translation, U"Kissa"), 0) << To_Utf8(translation);
+        EXPECT_EQ(InStr(LCase(translation), U"koira"), 0) << To_Utf8(translation);
+    }
+    // The lone dot is found after the first translation, not at its end.
+    EXPECT_EQ(Left(Fi_En(U"Kissa syö. . Koira syö."), 10), U"Cat eats. ");
+}
+
+TEST_F(TranslationTest, UnknownWordsAreListedOnceInLowerCase) {
+    EXPECT_EQ(En_Fi(U"The cat sees grobble. Grobble eats. The dog sees GROBBLE."),
+              U"Kissa sees grobble. Grobble syö. Koira sees GROBBLE.");
+    EXPECT_EQ(Unknown_Words(), (std::vector<Text>{U"sees", U"grobble"}));
+    EXPECT_EQ(Form1.Combo1.ListIndex(), 0);
+
+    // Finnish to English: long unknown words are listed; a token that begins
+    // with a digit is copied through but not listed.
+    EXPECT_EQ(Fi_En(U"Kissa kummitushirviö. Koira Kummitushirviö 3x."),
+              U"Cat kummitushirviö. Dog Kummitushirviö 3x.");
+    EXPECT_EQ(Unknown_Words(), (std::vector<Text>{U"kummitushirviö"}));
+}
+
+TEST_F(TranslationTest, UserDatabaseWinsOverTheDictionary) {
+    Write_File(U"Finnish.oma", "\r\nkissa{1}kitty\r\n");
+    Write_File(U"English.oma", "dog{1}hauva\r\n");  // without its opening line break
+    EXPECT_EQ(Fi_En(U"Kissa syö."), U"Kitty eats.");
+    EXPECT_EQ(En_Fi(U"The dog eats."), U"Hauva syö.");
+    EXPECT_TRUE(File_Exists(U"Finnish.oma"));
+}
+
+TEST_F(TranslationTest, EmptyUserDatabaseIsDeletedOnlyWhenItHoldsNoEntry) {
+    Write_File(U"Finnish.oma", "\r\n");
+    Fi_En(U"Kissa syö.");
+    EXPECT_FALSE(File_Exists(U"Finnish.oma"));
+    Write_File(U"Finnish.oma", "\r\na{1}b");
+    Fi_En(U"Kissa syö.");
+    EXPECT_TRUE(File_Exists(U"Finnish.oma"));
+}
+
+namespace {
+long g_running_seen = 0;
+void Interrupt_At_Second_Sentence() {
+    g_running_seen = std::max(g_running_seen, TranslationRunning);
+    if (SentenceIndex >= 1) InterruptRequest = 1;
+}
+}  // namespace
+
+TEST_F(TranslationTest, InterruptStopsAfterTheCurrentSentence) {
+    g_running_seen = 0;
+    Set_Yield_Handler(Interrupt_At_Second_Sentence);
+    EXPECT_EQ(En_Fi(U"The cat sees grobble. The dog eats. The car eats."),
+              U"Kissa sees grobble. The dog eats. The car eats.");
+    EXPECT_EQ(g_running_seen, 1);
+    EXPECT_EQ(TranslationRunning, 0);
+    // The unknown words found so far stay listed.
+    EXPECT_EQ(Unknown_Words(), (std::vector<Text>{U"sees", U"grobble"}));
+    Set_Yield_Handler(nullptr);
+    EXPECT_EQ(En_Fi(U"The small dog eats."), U"Pieni koira syö.");
+}
+
+TEST_F(TranslationTest, NothingLeaksIntoTheNextSentence) {
+    // The second sentence is shorter: a look-ahead of its possession rule
+    // ("minulla" ... "on") must not read the first sentence's "on".
+    EXPECT_TRUE(Ends_With(Fi_En(U"Koira kissa on iso. Minulla talo."), U"house."));
+    EXPECT_EQ(SourceWords[3], U"talo");
+    for (long i = SourceCount + 1; i <= kSlotCount; ++i)
+        ASSERT_EQ(SourceWords[i], U"") << i;
+    // The codes start afresh with every sentence: two words, two codes at most.
+    EXPECT_LE(Len(ClassCodes), 4);
+}
+
+TEST_F(TranslationTest, NothingLeaksIntoTheNextRun) {
+    // A sentence ending in a comma lowers the next sentence's first letter,
+    // within a run only.
+    PrevSentenceLastChar = U",";
+    EXPECT_EQ(Fi_En(U"Kissa syö."), U"Cat eats.");
+    // Unknown words of the previous run are listed again.
+    En_Fi(U"The cat sees grobble.");
+    En_Fi(U"The dog sees grobble.");
+    EXPECT_EQ(Unknown_Words(), (std::vector<Text>{U"sees", U"grobble"}));
+    // The postpositions of a run are added once, however many runs there are.
+    Fi_En(U"Kissa.");
+    Fi_En(U"Koira.");
+    EXPECT_EQ(InStr(Postpositions, U" sisään "), InStrRev(Postpositions, U" sisään "));
+    EXPECT_GT(InStr(Postpositions, U" rinnalle "), 0);
+    EXPECT_EQ(PossessivePronoun, U"its");
+    EXPECT_EQ(UnsetSlotFlags.UBound(), kUnsetSlotFlagsSize);
+}
+
+// The dictionary window looks one word up through the driver: the run stops
+// before the rule chain, keeps the window's direction and the unknown words.
+TEST_F(TranslationTest, SingleWordModeLooksUpOneWord) {
+    En_Fi(U"The cat sees grobble.");
+    Direction = U"QUORVA_SE";
+    SingleWordMode = 1;
+    SourceText = U"koira";
+    Translate_Text();
+    SingleWordMode = 0;
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(TargetWords[TargetIndex], U"dog");
+    EXPECT_EQ(ClassCodes, U"");
+    EXPECT_EQ(Direction, U"QUORVA_SE");
+    EXPECT_EQ(Unknown_Words(), (std::vector<Text>{U"sees", U"grobble"}));
+    EXPECT_EQ(TranslationRunning, 0);
+}
+
+}  // namespace quorva

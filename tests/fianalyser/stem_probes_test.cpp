@@ -1,0 +1,153 @@
+// The verb and noun stem probes over the fixed stem-change pairs.
+#include "fianalyser/stem_probes.h"
+
+#include "analyser_fixture.h"
+
+namespace quorva {
+namespace {
+
+class StemProbesTest : public AnalyserTest {
+  protected:
+    // The word `w` as the current word, with `targets` before it.
+    void Word(const Text& w, std::initializer_list<Text> targets = {}) {
+        New_Sentence({w}, 1, targets);
+        LookupWord = w;
+    }
+};
+
+TEST_F(StemProbesTest, VerbTableCandidateGetsTheEffectOfItsMode) {
+    struct VerbCase {
+        long mode;
+        Text word;
+        long plural_subject;
+        Text slot_before;  // the slot two before the new one afterwards
+        long tense;
+        Text pending;
+    };
+    const VerbCase cases[] = {
+        // Present stem: a "no" two slots back becomes "doesn't" / "don't".
+        {1, U"vähene", 0, U"doesn't", 0, U""},
+        {1, U"vähene", 1, U"don't", 0, U""},
+        // Past stem.
+        {2, U"vähendi", 0, U"no", 1, U""},
+        // Three pairs for "eni"; the one that finds the verb is the table's
+        // last, which no "/" closes.
+        {2, U"väheni", 0, U"no", 1, U""},
+    };
+    for (const VerbCase& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.word));
+        Word(c.word, {U"no", U" "});
+        PluralSubject = c.plural_subject;
+        Try_Verb_Stem(c.mode, 0, U"");
+        EXPECT_GT(LookupFound, 0);
+        EXPECT_EQ(TargetIndex, 3);
+        EXPECT_EQ(To_Utf8(T(0)), "reduce");
+        EXPECT_EQ(WordClass, 3);
+        EXPECT_EQ(To_Utf8(T(-2)), To_Utf8(c.slot_before));
+        EXPECT_EQ(Tense, c.tense);
+        EXPECT_EQ(To_Utf8(PendingWord), To_Utf8(c.pending));
+        // A verb candidate leaves the word as it came.
+        EXPECT_EQ(To_Utf8(LookupWord), To_Utf8(c.word));
+    }
+}
+
+TEST_F(StemProbesTest, PlainVerbHitTakesNoModeEffectAndModeSevenSearchesNoTable) {
+    Word(U"puhua");
+    Try_Verb_Stem(3, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "speak");
+    EXPECT_EQ(To_Utf8(PendingWord), "");
+
+    Word(U"vähene");
+    Try_Verb_Stem(7, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(TargetIndex, 0);
+}
+
+TEST_F(StemProbesTest, SpecialWordsOfTheVerbProbe) {
+    Word(U"hoidi");
+    Try_Verb_Stem(2, 0, U"");
+    EXPECT_EQ(To_Utf8(T(0)), "take care of");
+    EXPECT_EQ(WordClass, 3);
+    EXPECT_EQ(Tense, 0);
+
+    // In any other mode the word goes through the probes and finds nothing.
+    Word(U"hoidi");
+    Try_Verb_Stem(1, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(LookupWord), "hoidi");
+}
+
+// "kuule" is a noun in the fixture: the verb probe refuses and takes the hit
+// back whole, the noun probe accepts it.
+TEST_F(StemProbesTest, NounHitIsRefusedByTheVerbProbeAndTakenByTheNounProbe) {
+    Word(U"kuule");
+    WordClass = 29;
+    Try_Verb_Stem(1, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(TargetIndex, 0);
+    EXPECT_EQ(To_Utf8(TargetWords[1]), "");
+    EXPECT_EQ(WordClass, 29);
+
+    Word(U"kuule");
+    Try_Noun_Stem(1, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "hearing");
+    EXPECT_EQ(WordClass, 1);
+}
+
+TEST_F(StemProbesTest, BlankInTheCutLettersStopsBeforeAnyLookup) {
+    Word(U"puhu a");
+    LookupStem = U"untouched";
+    Try_Verb_Stem(1, 2, U"");
+    EXPECT_EQ(To_Utf8(LookupStem), "untouched");
+    Try_Noun_Stem(1, 2, U"");
+    EXPECT_EQ(To_Utf8(LookupStem), "untouched");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(LookupWord), "puhu a");
+}
+
+TEST_F(StemProbesTest, NounTableCandidateKeepsTheCandidateAndTheModeMarks) {
+    Word(U"vuoden");
+    PendingWord = U"in";
+    Try_Noun_Stem(1, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "year");
+    EXPECT_EQ(GenitiveFlags[TargetIndex], 1);
+    EXPECT_EQ(To_Utf8(PendingWord), "");
+    EXPECT_EQ(To_Utf8(LookupWord), "vuosi");
+
+    // Cut and ending first: "vuode" + "n".
+    Word(U"vuodella");
+    Try_Noun_Stem(1, 3, U"n");
+    EXPECT_EQ(To_Utf8(T(0)), "year");
+}
+
+TEST_F(StemProbesTest, AdjectiveCandidateIsRefusedForACapitalisedWordAfterTheFirstSlots) {
+    New_Sentence({U"x", U" ", U"Paremma"}, 3, {U"x", U" ", U"y", U" "});
+    LookupWord = U"paremma";
+    Try_Noun_Stem(5, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(TargetIndex, 4);
+    EXPECT_EQ(To_Utf8(LookupWord), "paremma");
+
+    New_Sentence({U"Paremma"});
+    LookupWord = U"paremma";
+    Try_Noun_Stem(5, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "better");
+    EXPECT_EQ(To_Utf8(LookupWord), "parempi");
+}
+
+TEST_F(StemProbesTest, MissingTablesLeaveOnlyThePlainProbe) {
+    VerbStemTables.ReDim(0);
+    Word(U"vähene");
+    Try_Verb_Stem(1, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    Word(U"puhua");
+    Try_Verb_Stem(1, 0, U"");
+    EXPECT_EQ(To_Utf8(T(0)), "speak");
+}
+
+}  // namespace
+}  // namespace quorva

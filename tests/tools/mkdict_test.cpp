@@ -1,0 +1,405 @@
+// The dictionary generator: cleaning and classes of the packaged data, the
+// order of translations, the index and entry file layout, the inflected-form
+// lines, and a check of the dictionary files the build wrote.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "mkdict/mkdict_lib.h"
+
+namespace quorva::mkdict {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Base64_Number(size_t n) {
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string s;
+    do {
+        s.insert(s.begin(), alphabet[n % 64]);
+        n /= 64;
+    } while (n > 0);
+    return s;
+}
+
+// A dictd index and data text from entry texts: the index gives each entry's
+// base-64 offset and length in the data.
+std::pair<std::string, std::string> Dictd_Of(const std::vector<std::string>& entries) {
+    std::string data, index;
+    for (const std::string& e : entries) {
+        index += e.substr(0, e.find(' ')) + "\t" + Base64_Number(data.size()) + "\t" +
+                 Base64_Number(e.size()) + "\n";
+        data += e;
+    }
+    return {index, data};
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// ---- cleaning and classes ---------------------------------------------------
+
+TEST(MkdictCleaning, TranslationsAreCleanTargetWords) {
+    struct Case {
+        const char32_t* raw;
+        Language target;
+        int cls;
+        bool keep_case;
+        const char32_t* expected;
+    };
+    const Case cases[] = {
+        {U"acromegaly#Englanti", Language::English, 1, false, U"acromegaly"},
+        {U"#Englanti", Language::English, 1, false, U""},
+        {U"Bardet&ndash;Biedl", Language::English, 1, false, U"bardet\u2013biedl"},
+        {U"to look after", Language::English, 3, false, U"look after"},
+        {U"a house", Language::English, 1, false, U"house"},
+        {U"the same", Language::English, 5, false, U"the same"},
+        {U"soittaa (puhelimella)", Language::Finnish, 3, false, U"soittaa"},
+        {U"No buts or ifs!", Language::English, 1, false, U""},
+        {U"olla …[[-vuotias]]", Language::Finnish, 3, false, U""},
+        {U"first; second", Language::English, 1, false, U""},
+        {U"\u0101", Language::Finnish, 1, false, U""},
+        {U"-ko", Language::Finnish, 9, false, U""},
+        {U"one two three four five", Language::English, 1, false, U""},
+        {U"Helsinki", Language::Finnish, 2, true, U"Helsinki"},
+        {U"Monday", Language::English, 1, false, U"monday"},
+        {U"I mean", Language::English, 9, false, U"I mean"},
+        {U"  house  ", Language::English, 1, false, U"house"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(To_Utf8(Clean_Translation(c.raw, c.target, c.cls, c.keep_case)), To_Utf8(c.expected))
+            << To_Utf8(c.raw);
+}
+
+TEST(MkdictCleaning, HeadwordsAreLowerCaseWithArticlesAsHash) {
+    const std::pair<const char32_t*, const char32_t*> english[] = {
+        {U"in the middle of", U"in # middle of"},
+        {U"a lot", U"a lot"},
+        {U"House", U"house"},
+        {U"-gamy", U""},
+        {U"C#", U""},
+        {U"x;y", U""},
+        {U"one two three four five six", U""},
+        {U"take  a   look", U"take # look"},
+    };
+    for (auto& [raw, expected] : english)
+        EXPECT_EQ(To_Utf8(Clean_Headword(raw, Language::English)), To_Utf8(expected)) << To_Utf8(raw);
+    EXPECT_EQ(Clean_Headword(U"Ääni", Language::Finnish), U"ääni");
+    EXPECT_EQ(Clean_Headword(U"the end", Language::Finnish), U"the end");  // no articles in Finnish
+}
+
+TEST(MkdictCleaning, PartsOfSpeechMapToClassDigits) {
+    const std::pair<const char32_t*, int> cases[] = {
+        {U"n", 1},
+        {U"pn", 2},
+        {U"v", 3},
+        {U"adj", 5},
+        {U"numeral", 5},
+        {U"adv", 9},
+        {U"pronoun", 9},
+        {U"conjunction", 9},
+        {U"", 9},
+        {U"prefix", 0},
+        {U"suffix", 0},
+        {U"proverb", 0},
+        {U"abbreviation", 0},
+        {U"symbol", 0},
+    };
+    for (auto& [pos, cls] : cases)
+        EXPECT_EQ(Class_Of_Pos(pos), cls) << To_Utf8(pos);
+}
+
+TEST(MkdictCleaning, IndexKeysHaveThreeCharacters) {
+    EXPECT_EQ(Index_Key(U"a"), U"a; ");
+    EXPECT_EQ(Index_Key(U"on"), U"on;");
+    EXPECT_EQ(Index_Key(U"to be"), U"to ");
+    EXPECT_EQ(Index_Key(U"talo"), U"tal");
+}
+
+TEST(MkdictSources, DictdEntriesKeepSensesAndDropGlossMarkers) {
+    // Offsets and lengths are dictd base-64 numbers.
+    EXPECT_EQ(Decode_Base64_Number("A"), 0);
+    EXPECT_EQ(Decode_Base64_Number("BA"), 64);
+    EXPECT_EQ(Decode_Base64_Number("?"), -1);
+    auto [index, data] = Dictd_Of({"00databaseinfo x\n", "talo /t/ <n>\nhouse, home\nasuinrakennus\n",
+                                   "house /h/ <n>\n1. huone\nastrology: a division\n2. talo 2.\nhuman abode\n"
+                                   " 3.\na business\n"});
+    std::vector<DictEntry> entries = Parse_Dictd(index, data);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].headword, U"talo");
+    EXPECT_EQ(entries[0].pos, U"n");
+    ASSERT_EQ(entries[0].senses.size(), 1u);
+    EXPECT_EQ(entries[0].senses[0].translations, (std::vector<Text>{U"house", U"home"}));
+    ASSERT_EQ(entries[1].senses.size(), 2u);
+    EXPECT_EQ(entries[1].senses[1].translations, (std::vector<Text>{U"talo"}));
+    EXPECT_EQ(entries[1].senses[1].glosses, (std::vector<Text>{U"human abode", U"a business"}));
+}
+
+TEST(MkdictSources, FinnishGenitiveCandidates) {
+    auto first = [](const char32_t* noun, bool plural) {
+        auto c = Finnish_Genitive_Candidates(noun, plural);
+        return c.empty() ? std::string() : To_Utf8(c.front());
+    };
+    EXPECT_EQ(first(U"vesi", false), "veden");
+    EXPECT_EQ(first(U"ihminen", false), "ihmisen");
+    EXPECT_EQ(first(U"puhelin", false), "puhelimen");
+    EXPECT_EQ(first(U"kirje", false), "kirjeen");
+    EXPECT_EQ(first(U"ihminen", true), "ihmisten");
+    EXPECT_EQ(first(U"talo", true), "talojen");
+    EXPECT_EQ(first(U"maa", true), "maiden");
+    auto kauppa = Finnish_Genitive_Candidates(U"kauppa", false);
+    EXPECT_NE(std::find(kauppa.begin(), kauppa.end(), U"kaupan"), kauppa.end());
+}
+
+// ---- the build on a small fixture ---------------------------------------------
+
+// A dictd pair written from entry texts: the index gives each entry's base-64
+// offset and length in the data file, which is plain text (read like the
+// packaged gzip data).
+void Write_Dictd(const fs::path& folder, const std::string& name, const std::vector<std::string>& entries) {
+    auto [index, data] = Dictd_Of(entries);
+    std::ofstream(folder / ("freedict-" + name + ".index"), std::ios::binary) << index;
+    std::ofstream(folder / ("freedict-" + name + ".dict.dz"), std::ios::binary) << data;
+}
+
+class MkdictBuild : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("mkdict_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        Write_Dictd(dir_, "fin-eng",
+                    {
+                        "talo /t/ <n>\nhouse, home\nrakennus\n",
+                        "vesi /v/ <n>\nwater\nneste\n",
+                        "juosta /j/ <v>\nrun\nliikkua\n",
+                        "lajitella /l/ <v>\nsort\njärjestää\n",
+                        "kaunis /k/ <adj>\n1. beautiful, pretty 2.\nnäyttävä\n 3.\nhieno\n",
+                        "Helsinki /h/ <pn>\nHelsinki\npääkaupunki\n",
+                        "ismi /i/ <suffix>\nism\npääte\n",
+                        "mutta /m/ <conjunction>\nbut\nsidesana\n",
+                        "mutta /m/ <n>\nNo buts or ifs!\nvastaväite\n",
+                        "ei /e/ <v>\nnot\nkieltosana\n",
+                        "saha /s/ <n>\nsaw\ntyökalu\n",
+                        "nähdä /n/ <v>\nsee\naisti\n",
+                        "mennä /m/ <v>\ngo\nliike\n",
+                    });
+        Write_Dictd(
+            dir_, "eng-fin",
+            {
+                "run /r/ <v>\n1. lajitella\nagriculture: to sort\n2. juosta, kilpailla\nto compete\n"
+                "3. juosta\nto move quickly\n",
+                "house /h/ <n>\n1. huone\nastrology: a division\n2. talo 2.\nhuman abode\n 3.\nfirm\n",
+                "water /w/ <n>\nvesi#Suomi\nliquid\n",
+                "saw /s/ <n>\nsaha\ntool\n",
+                "see /s/ <v>\nnähdä\nperceive\n",
+                "go /g/ <v>\nmennä\nmove\n",
+                "in the middle of /i/ <phraseologicalUnit>\nkeskellä\namid\n",
+                "a /a/ <n>\naa\nthe letter\n",
+                "beautiful /b/ <adj>\nloistava, kaunis\npleasing\n",
+            });
+        std::string error;
+        ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
+                                 std::string(QUORVA_TEST_FIXTURES) + "/mkdict/data", sources_, error))
+            << error;
+        built_ = Build_Dictionary(sources_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // headword -> groups, each "digit:entry/entry"
+    static std::map<std::string, std::vector<std::string>> Lines(const std::string& db,
+                                                                 const std::string& wds) {
+        std::map<std::string, std::vector<std::string>> out;
+        std::istringstream in(db);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            size_t semi = line.find(';');
+            std::vector<std::string> groups;
+            size_t i = semi + 1;
+            while (i < line.size()) {
+                size_t colon = line.find(':', i);
+                std::string group = line.substr(colon + 1, 1) + ":";
+                std::istringstream positions(line.substr(i, colon - i));
+                std::string hex;
+                bool first = true;
+                while (std::getline(positions, hex, ',')) {
+                    size_t p = std::stoul(hex, nullptr, 16) - 1;
+                    group +=
+                        (first ? "" : "/") + To_Utf8(From_Cp1252(wds.substr(p, wds.find("\r\n", p) - p)));
+                    first = false;
+                }
+                groups.push_back(group);
+                i = colon + 2;
+            }
+            out[To_Utf8(From_Cp1252(line.substr(0, semi)))] = groups;
+        }
+        return out;
+    }
+
+    fs::path dir_;
+    Sources sources_;
+    Built built_;
+};
+
+TEST_F(MkdictBuild, MissingPackageGivesItsName) {
+    Sources s;
+    std::string error;
+    EXPECT_FALSE(Load_Sources((dir_ / "none").string(), "", "", s, error));
+    EXPECT_NE(error.find("dict-freedict-fin-eng"), std::string::npos) << error;
+}
+
+TEST_F(MkdictBuild, ClassesAndCleaning) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(fi["talo"], (std::vector<std::string>{"1:house/home"}));
+    EXPECT_EQ(fi["helsinki"], (std::vector<std::string>{"2:Helsinki"}));
+    EXPECT_EQ(fi["mutta"], (std::vector<std::string>{"9:but"}));   // the gloss is no noun reading
+    EXPECT_EQ(fi.count("ismi"), 0u);                               // suffixes are left out
+    EXPECT_EQ(en["water"], (std::vector<std::string>{"1:vesi"}));  // wiki residue removed
+    EXPECT_EQ(en["in # middle of"], (std::vector<std::string>{"9:keskellä"}));
+    EXPECT_EQ(fi["ei ole"], (std::vector<std::string>{"3:is not"}));  // our supplement
+    EXPECT_EQ(en["per cent"], (std::vector<std::string>{"1:prosentti"}));
+    EXPECT_EQ(en["a"], (std::vector<std::string>{"1:aa"}));  // one-letter key
+    EXPECT_EQ(en["go"][0], "3:mennä");                       // two-letter key
+    EXPECT_EQ(fi["ei"][0], "3:not");
+}
+
+TEST_F(MkdictBuild, MainTranslationComesFirst) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    // The raw English-Finnish order puts lajitella and huone first; the other
+    // direction and the number of senses put juosta and talo first.
+    ASSERT_FALSE(en["run"].empty());
+    EXPECT_EQ(en["run"][0].substr(0, 8), "3:juosta");
+    EXPECT_EQ(en["house"][0].substr(0, 6), "1:talo");
+    EXPECT_EQ(en["beautiful"][0].substr(0, 8), "5:kaunis");
+    EXPECT_EQ(fi["kaunis"], (std::vector<std::string>{"5:beautiful/pretty"}));
+}
+
+TEST_F(MkdictBuild, InflectedFormLines) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    ASSERT_EQ(en["ran"].size(), 1u);
+    EXPECT_EQ(en["ran"][0].substr(0, 8), "7:juosta");
+    EXPECT_EQ(en["went"], (std::vector<std::string>{"7:mennä"}));
+    EXPECT_EQ(en["gone"], (std::vector<std::string>{"6:mennä"}));
+    EXPECT_EQ(en["seen"], (std::vector<std::string>{"6:nähdä"}));
+    // "saw" is far commoner as the past of "see" than as the tool: the past
+    // reading goes first and the noun stays behind it.
+    EXPECT_EQ(en["saw"], (std::vector<std::string>{"7:nähdä", "1:saha"}));
+    EXPECT_EQ(en.count("stopped"), 0u);  // regular
+    EXPECT_EQ(en.count("has"), 0u);      // present form
+    EXPECT_EQ(fi["veden"], (std::vector<std::string>{"6:water"}));
+    EXPECT_EQ(fi["vesien"], (std::vector<std::string>{"7:water"}));
+    EXPECT_EQ(fi["talojen"], (std::vector<std::string>{"7:house/home"}));
+    EXPECT_EQ(fi.count("talon"), 0u);  // the lookup finds talo + n by itself
+}
+
+// Every position is the start of a line, every line is well formed, the
+// lines are sorted by key and every key is three characters.
+void Check_Files(const std::string& db, const std::string& wds, size_t min_lines) {
+    std::vector<bool> line_start(wds.size() + 2, false);
+    line_start[1] = true;
+    for (size_t i = 0; i + 1 < wds.size(); ++i)
+        if (wds[i] == '\r' && wds[i + 1] == '\n') line_start[i + 3] = true;
+    ASSERT_TRUE(wds.empty() || wds.ends_with("\r\n"));
+    for (size_t p = 1; p < wds.size(); ++p) {
+        if (!line_start[p]) continue;
+        std::string entry = wds.substr(p - 1, wds.find("\r\n", p - 1) - (p - 1));
+        ASSERT_FALSE(entry.empty()) << "empty entry line at " << p;
+        EXPECT_GT(static_cast<unsigned char>(entry[0]), 32) << entry;
+        EXPECT_EQ(entry.find_first_of(";\n\r#"), std::string::npos) << entry;
+        EXPECT_NE(entry.back(), ' ') << entry;
+    }
+    ASSERT_TRUE(db.ends_with("\r\n"));
+    std::istringstream in(db);
+    std::string line, previous_key;
+    std::set<std::string> keys;
+    size_t lines = 0;
+    while (std::getline(in, line)) {
+        ASSERT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
+        line.pop_back();
+        ++lines;
+        size_t semi = line.find(';');
+        ASSERT_NE(semi, std::string::npos) << line;
+        std::string head = line.substr(0, semi);
+        ASSERT_FALSE(head.empty());
+        EXPECT_EQ(head, To_Cp1252(LCase(From_Cp1252(head)))) << "not lower case: " << line;
+        EXPECT_TRUE(head.front() != ' ' && head.back() != ' ' && head.find("  ") == std::string::npos)
+            << line;
+        std::string key = To_Cp1252(Index_Key(From_Cp1252(head)));
+        ASSERT_EQ(key.size(), 3u) << line;
+        if (key != previous_key) {
+            EXPECT_TRUE(keys.insert(key).second) << "key " << key << " comes back at " << line;
+            previous_key = key;
+        }
+        // Groups: hex positions separated by ",", then ":" and one digit.
+        size_t i = semi + 1;
+        ASSERT_LT(i, line.size()) << "no group: " << line;
+        while (i < line.size()) {
+            size_t colon = line.find(':', i);
+            ASSERT_NE(colon, std::string::npos) << line;
+            ASSERT_LT(colon + 1, line.size()) << line;
+            EXPECT_NE(std::string("1235679").find(line[colon + 1]), std::string::npos) << line;
+            std::istringstream positions(line.substr(i, colon - i));
+            std::string hex;
+            while (std::getline(positions, hex, ',')) {
+                ASSERT_FALSE(hex.empty()) << line;
+                ASSERT_EQ(hex.find_first_not_of("0123456789ABCDEF"), std::string::npos) << line;
+                size_t p = std::stoul(hex, nullptr, 16);
+                ASSERT_TRUE(p < line_start.size() && line_start[p]) << "position " << hex << " in " << line;
+            }
+            i = colon + 2;
+        }
+    }
+    EXPECT_GE(lines, min_lines);
+    EXPECT_LE(keys.size(), static_cast<size_t>(MaxIndexKeys));
+}
+
+TEST_F(MkdictBuild, FilesAreWellFormedAndDeterministic) {
+    Check_Files(built_.finnish_db, built_.english_wds, 10);
+    Check_Files(built_.english_db, built_.finnish_wds, 10);
+    Built again = Build_Dictionary(sources_);
+    EXPECT_EQ(again.finnish_db, built_.finnish_db);
+    EXPECT_EQ(again.english_db, built_.english_db);
+    EXPECT_EQ(again.english_wds, built_.english_wds);
+    EXPECT_EQ(again.finnish_wds, built_.finnish_wds);
+    EXPECT_EQ(again.synonym_lines, built_.synonym_lines);
+}
+
+TEST_F(MkdictBuild, SynonymLines) {
+    std::map<std::string, std::string> by_key;
+    for (const Text& l : built_.synonym_lines)
+        by_key[To_Utf8(l.substr(0, l.find(U" (")))] = To_Utf8(l);
+    EXPECT_EQ(by_key["house"], "house (home)");
+    EXPECT_EQ(by_key["run"], "run (scarper)");
+    EXPECT_EQ(by_key.count("talo"), 0u);
+    EXPECT_EQ(Synonym_Line(sources_.wordnet, U"good"), U"good (antonyms: bad)");
+    EXPECT_EQ(Synonym_Line(sources_.wordnet, U"bad"), U"bad (antonyms: good)");
+    EXPECT_EQ(Synonym_Line(sources_.wordnet, U"unknown"), U"");
+}
+
+// ---- the files the build wrote ----------------------------------------------------
+
+TEST(MkdictBuiltFiles, EveryPositionStartsAWellFormedLine) {
+    const fs::path dir = QUORVA_PROGRAM_DIR;
+    if (!fs::exists(dir / "Finnish.db") || !fs::exists(dir / "English.db"))
+        GTEST_SKIP() << "the dictionary files are not built in " << dir;
+    std::string finnish_db = Slurp(dir / "Finnish.db"), english_db = Slurp(dir / "English.db");
+    std::string english_wds = Slurp(dir / "English.wds"), finnish_wds = Slurp(dir / "finnish.wds");
+    Check_Files(finnish_db, english_wds, 50000);
+    Check_Files(english_db, finnish_wds, 50000);
+}
+
+}  // namespace
+}  // namespace quorva::mkdict

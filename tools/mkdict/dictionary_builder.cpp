@@ -1,0 +1,525 @@
+// Building the two dictionary indexes and their entry files from one graph
+// of translation pairs read from both packaged directions.
+//
+// Every pair (source headword, class, target) collects evidence: a mention in
+// the dictionary of its own direction, weighted by sense number and position,
+// and a mention in the dictionary of the other direction ("reverse
+// confirmation"). The Finnish-to-English data lists the main sense first; the
+// English-to-Finnish data lists senses in no useful order, so there the
+// reverse confirmation weighs most. Evidence is multiplied by the target's
+// frequency in the target language. Within a class group the candidates are
+// ordered by that score; the groups of an English headword are ordered by
+// how often WordNet's tagged corpus uses the word in that part of speech, the
+// groups of a Finnish headword by their scores.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+#include "mkdict/mkdict_lib.h"
+
+namespace quorva::mkdict {
+
+namespace {
+
+using Candidates = std::unordered_map<Text, double>;  // target -> evidence
+struct HeadwordEvidence {
+    std::map<int, Candidates> by_class;
+    // The classes that the headword's own entries give it; empty when the
+    // headword is known only as a translation in the other direction.
+    std::set<int> own_classes;
+    bool supplemented = false;
+};
+using Graph = std::unordered_map<Text, HeadwordEvidence>;
+
+struct Group {
+    int class_digit = 0;
+    std::vector<Text> targets;
+    double score = 0;
+};
+struct Line {
+    Text headword;
+    std::vector<Group> groups;
+};
+
+// Parts of speech of closed classes: their reading is the main one of a word
+// that also has open-class readings (that, but, or, so).
+bool Is_Closed_Pos(TextView pos) {
+    return pos == U"conjunction" || pos == U"preposition" || pos == U"postposition" || pos == U"pronoun" ||
+           pos == U"determiner" || pos == U"article" || pos == U"particle";
+}
+
+// The modal verbs: WordNet knows them only in other senses (can = to tin).
+bool Is_Modal(TextView word) {
+    static const std::unordered_set<Text> modals = {U"can",   U"could",  U"may",  U"might", U"must",
+                                                    U"shall", U"should", U"will", U"would", U"ought"};
+    return modals.count(Text(word)) > 0;
+}
+
+// A sense whose gloss starts with a field label ("golf: ...", "computing:
+// ...") is a special use of the word.
+double Sense_Weight(const DictSense& sense) {
+    if (sense.glosses.empty()) return 1.0;
+    TextView g = sense.glosses.front();
+    size_t colon = g.find(U':');
+    if (colon == TextView::npos || colon > 30) return 1.0;
+    for (size_t i = 0; i < colon; ++i)
+        if (!Is_Letter(g[i]) && g[i] != U' ' && g[i] != U',') return 1.0;
+    return 0.6;
+}
+
+std::string Hex(size_t n) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%zX", n);
+    return buffer;
+}
+
+class Builder {
+  public:
+    explicit Builder(const Sources& s) : src_(s) {
+        finnish_sorted_ = s.finnish_frequency.words;
+        std::sort(finnish_sorted_.begin(), finnish_sorted_.end());
+    }
+
+    Built Run();
+
+  private:
+    const Sources& src_;
+    Graph finnish_;  // Finnish headwords -> English targets
+    Graph english_;  // English headwords -> Finnish targets
+    std::unordered_set<Text> english_closed_;
+    std::vector<Text> finnish_sorted_;
+    std::unordered_map<Text, double> finnish_lemma_cache_;
+    std::vector<Line> finnish_lines_, english_lines_;
+    int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
+        english_merged_forms_ = 0;
+
+    Text English_Display(TextView raw, int class_digit) const;
+    void Read_Fin_Eng();
+    void Read_Eng_Fin();
+    void Add_Supplements();
+    double Finnish_Lemma_Frequency(const Text& lemma, int class_digit);
+    double Final_Score(const Text& target, Language target_language, int class_digit, double evidence);
+    std::vector<Line> Make_Lines(const Graph& graph, Language source);
+    void Add_English_Verb_Forms();
+    void Add_Finnish_Genitives();
+    std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
+    std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
+};
+
+Text Builder::English_Display(TextView raw, int class_digit) const {
+    Text t = Clean_Translation(raw, Language::English, class_digit, true);
+    if (t.empty() || class_digit == 2) return t;
+    auto it = src_.wordnet.capitalised.find(LCase(t));
+    if (it != src_.wordnet.capitalised.end() && it->second == t) return t;
+    return Clean_Translation(raw, Language::English, class_digit, false);
+}
+
+void Builder::Read_Fin_Eng() {
+    for (const DictEntry& entry : src_.fin_eng) {
+        int cls = Class_Of_Pos(entry.pos);
+        if (cls == 0) continue;
+        Text head = Clean_Headword(entry.headword, Language::Finnish);
+        Text finnish = Clean_Translation(entry.headword, Language::Finnish, cls, cls == 2);
+        if (head.empty()) continue;
+        finnish_[head].own_classes.insert(cls);
+        for (size_t s = 0; s < entry.senses.size(); ++s) {
+            const auto& translations = entry.senses[s].translations;
+            for (size_t p = 0; p < translations.size(); ++p) {
+                Text english = English_Display(translations[p], cls);
+                if (english.empty()) continue;
+                double w = 1.0 / (1.0 + static_cast<double>(s) + 0.5 * static_cast<double>(p));
+                finnish_[head].by_class[cls][english] += 2.0 * w;
+                Text english_head = Clean_Headword(english, Language::English);
+                if (english_head.empty() || finnish.empty()) continue;
+                english_[english_head].by_class[cls][finnish] += 2.0 * w;
+                if (Is_Closed_Pos(entry.pos)) english_closed_.insert(english_head);
+            }
+        }
+    }
+}
+
+void Builder::Read_Eng_Fin() {
+    for (const DictEntry& entry : src_.eng_fin) {
+        int cls = Class_Of_Pos(entry.pos);
+        if (cls == 0) continue;
+        Text head = Clean_Headword(entry.headword, Language::English);
+        Text english = English_Display(entry.headword, cls);
+        if (head.empty()) continue;
+        english_[head].own_classes.insert(cls);
+        if (Is_Closed_Pos(entry.pos)) english_closed_.insert(head);
+        for (size_t s = 0; s < entry.senses.size(); ++s) {
+            double m = Sense_Weight(entry.senses[s]);
+            const auto& translations = entry.senses[s].translations;
+            for (size_t p = 0; p < translations.size(); ++p) {
+                Text finnish = Clean_Translation(translations[p], Language::Finnish, cls, cls == 2);
+                if (finnish.empty()) continue;
+                // Senses stand in no order of importance here: a translation
+                // that many senses give is the broad one (run: juosta).
+                double w = m / ((2.0 + static_cast<double>(p)) * (1.0 + 0.05 * static_cast<double>(s)));
+                english_[head].by_class[cls][finnish] += w;
+                Text finnish_head = Clean_Headword(finnish, Language::Finnish);
+                if (finnish_head.empty() || english.empty()) continue;
+                // The Finnish-to-English data orders its senses well: the
+                // other direction only adds to it.
+                finnish_[finnish_head].by_class[cls][english] += 0.5 * w;
+            }
+        }
+    }
+}
+
+// The hand-written phrases come before everything the packages say about the
+// same headword and class.
+void Builder::Add_Supplements() {
+    auto add = [&](const std::vector<SupplementEntry>& entries, Graph& graph, Language source) {
+        for (const SupplementEntry& e : entries) {
+            Text head = Clean_Headword(e.headword, source);
+            if (head.empty()) continue;
+            HeadwordEvidence& h = graph[head];
+            h.supplemented = true;
+            if (!h.own_classes.empty()) h.own_classes.insert(e.class_digit);
+            for (size_t i = 0; i < e.translations.size(); ++i) {
+                // Our own lines are written as they are to stand.
+                Text t = Trim(e.translations[i]);
+                if (!t.empty() && Fits_Cp1252(t) && t.find(U';') == Text::npos)
+                    h.by_class[e.class_digit][t] += 1000.0 - static_cast<double>(i);
+            }
+        }
+    };
+    add(src_.finnish_phrases, finnish_, Language::Finnish);
+    add(src_.english_phrases, english_, Language::English);
+}
+
+// A lemma is rarer than its word forms together: count the listed forms that
+// begin with the lemma (with a verb, with its stem) as well.
+double Builder::Finnish_Lemma_Frequency(const Text& lemma, int class_digit) {
+    auto cached = finnish_lemma_cache_.find(lemma);
+    if (cached != finnish_lemma_cache_.end()) return cached->second;
+    const FrequencyList& f = src_.finnish_frequency;
+    double score = f.Score(lemma);
+    Text stem = lemma;
+    // A verb's forms share the infinitive without its last letter (puhua: puhuu, puhui).
+    if (class_digit == 3 && lemma.size() >= 5) stem = lemma.substr(0, lemma.size() - 1);
+    if (stem.size() >= 3) {
+        for (auto it = std::lower_bound(finnish_sorted_.begin(), finnish_sorted_.end(), stem);
+             it != finnish_sorted_.end() && it->starts_with(stem); ++it)
+            if (*it != lemma && it->size() <= lemma.size() + 3) score += 0.5 * f.Score(*it);
+    }
+    finnish_lemma_cache_.emplace(lemma, score);
+    return score;
+}
+
+double Builder::Final_Score(const Text& target, Language language, int class_digit, double evidence) {
+    Text t = LCase(target);
+    double f = 0;
+    bool phrase = t.find(U' ') != Text::npos;
+    if (phrase) {
+        // A phrase is as frequent as its rarest word.
+        f = 1.0;
+        size_t start = 0;
+        while (start <= t.size()) {
+            size_t end = std::min(t.find(U' ', start), t.size());
+            Text word = t.substr(start, end - start);
+            const FrequencyList& list =
+                language == Language::English ? src_.english_frequency : src_.finnish_frequency;
+            f = std::min(f, list.Score(word));
+            start = end + 1;
+        }
+    } else {
+        f = language == Language::English ? src_.english_frequency.Score(t)
+                                          : Finnish_Lemma_Frequency(t, class_digit);
+    }
+    double factor = 1.0 + std::log10(1.0 + 1000.0 * 20.0 * f);
+    if (phrase) factor *= 0.5;
+    return evidence * factor;
+}
+
+std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
+    const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
+    std::vector<Line> lines;
+    lines.reserve(graph.size());
+    for (const auto& [head, evidence] : graph) {
+        Line line{head, {}};
+        std::vector<std::pair<double, Group>> ordered;
+        for (const auto& [cls, candidates] : evidence.by_class) {
+            // The other direction's data may not add a class that the
+            // headword's own entries do not give it: those are mostly glosses
+            // split at their commas ("se, että ..." is no noun "se").
+            if (!evidence.own_classes.empty() && !evidence.own_classes.count(cls)) continue;
+            std::vector<std::pair<double, Text>> scored;
+            for (const auto& [t, ev] : candidates)
+                scored.push_back({Final_Score(t, target, cls, ev), t});
+            std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+            Group g{cls, {}, 0};
+            for (size_t i = 0; i < scored.size() && i < MaxPositionsPerGroup; ++i) {
+                g.targets.push_back(scored[i].second);
+                if (i < 3) g.score += scored[i].first;
+            }
+            if (g.targets.empty()) continue;
+            double weight = 0;
+            if (source == Language::English) {
+                const WordNet& wn = src_.wordnet;
+                switch (cls) {
+                    case 1:
+                        weight = wn.Count(head, 1);
+                        break;
+                    case 3:
+                        weight = Is_Modal(head) ? 1000 : wn.Count(head, 2);
+                        break;
+                    case 5:
+                        weight = wn.Count(head, 3);
+                        break;
+                    case 9:
+                        weight = english_closed_.count(head) ? 1000 : wn.Count(head, 4);
+                        break;
+                    default:
+                        weight = 0;
+                }
+            }
+            if (evidence.supplemented && g.score >= 900) weight += 1e6;
+            ordered.push_back({weight, g});
+        }
+        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first > b.first;
+            if (a.second.score != b.second.score) return a.second.score > b.second.score;
+            return a.second.class_digit < b.second.class_digit;
+        });
+        for (auto& [w, g] : ordered)
+            line.groups.push_back(std::move(g));
+        if (!line.groups.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Irregular simple pasts (class 7) and past participles (class 6) point at
+// the Finnish verbs of their base. A form that is a headword of its own keeps
+// its own line, unless the verb reading is clearly the commoner one (saw,
+// found, thought): then the form's groups go first on that line. Such a line
+// marks the word as a past form whichever group the lookup takes, so the
+// form's own readings stay on it only behind the verb.
+void Builder::Add_English_Verb_Forms() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    for (const IrregularForm& f : Irregular_Verb_Forms(src_.wordnet)) {
+        auto base = at.find(f.base);
+        if (base == at.end()) continue;
+        const Group* verb = nullptr;
+        for (const Group& g : english_lines_[base->second].groups)
+            if (g.class_digit == 3) verb = &g;
+        if (verb == nullptr) continue;
+        Group form_group{f.class_digit, verb->targets, 0};
+        auto own = at.find(f.form);
+        if (own == at.end()) {
+            at[f.form] = english_lines_.size();
+            english_lines_.push_back({f.form, {form_group}});
+        } else {
+            const WordNet& wn = src_.wordnet;
+            int own_count =
+                wn.Count(f.form, 1) + wn.Count(f.form, 2) + wn.Count(f.form, 3) + wn.Count(f.form, 4);
+            int base_count = wn.Count(f.base, 2);
+            if (base_count == 0 || base_count < 2 * own_count) continue;
+            auto& groups = english_lines_[own->second].groups;
+            groups.insert(groups.begin(), form_group);
+            english_merged_forms_++;
+        }
+        (f.class_digit == 7 ? english_past_ : english_participles_)++;
+    }
+}
+
+// Genitive singular (class 6) and plural (class 7) forms of frequent nouns,
+// pointing at the noun's English translations. Forms that the lookup finds
+// by itself (the noun plus "n", longer than four letters) are left out, and
+// so is any form that is a headword of its own.
+void Builder::Add_Finnish_Genitives() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    std::unordered_set<Text> taken;
+    std::unordered_set<Text> by_hand;  // "noun/class" given by the hand-written forms
+    std::vector<Line> added;
+    for (const SupplementEntry& e : src_.finnish_forms) {
+        Text form = LCase(Trim(e.headword)), noun = LCase(Trim(e.translations.front()));
+        auto it = at.find(noun);
+        if (it == at.end() || at.count(form) || !taken.insert(form).second) continue;
+        by_hand.insert(noun + U"/" + Text(1, static_cast<Char>(U'0' + e.class_digit)));
+        added.push_back({form, {Group{e.class_digit, finnish_lines_[it->second].groups.front().targets, 0}}});
+        (e.class_digit == 6 ? finnish_genitives_ : finnish_genitive_plurals_)++;
+    }
+    // Nouns in order of frequency, so that a form two nouns share goes to the commoner one.
+    std::vector<std::pair<int, size_t>> nouns;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i) {
+        const Line& line = finnish_lines_[i];
+        auto rank = src_.finnish_frequency.rank.find(line.headword);
+        if (rank == src_.finnish_frequency.rank.end() || line.groups.front().class_digit != 1) continue;
+        bool letters =
+            std::all_of(line.headword.begin(), line.headword.end(), [](Char c) { return Is_Letter(c); });
+        if (letters) nouns.push_back({rank->second, i});
+    }
+    std::sort(nouns.begin(), nouns.end());
+    // Verb forms that a genitive could be mistaken for: "tulen" is "I come" before it is "of fire".
+    std::unordered_set<Text> verb_forms;
+    for (const Line& line : finnish_lines_)
+        for (const Group& g : line.groups)
+            if (g.class_digit == 3)
+                for (Text& f : Finnish_Verb_Forms(line.headword))
+                    verb_forms.insert(std::move(f));
+    for (auto& [rank, i] : nouns) {
+        const Text& noun = finnish_lines_[i].headword;
+        if (noun.size() < 3) continue;
+        for (int cls : {6, 7}) {
+            if (by_hand.count(noun + U"/" + Text(1, static_cast<Char>(U'0' + cls)))) continue;
+            // The first candidate that the language uses, in the rules' order of likelihood.
+            for (const Text& c : Finnish_Genitive_Candidates(noun, cls == 7)) {
+                if (!src_.finnish_frequency.rank.count(c) || c == noun + U"n") continue;
+                if (at.count(c) || verb_forms.count(c) || !taken.insert(c).second) break;
+                added.push_back({c, {Group{cls, finnish_lines_[i].groups.front().targets, 0}}});
+                (cls == 6 ? finnish_genitives_ : finnish_genitive_plurals_)++;
+                break;
+            }
+        }
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
+// Sorts the lines by key and headword, lays out the entry file in order of
+// first use and writes the index. Returns the index bytes.
+std::string Builder::Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const {
+    struct Sorted {
+        std::string key, head;
+        size_t line;
+    };
+    std::vector<Sorted> order;
+    order.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        order.push_back({To_Cp1252(Index_Key(lines[i].headword)), To_Cp1252(lines[i].headword), i});
+    std::sort(order.begin(), order.end(), [](const Sorted& a, const Sorted& b) {
+        auto ua = reinterpret_cast<const unsigned char*>(a.key.data());
+        auto ub = reinterpret_cast<const unsigned char*>(b.key.data());
+        if (a.key != b.key) return std::lexicographical_compare(ua, ua + a.key.size(), ub, ub + b.key.size());
+        return a.head < b.head;
+    });
+    std::unordered_map<Text, size_t> position;
+    std::string index;
+    wds.clear();
+    keys = 0;
+    std::string previous_key;
+    for (const Sorted& s : order) {
+        if (s.key != previous_key) {
+            if (static_cast<int>(keys) == MaxIndexKeys) break;  // the loader would drop the rest
+            keys++;
+            previous_key = s.key;
+        }
+        std::string line = s.head + ";";
+        for (const Group& g : lines[s.line].groups) {
+            for (size_t k = 0; k < g.targets.size(); ++k) {
+                auto [it, fresh] = position.emplace(g.targets[k], wds.size() + 1);
+                if (fresh) wds += To_Cp1252(g.targets[k]) + "\r\n";
+                line += (k ? "," : "") + Hex(it->second);
+            }
+            line += ":" + std::to_string(g.class_digit);
+        }
+        index += line + "\r\n";
+    }
+    return index;
+}
+
+std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const {
+    std::ostringstream r;
+    auto counts = [&](const char* name, const std::vector<Line>& lines, size_t keys) {
+        std::map<int, int> first, any;
+        for (const Line& l : lines) {
+            first[l.groups.front().class_digit]++;
+            std::unordered_set<int> seen;
+            for (const Group& g : l.groups)
+                if (seen.insert(g.class_digit).second) any[g.class_digit]++;
+        }
+        r << name << ": " << lines.size() << " headwords, " << keys << " keys\n  by first group:";
+        for (auto& [c, n] : first)
+            r << " " << c << "=" << n;
+        r << "\n  with a group of class:";
+        for (auto& [c, n] : any)
+            r << " " << c << "=" << n;
+        r << "\n";
+    };
+    counts("Finnish.db", finnish_lines_, finnish_keys);
+    counts("English.db", english_lines_, english_keys);
+    r << "English.db inflected forms: " << english_past_ << " simple pasts (7), " << english_participles_
+      << " past participles (6), " << english_merged_forms_ << " of them in front of the form's own groups\n";
+    r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
+      << " plural (7)\n";
+    r << "synonym lines: " << synonyms << "\n";
+
+    auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
+                        bool finnish) {
+        std::unordered_set<Text> heads;
+        for (const Line& l : lines)
+            heads.insert(l.headword);
+        int whole = 0, retried = 0;
+        for (size_t i = 0; i < 1000 && i < list.words.size(); ++i) {
+            const Text& w = list.words[i];
+            if (heads.count(w)) {
+                whole++;
+                continue;
+            }
+            // The lookup's own retries: Finnish -in, -n and -a cut off a word longer than four letters.
+            if (finnish && w.size() > 4 &&
+                ((w.ends_with(U"in") && heads.count(w.substr(0, w.size() - 2))) ||
+                 (w.ends_with(U"n") && heads.count(w.substr(0, w.size() - 1))) ||
+                 (w.ends_with(U"a") && heads.count(w.substr(0, w.size() - 1)))))
+                retried++;
+        }
+        r << name << ": " << whole << " of the 1000 most frequent words are headwords";
+        if (finnish) r << ", " << whole + retried << " with the lookup's -in/-n/-a retries";
+        r << "\n";
+    };
+    coverage("Finnish", src_.finnish_frequency, finnish_lines_, true);
+    coverage("English", src_.english_frequency, english_lines_, false);
+    return r.str();
+}
+
+Built Builder::Run() {
+    Read_Fin_Eng();
+    Read_Eng_Fin();
+    Add_Supplements();
+    finnish_lines_ = Make_Lines(finnish_, Language::Finnish);
+    english_lines_ = Make_Lines(english_, Language::English);
+    Add_English_Verb_Forms();
+    Add_Finnish_Genitives();
+
+    Built built;
+    size_t finnish_keys = 0, english_keys = 0;
+    built.finnish_db = Write(finnish_lines_, built.english_wds, finnish_keys);
+    built.english_db = Write(english_lines_, built.finnish_wds, english_keys);
+
+    // Synonym lines for every English word the dictionary window can show:
+    // the English headwords and the English entry lines.
+    std::vector<Text> keys;
+    for (const Line& l : english_lines_)
+        if (l.headword.find(U'#') == Text::npos) keys.push_back(l.headword);
+    for (const Line& l : finnish_lines_)
+        for (const Group& g : l.groups)
+            for (const Text& t : g.targets)
+                keys.push_back(LCase(t));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const Text& k : keys) {
+        Text line = Synonym_Line(src_.wordnet, k);
+        // Only the terminator of the section may begin with "zzzzz".
+        if (!line.empty() && !line.starts_with(U"zzzzz")) built.synonym_lines.push_back(line);
+    }
+    built.report = Report(finnish_keys, english_keys, built.synonym_lines.size());
+    return built;
+}
+
+}  // namespace
+
+Built Build_Dictionary(const Sources& sources) {
+    return Builder(sources).Run();
+}
+
+}  // namespace quorva::mkdict

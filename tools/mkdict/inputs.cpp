@@ -1,0 +1,153 @@
+// Our own small inputs (frequency lists, hand-written phrase supplements) and
+// the loading of every source from the installed packages.
+#include <fstream>
+#include <sstream>
+
+#include "mkdict/mkdict_lib.h"
+
+namespace quorva::mkdict {
+
+namespace {
+
+bool Read_File(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    return true;
+}
+
+std::vector<Text> Text_Lines(std::string_view utf8) {
+    std::vector<Text> lines;
+    Text all = From_Utf8(utf8);
+    Text current;
+    for (Char c : all) {
+        if (c == U'\n') {
+            lines.push_back(current);
+            current.clear();
+        } else if (c != U'\r') {
+            current += c;
+        }
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+std::vector<Text> Split_Bar(TextView line) {
+    std::vector<Text> parts;
+    Text current;
+    for (Char c : line) {
+        if (c == U'|') {
+            parts.push_back(Trim(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts.push_back(Trim(current));
+    return parts;
+}
+
+}  // namespace
+
+double FrequencyList::Score(TextView word) const {
+    auto it = rank.find(Text(word));
+    return it == rank.end() ? 0.0 : 1.0 / (it->second + 20.0);
+}
+
+FrequencyList Parse_Frequency_List(std::string_view utf8) {
+    FrequencyList list;
+    for (Text& line : Text_Lines(utf8)) {
+        Text w = LCase(Trim(line));
+        if (w.empty() || w[0] == U'#') continue;
+        if (list.rank.emplace(w, static_cast<int>(list.words.size())).second) list.words.push_back(w);
+    }
+    return list;
+}
+
+std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector<std::string>& errors) {
+    std::vector<SupplementEntry> entries;
+    int number = 0;
+    for (Text& line : Text_Lines(utf8)) {
+        ++number;
+        Text t = Trim(line);
+        if (t.empty() || t[0] == U'#') continue;
+        std::vector<Text> parts = Split_Bar(t);
+        SupplementEntry e;
+        if (parts.size() == 3) {
+            e.headword = parts[0];
+            e.class_digit = Is_Numeric(parts[1]) ? static_cast<int>(Val(parts[1])) : 0;
+            Text current;
+            for (Char c : parts[2] + U",") {
+                if (c == U',') {
+                    if (!Trim(current).empty()) e.translations.push_back(Trim(current));
+                    current.clear();
+                } else {
+                    current += c;
+                }
+            }
+        }
+        static const std::unordered_set<int> classes = {1, 2, 3, 5, 6, 7, 9};
+        if (e.headword.empty() || !classes.count(e.class_digit) || e.translations.empty()) {
+            errors.push_back("line " + std::to_string(number) +
+                             ": expected 'headword | class | translations': " + To_Utf8(t));
+            continue;
+        }
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet_folder,
+                  const std::string& data_folder, Sources& sources, std::string& error) {
+    for (auto [name, target] :
+         {std::pair{"fin-eng", &sources.fin_eng}, std::pair{"eng-fin", &sources.eng_fin}}) {
+        std::string base = freedict_folder + "/freedict-" + name;
+        std::string index, data;
+        if (!Read_Maybe_Gzip_File(base + ".index", index, error) ||
+            !Read_Maybe_Gzip_File(base + ".dict.dz", data, error)) {
+            error += " (the Debian package dict-freedict-" + std::string(name) + " provides it)";
+            return false;
+        }
+        *target = Parse_Dictd(index, data);
+        if (target->empty()) {
+            error = base + ": no entries";
+            return false;
+        }
+    }
+    if (!Load_WordNet(wordnet_folder, sources.wordnet, error)) {
+        error += " (the Debian package wordnet-base provides it)";
+        return false;
+    }
+    std::string bytes;
+    struct Supplement {
+        const char* file;
+        std::vector<SupplementEntry>* target;
+    };
+    for (auto [file, target] : {std::pair{"finnish_frequency.txt", &sources.finnish_frequency},
+                                std::pair{"english_frequency.txt", &sources.english_frequency}}) {
+        if (!Read_File(data_folder + "/" + file, bytes)) {
+            error = "cannot read " + data_folder + "/" + file;
+            return false;
+        }
+        *target = Parse_Frequency_List(bytes);
+    }
+    for (Supplement s : {Supplement{"phrases_fi.txt", &sources.finnish_phrases},
+                         Supplement{"phrases_en.txt", &sources.english_phrases},
+                         Supplement{"forms_fi.txt", &sources.finnish_forms}}) {
+        if (!Read_File(data_folder + "/" + s.file, bytes)) {
+            error = "cannot read " + data_folder + "/" + s.file;
+            return false;
+        }
+        std::vector<std::string> errors;
+        *s.target = Parse_Supplement(bytes, errors);
+        if (!errors.empty()) {
+            error = data_folder + "/" + s.file + ": " + errors.front();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace quorva::mkdict

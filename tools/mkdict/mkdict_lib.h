@@ -1,0 +1,181 @@
+// The dictionary generator: builds "Finnish.db", "English.db", "English.wds",
+// "finnish.wds" and the synonym lines of the messages file from the packaged
+// Finnish-English dictionaries (dictd format), WordNet and a few small inputs
+// of our own (frequency lists, phrase supplements).
+//
+// Everything is held as Text (UTF-32) while it is built and written in
+// Windows-1252 with CR LF at the end. The same inputs always give the same
+// bytes: every ordering below breaks its ties by the text itself.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace quorva::mkdict {
+
+// ---- dictd input -------------------------------------------------------------
+
+struct DictSense {
+    std::vector<Text> translations;  // as written, split at the commas
+    std::vector<Text> glosses;       // explanatory lines of the sense
+};
+
+struct DictEntry {
+    Text headword;  // the display form of the entry's head line
+    Text pos;       // the part-of-speech mark without "<" and ">", empty when none
+    std::vector<DictSense> senses;
+};
+
+// The whole file, gunzipped when it is gzip data, as it stands otherwise.
+// False with a message when the file cannot be read.
+bool Read_Maybe_Gzip_File(const std::string& path, std::string& bytes, std::string& error);
+// The entries of a dictd dictionary: `index` is the .index file (headword,
+// base-64 offset and length per line), `data` the uncompressed .dict text.
+// The database's own "00database..." entries are skipped.
+std::vector<DictEntry> Parse_Dictd(std::string_view index, std::string_view data);
+// One dictd base-64 number ("A" = 0, "BA" = 64); -1 for a character outside the alphabet.
+long Decode_Base64_Number(std::string_view s);
+
+// ---- cleaning and classes -----------------------------------------------------
+
+enum class Language { Finnish, English };
+
+// The class digit of a part-of-speech mark: 1 noun, 2 proper name, 3 verb,
+// 5 adjective or numeral, 9 function word or phrase; 0 for what is left out
+// (prefixes, suffixes, abbreviations, symbols, proverbs).
+int Class_Of_Pos(TextView pos);
+// An index headword: lower case, single blanks, articles inside an English
+// phrase written "#"; empty when the headword is left out (affixes, text that
+// Windows-1252 cannot hold, ";" or "*" in the key, more than five words).
+Text Clean_Headword(TextView raw, Language language);
+// An entry line: the target word or phrase cleaned of wiki residue, entities
+// and parenthesised remarks, English verbs bare, nouns without a leading
+// article, lower case but for names; empty when the text is no translation.
+// `keep_case` keeps the capitals of a proper name or of a word that the
+// language writes with a capital (Monday, English).
+Text Clean_Translation(TextView raw, Language target, int class_digit, bool keep_case);
+// Entities (&amp; &ndash; &#233; ...) replaced by their characters.
+Text Decode_Entities(TextView s);
+// The bucket key of an index line: the first three characters of
+// "headword;", trimmed; a two-character key gets a blank appended.
+Text Index_Key(TextView headword);
+// True when every character has a Windows-1252 code.
+bool Fits_Cp1252(TextView s);
+
+// ---- WordNet --------------------------------------------------------------------
+
+struct WordNetSynset {
+    std::vector<Text> words;  // blanks for "_", markers "(a)" removed
+    // antonym pointers: source word number (0 = whole synset), target synset key, target word number
+    struct Pointer {
+        int source = 0;
+        std::string target;  // pos letter and offset: "n00123456"
+        int target_word = 0;
+    };
+    std::vector<Pointer> antonyms;
+    std::vector<std::string> similar;  // similar-to satellites of an adjective head
+};
+
+struct WordNet {
+    // Tagged-sense counts of a lemma by WordNet part of speech: [1] noun,
+    // [2] verb, [3] adjective (satellites included), [4] adverb.
+    std::unordered_map<Text, std::array<int, 5>> counts;
+    // The lemma's synsets in sense order, by pos letter n, v, a, r.
+    std::map<char, std::unordered_map<Text, std::vector<std::string>>> senses;
+    std::unordered_map<std::string, WordNetSynset> synsets;
+    // A word that WordNet writes with a capital: lower case -> as written.
+    std::unordered_map<Text, Text> capitalised;
+    // verb.exc: inflected form -> base forms, in file order.
+    std::vector<std::pair<Text, std::vector<Text>>> verb_exceptions;
+    bool Has_Lemma(TextView lemma) const;
+    int Count(TextView lemma, int wordnet_pos) const;
+};
+
+// Reads index.*, data.*, cntlist.rev and verb.exc from a WordNet "dict"
+// folder. False with a message when a file is missing.
+bool Load_WordNet(const std::string& folder, WordNet& wordnet, std::string& error);
+
+// The synonym line of one English headword: "headword (" then its synonyms
+// and then "antonyms: " and its antonyms, ")"; empty when WordNet has none.
+Text Synonym_Line(const WordNet& wordnet, TextView headword);
+
+// ---- our own inputs -------------------------------------------------------------
+
+// A frequency list, most frequent first: word -> rank from 0.
+struct FrequencyList {
+    std::unordered_map<Text, int> rank;
+    std::vector<Text> words;
+    // 1 / (rank + 20), 0 for a word not listed.
+    double Score(TextView word) const;
+};
+FrequencyList Parse_Frequency_List(std::string_view utf8);
+
+// A hand-written supplement line: "headword | class | translation, translation".
+struct SupplementEntry {
+    Text headword;
+    int class_digit = 0;
+    std::vector<Text> translations;
+};
+// Lines starting with "#" and blank lines are skipped; a malformed line is
+// reported in `errors` and skipped.
+std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector<std::string>& errors);
+
+// ---- the build ------------------------------------------------------------------
+
+struct Sources {
+    std::vector<DictEntry> fin_eng;
+    std::vector<DictEntry> eng_fin;
+    WordNet wordnet;
+    FrequencyList finnish_frequency;
+    FrequencyList english_frequency;
+    std::vector<SupplementEntry> finnish_phrases;  // Finnish headwords, English translations
+    std::vector<SupplementEntry> english_phrases;  // English headwords, Finnish translations
+    // Finnish inflected forms given by hand: headword = form, class 6 or 7, translation = base word
+    std::vector<SupplementEntry> finnish_forms;
+};
+
+// The four files as bytes (Windows-1252, CR LF) and the synonym lines.
+struct Built {
+    std::string finnish_db;
+    std::string english_db;
+    std::string english_wds;
+    std::string finnish_wds;
+    std::vector<Text> synonym_lines;
+    std::string report;  // counts for the issue note, UTF-8
+};
+
+// How many translations a class group keeps.
+inline constexpr int MaxPositionsPerGroup = 6;
+// At most this many distinct keys per index file; the loader drops the rest.
+inline constexpr int MaxIndexKeys = 50000;
+
+Built Build_Dictionary(const Sources& sources);
+
+// Loads every input from the installed packages and our data folder.
+bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet_folder,
+                  const std::string& data_folder, Sources& sources, std::string& error);
+
+// Candidate genitive forms of a Finnish noun, singular (class 6) or plural
+// (class 7), in order of preference; the build keeps those that the
+// frequency list knows.
+std::vector<Text> Finnish_Genitive_Candidates(TextView noun, bool plural);
+// First-person singular forms (present and past, roughly) of a Finnish verb:
+// a genitive candidate that equals one of them is left out (tulen, jätin).
+std::vector<Text> Finnish_Verb_Forms(TextView infinitive);
+
+// Irregular English past forms from verb.exc: form -> (base, class 6 or 7).
+struct IrregularForm {
+    Text form;
+    Text base;
+    int class_digit = 7;
+};
+std::vector<IrregularForm> Irregular_Verb_Forms(const WordNet& wordnet);
+
+}  // namespace quorva::mkdict

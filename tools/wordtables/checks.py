@@ -1,0 +1,152 @@
+"""Checks of the written word tables: they are read back from the part files
+the way the program loads them, and the forms they give are judged by voikko."""
+
+import os
+
+import declension
+import verbs as verbs_mod
+from declension_rows import ROWS
+from nouns import SLOTS4
+
+CASES = {1: ("omanto", "singular"), 2: ("omanto", "plural"), 4: ("osanto", "plural"), 7: ("osanto", "singular"),
+         8: ("sisatulento", "singular"), 9: ("sisatulento", "plural")}
+STORABLE = (32, 248)  # plain Windows-1252 codes the scrambled section can hold
+
+
+def read_parts(folder):
+    parts = {}
+    for n in range(2, 26):
+        with open(os.path.join(folder, "part%02d.txt" % n), encoding="utf-8") as f:
+            parts[n] = f.read().split("\n")[:-1]
+    return parts
+
+
+def loaded_tables(parts):
+    """The declension's tables as the loader fills them from the parts."""
+    par = {}
+    for i, line in enumerate(parts[2]):
+        par[1 + i] = line
+    for i, line in enumerate(parts[3]):
+        par[1951 + i] = line
+    return declension.Tables("".join(parts[8]), "".join(parts[9]), par)
+
+
+def verb_table(parts):
+    return verbs_mod.FIRST_ENTRY + "".join(parts[4])
+
+
+def form_ok(voikko, form, lemma, case, number):
+    for a in voikko.analyze(form):
+        if a.get("BASEFORM") == lemma and a.get("SIJAMUOTO") == case and a.get("NUMBER") == number \
+                and not a.get("POSSESSIVE") and a.get("COMPARISON") in (None, "positive"):
+            return True
+    return False
+
+
+def structure(parts):
+    """Hard rules of the format; returns a list of faults."""
+    faults = []
+    for n, lines in parts.items():
+        term = "**" if n == 2 else "***"
+        if not lines or not lines[-1].startswith(term):
+            faults.append("part %d does not end with its terminator" % n)
+        if any(l.startswith(term) for l in lines[:-1]):
+            faults.append("part %d has a terminator before its end" % n)
+        for l in lines:
+            for c in l:
+                code = ord(c) if ord(c) < 256 else -1
+                if not STORABLE[0] <= code <= STORABLE[1]:
+                    faults.append("part %d holds the character %r" % (n, c))
+                    break
+    e4 = "".join(parts[8])
+    if len(e4) != SLOTS4 * 5 or parts[8][-1] != "****/":
+        faults.append("part 8 does not fill slots 1 to %d" % SLOTS4)
+    if len(parts[2]) != SLOTS4:
+        faults.append("part 2 has %d lines" % len(parts[2]))
+    if e4[1276 * 5:1277 * 5] != "ines/" or e4[1430 * 5:1431 * 5] != "lupa/":
+        faults.append("slots 1277 and 1431 are not ines and lupa")
+    e5 = "".join(parts[9])
+    if len(e5) % 6 or len(e5) // 6 != len(parts[3]) or len(parts[3]) > 1050:
+        faults.append("parts 3 and 9 are not aligned")
+    for i, line in enumerate(parts[2][:-1]):
+        if line.count("#") != 10 or not line.startswith("#"):
+            faults.append("paradigm %d does not hold nine forms" % (i + 1))
+    for i, line in enumerate(parts[3][:-1]):
+        if line.count("#") != 10:
+            faults.append("five-letter paradigm %d does not hold nine forms" % (i + 1))
+    for line in parts[4][:-1]:
+        if not line.startswith("/") or line.count("#") != 7:
+            faults.append("verb entry %r does not hold six forms" % line)
+    for n in range(10, 26):
+        data = "".join(parts[n][:-1])
+        if data and not (data.startswith("/") and data.endswith("/")):
+            faults.append("part %d: pairs do not begin and end with /" % n)
+    return faults
+
+
+def noun_figures(voikko, words, tables, population):
+    """Share of the population whose genitive, partitive and illative (the
+    three singular forms, and all six with the plurals) are right, through the
+    tables alone and through the whole declension."""
+    out = {}
+    for label, rows, exits in (("tables", False, False), ("declension", True, True)):
+        right3 = right6 = 0
+        per_slot = {k: 0 for k in CASES}
+        for w in population:
+            s, c = declension.decline(w, tables, rows=rows, exits=exits)
+            f = declension.forms(w, s, c)
+            ok = {k: bool(f) and form_ok(voikko, f[k], w, *CASES[k]) for k in CASES}
+            for k in CASES:
+                per_slot[k] += ok[k]
+            right3 += ok[1] and ok[7] and ok[8]
+            right6 += all(ok.values())
+        n = len(population)
+        out[label] = (right3 / n, right6 / n, {k: v / n for k, v in per_slot.items()})
+    return out
+
+
+def verb_figures(verbs, table, population):
+    right = full = 0
+    for v in population:
+        f = verbs_mod.verb_forms(v.text, table)
+        s = v.score(f)
+        right += s
+        full += s == 7
+    return right / (7 * len(population)), full / len(population)
+
+
+def open_slot_forms(voikko):
+    """The row values chosen for the listed words, each joined to an example
+    word less the row's cut and judged by voikko."""
+    examples = {
+        ("A1", 1): ("rae", 3, "omanto", "singular"), ("A1", 8): ("rae", 3, "sisatulento", "singular"),
+        ("A14", 9): ("kaksi", 4, "sisatulento", "plural"), ("A15", 2): ("viisi", 4, "omanto", "plural"),
+        ("A23", 4): ("hiili", 4, "osanto", "plural"), ("A23", 7): ("hiili", 4, "osanto", "singular"),
+        ("A27", 7): ("muutama", 4, "osanto", "singular"), ("A61", 7): ("puhelin", 4, "osanto", "singular"),
+        ("A98", 2): ("korvaus", 4, "omanto", "plural"), ("B24", 4): ("ruiske", 4, "osanto", "plural"),
+        ("B24", 7): ("ruiske", 4, "osanto", "singular"), ("B28", 7): ("viisi", 4, "osanto", "singular"),
+        ("B33", 7): ("presidentti", 4, "osanto", "singular"), ("B59", 2): ("korea", 3, "omanto", "plural"),
+        ("B62", 4): ("prosentti", 4, "osanto", "plural"), ("B62", 7): ("prosentti", 4, "osanto", "singular"),
+        ("B77", 7): ("raskas", 3, "osanto", "singular"), ("B77", 9): ("raskas", 3, "sisatulento", "plural"),
+        ("B98", 3): ("patsas", 3, "nimento", "plural"), ("B99", 7): ("Mikaeli", 3, "osanto", "singular"),
+        ("B104", 9): ("taivas", 4, "sisatulento", "plural"), ("B19", 3): ("hirveä", 4, "nimento", "plural"),
+        ("A1", 3): ("rae", 3, "nimento", "plural"),
+    }
+    stems = {("A12", 6): ("kausi", 4, "plural"), ("A15", 6): ("viisi", 4, "plural"), ("A16", 6): ("veli", 4, "plural"),
+             ("A36", 6): ("selkä", 3, "plural"), ("A38", 5): ("yhteys", 4, "singular"),
+             ("B54", 5): ("lanko", 4, "singular"), ("B59", 6): ("korea", 3, "plural"),
+             ("B69", 5): ("kevät", 4, "singular"), ("B80", 6): ("kymmenen", 3, "plural"),
+             ("B104", 5): ("taivas", 4, "singular"), ("A1", 5): ("rae", 3, "singular")}
+    rows = {r[0]: r for r in ROWS}
+    results = []
+    for (name, slot), (word, cut, case, number) in examples.items():
+        form = word[:len(word) - cut] + rows[name][4][slot]
+        lemma = word.lower() if name != "B99" else "Mikael"
+        ok = form_ok(voikko, form, lemma, case, number) or (name == "B99" and voikko.spell(form))
+        results.append((name, slot, form, ok))
+    for (name, slot), (word, cut, number) in stems.items():
+        stem = word[:len(word) - cut] + rows[name][4][slot]
+        case = "sisaolento"
+        ok = any(form_ok(voikko, stem + e, word, case, number) for e in ("ssa", "ssä"))
+        results.append((name, slot, stem + "-", ok))
+    return results
