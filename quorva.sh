@@ -10,7 +10,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins xvfb xauth fonts-liberation
-  zlib1g-dev
+  zlib1g-dev clang libclang-rt-14-dev
   dict-freedict-fin-eng dict-freedict-eng-fin wordnet-base
 )
 

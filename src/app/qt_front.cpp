@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWindow>
 #include <cmath>
 
 #include "app/qt_widgets.h"
@@ -81,7 +83,7 @@ QFont Font_Of(const Control& c) {
 void Set_Pointer(QWidget* widget, int pointer) {
     switch (pointer) {
         case vbCustom:
-            widget->setCursor(Qt::PointingHandCursor);
+            widget->setCursor(Program_Pointer());
             break;
         case vbHourglass:
             widget->setCursor(Qt::WaitCursor);
@@ -468,11 +470,18 @@ void QtFront::Build_Menus(WindowState& state) {
 void QtFront::Start(std::function<void()> after_start) {
     if (windows_.empty()) return;
     Form& main = *windows_.front()->form;
+    FormWindow* window = windows_.front()->window;
     main.Show_Window();
     Sync();
-    // The start-up body runs from the event loop once the window is up, not
-    // inside the event that showed it.
-    QTimer::singleShot(0, this, [this, &main, after_start] {
+    // The start-up body runs from the event loop once the window is on the
+    // screen and painted, so the window and its loading notice are seen.
+    QTimer::singleShot(0, this, [this, &main, window, after_start] {
+        QElapsedTimer waited;
+        waited.start();
+        while (window->windowHandle() && !window->windowHandle()->isExposed() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        window->repaint();
+        started_ = true;
         Form_Activated(main);
         After_Event();
         if (after_start) after_start();
@@ -792,7 +801,8 @@ void QtFront::Pull_Selection(Binding& b) {
 // ---- window events --------------------------------------------------------------------
 
 void QtFront::Window_Activated(FormWindow& window) {
-    if (closing_) return;
+    // Before the start-up, the first activation belongs to Start.
+    if (closing_ || !started_) return;
     Form* form = &window.form;
     // Runs from the event loop, not inside the window system's event.
     QTimer::singleShot(0, this, [this, form] {

@@ -86,6 +86,7 @@ class QtFront : public QObject {
     bool pushing_ = false;
     bool syncing_ = false;
     bool closing_ = false;
+    bool started_ = false;  // the main window's first activation has run
     QTimer idle_timer_;
 };
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/qt_front.h"
+#include "app/qt_widgets.h"
 #include "runtime/yield.h"
 #include "ui/pane_text.h"
 
@@ -101,7 +102,7 @@ void QtUi::Screen_MousePointer(int pointer) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         override_cursor_ = true;
     } else if (pointer == vbCustom) {
-        QApplication::setOverrideCursor(Qt::PointingHandCursor);
+        QApplication::setOverrideCursor(Program_Pointer());
         override_cursor_ = true;
     }
 }

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace quorva {
 
@@ -98,6 +99,42 @@ void Draw_Arrow(QPainter& p, const QRectF& r) {
 }
 
 }  // namespace
+
+QCursor Program_Pointer() {
+    static const QCursor pointer = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A hand with its index finger up; the hot spot is the finger's tip.
+        QPainterPath hand;
+        hand.moveTo(11, 2);
+        hand.cubicTo(13.5, 2, 14, 3.5, 14, 5);
+        hand.lineTo(14, 12);
+        hand.cubicTo(15, 10.5, 18, 10.5, 18, 13);
+        hand.cubicTo(19, 11.5, 22, 11.5, 22, 14);
+        hand.cubicTo(23, 12.5, 26, 13, 26, 15.5);
+        hand.lineTo(26, 22);
+        hand.cubicTo(26, 26, 23.5, 29, 20, 29);
+        hand.lineTo(14, 29);
+        hand.cubicTo(11, 29, 9.5, 27, 8, 25);
+        hand.lineTo(3.5, 18.5);
+        hand.cubicTo(2.5, 16.5, 5, 14.5, 7, 16.5);
+        hand.lineTo(8, 18);
+        hand.lineTo(8, 5);
+        hand.cubicTo(8, 3.5, 8.5, 2, 11, 2);
+        hand.closeSubpath();
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::white);
+        p.drawPath(hand);
+        p.setPen(QPen(Qt::black, 1));
+        for (double x : {14.0, 18.0, 22.0})
+            p.drawLine(QPointF(x, 13), QPointF(x, 19));
+        p.end();
+        return QCursor(pixmap, 11, 2);
+    }();
+    return pointer;
+}
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -1,6 +1,7 @@
 // Widgets for the controls that Qt has no widget for: pictures and shapes.
 #pragma once
 
+#include <QCursor>
 #include <QWidget>
 
 #include "ui/controls.h"
@@ -8,6 +9,10 @@
 namespace quorva {
 
 QColor Qt_Colour(long colour);
+
+// The program's own pointer over its clickable labels and pictures: a
+// pointing hand, drawn here.
+QCursor Program_Pointer();
 
 // Draws the picture that an Image control names, stretched to its size. The
 // pictures are drawn, not read from files: flags, the banner, the look-up

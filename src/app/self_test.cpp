@@ -80,6 +80,16 @@ int Run_Self_Test(QtFront& front) {
     Check(window->isVisible() && window->width() > 100 && window->height() > 100, "the main window is shown");
     Check(left->isVisible() && left->width() > 50, "the left pane is shown");
 
+    // Start-up has run: the dictionaries are loaded, the notice is gone and
+    // the placeholder waits in the left pane.
+    const QString placeholder = QString::fromUtf8("Liit\xC3\xA4 tai kirjoita tekstinne t\xC3\xA4h\xC3\xA4n");
+    Check(left->toPlainText() == placeholder,
+          "start-up leaves the placeholder: " + Show(left->toPlainText()));
+    QWidget* notice = front.Widget_Of(Form1.Text2[0]);
+    Check(notice && !notice->isVisible(), "the loading notice is hidden once loading ends");
+    Check(window->windowTitle().contains(QStringLiteral("(Quorva")),
+          "the caption: " + Show(window->windowTitle()));
+
     // The model's text, line breaks and a character beyond 16 bits included,
     // reaches the widget.
     Form1.Text1[0].Text = U"Hyv\u00e4\u00e4 p\u00e4iv\u00e4\u00e4\r\nmaailma \U0001F600";
@@ -134,6 +144,21 @@ int Run_Self_Test(QtFront& front) {
     QApplication::processEvents();
     Check(Form1.Menu_6[1].Checked == english_to_finnish, "choosing the Source menu item swaps back");
     Check(item && item->isChecked() == english_to_finnish, "the menu's check mark follows the model");
+
+    // Ctrl+D shows the dictionary window and the editor's own Ctrl+D (delete
+    // a character) does not run.
+    Form1.Text1[0].Text = U"abc def";
+    Form1.Text1[0].SelStart = 0;
+    Form1.Text1[0].SelLength = 0;
+    front.Sync();
+    left->setFocus();
+    Key(left, Qt::Key_D, Qt::ControlModifier);
+    QApplication::processEvents();
+    FormWindow* dictionary = front.Window_Of(Form13);
+    Check(left->toPlainText() == QStringLiteral("abc def"), "Ctrl+D leaves the pane's text alone");
+    Check(Form13.Visible && dictionary && dictionary->isVisible(), "Ctrl+D shows the dictionary window");
+    Form13.Hide();
+    front.Sync();
 
     // A double click gives the handler the caret where the click fell.
     Form1.Text1[0].Text = U"yksi kaksi kolme";

@@ -2,6 +2,7 @@
 // plural, or a past form. The base is searched in the index block directly,
 // and the group of the class the caller wants is read.
 #include "dictionary/entry_file.h"
+#include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "driver/sentence_state.h"
 #include "driver/slots.h"
@@ -11,8 +12,6 @@ namespace quorva {
 
 namespace {
 
-const Text LF = U"\n";
-
 // w without its last n characters.
 Text Less(const Text& w, long n) {
     return Left(w, Len(w) - n);
@@ -20,7 +19,7 @@ Text Less(const Text& w, long n) {
 
 // A block search: the line of `headword` in IndexBlock(1); appends nothing.
 void Search_Block(const Text& headword) {
-    LookupFound = InStr(IndexBlock[1], LF + headword + U";");
+    LookupFound = Find_Headword_Line(IndexBlock[1], headword);
 }
 
 void Take_Back_Hit() {

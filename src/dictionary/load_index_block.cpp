@@ -1,5 +1,6 @@
 // Selection of the index block: the bucket of a word's three-character key,
 // held in IndexBlock(1) until a word of another key is looked up.
+#include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
 #include "driver/sentence_state.h"
@@ -22,6 +23,7 @@ IndexLanguage Source_Index_Language() {
 
 void Forget_Index_Block() {
     CurrentBucketKey.clear();
+    Forget_Headword_Tables();
 }
 
 void Load_Index_Block(Text& word) {
@@ -41,17 +43,12 @@ void Load_Index_Block(Text& word) {
     long bucket = Bucket_Of_Key(language, key);
     if (bucket > kMaxIndexBuckets) {
         // A key past the last bucket has no lines: nothing under it is found.
-        IndexBlock[1] = U"xxx";
+        Set_Index_Block_Without_Table(U"xxx");
     } else if (bucket > 0) {
         const Text& lines = language == IndexLanguage::Finnish ? FinnishIndex[bucket] : EnglishIndex[bucket];
-        Text block;
-        block.reserve(lines.size() + 3);
-        block += U'\n';
-        block += lines;
-        block += CRLF;
-        IndexBlock[1] = std::move(block);
+        Set_Index_Block_From_Bucket(language, bucket, lines);
     } else {
-        IndexBlock[1] = U"xxx";
+        Set_Index_Block_Without_Table(U"xxx");
     }
 
     Yield_To_Window();

@@ -3,6 +3,7 @@
 // retries for a few inflections and the choice among the class groups of an
 // index line by the context of the sentence.
 #include "dictionary/entry_file.h"
+#include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "driver/sentence_state.h"
 #include "driver/slots.h"
@@ -114,7 +115,7 @@ long Finnish_Retries() {
     long hit = 0;
     long strip = 0;
     if (Ends_With(LookupStem, U"in")) {
-        long found = InStr(block, LF + Left(LookupStem, length - 2) + U";");
+        long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 2));
         if (found > 0) {
             GenitiveFlags[TargetIndex + 1] = 1;
             hit = found;
@@ -122,7 +123,7 @@ long Finnish_Retries() {
         }
     }
     if (Ends_With(LookupStem, U"n")) {
-        long found = InStr(block, LF + Left(LookupStem, length - 1) + U";");
+        long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 1));
         if (found > 0) {
             GenitiveFlags[TargetIndex + 1] = 1;
             hit = found;
@@ -130,7 +131,7 @@ long Finnish_Retries() {
         }
     }
     if (Ends_With(LookupStem, U"a")) {
-        long found = InStr(block, LF + Left(LookupStem, length - 1) + U";");
+        long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 1));
         if (found > 0) {
             hit = found;
             strip = 1;
@@ -232,7 +233,7 @@ void Look_Up_Word(long cut, Text& ending) {
     Yield_To_Window();
     Load_Index_Block(LookupStem);
     const Text& block = IndexBlock[1];
-    LookupFound = InStr(block, LF + LookupStem + U";");
+    LookupFound = Find_Headword_Line(block, LookupStem);
     if (LookupFound > 0) Headword = LookupStem;
 
     if (target_english && Len(LookupStem) > 4 && ending.empty() && cut == 0 && LookupFound == 0)
@@ -240,7 +241,7 @@ void Look_Up_Word(long cut, Text& ending) {
 
     // English spelling: "-ise" is also found as "-ize".
     if (source_english && LookupFound == 0 && Ends_With(LookupStem, U"ise"))
-        LookupFound = InStr(block, LF + Left(LookupStem, Len(LookupStem) - 2) + U"ze;");
+        LookupFound = Find_Headword_Line(block, Left(LookupStem, Len(LookupStem) - 2) + U"ze");
 
     Yield_To_Window();
     if (LookupFound == 0) return;

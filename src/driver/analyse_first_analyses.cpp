@@ -137,12 +137,12 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
 
     Rederive_Word_Fully(ctx);
 
-    if (English_Source() && InList(LookupWord, EnglishMaleNames)) {
+    if (English_Source() && In_Long_List(LookupWord, EnglishMaleNames)) {
         Emit(LookupWord, 2);
         RuleFired = 2;
         return AnalyseFlow::End;
     }
-    if (English_Source() && InList(LookupWord, EnglishFemaleNames)) {
+    if (English_Source() && In_Long_List(LookupWord, EnglishFemaleNames)) {
         Emit(LookupWord, 2);
         RuleFired = 2;
         return AnalyseFlow::End;

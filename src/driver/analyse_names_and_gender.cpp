@@ -11,8 +11,8 @@ AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     const Text& token = S(0);
     // The name lists are lower case; a name in both lists ends as "her".
     const Text lower = LCase(token);
-    if (InList(lower, MaleNames)) PossessivePronoun = U"his";
-    if (InList(lower, FemaleNames)) PossessivePronoun = U"her";
+    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
+    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
 
     if (token == AdjectiveFemaleName) {
         Emit(LCase(token), 2);

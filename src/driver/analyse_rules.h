@@ -69,6 +69,31 @@ AnalyseFlow Finnish_Participles(AnalyseContext& ctx);
 // Fixed words and names, a Finnish word before a sign, English hyphenated
 // words and genitives, the capital flag, English "will".
 AnalyseFlow Fixed_Words_And_Genitives(AnalyseContext& ctx);
+// The word taken afresh, fixed words and names, English "do not" and
+// prepositions, tokens in capitals, English given names with a surname, and
+// class-preference retries of English words.
+AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx);
+// English look-ahead rules, runs of capitalised names, fixed words, the
+// genitive tag, and the gates to the Finnish word-form analyser and to the
+// English possessive determiners.
+AnalyseFlow Look_Ahead_And_Name_Runs(AnalyseContext& ctx);
+// Numbers, fixed Finnish words and names, the Finnish obligation forms.
+AnalyseFlow Numbers_And_Obligation_Forms(AnalyseContext& ctx);
+// Finnish plural verbs after a nominal subject, English negated clauses,
+// Finnish special phrases, dropped participles, number token joins.
+AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx);
+// Finnish pronouns, words in -aa, "on" with a participle, the idioms and the
+// last retries.
+AnalyseFlow Pronouns_And_Long_A_Words(AnalyseContext& ctx);
+// Class-preference retries of English words, English words that begin with a
+// number, Finnish hyphenated words, fixed Finnish words.
+AnalyseFlow Class_Preferences_And_Fixed_Words(AnalyseContext& ctx);
+// Finnish plural verbs led by their context, ordinals, numbers and case
+// endings written after a colon.
+AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx);
+// Finnish clock times, postpositions, abbreviations, colloquial pronouns,
+// Roman numerals and numbers, and the final fall-back.
+AnalyseFlow Closing_Rules(AnalyseContext& ctx);
 
 // After the last block: a verb, or a "to have" phrase, may head a longer
 // dictionary phrase; otherwise the target word stays as it is.
@@ -99,6 +124,10 @@ long& G(long k);
 // The tag of target slot TargetIndex + k.
 Text Tag(long k);
 
+// " word " occurs in the blank-framed `list`, as InList tests it, answered
+// from an index of the list's words for the long lists tested on every word
+// (the given names); the index is rebuilt when the list's text changes.
+bool In_Long_List(TextView word, const Text& list);
 // The last `n` characters of `word` are one of the blank-framed `list`.
 bool Last_Letters_In(TextView word, long n, TextView list);
 // The last two letters of a word of two letters or more are "aa", "aä" or
@@ -107,6 +136,12 @@ bool Ends_In_Long_A(TextView word);
 // The character at `pos` is unchanged by upper-casing: a capital, a digit, a
 // sign, or no character at all.
 bool Unchanged_By_Upper(TextView s, long pos);
+
+// A skip or a join has moved the cursor past the sentence's last word:
+// nothing is left to analyse, only the closing steps run.
+inline bool Past_Last_Word() {
+    return S(0).empty();
+}
 
 // W and SW taken again from the token.
 void Rederive_Word();

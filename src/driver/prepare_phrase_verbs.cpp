@@ -4,6 +4,7 @@
 // them; the dictionary knows the pair as one phrase. The first word of a
 // clause that the table knows as a verb is remembered, and a later particle
 // that the table pairs with it joins it or moves next to it.
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -14,138 +15,73 @@ namespace quorva::preparation {
 
 namespace {
 
-struct PhrasePair {
+// A verb and the particles that complete it, blank-separated ("on" is a verb
+// of the table that pairs with nothing: it still holds the verb position).
+// The verbs in lower case; the particles as they are written in the text.
+struct PhraseVerb {
     TextView verb;
-    TextView particle;  // empty: the verb pairs with nothing
+    TextView particles;
 };
 
-// The verbs in lower case; the particles as they are written in the text.
-constexpr PhrasePair kPhrasePairs[] = {
+constexpr PhraseVerb kPhraseVerbs[] = {
     {U"kiivetä", U"yli"},
-    {U"eivät", U"enää"},
-    {U"eivät", U"olleet"},
-    {U"eivät", U"saa"},
-    {U"eivät", U"olisi"},
-    {U"eivät", U"ole"},
-    {U"eivät", U"osaa"},
-    {U"eivät", U"tunne"},
-    {U"eivät", U"toimi"},
-    {U"ei", U"enää"},
-    {U"ei", U"ikinä"},
-    {U"ei", U"voida"},
-    {U"ei", U"pysty"},
-    {U"ei", U"olekaan"},
-    {U"ei", U"olisi"},
-    {U"ei", U"voisi"},
-    {U"ei", U"lähde"},
-    {U"ei", U"ole"},
-    {U"ei", U"voi"},
-    {U"ei", U"ollut"},
-    {U"ei", U"osaa"},
-    {U"ei", U"saa"},
-    {U"ei", U"kuulu"},
-    {U"ei", U"pitäisi"},
-    {U"ei", U"kerrota"},
-    {U"ei", U"usko"},
-    {U"ei", U"aleta"},
-    {U"saada", U"aikaan"},
-    {U"saada", U"hallintaan"},
-    {U"saada", U"kiinni"},
-    {U"emme", U"voi"},
-    {U"emme", U"ole"},
-    {U"emme", U"olisi"},
+    {U"eivät", U"enää olleet saa olisi ole osaa tunne toimi"},
+    {U"ei",
+     U"enää ikinä voida pysty olekaan olisi voisi lähde ole voi ollut osaa saa kuulu pitäisi kerrota usko "
+     U"aleta"},
+    {U"saada", U"aikaan hallintaan kiinni"},
+    {U"emme", U"voi ole olisi"},
     {U"piti", U"kiinni"},
     {U"antamaan", U"anteeksi"},
-    {U"lähteä", U"käyntiin"},
-    {U"lähteä", U"mukaan"},
-    {U"lähteä", U"pois"},
+    {U"lähteä", U"käyntiin mukaan pois"},
     {U"hyökkäsi", U"kimppuun"},
     {U"poistuu", U"käytöstä"},
     {U"sytyttää", U"palamaan"},
-    {U"ottaa", U"vastaan"},
-    {U"ottaa", U"käyttöön"},
-    {U"ottaa", U"haltuunsa"},
-    {U"ottaa", U"kiinni"},
-    {U"ottaa", U"kantaa"},
-    {U"ottaa", U"mukaan"},
-    {U"ottaa", U"huomioon"},
+    {U"ottaa", U"vastaan käyttöön haltuunsa kiinni kantaa mukaan huomioon"},
     {U"tulisi", U"toimeen"},
     {U"sulkemaan", U"pois"},
-    {U"ottamaan", U"vastaan"},
-    {U"ottamaan", U"mukaan"},
-    {U"päästä", U"eroon"},
-    {U"päästä", U"mukaan"},
-    {U"en", U"voi"},
-    {U"en", U"olisi"},
-    {U"en", U"enää"},
+    {U"ottamaan", U"vastaan mukaan"},
+    {U"päästä", U"eroon mukaan"},
+    {U"en", U"voi olisi enää"},
     {U"mikä", U"tahansa"},
     {U"kertoa", U"lisää"},
-    {U"tuli", U"voimaan"},
-    {U"tuli", U"ilmi"},
-    {U"otti", U"haltuun"},
-    {U"otti", U"haltuunsa"},
-    {U"otti", U"käyttöön"},
-    {U"otti", U"kantaa"},
-    {U"otti", U"kiinni"},
-    {U"otti", U"vastaan"},
-    {U"sai", U"kiinni"},
-    {U"sai", U"haltuunsa"},
+    {U"tuli", U"voimaan ilmi"},
+    {U"otti", U"haltuun haltuunsa käyttöön kantaa kiinni vastaan"},
+    {U"sai", U"kiinni haltuunsa"},
     {U"olisi", U"ollut"},
-    {U"eikä", U"ole"},
-    {U"eikä", U"enää"},
-    {U"eikä", U"näy"},
+    {U"eikä", U"ole enää näy"},
     {U"heitellä", U"kivillä"},
     {U"ovat", U"olleet"},
     {U"olen", U"ollut"},
     {U"olet", U"ollut"},
-    {U"vuoden", U"alusta"},
-    {U"vuoden", U"lopussa"},
-    {U"sytytti", U"palamaan"},
-    {U"sytytti", U"tuleen"},
+    {U"vuoden", U"alusta lopussa"},
+    {U"sytytti", U"palamaan tuleen"},
     {U"koko", U"ajan"},
-    {U"käydään", U"kimppuun"},
-    {U"käydään", U"läpi"},
-    {U"käydä", U"kimppuun"},
-    {U"käydä", U"läpi"},
+    {U"käydään", U"kimppuun läpi"},
+    {U"käydä", U"kimppuun läpi"},
     {U"käyneen", U"kimppuun"},
     {U"kävi", U"kimppuun"},
     {U"käy", U"kimppuun"},
-    {U"meni", U"mönkään"},
-    {U"meni", U"pieleen"},
-    {U"meni", U"naimisiin"},
+    {U"meni", U"mönkään pieleen naimisiin"},
     {U"pukea", U"päälleen"},
     {U"oliko", U"ollut"},
     {U"kytkeä", U"irti"},
     {U"jollei", U"oli"},
-    {U"ajoi", U"päälle"},
-    {U"ajoi", U"takaa"},
-    {U"pitää", U"paikka"},
-    {U"pitää", U"paikkansa"},
-    {U"pitää", U"käytössä"},
-    {U"pitää", U"kiinni"},
-    {U"pitää", U"yllä"},
-    {U"pitää", U"huolta"},
-    {U"pitää", U"hengissä"},
-    {U"käyttänyt", U"hyväkseen"},
-    {U"käyttänyt", U"hyväksi"},
+    {U"ajoi", U"päälle takaa"},
+    {U"pitää", U"paikka paikkansa käytössä kiinni yllä huolta hengissä"},
+    {U"käyttänyt", U"hyväkseen hyväksi"},
     {U"käyttää", U"hyväkseen"},
-    {U"ettei", U"edes"},
-    {U"ettei", U"ole"},
-    {U"ettei", U"lähde"},
+    {U"ettei", U"edes ole lähde"},
     {U"otetaan", U"vastaan"},
     {U"osaatko", U"ulkoa"},
-    {U"jättää", U"kesken"},
-    {U"jättää", U"väliin"},
+    {U"jättää", U"kesken väliin"},
     {U"kävisi", U"kimppuun"},
     {U"asettua", U"ehdolle"},
     {U"sekä", U"että"},
     {U"asettui", U"ehdolle"},
     {U"lähtenyt", U"käyntiin"},
-    {U"saa", U"turpaan"},
-    {U"saa", U"kenkää"},
-    {U"saa", U"aikaan"},
-    {U"tulee", U"vastaan"},
-    {U"tulee", U"voimaan"},
+    {U"saa", U"turpaan kenkää aikaan"},
+    {U"tulee", U"vastaan voimaan"},
     {U"saattaa", U"olla"},
     {U"voi", U"olla"},
     {U"saatu", U"enää"},
@@ -153,8 +89,7 @@ constexpr PhrasePair kPhrasePairs[] = {
     {U"pois", U"käyntiin"},
     {U"lähtee", U"mukaan"},
     {U"on", U""},
-    {U"mennä", U"yhdexxä"},
-    {U"mennä", U"pieleen"},
+    {U"mennä", U"yhdexxä pieleen"},
     {U"teen", U"itse"},
     {U"teet", U"itse"},
     {U"teemme", U"itse"},
@@ -164,16 +99,13 @@ constexpr PhrasePair kPhrasePairs[] = {
     {U"ajoivat", U"takaa"},
     {U"tekeekö", U"mieli"},
     {U"pyysi", U"anteeksi"},
-    {U"ottavat", U"yhteen"},
-    {U"ottavat", U"vastaan"},
+    {U"ottavat", U"yhteen vastaan"},
     {U"jäi", U"kiinni"},
     {U"ajaa", U"päälle"},
-    {U"muita", U"parempia"},
-    {U"muita", U"huonempia"},
+    {U"muita", U"parempia huonempia"},
     {U"nouse", U"esiin"},
     {U"lensi", U"yli"},
-    {U"käymme", U"läpi"},
-    {U"käymme", U"käsiksi"},
+    {U"käymme", U"läpi käsiksi"},
     {U"pitävät", U"huolta"},
     {U"maksamaan", U"takaisin"},
     {U"lähteneet", U"mukaan"},
@@ -181,10 +113,8 @@ constexpr PhrasePair kPhrasePairs[] = {
     {U"sulkeneet", U"pois"},
     {U"käymään", U"kimppuun"},
     {U"miten", U"käy"},
-    {U"käytti", U"hyväksi"},
-    {U"käytti", U"hyväkseen"},
-    {U"jätti", U"väliin"},
-    {U"jätti", U"pois"},
+    {U"käytti", U"hyväksi hyväkseen"},
+    {U"jätti", U"väliin pois"},
     {U"pyytänyt", U"anteeksi"},
     {U"sataa", U"lunta"},
     {U"kysyy", U"neuvoa"},
@@ -199,8 +129,7 @@ constexpr PhrasePair kPhrasePairs[] = {
     {U"ottaneet", U"vastaan"},
     {U"pitämään", U"kiinni"},
     {U"puukotti", U"hengiltä"},
-    {U"eihän", U"ole"},
-    {U"eihän", U"anneta"},
+    {U"eihän", U"ole anneta"},
     {U"et", U"olisi"},
     {U"täxllä", U"on"},
     {U"taistella", U"vastaan"},
@@ -242,11 +171,15 @@ struct PhraseTable {
     std::unordered_set<Text> Pairs;
 
     PhraseTable() {
-        for (const PhrasePair& pair : kPhrasePairs) {
-            PhraseVerbs.emplace(pair.verb);
-            if (pair.particle.empty()) continue;
-            PhraseParticles.emplace(pair.particle);
-            Pairs.insert(Pair_Key(pair.verb, pair.particle));
+        for (const PhraseVerb& entry : kPhraseVerbs) {
+            PhraseVerbs.emplace(entry.verb);
+            for (size_t start = 0; start < entry.particles.size();) {
+                size_t end = std::min(entry.particles.find(U' ', start), entry.particles.size());
+                TextView particle = entry.particles.substr(start, end - start);
+                PhraseParticles.emplace(particle);
+                Pairs.insert(Pair_Key(entry.verb, particle));
+                start = end + 1;
+            }
         }
     }
 };

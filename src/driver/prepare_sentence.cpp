@@ -60,20 +60,25 @@ void Replace_In_Order(Text& text, const TextView (&table)[N][2]) {
 
 // The first occurrence of `needle` in `haystack` (1-based, 0 for none), as
 // InStr finds it. The working text is the whole text of the run and it is
-// searched once per sentence, so the search skips ahead by the characters of
-// the sentence instead of trying every position.
+// searched once per sentence, so the search looks at the pair of characters
+// at the end of each window and skips ahead by as much as the sentence allows
+// (a pair the sentence does not hold skips almost its whole length).
 long Find_First(TextView haystack, TextView needle) {
     const size_t m = needle.size(), n = haystack.size();
     if (m < 4 || m > n) return InStr(haystack, needle);
-    std::array<size_t, 256> skip;
-    skip.fill(m);
-    for (size_t i = 0; i + 1 < m; ++i)
-        skip[needle[i] & 0xFF] = m - 1 - i;
-    const Char last = needle[m - 1];
+    constexpr size_t kMaxSkip = 255;
+    auto pair_key = [](Char a, Char b) { return ((a << 5) ^ b) & 4095; };
+    std::array<uint8_t, 4096> skip;
+    skip.fill(static_cast<uint8_t>(std::min(m - 1, kMaxSkip)));
+    for (size_t k = 1; k + 1 < m; ++k) {
+        skip[pair_key(needle[k - 1], needle[k])] = static_cast<uint8_t>(std::min(m - 1 - k, kMaxSkip));
+    }
+    const size_t last_pair = pair_key(needle[m - 2], needle[m - 1]);
     for (size_t pos = 0; pos + m <= n;) {
-        Char c = haystack[pos + m - 1];
-        if (c == last && haystack.compare(pos, m, needle) == 0) return static_cast<long>(pos) + 1;
-        pos += skip[c & 0xFF];
+        const size_t end = pos + m - 1;
+        const size_t key = pair_key(haystack[end - 1], haystack[end]);
+        if (key == last_pair && haystack.compare(pos, m, needle) == 0) return static_cast<long>(pos) + 1;
+        pos += skip[key];
     }
     return 0;
 }
@@ -149,8 +154,7 @@ void Clean_Sentence_Text(Text& text) {
         {U" .", U"."},
         {U" :", U":"},
     };
-    for (const auto& row : kReplacements)
-        Replace_All(text, row[0], row[1]);
+    Replace_In_Order(text, kReplacements);
 
     Space_Digits_After_Letters(text);
 
@@ -165,8 +169,7 @@ void Clean_Sentence_Text(Text& text) {
         {U" have had ", U" had "},
         {U" had had ", U" had "},
     };
-    for (const auto& row : kFurtherReplacements)
-        Replace_All(text, row[0], row[1]);
+    Replace_In_Order(text, kFurtherReplacements);
 
     // "asettaa ... syytteeseen": the particle moves next to its verb.
     if (Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {

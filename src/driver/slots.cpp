@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/fast_find.h"
+
 namespace quorva {
 
 Text& S(long k) {
@@ -99,7 +101,7 @@ bool InList(TextView word, TextView list, Char separator) {
     framed += separator;
     framed += word;
     framed += separator;
-    return list.find(framed) != TextView::npos;
+    return Find_Text(list, framed) != TextView::npos;
 }
 
 bool Is_Capitalised(TextView s) {

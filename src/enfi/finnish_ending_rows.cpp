@@ -1,14 +1,21 @@
 // The row engine of the listed words and the verb-form corrections.
 #include "enfi/finnish_ending_rows.h"
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "driver/sentence_state.h"
+#include "driver/slots.h"
 #include "enfi/finnish_endings.h"
 
 namespace quorva {
 namespace {
 
 bool Row_Holds(const EndingRow& row, const Text& word, const Text& lowerWord, const RowState& state) {
-    auto endsIn = [&](const char32_t* literal) { return literal && Ends_With(word, literal); };
+    auto endsIn = [&](std::u32string_view literal) {
+        return !literal.empty() && !word.empty() && word.back() == literal.back() && Ends_With(word, literal);
+    };
     switch (row.test) {
         case RowTest::EndsIn:
             return endsIn(row.literal) || endsIn(row.literal2);
@@ -23,7 +30,7 @@ bool Row_Holds(const EndingRow& row, const Text& word, const Text& lowerWord, co
         case RowTest::LowerIsPlural:
             return Plural > 0 && lowerWord == row.literal;
         case RowTest::LastFourInList:
-            return Len(word) >= 4 && Contains(row.literal, U" " + Right(word, 4) + U" ");
+            return Len(word) >= 4 && InList(Right(word, 4), row.literal);
         case RowTest::Slot6Is:
             return FinnishEndings[6] == row.literal;
     }
@@ -55,7 +62,7 @@ void Apply_Action(const EndingRow& row, const Text& word, RowState& state) {
         case RowAction::Write:
         case RowAction::WholeTable:
             for (const SlotEnding& e : row.endings)
-                if (e.slot > 0) FinnishEndings[e.slot] = e.ending;
+                if (e.slot > 0) FinnishEndings[e.slot] = Text(e.ending);
             if (row.setsCut > 0) EndingCut = row.setsCut;
             if (row.action == RowAction::WholeTable) state.matchMark = 1;
             break;
@@ -103,12 +110,60 @@ void Apply_Action(const EndingRow& row, const Text& word, RowState& state) {
     }
 }
 
+// For each last letter, the rows that a word ending in it can pass, in their
+// order: the rows on final letters ending in that letter and every row of
+// another test. Built once per row list.
+struct RowsByLastLetter {
+    const EndingRow* rows = nullptr;
+    std::unordered_map<Char, std::vector<unsigned short>> byLetter;
+    std::vector<unsigned short> otherTests;
+};
+
+const RowsByLastLetter& Rows_By_Last_Letter(std::span<const EndingRow> rows) {
+    static std::vector<std::unique_ptr<RowsByLastLetter>> built;
+    for (const auto& b : built)
+        if (b->rows == rows.data()) return *b;
+    auto b = std::make_unique<RowsByLastLetter>();
+    b->rows = rows.data();
+    auto onFinalLetters = [](const EndingRow& row) {
+        return row.test == RowTest::EndsIn || row.test == RowTest::EndsWhileNoMatch;
+    };
+    for (const EndingRow& row : rows)
+        if (onFinalLetters(row))
+            for (std::u32string_view literal : {row.literal, row.literal2})
+                if (!literal.empty()) b->byLetter.try_emplace(literal.back());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const EndingRow& row = rows[i];
+        const auto index = static_cast<unsigned short>(i);
+        if (!onFinalLetters(row)) {
+            b->otherTests.push_back(index);
+            for (auto& [letter, list] : b->byLetter)
+                list.push_back(index);
+            continue;
+        }
+        for (auto& [letter, list] : b->byLetter)
+            if ((!row.literal.empty() && row.literal.back() == letter) ||
+                (!row.literal2.empty() && row.literal2.back() == letter))
+                list.push_back(index);
+    }
+    built.push_back(std::move(b));
+    return *built.back();
+}
+
 }  // namespace
 
 void Apply_Ending_Rows(std::span<const EndingRow> rows, const Text& word, const Text& lowerWord,
                        RowState& state) {
-    for (const EndingRow& row : rows)
+    const RowsByLastLetter& index = Rows_By_Last_Letter(rows);
+    const std::vector<unsigned short>* candidates = &index.otherTests;
+    if (!word.empty()) {
+        auto it = index.byLetter.find(word.back());
+        if (it != index.byLetter.end()) candidates = &it->second;
+    }
+    for (unsigned short i : *candidates) {
+        const EndingRow& row = rows[i];
         if (Row_Holds(row, word, lowerWord, state)) Apply_Action(row, word, state);
+    }
 }
 
 }  // namespace quorva

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "runtime/text.h"
 
@@ -37,16 +38,16 @@ enum class RowAction : unsigned char {
 
 struct SlotEnding {
     int slot = 0;  // 0 ends the list of endings
-    const char32_t* ending = nullptr;
+    std::u32string_view ending;
 };
 
 struct EndingRow {
     RowTest test;
-    const char32_t* literal;
+    std::u32string_view literal;
     std::array<SlotEnding, 9> endings = {};
     long setsCut = 0;  // 0: the row leaves the cut in force
     RowAction action = RowAction::Write;
-    const char32_t* literal2 = nullptr;  // a second literal of the same test, either may hold
+    std::u32string_view literal2 = {};  // a second literal of the same test, either may hold
 };
 
 // What the rows read and change besides the table and the cut.

@@ -3,10 +3,12 @@
 // derived slots, the listed words and the generic endings.
 #include "enfi/finnish_endings.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "driver/sentence_state.h"
 #include "driver/slots.h"
+#include "enfi/finnish_ending_index.h"
 #include "enfi/finnish_ending_rows.h"
 #include "runtime/yield.h"
 #include "shell/word_tables.h"
@@ -62,7 +64,7 @@ const WholeWordForms kItaForms = {U"idän", U"itien", U"idät",  U"itiä", U"id�
 const WholeWordForms kUmaForms = {U"uman", U"umien", U"umat",  U"umia", U"uma",
                                   U"umi",  U"umaa",  U"umaan", U"umiin"};
 
-// Acronyms take a colon before every ending: "USA:n", "EU:ta" ...
+// Acronyms take a colon before every ending: "USA:n", "EU:een" ...
 void Fill_Acronym_Forms(const Text& word) {
     const Text w = word;
     FinnishEndings[1] = w + U":n";
@@ -76,7 +78,7 @@ void Fill_Acronym_Forms(const Text& word) {
     FinnishEndings[9] = w + U":iin";
 }
 
-// Two-letter words in a vowel decline like a short noun: "ry:n" aside.
+// Two-letter words ending in a vowel take the endings without a colon.
 void Fill_Short_Word_Forms(const Text& w) {
     FinnishEndings[1] = w + U"n";
     FinnishEndings[2] = w + U"ien";
@@ -198,9 +200,17 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
 // The paradigm of the word's final letters: the probes in their order, the
 // first occurrence of each; the position found becomes the match mark.
 void Probe_Paradigm(const Text& lowerWord, RowState& state) {
+    static EndingProbeIndex fourLetterIndex(EndingProbeIndex::Shape::LettersThenSlash);
+    static EndingProbeIndex fiveLetterIndex(EndingProbeIndex::Shape::LettersThenSlash);
     auto probe = [&](const Text& endings, long letters, long cut) {
         if (state.matchMark) return;
-        long at = InStr(endings, Right(lowerWord, letters) + U"/");
+        EndingProbeIndex& index = &endings == &ParadigmEndings5 ? fiveLetterIndex : fourLetterIndex;
+        // The probe: the word's last letters (all of them when it is shorter), "/".
+        Char probeText[8];
+        const size_t n = std::min<size_t>(letters, lowerWord.size());
+        std::copy(lowerWord.end() - static_cast<long>(n), lowerWord.end(), probeText);
+        probeText[n] = U'/';
+        long at = index.Find(endings, std::u32string_view(probeText, n + 1));
         if (at) {
             state.matchMark = at;
             EndingCut = cut;

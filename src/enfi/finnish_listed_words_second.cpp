@@ -186,8 +186,9 @@ const EndingRow kRows[] = {
        {7, U"sasta"},
        {8, U"saaseen"},
        {9, U"saisiin"}}}},
-    {EndsIn, U"aeli", {{{4, U"eleja"}, {7, U"elia"}}}},          // for 3
-    {EndsIn, U"nnite", {{{4, U"nniteitä"}, {7, U"nnitettä"}}}},  // for 5
+    {EndsIn, U"aeli", {{{4, U"eleja"}, {7, U"elia"}}}},  // for 3
+    // Written for the cut of 3 that the paradigms give these words ("kiinnitteitä").
+    {EndsIn, U"nnite", {{{4, U"itteitä"}, {7, U"itettä"}}}},  // for 3
     {EndsIn,
      U"matta",
      {{{1, U"attaman"},
@@ -238,6 +239,7 @@ const EndingRow kRows[] = {
        {6, U"iltyjä"},
        {7, U"iltyjä"}}},
      4},
+    // The stems keep the cut of 4 of the paradigm of "päin": "näppäimessä".
     {EndsIn, U"päin", {{{5, U"päime"}, {6, U"päimi"}}}, 4},
 };
 

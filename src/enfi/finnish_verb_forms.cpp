@@ -1,6 +1,9 @@
 // Mode 2 of the ending table: the forms of a Finnish verb from the verb table
 // by the infinitive's final letters, then corrections for single verbs and
 // verb endings.
+#include <algorithm>
+
+#include "enfi/finnish_ending_index.h"
 #include "enfi/finnish_ending_rows.h"
 #include "enfi/finnish_endings.h"
 #include "shell/word_tables.h"
@@ -133,11 +136,16 @@ void Fill_Finnish_Verb_Forms(const Text& word, const Text& lowerWord) {
     long mark = 0;
     EndingCut = 4;
     const Text& table = VerbFormTables[2];
+    static EndingProbeIndex keyIndex(EndingProbeIndex::Shape::SlashLettersHash);
     // The longest key that the table holds decides: six, five, then four
     // letters of the infinitive.
     auto probe = [&](long letters) {
         if (mark) return;
-        mark = InStr(table, U"/" + Right(lowerWord, letters) + U"#");
+        Char probeText[8] = {U'/'};
+        const size_t n = std::min<size_t>(letters, lowerWord.size());
+        std::copy(lowerWord.end() - static_cast<long>(n), lowerWord.end(), probeText + 1);
+        probeText[n + 1] = U'#';
+        mark = keyIndex.Find(table, std::u32string_view(probeText, n + 2));
         if (mark) EndingCut = letters;
     };
     if (Len(word) > 5) probe(6);

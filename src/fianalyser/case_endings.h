@@ -6,15 +6,19 @@
 
 namespace quorva {
 
-// Runs the case-ending rules on LookupWord. With case_seen above 0 it first
-// takes the preposition of the ending into PendingWord and cuts the ending.
-// Reports through LookupFound and PendingWord.
+// Runs the case-ending rules on LookupWord. With case_seen above 0 the cut
+// step takes the preposition of the ending into PendingWord and cuts that
+// many letters; `preposition` is appended to the cut word. Reports through
+// LookupFound (the translation at TargetIndex) and PendingWord.
 void Check_Case_Ending(long& case_seen, Text& preposition);
-// Looks for a participle of a verb in LookupWord less `cut` letters plus
-// `ending`; a verb hit is appended with Tense 3.
+// Looks for the verb of a passive past participle in LookupWord less `cut`
+// letters plus `ending`; a verb hit is made an English past participle with
+// Tense 3, and an "on"/"oli" before it becomes a perfect. Neither argument
+// is changed.
 void Try_Participle(long& cut, Text& ending);
 // The possession phrases of an adessive word found by the case-ending
-// analysis ("minulla on": I have).
+// analysis ("minulla on": I have) and the preposition of any found word.
+// Never changes LookupFound.
 void Check_Adessive_Possession();
 
 }  // namespace quorva

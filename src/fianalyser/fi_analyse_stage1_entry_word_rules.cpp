@@ -95,7 +95,6 @@ bool Passive_Taan(const Stage1Word& word) {
 }  // namespace
 
 bool Stage1_Entry_Word_Rules(Stage1Word& word) {
-    // A35 to A40
     if (Tail_In(3, U" mia miä ")) {
         if (Probe(2, U"a")) {
             Plural = 1;
@@ -139,7 +138,6 @@ bool Stage1_Entry_Word_Rules(Stage1Word& word) {
         return true;
     }
 
-    // A41 to A46
     if (Passive_Present(word)) return true;
     if (Tail_In(4, U" aama äämä ") && Probe(3, U"ta")) {
         Past_Form(3);
@@ -160,7 +158,7 @@ bool Stage1_Entry_Word_Rules(Stage1Word& word) {
     if (While_Doing(word)) return true;
     if (Passive_Taan(word)) return true;
 
-    // A47: a word that begins with a hyphen is read without its hyphens, and
+    // A word that begins with a hyphen is read without its hyphens, and
     // the source slot keeps the cleaned word.
     if (Starts_With(LookupWord, U"-")) {
         LookupWord = Replace(LookupWord, U"-", U"");

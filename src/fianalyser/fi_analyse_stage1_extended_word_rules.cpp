@@ -44,7 +44,6 @@ bool After_Doing_Form() {
 }
 
 bool Extended_Word_Rules() {
-    // A1 to A10
     if (Tail_In(6, U" rotaan rätään ") && Probe(6, U"toa")) {
         Tense = 2;
         PendingWord = U"will be";
@@ -94,7 +93,6 @@ bool Extended_Word_Rules() {
     }
     if (Tail_In(2, U" ki ") && Probe(1, U"ki")) return true;
 
-    // A11 to A24
     if (Tail_In(3, U" esi ") && Probe(3, U"i")) {
         PendingWord = U"your";
         return true;
@@ -149,7 +147,6 @@ bool Extended_Word_Rules() {
         return true;
     }
 
-    // A25 to A32
     if (Tail_In(7, U" massaan mässään ") && Probe(7, U"a") && Accept_Class(3)) {
         Past_Form(3);
         WordClass = 8;
@@ -207,7 +204,7 @@ bool Extended_Word_Rules() {
         return true;
     }
 
-    // A33 and A34: "having done", then "after doing" on the word less two letters.
+    // "having done", then "after doing" on the word less two letters.
     if (Tail_In(6, U" ttuaan ttyään ")) {
         if (Probe(6, U"a")) {
             Past_Form(2);

@@ -37,7 +37,6 @@ bool Participle_Adjective(long tense) {
 }
 
 bool Genitive_Partitive_And_Person_Rules() {
-    // C1 to C12
     if (Tail_In(4, U" neet ") && Probe(4, U"a")) return Tense_Hit(2);
     if (Tail_In(3, U" sen ") && Probe(3, U"nen")) return Genitive_Hit(false);
     if (Tail_In(2, U" in ") && Probe(2)) return Genitive_Hit(false);
@@ -55,7 +54,6 @@ bool Genitive_Partitive_And_Person_Rules() {
     }
     if (Tail_In(5, U" sivat sivät ") && Probe(4, U"ta")) return Tense_Hit(1);
 
-    // C13 to C17
     if (Tail_In(3, U" vat vät ") && Ends_With(S(2), U"t") && Probe(1) && Accept(WordClass != 3))
         return Plural_Hit();
     if (Tail_In(5, U" aista äistä ")) {
@@ -76,7 +74,6 @@ bool Genitive_Partitive_And_Person_Rules() {
     }
     if (Tail_In(2, U" ia iä ") && Probe(2, U"a")) return Plural_Hit();
 
-    // C18 to C27
     if (Tail_In(7, U" massaan mässään ") && TargetIndex > 1 && Probe(7, U"a") && Accept_Class(3)) {
         PendingWord = U"in his";
         return Participle_Adjective(3);
@@ -102,7 +99,7 @@ bool Genitive_Partitive_And_Person_Rules() {
     return false;
 }
 
-// C28 to C33: the clitic -kaan/-kään comes off for three rules, and an agent
+// The clitic -kaan/-kään comes off for three rules, and an agent
 // participle in -mä is tried as -män.
 bool Clitic_And_Agent_Participle_Rules(const Stage1Word& word) {
     if (Tail_In(4, U" kaan kään ") && Probe(4, U"as")) return Pending_Hit(PossessivePronoun);
@@ -147,7 +144,6 @@ bool Clitic_And_Agent_Participle_Rules(const Stage1Word& word) {
 }
 
 bool Participle_And_Present_Plural_Rules() {
-    // C34 to C39
     if (Tail_In(8, U" ttäisiin ttaisiin ") && Probes({{7, U"a"}, {7, U"taa"}, {9, U"taa"}})) {
         Tense = 2;
         return Pending_Hit(U"would be");
@@ -165,7 +161,7 @@ bool Participle_And_Present_Plural_Rules() {
         Participle_Adjective(2);
         return Pending_Hit(U"in");
     }
-    // C39: a present plural after a plural subject. The context marks stay
+    // A present plural after a plural subject. The context marks stay
     // set even when no verb is found.
     if (Tail_In(3, U" vat vät ")) {
         if (SourceIndex > 2) {
@@ -186,7 +182,6 @@ bool Participle_And_Present_Plural_Rules() {
         }
     }
 
-    // C40 to C49
     if (Tail_In(6, U" uuteen yyteen ") && Probe(4, U"s")) return Pending_Hit(U"to");
     if (Tail_In(5, U" nutta nyttä ") && Probes({{5, U"da"}, {5, U"a"}}) && Accept_Class(3))
         return Tense_Hit(2);
@@ -215,7 +210,6 @@ bool Participle_And_Present_Plural_Rules() {
 }
 
 bool Passive_Genitive_And_Partitive_Rules() {
-    // C50 to C62
     if (Tail_In(4, U" tita titä teta tetä deta detä neta netä ") &&
         Probes({{3, U"taa"}, {3, U"a"}, {3, U"aa"}}) && Accept_Class(3)) {
         Tense = 2;
@@ -235,7 +229,6 @@ bool Passive_Genitive_And_Partitive_Rules() {
     if (Tail_In(5, U" tonta töntä ") && Probe(2)) return true;
     if (Tail_In(7, U" laisten läisten ") && Probe(4, U"nen")) return Genitive_Hit(true);
 
-    // C63 to C80
     if (Tail_In(5, U" ttuja ttyjä iduja idyjä ")) {
         if (Probe(2)) return Plural_Hit();
         if (Probes({{3, U"aa"}, {4, U"a"}, {6, U"taa"}}) && Accept_Class(3)) {
@@ -281,7 +274,6 @@ bool Passive_Genitive_And_Partitive_Rules() {
 }
 
 bool Verbal_Noun_Conditional_And_Person_Rules(Stage1Word& word) {
-    // C81 to C84
     if (Tail_In_Before(6, U" miseen misiin ") && Probe(4, U"nen") && Accept(Ends_With(T(0), U"ing")))
         return Pending_Hit(U"to");
     if (Tail_In(5, U" masta mästä ")) {
@@ -302,7 +294,7 @@ bool Verbal_Noun_Conditional_And_Person_Rules(Stage1Word& word) {
         return Pending_Hit(U"also");
     }
 
-    // C85 to C87: the conditional -isi, also under the clitic -kin.
+    // The conditional -isi, also under the clitic -kin.
     word.SavedWord = LookupWord;
     if (Tail_Inside(9, U" isivatkin isivätkin ")) LookupWord = Left(LookupWord, Len(LookupWord) - 6);
     if (Tail_Inside(3, U" isi ")) {
@@ -317,7 +309,6 @@ bool Verbal_Noun_Conditional_And_Person_Rules(Stage1Word& word) {
         if (Probe(2, U"sta")) return Tense_Hit(1);
     }
 
-    // C88 and C89
     if (Tail_In(3, U" van vän ") && Probe(3, U"a")) {
         Ing_Form();
         IngForm = 0;

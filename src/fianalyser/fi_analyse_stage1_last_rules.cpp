@@ -31,7 +31,6 @@ bool Held_Verb(TextView auxiliary, long word_class) {
 }
 
 bool First_Rules() {
-    // D1 to D14
     if (Tail_In(2, U" ta tä ") && Probe(2, U"i")) return true;
     if (Tail_In(4, U" ettu etty ") && Probe(4, U"aa") && Accept_Class(3)) return Tense_Hit(3);
     if (Tail_In(2, U" si ") && Probe(2, U"ta") && Accept_Class(3)) return Tense_Hit(1);
@@ -78,7 +77,6 @@ bool First_Rules() {
         return true;
     }
 
-    // D15 to D17
     if (Tail_In(8, U" dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää ") &&
         Probe(7, U"taa") && Accept_Class(3)) {
         Ing_Form();
@@ -106,14 +104,14 @@ bool First_Rules() {
 }
 
 bool Middle_Rules(const Stage1Word& word) {
-    // D18: a negated passive participle: "is not" replaces the negative verb.
+    // A negated passive participle: "is not" replaces the negative verb.
     if (word.NegationSlot > 0 && Tail_In(3, U" eta etä ") && Probe(2, U"a") && Accept_Class(3)) {
         Set_Code_At(word.NegationSlot, U"08");
         TargetWords[word.NegationSlot].clear();
         Tense = 2;
         return Pending_Hit(U"is not");
     }
-    // D19: elatives. A -nen base form found here is taken as it stands, as
+    // Elatives. A -nen base form found here is taken as it stands, as
     // the same probe is taken in the earlier elative rule.
     if (Tail_In(3, U" sta stä ")) {
         if (CodesEnd(U"05") && Probe(2)) return true;
@@ -155,7 +153,7 @@ bool Middle_Rules(const Stage1Word& word) {
 }
 
 bool Closing_Rules() {
-    // D29 to D35: questions and conditionals that hold their verb back.
+    // Questions and conditionals that hold their verb back.
     if (Tail_In(4, U" eeko eekö ") && Probes({{4, U"ta"}, {4, U"la"}})) return Held_Verb(U"does", 3);
     if (Tail_In(5, U" masta mästä ")) {
         if (Probes({{5, U"a"}, {5, U"da"}}) && Accept_Class(3)) {
@@ -193,7 +191,6 @@ bool Closing_Rules() {
         return Held_Verb(U"would", 8);
     }
 
-    // D36 to D49
     if (Tail_In(7, U" oilleen öilleen ") && Probe(7, U"a")) {
         Plural = 1;
         return Pending_Hit(U"to his");
@@ -232,7 +229,7 @@ bool Closing_Rules() {
     }
     if (Tail_In(4, U" mpaa mpää ") && Probe(3, U"mata") && Accept_Class(3)) return Plural_Hit();
     if (Tail_In(3, U" voi vöi ") && Probe(2, U"ata") && Accept_Class(3)) return Tense_Hit(1);
-    // D49: an imperative ("please ...").
+    // An imperative ("please ...").
     if (Tail_In(3, U" kaa kää ")) {
         if (Probe(1)) return Plural_Hit();
         if (Probe(3, U"a")) {

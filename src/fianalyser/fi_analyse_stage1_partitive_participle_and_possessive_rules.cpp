@@ -30,7 +30,6 @@ bool Genitive_Hit(bool plural) {
 }
 
 bool Partitive_And_Genitive_Rules() {
-    // B1 to B13
     if (Tail_In(2, U" ta tä ") && Probe(2)) return Plural_Hit();
     if (CodesEnd(U"05") && Tail_In(2, U" aa ää ") && TagAt(TargetIndex - 1) == U"Nu" && Probe(1))
         return Plural_Hit();
@@ -49,7 +48,6 @@ bool Partitive_And_Genitive_Rules() {
     if (Tail_In(5, U" eiden ") && Probe(4)) return Genitive_Hit(true);
     if (Tail_In(4, U" teli ") && Probe(1, U"la")) return Tense_Hit(1);
 
-    // B14 to B23
     if (InList(LookupWord, U" alettua alettu ")) {
         Emit(U"start");
         WordClass = 3;
@@ -84,7 +82,6 @@ bool Partitive_And_Genitive_Rules() {
 }
 
 bool Conditional_Past_And_Possessive_Rules() {
-    // B24 to B33
     if (Tail_In(6, U" isivat isivät ") && Probes({{5, U"da"}, {6, U"a"}}) && Accept_Class(3)) {
         PossessivePronoun = U"their";
         return Pending_Hit(U"would");
@@ -133,7 +130,6 @@ bool Conditional_Past_And_Possessive_Rules() {
         return true;
     }
 
-    // B34 to B45
     if (Tail_Inside(4, U" kaan kään ") && Probe(4, U"as")) return Genitive_Hit(false);
     if (Tail_Inside(4, U" nnut nnyt ") && Probes({{3, U"na"}, {4, U"ta"}, {4, U"ttaa"}, {4, U"a"}}))
         return Tense_Hit(2);
@@ -167,7 +163,6 @@ bool Conditional_Past_And_Possessive_Rules() {
 }
 
 bool Derivation_And_Infinitive_Rules() {
-    // B46 to B59
     if (Tail_In(8, U" laisesta läisestä ") && Probe(5, U"nen")) return Pending_Hit(U"from");
     if (Tail_In(8, U" laisesta läisestä ") && Probe(8)) return Pending_Hit(U"from");
     if (Tail_In(9, U" ilaisesta iläisestä ") && Probe(9)) return Pending_Hit(U"from");
@@ -199,7 +194,6 @@ bool Derivation_And_Infinitive_Rules() {
         return Pending_Hit(PossessivePronoun);
     }
 
-    // B60 to B77
     if (Tail_Inside(5, U" mista mistä ")) {
         if (Probe(4, U"a")) {
             Plural = 1;
@@ -252,7 +246,7 @@ bool Derivation_And_Infinitive_Rules() {
 }
 
 bool Number_Adessive_And_Past_Rules() {
-    // B78 and B79: a partitive after a number word is plural.
+    // A partitive after a number word is plural.
     if (Tail_Inside(1, U"aä") && TargetIndex > 2 && !Has_Code(U"78") && Probe(1)) {
         if (TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
         return true;
@@ -262,7 +256,7 @@ bool Number_Adessive_And_Past_Rules() {
         return true;
     }
     if (Tail_In(4, U" neet  ") && Probe(4, U"ta")) return Tense_Hit(2);
-    // B81: "X:llä on" is "X has"; the "on" is taken with the word.
+    // "X:llä on" is "X has"; the "on" is taken with the word.
     if (Tail_In(3, U" lla llä ") && S(2) == U"on" && Probe(3)) {
         Suffix_T(U" has");
         SourceIndex += 2;

@@ -38,7 +38,6 @@ bool Street_Name() {
 }
 
 bool Plural_And_Participle_Rules(Stage1Word& word) {
-    // A55 to A62
     if (Tail_In(2, U" ja jä ") && Probe(2)) {
         Plural = 1;
         return true;
@@ -72,7 +71,7 @@ bool Plural_And_Participle_Rules(Stage1Word& word) {
         return true;
     }
 
-    // A63: a passive participle after the negative verb: "is not done". A
+    // A passive participle after the negative verb: "is not done". A
     // miss keeps the word as a passive form for the later rules.
     if (word.NegationSlot > 0 && Tail_In(4, U" teta tetä deta detä neta netä ")) {
         if (Probe(3, U"aa")) {
@@ -84,12 +83,12 @@ bool Plural_And_Participle_Rules(Stage1Word& word) {
         word.SavedWord = LookupWord;
     }
 
-    // A64: the second infinitive with a possessive suffix.
+    // The second infinitive with a possessive suffix.
     if (Contains(LookupWord, U"aes") || Contains(LookupWord, U"äes")) {
         Fi_Analyse_Essa_Form(RuleFired);
         if (RuleFired > 0) return true;
     }
-    // A65: river names ("kemijoella": on the kemi river).
+    // River names ("kemijoella": on the kemi river).
     if (W_Ends(U"joella")) {
         Emit(Left(LookupWord, Len(LookupWord) - 6) + U" river");
         WordClass = 2;
@@ -132,7 +131,7 @@ bool Stage1_Street_Case_And_Passive_Rules(Stage1Word& word) {
     if (Street_Name()) return true;
     if (Plural_And_Participle_Rules(word)) return true;
 
-    // A71 and A72: a past plural or a potential that finds no verb ends the
+    // A past plural or a potential that finds no verb ends the
     // analysis.
     if (Tail_In(5, U" uivat yivät ") && Probe(4, U"a")) {
         if (!Accept_Class(3)) return true;
@@ -158,10 +157,9 @@ bool Stage1_Street_Case_And_Passive_Rules(Stage1Word& word) {
         return true;
     }
     if (Tail_In(4, U" ttua ttyä ") && Probe(1)) return true;
-    // A77: after a negation the rules from here on see the passive form.
+    // After a negation the rules from here on see the passive form.
     if (word.NegationSlot > 0 && Tail_In(2, U" ta tä ")) Extend_Passive();
 
-    // A78 to A92
     if (Tail_In(6, U" tomien tömien ") && Probe(6, U"on")) {
         Set_Genitive();
         Plural = 1;

@@ -40,7 +40,6 @@ bool Previous_Source_Ends_In_T() {
 }
 
 bool Plural_Conditional_And_Genitive_Rules() {
-    // E1 to E7
     if (CodesEnd(U"01") && PrevPendingWord.empty() && Tail_In(3, U" vat vät ") &&
         (Contains(T(-1), U" and ") || Contains(T(-1), U" or ") || S(-2) == PrevHeadword + U"a") &&
         Probe(3, U"a") && Accept_Class(3))
@@ -70,7 +69,6 @@ bool Plural_Conditional_And_Genitive_Rules() {
         return Pending_Hit(Starts_With(T(0), U"be ") ? U"would also" : U"would also be");
     }
 
-    // E8 to E20
     if (W_Ends(U"n") && Probe(1) && Accept_Noun()) return Genitive_Hit();
     if (Tail_In(5, U" netun tetun tetyn detun detyn ") && Probes({{4, U"taa"}, {5, U"taa"}})) {
         Tense = 3;
@@ -109,7 +107,6 @@ bool Before_Infinitive_Of_Purpose() {
 }
 
 bool Question_Infinitive_And_Person_Rules() {
-    // E21 to E30
     if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" " && Probe(2) && Accept_Class(3)) {
         Prefix_T(U"do we ");
         WordClass = 8;
@@ -150,7 +147,7 @@ bool Question_Infinitive_And_Person_Rules() {
         return true;
     }
 
-    // E31: -vansa: "it will be ...ing", or "to be".
+    // -vansa: "it will be ...ing", or "to be".
     if (Tail_In(5, U" vansa vänsä ") && Len(LookupWord) >= 8 && Probe(3)) {
         if (WordClass == 5 && Ends_With(T(0), U"ing")) {
             if (PossessivePronoun == U"it") PendingWord = U"it will be ";
@@ -168,7 +165,7 @@ bool Question_Infinitive_And_Person_Rules() {
     if (Tail_In(4, U" evat evät avat ävät ") && TargetIndex > 1 && Previous_Source_Ends_In_T() &&
         Probes({{3, U"a"}, {4, U"la"}}))
         return Their_Hit();
-    // E34: "when doing" with a possessive suffix, or "in his" for a noun.
+    // "when doing" with a possessive suffix, or "in his" for a noun.
     if (Tail_In(6, U" essaan essään ")) {
         if (Probes({{6, U"a"}, {6, U"aa"}})) {
             if (WordClass == 3) {
@@ -213,7 +210,6 @@ bool Sentence_Is_Question() {
 }
 
 bool Abessive_Answer_And_Past_Person_Rules() {
-    // E42 to E53
     if (Tail_Inside(4, U" itta ittä ") && Probe(4, U"a")) {
         Plural = 1;
         Prefix_T(U"without ");
@@ -236,7 +232,7 @@ bool Abessive_Answer_And_Past_Person_Rules() {
         WordClass = 2;
         return true;
     }
-    // E48 and E49: past persons of -ata verbs ("tapasin": I met).
+    // Past persons of -ata verbs ("tapasin": I met).
     if (Tail_In(5, U" pasin päsin  pasit päsit ") && Probe(5, U"vata")) {
         TextView person = W_Ends(U"n") ? TextView(U"I") : TextView(U"you");
         if (Sentence_Is_Question()) {
@@ -276,7 +272,6 @@ bool Abessive_Answer_And_Past_Person_Rules() {
 }
 
 bool Plural_Subject_And_Conditional_Question_Rules() {
-    // E54 to E65
     if (CodesEnd(U"05") && Tail_In(3, U" vat vät ") && Ends_With(S(2), U"t") && Probe(1) && Accept_Class(5))
         return true;
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && Ends_With(S(-2), U"laiset") &&
@@ -313,7 +308,7 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
     if (Tail_In(2, U" ia iä ") && Probes({{1, U""}, {2, U"a"}})) return Plural_Hit();
     if (Tail_In(6, U" nnassa nnässä ") && Probe(5, U"ta")) return Pending_Hit(U"in");
 
-    // E66 to E68: conditional questions.
+    // Conditional questions.
     struct ConditionalQuestion {
         long tail;
         TextView list;
@@ -338,7 +333,6 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
 }
 
 bool Participle_Plural_And_Closing_Rules() {
-    // E71 to E84
     if (Tail_In(6, U" ettuja ettyjä ") && Probe(6, U"aa")) return Tense_Hit(3);
     if (Tail_In(5, U" aiden äiden ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(5, U" uivat yivät ") && Probe(4, U"a") && Accept_Class(3)) return Tense_Hit(1);

@@ -18,7 +18,6 @@ bool Possessive_Plural(TextView possessive) {
 }
 
 bool Possessive_And_Conditional_Rules() {
-    // F1 to F10
     if (Tail_Inside(5, U" ineen ") && Probe(5, U"a")) return Possessive_Plural(PossessivePronoun);
     if (Tail_Inside(5, U" isiko isikö ") && Probe(5, U"taa")) {
         PendingWord = U"would";
@@ -32,7 +31,7 @@ bool Possessive_And_Conditional_Rules() {
         PendingWord = PossessivePronoun;
         return true;
     }
-    // F5 to F8: a plural with a possessive suffix ("oppilaitani": my pupils).
+    // A plural with a possessive suffix ("oppilaitani": my pupils).
     if (Tail_In(7, U" laitani läitäni ") && Probe(5, U"s")) return Possessive_Plural(U"my");
     if (Tail_In(7, U" laitasi läitäsi ") && Probe(5, U"s")) return Possessive_Plural(U"your");
     if (Tail_In(8, U" laitamme läitämme ") && Probe(6, U"s")) return Possessive_Plural(U"our");
@@ -48,7 +47,7 @@ bool Possessive_And_Conditional_Rules() {
     return false;
 }
 
-// F11: an object pronoun before a passive verb becomes the subject ("minua
+// An object pronoun before a passive verb becomes the subject ("minua
 // kutsutaan": I am called). The word itself goes on to the next rules.
 void Object_Pronoun_As_Subject() {
     if (!(CodesEnd(U"98") && Tail_In(4, U" taan tään "))) return;
@@ -70,7 +69,6 @@ void Object_Pronoun_As_Subject() {
 }
 
 bool Fixed_Word_Rules() {
-    // F12 to F14
     if (LookupWord == U"saivatko" || LookupWord == U"saavatko") {
         Emit(U"do");
         WordClass = 8;
@@ -94,7 +92,6 @@ bool Fixed_Word_Rules() {
 }
 
 bool Passive_Abessive_And_Superlative_Rules() {
-    // F15 to F21
     if (CodesEnd(U"29") && Tail_In(4, U" taan tään ") && Probe(2) && Accept_Class(3)) {
         PendingWord = U"is";
         Tense = 2;
@@ -119,7 +116,7 @@ bool Passive_Abessive_And_Superlative_Rules() {
         WordClass = 8;
         return true;
     }
-    // F19: "to be the most ..." / "to be more ...".
+    // "to be the most ..." / "to be more ...".
     if (Tail_In(6, U" mmaksi mmäksi mmiksi ")) {
         if (Probe(6, U"n"))
             PendingWord = U"to be the most ";

@@ -35,7 +35,6 @@ bool Verb_Stem_Found() {
 }
 
 bool Fixed_Words_And_Held_Verbs() {
-    // Q1 to Q13
     if (LookupWord == U"tuliko") {
         Emit(U"did");
         PendingPhrase = U"come";
@@ -75,7 +74,7 @@ bool Fixed_Words_And_Held_Verbs() {
     return false;
 }
 
-// Q14: the conditional with a person ending ("tekisinkö": would I do); a
+// The conditional with a person ending ("tekisinkö": would I do); a
 // Finnish subject pronoun after it is taken with the word.
 bool Conditional_With_Person() {
     long cut = 0;
@@ -98,7 +97,6 @@ bool Conditional_With_Person() {
 }
 
 bool More_Held_Verbs_And_Modals() {
-    // Q15 to Q26
     if (Tail_In(5, U" kaako kääkö ") && Probe(5, U"ata")) return Hold_Verb(U"does");
     if (Tail_In(4, U" uuko yykö ") && Probe(3, U"a")) return Hold_Verb(U"do");
     if (Tail_In(4, U" itko itkö ") && Probes({{4, U"taa"}, {4, U"kea"}, {4, U"ata"}}))
@@ -131,7 +129,6 @@ bool More_Held_Verbs_And_Modals() {
 }
 
 bool Stem_Table_Questions() {
-    // Q27 to Q35
     if (Tail_In(6, U" tiinko tiinkö ")) {
         Try_Verb_Stem(6, 2, U"");
         if (Verb_Stem_Found()) {
@@ -235,7 +232,7 @@ void Drop_Repeated_Subject() {
     }
 }
 
-// Q36: the question-phrase table ("puhutteko": do you speak). True when the
+// The question-phrase table ("puhutteko": do you speak). True when the
 // word was handled.
 bool Question_Phrase(const Text& entry_word) {
     WordStartTargetPos = TargetIndex;
@@ -285,7 +282,7 @@ bool Question_Phrase(const Text& entry_word) {
     return true;
 }
 
-// Q37: the verb before the clitic, found by its own probes.
+// The verb before the clitic, found by its own probes.
 void Verb_Before_Clitic(const Text& entry_word) {
     LookupWord = entry_word;
     TargetIndex = WordStartTargetPos;

@@ -50,7 +50,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         }
     }
     // A partitive object after a verb: "a" or "an".
-    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && CodesEnd(U"03") && WordClass < 3) {
+    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && CodesEnd(U"03") &&
+        WordClass < 3) {
         T(0) = (Occurs(Left(T(0), 1), U"aeiou") ? U"an " : U"a ") + T(0);
         return Complete(U"01");
     }
@@ -101,9 +102,11 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Remove_Leading(T(0), U"to have ");
         T(-2) = U"have";
     }
-    if (Starts_With(T(0), U"by ") && !PrevPendingWord.empty() && TargetIndex > 2) Set_Code_At(TargetIndex - 2, U"88");
+    if (Starts_With(T(0), U"by ") && !PrevPendingWord.empty() && TargetIndex > 2)
+        Set_Code_At(TargetIndex - 2, U"88");
     // The third-person form of a present verb.
-    if ((CodesEnd(U"88") || CodesEnd(U"05")) && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword != S(0)) {
+    if ((CodesEnd(U"88") || CodesEnd(U"05")) && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Headword != S(0)) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -124,7 +127,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  ") Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  ")
+        Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && SourceWord == U"hyväksi" && TagAt(TargetIndex - 2) != U"g1") {
@@ -143,7 +147,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");
     }
-    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) && TagAt(1) == U"  ")
+    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+        TagAt(1) == U"  ")
         Set_Code_At(1, U"88");
     // An adessive owner and "ei ole": "does not have".
     if (Starts_With(T(0), U"in ") && S(2) == U"ei ole" && Ends_In(S(-2), 3, U" lla llä ")) {
@@ -169,7 +174,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 8;
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can ")) Plural = 0;
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
+        Plural = 0;
     if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy" && TagAt(TargetIndex - 2) == U"Nu") {
         T(0) = U"households";
         WordClass = 2;
@@ -180,7 +186,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     // Quantity words before a plural noun take "of".
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
-        if (InList(LCase(T(-2)), U" list both hundred thousand amount rest remainder part majority much piece group "))
+        if (InList(LCase(T(-2)),
+                   U" list both hundred thousand amount rest remainder part majority much piece group "))
             T(-2) += U" of";
         if (T(-2) == U"in parts") PendingWord = U"of";
     }

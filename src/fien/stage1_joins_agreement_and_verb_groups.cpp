@@ -26,7 +26,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can ")) Plural = 0;
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
+        Plural = 0;
     // A number and "per cent" in one slot.
     if (T(0) == U"per cent" && TargetIndex > 2 && Val(S(-2)) > 0) {
         Set_Tag_At(prev, U"g1");
@@ -86,7 +87,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         return true;
     }
     // Two capitalised words in a row are one name.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
+        Capital_Proof(S(-2))) {
         Restore_Word_Case();
         T(-2) += U" " + T(0);
         Remove_Last_Code();
@@ -123,8 +125,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) Replace_Leading(T(0), U"is ", U"are ");
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+        Replace_Leading(T(0), U"is ", U"are ");
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
+        Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceWord, U"n") &&
         TagAt(TargetIndex - 2) == U"g1") {
         Restore_Word_Case();
@@ -144,7 +148,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Capital_Proof(S(2)))
         return Complete(U"01");
     if (CodesEnd(U"01") && T(0) == U"under" && TagAt(TargetIndex - 2) == U"g1") WordClass = 81;
-    if (PossessivePronoun == U"their" && Starts_With(T(0), U"his ")) Replace_Leading(T(0), U"his ", U"their ");
+    if (PossessivePronoun == U"their" && Starts_With(T(0), U"his "))
+        Replace_Leading(T(0), U"his ", U"their ");
     if (TargetIndex > 2 && WordClass < 3) {
         if (T(-2) == U"must not" && PrevHeadword == U"ei saa") T(-2) = U"does not get";
         if (T(-2) == U"must not" && PrevHeadword == U"eivät saa") T(-2) = U"do not get";

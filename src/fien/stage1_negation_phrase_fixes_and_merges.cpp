@@ -158,7 +158,8 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             from = p + 1;
         }
     }
-    if (CodesEnd(U"01") && TargetIndex > 2 && Ends_With(SourceWord, U"minen") && WordClass < 3 && Capital_Proof(S(-2))) {
+    if (CodesEnd(U"01") && TargetIndex > 2 && Ends_With(SourceWord, U"minen") && WordClass < 3 &&
+        Capital_Proof(S(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2) + U" ");
         Set_Tag_At(TargetIndex, U"  ");
         return true;

@@ -37,7 +37,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr")
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" " && T(-3) == U" " && Ends_With(T(-4), U" is"))
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" " && T(-3) == U" " &&
+        Ends_With(T(-4), U" is"))
         Replace_Final(T(-4), U" is", U" has");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Contains(T(-2), U" not been"))
@@ -77,7 +78,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it") T(-2) = U"the";
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it")
+        T(-2) = U"the";
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"is") T(-4) = U"has";
     if (TargetIndex > 4 && T(0) == U"increase" && Starts_With(T(-2), U"to be ")) {
         T(0) = U"more";
@@ -92,7 +94,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Remove_Final(T(0), U"-like");
         T(0) = U"pro-" + T(0);
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä" && T(-2) == U"one")
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä" &&
+        T(-2) == U"one")
         T(-2) = U"just as";
     // Possessive determiners inside a phrase become "the".
     for (TextView possessive : {U" its ", U" his ", U" her "})
@@ -120,7 +123,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         return true;
     }
     // A negated present verb with a pronoun subject.
-    if (CodesEnd(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() && InList(T(-6), U" he she it ")) {
+    if (CodesEnd(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        InList(T(-6), U" he she it ")) {
         T(-4) = U"does not ";
         T(-2) = T(0) + U" " + U" the " + T(-2);
         TargetIndex -= 2;
@@ -134,7 +138,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         RuleFired = 1;
         return true;
     }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
+        TagAt(TargetIndex - 2) == U"g1") {
         Merge_Back(2, U"for " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         RuleFired = 1;

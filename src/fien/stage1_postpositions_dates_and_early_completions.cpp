@@ -18,8 +18,10 @@ struct Postposition_Phrase {
 
 // Dictionary translations of postpositions, and the preposition they stand for.
 constexpr Postposition_Phrase kPostpositionPhrases[] = {
-    {U"by way of", U""},     {U"vastikkeeksi", U""},  {U"at the end of", U""},         {U"from under", U""},
-    {U"dependent on", U""},  {U"in honour of", U""},  {U"earnings", U"thanks to"},     {U"in the middle", U"in the middle of"},
+    {U"by way of", U""},         {U"vastikkeeksi", U""},
+    {U"at the end of", U""},     {U"from under", U""},
+    {U"dependent on", U""},      {U"in honour of", U""},
+    {U"earnings", U"thanks to"}, {U"in the middle", U"in the middle of"},
 };
 
 }  // namespace
@@ -81,7 +83,8 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
             if (Len(T(0)) == 2) T(0) += U":00";
             if (Len(T(0)) == 1) T(0) = U"0" + T(0) + U":00";
         }
-        if (WordClass == 3 && Tense == 0 && Starts_With(T(-2), U"is not ")) Replace_Leading(T(-2), U"is not ", U"does not ");
+        if (WordClass == 3 && Tense == 0 && Starts_With(T(-2), U"is not "))
+            Replace_Leading(T(-2), U"is not ", U"does not ");
         if (WordClass == 3 && Tense > 0 && Starts_With(T(-2), U"is not ")) {
             Replace_Leading(T(-2), U"is not ", U"has not ");
             Tense = 2;

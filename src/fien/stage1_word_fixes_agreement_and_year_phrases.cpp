@@ -19,8 +19,10 @@ struct Word_Fix {
 
 // Translations that a particular Finnish word gets wrong.
 constexpr Word_Fix kWordFixes[] = {
-    {U"be", U"olivat", U"were", 95},        {U"is", U"päällä", U"on", 81},
-    {U"with", U"mukaan", U"according to", 81}, {U"in accordance with", U"", U"", 81},
+    {U"be", U"olivat", U"were", 95},
+    {U"is", U"päällä", U"on", 81},
+    {U"with", U"mukaan", U"according to", 81},
+    {U"in accordance with", U"", U"", 81},
     {U"he", U"hänet", U"him", 98},
 };
 
@@ -122,8 +124,10 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Code_At(TargetIndex - 2, U"05");
     }
     // A waiting preposition before an adjective or a noun after a neutral slot.
-    if (CodesEnd(U"88") && WordClass == 5 && !PendingWord.empty()) return Place_Pending_Preposition(U"05", false);
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty()) return Place_Pending_Preposition(U"01", true);
+    if (CodesEnd(U"88") && WordClass == 5 && !PendingWord.empty())
+        return Place_Pending_Preposition(U"05", false);
+    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty())
+        return Place_Pending_Preposition(U"01", true);
     if (CodesEnd(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is") T(-2) = U"has been";
     if (CodesEnd(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
@@ -150,8 +154,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return true;
     }
     // "kesään saakka": "since summer".
-    if ((InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords)) && PendingWord == U"from" &&
-        S(2) == U"saakka") {
+    if ((InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords)) &&
+        PendingWord == U"from" && S(2) == U"saakka") {
         Consume(2);
         PendingWord = U"since";
     }
@@ -160,7 +164,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         T(-2) = Replace(T(-2), U"Am ", U"have ");
     }
     // Third person singular after "he", "she", "it".
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && InList(LCase(T(-4)), U" he she it ")) {
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        InList(LCase(T(-4)), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -177,8 +182,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() &&
+        InList(PendingWord, U" my your our their his her its ") && TagAt(TargetIndex - 2) == U"g1") {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         // The two codes before give way to the joined word's one.

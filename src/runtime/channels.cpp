@@ -6,10 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <utility>
 
 namespace quorva {
 
@@ -69,11 +68,17 @@ std::shared_ptr<const std::string> Load_File(TextView name) {
     long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     if (entry.bytes && entry.mtime == mtime && entry.size == static_cast<long long>(st.st_size))
         return entry.bytes;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream data;
-    data << in.rdbuf();
-    entry.bytes = std::make_shared<const std::string>(data.str());
+    // One read into a string of the file's size (a file that grew since the
+    // stat is read to its end all the same).
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    std::string data(static_cast<size_t>(st.st_size), '\0');
+    size_t got = std::fread(data.data(), 1, data.size(), file);
+    data.resize(got);
+    char more[4096];
+    for (size_t n; (n = std::fread(more, 1, sizeof more, file)) > 0;) data.append(more, n);
+    std::fclose(file);
+    entry.bytes = std::make_shared<const std::string>(std::move(data));
     entry.mtime = mtime;
     entry.size = static_cast<long long>(st.st_size);
     return entry.bytes;

@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "runtime/fast_find.h"
 
 namespace quorva {
 
@@ -59,7 +66,7 @@ long InStr(long start, TextView s, TextView find) {
     if (start < 1) start = 1;
     if (find.empty()) return start;
     if (static_cast<size_t>(start) > s.size()) return 0;
-    size_t p = s.find(find, Clamp_Start(start));
+    size_t p = Find_Text(s, find, Clamp_Start(start));
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
@@ -72,7 +79,7 @@ long InStrRev(TextView s, TextView find, long start) {
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
-bool Contains(TextView s, TextView find) { return find.empty() || s.find(find) != TextView::npos; }
+bool Contains(TextView s, TextView find) { return find.empty() || Find_Text(s, find) != TextView::npos; }
 bool Starts_With(TextView s, TextView prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool Ends_With(TextView s, TextView suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -84,7 +91,7 @@ Text Replace(TextView s, TextView find, TextView with) {
     out.reserve(s.size());
     size_t pos = 0;
     while (true) {
-        size_t hit = s.find(find, pos);
+        size_t hit = Find_Text(s, find, pos);
         if (hit == TextView::npos) break;
         out.append(s.substr(pos, hit - pos));
         out.append(with);
@@ -106,7 +113,13 @@ Text RTrim(TextView s) {
     return Text(s.substr(0, n));
 }
 
-Text Trim(TextView s) { return LTrim(RTrim(s)); }
+Text Trim(TextView s) {
+    size_t first = 0;
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == U' ') --end;
+    while (first < end && s[first] == U' ') ++first;
+    return Text(s.substr(first, end - first));
+}
 
 Text Space(long n) { return n > 0 ? Text(static_cast<size_t>(n), U' ') : Text(); }
 Text String_Of(long n, Char c) { return n > 0 ? Text(static_cast<size_t>(n), c) : Text(); }
@@ -368,6 +381,63 @@ std::string To_Utf8(TextView s) {
         }
     }
     return out;
+}
+
+// ---- fast search (runtime/fast_find.h) ----
+
+namespace {
+
+bool Matches_At(const Char* at, TextView find) {
+    return std::memcmp(at, find.data(), find.size() * sizeof(Char)) == 0;
+}
+
+bool Is_Frame_Char(Char c) {
+    return c == U' ' || c == U'\n' || c == U'\r';
+}
+
+}  // namespace
+
+size_t Find_Text(TextView s, TextView find, size_t from) {
+    const size_t n = s.size();
+    const size_t m = find.size();
+    if (m == 0) return from <= n ? from : TextView::npos;
+    if (from >= n || m > n - from) return TextView::npos;
+
+    // Two characters of `find` filter the candidate starts: its first and
+    // last, or the ones inside a frame of blanks or line breaks (" word ",
+    // LF word ";"), which would match at almost every separator.
+    const Char* data = s.data();
+    size_t a = 0;
+    size_t b = m - 1;
+    if (m >= 3 && Is_Frame_Char(find[0])) a = 1;
+    if (m >= 3 && Is_Frame_Char(find[m - 1]) && b - 1 > a) b = m - 2;
+    const Char at_a = find[a];
+    const Char at_b = find[b];
+    const size_t last_start = n - m;
+    size_t i = from;
+#ifdef __SSE2__
+    // Four candidate starts at a time: those whose two filter characters
+    // both match are compared whole, lowest first. The loads stay inside `s`:
+    // the last one ends at i + 3 + b <= last_start + m - 1 = n - 1.
+    const __m128i want_a = _mm_set1_epi32(static_cast<int>(at_a));
+    const __m128i want_b = _mm_set1_epi32(static_cast<int>(at_b));
+    while (i + 3 <= last_start) {
+        const __m128i chars_a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + a));
+        const __m128i chars_b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + b));
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(chars_a, want_a), _mm_cmpeq_epi32(chars_b, want_b));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(both)));
+        while (mask != 0) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+            if (Matches_At(data + i + k, find)) return i + k;
+            mask &= mask - 1;
+        }
+        i += 4;
+    }
+#endif
+    for (; i <= last_start; ++i) {
+        if (data[i + a] == at_a && data[i + b] == at_b && Matches_At(data + i, find)) return i;
+    }
+    return TextView::npos;
 }
 
 }  // namespace quorva

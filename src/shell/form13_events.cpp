@@ -168,7 +168,9 @@ std::vector<Text> Lines_Of_Headword(const Text& block, const Text& searchword) {
     long blank_hit = InStr(block, searchword + U" ");
     long semicolon_hit = InStr(block, searchword + U";");
     if (blank_hit == 0 && semicolon_hit == 0) return lines;
-    long first = blank_hit == 0 ? semicolon_hit : semicolon_hit == 0 ? blank_hit : std::min(blank_hit, semicolon_hit);
+    long first = blank_hit == 0       ? semicolon_hit
+                 : semicolon_hit == 0 ? blank_hit
+                                      : std::min(blank_hit, semicolon_hit);
     // The scan starts at the beginning of the line of the first hit, so a hit
     // inside a longer headword never yields a line cut in the middle.
     long line_start = InStrRev(block, U"\n", first);

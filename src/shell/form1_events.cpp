@@ -288,11 +288,13 @@ void MainWindow::Form_Resize() {
     Text2[1].Top = Top + 5000;
     Text2[2].Top = Top + 5600;
     Text2[3].Top = Top + 5600;
-    Caption = Space(Rounded_Even(static_cast<double>(W) / 105.0)) + U"(" + Decode_Caption_Note(kCaptionNote) + U")";
+    Caption =
+        Space(Rounded_Even(static_cast<double>(W) / 105.0)) + U"(" + Decode_Caption_Note(kCaptionNote) + U")";
     // The left pane takes the focus. The first layout pass runs while the
-    // window is being shown, before its activation: it must not activate the
-    // window (and so run the start-up) ahead of the window system.
-    if (Active_Form() == this)
+    // window is being shown, before any window of the program is active: it
+    // must not activate the window (and so run the start-up) ahead of the
+    // window system.
+    if (Active_Form())
         Text1[0].SetFocus();
     else if (Visible && Text1[0].Visible && Text1[0].Enabled)
         Set_Focus(&Text1[0]);

@@ -145,8 +145,10 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     if (first == UCase(first)) code = U"{2}";
 
     Close_All_Channels();
-    if (Check1[0].Value() == vbChecked && !Append_Entry(source_file, source + code + translation)) return failed();
-    if (Check1[1].Value() == vbChecked && !Append_Entry(other_file, translation + code + source)) return failed();
+    if (Check1[0].Value() == vbChecked && !Append_Entry(source_file, source + code + translation))
+        return failed();
+    if (Check1[1].Value() == vbChecked && !Append_Entry(other_file, translation + code + source))
+        return failed();
 
     Text1[0].Text.clear();
     Text1[1].Text.clear();

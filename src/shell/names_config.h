@@ -60,3 +60,58 @@ inline const Text WordSurname = U"Kuusi";
 inline const Text WordSurname2 = U"Laine";
 
 }  // namespace quorva
+
+namespace quorva {
+
+// Names kept by the later blocks of the per-word analysis. Each is matched as
+// written unless its comment says otherwise, and stands for nobody in
+// particular.
+
+// A female given name kept as a name before the dictionary can read it as
+// the noun it is spelled like ("ilta", evening).
+inline const Text EveningFemaleName = U"Ilta";
+// A male given name that is also a noun ("toivo", hope); kept as a name only
+// after the sentence's first word.
+inline const Text HopeMaleName = U"Toivo";
+// A surname made of two common words ("kivi" stone + "mäki" hill).
+inline const Text CompoundSurname = U"Kivimäki";
+// A foreign surname in its Finnish genitive, lower case: the surname and "in".
+inline const Text ForeignSurnameGenitive = U"hoffmanin";
+// A Finnish given name that is also a noun ("onni", happiness).
+inline const Text NounMaleName = U"Onni";
+// A Finnish surname that is also a noun ("koivu", birch).
+inline const Text NounSurname4 = U"Koivu";
+// A foreign given name that is also a Finnish conjunction ("eli", or).
+inline const Text ConjunctionForeignName = U"Eli";
+// A given name that is also a Finnish prefix word ("ali-", under).
+inline const Text PrefixWordGivenName = U"Ali";
+// A given name that is also a Finnish conjunction ("tai", or).
+inline const Text ConjunctionGivenName = U"Tai";
+// A foreign surname, lower case, that the dictionary might read otherwise.
+inline const Text ForeignSurnameLower = U"lefebvre";
+// A name that is also a Finnish word ("armo", mercy).
+inline const Text MercyName = U"Armo";
+// A woman's name word that is a common noun in lower case ("ruusu", rose):
+// given as a name in lower case, her possessive following it.
+inline const Text RoseWomanName = U"Ruusu";
+// The two words of an actor's name, either of which is kept as written.
+inline const Text ActorNameWords = U" Veli Vaahtera ";
+// A Finnish male given name spelled like a plural verb in -vat.
+inline const Text VatMaleName = U"Kalvat";
+// A Finnish common noun that is also a female given name ("lahja", gift),
+// lower case: a name when a capitalised word follows.
+inline const Text GiftFemaleName = U"lahja";
+// A two-word name: its first word (lower case, as the analysis reads it), its
+// second word as written (a hyphenated given name) and the name as given.
+inline const Text TwoWordNameFirst = U"haapa";
+inline const Text TwoWordNameSecond = U"Ella-Maria";
+inline const Text TwoWordNameFull = U"Haapa Ella-Maria";
+// A one-syllable surname ("suo", bog), lower case, and that person's given
+// name in its genitive with "in".
+inline const Text OneSyllableSurname = U"suo";
+inline const Text OneSyllableSurnameGivenGenitive = U"rainerin";
+// A surname in its genitive with "in", lower case, and the name as given.
+inline const Text HolmGenitive = U"holmin";
+inline const Text HolmSurname = U"Holm";
+
+}  // namespace quorva

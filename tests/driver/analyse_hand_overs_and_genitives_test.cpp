@@ -97,7 +97,7 @@ TEST_F(AnalysisTest, GenitivesAndWillInEnglishText) {
         {
             {.sentence = U"it| |is|.", .word = 3, .expect = U"[is] c95 s3 found"},
             {.sentence = U"men|.", .expect = U"[mies] c1 s1 found plural"},
-            {.sentence = U"cat's|.", .expect = U"[kissa] c1 s1 found gen tag1=g1"},
+            {.sentence = U"cat's|.", .expect = U"[kissa] c1 s1 found gen"},
             // "will be" is "tule"; before another word "will" is dropped and
             // the next word is the current one; after a determiner it is the
             // noun.
@@ -123,7 +123,7 @@ TEST_F(AnalysisTest, CapitalFlagOfTheWord) {
 TEST_F(AnalysisTest, ClosingStepsForAWordNothingFound) {
     for (const Text& direction : {kFinnishSource, kEnglishSource}) {
         Use_Direction(direction);
-        EXPECT_EQ(To_Utf8(Analyse({.sentence = U"cat| |Qwzx|.", .word = 3, .prior = U"x| ,"})), "[] c0 s3");
+        EXPECT_EQ(To_Utf8(Analyse({.sentence = U"cat| |qwzx|.", .word = 3, .prior = U"x| ,"})), "[] c0 s3");
         EXPECT_EQ(LookupWord, U"qwzx");
         EXPECT_EQ(T(0), U" ,");
         EXPECT_EQ(LookupFound, 0);

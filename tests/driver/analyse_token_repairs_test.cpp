@@ -40,6 +40,23 @@ TEST_F(AnalysisTest, TokenRepairsAndNamesInFinnishText) {
         });
 }
 
+// The name lists are searched as blank-framed lists, and a list that changes
+// is searched in its new form.
+TEST_F(AnalysisTest, NameListsAreReadAsTheyStand) {
+    Use_Direction(kFinnishSource);
+    MaleNames = U"pekka juha-pekka ";
+    for (const char32_t* name : {U"Pekka", U"Juha", U"juha-pekka", U"Juha-Pekka"}) {
+        Analyse({.sentence = name});
+        EXPECT_EQ(PossessivePronoun, Text(name) == U"Pekka" || Text(name) == U"Juha" ? U"its" : U"his")
+            << To_Utf8(name);
+    }
+    MaleNames = U" pekka juha ";
+    Analyse({.sentence = U"Pekka"});
+    EXPECT_EQ(PossessivePronoun, U"his");
+    Analyse({.sentence = U"Juha"});
+    EXPECT_EQ(PossessivePronoun, U"his");
+}
+
 TEST_F(AnalysisTest, PluralVerbAfterPluralSubjectGoesOnInItsBaseForm) {
     Run_Table(
         kFinnishSource,
@@ -91,7 +108,7 @@ TEST_F(AnalysisTest, TokenRepairsInEnglishText) {
         kEnglishSource,
         {
             // "xx" stands for "'s": the genitive is found later.
-            {.sentence = U"dogxx|.", .expect = U"[koira] c1 s1 found gen S1=dog's tag1=g1"},
+            {.sentence = U"dogxx|.", .expect = U"[koira] c1 s1 found gen S1=dog's"},
             {.sentence = U"lets| |go|.", .expect = U"[we] c29 s1 found rule2 S1=we"},
             {.sentence = U"US's|.", .expect = U"[united states] c1 s1 found gen"},
             {.sentence = U"about| |the| |cat|.", .expect = U"[from] c90 s1 found rule1 S1=from"},

@@ -14,10 +14,10 @@ TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
     };
     const Case cases[] = {
         {false, U"Kissa syö.", U"Cat eats."},
-        {false, U"Iso kissa syö. Pieni koira syö.", U"Big cat eats. Small dog eats."},
-        {false, U"Iso kissa? Pieni koira! Hyvä auto.", U"Big cat? Small dog! Good car."},
+        {false, U"Iso kissa syö. Pieni koira syö.", U"The big cat eats. The small dog eats."},
+        {false, U"Iso kissa? Pieni koira! Hyvä auto.", U"The big cat? The small dog! The good car."},
         // Without a final mark the sentence still ends with a dot.
-        {false, U"Hyvä auto", U"Good car."},
+        {false, U"Hyvä auto", U"The good car."},
         {true, U"The big cat eats. The small dog eats.", U"Iso kissa syö. Pieni koira syö."},
         {true, U"A cat eats.", U"Kissa syö."},
     };
@@ -31,9 +31,9 @@ TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
 
 TEST_F(TranslationTest, LaysTranslationsIntoTheTextWithItsLineBreaks) {
     EXPECT_EQ(Fi_En(U"Kissa syö.\r\nKoira syö.\r\n\r\nIso talo"),
-              U"Cat eats.\r\nDog eats.\r\n\r\nBig house.");
+              U"Cat eats.\r\nDog eats.\r\n\r\nThe big house.");
     // Line feeds alone are line breaks too; a blank line stays a paragraph gap.
-    EXPECT_EQ(Fi_En(U"Kissa syö.\n\nHyvä auto.\n"), U"Cat eats.\r\n\r\nGood car.\r\n");
+    EXPECT_EQ(Fi_En(U"Kissa syö.\n\nHyvä auto.\n"), U"Cat eats.\r\n\r\nThe good car.\r\n");
     // A sentence that occurs twice is translated at both places.
     EXPECT_EQ(Fi_En(U"Kissa syö. Koira syö. Kissa syö."), U"Cat eats. Dog eats. Cat eats.");
 }

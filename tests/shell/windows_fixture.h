@@ -54,8 +54,8 @@ class WindowsTest : public ::testing::Test {
         TargetBox = 1;
         ActiveBox = 0;
 
-        for (Form* form : {static_cast<Form*>(&Form13), static_cast<Form*>(&Form2), static_cast<Form*>(&Form3),
-                           static_cast<Form*>(&Form4)})
+        for (Form* form : {static_cast<Form*>(&Form13), static_cast<Form*>(&Form2),
+                           static_cast<Form*>(&Form3), static_cast<Form*>(&Form4)})
             form->Hide();
         Reset_Ui_State();
         Restore_Design();

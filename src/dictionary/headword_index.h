@@ -1,0 +1,30 @@
+// The headword table of the cached index block: every headword of the block
+// with the position of its line, so that finding the line of a word is one
+// hash probe instead of a search through the whole bucket. The answer is
+// always the one a search of the block for LF, the word and ";" gives.
+#pragma once
+
+#include "dictionary/index_directory.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// The position (1-based) of the line feed before the first line of `block`
+// whose headword is `headword`, as InStr(block, LF + headword + ";") finds
+// it; 0 when the block has no such line. Answered from the table of the block
+// that Load_Index_Block put into IndexBlock(1) when `block` is equal to it, by
+// a search of `block` otherwise.
+long Find_Headword_Line(const Text& block, TextView headword);
+
+// Puts the block of a bucket into IndexBlock(1) ("\n", the bucket's lines,
+// CR LF) and makes its headword table the current one. The tables of recently
+// used buckets are kept, so a bucket that comes back is not scanned again.
+void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines);
+
+// Puts a block without a table (such as "xxx") into IndexBlock(1).
+void Set_Index_Block_Without_Table(const Text& block);
+
+// Drops every kept headword table (used when the index is loaded again).
+void Forget_Headword_Tables();
+
+}  // namespace quorva

@@ -1,0 +1,20 @@
+// Comparison, participle and passive forms that the later analyser stages
+// resolve after their own rules: comparatives ("more"), present participles
+// ("must", "should be", -ing forms), the passive present ("is done",
+// "let's ...") and words with a possessive suffix.
+#pragma once
+
+namespace quorva {
+
+// Comparatives, superlatives, the translative of a participle, present
+// participles and -ton/-tön adjectives. Reports through LookupFound.
+void Check_Comparison();
+// The passive present (-taan, -tään, -daan ...) and nouns with a possessive
+// suffix. Reports through LookupFound and PendingWord.
+void Check_Passive();
+
+// A probe that first takes back a hit still standing from an earlier probe,
+// so that no unaccepted translation stays in a slot of its own.
+bool Fresh_Probe(long cut, const char32_t* ending = U"");
+
+}  // namespace quorva

@@ -1,0 +1,42 @@
+// The blocks of the stage-1 side rule list, in the order the list runs them.
+// Each returns true when one of its rules ends the list; `handled` is then 1
+// or 2 when that rule completed the word, else 0. `handled` is RuleFired
+// itself (the "to be" rules write the global).
+#pragma once
+
+#include "dictionary/lookup.h"
+#include "dictionary/lookup_state.h"
+#include "driver/rule_helpers.h"
+
+namespace quorva {
+
+bool Extra_Questions_And_First_Words(long& handled);
+bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled);
+bool Extra_Verb_Phrases_And_Word_Fixes(long& handled);
+bool Extra_Joins_Articles_And_Postpositions(long& handled);
+
+// The shorthand of the side rules: tags and codes of the slot TargetIndex + k.
+namespace side_rules {
+
+inline Text Tag(long k, long length = 2) {
+    return TagAt(TargetIndex + k, length);
+}
+inline void Set_Tag(long k, TextView tag) {
+    Set_Tag_At(TargetIndex + k, tag);
+}
+inline void Set_Code(long k, TextView code) {
+    Set_Code_At(TargetIndex + k, code);
+}
+// Joins the current word to the one before: T[-2] & " " & T[0] in slot -2,
+// which becomes the current slot.
+inline void Join_Previous() {
+    Merge_Back(2, T(-2) + U" " + T(0));
+}
+// Begins with a vowel (the empty text counts as one).
+inline bool Vowel_Start(TextView s) {
+    return s.empty() || InStr(U"aeiou", Left(s, 1)) > 0;
+}
+
+}  // namespace side_rules
+
+}  // namespace quorva

@@ -1,0 +1,79 @@
+// Token joining just before the lookup: tokens that are not words go through
+// untranslated, and a few fixed Finnish patterns are joined or reordered.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "driver/slots.h"
+#include "driver/translate.h"
+#include "shell/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+struct Joined {
+    long source_index;
+    std::vector<Text> tokens;  // slots 1 to the sentence's end after the join
+    Text targets;              // target slots 1 to TargetIndex, joined by "|"
+    Text codes;
+};
+
+Joined Join(const Text& direction, const std::vector<Text>& tokens) {
+    Direction = direction;
+    Init_Word_Lists();
+    Reset_Run_Arrays();
+    Reset_Sentence_State();
+    for (const Text& token : tokens)
+        SourceWords[++SourceCount] = token;
+    SourceIndex = 1;
+    LookupWord = LCase(SourceWords[1]);
+    Join_Tokens();
+    Joined result{SourceIndex, {}, U"", ClassCodes};
+    for (long i = 1; i <= SourceCount; ++i)
+        result.tokens.push_back(SourceWords[i]);
+    for (long i = 1; i <= TargetIndex; ++i)
+        result.targets += (i > 1 ? U"|" : U"") + TargetWords[i];
+    return result;
+}
+
+}  // namespace
+
+TEST(TokenJoining, FinnishPatterns) {
+    const Text fi = U"QUORVA_SE";
+    Joined company = Join(fi, {U"Oy", U" ", U"Kissa", U" ", U"Ab", U"."});
+    EXPECT_EQ(company.source_index, 5);
+    EXPECT_EQ(company.tokens[4], U"Oy Kissa Ab");
+
+    Joined greeting = Join(fi, {U"Terve", U" ", U"Matti", U"."});
+    EXPECT_EQ(greeting.targets, U"Dear");
+    EXPECT_EQ(greeting.codes, U"99");
+    EXPECT_EQ(greeting.source_index, 2);
+
+    // "on" comes right after the adessive pronoun, unless a negation follows it.
+    EXPECT_EQ(Join(fi, {U"minulla", U" ", U"nyt", U" ", U"on", U" ", U"talo", U"."}).tokens,
+              (std::vector<Text>{U"minulla", U" ", U"on", U" ", U"nyt", U" ", U"talo", U"."}));
+    EXPECT_EQ(Join(fi, {U"minulla", U" ", U"ei", U" ", U"on", U"."}).tokens,
+              (std::vector<Text>{U"minulla", U" ", U"ei", U" ", U"on", U"."}));
+    EXPECT_EQ(Join(fi, {U"ota", U" ", U"se", U" ", U"vastaan", U"."}).tokens,
+              (std::vector<Text>{U"ota", U" ", U"vastaan", U" ", U"se", U"."}));
+    // The pronoun before a form of "olla" is skipped.
+    EXPECT_EQ(Join(fi, {U"minä", U" ", U"olen", U"."}).source_index, 3);
+}
+
+TEST(TokenJoining, TokensThatAreNotWordsGoThrough) {
+    for (const Text& direction : {Text(U"QUORVA_SE"), Text(U"QUORVA_ES")}) {
+        Joined web = Join(direction, {U"www.Esim.fi", U" ", U"talo", U"."});
+        EXPECT_EQ(web.targets, U"www.esim.fi| ");
+        EXPECT_EQ(web.codes, U"09");
+        EXPECT_EQ(web.source_index, 3);
+        Joined mail = Join(direction, {U"a@b.fi", U", ", U"talo", U"."});
+        EXPECT_EQ(mail.targets, U"a@b.fi|, ");
+    }
+    // The Finnish patterns belong to a Finnish source only.
+    EXPECT_EQ(Join(U"QUORVA_ES", {U"ota", U" ", U"se", U" ", U"vastaan", U"."}).tokens[2], U"se");
+    // A closing quote goes into the separator.
+    EXPECT_EQ(Join(U"QUORVA_ES", {U"cat\"", U" ", U"eats", U"."}).tokens[1], U"\" ");
+}
+
+}  // namespace quorva

@@ -1,0 +1,178 @@
+// The English affix analysis and its word-form probes over a small fixture
+// dictionary, English to Finnish. The dictionary is a readable list
+// (fixtures/affixes/english_source.txt: headword, class, Finnish entry)
+// served to the loader as an index and an entry file. A case is a sentence of
+// tokens ("|" between words and separators), the slot of the current word
+// and the trail of codes before it; its outcome is one line naming every
+// effect of the call.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dictionary/lookup.h"
+#include "driver/slots.h"
+#include "runtime/channels.h"
+#include "shell/word_lists.h"
+#include "shell/word_tables.h"
+
+namespace quorva::affixes_test {
+
+struct AffixCase {
+    const char32_t* sentence = U"";
+    long word = 1;
+    const char32_t* expect = U"";
+    const char32_t* codes = U"";
+};
+
+class AffixTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Serve_Dictionary({}); }
+    void TearDown() override {
+        Close_All_Channels();
+        Forget_Memory_Files();
+    }
+
+    // Serves the fixture dictionary without the headwords of `left_out`.
+    void Serve_Dictionary(const std::set<Text>& left_out) {
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(std::string(QUORVA_TEST_FIXTURES) + "/affixes");
+        Serve_From_Memory(U"Finnish.db", "");
+        Serve_From_Memory(U"English.wds", "");
+        Serve_English_Index(left_out);
+        Reset_Lookup_State();
+        Load_Dictionaries();
+        Direction = U"QUORVA_ES";
+        CasePrepositions =
+            U" in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
+        IrregularVerbs =
+            U"*abide#abode,abode%*eat#ate,eaten%*go#went,gone%*do#did,done%*sing#sang,sung%"
+            U"*run#ran,run%";
+        // No paradigm tables: the declension falls back to its generic endings.
+        ParadigmEndings.clear();
+        ParadigmEndings5.clear();
+        InflectionParadigms.ReDim(3000);
+        VerbFormTables.ReDim(2);
+        TextBuffers.ReDim(6);
+        Open_Channel(kEntryChannel, U"finnish.wds", ChannelMode::Input);
+    }
+
+    // The sentence, and the state the driver leaves before the word at slot
+    // `word`: the words before it translated as themselves, TargetIndex on
+    // the separator slot before the word.
+    void Prepare(const AffixCase& c) {
+        SourceWords.ReDim(kSlotCount);
+        TargetWords.ReDim(kSlotCount);
+        GenitiveFlags.ReDim(kSlotCount);
+        std::vector<Text> tokens;
+        TextView text(c.sentence);
+        for (size_t from = 0;;) {
+            size_t bar = text.find(U'|', from);
+            tokens.emplace_back(text.substr(from, bar == TextView::npos ? TextView::npos : bar - from));
+            if (bar == TextView::npos) break;
+            from = bar + 1;
+        }
+        SourceCount = static_cast<long>(tokens.size());
+        for (long i = 0; i < SourceCount; ++i)
+            SourceWords[i + 1] = tokens[static_cast<size_t>(i)];
+        SourceIndex = c.word;
+        TargetIndex = c.word - 1;
+        for (long i = 1; i < c.word; ++i)
+            TargetWords[i] = SourceWords[i];
+        ClassCodes = c.codes;
+        SlotTags = String_Of(kSlotTagsLength, U' ');
+        LookupFound = WordClass = Plural = Tense = IngForm = PreferNoun = 0;
+        PreferVerb = 0;
+        Headword.clear();
+        WordEntry.clear();
+        RuleFired = 0;
+        SourceWord = S(0);
+        LookupWord = LCase(S(0));
+        start_target_ = TargetIndex;
+        start_source_ = SourceIndex;
+        before_sources_ = SourceWords;
+        before_targets_ = TargetWords;
+        before_codes_ = ClassCodes;
+    }
+
+    // Everything the call did, as one line: the new target slots, the class,
+    // whether the word was found (else the word left to the caller), a
+    // lowered TargetIndex, a moved SourceIndex, the form flags, and every
+    // source token, earlier target word, code and genitive mark that changed.
+    Text Outcome() const {
+        Text out = U"[";
+        for (long i = start_target_ + 1; i <= TargetIndex; ++i) {
+            if (i > start_target_ + 1) out += U"|";
+            out += TargetWords[i];
+        }
+        out += U"] c" + CStr(WordClass);
+        out += LookupFound > 0 ? Text(U" found") : U" w=" + LookupWord;
+        if (TargetIndex < start_target_) out += U" t" + CStr(TargetIndex - start_target_);
+        if (SourceIndex != start_source_) out += U" s" + CStr(SourceIndex);
+        if (Plural != 0) out += U" plural";
+        if (Tense != 0) out += U" tense" + CStr(Tense);
+        if (IngForm != 0) out += U" ing";
+        for (long i = 1; i <= kSlotCount; ++i)
+            if (SourceWords[i] != before_sources_[i]) out += U" S" + CStr(i) + U"=" + SourceWords[i];
+        for (long i = 1; i <= start_target_; ++i)
+            if (TargetWords[i] != before_targets_[i]) out += U" T" + CStr(i) + U"=" + TargetWords[i];
+        if (ClassCodes != before_codes_) out += U" codes=" + ClassCodes;
+        for (long i = 1; i <= kSlotCount; ++i)
+            if (GenitiveFlags[i] != 0) out += U" gen" + CStr(i);
+        return out;
+    }
+
+    // Runs `routine` on every case of a table.
+    void Run_Table(void (*routine)(), const std::vector<AffixCase>& cases) {
+        for (const AffixCase& c : cases) {
+            Prepare(c);
+            routine();
+            EXPECT_EQ(To_Utf8(Outcome()), To_Utf8(c.expect))
+                << To_Utf8(c.sentence) << " (word at slot " << c.word << ")";
+        }
+    }
+
+  private:
+    static void Serve_English_Index(const std::set<Text>& left_out) {
+        std::ifstream in(std::string(QUORVA_TEST_FIXTURES) + "/affixes/english_source.txt");
+        ASSERT_TRUE(in.good());
+        std::map<Text, std::vector<std::pair<Text, Text>>> groups;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<Text> fields;
+            std::stringstream row(line);
+            std::string field;
+            while (std::getline(row, field, '\t'))
+                fields.push_back(From_Utf8(field));
+            ASSERT_EQ(fields.size(), 3u) << line;
+            if (left_out.count(fields[0]) == 0) groups[fields[0]].emplace_back(fields[1], fields[2]);
+        }
+        std::string index_bytes, entry_bytes;
+        for (const auto& [headword, list] : groups) {
+            Text index_line = headword + U";";
+            for (const auto& [word_class, translation] : list) {
+                index_line += Hex_Text(static_cast<long>(entry_bytes.size()) + 1) + U":" + word_class;
+                entry_bytes += To_Cp1252(translation) + "\r\n";
+            }
+            index_bytes += To_Cp1252(index_line) + "\r\n";
+        }
+        Serve_From_Memory(U"English.db", index_bytes);
+        Serve_From_Memory(U"finnish.wds", entry_bytes);
+    }
+
+    long start_target_ = 0;
+    long start_source_ = 0;
+    SafeArray<Text> before_sources_;
+    SafeArray<Text> before_targets_;
+    Text before_codes_;
+};
+
+}  // namespace quorva::affixes_test

@@ -1,0 +1,133 @@
+// The whole declension over the committed word tables as the build writes
+// them into the program's folder: common nouns and adjectives get their nine
+// forms, including those that the listed words correct, and common verbs
+// their seven forms.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "driver/sentence_state.h"
+#include "enfi/finnish_endings.h"
+#include "runtime/channels.h"
+#include "shell/word_tables.h"
+
+namespace quorva {
+namespace {
+
+class DeclensionRealTables : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        Set_Program_Folder(QUORVA_PROGRAM_DIR);
+        present_ = File_Exists(U"Quorva.mph");
+        if (!present_) return;
+        WordTablesLoaded = 0;
+        Load_Word_Tables();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(present_) << "the build writes Quorva.mph into " << QUORVA_PROGRAM_DIR;
+        TargetWords.ReDim(kSlotCount);
+        TargetIndex = 1;
+        WordClass = 1;
+        Plural = 0;
+    }
+    // The first `count` forms of `word`, declined as the current target word.
+    static std::vector<Text> Forms(long mode, const Text& word, long count) {
+        TargetWords[1] = word;
+        Get_Finnish_Endings(mode, TargetWords[1]);
+        std::vector<Text> forms;
+        for (long k = 1; k <= count; ++k) {
+            Text form = U"-";
+            Finnish_Form(TargetWords[1], k, form);
+            forms.push_back(form);
+        }
+        return forms;
+    }
+    static inline bool present_ = false;
+};
+
+TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
+    // Genitive singular and plural, nominative plural, partitive plural,
+    // singular and plural stems, partitive singular, illative singular and
+    // plural.
+    const std::vector<std::vector<Text>> cases = {
+        {U"talo", U"talon", U"talojen", U"talot", U"taloja", U"talo", U"taloi", U"taloa", U"taloon",
+         U"taloihin"},
+        {U"kissa", U"kissan", U"kissojen", U"kissat", U"kissoja", U"kissa", U"kissoi", U"kissaa", U"kissaan",
+         U"kissoihin"},
+        {U"vesi", U"veden", U"vesien", U"vedet", U"vesiä", U"vede", U"vesi", U"vettä", U"veteen", U"vesiin"},
+        {U"käsi", U"käden", U"käsien", U"kädet", U"käsiä", U"käde", U"käsi", U"kättä", U"käteen", U"käsiin"},
+        {U"uusi", U"uuden", U"uusien", U"uudet", U"uusia", U"uude", U"uusi", U"uutta", U"uuteen", U"uusiin"},
+        {U"lapsi", U"lapsen", U"lasten", U"lapset", U"lapsia", U"lapse", U"lapsi", U"lasta", U"lapseen",
+         U"lapsiin"},
+        {U"kaunis", U"kauniin", U"kauniiden", U"kauniit", U"kauniita", U"kaunii", U"kaunii", U"kaunista",
+         U"kauniiseen", U"kauniihin"},
+        {U"mies", U"miehen", U"miesten", U"miehet", U"miehiä", U"miehe", U"miehi", U"miestä", U"mieheen",
+         U"miehiin"},
+        {U"ihminen", U"ihmisen", U"ihmisten", U"ihmiset", U"ihmisiä", U"ihmise", U"ihmisi", U"ihmistä",
+         U"ihmiseen", U"ihmisiin"},
+        {U"hevonen", U"hevosen", U"hevosten", U"hevoset", U"hevosia", U"hevose", U"hevosi", U"hevosta",
+         U"hevoseen", U"hevosiin"},
+        {U"kansainvälinen", U"kansainvälisen", U"kansainvälisten", U"kansainväliset", U"kansainvälisiä",
+         U"kansainvälise", U"kansainvälisi", U"kansainvälistä", U"kansainväliseen", U"kansainvälisiin"},
+        {U"kielellinen", U"kielellisen", U"kielellisten", U"kielelliset", U"kielellisiä", U"kielellise",
+         U"kielellisi", U"kielellistä", U"kielelliseen", U"kielellisiin"},
+        {U"puhelin", U"puhelimen", U"puhelimien", U"puhelimet", U"puhelimia", U"puhelime", U"puhelimi",
+         U"puhelinta", U"puhelimeen", U"puhelimiin"},
+        {U"näppäin", U"näppäimen", U"näppäimien", U"näppäimet", U"näppäimiä", U"näppäime", U"näppäimi",
+         U"näppäintä", U"näppäimeen", U"näppäimiin"},
+        {U"kiinnite", U"kiinnitteen", U"kiinnitteiden", U"kiinnitteet", U"kiinnitteitä", U"kiinnittee",
+         U"kiinnittei", U"kiinnitettä", U"kiinnitteeseen", U"kiinnitteisiin"},
+        {U"lupa", U"luvan", U"lupien", U"luvat", U"lupia", U"luva", U"luvi", U"lupaa", U"lupaan", U"lupiin"},
+        {U"kunta", U"kunnan", U"kuntien", U"kunnat", U"kuntia", U"kunna", U"kunni", U"kuntaa", U"kuntaan",
+         U"kuntiin"},
+        {U"poika", U"pojan", U"poikien", U"pojat", U"poikia", U"poja", U"poji", U"poikaa", U"poikaan",
+         U"poikiin"},
+        {U"koti", U"kodin", U"kotien", U"kodit", U"koteja", U"kodi", U"kodei", U"kotia", U"kotiin",
+         U"koteihin"},
+        {U"katu", U"kadun", U"katujen", U"kadut", U"katuja", U"kadu", U"kadui", U"katua", U"katuun",
+         U"katuihin"},
+        {U"suhde", U"suhteen", U"suhteiden", U"suhteet", U"suhteita", U"suhtee", U"suhtei", U"suhdetta",
+         U"suhteeseen", U"suhteihin"},
+        {U"selkä", U"selän", U"selkien", U"selät", U"selkiä", U"selä", U"seli", U"selkää", U"selkään",
+         U"selkiin"},
+        {U"hiili", U"hiilen", U"hiilien", U"hiilet", U"hiiliä", U"hiile", U"hiili", U"hiiltä", U"hiileen",
+         U"hiiliin"},
+        {U"pakkaus", U"pakkauksen", U"pakkausten", U"pakkaukset", U"pakkauksia", U"pakkaukse", U"pakkauksi",
+         U"pakkausta", U"pakkaukseen", U"pakkauksiin"},
+        {U"hirveä", U"hirveän", U"hirveiden", U"hirveät", U"hirveitä", U"hirveä", U"hirvei", U"hirveää",
+         U"hirveään", U"hirveihin"},
+        {U"taivas", U"taivaan", U"taivaiden", U"taivaat", U"taivaita", U"taivaa", U"taivai", U"taivasta",
+         U"taivaaseen", U"taivaisiin"},
+        {U"patsas", U"patsaan", U"patsaiden", U"patsaat", U"patsaita", U"patsaa", U"patsai", U"patsasta",
+         U"patsaaseen", U"patsaisiin"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Text> expected(c.begin() + 1, c.end());
+        EXPECT_EQ(Forms(1, c[0], 9), expected) << To_Utf8(c[0]);
+    }
+}
+
+TEST_F(DeclensionRealTables, CommonVerbsGetTheirSevenForms) {
+    // Present stem, past stem, passive past participle, active past
+    // participle singular and plural, passive past, conditional stem.
+    const std::vector<std::vector<Text>> cases = {
+        {U"tietää", U"tiedä", U"tiesi", U"tiedetty", U"tiennyt", U"tienneet", U"tiedettiin", U"tietäisi"},
+        {U"puhua", U"puhu", U"puhui", U"puhuttu", U"puhunut", U"puhuneet", U"puhuttiin", U"puhuisi"},
+        {U"tehdä", U"tee", U"teki", U"tehty", U"tehnyt", U"tehneet", U"tehtiin", U"tekisi"},
+        {U"olla", U"ole", U"oli", U"oltu", U"ollut", U"olleet", U"oltiin", U"olisi"},
+        {U"juosta", U"juokse", U"juoksi", U"juostu", U"juossut", U"juosseet", U"juostiin", U"juoksisi"},
+        {U"nukkua", U"nukku", U"nukkui", U"nukuttu", U"nukkunut", U"nukkuneet", U"nukuttiin", U"nukkuisi"},
+        {U"luvata", U"lupaa", U"lupasi", U"luvattu", U"luvannut", U"luvanneet", U"luvattiin", U"lupaisi"},
+        {U"haluta", U"halua", U"halusi", U"haluttu", U"halunnut", U"halunneet", U"haluttiin", U"haluaisi"},
+        {U"pestä", U"pese", U"pesi", U"pesty", U"pessyt", U"pesseet", U"pestiin", U"pesisi"},
+        {U"irrota", U"irtoa", U"irtosi", U"irrottu", U"irronnut", U"irronneet", U"irrottiin", U"irtoaisi"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Text> expected(c.begin() + 1, c.end());
+        EXPECT_EQ(Forms(2, c[0], 7), expected) << To_Utf8(c[0]);
+    }
+}
+
+}  // namespace
+}  // namespace quorva

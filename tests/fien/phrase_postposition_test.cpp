@@ -1,0 +1,155 @@
+// Finnish postpositions: the dictionary's bare English becomes the full
+// English preposition and the word gets the postposition class 81.
+#include "phrase_fixture.h"
+
+namespace quorva {
+namespace {
+
+class PostpositionTest : public PhraseRulesTest {};
+
+struct Postposition_Case {
+    const char* name;
+    TextView source;  // the genitive noun, its separator and the postposition
+    TextView target;  // the target slots, the dictionary English last
+    TextView codes;
+    TextView tags;
+    std::function<void()> setup;
+    const char* english;  // T[i] afterwards
+    long word_class;      // WordClass afterwards
+    std::function<void()> check;
+};
+
+void Run_Postpositions(PostpositionTest& test, const std::vector<Postposition_Case>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test.Reset();
+        FiEnRulesTest::Lay_State(c.source, 3, c.target);
+        FiEnRulesTest::Set_Codes_And_Tags(c.codes, c.tags);
+        WordClass = 9;
+        if (c.setup) c.setup();
+        Translate_Postposition();
+        EXPECT_EQ(To_Utf8(T(0)), c.english);
+        EXPECT_EQ(WordClass, c.word_class);
+        if (c.check) c.check();
+    }
+}
+
+void Genitive_Before() {
+    Gen(-2) = 1;
+}
+
+TEST_F(PostpositionTest, ListTestsComeFirst) {
+    Run_Postpositions(*this, {
+                                 {"a listed postposition keeps its English", U"pöydän| |alla",
+                                  U"table| |below", U"01", U"g1", nullptr, "below", 81, nullptr},
+                                 {"the list test is case-sensitive", U"pöydän| |Alla", U"table| |below",
+                                  U"01", U"g1", nullptr, "below", 9, nullptr},
+                                 {"a full English phrase is marked as it stands", U"talon| |edessä",
+                                  U"house| |in front of", U"01", U"g1", nullptr, "in front of", 81, nullptr},
+                                 // The list holds double blanks; an empty word is still no postposition.
+                                 {"an empty word is no postposition", U"talon| |", U"house| |", U"01", U"",
+                                  nullptr, "", 9, nullptr},
+                             });
+}
+
+TEST_F(PostpositionTest, BarePhrasesBecomeFullPrepositions) {
+    Run_Postpositions(
+        *this,
+        {
+            {"talon edessä", U"talon| |edessä", U"house| |ahead", U"01", U"g1", nullptr, "in front of", 81,
+             nullptr},
+            {"joen poikki", U"joen| |poikki", U"river| |broke", U"01", U"g1", nullptr, "across", 81, nullptr},
+            {"without the genitive tag poikki stays", U"joki| |poikki", U"river| |broke", U"88", U"", nullptr,
+             "broke", 9, nullptr},
+            {"on the brink", U"sodan| |partaalla", U"war| |on the brink", U"01", U"g1", nullptr,
+             "on the brink of", 81, nullptr},
+            {"talon takana", U"talon| |takan", U"house| |back", U"01", U"g1", Genitive_Before, "behind", 81,
+             nullptr},
+            {"pöydän päällä", U"pöydän| |päällä", U"table| |is", U"01", U"g1", nullptr, "on", 81, nullptr},
+            {"aidan yli", U"aidan| |yli", U"fence| |over", U"01", U"", Genitive_Before, "over", 81, nullptr},
+            {"tulipalon varalta", U"palon| |varalta", U"fire| |reserve", U"01", U"",
+             [] { PendingWord = U"from"; }, "in case of", 81, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+            {"kaupungin liepeillä", U"kaupungin| |liepeillä", U"city| |in the vicinity", U"01", U"", nullptr,
+             "in the vicinity of", 81, nullptr},
+            {"vuoden alusta alkaen", U"talon| |alkaen", U"house| |while starting", U"01", U"", nullptr,
+             "starting", 81, nullptr},
+            {"kanssa with no English", U"miehen| |kanssa", U"man| |", U"01", U"", nullptr, "with", 81,
+             nullptr},
+            {"isän kuoltua", U"isän| |kuoltua", U"father| |death", U"01", U"", nullptr, "after the death of",
+             81, nullptr},
+            {"vaatteet päällään", U"takki| |päällään", U"coat| |on him", U"01", U"", nullptr, "wearing", 81,
+             nullptr},
+            {"a -miseksi phrase takes its waiting for", U"talon| |rakentamiseksi", U"house| |building", U"01",
+             U"",
+             [] {
+                 PendingWord = U"for";
+                 SourceWord = U"rakentamiseksi";
+             },
+             "for building", 81, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+            {"a -misella phrase takes by", U"talon| |rakentamisella", U"house| |building", U"01", U"",
+             [] {
+                 PendingWord = U"on";
+                 SourceWord = U"rakentamisella";
+             },
+             "by building", 81, nullptr},
+        });
+}
+
+TEST_F(PostpositionTest, RowsOfTheirOwnShape) {
+    Run_Postpositions(
+        *this, {
+                   {"worth after a number: the number becomes the noun", U"5| |arvosta",
+                    U"5| |from the value", U"05", U"Nu", [] { PendingWord = U"from"; }, "worth", 81,
+                    [] {
+                        EXPECT_EQ(To_Utf8(ClassCodes), "01");
+                        EXPECT_EQ(To_Utf8(PendingWord), "");
+                    }},
+                   {"alun jälkeen takes jälkeen", U"sodan| |alun| |jälkeen", U"war| |beginning", U"01", U"",
+                    [] {
+                        Gen(0) = 1;
+                        Gen(-2) = 1;
+                    },
+                    "since the beginning of", 81, [] { EXPECT_EQ(SourceIndex, 5); }},
+                   {"in connection to marks the word before as a genitive noun", U"x| |yhteydessä",
+                    U"x| |in connection to", U"05", U"",
+                    [] {
+                        PrevPendingWord = U"to";
+                        PrevWordClass = 1;
+                    },
+                    "in connection to", 81,
+                    [] {
+                        EXPECT_EQ(To_Utf8(ClassCodes), "01");
+                        EXPECT_EQ(Gen(-2), 1);
+                    }},
+                   {"hengen after a verb of saving", U"pelasti| |miehen| |hengen", U"saved| |man| |person",
+                    U"0301", U"", [] { SourceIndex = 5; }, "the life of", 81, nullptr},
+                   {"hengen elsewhere stays a person", U"näki| |miehen| |hengen", U"saw| |man| |person",
+                    U"0301", U"", [] { SourceIndex = 5; }, "person", 9, nullptr},
+                   {"alkaen after a number, at two words back goes", U"at| |5| |alkaen",
+                    U"at| |5| |while starting", U"0105", U"  Nu", [] { SourceIndex = 5; }, "starting at", 81,
+                    [] { EXPECT_EQ(To_Utf8(TargetWords[1]), ""); }},
+                   {"määrää before punctuation is an amount", U"veden|, |määrää", U"water|, |is ordering",
+                    U"01", U"", [] { S(1) = U"."; }, "amount of", 81, nullptr},
+                   {"a -malla form after a noun", U"x| |talon| |rakentamalla", U"x| |house| |by building",
+                    U"0101", U"",
+                    [] {
+                        SourceIndex = 5;
+                        PrevWordClass = 1;
+                    },
+                    "by building", 81, [] { EXPECT_EQ(To_Utf8(ClassCodes), "0101"); }},
+                   // After a word that is no noun the "by" phrase is complete as it is:
+                   // the routine stops with the neutral code.
+                   {"a -malla form after a verb", U"x| |lopetti| |rakentamalla", U"x| |stopped| |by building",
+                    U"0103", U"",
+                    [] {
+                        SourceIndex = 5;
+                        PrevWordClass = 3;
+                    },
+                    "by building", 8, [] { EXPECT_EQ(To_Utf8(ClassCodes), "010388"); }},
+                   {"since the turn of after a genitive", U"vuosisadan| |vaihteesta",
+                    U"century| |since the turn of", U"01", U"g1", nullptr, "since the turn of", 81, nullptr},
+               });
+}
+
+}  // namespace
+}  // namespace quorva

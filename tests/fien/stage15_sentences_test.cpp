@@ -1,0 +1,88 @@
+// Whole Finnish sentences through the headless main window: every word ends
+// the chain with exactly one class code on its slot, whichever stage coded
+// it, so the trail of a finished sentence reaches its last word's slot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/lookup.h"
+#include "driver/slots.h"
+#include "runtime/channels.h"
+#include "shell/headless.h"
+#include "ui/services.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Stage15SentenceTest : public ::testing::Test {
+  protected:
+    // Loads the dictionary files of `source` from a copy in a fresh folder;
+    // false when the folder holds no dictionary.
+    bool Use_Dictionary(const fs::path& source) {
+        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
+        folder_ = fs::temp_directory_path() / ("quorva-stage15-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
+            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
+        }
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(folder_.string());
+        Reset_Lookup_State();
+        FinnishIndexDir.clear();
+        EnglishIndexDir.clear();
+        Load_Dictionaries();
+        return true;
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    // The trail of the sentence just translated: one two-digit code for
+    // every word slot up to the last word, whose separator is TargetIndex.
+    static void Expect_Code_Trail_On_Grid(const Text& sentence) {
+        SCOPED_TRACE(To_Utf8(sentence) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_EQ(TargetIndex % 2, 0);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+        for (Char c : ClassCodes)
+            EXPECT_TRUE(Is_Digit(c));
+    }
+
+    ScopedScriptedUi ui_;
+    fs::path folder_;
+};
+
+TEST_F(Stage15SentenceTest, FixtureSentencesKeepOneCodePerWord) {
+    ASSERT_TRUE(Use_Dictionary(fs::path(QUORVA_SOURCE_DIR) / "tests/driver/fixtures/dictionary"));
+    const struct {
+        Text finnish;
+        Text english;
+    } cases[] = {
+        {U"Kissa syö tänään.", U"Cat eats today."},       {U"Koira näkee 3 kissaa.", U"Dog sees 3 cats."},
+        {U"Kissan talo on iso.", U"Cat house is big."},   {U"Koira näkee kissan.", U"Dog sees the cat."},
+        {U"Koira, kissa ja auto.", U"Dog, cat and car."}, {U"Grobble syö.", U"Grobble eats."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Headless_Translate(c.finnish, false), c.english);
+        Expect_Code_Trail_On_Grid(c.finnish);
+    }
+}
+
+TEST_F(Stage15SentenceTest, BuiltDictionarySentencesKeepOneCodePerWord) {
+    if (!Use_Dictionary(fs::path(QUORVA_PROGRAM_DIR))) GTEST_SKIP() << "dictionary files not built";
+    for (const Text& sentence : {Text(U"Pieni koira ja iso kissa syövät."), Text(U"Koirat näkevät kissan."),
+                                 Text(U"Kissan talo on iso."), Text(U"Tänään kissa syö autossa."),
+                                 Text(U"Helsingissä on iso talo.")}) {
+        EXPECT_NE(Trim(Headless_Translate(sentence, false)), U"") << To_Utf8(sentence);
+        Expect_Code_Trail_On_Grid(sentence);
+    }
+}
+
+}  // namespace
+}  // namespace quorva

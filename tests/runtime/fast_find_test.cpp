@@ -1,0 +1,45 @@
+#include "runtime/fast_find.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quorva {
+namespace {
+
+// Every answer must be the one TextView::find gives: random texts over a small
+// alphabet with blanks and line breaks (the filter characters change when the
+// sought text is framed by them), every start position, lengths around the
+// four-at-a-time steps.
+TEST(FindText, AgreesWithFindOnRandomTexts) {
+    std::mt19937 random(7);
+    const Text alphabet = U" ab\n\r;c";
+    for (int round = 0; round < 200000; ++round) {
+        Text s;
+        Text find;
+        const size_t n = random() % 24;
+        const size_t m = random() % 7;
+        for (size_t i = 0; i < n; ++i)
+            s += alphabet[random() % alphabet.size()];
+        for (size_t i = 0; i < m; ++i)
+            find += alphabet[random() % alphabet.size()];
+        const size_t from = random() % 28;
+        ASSERT_EQ(Find_Text(s, find, from), TextView(s).find(find, from))
+            << To_Utf8(s) << "|" << To_Utf8(find) << "|" << from;
+    }
+}
+
+TEST(FindText, FindsTheFirstOccurrenceInLongTexts) {
+    Text list = U" ";
+    for (int i = 0; i < 500; ++i)
+        list += U"name" + Text(1, U'a' + i % 26) + U" ";
+    EXPECT_EQ(Find_Text(list, U" namec "), TextView(list).find(U" namec "));
+    EXPECT_EQ(Find_Text(list, U" namec ", 100), TextView(list).find(U" namec ", 100));
+    EXPECT_EQ(Find_Text(list, U" nameaa "), TextView::npos);
+    EXPECT_EQ(Find_Text(list, U""), 0u);
+    EXPECT_EQ(Find_Text(list, U"", list.size()), list.size());
+    EXPECT_EQ(Find_Text(list, U"", list.size() + 1), TextView::npos);
+}
+
+}  // namespace
+}  // namespace quorva
