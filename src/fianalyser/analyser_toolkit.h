@@ -87,4 +87,24 @@ void Ing_Form();
 // W := W & its last letter & "n" (sanota -> sanotaan).
 void Extend_Passive();
 
+// Effects that end a rule with a hit: each sets one flag and returns true, so
+// a rule reads "probe && Plural_Hit()".
+inline bool Plural_Hit() {
+    Plural = 1;
+    return true;
+}
+inline bool Tense_Hit(long tense) {
+    Tense = tense;
+    return true;
+}
+inline bool Pending_Hit(TextView pending) {
+    PendingWord = Text(pending);
+    return true;
+}
+inline bool Genitive_Hit(bool plural = false) {
+    Set_Genitive();
+    if (plural) Plural = 1;
+    return true;
+}
+
 }  // namespace quorva

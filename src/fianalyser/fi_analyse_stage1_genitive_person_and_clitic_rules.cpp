@@ -11,23 +11,6 @@ namespace quorva {
 
 namespace {
 
-bool Plural_Hit() {
-    Plural = 1;
-    return true;
-}
-bool Tense_Hit(long tense) {
-    Tense = tense;
-    return true;
-}
-bool Pending_Hit(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-bool Genitive_Hit(bool plural) {
-    Set_Genitive();
-    if (plural) Plural = 1;
-    return true;
-}
 // A participle used as an adjective.
 bool Participle_Adjective(long tense) {
     Past_Form(tense);

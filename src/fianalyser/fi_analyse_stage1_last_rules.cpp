@@ -10,18 +10,6 @@ namespace quorva {
 
 namespace {
 
-bool Plural_Hit() {
-    Plural = 1;
-    return true;
-}
-bool Tense_Hit(long tense) {
-    Tense = tense;
-    return true;
-}
-bool Pending_Hit(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
 // The verb waits after the subject; the slot gets the auxiliary.
 bool Held_Verb(TextView auxiliary, long word_class) {
     DeferredVerb = T(0);

@@ -11,23 +11,6 @@ namespace quorva {
 namespace {
 
 // Effects shared by many rules.
-bool Plural_Hit() {
-    Plural = 1;
-    return true;
-}
-bool Tense_Hit(long tense) {
-    Tense = tense;
-    return true;
-}
-bool Pending_Hit(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-bool Genitive_Hit(bool plural) {
-    Set_Genitive();
-    if (plural) Plural = 1;
-    return true;
-}
 
 bool Partitive_And_Genitive_Rules() {
     if (Tail_In(2, U" ta tä ") && Probe(2)) return Plural_Hit();

@@ -15,22 +15,6 @@ namespace quorva {
 
 namespace {
 
-bool Plural_Hit() {
-    Plural = 1;
-    return true;
-}
-bool Tense_Hit(long tense) {
-    Tense = tense;
-    return true;
-}
-bool Pending_Hit(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-bool Genitive_Hit() {
-    Set_Genitive();
-    return true;
-}
 bool Their_Hit() {
     PossessivePronoun = U"their";
     return true;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_dictionary.h"
 #include "dictionary/lookup.h"
 #include "driver/analyse_rules.h"
 #include "driver/analyse_source_word.h"
@@ -50,8 +51,12 @@ class AnalysisTest : public ::testing::Test {
         Close_All_Channels();
         Forget_Memory_Files();
         Set_Program_Folder(std::string(QUORVA_TEST_FIXTURES) + "/analysis");
-        Serve_Index(U"Finnish.db", U"English.wds", "finnish_source.txt");
-        Serve_Index(U"English.db", U"finnish.wds", "english_source.txt");
+        ASSERT_TRUE(testing_support::Serve_Fixture_Dictionary(
+            std::string(QUORVA_TEST_FIXTURES) + "/analysis/finnish_source.txt", U"Finnish.db",
+            U"English.wds"));
+        ASSERT_TRUE(testing_support::Serve_Fixture_Dictionary(
+            std::string(QUORVA_TEST_FIXTURES) + "/analysis/english_source.txt", U"English.db",
+            U"finnish.wds"));
         Reset_Lookup_State();
         Load_Dictionaries();
         MaleNames = U" matti kim ";
@@ -185,36 +190,6 @@ class AnalysisTest : public ::testing::Test {
     }
 
   private:
-    // Writes the index `index_name` and the entry file `entries_name` of one
-    // source language from its readable list.
-    static void Serve_Index(const Text& index_name, const Text& entries_name, const std::string& list_file) {
-        std::ifstream in(std::string(QUORVA_TEST_FIXTURES) + "/analysis/" + list_file);
-        ASSERT_TRUE(in.good()) << list_file;
-        std::map<Text, std::vector<std::pair<Text, Text>>> groups;  // headword -> (class, translation)
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::vector<Text> fields;
-            std::stringstream row(line);
-            std::string field;
-            while (std::getline(row, field, '\t'))
-                fields.push_back(From_Utf8(field));
-            ASSERT_EQ(fields.size(), 3u) << line;
-            groups[fields[0]].emplace_back(fields[1], fields[2]);
-        }
-        std::string index_bytes, entry_bytes;
-        for (const auto& [headword, list] : groups) {
-            Text index_line = headword + U";";
-            for (const auto& [word_class, translation] : list) {
-                index_line += Hex_Text(static_cast<long>(entry_bytes.size()) + 1) + U":" + word_class;
-                entry_bytes += To_Cp1252(translation) + "\r\n";
-            }
-            index_bytes += To_Cp1252(index_line) + "\r\n";
-        }
-        Serve_From_Memory(index_name, index_bytes);
-        Serve_From_Memory(entries_name, entry_bytes);
-    }
-
     SafeArray<Text> before_sources_;
     SafeArray<Text> before_targets_;
     Text before_codes_;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_dictionary.h"
 #include "dictionary/lookup.h"
 #include "driver/english_source_words.h"
 #include "driver/slots.h"
@@ -39,7 +40,9 @@ class EnglishWordTest : public ::testing::Test {
         Set_Program_Folder(std::string(QUORVA_TEST_FIXTURES) + "/english_words");
         Serve_From_Memory(U"Finnish.db", "");
         Serve_From_Memory(U"English.wds", "");
-        Serve_English_Index();
+        ASSERT_TRUE(testing_support::Serve_Fixture_Dictionary(
+            std::string(QUORVA_TEST_FIXTURES) + "/english_words/english_source.txt", U"English.db",
+            U"finnish.wds"));
         Reset_Lookup_State();
         Load_Dictionaries();
         Direction = U"QUORVA_ES";
@@ -60,14 +63,7 @@ class EnglishWordTest : public ::testing::Test {
         SourceWords.ReDim(kSlotCount);
         TargetWords.ReDim(kSlotCount);
         GenitiveFlags.ReDim(kSlotCount);
-        std::vector<Text> tokens;
-        TextView text(c.sentence);
-        for (size_t from = 0;;) {
-            size_t bar = text.find(U'|', from);
-            tokens.emplace_back(text.substr(from, bar == TextView::npos ? TextView::npos : bar - from));
-            if (bar == TextView::npos) break;
-            from = bar + 1;
-        }
+        std::vector<Text> tokens = testing_support::Split_Bars(c.sentence);
         SourceCount = static_cast<long>(tokens.size());
         for (long i = 0; i < SourceCount; ++i)
             SourceWords[i + 1] = tokens[static_cast<size_t>(i)];
@@ -133,34 +129,6 @@ class EnglishWordTest : public ::testing::Test {
     }
 
   private:
-    static void Serve_English_Index() {
-        std::ifstream in(std::string(QUORVA_TEST_FIXTURES) + "/english_words/english_source.txt");
-        ASSERT_TRUE(in.good());
-        std::map<Text, std::vector<std::pair<Text, Text>>> groups;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::vector<Text> fields;
-            std::stringstream row(line);
-            std::string field;
-            while (std::getline(row, field, '\t'))
-                fields.push_back(From_Utf8(field));
-            ASSERT_EQ(fields.size(), 3u) << line;
-            groups[fields[0]].emplace_back(fields[1], fields[2]);
-        }
-        std::string index_bytes, entry_bytes;
-        for (const auto& [headword, list] : groups) {
-            Text index_line = headword + U";";
-            for (const auto& [word_class, translation] : list) {
-                index_line += Hex_Text(static_cast<long>(entry_bytes.size()) + 1) + U":" + word_class;
-                entry_bytes += To_Cp1252(translation) + "\r\n";
-            }
-            index_bytes += To_Cp1252(index_line) + "\r\n";
-        }
-        Serve_From_Memory(U"English.db", index_bytes);
-        Serve_From_Memory(U"finnish.wds", entry_bytes);
-    }
-
     long start_target_ = 0;
     SafeArray<Text> before_sources_;
     SafeArray<Text> before_targets_;
