@@ -54,6 +54,12 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     return table;
 }
 
+// Equality by memcmp: the comparison of the character traits goes one
+// character at a time.
+bool Same_Text(const Text& a, const Text& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
+}
+
 long Search_Block(const Text& block, TextView headword) {
     Text key;
     key.reserve(headword.size() + 2);
@@ -68,7 +74,7 @@ long Search_Block(const Text& block, TextView headword) {
 long Find_Headword_Line(const Text& block, TextView headword) {
     // Comparing the block whole costs a fraction of searching it.
     const bool usable = current_table != nullptr && headword.find_first_of(U";\r\n") == TextView::npos &&
-                        block == current_table->block;
+                        Same_Text(block, current_table->block);
     if (!usable) return Search_Block(block, headword);
     auto it = current_table->first_line.find(headword);
     return it == current_table->first_line.end() ? 0 : it->second;

@@ -1,7 +1,7 @@
-// A fast search of one text in another: the same answer as
-// TextView::find, with the first and last character of the sought text
-// compared four positions at a time. The hot searches of the system (index
-// blocks, word lists, sentence buffers) go through it.
+// A fast search of one text in another: the same answer as TextView::find,
+// with two characters of the sought text compared at four candidate positions
+// at a time. InStr, Contains, Replace and the word lists go through it. It is
+// defined in text.cpp, so everything that builds text.cpp has it.
 #pragma once
 
 #include <cstddef>
