@@ -26,7 +26,7 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${QUORVA_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD"
 
 case "${1:-start}" in
