@@ -11,6 +11,7 @@
 // the next word.
 #pragma once
 
+#include "driver/rule_helpers.h"
 #include "driver/slots.h"
 #include "runtime/text.h"
 
@@ -124,10 +125,6 @@ long& G(long k);
 // The tag of target slot TargetIndex + k.
 Text Tag(long k);
 
-// " word " occurs in the blank-framed `list`, as InList tests it, answered
-// from an index of the list's words for the long lists tested on every word
-// (the given names); the index is rebuilt when the list's text changes.
-bool In_Long_List(TextView word, const Text& list);
 // The last `n` characters of `word` are one of the blank-framed `list`.
 bool Last_Letters_In(TextView word, long n, TextView list);
 // The last two letters of a word of two letters or more are "aa", "aä" or

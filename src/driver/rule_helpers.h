@@ -75,4 +75,10 @@ void Remove_Final(Text& s, TextView part);
 void Upper_Char(Text& s, long p);
 void Lower_Char(Text& s, long p);
 
+// ---- long lists ------------------------------------------------------------------------
+// " word " occurs in the blank-framed `list`, as InList tests it, answered
+// from an index of the list's words for the long lists tested on every word
+// (the given names); the index is rebuilt when the list's text changes.
+bool In_Long_List(TextView word, const Text& list);
+
 }  // namespace quorva
