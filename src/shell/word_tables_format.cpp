@@ -32,4 +32,20 @@ bool Scramble_Line(TextView plain, int& offset, Text& stored) {
     return true;
 }
 
+const char* Word_Table_Source_Name(int part) {
+    static const char* const kNames[] = {"noun_paradigms.txt",    "noun_paradigms_five_letters.txt",
+                                         "verb_paradigms.txt",    "unused.txt",
+                                         "irregular_verbs.txt",   "postpositions.txt",
+                                         "noun_endings.txt",      "noun_endings_five_letters.txt",
+                                         "noun_stems_mode01.txt", "noun_stems_mode02.txt",
+                                         "noun_stems_mode03.txt", "noun_stems_mode04.txt",
+                                         "noun_stems_mode05.txt", "noun_stems_mode06.txt",
+                                         "noun_stems_mode07.txt", "noun_stems_mode08.txt",
+                                         "noun_stems_mode09.txt", "noun_stems_mode10.txt",
+                                         "verb_stems_mode01.txt", "verb_stems_mode02.txt",
+                                         "verb_stems_mode03.txt", "verb_stems_mode04.txt",
+                                         "verb_stems_mode05.txt", "verb_stems_mode06.txt"};
+    return part >= 2 && part <= 25 ? kNames[part - 2] : "";
+}
+
 }  // namespace quorva

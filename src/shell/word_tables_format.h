@@ -70,4 +70,8 @@ inline constexpr long kInflectionParadigmsTop = 3000;
 inline constexpr long kInesSlot = 1277;
 inline constexpr long kLupaSlot = 1431;
 
+// The readable source of word-table part `part` (2 to 25) under
+// data/wordtables/, named for what it holds; empty outside that range.
+const char* Word_Table_Source_Name(int part);
+
 }  // namespace quorva

@@ -15,6 +15,7 @@
 #include "runtime/channels.h"
 #include "shell/messages_file_writer.h"
 #include "shell/word_tables.h"
+#include "shell/word_tables_format.h"
 
 namespace quorva {
 namespace {
@@ -34,9 +35,7 @@ Lines Read_Utf8_Lines(const std::string& path) {
 }
 
 Lines Part(int part) {
-    char name[16];
-    std::snprintf(name, sizeof name, "part%02d.txt", part);
-    return Read_Utf8_Lines(kDataDir + name);
+    return Read_Utf8_Lines(kDataDir + Word_Table_Source_Name(part));
 }
 
 // Loads the committed parts once for all tests of the file.

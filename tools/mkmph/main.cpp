@@ -1,6 +1,6 @@
 // mkmph: writes the messages file "Quorva.mph" from the readable sources
 // under data/ (UTF-8):
-//   data/wordtables/partNN.txt   word-table parts 02 to 25, plain lines
+//   data/wordtables/*.txt        word-table parts 2 to 25, plain lines
 //   data/messages/english.txt    numbered messages "N<tab>text"
 //   data/messages/finnish.txt
 //   data/help/english.txt        help text lines
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "shell/messages_file_writer.h"
+#include "shell/word_tables_format.h"
 
 namespace fs = std::filesystem;
 using namespace quorva;
@@ -66,10 +67,8 @@ int main(int argc, char** argv) {
 
     MessagesFileSources sources;
     for (int part = 2; part <= 25; ++part) {
-        char name[16];
-        std::snprintf(name, sizeof name, "part%02d.txt", part);
         Lines lines;
-        if (Read_Lines(data / "wordtables" / name, lines)) {
+        if (Read_Lines(data / "wordtables" / Word_Table_Source_Name(part), lines)) {
             while (!lines.empty() && lines.back().empty())
                 lines.pop_back();  // a final newline
             sources.TableParts[part] = lines;

@@ -10,7 +10,7 @@ add_executable(mkmph
 target_include_directories(mkmph PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 set(QUORVA_MPH_FILE ${QUORVA_PROGRAM_DIR}/Quorva.mph)
-file(GLOB QUORVA_MPH_TABLE_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/wordtables/part*.txt)
+file(GLOB QUORVA_MPH_TABLE_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/wordtables/*.txt)
 set(QUORVA_MPH_ARGS --data ${CMAKE_SOURCE_DIR}/data --out ${QUORVA_MPH_FILE})
 set(QUORVA_MPH_DEPENDS mkmph ${QUORVA_MPH_TABLE_PARTS}
   ${CMAKE_SOURCE_DIR}/data/messages/english.txt

@@ -13,10 +13,39 @@ CASES = {1: ("omanto", "singular"), 2: ("omanto", "plural"), 4: ("osanto", "plur
 STORABLE = (32, 248)  # plain Windows-1252 codes the scrambled section can hold
 
 
+# The readable source of each word-table part under data/wordtables/.
+FILE_NAMES = {
+    2: "noun_paradigms.txt",
+    3: "noun_paradigms_five_letters.txt",
+    4: "verb_paradigms.txt",
+    5: "unused.txt",
+    6: "irregular_verbs.txt",
+    7: "postpositions.txt",
+    8: "noun_endings.txt",
+    9: "noun_endings_five_letters.txt",
+    10: "noun_stems_mode01.txt",
+    11: "noun_stems_mode02.txt",
+    12: "noun_stems_mode03.txt",
+    13: "noun_stems_mode04.txt",
+    14: "noun_stems_mode05.txt",
+    15: "noun_stems_mode06.txt",
+    16: "noun_stems_mode07.txt",
+    17: "noun_stems_mode08.txt",
+    18: "noun_stems_mode09.txt",
+    19: "noun_stems_mode10.txt",
+    20: "verb_stems_mode01.txt",
+    21: "verb_stems_mode02.txt",
+    22: "verb_stems_mode03.txt",
+    23: "verb_stems_mode04.txt",
+    24: "verb_stems_mode05.txt",
+    25: "verb_stems_mode06.txt",
+}
+
+
 def read_parts(folder):
     parts = {}
     for n in range(2, 26):
-        with open(os.path.join(folder, "part%02d.txt" % n), encoding="utf-8") as f:
+        with open(os.path.join(folder, FILE_NAMES[n]), encoding="utf-8") as f:
             parts[n] = f.read().split("\n")[:-1]
     return parts
 

@@ -137,7 +137,7 @@ def main():
     parts = {2: part2, 3: part3, 4: part4, 5: part5, 6: part6, 7: part7, 8: part8, 9: part9}
     parts.update(stem_parts)
     for n, lines in parts.items():
-        with open(os.path.join(out, "part%02d.txt" % n), "w", encoding="utf-8", newline="\n") as f:
+        with open(os.path.join(out, checks.FILE_NAMES[n]), "w", encoding="utf-8", newline="\n") as f:
             f.write("".join(line + "\n" for line in lines))
     with open(os.path.join(args.tests, "stem_pair_examples.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write("# table, mode, form ending, base ending, a real form, its base form (checked with voikko)\n")
