@@ -20,8 +20,4 @@ void Close_Word_With_Default_Code();
 // digits, a proper name coded as a noun.
 Text Default_Class_Code(long word_class);
 
-// The number a text begins with: leading blanks, an optional sign, digits and
-// a decimal point; 0 when the text does not begin with a number.
-double Leading_Number(TextView s);
-
 }  // namespace quorva

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dictionary/lookup.h"
+#include "driver/english_hyphen_word.h"
 #include "driver/rule_helpers.h"
 #include "fien/stage15_blocks.h"
 #include "fien/word_tools.h"
@@ -17,22 +18,6 @@ namespace {
 constexpr TextView kDeterminers = U" my your our their his her its ";
 
 }  // namespace
-
-double Leading_Number(TextView s) {
-    size_t i = 0;
-    while (i < s.size() && s[i] == U' ')
-        ++i;
-    std::string number;
-    if (i < s.size() && (s[i] == U'-' || s[i] == U'+')) number += static_cast<char>(s[i++]);
-    bool point = false;
-    while (i < s.size() && (Is_Digit(s[i]) || (s[i] == U'.' && !point))) {
-        if (s[i] == U'.') point = true;
-        number += static_cast<char>(s[i++]);
-    }
-    // Only a sign or a point: no number.
-    if (number.find_first_of("0123456789") == std::string::npos) return 0;
-    return std::strtod(number.c_str(), nullptr);
-}
 
 bool Stage15_Possessives_Numbers_And_Merges() {
     // A capitalised genitive before a noun with a waiting preposition: "in
@@ -97,7 +82,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // A number is complete as it stands; a plain one is tagged as a number,
     // a compound such as "5-year" is not.
-    if (Leading_Number(T(0)) > 0 && Right(T(0), 3) != U"old" && PendingWord.empty() && Gen(0) == 0) {
+    if (English_Leading_Number(T(0)) > 0 && Right(T(0), 3) != U"old" && PendingWord.empty() && Gen(0) == 0) {
         Append_Code(U"05");
         if (!Contains(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
         return true;
@@ -114,7 +99,8 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // An adjective after a number: the number is tagged as one.
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (Leading_Number(T(-2)) > 0 && TagAt(TargetIndex - 2) == U"  ") Set_Tag_At(TargetIndex - 2, U"Nu");
+        if (English_Leading_Number(T(-2)) > 0 && TagAt(TargetIndex - 2) == U"  ")
+            Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
     // "per cent" before a noun with a waiting preposition is a neutral slot.
