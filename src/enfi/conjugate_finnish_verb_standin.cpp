@@ -1,0 +1,18 @@
+// Stand-in until the verb conjugation is built: it does what every call does
+// on entry (clause position, flag, saved entry) and keeps the current word.
+#include "driver/slots.h"
+#include "enfi/conjugate_finnish_verb.h"
+
+namespace quorva {
+
+Text SavedVerbEntry;
+long LastTaggedClass = 0;
+
+void Conjugate_Finnish_Verb() {
+    ClauseCodePos = InStr(ClassCodes, U"61") + InStr(ClassCodes, U"90") + InStr(ClassCodes, U"91") +
+                    InStr(ClassCodes, U"95");
+    RuleFired = 0;
+    SavedVerbEntry = T(0);
+}
+
+}  // namespace quorva

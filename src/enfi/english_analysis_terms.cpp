@@ -1,0 +1,90 @@
+// The terms of the English-source word analysis over the shared sentence state.
+#include "enfi/english_analysis_terms.h"
+
+#include "dictionary/lookup.h"
+#include "dictionary/lookup_state.h"
+#include "driver/slots.h"
+
+namespace quorva::english_analysis {
+
+const Text& Word() {
+    return LookupWord;
+}
+const Text& As_Written() {
+    return SourceWords[SourceIndex];
+}
+const Text& Next_Token() {
+    return SourceWords[SourceIndex + 1];
+}
+const Text& Next_Word() {
+    return SourceWords[SourceIndex + 2];
+}
+const Text& Word_After_Next() {
+    return SourceWords[SourceIndex + 4];
+}
+const Text& Previous_Word() {
+    return SourceWords[SourceIndex - 2];
+}
+const Text& Previous_Target_Word() {
+    return TargetWords[TargetIndex - (Hit() ? 2 : 1)];
+}
+
+Text Last_Code() {
+    return Right(ClassCodes, 2);
+}
+Text Last_Codes(long n) {
+    return Right(ClassCodes, 2 * n);
+}
+
+bool Is_Question() {
+    return SourceWords[SourceCount] == U"?";
+}
+
+bool Capitalised(TextView written) {
+    Text first = Left(written, 1);
+    return first == UCase(first);
+}
+bool Begins_Lower(TextView written) {
+    Text first = Left(written, 1);
+    return first == LCase(first);
+}
+bool Ends_In(TextView word, TextView ending) {
+    return Len(word) >= Len(ending) && Right(word, Len(ending)) == ending;
+}
+
+bool Hit() {
+    return LookupFound > 0;
+}
+
+void Undo_Hit() {
+    LookupFound = 0;
+    TargetIndex -= 1;
+}
+
+void Withdraw_Standing_Hit() {
+    if (Hit()) Undo_Hit();
+}
+
+bool Plain_Lookup(long cut, TextView ending) {
+    Withdraw_Standing_Hit();
+    Text wanted_ending{ending};
+    Look_Up_Word(cut, wanted_ending);
+    return Hit();
+}
+
+bool Class_Lookup(TextView wanted, long cut, TextView ending) {
+    Withdraw_Standing_Hit();
+    Text wanted_class{wanted};
+    Find_English_Base_Form(wanted_class, cut, ending);
+    return Hit();
+}
+
+void Emit(TextView text, long code) {
+    Withdraw_Standing_Hit();
+    LookupFound = 1;
+    TargetIndex += 1;
+    TargetWords[TargetIndex] = Text{text};
+    WordClass = code;
+}
+
+}  // namespace quorva::english_analysis

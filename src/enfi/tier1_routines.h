@@ -1,0 +1,28 @@
+// Routines that the first English-to-Finnish tier calls: the of-phrase
+// genitive, noun forms, verb forms and questions.
+#pragma once
+
+namespace quorva {
+
+// N1 of N2 into Finnish genitive order; `fired` above 0 when it acted.
+void Build_Of_Genitive(long& fired);
+
+// Noun forms.
+void Make_Genitive_At(long& slot);
+void Make_Minen_Genitive();
+void Make_Partitive_Plural();
+void Make_Adessive_Possession();
+void Join_Lainen_Compound();
+
+// Verb forms. Make_Long_Vowel_Verb is also called by the verb conjugation.
+void Make_Long_Vowel_Verb();
+void Make_Passive_Past_Verb();
+void Make_Perfect_Verb();
+void Make_Present_Stem_Verb();
+void Make_Va_Participle();
+
+// Questions.
+void Make_Do_Question();
+void Make_Modal_Question();
+
+}  // namespace quorva

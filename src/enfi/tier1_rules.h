@@ -1,0 +1,49 @@
+// The rule list of the first English-to-Finnish tier, in its order of
+// priority, and the working variables its rules share within one word.
+// Each block returns true when one of its rules ended the tier for the word.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+// Working variables of one call of EnFi_Tier_1; emptied at every call.
+struct Tier1Locals {
+    long WorkPos = 0;      // the slot the head moved the word to; later a scratch position
+    Text WorkWord;         // the moved word; later a scratch copy of a target word
+    long Pos61 = 0;        // first positions of codes in ClassCodes, 0 when absent
+    long Pos90 = 0;
+    long Pos91 = 0;
+    long Pos95 = 0;
+    long PrepCodePos = 0;  // Pos61 + Pos90 + Pos91
+    long Pos29 = 0;
+    long WorkFlag = 0;
+    Text WorkText;
+    Text WorkText2;
+    Text WorkVowel;
+};
+extern Tier1Locals Tier1;
+
+// A plural noun-like word held back for a later rule; lives for the whole run.
+extern Text HeldPluralNoun;
+
+// The code-position step: the four code positions and ClauseCodePos; `full`
+// also recomputes PrepCodePos (and, on the first run, Pos29 and WorkFlag).
+void Tier1_Code_Positions(bool full, bool first);
+
+bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs();
+bool Tier1_Possession_Genitives_And_Subject_Pronouns();
+bool Tier1_Auxiliaries_Tense_And_Possession();
+bool Tier1_Noun_Phrases_Prepositions_And_Dates();
+bool Tier1_Noun_Phrase_Joins_Genitives_And_Numbers();
+bool Tier1_Possession_Be_Forms_And_Plurals();
+bool Tier1_Preposition_Phrases_Agreement_And_Ing_Forms();
+bool Tier1_Tense_Participles_And_Question_Verbs();
+bool Tier1_Auxiliaries_Participles_And_Word_Senses();
+bool Tier1_Genitive_Joins_Passive_Agents_And_Questions();
+bool Tier1_Numbers_Of_Phrases_And_Possession();
+bool Tier1_Class_Settling_Slot_Joins_And_Word_Fixes();
+bool Tier1_Pronouns_Names_And_Genitive_Phrases();
+bool Tier1_Prepositional_Phrases_Possessives_And_Relatives();
+
+}  // namespace quorva
