@@ -1,0 +1,29 @@
+// The working variables of the first English-to-Finnish tier and the step
+// that finds where the clause's postposition, preposition, "of" and auxiliary
+// codes stand.
+#include "driver/slots.h"
+#include "enfi/tier1_rules.h"
+
+namespace quorva {
+
+Tier1Locals Tier1;
+Text HeldPluralNoun;
+
+void Tier1_Code_Positions(bool full, bool first) {
+    auto positions = [] {
+        Tier1.Pos61 = InStr(1, ClassCodes, U"61");
+        Tier1.Pos90 = InStr(1, ClassCodes, U"90");
+        Tier1.Pos91 = InStr(1, ClassCodes, U"91");
+    };
+    positions();
+    Tier1.Pos95 = InStr(1, ClassCodes, U"95");
+    ClauseCodePos = Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 + Tier1.Pos95;
+    if (!full) return;
+    positions();
+    Tier1.PrepCodePos = Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91;
+    if (!first) return;
+    Tier1.Pos29 = InStr(1, ClassCodes, U"29");
+    Tier1.WorkFlag = 0;
+}
+
+}  // namespace quorva
