@@ -9,8 +9,7 @@ Text SavedVerbEntry;
 long LastTaggedClass = 0;
 
 void Conjugate_Finnish_Verb() {
-    ClauseCodePos = InStr(ClassCodes, U"61") + InStr(ClassCodes, U"90") + InStr(ClassCodes, U"91") +
-                    InStr(ClassCodes, U"95");
+    ClauseCodePos = Find_Code(U"61") + Find_Code(U"90") + Find_Code(U"91") + Find_Code(U"95");
     RuleFired = 0;
     SavedVerbEntry = T(0);
 }

@@ -11,18 +11,18 @@ Text HeldPluralNoun;
 
 void Tier1_Code_Positions(bool full, bool first) {
     auto positions = [] {
-        Tier1.Pos61 = InStr(1, ClassCodes, U"61");
-        Tier1.Pos90 = InStr(1, ClassCodes, U"90");
-        Tier1.Pos91 = InStr(1, ClassCodes, U"91");
+        Tier1.Pos61 = Find_Code(U"61");
+        Tier1.Pos90 = Find_Code(U"90");
+        Tier1.Pos91 = Find_Code(U"91");
     };
     positions();
-    Tier1.Pos95 = InStr(1, ClassCodes, U"95");
+    Tier1.Pos95 = Find_Code(U"95");
     ClauseCodePos = Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 + Tier1.Pos95;
     if (!full) return;
     positions();
     Tier1.PrepCodePos = Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91;
     if (!first) return;
-    Tier1.Pos29 = InStr(1, ClassCodes, U"29");
+    Tier1.Pos29 = Find_Code(U"29");
     Tier1.WorkFlag = 0;
 }
 
