@@ -361,4 +361,9 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
     return true;
 }
 
+void Decline(Text& word, long mode, long k) {
+    Get_Finnish_Endings(mode, word);
+    Finnish_Form(word, k, word);
+}
+
 }  // namespace quorva

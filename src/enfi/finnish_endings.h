@@ -47,4 +47,8 @@ void Harmonise_Endings(long index, Text& suffix, long mode);
 // the word's length.
 bool Finnish_Form(const Text& word, long k, Text& form);
 
+// Declines `word` in place: fills the table for it in `mode`, then makes it
+// form k (left as it is when the form cannot be built).
+void Decline(Text& word, long mode, long k);
+
 }  // namespace quorva

@@ -16,10 +16,7 @@ bool Tier1_Auxiliaries_Participles_And_Word_Senses() { return false; }
 bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() { return false; }
 bool Tier1_Numbers_Of_Phrases_And_Possession() { return false; }
 bool Tier1_Class_Settling_Slot_Joins_And_Word_Fixes() { return false; }
-bool Tier1_Pronouns_Names_And_Genitive_Phrases() { return false; }
-bool Tier1_Prepositional_Phrases_Possessives_And_Relatives() { return false; }
 
-void Build_Of_Genitive(long&) {}
 void Make_Genitive_At(long&) {}
 void Make_Minen_Genitive() {}
 void Make_Partitive_Plural() {}
