@@ -87,4 +87,34 @@ void Emit(TextView text, long code) {
     WordClass = code;
 }
 
+bool Hit_Of(long word_class) {
+    return Hit() && WordClass == word_class;
+}
+bool Hit_Below_3() {
+    return Hit() && WordClass < 3;
+}
+void Undo_Unless_Class(long word_class) {
+    if (Hit() && WordClass != word_class) Undo_Hit();
+}
+void Undo_Above_2() {
+    if (Hit() && WordClass > 2) Undo_Hit();
+}
+
+bool Verb_Probes(std::initializer_list<Probe> probes) {
+    bool first = true;
+    for (const Probe& probe : probes) {
+        if (!first && Hit()) break;
+        first = false;
+        Class_Lookup(U":3", probe.cut, probe.ending);
+        Undo_Unless_Class(3);
+    }
+    return Hit();
+}
+
+void Verb_Moves_Back() {
+    TargetIndex -= 2;
+    TargetWords[TargetIndex] = TargetWords[TargetIndex + 2];
+    Remove_Last_Code();
+}
+
 }  // namespace quorva::english_analysis

@@ -8,6 +8,8 @@
 // lookup still sees it.
 #pragma once
 
+#include <initializer_list>
+
 #include "runtime/text.h"
 
 namespace quorva::english_analysis {
@@ -53,5 +55,22 @@ bool Class_Lookup(TextView wanted, long cut = 0, TextView ending = U"");
 // A fixed translation: a standing hit is taken back, then LookupFound := 1,
 // TargetIndex + 1, the new slot := text, WordClass := code.
 void Emit(TextView text, long code);
+
+// ---- acceptance ----------------------------------------------------------------------------
+// A hit of class `word_class`; a hit below 3 (a noun or a name).
+bool Hit_Of(long word_class);
+bool Hit_Below_3();
+// Undoes a standing hit whose class is not `word_class` / is above 2.
+void Undo_Unless_Class(long word_class);
+void Undo_Above_2();
+struct Probe {
+    long cut;
+    TextView ending;
+};
+// Class lookups (":3", cut, ending) in turn, each only while nothing is found,
+// a hit of another class than 3 undone after each. True when a verb hit stands.
+bool Verb_Probes(std::initializer_list<Probe> probes);
+// The verb's translation takes the previous target word's slot, whose code goes.
+void Verb_Moves_Back();
 
 }  // namespace quorva::english_analysis
