@@ -5,8 +5,6 @@
 
 namespace quorva {
 
-bool En_Stage1_Class_From_Neighbour_Codes_And_Endings(long&) { return false; }
-bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long&) { return false; }
 bool En_Stage1_Probes_By_Class_Trail_And_Fixed_Words(long&) { return false; }
 bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long&) { return false; }
 

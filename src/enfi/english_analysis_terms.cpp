@@ -29,9 +29,6 @@ const Text& Previous_Target_Word() {
     return TargetWords[TargetIndex - (Hit() ? 2 : 1)];
 }
 
-Text Last_Code() {
-    return Right(ClassCodes, 2);
-}
 Text Last_Codes(long n) {
     return Right(ClassCodes, 2 * n);
 }

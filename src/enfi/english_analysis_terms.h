@@ -26,8 +26,8 @@ const Text& Word_After_Next();
 const Text& Previous_Word();
 // TargetWords(TargetIndex - 1) before a hit, TargetWords(TargetIndex - 2) after one.
 const Text& Previous_Target_Word();
-// The last two characters of ClassCodes; the last 2 * n characters.
-Text Last_Code();
+// The last 2 * n characters of ClassCodes (Last_Code() of driver/slots.h
+// gives the last code).
 Text Last_Codes(long n);
 // The sentence's last source token is "?".
 bool Is_Question();
