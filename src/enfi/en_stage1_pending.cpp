@@ -5,7 +5,5 @@
 
 namespace quorva {
 
-bool En_Stage1_Probes_By_Class_Trail_And_Fixed_Words(long&) { return false; }
-bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long&) { return false; }
 
 }  // namespace quorva
