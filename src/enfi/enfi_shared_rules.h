@@ -10,7 +10,9 @@
 namespace quorva {
 
 // Possessive suffix on the noun after a possessive word, the genitive before a
-// postposition. Clears `handled` on entry, sets it above 0 when it acted.
+// postposition. Clears `handled` on entry and sets it to 1 or 2 when it
+// completed the word; a postposition moved behind a genitive phrase before a
+// word of another class leaves it 0, so the tier goes on with the word.
 void Add_Possessive_Suffix(long& handled);
 
 // Person ending of the subject pronoun two slots back on the current verb.
@@ -19,19 +21,24 @@ void Add_Person_Ending();
 // "olisi" + verb into the Finnish conditional. Reports nothing.
 void Make_Conditional();
 // Rebuilds the verb at slot `index` in its mode-2 form `slot` (+ `ending`),
-// after putting the current slot back to SavedVerbEntry.
+// after putting the current slot back to SavedVerbEntry. `ending` takes the
+// verb's vowel harmony ("na" becomes "nä"), also for the caller; `slot` is
+// only read.
 void Make_Verb_Form_At(long& index, long slot, Text& ending);
 
 // Possession constructions; `mode` 33 after "lla on"/"llä on", 44 after
 // has/have/had, anything else: every waiting "22". Writes 0 or 1 back.
 void Make_Possession(long& mode);
 
-// "ä" when the current target word holds ä, ö or y, else "a".
+// "ä" when the current target word holds ä, ö or y (in either case), else "a".
 void Get_Harmony_Vowel(Text& vowel);
 // Passive participle as an adjective or the simple past of the current verb.
+// Clears `handled`; sets it to 1 only for the simple past.
 void Make_Participle(long& handled);
 
-// Tier-1 pronoun and be-form routines.
+// Tier-1 pronoun and be-form routines. Be_Form_To_Pronoun clears `handled`
+// for a verb and never sets it; Be_Phrase_To_Pronoun clears it and hands it
+// what Conjugate_Finnish_Verb left in RuleFired.
 void Make_Perfect_Negative();
 void Translate_Possessive_Pronoun();
 void Be_Form_To_Pronoun(long& handled);
