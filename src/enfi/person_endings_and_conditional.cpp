@@ -91,10 +91,18 @@ void Add_Person_Ending() {
             case Person::ThirdPlural:
                 ending = pluralEnding;
                 break;
-            case Person::ThirdSingular:
-                // The present lengthens the stem vowel: tule, tulee.
+            case Person::ThirdSingular: {
+                // The present lengthens a short final stem vowel (tule,
+                // tulee); a stem that already ends in a long vowel or a
+                // diphthong stays as it is (syö, saa, voi).
                 ending = Tense == 0 ? Right(FinnishEndings[1], 1) : Text();
+                Text stem;
+                if (Finnish_Form(verb.first, 1, stem) && Len(stem) >= 2 &&
+                    InStr(U"aeiouyäö", Mid(stem, Len(stem) - 1, 1)) > 0 &&
+                    InStr(U"aeiouyäö", Right(stem, 1)) > 0)
+                    ending.clear();
                 break;
+            }
         }
     }
 

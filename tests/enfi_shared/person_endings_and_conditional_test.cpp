@@ -26,6 +26,9 @@ TEST_F(SharedRulesTest, PersonEndingsFollowTheSubject) {
         {U"he", U"he", U"tulla", 0, U"hän| |tulee", 0},
         {U"she", U"she", U"tulla", 1, U"hän| |tuli", 1},
         {U"it", U"it", U"mennä", 0, U"se| |menee", 0},
+        // A stem ending in a long vowel or a diphthong stays as it is.
+        {U"it", U"it", U"syödä", 0, U"se| |syö", 0},
+        {U"i", U"i", U"syödä", 0, U"minä| |syön", 0},
         // A perfect or passive verb takes the past endings.
         {U"i", U"i", U"tulla", 2, U"minä| |tulin", 1},
         {U"we", U"we", U"mennä", 3, U"me| |menimme", 1},

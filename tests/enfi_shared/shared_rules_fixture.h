@@ -40,7 +40,8 @@ inline void Install_Word_Table() {
         U"/ennä#ene#eni#enisi#ennyt#enneet#entiin#"
         U"/ttaa#tta#tti#ttaisi#ttanut#ttaneet#tettiin#"
         U"/ehdä#ee#eki#ekisi#ehnyt#ehneet#ehtiin#"
-        U"/olla#ole#oli#olisi#ollut#olleet#oltiin#";
+        U"/olla#ole#oli#olisi#ollut#olleet#oltiin#"
+        U"/syödä#syö#söi#söisi#syönyt#syöneet#syötiin#";
 }
 
 // The case lists as start-up installs them for English to Finnish.
