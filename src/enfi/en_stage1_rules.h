@@ -4,6 +4,8 @@
 // reported the word handled through `result`).
 #pragma once
 
+#include <initializer_list>
+
 #include "runtime/text.h"
 
 namespace quorva {
@@ -26,5 +28,30 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result);
 bool En_Stage1_Probes_By_Class_Trail_And_Fixed_Words(long& result);
 // The last probes and fallbacks; ends with the hand-over to stage 2.
 bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long& result);
+
+// ---- the vocabulary the blocks share -------------------------------------------------
+// The word is handled: the flag becomes 2 and the stage ends. Returns true.
+bool Report_Handled(long& result);
+// A hit of class `word_class`; a hit of a noun or a name (class below 3).
+bool Hit_Of(long word_class);
+bool Hit_Below_3();
+// A word of this sentence stands two slots on (SourceIndex + 2 <= SourceCount),
+// so a rule may pass over the current word to it.
+bool Word_Follows();
+
+// The hit a lookup of a rule row accepts.
+enum class Accept { Any_Hit, Below_3, Class_3, Class_5 };
+bool Accepted(Accept accept);
+// One class lookup of a rule row: wanted class, cut, ending, accepted hit.
+struct RowLookup {
+    TextView wanted;
+    long cut = 0;
+    TextView ending = U"";
+    Accept accept = Accept::Any_Hit;
+};
+// Runs the class lookups of a row in order until one gives an accepted hit
+// and returns its number (1 for the first), 0 when none did. A hit that is
+// not accepted stands until the next lookup takes it back.
+long First_Accepted(std::initializer_list<RowLookup> lookups);
 
 }  // namespace quorva

@@ -84,12 +84,6 @@ void Emit(TextView text, long code) {
     WordClass = code;
 }
 
-bool Hit_Of(long word_class) {
-    return Hit() && WordClass == word_class;
-}
-bool Hit_Below_3() {
-    return Hit() && WordClass < 3;
-}
 void Undo_Unless_Class(long word_class) {
     if (Hit() && WordClass != word_class) Undo_Hit();
 }

@@ -57,9 +57,6 @@ bool Class_Lookup(TextView wanted, long cut = 0, TextView ending = U"");
 void Emit(TextView text, long code);
 
 // ---- acceptance ----------------------------------------------------------------------------
-// A hit of class `word_class`; a hit below 3 (a noun or a name).
-bool Hit_Of(long word_class);
-bool Hit_Below_3();
 // Undoes a standing hit whose class is not `word_class` / is above 2.
 void Undo_Unless_Class(long word_class);
 void Undo_Above_2();

@@ -115,3 +115,19 @@ inline const Text HolmGenitive = U"holmin";
 inline const Text HolmSurname = U"Holm";
 
 }  // namespace quorva
+
+namespace quorva {
+
+// Names that the English-source word analysis keeps as names, each also an
+// ordinary English word ("Rose", "Bath"). Blank-framed lists of names as
+// written, compared with the capital; a name is caught only in its list. Our
+// name lists leave out every name that is also a common word, so none fits
+// yet and the lists are empty: such words take the ordinary context rules.
+// A given name kept with the name code.
+inline const Text EnglishWordGivenNames = U" ";
+// A place name, a given name and a surname kept with the noun code.
+inline const Text EnglishWordNames = U" ";
+// A two-letter name, written with its capital, given in lower case as a name.
+inline const Text TwoLetterNames = U" ";
+
+}  // namespace quorva
