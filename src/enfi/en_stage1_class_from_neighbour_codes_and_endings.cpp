@@ -34,11 +34,6 @@ bool Any_Hit() {
     return Hit();
 }
 
-bool Report_Handled(long& result) {
-    result = 2;
-    return true;
-}
-
 }  // namespace
 
 bool En_Stage1_Class_From_Neighbour_Codes_And_Endings(long& result) {
@@ -136,7 +131,8 @@ bool En_Stage1_Class_From_Neighbour_Codes_And_Endings(long& result) {
         Plural = 1;
         return true;
     }
-    if (Last_Code() == U"01" && PrevPlural == 0 && Ends_In(word, U"s") && Lookup_Accepted(U":3", 1, Any_Hit)) {
+    if (Last_Code() == U"01" && PrevPlural == 0 && Ends_In(word, U"s") &&
+        Lookup_Accepted(U":3", 1, Any_Hit)) {
         Plural = 1;
         return true;
     }

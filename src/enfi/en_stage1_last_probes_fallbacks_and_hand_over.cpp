@@ -15,11 +15,6 @@ using namespace english_analysis;
 
 namespace {
 
-bool Report_Handled(long& result) {
-    result = 2;
-    return true;
-}
-
 // A class lookup whose hit is accepted by `accept`, reported handled.
 bool Reported(long& result, TextView wanted, long cut, bool accept_noun) {
     Class_Lookup(wanted, cut);
@@ -114,7 +109,8 @@ bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long& result) {
     // An -ing word after an article (adjective, else noun) or after
     // "menossa" (a verb).
     if (TargetIndex > 1 && Ends_In(word, U"ing")) {
-        const long article = Previous_Word().empty() ? 0 : InStr(U" a an the ", U" " + Previous_Word() + U" ");
+        const long article =
+            Previous_Word().empty() ? 0 : InStr(U" a an the ", U" " + Previous_Word() + U" ");
         if (article == 0 && Previous_Target_Word() == U"menossa" && Begins_Lower(SourceWord) &&
             Reported(result, U":3", 0, false))
             return true;
@@ -226,7 +222,8 @@ bool En_Stage1_Last_Probes_Fallbacks_And_Hand_Over(long& result) {
             return Report_Handled(result);
         }
     }
-    if (SourceIndex > 2 && Ends_In(word, U"ed") && InList(Previous_Word(), U" a an the some many much few ")) {
+    if (SourceIndex > 2 && Ends_In(word, U"ed") &&
+        InList(Previous_Word(), U" a an the some many much few ")) {
         Class_Lookup(U":3", 2);
         Undo_Unless_Class(3);
         if (!Hit()) {

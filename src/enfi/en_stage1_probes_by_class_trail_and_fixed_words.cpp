@@ -12,11 +12,6 @@ using namespace english_analysis;
 
 namespace {
 
-bool Report_Handled(long& result) {
-    result = 2;
-    return true;
-}
-
 // A class lookup whose accepted hit is reported handled.
 bool Verb_Reported(long& result, long cut = 0) {
     Class_Lookup(U":3", cut);
@@ -49,7 +44,8 @@ bool En_Stage1_Probes_By_Class_Trail_And_Fixed_Words(long& result) {
     // Noun or verb by the class trail and the words around it.
     if (Next_Word() == U"of" && Noun_Reported(result)) return true;
     if (SourceIndex > 2 && After_Subject() && Verb_Reported(result)) return true;
-    if (Ends_In(word, U"s") && Next_Token() == U" " && InList(Next_Word(), NumberWords) && Verb_Reported(result))
+    if (Ends_In(word, U"s") && Next_Token() == U" " && InList(Next_Word(), NumberWords) &&
+        Verb_Reported(result))
         return true;
     if (Last_Codes(2) == U"0108" && InList(Previous_Word(), U" that which ")) {
         Class_Lookup(U":3");
@@ -59,7 +55,8 @@ bool En_Stage1_Probes_By_Class_Trail_And_Fixed_Words(long& result) {
         }
     }
     if (Last_Codes(2) == U"0101" && Verb_Reported(result)) return true;
-    if (PrevPlural == 0 && Last_Code() == U"01" && Ends_In(word, U"s") && InList(Next_Word(), CasePrepositions)) {
+    if (PrevPlural == 0 && Last_Code() == U"01" && Ends_In(word, U"s") &&
+        InList(Next_Word(), CasePrepositions)) {
         Class_Lookup(U":1");
         if (Hit_Below_3()) {
             Plural = 1;
@@ -118,12 +115,13 @@ bool En_Stage1_Probes_By_Class_Trail_And_Fixed_Words(long& result) {
         current = LookupWord;
     }
     // A plural genitive: the apostrophe joins the word, whose slot is
-    // tagged genitive.
+    // tagged genitive. The word's slot is the one after the separator; a hit
+    // an earlier rule left standing already holds it and is taken back later.
     if (Next_Token() == U"' ") {
         LookupWord = LookupWord + U"'";
         SourceWords[SourceIndex + 1] = U" ";
         current = LookupWord;
-        Set_Tag_At(TargetIndex + 1, U"g1");
+        Set_Tag_At(Hit() ? TargetIndex : TargetIndex + 1, U"g1");
     }
     if (word == U"on") return Emit_Reported(result, U"on", 90);
     // "by" before an article reads as the preposition "on": the source word

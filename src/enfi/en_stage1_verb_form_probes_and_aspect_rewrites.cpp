@@ -7,6 +7,7 @@
 #include "enfi/en_stage1_rules.h"
 #include "enfi/english_analysis_terms.h"
 #include "runtime/yield.h"
+#include "shell/word_lists.h"
 
 namespace quorva {
 
@@ -14,9 +15,10 @@ using namespace english_analysis;
 
 namespace {
 
-bool Report_Handled(long& result) {
-    result = 2;
-    return true;
+// The last two characters of the trail become `code`; an empty trail stays
+// empty.
+void Overwrite_Last_Code(TextView code) {
+    Set_Code_At(Len(ClassCodes) - 1, code);
 }
 
 // The new target word gets "joka " in front: the verb opens a relative clause.
@@ -107,8 +109,7 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result) {
 
     // A past form in -d.
     Yield_To_Window();
-    if (Ends_In(word, U"d") &&
-        Verb_Probes({{1, U""}, {2, U""}, {3, U""}, {3, U"e"}, {3, U"y"}, {3, U""}})) {
+    if (Ends_In(word, U"d") && Verb_Probes({{1, U""}, {2, U""}, {3, U""}, {3, U"e"}, {3, U"y"}, {3, U""}})) {
         Tense = 1;
         return true;
     }
@@ -141,14 +142,10 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result) {
     // Finnish auxiliaries before an -ing word become auxiliary codes.
     if (TargetIndex > 1 && Ends_In(word, U"ing")) {
         if (Previous_Target_Word() == U"on ollut") {
-            Remove_Last_Code();
-            Append_Code(U"95");
+            Overwrite_Last_Code(U"95");
             TargetWords[TargetIndex - (Hit() ? 2 : 1)] = U"has";
         }
-        if (Ends_In(Previous_Target_Word(), U"olisi")) {
-            Remove_Last_Code();
-            Append_Code(U"95");
-        }
+        if (Ends_In(Previous_Target_Word(), U"olisi")) Overwrite_Last_Code(U"95");
     }
 
     // An -ing verb after an auxiliary is a participle.
@@ -217,12 +214,11 @@ bool En_Stage1_Verb_Form_Probes_And_Aspect_Rewrites(long& result) {
         const bool odd_separator = S(-1) != U" ";
         const Text previous_target = LCase(Previous_Target_Word());
         const bool progressive =
-            InList(Previous_Word(), U" is are be been ") || odd_separator ||
-            InList(S(-4), U" is are ") || InList(Previous_Word(), U" was were ") ||
-            InList(Next_Word(), U" a an the ") || InList(previous_target, U" olin olit olemme ") ||
-            Previous_Target_Word() == U"tulee olemaan" || Ends_In(Previous_Target_Word(), U" was") ||
-            Ends_In(Previous_Target_Word(), U" oli") || Ends_In(Previous_Target_Word(), U" olivat") ||
-            (PrevWordClass == 3 && PrevTense == 1);
+            InList(Previous_Word(), U" is are be been ") || odd_separator || InList(S(-4), U" is are ") ||
+            InList(Previous_Word(), U" was were ") || InList(Next_Word(), U" a an the ") ||
+            InList(previous_target, U" olin olit olemme ") || Previous_Target_Word() == U"tulee olemaan" ||
+            Ends_In(Previous_Target_Word(), U" was") || Ends_In(Previous_Target_Word(), U" oli") ||
+            Ends_In(Previous_Target_Word(), U" olivat") || (PrevWordClass == 3 && PrevTense == 1);
         if (progressive) {
             Class_Lookup(U":3", 4);
             Undo_Unless_Class(3);
