@@ -24,6 +24,13 @@ Text Previous_Tag() {
     return TagAt(TargetIndex - 1);
 }
 
+// The word ends in a plural or verb "s". A genitive "'s" does not count: the
+// genitive rules of the stage take it, with its genitive mark, instead of
+// these rules taking it for a plural.
+bool Ends_In_S() {
+    return Ends_In(Word(), U"s") && !Ends_In(Word(), U"'s");
+}
+
 // Determiners, plural agreement and number before the word. True when the
 // stage ends.
 bool Determiners_And_Agreement(long& result) {
@@ -33,14 +40,14 @@ bool Determiners_And_Agreement(long& result) {
         if (Last_Code() == U"01" && PrevHeadword == previous) PrevPlural = 0;
         if (InList(LCase(previous), U" a an the no ") && (Class_Lookup(U":1") || Class_Lookup(U":5")))
             return Report_Handled(result);
-        if (Last_Code() == U"01" && PrevPlural == 0 && Ends_In(Word(), U"s") && Next_Word() == U"to" &&
+        if (Last_Code() == U"01" && PrevPlural == 0 && Ends_In_S() && Next_Word() == U"to" &&
             Class_Lookup(U":3")) {
             Plural = 1;
             return Report_Handled(result);
         }
         // A plural noun after a plural noun: the one before becomes its
         // attribute ("88"); a word found unchanged is not taken.
-        if (PrevWordClass < 3 && PrevPlural > 0 && Ends_In(Word(), U"s") && Class_Lookup(U":1")) {
+        if (PrevWordClass < 3 && PrevPlural > 0 && Ends_In_S() && Class_Lookup(U":1")) {
             if (Plural > 0) {
                 Set_Code_At(TargetIndex - 2, U"88");
                 return Report_Handled(result);
@@ -50,7 +57,7 @@ bool Determiners_And_Agreement(long& result) {
     }
 
     if (Last_Codes(2) == U"9001" && PrevWordClass == 5 && Class_Lookup(U":1")) return Report_Handled(result);
-    if (Last_Code() == U"01" && Ends_In(Word(), U"s") && Next_Token() != U" " && Class_Lookup(U":1")) {
+    if (Last_Code() == U"01" && Ends_In_S() && Next_Token() != U" " && Class_Lookup(U":1")) {
         Plural = 1;
         return Report_Handled(result);
     }
@@ -59,7 +66,7 @@ bool Determiners_And_Agreement(long& result) {
     if (Last_Code() == U"90" && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
         return Report_Handled(result);
     if (Last_Code() == U"95" && Class_Lookup(U":3")) return Report_Handled(result);
-    if (SourceIndex == 1 && Ends_In(Word(), U"s") && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
+    if (SourceIndex == 1 && Ends_In_S() && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
         return Report_Handled(result);
     if (InList(Next_Word(), U" a an the some any many ") && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) {
         IngForm = 1;
@@ -69,7 +76,7 @@ bool Determiners_And_Agreement(long& result) {
         IngForm = 1;
         return Report_Handled(result);
     }
-    if (Last_Code() == U"98" && Ends_In(Word(), U"s") && Class_Lookup(U":1")) {
+    if (Last_Code() == U"98" && Ends_In_S() && Class_Lookup(U":1")) {
         Plural = 1;
         return Report_Handled(result);
     }
@@ -78,7 +85,7 @@ bool Determiners_And_Agreement(long& result) {
     if (!Has_Code(U"95") && Ends_In(Word(), U"ing") &&
         InList(LCase(Next_Word()), U" a an the my your our their his her its ") && Plain_Lookup())
         return Report_Handled(result);
-    if (Last_Code() == U"01" && !Ends_In(Word(), U"s") && Previous_Tag() == kTwoBlanks && Class_Lookup(U":1"))
+    if (Last_Code() == U"01" && !Ends_In_S() && Previous_Tag() == kTwoBlanks && Class_Lookup(U":1"))
         return Report_Handled(result);
     if (Next_Token() == U" " &&
         InList(Next_Word(), U" is are am was were be been will can must could would should ") &&
@@ -102,7 +109,7 @@ bool After_A_Noun(long& result) {
         WordClass = 8;
         return Report_Handled(result);
     }
-    if (!Ends_In(Word(), U"s") && PrevPlural == 0 && Class_Lookup(U":1")) return Report_Handled(result);
+    if (!Ends_In_S() && PrevPlural == 0 && Class_Lookup(U":1")) return Report_Handled(result);
     return false;
 }
 
@@ -119,7 +126,7 @@ bool Codes_And_Neighbours(long& result) {
     if (TargetIndex > 2 && InList(Next_Word(), U" a an the ") && Previous_Target_Word() != U" " &&
         PrevWordClass != 3 && Class_Lookup(U":3"))
         return Report_Handled(result);
-    if (Last_Code() == U"01" && PrevPlural > 0 && Ends_In(Word(), U"s") && Class_Lookup(U":1"))
+    if (Last_Code() == U"01" && PrevPlural > 0 && Ends_In_S() && Class_Lookup(U":1"))
         return Report_Handled(result);
     if (Last_Code() == U"05" && Next_Token() == U" " && InList(Next_Word(), U" a an the ") &&
         Ends_In(Previous_Target_Word(), U"sti") && Class_Lookup(U":3"))
@@ -129,16 +136,16 @@ bool Codes_And_Neighbours(long& result) {
     if (Last_Code() == U"88" && PrevWordClass == 3 && Class_Lookup(U":1")) return Report_Handled(result);
     if (Last_Code() == U"03" && Ends_In(Word(), U"ing") && Class_Lookup(U":1")) return Report_Handled(result);
     if (TargetIndex == 0 && Ends_In(Word(), U"ing") && Class_Lookup(U":1")) return Report_Handled(result);
-    if (Last_Codes(2) == U"9001" && Ends_In(Word(), U"s") && PrevPlural == 0 && Class_Lookup(U":1"))
+    if (Last_Codes(2) == U"9001" && Ends_In_S() && PrevPlural == 0 && Class_Lookup(U":1"))
         return Report_Handled(result);
-    if (Last_Code() == U"01" && Ends_In(Word(), U"s") && PrevPlural == 0 && Class_Lookup(U":3")) {
+    if (Last_Code() == U"01" && Ends_In_S() && PrevPlural == 0 && Class_Lookup(U":3")) {
         Plural = 1;
         return Report_Handled(result);
     }
     if (Last_Code() == U"01" && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) return Report_Handled(result);
     if (Last_Code() != U"95" && Ends_In(Word(), U"ing") && Class_Lookup(U":5")) return Report_Handled(result);
     if (Last_Code() == U"08" && Next_Token() == U" " && InList(Next_Word(), CasePrepositions) &&
-        Ends_In(Word(), U"s") && Class_Lookup(U":3")) {
+        Ends_In_S() && Class_Lookup(U":3")) {
         Plural = 1;
         return Report_Handled(result);
     }
@@ -199,7 +206,7 @@ bool Hyphenated_Word() {
     const long hyphen = EnStage1.HyphenPos;
     if (hyphen == 0) return false;
     if (Plain_Lookup()) return true;
-    if (Ends_In(Word(), U"s") && Plain_Lookup(1)) {
+    if (Ends_In_S() && Plain_Lookup(1)) {
         Plural = 1;
         return true;
     }
@@ -250,7 +257,7 @@ bool En_Stage1_Neighbours_And_Hyphenated_Words(long& result) {
         return Report_Handled(result);
     if (Last_Code() == U"05" && Ends_In(Previous_Target_Word(), U"sesti") && Class_Lookup(U":3"))
         return Report_Handled(result);
-    if (Last_Code() == U"01" && !Ends_In(Word(), U"s") && Class_Lookup(U":1")) return Report_Handled(result);
+    if (Last_Code() == U"01" && !Ends_In_S() && Class_Lookup(U":1")) return Report_Handled(result);
     return false;
 }
 
