@@ -96,7 +96,8 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
         if (WordClass == 5) {
             TargetIndex -= 2;
             T(0) = T(2);
-            SourceWords[SourceIndex] = LCase(S(-2));
+            // At the first source slot there is no word before to take.
+            if (SourceIndex >= 2) SourceWords[SourceIndex] = LCase(S(-2));
             SourceIndex -= 2;
             Set_Code_At(TargetIndex, U"05");
             return true;

@@ -23,8 +23,9 @@ struct TierCase {
     std::function<void()> setup;  // further state (may be empty)
     TextView target_out;          // slots 1 to TargetIndex afterwards
     TextView codes_out;
-    bool ended;             // the block or routine reported the word done
-    long source_index_out;  // 0: unchanged
+    bool ended;                        // the block or routine reported the word done
+    long source_index_out = 0;         // 0: unchanged
+    std::function<void()> check = {};  // further checks afterwards (may be empty)
 };
 
 class TierOneLastRules : public PrepositionTest {
@@ -49,6 +50,7 @@ class TierOneLastRules : public PrepositionTest {
             EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(c.codes_out));
             EXPECT_EQ(ended, c.ended);
             EXPECT_EQ(SourceIndex, c.source_index_out ? c.source_index_out : c.source_index);
+            if (c.check) c.check();
         }
     }
 };
@@ -96,7 +98,11 @@ TEST_F(TierOneLastRules, PronounsNamesAndGenitivePhrases) {
             {"a verb after voi stays in the infinitive", U"he| |can| |go", 5, U"hän| |voi| |mennä", U"2995",
              3, nullptr, U"hän| |voi| |mennä", U"299503", true},
             {"a pronoun before an adjective gives up its slot to the adjective", U"I| |happy", 3,
-             U"Minä| |iloinen", U"29", 5, nullptr, U"iloinen", U"05", true, 1},
+             U"Minä| |iloinen", U"29", 5, nullptr, U"iloinen", U"05", true, 1,
+             [] { EXPECT_EQ(To_Utf8(SourceWords[3]), "i"); }},
+            {"at the first source slot there is no word before to put back", U"happy", 1, U"Minä| |iloinen",
+             U"29", 5, nullptr, U"iloinen", U"05", true, -1,
+             [] { EXPECT_EQ(To_Utf8(SourceWords[1]), "happy"); }},
             {"a genitive noun after an adjective: both declined, code 11", U"big| |house", 3, U"iso| |talo",
              U"05", 1, [] { GenitiveFlags[3] = 1; }, U"ison talon", U"11", true},
             {"a noun after a genitive attribute joins it", U"x| |y", 3, U"ison talon| |katto", U"11", 1,
