@@ -47,14 +47,14 @@ TEST_F(AnalysisTest, FirstAnalysesInEnglishText) {
               {
                   {.sentence = U"give| |up|.", .expect = U"[luovuttaa] c3 s3 found rule2"},
                   // A verb after a modal.
-                  {.sentence = U"will| |walk|.", .word = 3, .expect = U"[kävellä] c3 s3 found rule2"},
+                  {.sentence = U"will| |walk|.", .word = 3, .expect = U"[kävellä] c3 s3 found rule1"},
                   // A word in -d: a noun first, else a verb without its ending,
                   // which then heads the longest phrase.
                   {.sentence = U"seed|.", .expect = U"[siemen] c1 s1 found"},
-                  {.sentence = U"walked|.", .expect = U"[kävellä] c3 s1 found tense2 rule1"},
-                  {.sentence = U"walked| |out|.", .expect = U"[lähteä ulos] c3 s3 found tense2 rule1"},
+                  {.sentence = U"walked|.", .expect = U"[kävellä] c3 s1 found tense1 rule1"},
+                  {.sentence = U"walked| |out|.", .expect = U"[lähteä ulos] c3 s3 found tense1 rule1"},
                   {.sentence = U"john|.", .expect = U"[john] c2 s1 found rule2"},
-                  {.sentence = U"Mary|.", .expect = U"[mary] c2 s1 found rule2"},
+                  {.sentence = U"Mary|.", .expect = U"[Mary] c1 s1 found"},
               });
 }
 

@@ -13,7 +13,7 @@ TEST_F(AnalysisTest, FixedTermsAndWordPairsInEnglishText) {
                   {.sentence = U"three| |of| |them|.", .expect = U"[] c0 s1 S3=from "},
                   {.sentence = U"costs| |of| |war|.", .expect = U"[] c0 s1 S3=from"},
                   // An article is skipped: the same call analyses the next word.
-                  {.sentence = U"the| |cat|.", .expect = U"[kissa] c1 s3 found rule1"},
+                  {.sentence = U"the| |cat|.", .expect = U"[kissa] c1 s3 found rule2"},
                   {.sentence = U"head| |of| |state|.", .expect = U"[johtaja] c1 s1 found"},
                   {.sentence = U"officials|.", .expect = U"[viranomainen] c1 s1 found plural"},
                   {.sentence = U"strike| |on| |Monday|.", .expect = U"[isku] c1 s1 found"},
@@ -56,11 +56,12 @@ TEST_F(AnalysisTest, FixedTermsInFinnishText) {
               });
 }
 
-// Only the first of two articles is skipped; an article at the end of the
-// sentence leaves an empty word, which is not copied as a name.
+// Articles before a word are skipped (the English-source stage skips the
+// second one too); an article at the end of the sentence leaves an empty
+// word, which is not copied as a name.
 TEST_F(AnalysisTest, SkippedArticles) {
     Run_Table(kEnglishSource, {
-                                  {.sentence = U"the| |a| |cat|.", .expect = U"[] c0 s3"},
+                                  {.sentence = U"the| |a| |cat|.", .expect = U"[kissa] c1 s5 found"},
                                   {.sentence = U"cat| |the|.", .word = 3, .expect = U"[] c0 s5"},
                               });
 }

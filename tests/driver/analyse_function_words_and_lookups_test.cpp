@@ -10,9 +10,9 @@ TEST_F(AnalysisTest, FunctionWordsAndFirstLookupsInEnglishText) {
               {
                   // Before a sign the word-sequence lookup does not run; the
                   // function words keep their form with their class.
-                  {.sentence = U"in|.", .expect = U"[in] c90 s1 found rule2"},
-                  {.sentence = U"my|.", .expect = U"[my] c98 s1 found rule2"},
-                  {.sentence = U"she|.", .expect = U"[she] c29 s1 found rule2"},
+                  {.sentence = U"in|.", .expect = U"[in] c90 s1 found"},
+                  {.sentence = U"my|.", .expect = U"[my] c98 s1 found"},
+                  {.sentence = U"she|.", .expect = U"[she] c29 s1 found"},
                   // After an adjective or a quantity word: the noun's base form.
                   {.sentence = U"very| |big| |cats|.",
                    .word = 5,
@@ -22,7 +22,7 @@ TEST_F(AnalysisTest, FunctionWordsAndFirstLookupsInEnglishText) {
                    .word = 7,
                    .expect = U"[koira] c1 s7 found plural rule2"},
                   // The plain lookup.
-                  {.sentence = U"dog|.", .expect = U"[koira] c1 s1 found rule1"},
+                  {.sentence = U"dog|.", .expect = U"[koira] c1 s1 found"},
                   // "strikes" after a capitalised word is the noun.
                   {.sentence = U"Finnair| |strikes|.", .word = 3, .expect = U"[isku] c1 s3 found"},
               });

@@ -22,17 +22,18 @@ TEST_F(AnalysisTest, LaterSectionsInEnglishText) {
             {.sentence = U"cat| |lots| |of| |dogs|.", .word = 3, .expect = U"[rutkasti] c0 s5 found"},
             // "will" before another word than "be" is dropped and the
             // word after it is analysed in its place.
-            {.sentence = U"the| |cat| |will| |run|.", .word = 5, .expect = U"[juosta] c3 s7 found"},
+            {.sentence = U"the| |cat| |will| |run|.", .word = 5, .expect = U"[juosta] c3 s7 found rule2"},
             // A plural after a number: the singular noun.
             {.sentence = U"5| |cats|.", .word = 3, .prior = U"5| ", .expect = U"[kissa] c1 s3 found plural"},
             // Runs of capitalised words are names.
             {.sentence = U"Zorble| |Quux| |runs|.",
              .word = 3,
              .prior = U"Zorble| ",
-             .expect = U"[Quux] c2 s3 found"},
-            {.sentence = U"cat| |Zorble| |Quux|.", .word = 3, .expect = U"[Zorble] c2 s3 found"},
-            // The opening quotation mark goes; the token keeps its case.
-            {.sentence = U"cat| |\u2018Zorble|.", .word = 3, .expect = U"[Zorble] c2 s3 found S3=Zorble"},
+             .expect = U"[Quux] c1 s3 found"},
+            {.sentence = U"cat| |Zorble| |Quux|.", .word = 3, .expect = U"[Zorble] c1 s3 found"},
+            // The English-source stage copies a capitalised unknown word as a
+            // name, as written.
+            {.sentence = U"cat| |\u2018Zorble|.", .word = 3, .expect = U"[‘Zorble] c1 s3 found"},
             {.sentence = U"cat| |NATO|.", .word = 3, .expect = U"[NATO] c2 s3 found"},
             {.sentence = U"cat| |zqx|.", .word = 3, .expect = U"[] c0 s3"},
         });

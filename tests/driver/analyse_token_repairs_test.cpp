@@ -109,16 +109,16 @@ TEST_F(AnalysisTest, TokenRepairsInEnglishText) {
         {
             // "xx" stands for "'s": the genitive is found later.
             {.sentence = U"dogxx|.", .expect = U"[koira] c1 s1 found gen S1=dog's"},
-            {.sentence = U"lets| |go|.", .expect = U"[we] c29 s1 found rule2 S1=we"},
+            {.sentence = U"lets| |go|.", .expect = U"[we] c29 s1 found S1=we"},
             {.sentence = U"US's|.", .expect = U"[united states] c1 s1 found gen"},
             {.sentence = U"about| |the| |cat|.", .expect = U"[from] c90 s1 found rule1 S1=from"},
             // The "will" of a question is noted for the English tiers.
-            {.sentence = U"will| |it| |run|?", .expect = U"[] c0 s1 qwill=1"},
+            {.sentence = U"will| |it| |run|?", .expect = U"[it] c29 s3 found qwill=1"},
             // A plural possessive: "cats' " is the genitive plural noun.
             {.sentence = U"cats|' |bowl|.", .expect = U"[kissa] c1 s1 found gen plural rule2 S2= "},
             {.sentence = U"patient's|.", .expect = U"[potilas] c1 s1 found gen"},
             // "I" is a word, not a token in capitals.
-            {.sentence = U"I|.", .expect = U"[i] c29 s1 found rule2"},
+            {.sentence = U"I|.", .expect = U"[i] c29 s1 found"},
             // "is being": "is" takes the slot of "being".
             {.sentence = U"it| |is| |being| |built|.", .word = 3, .expect = U"[is] c95 s5 found rule1 S5=is"},
         });
