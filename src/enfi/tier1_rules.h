@@ -9,9 +9,9 @@ namespace quorva {
 
 // Working variables of one call of EnFi_Tier_1; emptied at every call.
 struct Tier1Locals {
-    long WorkPos = 0;      // the slot the head moved the word to; later a scratch position
-    Text WorkWord;         // the moved word; later a scratch copy of a target word
-    long Pos61 = 0;        // first positions of codes in ClassCodes, 0 when absent
+    long WorkPos = 0;  // the slot the head moved the word to; later a scratch position
+    Text WorkWord;     // the moved word; later a scratch copy of a target word
+    long Pos61 = 0;    // first positions of codes in ClassCodes, 0 when absent
     long Pos90 = 0;
     long Pos91 = 0;
     long Pos95 = 0;

@@ -1,0 +1,163 @@
+// Sentence states for the later rule blocks of the first English-to-Finnish
+// tier: a small word table for the declension and the verb forms, the
+// English-to-Finnish word lists, and a case table laid from compact strings
+// ("talo| |on| |puhua"), with the current word on the last target slot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dictionary/lookup_state.h"
+#include "driver/rule_helpers.h"
+#include "enfi/finnish_endings.h"
+#include "enfi/tier1_rules.h"
+#include "shell/word_lists.h"
+#include "shell/word_tables.h"
+
+// The case tables name only the fields a case needs; the others keep their
+// defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace quorva::tier1_late_test {
+
+// Nouns "talo" (house), "kylä" (village), "-inen" (lukeminen); verbs "puhua"
+// (speak, back vowels), "tietää" (know, front vowels) and "syödä" (eat, a
+// stem in a diphthong).
+inline void Install_Word_Tables() {
+    ParadigmEndings = U"talo/kylä/inen/";
+    ParadigmEndings5.clear();
+    InflectionParadigms.ReDim(3000);
+    InflectionParadigms[1] = U"#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#";
+    InflectionParadigms[2] = U"#kylän#kylien#kylät#kyliä#kylä#kyli#kylää#kylään#kyliin#";
+    InflectionParadigms[3] = U"#isen#isten#iset#isia#ise#isi#ista#iseen#isiin#";
+    VerbFormTables.ReDim(2);
+    VerbFormTables[2] =
+        U"/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
+        U"/ietää#iedä#tiesi#ietäisi#iennyt#ienneet#iedettiin#"
+        U"/yödä#yö#öi#yöisi#yönyt#yöneet#yötiin#";
+}
+
+// The word lists as start-up sets them for English to Finnish.
+inline void Install_Word_Lists() {
+    const int loaded = WordTablesLoaded;
+    WordTablesLoaded = 1;  // the lists only, not the tables of the messages file
+    Direction = U"QUORVA_ES";
+    Init_Word_Lists();
+    WordTablesLoaded = loaded;
+}
+
+inline std::vector<Text> Split_Slots(TextView slots) {
+    std::vector<Text> out(1);
+    for (Char c : slots) {
+        if (c == U'|')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// Target slots 1 to TargetIndex joined by "|".
+inline Text Target_Slots() {
+    Text out;
+    for (long i = 1; i <= TargetIndex; ++i) {
+        if (i > 1) out += U"|";
+        out += TargetWords[i];
+    }
+    return out;
+}
+
+// The current word's flags before the block runs.
+struct Word {
+    long cls = 1;
+    long plural = 0;
+    long tense = 0;
+    long ing = 0;
+    Text headword;
+};
+
+// One rule case: the state in, then the state out. `target` ends with the
+// current word; `target_out` lists slots 1 to TargetIndex after the block.
+struct RuleCase {
+    std::string name;
+    Text source;  // source slots from 1 ("The| |house| |of| |x")
+    long source_index = 1;
+    Text target;
+    Text codes;
+    Word word;
+    bool returns = false;
+    Text target_out;
+    Text codes_out;
+    // Further state in (flags, tags, the other lists), set after the slots.
+    std::function<void()> more = nullptr;
+    // Further expectations on the state out.
+    std::function<void()> check = nullptr;
+    // False where a routine called by the rule writes the slots and codes:
+    // only the rule's own effects are compared then.
+    bool compare_slots = true;
+};
+
+class Tier1LateTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Install_Word_Tables();
+        Install_Word_Lists();
+        Reset_Run_Arrays();
+        Reset_Sentence_State();
+        FinnishEndings.ReDim(10);
+        EndingCut = 0;
+        HeldPluralNoun.clear();
+        PrevHeadword.clear();
+        RuleFired = 0;
+    }
+
+  public:
+    // Lays the case's sentence state as the frame leaves it before its rules:
+    // TargetIndex on the current word, the code positions computed.
+    static void Lay(const RuleCase& c) {
+        Reset_Run_Arrays();
+        Reset_Sentence_State();
+        const auto s = Split_Slots(c.source);
+        for (size_t i = 0; i < s.size(); ++i)
+            SourceWords[static_cast<long>(i) + 1] = s[i];
+        SourceCount = static_cast<long>(s.size());
+        SourceIndex = c.source_index;
+        SourceWord = S(0);
+        const auto t = Split_Slots(c.target);
+        for (size_t i = 0; i < t.size(); ++i)
+            TargetWords[static_cast<long>(i) + 1] = t[i];
+        TargetIndex = static_cast<long>(t.size());
+        ClassCodes = c.codes;
+        WordClass = c.word.cls;
+        Plural = c.word.plural;
+        Tense = c.word.tense;
+        IngForm = c.word.ing;
+        Headword = c.word.headword;
+        RuleFired = 0;
+        QuestionWillPos = 0;
+        Tier1 = Tier1Locals{};
+        Tier1.WorkPos = TargetIndex;
+        if (c.more) c.more();
+        Tier1_Code_Positions(true, true);
+    }
+
+    // Runs `block` on every case and compares the state out.
+    static void Run_Cases(bool (*block)(), const std::vector<RuleCase>& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Lay(c);
+            const bool returned = block();
+            EXPECT_EQ(returned, c.returns);
+            if (c.compare_slots) {
+                EXPECT_EQ(To_Utf8(Target_Slots()), To_Utf8(c.target_out));
+                EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(c.codes_out));
+            }
+            if (c.check) c.check();
+        }
+    }
+};
+
+}  // namespace quorva::tier1_late_test
