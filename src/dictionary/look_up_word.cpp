@@ -346,4 +346,8 @@ void Look_Up_Word(long cut, TextView ending) {
     Look_Up_Word(cut, copy);
 }
 
+bool In_User_Database(TextView word) {
+    return !word.empty() && InStr(TextBuffers[2], LF + Text(word) + U"{") > 0;
+}
+
 }  // namespace quorva

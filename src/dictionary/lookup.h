@@ -36,6 +36,8 @@ void Load_Index_Block(TextView word);  // for a word the caller does not keep
 void Look_Up_Word(long cut, Text& ending);
 // The same for a literal ending (nothing is written back).
 void Look_Up_Word(long cut = 0, TextView ending = U"");
+// The user's own database of the run holds `word` as a source word.
+bool In_User_Database(TextView word);
 
 // ---- entry readers -----------------------------------------------------------
 // Reads the entry of a one-group index line (wanted = ":d", list = EntryList)

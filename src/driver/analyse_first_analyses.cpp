@@ -64,8 +64,11 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
     }
 
     // The English-source analysis runs before the plain lookup; a verb it
-    // finds may head a longer phrase, and keeps its tense and number.
-    if (English_Source() && !Found()) {
+    // finds may head a longer phrase, and keeps its tense and number. A word
+    // of the user's own database is left to the plain lookup, which takes the
+    // user's translation first (the analysis looks words up in the dictionary
+    // index only).
+    if (English_Source() && !Found() && !In_User_Database(LookupWord)) {
         En_Analyse_Stage_1(RuleFired);
         if (Found() && WordClass == 3) {
             const long tense = Tense;
