@@ -14,11 +14,6 @@ namespace quorva {
 
 namespace {
 
-bool Pending(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-
 // Each rule runs on the word without its suffix, with nothing found yet, and
 // ends the procedure on a hit.
 bool Forms_In_Front_Of_The_Suffix(PossessiveCall& call) {

@@ -12,11 +12,6 @@ namespace quorva {
 
 namespace {
 
-bool Pending(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-
 // The owner word, the subject word and the suffix length by the word's end.
 void Read_Suffix(PossessiveCall& call) {
     struct Row {

@@ -10,16 +10,6 @@ namespace quorva {
 
 namespace {
 
-bool Pending(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-
-bool Plural_Pending(TextView pending) {
-    Plural = 1;
-    return Pending(pending);
-}
-
 bool Genitive_Pending(TextView pending) {
     Set_Genitive();
     return Pending(pending);

@@ -12,11 +12,6 @@ namespace quorva {
 
 namespace {
 
-bool Pending(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-
 // A genitive under the suffix: plural (talojensa), then singular (talonsa).
 bool Genitive_Under_Suffix(const PossessiveCall& call) {
     if (call.SuffixLength <= 0) return false;

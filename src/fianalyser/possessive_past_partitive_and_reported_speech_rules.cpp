@@ -11,16 +11,6 @@ namespace quorva {
 
 namespace {
 
-bool Pending(TextView pending) {
-    PendingWord = Text(pending);
-    return true;
-}
-
-bool Plural_Pending(TextView pending) {
-    Plural = 1;
-    return Pending(pending);
-}
-
 // A verb in the past whose -si or -ni is no suffix (halusi: wanted). A verb
 // found for a word in -ni is not taken.
 bool Past_In_Si(const PossessiveCall& call) {

@@ -66,6 +66,10 @@ Text Third_Person_Subject(TextView possessive);
 // "they" ...); an owner word outside the table leaves PendingWord as it was.
 // Only "their" makes the subject plural.
 void Set_Pending_To_Subject_Form(TextView owner);
+// PendingWord := `pending` (with Plural := 1 for the second); a rule ends
+// with it, so both report true.
+bool Pending(TextView pending);
+bool Plural_Pending(TextView pending);
 
 // The person forms that the entry word's last two letters choose once the
 // suffix has been cut: "ni", "si", "ne" (-nne), "me" (-mme), "sa"/"sä"

@@ -35,6 +35,16 @@ bool Common_Rule(TextView list, ProbeStep probe, Accepted accepted) {
     return true;
 }
 
+bool Pending(TextView pending) {
+    PendingWord = Text(pending);
+    return true;
+}
+
+bool Plural_Pending(TextView pending) {
+    Plural = 1;
+    return Pending(pending);
+}
+
 // ---- person tables --------------------------------------------------------------------------
 
 Text Third_Person_Subject(TextView possessive) {

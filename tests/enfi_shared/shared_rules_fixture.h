@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "common/sentence_slots.h"
 #include "driver/rule_helpers.h"
 #include "driver/slots.h"
 #include "enfi/conjugate_finnish_verb.h"
@@ -17,6 +18,12 @@
 #include "shell/word_tables.h"
 
 namespace quorva::shared_rules_test {
+
+using testing_support::Tags_Used;
+using testing_support::Target_Slots;
+inline void Install_Case_Lists() {
+    testing_support::Install_English_To_Finnish_Lists();
+}
 
 // Nouns: talo (house), kylä (village), koulu (school), rakennus (building),
 // auto (car), portti (gate), puutarha (garden); "vanha" (old) is declined
@@ -42,41 +49,6 @@ inline void Install_Word_Table() {
         U"/ehdä#ee#eki#ekisi#ehnyt#ehneet#ehtiin#"
         U"/olla#ole#oli#olisi#ollut#olleet#oltiin#"
         U"/syödä#syö#söi#söisi#syönyt#syöneet#syötiin#";
-}
-
-// The case lists as start-up installs them for English to Finnish.
-inline void Install_Case_Lists() {
-    const int loaded = WordTablesLoaded;
-    WordTablesLoaded = 1;  // the lists only, not the tables of the messages file
-    Direction = U"QUORVA_ES";
-    Init_Word_Lists();
-    WordTablesLoaded = loaded;
-}
-
-inline std::vector<Text> Split_Slots(TextView slots) {
-    std::vector<Text> out(1);
-    for (Char c : slots) {
-        if (c == U'|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
-// Target slots 1 to TargetIndex joined by "|".
-inline Text Target_Slots() {
-    Text out;
-    for (long i = 1; i <= TargetIndex; ++i) {
-        if (i > 1) out += U"|";
-        out += TargetWords[i];
-    }
-    return out;
-}
-
-// The tags of slots 1 to TargetIndex + 1, trailing blanks cut.
-inline Text Tags_Used() {
-    return RTrim(Left(SlotTags, TargetIndex + 1));
 }
 
 inline std::string U8(const Text& t) {
@@ -107,18 +79,7 @@ class SharedRulesTest : public ::testing::Test {
     // from 1 with TargetIndex on the last; the code trail and the tags.
     static void Lay(TextView source, long source_index, TextView target, TextView codes,
                     TextView tags = U"") {
-        const auto s = Split_Slots(source);
-        for (size_t i = 0; i < s.size(); ++i)
-            SourceWords[static_cast<long>(i) + 1] = s[i];
-        SourceCount = static_cast<long>(s.size());
-        SourceIndex = source_index;
-        SourceWord = S(0);
-        const auto t = Split_Slots(target);
-        for (size_t i = 0; i < t.size(); ++i)
-            TargetWords[static_cast<long>(i) + 1] = t[i];
-        TargetIndex = static_cast<long>(t.size());
-        ClassCodes = Text(codes);
-        Mid_Set(SlotTags, 1, tags);
+        testing_support::Lay_Slots(source, source_index, target, codes, tags);
     }
 };
 

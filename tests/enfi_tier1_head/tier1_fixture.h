@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "common/sentence_slots.h"
 #include "dictionary/lookup_state.h"
 #include "driver/rule_helpers.h"
 #include "enfi/finnish_endings.h"
@@ -16,6 +17,12 @@
 #include "shell/word_tables.h"
 
 namespace quorva::tier1_test {
+
+using testing_support::Tags_Used;
+using testing_support::Target_Slots;
+inline void Install_Word_Lists() {
+    testing_support::Install_English_To_Finnish_Lists();
+}
 
 // Nouns: "talo" (house), "koira" (dog), "kylä" (village, front vowels), the
 // -inen nouns; verbs: "puhua" (speak) and "löytää" (find, front vowels).
@@ -31,41 +38,6 @@ inline void Install_Word_Table() {
     VerbFormTables[2] =
         U"/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
         U"/öytää#öydä#öysi#öytäisi#öytänyt#öytäneet#öydettiin#";
-}
-
-inline void Install_Word_Lists() {
-    const int loaded = WordTablesLoaded;
-    WordTablesLoaded = 1;  // the lists only, not the tables of the messages file
-    Direction = U"QUORVA_ES";
-    Init_Word_Lists();
-    WordTablesLoaded = loaded;
-}
-
-inline std::vector<Text> Split_Slots(TextView slots) {
-    std::vector<Text> out(1);
-    for (Char c : slots) {
-        if (c == U'|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
-// Target slots 1 to `last` (TargetIndex by default) joined by "|".
-inline Text Target_Slots(long last = -1) {
-    if (last < 0) last = TargetIndex;
-    Text out;
-    for (long i = 1; i <= last; ++i) {
-        if (i > 1) out += U"|";
-        out += TargetWords[i];
-    }
-    return out;
-}
-
-// The tags of slots 1 to TargetIndex + 1, trailing blanks cut.
-inline Text Tags_Used() {
-    return RTrim(Left(SlotTags, TargetIndex + 1));
 }
 
 class Tier1Test : public ::testing::Test {
@@ -100,19 +72,7 @@ class Tier1Test : public ::testing::Test {
     // rule block computes them before the later rules read them.
     static void Lay(TextView source, long source_index, TextView target, TextView codes,
                     TextView tags = U"") {
-        const auto s = Split_Slots(source);
-        for (size_t i = 0; i < s.size(); ++i)
-            SourceWords[static_cast<long>(i) + 1] = s[i];
-        SourceCount = static_cast<long>(s.size());
-        SourceIndex = source_index;
-        SourceWord = S(0);
-        const auto t = Split_Slots(target);
-        for (size_t i = 0; i < t.size(); ++i)
-            TargetWords[static_cast<long>(i) + 1] = t[i];
-        TargetIndex = static_cast<long>(t.size());
-        ClassCodes = Text(codes);
-        SlotTags = Text(static_cast<size_t>(kSlotTagsLength), U' ');
-        Mid_Set(SlotTags, 1, tags);
+        testing_support::Lay_Slots(source, source_index, target, codes, tags);
         Tier1 = {};
         Tier1.WorkPos = TargetIndex;
         Tier1_Code_Positions(true, true);

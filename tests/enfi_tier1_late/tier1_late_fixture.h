@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sentence_slots.h"
 #include "dictionary/lookup_state.h"
 #include "driver/rule_helpers.h"
 #include "enfi/finnish_endings.h"
@@ -22,6 +23,11 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace quorva::tier1_late_test {
+
+using testing_support::Target_Slots;
+inline void Install_Word_Lists() {
+    testing_support::Install_English_To_Finnish_Lists();
+}
 
 // Nouns "talo" (house), "kylä" (village), "-inen" (lukeminen); verbs "puhua"
 // (speak, back vowels), "tietää" (know, front vowels) and "syödä" (eat, a
@@ -38,36 +44,6 @@ inline void Install_Word_Tables() {
         U"/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
         U"/ietää#iedä#tiesi#ietäisi#iennyt#ienneet#iedettiin#"
         U"/yödä#yö#öi#yöisi#yönyt#yöneet#yötiin#";
-}
-
-// The word lists as start-up sets them for English to Finnish.
-inline void Install_Word_Lists() {
-    const int loaded = WordTablesLoaded;
-    WordTablesLoaded = 1;  // the lists only, not the tables of the messages file
-    Direction = U"QUORVA_ES";
-    Init_Word_Lists();
-    WordTablesLoaded = loaded;
-}
-
-inline std::vector<Text> Split_Slots(TextView slots) {
-    std::vector<Text> out(1);
-    for (Char c : slots) {
-        if (c == U'|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
-// Target slots 1 to TargetIndex joined by "|".
-inline Text Target_Slots() {
-    Text out;
-    for (long i = 1; i <= TargetIndex; ++i) {
-        if (i > 1) out += U"|";
-        out += TargetWords[i];
-    }
-    return out;
 }
 
 // The current word's flags before the block runs.
@@ -120,17 +96,7 @@ class Tier1LateTest : public ::testing::Test {
     static void Lay(const RuleCase& c) {
         Reset_Run_Arrays();
         Reset_Sentence_State();
-        const auto s = Split_Slots(c.source);
-        for (size_t i = 0; i < s.size(); ++i)
-            SourceWords[static_cast<long>(i) + 1] = s[i];
-        SourceCount = static_cast<long>(s.size());
-        SourceIndex = c.source_index;
-        SourceWord = S(0);
-        const auto t = Split_Slots(c.target);
-        for (size_t i = 0; i < t.size(); ++i)
-            TargetWords[static_cast<long>(i) + 1] = t[i];
-        TargetIndex = static_cast<long>(t.size());
-        ClassCodes = c.codes;
+        testing_support::Lay_Slots(c.source, c.source_index, c.target, c.codes);
         WordClass = c.word.cls;
         Plural = c.word.plural;
         Tense = c.word.tense;

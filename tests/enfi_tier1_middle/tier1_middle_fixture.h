@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/sentence_slots.h"
 #include "dictionary/lookup_state.h"
 #include "driver/rule_helpers.h"
 #include "enfi/finnish_endings.h"
@@ -18,6 +19,9 @@
 #include "shell/word_tables.h"
 
 namespace quorva::tier1_middle {
+
+using testing_support::Tags_Used;
+using testing_support::Target_Slots;
 
 // Nouns: "talo" (house, back vowels), "kylä" (village, front vowels), "koira"
 // (dog, plural stem "koiri"). Verbs: "puhua" (back vowels), "kysyä" (front).
@@ -35,33 +39,8 @@ inline void Install_Word_Tables() {
 }
 
 inline void Install_English_Lists() {
-    const int loaded = WordTablesLoaded;
-    WordTablesLoaded = 1;  // the lists only, not the tables of the messages file
-    Direction = U"QUORVA_ES";
-    Init_Word_Lists();
-    WordTablesLoaded = loaded;
+    testing_support::Install_English_To_Finnish_Lists();
     IrregularVerbs = U"*go#went,gone%*put#put,put%*find#found,found%";
-}
-
-inline std::vector<Text> Split_Slots(TextView slots) {
-    std::vector<Text> out(1);
-    for (Char c : slots) {
-        if (c == U'|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
-// Target slots 1 to TargetIndex joined by "|".
-inline Text Target_Slots() {
-    Text out;
-    for (long i = 1; i <= TargetIndex; ++i) {
-        if (i > 1) out += U"|";
-        out += TargetWords[i];
-    }
-    return out;
 }
 
 // Source slots 1 to SourceCount joined by "|".
@@ -72,11 +51,6 @@ inline Text Source_Slots() {
         out += SourceWords[i];
     }
     return out;
-}
-
-// The tags of slots 1 to TargetIndex + 1, trailing blanks cut.
-inline Text Tags_Used() {
-    return RTrim(Left(SlotTags, TargetIndex + 1));
 }
 
 // One row: the state in (the current source word is the source slot at
@@ -126,18 +100,7 @@ class Tier1MiddleTest : public ::testing::Test {
   public:
     static void Lay(TextView source, long source_index, TextView target, TextView codes,
                     TextView tags = U"") {
-        const auto s = Split_Slots(source);
-        for (size_t i = 0; i < s.size(); ++i)
-            SourceWords[static_cast<long>(i) + 1] = s[i];
-        SourceCount = static_cast<long>(s.size());
-        SourceIndex = source_index;
-        SourceWord = S(0);
-        const auto t = Split_Slots(target);
-        for (size_t i = 0; i < t.size(); ++i)
-            TargetWords[static_cast<long>(i) + 1] = t[i];
-        TargetIndex = static_cast<long>(t.size());
-        ClassCodes = Text(codes);
-        Mid_Set(SlotTags, 1, tags);
+        testing_support::Lay_Slots(source, source_index, target, codes, tags);
     }
 
     // Runs `block` on every row, each on a fresh sentence state.
