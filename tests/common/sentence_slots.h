@@ -12,7 +12,7 @@
 
 namespace quorva::testing_support {
 
-// "a| |b" -> {"", "a", " ", "b"}: slot 0 empty, then the slots from 1.
+// "a| |b" -> {"a", " ", "b"}: the slots in order, the first for slot 1.
 inline std::vector<Text> Split_Slots(TextView slots) {
     std::vector<Text> out(1);
     for (Char c : slots) {
