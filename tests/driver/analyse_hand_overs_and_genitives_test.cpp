@@ -92,20 +92,19 @@ TEST_F(AnalysisTest, PopeContextLastsOnceSet) {
 }
 
 TEST_F(AnalysisTest, GenitivesAndWillInEnglishText) {
-    Run_Table(
-        kEnglishSource,
-        {
-            {.sentence = U"it| |is|.", .word = 3, .expect = U"[is] c95 s3 found rule2"},
-            {.sentence = U"men|.", .expect = U"[mies] c1 s1 found plural"},
-            {.sentence = U"cat's|.", .expect = U"[kissa] c1 s1 found gen"},
-            // The English-source stage drops "will" before another word and
-            // analyses that word in its place ("be" is not in the fixture);
-            // after a determiner, or at the end, "will" stays.
-            {.sentence = U"cats| |today| |will| |be| |big|.", .word = 5, .expect = U"[] c0 s7"},
-            {.sentence = U"cats| |today| |will| |zorble|.", .word = 5, .expect = U"[] c0 s7"},
-            {.sentence = U"cats| |the| |will|.", .word = 5, .expect = U"[] c0 s5"},
-            {.sentence = U"will| |zorble|.", .expect = U"[] c0 s3"},
-        });
+    Run_Table(kEnglishSource,
+              {
+                  {.sentence = U"it| |is|.", .word = 3, .expect = U"[is] c95 s3 found rule2"},
+                  {.sentence = U"men|.", .expect = U"[mies] c1 s1 found plural"},
+                  {.sentence = U"cat's|.", .expect = U"[kissa] c1 s1 found gen"},
+                  // The English-source stage drops "will" before another word and
+                  // analyses that word in its place ("be" is not in the fixture);
+                  // after a determiner, or at the end, "will" stays.
+                  {.sentence = U"cats| |today| |will| |be| |big|.", .word = 5, .expect = U"[] c0 s7"},
+                  {.sentence = U"cats| |today| |will| |zorble|.", .word = 5, .expect = U"[] c0 s7"},
+                  {.sentence = U"cats| |the| |will|.", .word = 5, .expect = U"[] c0 s5"},
+                  {.sentence = U"will| |zorble|.", .expect = U"[] c0 s3"},
+              });
 }
 
 // (Finnish text: in English text the English-source stages take a capitalised

@@ -70,7 +70,8 @@ class Stage1Test : public ::testing::Test {
         ParadigmEndings5.clear();
         InflectionParadigms.ReDim(3000);
         VerbFormTables.ReDim(2);
-        VerbFormTables[2] = U"/ellä#ele#eli#elisi#ellyt#elleet#eltiin#/osta#okse#oksi#oksisi#ossut#osseet#ostiin#";
+        VerbFormTables[2] =
+            U"/ellä#ele#eli#elisi#ellyt#elleet#eltiin#/osta#okse#oksi#oksisi#ossut#osseet#ostiin#";
         TextBuffers.ReDim(6);
         Open_Channel(kEntryChannel, U"finnish.wds", ChannelMode::Input);
     }
