@@ -30,6 +30,16 @@ bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
     return false;
 }
 
+namespace {
+
+// No a, o or u in the word: it takes front-vowel endings.
+bool No_Back_Vowel(const Text& word) {
+    const Text lower = LCase(word);
+    return !Contains(lower, U"a") && !Contains(lower, U"o") && !Contains(lower, U"u");
+}
+
+}  // namespace
+
 void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // A name is declined in the singular.
     if (Capital_First(SourceWord)) Plural = 0;
@@ -37,10 +47,13 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     Get_Case_Ending(T(0), phrase.CaseEnding, phrase.PrepSlot, unused_suffix);
     Text& ending = phrase.CaseEnding;
 
-    // Vowel harmony of the ending by the word's last letter.
+    // Vowel harmony of the ending by the word's last letter; a word with no
+    // back vowel at all takes the front vowel whatever its last letter
+    // (Helsinki: Helsingissä, Berliini: Berliinissä).
     const Text last = Right(T(0), 1);
     if (Contains(U"bcdfghjklmnpqrstvwxz", last)) ending = Replace(ending, U"ä", U"a");
     if (Contains(U"äö", last)) ending = Replace(ending, U"a", U"ä");
+    if (No_Back_Vowel(T(0))) ending = Replace(ending, U"a", U"ä");
 
     // An adverb in -sti takes no ending.
     if (Ends_With(T(0), U"sti") && WordClass == 5) {
@@ -82,8 +95,9 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
         ending.clear();
     }
 
-    // Front-vowel words take "ä" in the ending that the stem slot holds.
-    if (Contains(U"äöy", Right(T(0), 1))) stem = Replace(stem, U"a", U"ä");
+    // Front-vowel words, and words with no back vowel at all, take "ä" in the
+    // ending that the stem slot holds.
+    if (Contains(U"äöy", Right(T(0), 1)) || No_Back_Vowel(T(0))) stem = Replace(stem, U"a", U"ä");
 
     // An ablative after an elative word becomes an elative too.
     if (Word_Of(Right(T(-2), 3), U" sta stä ") && Word_Of(ending, U" lta ltä "))

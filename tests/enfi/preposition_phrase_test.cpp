@@ -61,7 +61,7 @@ TEST_F(PrepositionPhrase, NounRightAfterThePrepositionTakesTheCase) {
         {"in the villages", U"in| |the| |villages|.", 5, U"in| |kylä", U"90", 1, [] { Plural = 1; },
          U"| |kylissä", U"9001", 1, 5, U""},
         {"from Helsinki", U"from| |Helsinki|.", 3, U"from| |Helsinki", U"90", 2, {},
-         U"| |Helsingista", U"9001", 1, 3, U""},
+         U"| |Helsingistä", U"9001", 1, 3, U""},
         // Words follow: the preposition keeps its slot.
         {"in the house today", U"in| |the| |house| |today|.", 5, U"in| |talo", U"90", 1, {},
          U"in| |talossa", U"9001", 1, 5, U""},
@@ -80,7 +80,7 @@ TEST_F(PrepositionPhrase, NounRightAfterThePrepositionTakesTheCase) {
         {"in the EU", U"in| |the| |EU|.", 5, U"in| |EU", U"90", 2, {},
          U"| |EUissa", U"9001", 1, 5, U""},
         {"from New, a comma", U"from| |New|, |York|.", 3, U"from| |new", U"90", 2, {},
-         U"from| |Newista", U"9001", 1, 3, U""},
+         U"from| |Newistä", U"9001", 1, 3, U""},
     });
 }
 
@@ -100,7 +100,7 @@ TEST_F(PrepositionPhrase, FixedWordsQuantitiesAndNumbers) {
          U"from| |saarelta 12a:lta", U"9001", 1, 5, U""},
         // "people" is declined from "ihminen", in the plural.
         {"from people", U"from| |people|.", 3, U"from| |ihmisiä", U"90", 1, {},
-         U"| |ihmisista", U"9001", 1, 3, U""},
+         U"| |ihmisistä", U"9001", 1, 3, U""},
     });
 }
 
