@@ -21,6 +21,8 @@
 // The case tables name only the fields a case needs; the others keep their
 // defaults on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// GCC 12 takes the defaulted text members of such tables for uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace quorva::tier1_late_test {
 
