@@ -5,25 +5,9 @@
 
 #include "dictionary/lookup_state.h"
 #include "driver/slots.h"
+#include "fianalyser/analyser_toolkit.h"
 
 namespace quorva {
-
-namespace {
-
-// Tail n of the source word, framed by blanks, occurs in the list.
-bool Source_Tail_In(long n, TextView list) {
-    const Text& source = SourceWords[SourceIndex];
-    if (source.empty()) return false;
-    TextView tail = source;
-    if (static_cast<size_t>(n) < tail.size()) tail = tail.substr(tail.size() - static_cast<size_t>(n));
-    for (size_t at = 0; at + tail.size() + 1 < list.size(); ++at) {
-        if (list[at] != U' ' || list[at + tail.size() + 1] != U' ') continue;
-        if (list.compare(at + 1, tail.size(), tail) == 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void Choose_Adessive_Preposition(long cut, TextView ending) {
     const Text kept = LookupWord;
@@ -88,7 +72,7 @@ void Choose_Adessive_Preposition(long cut, TextView ending) {
         {5, U" vällä valla ", U"by"},
     };
     for (const EndingChoice& choice : kChoices) {
-        if (Source_Tail_In(choice.n, choice.list)) {
+        if (Word_Tail_In(SourceWords[SourceIndex], choice.n, choice.list)) {
             PendingWord = choice.preposition;
             return;
         }
@@ -104,7 +88,7 @@ void Choose_Adessive_Preposition(long cut, TextView ending) {
         {5, U" köllä kolla ", U"by"},
     };
     for (const EndingChoice& choice : kLastChoices) {
-        if (Source_Tail_In(choice.n, choice.list)) {
+        if (Word_Tail_In(SourceWords[SourceIndex], choice.n, choice.list)) {
             PendingWord = choice.preposition;
             return;
         }

@@ -41,14 +41,23 @@ TextView Tail(long n) {
 // The tail framed by blanks (or with a blank before only) in a list: every
 // blank of the list is a possible start. Runs for every rule of every stage,
 // so it compares in place without building " " & tail & " ".
-bool Tail_In(long n, TextView list) {
-    TextView tail = Tail(n);
-    const size_t length = tail.size();
+bool Framed_In(TextView word, TextView list) {
+    const size_t length = word.size();
     for (size_t at = 0; at + length + 1 < list.size(); ++at) {
         if (list[at] != U' ' || list[at + length + 1] != U' ') continue;
-        if (list.compare(at + 1, length, tail) == 0) return true;
+        if (list.compare(at + 1, length, word) == 0) return true;
     }
     return false;
+}
+
+bool Tail_In(long n, TextView list) {
+    return Framed_In(Tail(n), list);
+}
+
+bool Word_Tail_In(TextView word, long n, TextView list) {
+    if (word.empty()) return false;
+    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
+    return Framed_In(word, list);
 }
 
 bool Tail_In_Before(long n, TextView list) {

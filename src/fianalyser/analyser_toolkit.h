@@ -33,6 +33,11 @@ namespace quorva {
 // The last n letters of W (the whole word when it is shorter).
 TextView Tail(long n);
 bool Tail_In(long n, TextView list);
+// `word` framed by blanks occurs in `list`.
+bool Framed_In(TextView word, TextView list);
+// The last n letters of `word` (all of it when shorter), framed by blanks,
+// occur in `list`; an empty word never does.
+bool Word_Tail_In(TextView word, long n, TextView list);
 bool Tail_In_Before(long n, TextView list);
 bool Tail_Inside(long n, TextView list);
 bool W_Ends(TextView ending);

@@ -13,17 +13,6 @@ namespace quorva {
 
 namespace {
 
-// Tail n of `word`, framed by blanks, occurs in `list`.
-bool Word_Tail_In(TextView word, long n, TextView list) {
-    if (word.empty()) return false;
-    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
-    for (size_t at = 0; at + word.size() + 1 < list.size(); ++at) {
-        if (list[at] != U' ' || list[at + word.size() + 1] != U' ') continue;
-        if (list.compare(at + 1, word.size(), word) == 0) return true;
-    }
-    return false;
-}
-
 // The column of " " & the last three letters of `word` & " " in CaseEndings.
 long Ending_Column(const Text& word) {
     if (word.empty()) return 0;

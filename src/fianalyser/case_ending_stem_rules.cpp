@@ -10,17 +10,6 @@ namespace quorva {
 
 namespace {
 
-// Tail n of the source word as written, framed by blanks, occurs in `list`.
-bool Source_Tail_In(TextView word, long n, TextView list) {
-    if (word.empty()) return false;
-    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
-    for (size_t at = 0; at + word.size() + 1 < list.size(); ++at) {
-        if (list[at] != U' ' || list[at + word.size() + 1] != U' ') continue;
-        if (list.compare(at + 1, word.size(), word) == 0) return true;
-    }
-    return false;
-}
-
 // The cut word itself; then a word of a class above 5 is taken back.
 void Probe_Cut_Word() {
     if (!Hit()) Probe(0);
@@ -107,7 +96,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     if (!Hit() && Tail_In(3, U" nee nei ") &&
         (Probe(2, U"a") || Verb_Stem(4, 3, U"ut") || Verb_Stem(4, 3, U"yt"))) {
         PendingWord = Case_Preposition_At(word.EndingColumn);
-        if (Source_Tail_In(S(0), 2, U" na nä ")) PendingWord = U"as";
+        if (Word_Tail_In(S(0), 2, U" na nä ")) PendingWord = U"as";
         Tense = 2;
         return true;
     }
@@ -126,7 +115,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
         Tense = 2;
         bool agree = false;
         for (TextView list : {TextView(U" sta stä "), TextView(U" ssa ssä "), TextView(U" lle ")}) {
-            if (Source_Tail_In(S(0), 3, list) && Source_Tail_In(S(2), 3, list)) {
+            if (Word_Tail_In(S(0), 3, list) && Word_Tail_In(S(2), 3, list)) {
                 agree = true;
                 break;
             }
@@ -145,7 +134,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     Probe_Cut_Word();
     if (Row(Tail_In(4, U" rroi rröi "), {{3, U"ta"}})) Plural = 1;
     // A measure in the adessive: "by the metre".
-    if (Hit() && Source_Tail_In(word.Entry, 3, U" lla llä ") && Ends_With(T(0), U"metre")) {
+    if (Hit() && Word_Tail_In(word.Entry, 3, U" lla llä ") && Ends_With(T(0), U"metre")) {
         PendingWord = U"by";
         return true;
     }
@@ -211,8 +200,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     if (Row(W_Ends(U"gi"), {{2, U"kä"}})) Plural = 1;
     if (Row(W_Ends(U"poi"), {{2, U"po"}})) Plural = 1;
     if (Row(Tail_In(4, U" nnoi nnöi "), {{3, U"ta"}})) Plural = 1;
-    if (Row(Tail_In(5, U" laisi laise läisi läise ") && Source_Tail_In(S(0), 3, U" lla llä "),
-            {{2, U"nen"}}) &&
+    if (Row(Tail_In(5, U" laisi laise läisi läise ") && Word_Tail_In(S(0), 3, U" lla llä "), {{2, U"nen"}}) &&
         W_Ends(U"si"))
         Plural = 1;
     if (Row(W == U"teoi", {{2, U"ko"}})) Plural = 1;
