@@ -83,10 +83,7 @@ AnalyseFlow Finnish_Words_In_Context(AnalyseContext& ctx) {
         if (Found()) return AnalyseFlow::End;
     }
     if (S(1) == U" " && Unchanged_By_Upper(S(0), 1)) {
-        W = W + U" " + LCase(S(2));
-        Look_Up_Word(0, U"");
-        if (Found()) {
-            SourceIndex += 2;
+        if (Found_With_Next_Word()) {
             PendingWord.clear();
             return AnalyseFlow::End;
         }
@@ -169,12 +166,7 @@ AnalyseFlow Class_Preferences_And_Fixed_Words(AnalyseContext& ctx) {
     if (Last_Letters_In(W, 3, U" vat vät ")) {
         // A plural verb with the next word as one entry.
         if (S(1) == U" ") {
-            W = W + U" " + LCase(S(2));
-            Look_Up_Word(0, U"");
-            if (Found()) {
-                SourceIndex += 2;
-                return AnalyseFlow::End;
-            }
+            if (Found_With_Next_Word()) return AnalyseFlow::End;
             W = ctx.SavedWord;
         }
         // After a possessive determiner, or at the head of a sentence: a

@@ -108,10 +108,7 @@ bool Fixed_Words_And_Names(AnalyseFlow& flow) {
 bool Finnish_Last_Words(AnalyseContext& ctx) {
     Text& W = LookupWord;
     if (S(1) == U" " && Unchanged_By_Upper(S(0), 1) && Unchanged_By_Upper(S(2), 1) && Number_Of(S(2)) == 0) {
-        W = W + U" " + LCase(S(2));
-        Look_Up_Word(0, U"");
-        if (Found()) {
-            SourceIndex += 2;
+        if (Found_With_Next_Word()) {
             PendingWord.clear();
             return true;
         }
@@ -165,12 +162,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     if (In_Long_List(W, Postpositions)) {
         ctx.SavedWord = W;
         if (S(1) == U" ") {
-            W = W + U" " + LCase(S(2));
-            Look_Up_Word(0, U"");
-            if (Found()) {
-                SourceIndex += 2;
-                return AnalyseFlow::End;
-            }
+            if (Found_With_Next_Word()) return AnalyseFlow::End;
         }
         W = ctx.SavedWord;
         Look_Up_Word(0, U"");

@@ -24,12 +24,7 @@ AnalyseFlow Plural_Verb(AnalyseContext& ctx) {
     Text& W = LookupWord;
     ctx.SavedWord = W;
     if (S(1) == U" ") {
-        W = W + U" " + LCase(S(2));
-        Look_Up_Word(0, U"");
-        if (Found()) {
-            SourceIndex += 2;
-            return AnalyseFlow::End;
-        }
+        if (Found_With_Next_Word()) return AnalyseFlow::End;
     }
     W = ctx.SavedWord;
     if (Last_Letters_In(W, 4, U" ivat ivät ")) {

@@ -125,6 +125,11 @@ long& G(long k);
 // The tag of target slot TargetIndex + k.
 Text Tag(long k);
 
+// Looks the word up with the next word as one dictionary entry ("word next").
+// On a hit the next word is taken into the word (SourceIndex + 2); on a miss
+// LookupWord keeps the joined text until the caller puts its word back.
+bool Found_With_Next_Word();
+
 // The last `n` characters of `word` are one of the blank-framed `list`.
 bool Last_Letters_In(TextView word, long n, TextView list);
 // The last two letters of a word of two letters or more are "aa", "aä" or

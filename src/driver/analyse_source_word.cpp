@@ -73,6 +73,14 @@ void Analyse_Closing_Steps(AnalyseContext& ctx) {
     T(0) = ctx.KeptTargetWord;
 }
 
+bool Found_With_Next_Word() {
+    LookupWord = LookupWord + U" " + LCase(S(2));
+    Look_Up_Word(0, U"");
+    if (!Found()) return false;
+    SourceIndex += 2;
+    return true;
+}
+
 // ---- helpers ---------------------------------------------------------------------------
 
 bool Finnish_Source() {
