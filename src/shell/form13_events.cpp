@@ -57,17 +57,8 @@ Text First_Group_Tag(Char digit) {
 // The tag before a later group: rare and unclassified groups only continue
 // the previous entries after a comma.
 Text Later_Group_Tag(Char digit) {
-    switch (digit) {
-        case U'1':
-        case U'2':
-            return U" (n) ";
-        case U'3':
-            return U" (v) ";
-        case U'5':
-            return U" (a) ";
-        default:
-            return U",";
-    }
+    const Text tag = First_Group_Tag(digit);
+    return tag.empty() || tag == U" (-) " ? Text(U",") : tag;
 }
 
 // The entry at a hexadecimal byte position of the entry file; a position that
