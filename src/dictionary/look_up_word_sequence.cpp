@@ -3,6 +3,7 @@
 // "#", possessives and apostrophes dropped, "men" as "man", plural and
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
+#include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "driver/sentence_state.h"
 #include "driver/slots.h"
@@ -12,10 +13,6 @@
 namespace quorva {
 
 namespace {
-
-bool Is_Article(const Text& token) {
-    return token == U"a" || token == U"an" || token == U"the";
-}
 
 // The retries of a key that was not found whole, each only while nothing is
 // found.
@@ -64,9 +61,7 @@ void Look_Up_Word_Sequence(long& result) {
     LookupFound = 0;
     result = 0;
     long p = SourceIndex;
-    long best_end = 0;
-    long best_found = 0;
-    Text best_translation;
+    LongestHit best;
     LookupWord = LCase(SourceWords[SourceIndex]);
 
     // "EV", an electric car, in English text to be translated into Finnish.
@@ -130,19 +125,11 @@ void Look_Up_Word_Sequence(long& result) {
 
         // No headword of the block continues the key: the sequence ends here.
         if (LookupFound == 0 && !Contains(IndexBlock[1], LookupWord + U" ")) break;
-        if (LookupFound > 0) {
-            best_end = p;
-            best_translation = TargetWords[TargetIndex];
-            TargetIndex -= 1;
-            best_found = LookupFound;
-        }
+        if (LookupFound > 0) best.Remember(p);
     }
 
-    if (best_end > 0) {
-        LookupFound = best_found;
-        SourceIndex = best_end;
-        TargetIndex += 1;
-        TargetWords[TargetIndex] = best_translation;
+    if (best.Any()) {
+        best.Put_Back(true);
         result = 2;
         return;
     }

@@ -1,6 +1,7 @@
 // Dictionary headwords of several words that win over the word-by-word
 // lookup: the current word with up to four following words, longest first,
 // and a verb extended along the sentence to its longest known phrase.
+#include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "driver/sentence_state.h"
 #include "driver/slots.h"
@@ -47,9 +48,7 @@ void Look_Up_Longest_Phrase(long& result) {
 
     LookupWord = Headword;
     long p = SourceIndex;
-    long best_end = 0;
-    long best_found = 0;
-    Text best_translation;
+    LongestHit best;
     const Text own_translation = TargetWords[TargetIndex];
     LookupFound = 0;
 
@@ -59,23 +58,14 @@ void Look_Up_Longest_Phrase(long& result) {
         Yield_To_Window();
         p += 2;
         const Text& token = SourceWords[p];
-        bool article = token == U"a" || token == U"an" || token == U"the";
         LookupWord += U" ";
-        LookupWord += article ? Text(U"#") : LCase(token);
+        LookupWord += Is_Article(token) ? Text(U"#") : LCase(token);
         Look_Up_Word(0, U"");
-        if (LookupFound > 0) {
-            best_end = p;
-            best_translation = TargetWords[TargetIndex];
-            TargetIndex -= 1;
-            best_found = LookupFound;
-        }
+        if (LookupFound > 0) best.Remember(p);
     }
 
-    if (best_end > 0) {
-        LookupFound = best_found;
-        SourceIndex = best_end;
-        if (!word_has_slot) TargetIndex += 1;
-        TargetWords[TargetIndex] = best_translation;
+    if (best.Any()) {
+        best.Put_Back(!word_has_slot);
         result = 1;
         // The separator before the previous word is made a single blank, but
         // a real separator (", ") is kept.

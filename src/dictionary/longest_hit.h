@@ -1,0 +1,40 @@
+// The phrase searches that extend a word with the words after it keep the
+// longest phrase found so far: each hit's translation is taken back out of
+// the target slots and remembered, so that the search can go on with a
+// longer key, and the longest hit is put back at the end.
+#pragma once
+
+#include "driver/sentence_state.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// An English article, which a phrase key holds as "#".
+inline bool Is_Article(const Text& token) {
+    return token == U"a" || token == U"an" || token == U"the";
+}
+
+struct LongestHit {
+    long end = 0;    // the source slot of the phrase's last word, 0 for none
+    long found = 0;  // LookupFound of the hit
+    Text translation;
+
+    // After a hit ending at source slot `source_end`.
+    void Remember(long source_end) {
+        end = source_end;
+        translation = TargetWords[TargetIndex];
+        TargetIndex -= 1;
+        found = LookupFound;
+    }
+    bool Any() const { return end > 0; }
+    // The longest hit stands again, in a new slot when `new_slot`; the words
+    // it took are passed over.
+    void Put_Back(bool new_slot) const {
+        LookupFound = found;
+        SourceIndex = end;
+        if (new_slot) TargetIndex += 1;
+        TargetWords[TargetIndex] = translation;
+    }
+};
+
+}  // namespace quorva
