@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "common/sentence_slots.h"
 #include "dictionary/lookup.h"
 #include "driver/rule_helpers.h"
 #include "fien/fien_stage1.h"
@@ -17,21 +18,7 @@
 
 namespace quorva {
 
-// Splits "a| |b" into its slots.
-inline std::vector<Text> Split_Slots(TextView slots) {
-    std::vector<Text> out;
-    Text current;
-    for (Char c : slots) {
-        if (c == U'|') {
-            out.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    out.push_back(current);
-    return out;
-}
+using testing_support::Split_Slots;
 
 // The target slots 1 to TargetIndex joined by "|".
 inline Text Target_Slots() {
