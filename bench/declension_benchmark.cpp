@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "driver/sentence_state.h"
-#include "enfi/finnish_endings.h"
+#include "sentence/sentence_state.h"
+#include "enfi/declension/finnish_endings.h"
 #include "runtime/channels.h"
-#include "shell/word_tables.h"
+#include "lexicon/word_tables.h"
 
 namespace quorva {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
+#include "sentence/sentence_state.h"
 #include "runtime/channels.h"
-#include "shell/word_lists.h"
+#include "lexicon/word_lists.h"
 
 namespace quorva {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "app/qt_front.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
 #include "ui/pane_text.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -5,8 +5,8 @@
 // a verb in its base form, and end with the regular English spelling rules (a
 // final "e" dropped, a final consonant doubled).
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
 #include "runtime/yield.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -7,9 +7,9 @@
 // at the head of the phrase moves into PendingWord. A verb that no rule
 // completes gets its irregular or regular past in the final stage.
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
+#include "lexicon/names_config.h"
 #include "runtime/yield.h"
-#include "shell/names_config.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -2,7 +2,7 @@
 // "have", auxiliaries and modals, names, questions, irregular plurals and
 // verbs whose subject is plural.
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -1,8 +1,8 @@
 // The general English s-endings of a noun's plural and a verb's third person
 // singular. A verb phrase takes the ending on its first word only.
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
 #include "runtime/yield.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -8,9 +8,9 @@
 // numeric and fixed words alone; the closing rules and the general endings
 // follow.
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
+#include "lexicon/word_lists.h"
 #include "runtime/yield.h"
-#include "shell/word_lists.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

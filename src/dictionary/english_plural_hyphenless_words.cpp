@@ -2,9 +2,9 @@
 // their form, names, fixed plurals, numbers before the word, the negated
 // verb with "does not", and the once-per-word marks.
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
+#include "lexicon/word_lists.h"
 #include "runtime/yield.h"
-#include "shell/word_lists.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -3,8 +3,8 @@
 // English "ed" spelling rules, and the rest of the phrase stays behind it
 // ("look after" becomes "looked after").
 #include "dictionary/english_forms.h"
-#include "driver/slots.h"
-#include "shell/word_tables.h"
+#include "lexicon/word_tables.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

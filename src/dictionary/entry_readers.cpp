@@ -2,11 +2,11 @@
 // list, read from the entry file on its channel by byte position.
 #include "dictionary/entry_file.h"
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -4,9 +4,10 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -20,11 +21,6 @@ Text Less(const Text& w, long n) {
 // A block search: the line of `headword` in IndexBlock(1); appends nothing.
 void Search_Block(const Text& headword) {
     LookupFound = Find_Headword_Line(IndexBlock[1], headword);
-}
-
-void Take_Back_Hit() {
-    LookupFound = 0;
-    TargetIndex -= 1;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // "an", or no article ("" or a single blank). A noun gets "a" or "an" only the
 // first time in a run; later it goes without.
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
-#include "shell/word_lists.h"
+#include "lexicon/word_lists.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

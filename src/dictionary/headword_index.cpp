@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "dictionary/lookup_state.h"
+#include "sentence/lookup_state.h"
 
 namespace quorva {
 

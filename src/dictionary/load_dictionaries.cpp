@@ -12,7 +12,7 @@
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

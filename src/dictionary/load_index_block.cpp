@@ -3,8 +3,8 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
 #include "runtime/yield.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 

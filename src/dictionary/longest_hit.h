@@ -4,8 +4,8 @@
 // longer key, and the longest hit is put back at the end.
 #pragma once
 
-#include "driver/sentence_state.h"
 #include "runtime/text.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 

@@ -2,10 +2,11 @@
 // verbs, or through the probes of its possible bases. Only verb readings are
 // accepted.
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -13,11 +14,6 @@ namespace {
 
 Text Less(const Text& w, long n) {
     return Left(w, Len(w) - n);
-}
-
-void Take_Back_Hit() {
-    LookupFound = 0;
-    TargetIndex -= 1;
 }
 
 void Take_Back_Unless_Verb() {

@@ -5,12 +5,12 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
+#include "lexicon/names_config.h"
+#include "lexicon/word_lists.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/names_config.h"
-#include "shell/word_lists.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -5,10 +5,10 @@
 // When none is found, a few English function words pass through as they are.
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
+#include "lexicon/word_lists.h"
 #include "runtime/yield.h"
-#include "shell/word_lists.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -6,8 +6,8 @@
 // their results in the lookup state (dictionary/lookup_state.h).
 #pragma once
 
-#include "dictionary/lookup_state.h"
 #include "runtime/text.h"
+#include "sentence/lookup_state.h"
 
 namespace quorva {
 

@@ -3,9 +3,9 @@
 // and a verb extended along the sentence to its longest known phrase.
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
 #include "runtime/yield.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

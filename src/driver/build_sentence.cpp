@@ -1,8 +1,8 @@
 // Sentence assembly: a few word-level fixes on the target slots, the join of
 // the slots into OutputSentence, a short table of phrase fixes and the letter
 // case of the sentence's first letter.
-#include "driver/slots.h"
 #include "driver/translate.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

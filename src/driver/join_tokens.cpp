@@ -3,9 +3,9 @@
 // that are not words (web and e-mail addresses, bracketed text, backslash
 // codes, blank tokens, line breaks) are copied through untranslated, and a
 // few fixed Finnish patterns are joined or reordered.
-#include "driver/slots.h"
 #include "driver/translate.h"
-#include "shell/word_lists.h"
+#include "lexicon/word_lists.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -2,11 +2,11 @@
 // text in place of its source sentence, so that line breaks, paragraph gaps
 // and the text between sentences stay where they were, and the result is
 // written into the empty pane.
-#include "driver/slots.h"
 #include "driver/translate.h"
-#include "fien/stage13_state.h"
+#include "fien/stage13/stage13_state.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
+#include "sentence/slots.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -1,9 +1,9 @@
 // Sentence splitting: normalises the working text of the run, keeps a copy of
 // it for the layout, marks every sentence end with "@@" and splits the text
 // into SourceSentences and Translations.
-#include "driver/slots.h"
 #include "driver/translate.h"
 #include "runtime/yield.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

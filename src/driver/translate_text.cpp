@@ -1,15 +1,15 @@
 // The translation run: set-up, the sentence loop with the clean-up of each
 // sentence's tokens, and the end of each sentence. The body of the word loop
 // is in word_loop.cpp.
-#include "driver/post_editing.h"
-#include "driver/prepare_sentence.h"
-#include "driver/slots.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
+#include "lexicon/word_lists.h"
+#include "postedit/post_editing.h"
+#include "preparation/prepare_sentence.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/word_lists.h"
+#include "sentence/slots.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

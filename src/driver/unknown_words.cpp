@@ -4,12 +4,13 @@
 // an ending, capitalised names, and finally the listing of the word as
 // unknown. Every word leaves with its translation in the last target slot.
 #include "dictionary/lookup.h"
-#include "driver/slots.h"
 #include "driver/word_steps.h"
-#include "fianalyser/handle_unknown_word.h"
+#include "fianalyser/unknown_words/handle_unknown_word.h"
+#include "lexicon/word_lists.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/word_lists.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+#include "windows/forms.h"
 
 namespace quorva {
 
@@ -107,13 +108,6 @@ void List_Unknown_Word() {
 }
 
 }  // namespace
-
-double Numeric_Value(TextView s) {
-    // Only a decimal number counts: a token such as "&Hello" is a word.
-    Text t = LTrim(s);
-    if (Starts_With(t, U"&")) return 0;
-    return Val(t);
-}
 
 bool Handle_Unknown_Steps() {
     // A run of words in capitals: all but the first are read as ordinary words.

@@ -3,11 +3,11 @@
 // English-to-Finnish word and its form marks), the copy path of tokens with
 // nothing to look up, and the common tail that copies the word's separator
 // into the target slots and takes the previous-word copies.
-#include "driver/slots.h"
 #include "driver/word_steps.h"
-#include "enfi/enfi_tier1.h"
-#include "fien/fien_stage1.h"
+#include "enfi/tier1/enfi_tier1.h"
+#include "fien/stage01/fien_stage1.h"
 #include "runtime/yield.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

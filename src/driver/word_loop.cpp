@@ -1,7 +1,7 @@
 #include "driver/word_loop.h"
 
-#include "driver/sentence_state.h"
 #include "driver/word_steps.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 

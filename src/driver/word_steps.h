@@ -24,8 +24,4 @@ WordStep Complete_Word();
 // The copy path: the token goes through untranslated, then the common tail.
 WordStep Copy_Token_Through();
 
-// The numeric value of a token: the decimal number it begins with, 0 when it
-// begins with none.
-double Numeric_Value(TextView s);
-
 }  // namespace quorva

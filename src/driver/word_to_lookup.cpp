@@ -3,12 +3,12 @@
 // neighbouring separator, empty tokens are stepped over, tokens are joined,
 // English articles are settled for a Finnish target, and the word is
 // analysed.
+#include "analysis/analyse_source_word.h"
 #include "dictionary/lookup.h"
-#include "driver/analyse_source_word.h"
-#include "driver/slots.h"
 #include "driver/translate.h"
 #include "driver/word_steps.h"
 #include "runtime/yield.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

@@ -4,7 +4,7 @@
 // closes every word that reaches it and gives it its default class code.
 #pragma once
 
-#include "fien/fien_stage2.h"
+#include "fien/stage02/fien_stage2.h"
 
 namespace quorva {
 

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
 #include "driver/translate.h"
-#include "enfi/finnish_endings.h"
-#include "enfi/strip_english_affixes.h"
-#include "fianalyser/fi_analyse_stage_1.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/strip_english_affixes.h"
+#include "fianalyser/entry/fi_analyse_stage_1.h"
+#include "lexicon/messages.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "sentence/sentence_state.h"
 #include "shell/shell_state.h"
-#include "shell/word_tables.h"
 #include "ui/keys.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

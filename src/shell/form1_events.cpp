@@ -5,16 +5,16 @@
 #include <cmath>
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
 #include "driver/translate.h"
+#include "lexicon/messages.h"
+#include "lexicon/word_lists.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "sentence/sentence_state.h"
 #include "shell/shell_state.h"
-#include "shell/word_lists.h"
 #include "ui/keys.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -1,14 +1,14 @@
 // The user-databases window: it takes over the unknown words of the last
 // translation and saves a word with its translation and word class into the
 // user's own dictionaries "Finnish.oma" and "English.oma".
-#include "driver/sentence_state.h"
+#include "lexicon/messages.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "sentence/sentence_state.h"
 #include "shell/shell_state.h"
 #include "ui/keys.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -1,6 +1,6 @@
 // The help window: the help text of the current UI language.
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "lexicon/messages.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -1,9 +1,9 @@
 // The find-and-replace window: finds a text in the main window's active pane
 // and replaces it there, once or everywhere. Letter case matters.
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "lexicon/messages.h"
 #include "shell/shell_state.h"
 #include "ui/keys.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -1,8 +1,8 @@
 #include "shell/headless.h"
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "shell/forms.h"
+#include "sentence/sentence_state.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

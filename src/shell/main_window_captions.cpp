@@ -1,5 +1,5 @@
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "lexicon/messages.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

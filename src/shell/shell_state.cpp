@@ -1,9 +1,9 @@
 #include "shell/shell_state.h"
 
-#include "shell/forms.h"
-#include "shell/messages.h"
+#include "lexicon/messages.h"
 #include "ui/form.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "driver/slots.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "runtime/text.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "sentence/slots.h"
 
 namespace quorva::testing_support {
 

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "driver/slots.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 namespace {

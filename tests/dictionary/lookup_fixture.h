@@ -8,11 +8,11 @@
 #include <string>
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
-#include "shell/forms.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "sentence/sentence_state.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

@@ -1,5 +1,5 @@
+#include "lexicon/names_config.h"
 #include "lookup_fixture.h"
-#include "shell/names_config.h"
 
 namespace quorva {
 namespace {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
-#include "driver/slots.h"
 #include "driver/translate.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
+#include "sentence/slots.h"
 #include "shell/headless.h"
-#include "shell/word_tables.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

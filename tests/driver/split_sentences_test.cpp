@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "driver/slots.h"
 #include "driver/translate.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

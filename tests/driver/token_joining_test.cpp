@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "driver/slots.h"
 #include "driver/translate.h"
-#include "shell/word_lists.h"
+#include "lexicon/word_lists.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

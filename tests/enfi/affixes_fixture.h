@@ -18,10 +18,10 @@
 
 #include "common/fixture_dictionary.h"
 #include "dictionary/lookup.h"
-#include "driver/slots.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "sentence/slots.h"
 
 namespace quorva::affixes_test {
 

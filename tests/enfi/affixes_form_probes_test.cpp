@@ -1,7 +1,7 @@
 // The English word-form probes on their own: plural nouns, past forms,
 // comparison and adverbs, -ing forms.
 #include "affixes_fixture.h"
-#include "enfi/english_form_probes.h"
+#include "enfi/shared/english_form_probes.h"
 
 namespace quorva::affixes_test {
 namespace {

@@ -2,7 +2,7 @@
 // inflected or derived word finds, with its translation, class and form
 // flags, and what a word that is not recognised leaves behind.
 #include "affixes_fixture.h"
-#include "enfi/strip_english_affixes.h"
+#include "enfi/shared/strip_english_affixes.h"
 
 namespace quorva::affixes_test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "driver/sentence_state.h"
-#include "enfi/finnish_endings.h"
-#include "shell/word_tables.h"
+#include "enfi/declension/finnish_endings.h"
+#include "lexicon/word_tables.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva::declension_test {
 

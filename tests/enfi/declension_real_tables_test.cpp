@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "driver/sentence_state.h"
-#include "enfi/finnish_endings.h"
+#include "enfi/declension/finnish_endings.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
-#include "shell/word_tables.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 namespace {

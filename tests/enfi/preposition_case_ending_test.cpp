@@ -3,8 +3,8 @@
 // finished sentence completes, and agreement with an ablative before.
 #include <gtest/gtest.h>
 
-#include "driver/post_editing.h"
-#include "enfi/case_ending.h"
+#include "enfi/declension/case_ending.h"
+#include "postedit/post_editing.h"
 #include "preposition_fixture.h"
 
 namespace quorva {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/sentence_slots.h"
-#include "dictionary/lookup_state.h"
-#include "driver/slots.h"
-#include "enfi/finnish_endings.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "enfi/declension/finnish_endings.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
 
 namespace quorva::preposition_test {
 

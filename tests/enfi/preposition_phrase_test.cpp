@@ -1,6 +1,6 @@
 // A noun phrase after an English preposition put into its Finnish case, on
 // fixture sentence states: one row per path through the routine.
-#include "enfi/preposition_phrase.h"
+#include "enfi/shared/preposition_phrase.h"
 
 #include <gtest/gtest.h>
 

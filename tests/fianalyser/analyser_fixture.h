@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
-#include "driver/slots.h"
-#include "fianalyser/fi_analyse_stage_1.h"
+#include "fianalyser/entry/fi_analyse_stage_1.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
-#include "shell/word_tables.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 

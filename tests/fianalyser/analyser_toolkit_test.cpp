@@ -1,5 +1,5 @@
 // The rule toolkit: tail tests on the working word and taking back a hit.
-#include "fianalyser/analyser_toolkit.h"
+#include "fianalyser/entry/analyser_toolkit.h"
 
 #include "analyser_fixture.h"
 

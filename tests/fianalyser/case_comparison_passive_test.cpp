@@ -1,8 +1,8 @@
 // Comparison and participle forms and the passive present over the fixture
 // dictionary.
 #include "analyser_fixture.h"
-#include "fianalyser/analyser_toolkit.h"
-#include "fianalyser/comparison_and_passive.h"
+#include "fianalyser/case_rules/comparison_and_passive.h"
+#include "fianalyser/entry/analyser_toolkit.h"
 
 namespace quorva {
 namespace {

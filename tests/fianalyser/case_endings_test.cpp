@@ -1,10 +1,10 @@
 // The case-ending analysis, the participle probe, the adessive preposition
 // and the adessive possession phrases over the fixture dictionary.
-#include "fianalyser/case_endings.h"
+#include "fianalyser/case_rules/case_endings.h"
 
 #include "analyser_fixture.h"
-#include "fianalyser/adessive_preposition.h"
-#include "shell/word_lists.h"
+#include "fianalyser/case_rules/adessive_preposition.h"
+#include "lexicon/word_lists.h"
 
 namespace quorva {
 namespace {

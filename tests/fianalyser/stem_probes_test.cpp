@@ -1,5 +1,5 @@
 // The verb and noun stem probes over the fixed stem-change pairs.
-#include "fianalyser/stem_probes.h"
+#include "fianalyser/case_rules/stem_probes.h"
 
 #include "analyser_fixture.h"
 

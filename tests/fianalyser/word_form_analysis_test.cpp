@@ -1,7 +1,7 @@
 // Inflected Finnish words through the analyser's entry and first stages,
 // against a dictionary of base forms only.
 #include "analyser_fixture.h"
-#include "fianalyser/fi_analyse_stages.h"
+#include "fianalyser/entry/fi_analyse_stages.h"
 
 namespace quorva {
 namespace {

@@ -1,6 +1,6 @@
 // Yes/no questions with -ko/-kö, through the analyser.
 #include "analyser_fixture.h"
-#include "fianalyser/fi_analyse_stages.h"
+#include "fianalyser/entry/fi_analyse_stages.h"
 
 namespace quorva {
 namespace {

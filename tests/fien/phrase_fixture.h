@@ -2,8 +2,8 @@
 // English prepositional phrases built and a fresh list of nouns met.
 #pragma once
 
-#include "fien/phrase_rules.h"
-#include "fien/stage1_extra_blocks.h"
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_extra_blocks.h"
 #include "stage1_fixture.h"
 
 namespace quorva {

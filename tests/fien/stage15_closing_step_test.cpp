@@ -2,7 +2,7 @@
 // the waiting word put in front of it with or without "the", the merge into
 // the previous slot, the tags, and the default class code, which no other
 // place writes for a Finnish-to-English word.
-#include "fien/stage15_blocks.h"
+#include "fien/stage15/stage15_blocks.h"
 #include "stage15_fixture.h"
 
 namespace quorva {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/lookup_state.h"
-#include "driver/rule_helpers.h"
 #include "fien/fien_stages.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 

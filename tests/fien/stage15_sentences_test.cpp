@@ -8,8 +8,8 @@
 #include <string>
 
 #include "dictionary/lookup.h"
-#include "driver/slots.h"
 #include "runtime/channels.h"
+#include "sentence/slots.h"
 #include "shell/headless.h"
 #include "ui/services.h"
 

@@ -9,12 +9,12 @@
 
 #include "common/sentence_slots.h"
 #include "dictionary/lookup.h"
-#include "driver/rule_helpers.h"
-#include "fien/fien_stage1.h"
-#include "fien/stage1_blocks.h"
-#include "fien/word_tools.h"
-#include "shell/word_lists.h"
-#include "shell/word_tables.h"
+#include "fien/stage01/fien_stage1.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/forms.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 using namespace quorva;
 

@@ -13,15 +13,15 @@
 #include <string>
 
 #include "dictionary/lookup.h"
-#include "driver/sentence_state.h"
+#include "lexicon/messages.h"
+#include "lexicon/messages_file_writer.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
-#include "shell/forms.h"
-#include "shell/messages.h"
-#include "shell/messages_file_writer.h"
+#include "sentence/sentence_state.h"
 #include "shell/shell_state.h"
-#include "shell/word_tables.h"
 #include "ui/services.h"
+#include "windows/forms.h"
 
 namespace quorva {
 

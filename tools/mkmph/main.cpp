@@ -15,8 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "shell/messages_file_writer.h"
-#include "shell/word_tables_format.h"
+#include "lexicon/messages_file_writer.h"
+#include "lexicon/word_tables_format.h"
 
 namespace fs = std::filesystem;
 using namespace quorva;

@@ -4,8 +4,8 @@
 # from the few sources it needs, so it does not wait for the whole library.
 add_executable(mkmph
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/messages_file_writer.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/word_tables_format.cpp
+  ${CMAKE_SOURCE_DIR}/src/lexicon/messages_file_writer.cpp
+  ${CMAKE_SOURCE_DIR}/src/lexicon/word_tables_format.cpp
   ${CMAKE_SOURCE_DIR}/src/runtime/text.cpp)
 target_include_directories(mkmph PRIVATE ${CMAKE_SOURCE_DIR}/src)
 

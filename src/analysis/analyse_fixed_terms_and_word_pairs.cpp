@@ -1,0 +1,166 @@
+// Fixed terms and word pairs of both languages: a following "of" or "about"
+// rewritten to "from" for the later "from" constructions, skipped articles
+// and participles of "olla", terms with one fixed sense, words that stay
+// names, and adjectives in "-myönteinen".
+#include "analysis/analyse_rules.h"
+#include "dictionary/lookup.h"
+#include "lexicon/names_config.h"
+#include "lexicon/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+// The current token gives no target word; the blocks after this one work on
+// the next word.
+void Skip_To_Next_Word(AnalyseContext& ctx) {
+    SourceIndex += 2;
+    Rederive_Word_Fully(ctx);
+}
+
+}  // namespace
+
+AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
+    const Text& W = LookupWord;
+
+    // "one of them": the "of" is read as "from" when its turn comes.
+    if (W == U"one" && S(2) == U"of") S(2) = U"from ";
+    if (InList(W, NumberWords) && S(2) == U"of") S(2) = U"from ";
+
+    if (InList(LCase(S(0)), U" a an the ")) Skip_To_Next_Word(ctx);
+    // Participles of "olla" ("being") add nothing to the translation.
+    if (InList(LCase(S(0)),
+               U" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
+               U"olevaa "))
+        Skip_To_Next_Word(ctx);
+
+    if (W == U"as" && S(2) == U"of") S(2) = U"from";
+
+    if (W == U"teillä") {
+        Emit(U"on the roads", 9);
+        return AnalyseFlow::End;
+    }
+    if (W == U"head" && S(2) == U"of") {
+        Emit(U"johtaja", 1);
+        return AnalyseFlow::End;
+    }
+    if (W == U"officials") {
+        Emit(U"viranomainen", 1);
+        Plural = 1;
+        return AnalyseFlow::End;
+    }
+    if (W == U"strike" && S(2) == U"on") {
+        Emit(U"isku", 1);
+        return AnalyseFlow::End;
+    }
+    if (W == U"strike's") {
+        Emit(U"isku", 1);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    // "strike" after a preposition and a noun is the noun too.
+    if (W == U"strike" && CodesEnd(U"9001")) {
+        Emit(U"isku", 1);
+        return AnalyseFlow::End;
+    }
+    if (W == U"appealing" && S(2) == U"for") {
+        Emit(U"anomassa", 2);
+        return AnalyseFlow::End;
+    }
+    if (W == U"impact" && S(2) == U"on") {
+        S(2) = U"to";
+        Emit(U"vaikutus", 1);
+        return AnalyseFlow::End;
+    }
+    if (W == U"costs" && S(2) == U"of") S(2) = U"from";
+
+    // A capitalised word in -maan is the genitive of a name in -maa.
+    if (Unchanged_By_Upper(SourceWord, 1) && Last_Letters_In(W, 4, U" maan mään ")) {
+        Look_Up_Word(1, U"");
+        if (Found()) {
+            Gen(0) = 1;
+            return AnalyseFlow::End;
+        }
+    }
+
+    // "would also" becomes "also would"; W and SW keep "would" until the word
+    // is taken from the token again.
+    if (SourceWord == U"would" && S(2) == U"also") {
+        S(0) = U"also";
+        S(2) = U"would";
+    }
+    if (SourceWord == U"with" && S(2) == U"no") {
+        Emit(U"ilma", 8);
+        SourceIndex += 2;
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"Act") S(0) = U"law";
+    if (SourceWord == U"including" && S(2) == U"the") {
+        Emit(U"mukaan lukien", 8);
+        SourceIndex += 2;
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"powers") {
+        Emit(U"vaikutusvoima", 2);
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"Labour") {
+        Emit(U"Työväenpuolue", 2);
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"Labour's") {
+        Emit(U"Työväenpuolue", 2);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"more" && S(2) == U"about") S(2) = U"from";
+
+    // Words of firm and club names are names; the driver's fall-backs copy
+    // them.
+    if (InList(SourceWord, U" & Club Mount Sons ") || InList(SourceWord, FirmNameSurnames)) {
+        WordClass = 2;
+        return AnalyseFlow::End;
+    }
+
+    // A token that ends in a capital, a digit or a sign is a name unless the
+    // dictionary knows it.
+    if (W != U"i" && !SourceWord.empty() && Unchanged_By_Upper(SourceWord, Len(SourceWord))) {
+        Look_Up_Word(0, U"");
+        if (!Found()) Emit(SourceWord, 2);
+        return AnalyseFlow::End;
+    }
+
+    if (SourceWord == AdverbSurnameGenitive) {
+        Emit(Left(SourceWord, Len(SourceWord) - 2), 2);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"Puolaa") {
+        Emit(U"Poland", 2);
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"into") S(0) = U"to";
+    if (SourceWord == U"out" && S(2) == U"of") {
+        S(2) = U"from";
+        Emit(U"pois", 8);
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"TE-asioiden") {
+        Emit(U"TE-matter", 1);
+        Plural = 1;
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"PM's") {
+        Emit(U"Pääministeri", 1);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (Ends_With(W, U"-myönteinen")) {
+        Emit(U"pro-" + Left(W, Len(W) - 11), 5);
+        return AnalyseFlow::End;
+    }
+    return AnalyseFlow::GoOn;
+}
+
+}  // namespace quorva

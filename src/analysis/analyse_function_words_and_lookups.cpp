@@ -1,0 +1,109 @@
+// Function words that keep their own form and class, noun retries of an
+// English word after a quantity word, Finnish verbs in -paa/-pää, the plain
+// dictionary lookup of the word, and acronyms with the genitive ":n".
+#include "analysis/analyse_rules.h"
+#include "dictionary/lookup.h"
+#include "enfi/shared/strip_english_affixes.h"
+#include "lexicon/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+// After an adjective or a quantity word ("more", "some" ...) an English word
+// is tried as a noun: through its base form, without a final "s", through its
+// affixes. True when a noun or a name was found.
+bool Retry_As_Noun(AnalyseContext& ctx) {
+    Find_English_Base_Form(U":1", 0, U"");
+    if (Found() && WordClass < 3) {
+        RuleFired = 2;
+        return true;
+    }
+    Undo_Hit();
+    LookupWord = ctx.SavedWord;
+
+    if (Right(LookupWord, 1) == U"s") {
+        Look_Up_Word(1, U"");
+        if (Found() && WordClass < 3) {
+            Plural = 1;
+            RuleFired = 2;
+            return true;
+        }
+        Undo_Hit();
+    }
+
+    Strip_English_Affixes();
+    if (Found() && WordClass < 3) {
+        RuleFired = 2;
+        return true;
+    }
+    Undo_Hit();
+    LookupWord = ctx.SavedWord;
+    return false;
+}
+
+}  // namespace
+
+AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
+    const Text& W = LookupWord;
+
+    if (InList(W, CasePrepositions)) {
+        Emit(W, 90);
+        RuleFired = 2;
+        return AnalyseFlow::End;
+    }
+    if (InList(W, U" my your our their his her its ")) {
+        Emit(W, 98);
+        RuleFired = 2;
+        return AnalyseFlow::End;
+    }
+    if (InList(W, U" i you we they he she it ")) {
+        Emit(W, 29);
+        RuleFired = 2;
+        return AnalyseFlow::End;
+    }
+
+    if (English_Source() && TargetIndex > 2 &&
+        (Last_Code() == U"05" || InList(S(-2), U" more much some few ")) && Retry_As_Noun(ctx))
+        return AnalyseFlow::End;
+
+    // A Finnish verb in -paa/-pää after a noun that is not a genitive: its
+    // infinitive ends in -vata/-vätä.
+    if (Last_Code() == U"01" && Finnish_Source() && Last_Letters_In(W, 3, U" paa pää ")) {
+        if (Gen(-1) == 0) {
+            Look_Up_Word(3, U"vata");
+            if (Found() && WordClass == 3) {
+                RuleFired = 2;
+                return AnalyseFlow::End;
+            }
+        }
+        Undo_Hit();
+    }
+
+    // The plain lookup. Genitive classes of the index (7 also plural) are
+    // nouns with the genitive mark.
+    if (!Found()) Look_Up_Word(0, U"");
+    if (Found()) {
+        if (WordClass == 6) {
+            WordClass = 1;
+            Gen(0) = 1;
+        } else if (WordClass == 7) {
+            WordClass = 1;
+            Gen(0) = 1;
+            Plural = 1;
+        }
+        RuleFired = 1;
+        return AnalyseFlow::End;
+    }
+
+    // An acronym in the genitive keeps its capitals: "EU:n".
+    if (Right(W, 2) == U":n") {
+        Emit(Left(SourceWord, Len(SourceWord) - 2), 2);
+        Gen(0) = 1;
+        RuleFired = 1;
+        return AnalyseFlow::End;
+    }
+    return AnalyseFlow::GoOn;
+}
+
+}  // namespace quorva

@@ -1,0 +1,74 @@
+// First names and surnames: a first name gives the subject's possessive
+// pronoun, and names spelled like ordinary Finnish words are kept as names
+// before a lookup can read them as those words.
+#include "analysis/analyse_rules.h"
+#include "lexicon/names_config.h"
+#include "lexicon/word_tables.h"
+
+namespace quorva {
+
+AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
+    const Text& token = S(0);
+    // The name lists are lower case; a name in both lists ends as "her".
+    const Text lower = LCase(token);
+    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
+    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
+
+    if (token == AdjectiveFemaleName) {
+        Emit(LCase(token), 2);
+        return AnalyseFlow::End;
+    }
+    if (token == U"Ankara") {
+        Emit(U"Ankara", 2);
+        return AnalyseFlow::End;
+    }
+    if (token == U"Ankaran") {
+        Emit(U"Ankara", 2);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (token == AdverbMaleName) {
+        Emit(token, 2);
+        return AnalyseFlow::End;
+    }
+    return AnalyseFlow::GoOn;
+}
+
+AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
+    const Text& token = S(0);
+    if (token == U"PM") {
+        Emit(U"pääministeri", 2);
+        return AnalyseFlow::End;
+    }
+    if (token == NounSurname) {
+        Emit(token, 2);
+        return AnalyseFlow::End;
+    }
+    if (token == U"patient's") {
+        Emit(U"potilas", 1);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (token == NounSurnameGenitive) {
+        Emit(Left(token, Len(token) - 1), 2);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    if (token == NounSurname2 || (token == NounSurname3 && TargetIndex > 1) || token == FourLetterSurname) {
+        Emit(token, 2);
+        return AnalyseFlow::End;
+    }
+    if (SourceWord == U"EV") {
+        Emit(U"sähköauto", 1);
+        return AnalyseFlow::End;
+    }
+    // A token without lower-case letters (capitals, digits, signs) is copied
+    // as a name; "I" is a word.
+    if (LookupWord != U"i" && token == UCase(LookupWord)) {
+        Emit(token, 2);
+        return AnalyseFlow::End;
+    }
+    return AnalyseFlow::GoOn;
+}
+
+}  // namespace quorva

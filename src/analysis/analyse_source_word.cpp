@@ -1,0 +1,138 @@
+// The per-word analysis: one ordered list of rule blocks that every source
+// token passes before the rule chain of its direction. The first block that
+// completes the word ends the list, so the order of the blocks is their
+// priority. A word that no block completes leaves with LookupFound 0, and the
+// driver's fall-backs take it.
+#include "analysis/analyse_source_word.h"
+
+#include <cstring>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "analysis/analyse_rules.h"
+#include "dictionary/lookup.h"
+
+namespace quorva {
+
+namespace {
+
+const AnalyseBlock kBlocks[] = {
+    Repair_Source_Token,
+    Name_Gender_And_Kept_Names,
+    Repair_Word_Forms,
+    Fixed_Names_And_Capitals,
+    Clock_Words_And_Pronoun_Ne,
+    Fixed_Terms_And_Word_Pairs,
+    Acronyms_And_Hyphen_Words,
+    First_Analyses,
+    Function_Words_And_Lookups,
+    Verb_Endings_And_Numbers,
+    Analyser_Hand_Overs,
+    Finnish_Participles,
+    Fixed_Words_And_Genitives,
+    English_Negation_And_Names,
+    Look_Ahead_And_Name_Runs,
+    Numbers_And_Obligation_Forms,
+    Plural_Verbs_And_Negated_Clauses,
+    Pronouns_And_Long_A_Words,
+    Class_Preferences_And_Fixed_Words,
+    Plural_Verbs_And_Case_Suffixes,
+    Closing_Rules,
+};
+
+}  // namespace
+
+void Analyse_Source_Word() {
+    AnalyseContext ctx;
+    for (AnalyseBlock block : kBlocks) {
+        AnalyseFlow flow = block(ctx);
+        if (flow == AnalyseFlow::End) return;
+        if (flow == AnalyseFlow::Closing) break;
+    }
+    Analyse_Closing_Steps(ctx);
+}
+
+void Analyse_Closing_Steps(AnalyseContext& ctx) {
+    if (LookupFound == 0)
+        LookupWord = LCase(S(0));
+    else
+        LookupWord = SourceToken;
+    ctx.KeptTargetWord = T(0);
+
+    // A verb found through another form may head a longer phrase.
+    if (WordClass == 3 && Headword != SourceWord) {
+        Look_Up_Longest_Phrase(RuleFired);
+        if (RuleFired > 0) return;
+    }
+    if (Left(T(0), 8) == U"to have ") {
+        SourceWord = Headword;
+        Look_Up_Longest_Phrase(RuleFired);
+        if (RuleFired > 0) return;
+    }
+    T(0) = ctx.KeptTargetWord;
+}
+
+bool Found_With_Next_Word() {
+    LookupWord = LookupWord + U" " + LCase(S(2));
+    Look_Up_Word(0, U"");
+    if (!Found()) return false;
+    SourceIndex += 2;
+    return true;
+}
+
+// ---- helpers ---------------------------------------------------------------------------
+
+bool Finnish_Source() {
+    return UCase_Char(Char_At(Direction, Len(Direction))) == U'E';
+}
+
+bool English_Source() {
+    return UCase_Char(Char_At(Direction, Len(Direction))) == U'S';
+}
+
+void Emit(TextView text, long word_class) {
+    LookupFound = 1;
+    TargetIndex += 1;
+    T(0) = Text(text);
+    WordClass = word_class;
+}
+
+void Undo_Hit() {
+    if (!Found()) return;
+    Take_Back_Hit();
+}
+
+bool Look_Up_Wanted(long cut, TextView ending, long wanted) {
+    if (Found()) return true;
+    Look_Up_Word(cut, ending);
+    if (Found() && wanted != 0 && WordClass != wanted) Undo_Hit();
+    return Found();
+}
+
+bool Last_Letters_In(TextView word, long n, TextView list) {
+    return InList(Right(word, n), list);
+}
+
+bool Ends_In_Long_A(TextView word) {
+    return Len(word) >= 2 && InStr(U"aaää", Right(word, 2)) > 0;
+}
+
+bool Unchanged_By_Upper(TextView s, long pos) {
+    Char c = Char_At(s, pos);
+    return UCase_Char(c) == c;
+}
+
+void Rederive_Word() {
+    LookupWord = LCase(S(0));
+    SourceWord = S(0);
+}
+
+void Rederive_Word_Fully(AnalyseContext& ctx) {
+    Rederive_Word();
+    ctx.SavedWord = LookupWord;
+    StartsWithCapital = 0;
+    RuleFired = 0;
+}
+
+}  // namespace quorva

@@ -1,0 +1,98 @@
+// The first blocks every token meets: tokens that sentence preparation left
+// in a coded or split form are repaired, and the word is taken from the
+// token.
+#include "analysis/analyse_rules.h"
+#include "dictionary/lookup.h"
+#include "fianalyser/entry/fi_analyse_stage_1.h"
+
+namespace quorva {
+
+AnalyseFlow Repair_Source_Token(AnalyseContext&) {
+    // "xx" stands for the plural possessive.
+    if (Ends_With(S(0), U"xx")) S(0) = Replace(S(0), U"xx", U"'s");
+
+    // A closing bracket belongs to the separator.
+    if (Ends_With(S(0), U")")) {
+        S(0) = Replace(S(0), U")", U"");
+        S(1) = U") ";
+    }
+
+    // The "will" of a question: the English-to-Finnish tiers turn it into the
+    // question form.
+    if (LCase(S(0)) == U"will" && SourceWords[SourceCount] == U"?") QuestionWillPos = TargetIndex + 1;
+
+    if (S(0) == U"about" && InList(S(2), U" a an the ")) S(0) = U"from";
+
+    if (LCase(S(0)) == U"lets") S(0) = U"let's";
+    if (LCase(S(0)) == U"let's") S(0) = U"we";
+
+    if (LCase(S(0)) == U"us's") {
+        Emit(U"united states", 1);
+        Gen(0) = 1;
+        return AnalyseFlow::End;
+    }
+    return AnalyseFlow::GoOn;
+}
+
+namespace {
+
+// A Finnish third person plural after a plural subject: the verb's base form
+// replaces the token, so the later blocks see the infinitive. Nothing is
+// appended.
+void Reduce_Plural_Verb() {
+    const bool plural_subject = PrevPlural > 0 || Contains(T(-1), U" and ") || S(-2) == U"jotka";
+    if (!(Finnish_Source() && TargetIndex > 1 && Last_Letters_In(LookupWord, 3, U" vat vät ") &&
+          plural_subject))
+        return;
+    Look_Up_Wanted(3, U"", 3);
+    Look_Up_Wanted(3, U"a", 3);
+    if (!Found()) {
+        Fi_Analyse_Stage_1();
+        if (Found() && WordClass != 3) Undo_Hit();
+    }
+    if (Found()) {
+        LookupWord = Headword;
+        S(0) = LookupWord;
+        Undo_Hit();
+    } else {
+        // The analyser may have left the word changed.
+        LookupWord = LCase(S(0));
+    }
+}
+
+}  // namespace
+
+AnalyseFlow Repair_Word_Forms(AnalyseContext&) {
+    Rederive_Word();
+
+    Reduce_Plural_Verb();
+
+    // An English plural possessive: "dogs' ".
+    if (Ends_With(S(0), U"s") && S(1) == U"' ") {
+        S(1) = U" ";
+        Find_English_Base_Form(U":1", 0, U"");
+        if (Found()) {
+            Gen(0) = 1;
+            Plural = 1;
+            RuleFired = 2;
+            return AnalyseFlow::End;
+        }
+    }
+
+    // After an opening quotation mark the previous word's code is neutral.
+    if (TargetIndex > 2 && S(-1) == U" \"") Set_Code_At(TargetIndex - 1, U"88");
+
+    // "H5N1-virus": the prefix gets its own slot, then the rest is the word.
+    if (Left(S(0), 5) == U"H5N1-") {
+        TargetIndex += 1;
+        T(0) = U"H5N1";
+        Append_Code(U"01");
+        TargetIndex += 1;
+        T(0) = U" ";
+        LookupWord = Mid(LookupWord, 6);
+        S(0) = LookupWord;
+    }
+    return AnalyseFlow::GoOn;
+}
+
+}  // namespace quorva

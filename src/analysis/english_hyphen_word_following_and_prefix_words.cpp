@@ -1,0 +1,148 @@
+// Hyphenated English words, second block of rules: "e-mail" respelled, the
+// word as a phrase with the next word, the word whole and as two parts joined
+// by a hyphen, past and plural endings, number-led words of age and time, one
+// fixed abbreviation, and the prefixes "anti-", "ultra-" and "inter-".
+#include "analysis/english_hyphen_word.h"
+#include "dictionary/lookup.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// The word and the next source word as one dictionary phrase. The next word
+// is taken in only across a single blank: a phrase never swallows a comma or
+// a full stop standing between the two.
+bool Phrase_With_Next_Word(HyphenWord& h) {
+    h.PhraseWord = LookupWord;
+    if (S(1) != U" " || Trim(S(2)).empty()) return false;
+    LookupWord = h.PhraseWord + U" " + LCase(S(2));
+    Look_Up_Word(0, U"");
+    // Found as written, or with the next word in its singular: either way
+    // the next word is translated here and the driver goes on after it.
+    if (LookupFound == 0 && Ends_With(LookupWord, U"s")) {
+        Look_Up_Word(1, U"");
+        if (LookupFound > 0) Plural = 1;
+    }
+    if (LookupFound > 0) {
+        SourceIndex += 2;
+        return true;
+    }
+    LookupWord = h.PhraseWord;
+    return false;
+}
+
+// Head and rest joined by a hyphen when both are in the dictionary.
+bool Head_And_Rest_Joined(HyphenWord& h) {
+    h.EntryWord = LookupWord;
+    long p = InStr(h.EntryWord, U"-");
+    if (p == 0) return false;
+    Hyphen_Plain_Lookup(Left(h.EntryWord, p - 1));
+    if (LookupFound > 0) {
+        Hyphen_Plain_Lookup(Mid(h.EntryWord, p + 1));
+        if (LookupFound > 0) {
+            Join_Last_Two(U"-");
+            return true;
+        }
+        TargetIndex -= 1;
+    }
+    LookupWord = h.EntryWord;
+    return false;
+}
+
+// A word that begins with a number and ends in an age or time phrase is
+// written without the dictionary: "10-year-old" is "10 vuotias".
+bool Number_Led_Word() {
+    if (English_Leading_Number(LookupWord) == 0) return false;
+    struct Suffix {
+        const char32_t* english;
+        const char32_t* finnish;
+    };
+    static const Suffix suffixes[] = {
+        {U"-a-year", U" vuosi"},
+        {U"-year-old", U" vuotias"},
+        {U"-year-olds", U" vuotiaita"},
+        {U"-second", U" sekuntia"},
+    };
+    for (const Suffix& s : suffixes) {
+        TextView suffix(s.english);
+        if (!Ends_With(LookupWord, suffix)) continue;
+        Add_Target_Slot(Left(LookupWord, Len(LookupWord) - static_cast<long>(suffix.size())) + s.finnish);
+        WordClass = 1;
+        LookupFound = 1;
+        return true;
+    }
+    return false;
+}
+
+// A prefix word: the rest is looked up with its noun reading preferred and
+// the Finnish prefix or postposition put with it.
+bool Prefix_Word(const HyphenWord& h, TextView prefix, TextView before, TextView after) {
+    if (!Starts_With(LookupWord, prefix)) return false;
+    PreferNoun = 1;
+    Hyphen_Plain_Lookup(Mid(LookupWord, static_cast<long>(prefix.size()) + 1));
+    PreferNoun = 0;
+    if (LookupFound > 0) {
+        T(0) = Text(before) + T(0) + Text(after);
+        return true;
+    }
+    LookupWord = LCase(h.Written);
+    return false;
+}
+
+}  // namespace
+
+bool Hyphen_Following_Word_And_Prefix_Words(HyphenWord& h) {
+    // "e-mail" is looked up as "email" by the caller.
+    if (LookupWord == U"e-mail" || LookupWord == U"e-mailed") {
+        Text respelled = LookupWord == U"e-mail" ? Text(U"email") : Text(U"emailed");
+        S(0) = respelled;
+        h.Written = respelled;
+        LookupWord = respelled;
+        return true;
+    }
+
+    if (Phrase_With_Next_Word(h)) return true;
+
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0) return true;
+
+    if (Head_And_Rest_Joined(h)) return true;
+
+    if (Ends_With(LookupWord, U"ed")) {
+        Look_Up_Word(2, U"");
+        if (LookupFound == 0) Look_Up_Word(1, U"");
+        if (LookupFound > 0) {
+            Tense = 1;
+            return true;
+        }
+    }
+
+    if (Number_Led_Word()) return true;
+
+    if (Ends_With(LookupWord, U"s")) {
+        Look_Up_Word(1, U"");
+        if (LookupFound > 0) {
+            Plural = 1;
+            return true;
+        }
+    }
+
+    if (LookupWord == U"g-8") {
+        Add_Target_Slot(U"G-8");
+        LookupFound = 1;
+        WordClass = 1;
+        return true;
+    }
+
+    if (Prefix_Word(h, U"anti-", U"anti-", U"")) return true;
+    if (Prefix_Word(h, U"ultra-", U"huippu-", U"")) return true;
+    if (Starts_With(LookupWord, U"inter-")) {
+        Look_Up_Word(0, U"");
+        if (LookupFound > 0) return true;
+        if (Prefix_Word(h, U"inter-", U"", U" kesken")) return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

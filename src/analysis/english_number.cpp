@@ -1,0 +1,151 @@
+// An English word that begins with a number, written into Finnish without the
+// dictionary: a plain number is copied, a clock time with "am" or "pm" is
+// "kello" and the hour on the 24-hour clock, an ordinal is the number and
+// "päivä", an age is the number and "vuotias".
+#include "analysis/english_hyphen_word.h"
+#include "enfi/shared/english_source_words.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+double English_Leading_Number(TextView word) {
+    size_t i = 0;
+    while (i < word.size() && word[i] == U' ')
+        ++i;
+    Text number;
+    if (i < word.size() && (word[i] == U'-' || word[i] == U'+')) number += word[i++];
+    bool digits = false;
+    bool point = false;
+    for (; i < word.size(); ++i) {
+        Char c = word[i];
+        if (Is_Digit(c)) {
+            digits = true;
+        } else if (c == U'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number += c;
+    }
+    return digits ? Val(number) : 0;
+}
+
+namespace {
+
+// A time of day as written ("5", "10.30", "10:30"), read from the start of
+// `text` after an optional dash: the hour and the minutes as written.
+struct ClockTime {
+    long Hour = 0;
+    Text Minutes;
+};
+
+ClockTime Read_Clock_Time(TextView text) {
+    ClockTime time;
+    size_t i = 0;
+    while (i < text.size() && (text[i] == U' ' || text[i] == U'-' || text[i] == U'+'))
+        ++i;
+    for (; i < text.size() && Is_Digit(text[i]); ++i)
+        time.Hour = time.Hour * 10 + static_cast<long>(text[i] - U'0');
+    if (i + 1 < text.size() && (text[i] == U'.' || text[i] == U':') && Is_Digit(text[i + 1]))
+        for (++i; i < text.size() && Is_Digit(text[i]); ++i)
+            time.Minutes += text[i];
+    return time;
+}
+
+// The hour on the 24-hour clock: 12 pm is noon, 12 am midnight.
+long Hour_Of_Day(long hour, bool pm) {
+    if (hour == 12) return pm ? 12 : 0;
+    return pm ? hour + 12 : hour;
+}
+
+Text Clock_Text(long hour, const Text& minutes) {
+    return minutes.empty() ? CStr(hour) : CStr(hour) + U"." + minutes;
+}
+
+// "kello" and the time of `text` on the 24-hour clock. A range ("9-5pm",
+// "1-3pm") gives both ends: its first hour takes the afternoon only when it
+// is earlier in the day's twelve hours than the last.
+Text Finnish_Clock_Time(TextView text, bool pm) {
+    Text body(text);
+    long dash = InStrRev(body, U"-");
+    if (dash > 1 && Is_Digit(Char_At(body, dash + 1)) && Is_Digit(Char_At(body, dash - 1))) {
+        ClockTime first = Read_Clock_Time(Left(body, dash - 1));
+        ClockTime last = Read_Clock_Time(Mid(body, dash + 1));
+        bool first_pm = pm && (first.Hour == 12 || (first.Hour < last.Hour && last.Hour != 12));
+        long start = Hour_Of_Day(first.Hour, first_pm);
+        return U"kello " + Clock_Text(start, first.Minutes) + U"-" +
+               Clock_Text(Hour_Of_Day(last.Hour, pm), last.Minutes);
+    }
+    ClockTime time = Read_Clock_Time(body);
+    return U"kello " + Clock_Text(Hour_Of_Day(time.Hour, pm), time.Minutes);
+}
+
+// A clock time written after the word before it: "at" has no place before
+// "kello" and is emptied, its code marked "99".
+void Drop_At_Before_Clock_Time() {
+    if (TargetIndex > 1 && T(-1) == U"at") {
+        T(-1).clear();
+        Set_Code_At(TargetIndex - 1, U"99");
+    }
+}
+
+// The word written, its separator after it and its code: the next word is
+// current.
+void Write_And_Step_On(const Text& finnish, TextView code, long step) {
+    Add_Target_Slot(finnish);
+    Add_Target_Slot(S(1));
+    Append_Code(code);
+    SourceIndex += step;
+    LookupWord = LCase(S(0));
+}
+
+// The last two letters of the word follow a digit.
+bool Ends_After_Digit(const Text& word, TextView list) {
+    long n = Len(word);
+    return n > 2 && Is_Digit(Char_At(word, n - 2)) && InList(Right(word, 2), list);
+}
+
+}  // namespace
+
+void Translate_English_Number() {
+    const Text word = LookupWord;
+
+    // A number, a range or a year span is copied: "1990-91".
+    Text trimmed = Trim(word);
+    if (!trimmed.empty() && Is_Digit(trimmed.front()) && Is_Digit(trimmed.back())) {
+        Add_Target_Slot(word);
+        WordClass = 2;
+        LookupFound = 1;
+        return;
+    }
+
+    // A clock time with "am" or "pm" after its digits.
+    if (Ends_After_Digit(word, U" pm am ")) {
+        Drop_At_Before_Clock_Time();
+        Write_And_Step_On(Finnish_Clock_Time(Left(word, Len(word) - 2), Right(word, 2) == U"pm"), U"01", 2);
+        return;
+    }
+    // "am" or "pm" as the next word.
+    if (InList(S(2), U" pm am ")) {
+        Drop_At_Before_Clock_Time();
+        Write_And_Step_On(Finnish_Clock_Time(word, S(2) == U"pm"), U"01", 4);
+        return;
+    }
+
+    // An ordinal is a day of the month; "of" after it is written through.
+    if (Ends_After_Digit(word, U" st nd rd th ")) {
+        Write_And_Step_On(Left(word, Len(word) - 2) + U" päivä", U"01", 2);
+        if (LookupWord == U"of") Write_And_Step_On(U"of", U"91", 2);
+        return;
+    }
+
+    // An age: "3-year-old" is "3 vuotias".
+    if (Ends_With(word, U"-year-old") || Ends_With(word, U"-year-olds")) {
+        if (Ends_With(word, U"-year-olds")) Plural = 1;
+        Add_Target_Slot(Left(word, InStr(word, U"-") - 1) + U" vuotias");
+        WordClass = 1;
+        LookupFound = 1;
+    }
+}
+
+}  // namespace quorva

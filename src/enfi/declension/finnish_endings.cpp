@@ -1,0 +1,369 @@
+// The ending table of a Finnish word: the early exits for words that take no
+// endings or whole-word forms, the paradigm lookup by final letters, the
+// derived slots, the listed words and the generic endings.
+#include "enfi/declension/finnish_endings.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "enfi/declension/finnish_ending_index.h"
+#include "enfi/declension/finnish_ending_rows.h"
+#include "lexicon/word_tables.h"
+#include "runtime/yield.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+SafeArray<Text> FinnishEndings(10);
+long EndingCut = 0;
+
+namespace {
+
+constexpr long kTableTop = 10;
+
+// Words of the current target slot that never take endings here.
+constexpr const char32_t* kNoEndingWords =
+    U" kuka joka kunnon ainoa ja tai yli että kovin hyvin noin suurin yhtään yhtä vähän joskus jotain eri "
+    U"paljon monta lähes melkein kohtaa pian liian joskus aina ";
+// Words that stay as they are in every form.
+constexpr const char32_t* kIndeclinableWords = U" kunnon paljon ainoa ja tai eri täytyy ";
+
+void Fill_Slots(long from, long to, const Text& ending) {
+    for (long k = from; k <= to; ++k)
+        FinnishEndings[k] = ending;
+}
+
+void Fill_Slots(std::initializer_list<const char32_t*> endings) {
+    long k = 1;
+    for (const char32_t* e : endings)
+        FinnishEndings[k++] = e;
+}
+
+// Endings of a word that is declined whole: slots 1 to 9 in order.
+using WholeWordForms = std::initializer_list<const char32_t*>;
+const WholeWordForms kNamaForms = {U"ämä", U"äiden", U"ämä", U"äitä", U"äi", U"äi", U"ämä", U"ämä", U"äihin"};
+const WholeWordForms kVanhaForms = {U"anhan", U"anhojen", U"anhat",  U"anhoja",  U"anha",
+                                    U"anhoi", U"anhaa",   U"anhaan", U"anhoihin"};
+const WholeWordForms kTuoForms = {U"tuon", U"noiden", U"nuo",    U"noita", U"tuo",
+                                  U"noi",  U"tuota",  U"tuohon", U"noihin"};
+const WholeWordForms kYoForms = {U"yön", U"öiden", U"yöt",   U"öitä", U"yö",
+                                 U"öi",  U"yötä",  U"yöhön", U"öihin"};
+const WholeWordForms kKertaForms = {U"kerran", U"kertojen", U"kerrat",  U"kertoja",  U"kerra",
+                                    U"kerroi", U"kertaa",   U"kertaan", U"kertoihin"};
+const WholeWordForms kUusiForms = {U"uuden", U"uusien", U"uudet",  U"uusia", U"uude",
+                                   U"uusi",  U"uutta",  U"uuteen", U"uusiin"};
+const WholeWordForms kTamaForms = {U"tämän", U"tämän", U"tämä",  U"tätä", U"tä",
+                                   U"tä",    U"tätä",  U"tähän", U"tämä"};
+const WholeWordForms kTarkeaForms = {U"rkeän", U"rkeiden", U"rkeät",  U"rkeitä", U"rkeä",
+                                     U"rkeä",  U"rkeää",   U"rkeään", U"rkeihin"};
+const WholeWordForms kTaksiForms = {U"ksin", U"ksien", U"ksit",  U"kseja",  U"ksi",
+                                    U"ksei", U"ksia",  U"ksiin", U"kseihin"};
+const WholeWordForms kItaForms = {U"idän", U"itien", U"idät",  U"itiä", U"idä",
+                                  U"iti",  U"itää",  U"itään", U"itiin"};
+const WholeWordForms kUmaForms = {U"uman", U"umien", U"umat",  U"umia", U"uma",
+                                  U"umi",  U"umaa",  U"umaan", U"umiin"};
+
+// Acronyms take a colon before every ending: "USA:n", "EU:een" ...
+void Fill_Acronym_Forms(const Text& word) {
+    const Text w = word;
+    FinnishEndings[1] = w + U":n";
+    FinnishEndings[2] = w + U":ien";
+    FinnishEndings[3] = w;
+    FinnishEndings[4] = w + U":oja";
+    FinnishEndings[5] = w + U":";
+    FinnishEndings[6] = w + U":";
+    FinnishEndings[7] = w + U":a";
+    FinnishEndings[8] = w + U":een";
+    FinnishEndings[9] = w + U":iin";
+}
+
+// Two-letter words ending in a vowel take the endings without a colon.
+void Fill_Short_Word_Forms(const Text& w) {
+    FinnishEndings[1] = w + U"n";
+    FinnishEndings[2] = w + U"ien";
+    FinnishEndings[3] = w;
+    FinnishEndings[4] = w + U"oja";
+    FinnishEndings[5] = w;
+    FinnishEndings[6] = w;
+    FinnishEndings[7] = w + U"a";
+    FinnishEndings[8] = w + U"een";
+    FinnishEndings[9] = w + U"iin";
+}
+
+// The exits for listed words, in their order; true when one held (the table
+// and the cut are then final). `writeBack` tells whether the current target
+// word is given its text back.
+bool Listed_Exit(long mode, Text& word, bool& writeBack) {
+    const Text lower = LCase(word);
+    const long length = Len(word);
+    writeBack = true;
+    auto whole = [&](const WholeWordForms& forms, long cut) {
+        Fill_Slots(forms);
+        EndingCut = cut;
+        return true;
+    };
+    auto only = [&](long slot, const char32_t* ending, long cut) {
+        FinnishEndings[slot] = ending;
+        EndingCut = cut;
+        return true;
+    };
+
+    // Personal pronouns: only the genitive is asked of them here.
+    if (lower == U"minä" || lower == U"sinä") return only(1, U"inun", 3);
+    if (lower == U"me") return only(1, U"meidän", 2);
+    if (lower == U"he") return only(1, U"heidän", 2);
+    if (lower == U"hän") return only(1, U"hänen", 3);
+    if (lower == U"nämä") return whole(kNamaForms, 3);
+    if (lower == U"vantaa" || Ends_With(word, U"-vantaa")) {
+        Fill_Slots(1, 2, U"taan");
+        Fill_Slots(3, 9, U"taa");
+        EndingCut = 3;
+        return true;
+    }
+    if (word == U"beirut") {
+        FinnishEndings[1] = U"rutin";
+        FinnishEndings[5] = U"ruti";
+        FinnishEndings[6] = U"ruti";
+        EndingCut = 3;
+        return true;
+    }
+    if (lower == U"usa") {
+        Fill_Acronym_Forms(word);
+        EndingCut = 3;
+        return true;
+    }
+    if (length == 2 && word != U"yö") {
+        if (InStr(U"aeiou", Right(word, 1)))
+            Fill_Short_Word_Forms(word);
+        else
+            Fill_Acronym_Forms(word);
+        EndingCut = 2;
+        return true;
+    }
+    if (Ends_With(word, U"vanha")) return whole(kVanhaForms, 4);
+    if (lower == U"tuo") return whole(kTuoForms, 3);
+    if (Ends_With(word, U" yö") || lower == U"yö" || lower == U"puoltayö") return whole(kYoForms, 2);
+    if (lower == U"kerta") return whole(kKertaForms, 5);
+    if (mode == 1 && word == U"uusi") return whole(kUusiForms, 4);
+    if (mode == 1 && word == U"tämä") return whole(kTamaForms, 4);
+    // Adjectives in -vasti/-västi are adverbs: the word itself in every form.
+    if (mode == 1 && length >= 5 && InList(Right(word, 5), U" vasti västi ")) {
+        Fill_Slots(1, 9, Right(word, 4));
+        EndingCut = 4;
+        return true;
+    }
+    if (mode == 1 && Ends_With(word, U"ärkeä")) return whole(kTarkeaForms, 4);
+    // Numbers stay as written.
+    if (InStr(U"0123456789", Left(word, 1)) && InStr(U"0123456789", Right(word, 1))) {
+        Fill_Slots(1, 9, Right(word, 3));
+        EndingCut = 3;
+        return true;
+    }
+    if (mode == 2 && Ends_With(word, U"oida")) {
+        Fill_Slots({U"oi", U"oi", U"oitu", U"oinut", U"oineet", U"oitiin", U"oisi"});
+        EndingCut = 4;
+        return true;
+    }
+    if (mode == 1 && word == U"taksi") return whole(kTaksiForms, 3);
+    if (lower == U"itä" || Ends_With(word, U"-itä")) return whole(kItaForms, 3);
+    if (mode == 1 && Ends_With(word, U"uma")) return whole(kUmaForms, 3);
+
+    if (Ends_With(word, U"\"")) word = Left(word, length - 1);
+
+    if (LCase(word) == U"kertaa") {
+        Fill_Slots(1, 9, U"ta");
+        EndingCut = 3;
+        writeBack = false;
+        return true;
+    }
+    if (InList(LCase(word), U" suomen englannin ranskan saksan ruotsin venäjän ")) {
+        Fill_Slots(1, 9, Right(word, 3));
+        EndingCut = 3;
+        return true;
+    }
+    if (mode == 1 && Ends_With(word, U":")) {
+        word = Left(word, Len(word) - 1);
+        Fill_Slots(1, 9, Right(word, 3));
+        EndingCut = 3;
+        return true;
+    }
+    if (mode == 2 && Len(word) < 4) {
+        Fill_Slots(1, 8, Right(word, 3));
+        EndingCut = 3;
+        writeBack = false;
+        return true;
+    }
+    return false;
+}
+
+// The paradigm of the word's final letters: the probes in their order, the
+// first occurrence of each; the position found becomes the match mark.
+void Probe_Paradigm(const Text& lowerWord, RowState& state) {
+    static EndingProbeIndex fourLetterIndex(EndingProbeIndex::Shape::LettersThenSlash);
+    static EndingProbeIndex fiveLetterIndex(EndingProbeIndex::Shape::LettersThenSlash);
+    auto probe = [&](const Text& endings, long letters, long cut) {
+        if (state.matchMark) return;
+        EndingProbeIndex& index = &endings == &ParadigmEndings5 ? fiveLetterIndex : fourLetterIndex;
+        // The probe: the word's last letters (all of them when it is shorter), "/".
+        Char probeText[8];
+        const size_t n = std::min<size_t>(letters, lowerWord.size());
+        std::copy(lowerWord.end() - static_cast<long>(n), lowerWord.end(), probeText);
+        probeText[n] = U'/';
+        long at = index.Find(endings, std::u32string_view(probeText, n + 1));
+        if (at) {
+            state.matchMark = at;
+            EndingCut = cut;
+        }
+    };
+    if (Len(lowerWord) == 3) probe(ParadigmEndings, 3, 3);
+    probe(ParadigmEndings5, 5, 5);
+    probe(ParadigmEndings, 4, 4);
+    probe(ParadigmEndings, 3, 3);
+}
+
+// The nine forms of the paradigm that the match mark points at. A three-letter
+// hit reads the forms of a four-letter entry without their first letter.
+void Fill_Paradigm(long mark) {
+    const long number = EndingCut == 5 ? 1951 + (mark - 1) / 6 : 1 + (mark - 1) / 5;
+    const long skip = EndingCut == 3 ? 1 : 0;
+    const Text& element = InflectionParadigms[number];
+    long start = 2;
+    for (long k = 1; k <= 9; ++k) {
+        long hash = InStr(start, element, U"#");
+        if (!hash) break;
+        if (hash - start - skip >= 0) FinnishEndings[k] = Mid(element, start + skip, hash - start - skip);
+        start = hash + 1;
+    }
+}
+
+// Slots 5, 3 and 6 follow slots 1 and 9; a source too short is left alone.
+void Derive_Slots() {
+    const Text& genitive = FinnishEndings[1];
+    if (!genitive.empty()) {
+        FinnishEndings[5] = Left(genitive, Len(genitive) - 1);
+        FinnishEndings[3] = Left(genitive, Len(genitive) - 1) + U"t";
+    }
+    const Text& illative = FinnishEndings[9];
+    const long drop = Ends_With(illative, U"hin") ? 3 : 2;
+    if (Len(illative) >= drop) FinnishEndings[6] = Left(illative, Len(illative) - drop);
+}
+
+// A word that nothing matched keeps its last two letters and takes the
+// commonest endings of its final letter.
+void Fill_Generic_Endings(const Text& word) {
+    const Text r = Right(word, 2);
+    if (!InStr(U"aeiouäöy", Right(word, 1))) {
+        FinnishEndings[1] = r + U"in";
+        FinnishEndings[2] = r + U"in";
+        FinnishEndings[3] = r;
+        FinnishEndings[4] = r;
+        FinnishEndings[5] = r + U"i";
+        FinnishEndings[6] = r + U"i";
+        FinnishEndings[7] = r;
+        FinnishEndings[8] = r + U"iin";
+        FinnishEndings[9] = r + U"eihin";
+    } else {
+        Fill_Slots(1, 2, r + U"n");
+        Fill_Slots(3, 7, r);
+        Fill_Slots(8, 9, r + Right(r, 1) + U"n");
+    }
+    EndingCut = 2;
+}
+
+void Clear_Table() {
+    if (FinnishEndings.UBound() != kTableTop)
+        FinnishEndings.ReDim(kTableTop);
+    else
+        FinnishEndings.Clear();
+    EndingCut = 0;
+}
+
+}  // namespace
+
+void Get_Finnish_Endings(long mode, Text& word) {
+    Yield_To_Window();
+    Clear_Table();
+    // Without a current target word there is nothing to test the first exit
+    // against: the word takes no endings.
+    if (!TargetWords.In_Range(TargetIndex)) return;
+    const Text savedTarget = TargetWords[TargetIndex];
+    auto writeBack = [&] { TargetWords[TargetIndex] = savedTarget; };
+
+    if (InList(savedTarget, kNoEndingWords)) return;
+    // An adjective in -n that is not -nen (a genitive attribute such as
+    // "kunnon") stays as it is in the singular.
+    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0)
+        return;
+    // A capitalised name in -ton: "Bostonin", "Bostonissa".
+    if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
+        Fill_Slots(1, 9, Right(word, 2));
+        FinnishEndings[1] = U"onin";
+        FinnishEndings[5] = U"oni";
+        FinnishEndings[6] = U"oni";
+        EndingCut = 2;
+        writeBack();
+        return;
+    }
+    if (InList(word, kIndeclinableWords) || Ends_With(word, U" Drive")) {
+        Fill_Slots(1, 9, Right(word, 2));
+        EndingCut = 2;
+        writeBack();
+        return;
+    }
+
+    if (LCase(word) == U"täytyä") {
+        FinnishEndings[1] = U"yty";
+        FinnishEndings[2] = U"ytyi";
+    }
+    if (LCase(word) == U"joka") word = U"jokainen";
+    if (LCase(word) == U"vaatteet") word = U"vaate";
+    if (Ends_With(word, U" lisää")) word = Left(word, Len(word) - 1);
+
+    bool exitWritesBack = true;
+    if (Listed_Exit(mode, word, exitWritesBack)) {
+        if (exitWritesBack) writeBack();
+        return;
+    }
+
+    const Text lower = LCase(word);
+    if (mode == 2) {
+        Fill_Finnish_Verb_Forms(word, lower);
+        return;
+    }
+    if (mode != 1) return;
+
+    RowState state;
+    Probe_Paradigm(lower, state);
+    if (state.matchMark) Fill_Paradigm(state.matchMark);
+    Derive_Slots();
+    Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
+    Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
+
+    if (FinnishEndings[1].empty() && state.matchMark == 0) {
+        Fill_Generic_Endings(word);
+    } else {
+        // The forms of a five-letter ending follow the word less four letters.
+        if (EndingCut == 5) EndingCut = 4;
+        if (lower == U"housut") EndingCut = 5;
+    }
+    writeBack();
+}
+
+void Get_Finnish_Endings(long mode, const Text& word) {
+    Text copy = word;
+    Get_Finnish_Endings(mode, copy);
+}
+
+bool Finnish_Form(const Text& word, long k, Text& form) {
+    if (EndingCut > Len(word)) return false;
+    form = Left(word, Len(word) - EndingCut) + FinnishEndings[k];
+    return true;
+}
+
+void Decline(Text& word, long mode, long k) {
+    Get_Finnish_Endings(mode, word);
+    Finnish_Form(word, k, word);
+}
+
+}  // namespace quorva

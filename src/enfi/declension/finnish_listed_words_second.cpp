@@ -1,0 +1,252 @@
+// Listed words of the declension, second group: consonant gradation in the
+// stems ("palkka", "poika", "kunta", "lupa", "koti" ...), the partitives of
+// loanwords in -i, nouns in -e, -as and -us, whole tables for a few words and
+// endings, and the vowel harmony of the partitive endings of words in -nen
+// and -mpi. Each row's endings replace the number of final letters noted
+// beside it, or the cut that the row sets.
+#include "enfi/declension/finnish_ending_rows.h"
+
+namespace quorva {
+namespace {
+
+using enum RowTest;
+using enum RowAction;
+
+const EndingRow kRows[] = {
+    {EndsIn, U"miikka", {{{2, U"ikkojen"}, {4, U"ikkoja"}}}, 0, Write, U"tiikka"},         // for 4
+    {EndsIn, U"kilö", {{{4, U"ilöitä"}}}},                                                 // for 3
+    {EndsIn, U"overi", {{{4, U"vereja"}}}},                                                // for 4
+    {EndsIn, U"hkera", {{{2, U"erien"}, {4, U"eria"}, {9, U"eriin"}}}},                    // for 3
+    {EndsIn, U"hnas", {{{1, U"naan"}, {4, U"naita"}, {8, U"naaseen"}, {9, U"naisiin"}}}},  // for 3
+    {EndsIn, U"pyrä", {{{2, U"yröiden"}, {4, U"yröitä"}, {9, U"yröihin"}}}},               // for 3
+    {EndsIn,
+     U"hnaus",  // for 4
+     {{{1, U"nauden"}, {2, U"nauksien"}, {7, U"nautta"}, {8, U"nauteen"}, {9, U"nauksiin"}}}},
+    {EndsIn, U"pakka", {{{2, U"akoiden"}, {4, U"akoita"}}}},                    // for 4
+    {EndsIn, U"artneri", {{{4, U"nereita"}, {7, U"neria"}}}},                   // for 4
+    {EndsIn, U"pila", {{{2, U"iloiden"}, {4, U"iloita"}}}},                     // for 3
+    {EndsIn, U"vesi", {{{9, U"esiin"}}}},                                       // for 3
+    {EndsIn, U"dunta", {{{2, U"untojen"}, {4, U"untoja"}, {9, U"untoihin"}}}},  // for 4
+    {EndsIn, U"ultti", {{{4, U"ltteja"}, {7, U"lttia"}}}},                      // for 4
+    {EndsIn, U"perhe", {{{6, U"erhei"}}}},                                      // for 4
+    {EndsIn, U"ppale", {{{9, U"paleisiin"}}}},                                  // for 4
+    {EndsIn, U"umala", {{{2, U"malien"}, {4, U"malia"}, {9, U"maliin"}}}},      // for 4
+    {EndsIn, U"kulta", {{{7, U"ultaa"}}}},                                      // for 4
+    {EndsIn, U"arjous", {{{3, U"joukset"}, {5, U"joukse"}}}},                   // for 4
+    {EndsIn,
+     U"rveä",
+     {{{1, U"rveän"},
+       {2, U"rveiden"},
+       {3, U"rveät"},
+       {4, U"rveitä"},
+       {5, U"rveä"},
+       {6, U"rvei"},
+       {7, U"rveää"},
+       {8, U"rveään"},
+       {9, U"rveihin"}}},
+     4},
+    {EndsIn,
+     U"muori",  // for 4
+     {{{1, U"uorin"},
+       {2, U"uorien"},
+       {3, U"uorit"},
+       {4, U"uoreja"},
+       {5, U"uori"},
+       {6, U"uorei"},
+       {7, U"uoria"},
+       {8, U"uoriin"},
+       {9, U"uoreihin"}}}},
+    {EndsIn, U"aisa", {{{2, U"aisojen"}, {4, U"aisoja"}, {9, U"aisoihin"}}}},  // for 4
+    {EndsIn, U"leija", {{{2, U"eijojen"}, {4, U"eijoja"}}}},                   // for 4
+    {EndsIn, U"apseli", {{{4, U"seleja"}, {7, U"selia"}}}},                    // for 4
+    {EndsIn, U"uiske", {{{4, U"iskeita"}, {7, U"isketta"}}}},                  // for 4
+    {EndsIn, U"rata", {{{1, U"adan"}}}},                                       // for 3
+    {EndsIn, U"inta", {{{6, U"innoi"}}}},                                      // for 4
+    {LowerIs, U"palkka", {{{6, U"lkoi"}}}},                                    // for 4
+    {LowerIs, U"viisi", {{{7, U"iittä"}}}},                                    // for 4
+    {EndsIn, U"kohta", {{{7, U"ohtaa"}}}},                                     // for 4
+    {EndsIn, U"ainen", {{{1, U"sen"}}}},                                       // for 3
+    {EndsIn, U"äinen", {{{1, U"sen"}}}},                                       // for 3
+    {EndsIn,
+     U"pari",  // for 4
+     {{{1, U"parin"},
+       {2, U"parien"},
+       {3, U"parit"},
+       {4, U"pareja"},
+       {5, U"pari"},
+       {6, U"parei"},
+       {7, U"paria"},
+       {8, U"pariin"},
+       {9, U"pareihin"}}}},
+    {LowerIs, U"presidentti", {{{7, U"nttiä"}}}},                     // for 4
+    {LowerIs, U"ääri", {{{2, U"äärten"}}}},                           // for 4
+    {LowerIs, U"vesi", {{{9, U"vesiin"}}}},                           // for 4
+    {LowerIs, U"sata", {{{1, U"adan"}, {5, U"ada"}, {6, U"adoi"}}}},  // for 3
+    {LowerIs, U"laaja", {{{4, U"aajoja"}}}},                          // for 4
+    {LowerIs, U"suhde", {{{4, U"hteita"}, {7, U"hdetta"}}}},          // for 3
+    {LowerIs, U"rae", {{{4, U"rakeita"}}}},                           // for 3
+    {EndsIn, U"asukas", {{{6, U"kkai"}}}},                            // for 3
+    {EndsIn, U"neet", {{{5, U"nee"}, {6, U"nei"}}}},                  // for 4
+    {EndsIn, U"unto", {{{6, U"nnoi"}}}},                              // for 3
+    {EndsIn, U"poika", {{{6, U"oji"}}}},                              // for 4
+    {EndsIn, U"love", {{{1, U"oven"}, {2, U"ovien"}}}},               // for 3
+    {EndsIn, U"ainti", {{{4, U"inteja"}, {7, U"intia"}}}},            // for 4
+    {EndsIn, U"utti", {{{4, U"tteja"}, {7, U"ttia"}}}},               // for 3
+    {EndsIn, U"ointi", {{{4, U"inteja"}, {7, U"intia"}}}},            // for 4
+    {EndsIn, U"urismi", {{{4, U"ismeja"}, {7, U"ismia"}}}},           // for 4
+    {EndsIn, U"huone", {{{6, U"onei"}}}},                             // for 3
+    {EndsIn, U"toiminta", {{{1, U"innan"}}}},                         // for 4
+    {EndsIn, U"kunta", {{{6, U"unni"}}}},                             // for 4
+    {EndsIn,
+     U"nite",  // for 3
+     {{{1, U"itteen"},
+       {2, U"itteiden"},
+       {4, U"itteitä"},
+       {5, U"ittee"},
+       {6, U"ittei"},
+       {7, U"itettä"},
+       {8, U"itteeseen"},
+       {9, U"itteisiin"}}}},
+    {LowerIs,
+     U"monta",  // for 4
+     {{{1, U"onen"},
+       {2, U"onein"},
+       {3, U"onet"},
+       {4, U"onia"},
+       {5, U"one"},
+       {6, U"oni"},
+       {7, U"onta"},
+       {8, U"oneen"},
+       {9, U"oniin"}}}},
+    {EndsIn, U"lanko", {{{5, U"ango"}}}},   // for 4
+    {LowerIs, U"luku", {{{6, U"luvui"}}}},  // for 4
+    {EndsIn, U"mpi", {}, 0, ComparativeStems},
+    {EndsIn, U"ampere", {{{4, U"erea"}, {5, U"eree"}, {6, U"eree"}}}},  // for 3
+    {EndsIn, U"arkka", {{{4, U"rkkoja"}, {7, U"rkkaa"}}}},              // for 4
+    {EndsIn, U"korea", {{{2, U"reiden"}, {6, U"rei"}}}},                // for 3
+    {EndsIn, U"porras", {{{1, U"rtaan"}}}},                             // for 4
+    {EndsIn, U"urkki", {{{4, U"rkkeja"}, {7, U"rkkia"}}}},              // for 4
+    {EndsIn, U"osentti", {{{4, U"ntteja"}, {7, U"nttia"}}}},            // for 4
+    {EndsIn, U"minen", {}, 0, PartitiveByVowels},                       // for 3
+    {EndsIn, U"äminen", {{{4, U"siä"}, {7, U"stä"}}}},                  // for 3
+    {Is, U"piste", {{{4, U"istettä"}}}},                                // for 4
+    {Is, U"meri", {{{4, U"meriä"}, {7, U"mertä"}}}},                    // for 4
+    {EndsIn, U"rampi", {{{1, U"amman"}, {3, U"ammat"}}}},               // for 4
+    {EndsIn, U"mutteri", {{{4, U"ereita"}, {7, U"eria"}}}},             // for 3
+    {EndsIn, U"kevät", {{{5, U"evää"}, {6, U"eväi"}}}},                 // for 4
+    {EndsIn, U"vuosi", {{{6, U"uotei"}}}},                              // for 4
+    {EndsIn, U"llinen", {}, 0, PartitiveByVowels},                      // for 3
+    {EndsIn, U"onen", {{{4, U"sia"}, {7, U"sta"}}}},                    // for 3
+    {EndsIn, U"attinen", {{{4, U"sia"}, {7, U"sta"}}}},                 // for 3
+    {EndsIn, U"unki", {{{4, U"nkeja"}, {7, U"nkia"}}}},                 // for 3
+    {EndsIn, U"raide", {{{6, U"aitei"}}}},                              // for 4
+    {EndsIn, U"rata", {}, 0, WeakGradeD},
+    {EndsIn,
+     U"skas",  // for 3
+     {{{1, U"kaan"},
+       {2, U"kaiden"},
+       {3, U"kaat"},
+       {4, U"kaita"},
+       {5, U"kaa"},
+       {6, U"kai"},
+       {7, U"kasta"},
+       {8, U"kaaseen"},
+       {9, U"kaisiin"}}}},
+    {LowerIs,
+     U"oma",
+     {{{1, U"oman"}, {2, U"omien"}, {5, U"oma"}, {6, U"omi"}, {8, U"omaan"}, {9, U"omiin"}}},
+     3},
+    {LowerIs, U"suuri", {{{4, U"uuria"}}}},                                       // for 4
+    {EndsIn, U"kymmenen", {{{3, U"net"}, {4, U"niä"}, {5, U"ne"}, {6, U"ni"}}}},  // for 3
+    {EndsIn, U"ystävä", {{{9, U"äviin"}}}},                                       // for 3
+    {EndsIn, U"suhde", {{{4, U"hteita"}, {7, U"hdetta"}}}},                       // for 3
+    {EndsIn, U"antti", {{{7, U"nttia"}}}},                                        // for 4
+    {EndsIn, U"binetti", {{{4, U"tteja"}, {7, U"ttia"}}}},                        // for 3
+    {Is, U"korut", {{{1, U"rujen"}, {2, U"rujen"}}}},                             // for 3
+    {EndsIn, U"osti", {{{4, U"steja"}, {7, U"stia"}}}},                           // for 3
+    {EndsIn, U"ulppa", {{{6, U"lpi"}}}},                                          // for 4
+    {EndsIn, U"luoto", {{{6, U"uodoi"}}}},                                        // for 4
+    {EndsIn, U"mpi", {{{9, U"mpiin"}}}},                                          // for 3
+    {LowerIs, U"poliisi", {{{4, U"iiseja"}, {7, U"iisia"}}}},                     // for 4
+    {LowerIs, U"lisä", {{{7, U"isää"}}}},                                         // for 3
+    {LowerIs, U"vantaa", {{{1, U"taan"}, {5, U"taa"}, {6, U"taa"}}}},             // for 3
+    {Is, U"lisää", {{{4, U"isää"}, {7, U"isää"}}}},                               // for 4
+    {EndsIn, U"muoto", {{{6, U"uodoi"}}}},                                        // for 4
+    {EndsIn, U"antsi", {{{4, U"antseja"}, {7, U"antsia"}}}},                      // for 5
+    {LowerIs, U"lahti", {{{5, U"ahde"}, {6, U"ahti"}}}},                          // for 4
+    {EndsIn, U"koti", {{{5, U"kodi"}, {6, U"kodei"}}}},                           // for 4
+    {EndsIn,
+     U"patsas",  // for 3
+     {{{1, U"saan"},
+       {2, U"saiden"},
+       {3, U"saat"},
+       {4, U"saita"},
+       {5, U"saa"},
+       {6, U"sai"},
+       {7, U"sasta"},
+       {8, U"saaseen"},
+       {9, U"saisiin"}}}},
+    {EndsIn, U"aeli", {{{4, U"eleja"}, {7, U"elia"}}}},  // for 3
+    // Written for the cut of 3 that the paradigms give these words ("kiinnitteitä").
+    {EndsIn, U"nnite", {{{4, U"itteitä"}, {7, U"itettä"}}}},  // for 3
+    {EndsIn,
+     U"matta",
+     {{{1, U"attaman"},
+       {2, U"attamien"},
+       {3, U"attamat"},
+       {4, U"attamia"},
+       {5, U"attama"},
+       {6, U"attami"},
+       {7, U"attamaa"},
+       {8, U"attamaan"},
+       {9, U"attamiin"}}},
+     4},
+    {LowerIs, U"lupa", {{{6, U"luvi"}}}},  // for 4
+    {LowerIs, U"katu", {{{6, U"adui"}}}},  // for 3
+    {EndsIn,
+     U"aivas",
+     {{{1, U"ivaan"},
+       {2, U"ivaiden"},
+       {3, U"ivaat"},
+       {4, U"ivaita"},
+       {5, U"ivaa"},
+       {6, U"ivai"},
+       {7, U"ivasta"},
+       {8, U"ivaaseen"},
+       {9, U"ivaisiin"}}},
+     4},
+    {EndsIn,
+     U"mättä",
+     {{{1, U"ättämän"},
+       {2, U"ättämien"},
+       {3, U"ättämät"},
+       {4, U"ättämiä"},
+       {5, U"ättämä"},
+       {6, U"ättämi"},
+       {7, U"ättämää"},
+       {8, U"ättämään"},
+       {9, U"ättämiin"}}},
+     4},
+    {EndsIn, U"linen", {}, 0, HarmonyBeforeLinen, U"ginen"},
+    {EndsIn, U"nen", {}, 0, HarmonyBeforeNen, U"mpi"},
+    {EndsIn,
+     U"päilty",
+     {{{1, U"iltyjän"},
+       {2, U"iltyjien"},
+       {3, U"iltyjä"},
+       {4, U"iltyjä"},
+       {5, U"ilty"},
+       {6, U"iltyjä"},
+       {7, U"iltyjä"}}},
+     4},
+    // The stems keep the cut of 4 of the paradigm of "päin": "näppäimessä".
+    {EndsIn, U"päin", {{{5, U"päime"}, {6, U"päimi"}}}, 4},
+};
+
+}  // namespace
+
+std::span<const EndingRow> Listed_Word_Rows_Second() {
+    return kRows;
+}
+
+}  // namespace quorva

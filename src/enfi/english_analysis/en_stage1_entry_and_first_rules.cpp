@@ -1,0 +1,216 @@
+// The entry steps of the first English-source stage and its first context
+// rules: fixed words and kept names, "will" and "up into" passed over,
+// hyphenated words, irregular verb forms, and the class of the word chosen
+// from the auxiliaries, modals, prepositions and codes before it.
+#include "dictionary/lookup.h"
+#include "enfi/english_analysis/en_stage1_rules.h"
+#include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/english_source_words.h"
+#include "lexicon/names_config.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+using namespace english_analysis;
+
+namespace {
+
+// The previous word's headword may carry line feeds from its entry.
+void Clean_Previous_Headword() {
+    PrevHeadword = Replace(PrevHeadword, Chr(10), U"");
+}
+
+// The fixed words and names at the head of the rules, and the words passed
+// over ("up" of "up into", "will"). True when the stage ends.
+bool Fixed_Words_And_Skips() {
+    // A preceding "olla" is the auxiliary of this word.
+    if (TargetIndex > 1 && Last_Code() != U"95" && Previous_Target_Word() == U"olla")
+        Set_Code_At(TargetIndex - 1, U"95");
+
+    // "up into" is read as "to"; "up" gets no slot of its own.
+    if (Word() == U"up" && Next_Word() == U"into") {
+        SourceIndex += 2;
+        S(0) = U"to";
+        LookupWord = U"to";
+    }
+    if (Word() == U"including") {
+        Emit(U"mukaan lukien", 8);
+        return true;
+    }
+    if (InList(As_Written(), EnglishWordGivenNames)) {
+        Emit(As_Written(), 2);
+        return true;
+    }
+    // "will" gets no slot: the verb after it is analysed in its place. At the
+    // end of the sentence there is no verb to pass on to, and "will" stays.
+    if (Word() == U"will" && Word_Follows()) {
+        SourceIndex += 2;
+        LookupWord = LCase(S(0));
+    }
+    return false;
+}
+
+// An irregular past form is looked up through its base form. True when the
+// verb was found.
+bool Irregular_Verb() {
+    long& tense = EnStage1.IrregularVerbTense;
+    if (Contains(IrregularVerbs, U"#" + Word() + U",")) Find_Irregular_Verb(tense);
+    // The first search may have put the base form in place of the word.
+    if (Contains(IrregularVerbs, U"," + Word() + U"%")) Find_Irregular_Verb(tense);
+    if (tense > 0 && Class_Lookup(U":3")) {
+        Tense = tense;
+        return true;
+    }
+    return false;
+}
+
+// The class of the word from the auxiliaries, modals and prepositions before
+// it and from the codes of the words before. True when the stage ends.
+bool Context_Rules(long& result) {
+    const Text& previous = Previous_Word();
+
+    // A verb in -ing after the auxiliary "olla" or before an article.
+    if (Last_Code() == U"95" || InList(Next_Word(), U" a an the some any ")) {
+        if (!Hit() && Ends_In(Word(), U"ing")) {
+            Plain_Lookup(3);
+            if (Hit() && WordClass != 3) Take_Back_Hit();
+        }
+        if (!Hit() && Ends_In(Word(), U"ing")) {
+            Plain_Lookup(3, U"e");
+            if (Hit() && WordClass != 3) Take_Back_Hit();
+        }
+        if (Hit()) return Report_Handled(result);
+    }
+    if (Next_Word() == U"of" && Class_Lookup(U":1")) return Report_Handled(result);
+    if (Last_Code() == U"61" && Class_Lookup(U":1")) return Report_Handled(result);
+
+    // After an adjective, "base" is the military base.
+    if (Last_Code() == U"05" && (Word() == U"base" || Word() == U"bases")) {
+        Emit(U"tukikohta", 1);
+        if (Word() == U"bases") Plural = 1;
+        return true;
+    }
+
+    // A progressive after "olla": the verb itself, the tense from "was" or "is".
+    if (Last_Code() == U"95" && Ends_In(Word(), U"ing")) {
+        if (InList(previous, U" was were ") && Class_Lookup(U":3", 3)) {
+            Tense = 1;
+            IngForm = 0;
+            return Report_Handled(result);
+        }
+        if (InList(previous, U" am is are ") && Class_Lookup(U":3", 3)) {
+            IngForm = 0;
+            return Report_Handled(result);
+        }
+    }
+
+    if (SourceIndex > 2 && previous == U"of" && Class_Lookup(U":1")) return Report_Handled(result);
+    if (SourceIndex > 2 && previous == U"is" && Plain_Lookup()) return Report_Handled(result);
+    if (SourceIndex > 2 && previous == U"will" && Class_Lookup(U":3")) return Report_Handled(result);
+
+    // After the Finnish "must" words a verb.
+    if (TargetIndex > 1) {
+        const Text& before = Previous_Target_Word();
+        if ((InList(LCase(before), U" täytyä täytyy pakko ") || Ends_In(before, U" täytyä") ||
+             Ends_In(before, U" täytyy") || Ends_In(before, U" pakko")) &&
+            Class_Lookup(U":3"))
+            return Report_Handled(result);
+    }
+
+    if (SourceIndex > 2 && Ends_In(Word(), U"s") && LCase(previous) == U"this" && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (SourceIndex > 2 && Ends_In(Word(), U"ing") && InList(previous, U" is am are ") && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (SourceIndex > 2 && Ends_In(Word(), U"ing") && InList(previous, U" becoming ") && Class_Lookup(U":5"))
+        return Report_Handled(result);
+    if (TargetIndex > 1 && Capitalised(As_Written()) && Class_Lookup(U":1")) return Report_Handled(result);
+    if (TargetIndex > 1 && Ends_In(Previous_Target_Word(), U"voisi") && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (TargetIndex > 1 && Ends_In(Previous_Target_Word(), U"on pakko") && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (TargetIndex > 1 && Ends_In(Word(), U"ing") && Previous_Target_Word() == U"ei ole" &&
+        Class_Lookup(U":3"))
+        return Report_Handled(result);
+    // A noun after a verb and its object pronoun. Only a word found is handled:
+    // a missed word goes on to the later rules and stage 2.
+    if (Last_Codes(2) == U"0388" && InList(previous, U" me us them him ") && Class_Lookup(U":1"))
+        return Report_Handled(result);
+
+    // "olla" and a verb in -ing: the verb takes the place of "olla".
+    if (Last_Code() == U"95" && Ends_In(Word(), U"ing") && Previous_Target_Word() == U"olla" &&
+        Class_Lookup(U":3")) {
+        T(-2) = T(0);
+        TargetIndex -= 2;
+        Remove_Last_Code();
+        return true;
+    }
+    // "olla" and a past form: "is" and the simple past.
+    if (Last_Code() == U"95" && Ends_In(Word(), U"d") && Previous_Target_Word() == U"olla" &&
+        Class_Lookup(U":3")) {
+        T(-2) = U"is";
+        Tense = 1;
+        return Report_Handled(result);
+    }
+
+    if (TargetIndex > 1 && InList(previous, U" is are am was were be been ") && Class_Lookup(U":5"))
+        return Report_Handled(result);
+    if (Last_Code() == U"01" && Is_Question() && LCase(TargetWords[1]) == U"tehdä" && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (Last_Code() == U"01" && PrevPlural == 0 && !Ends_In(Word(), U"s") && !Is_Question() &&
+        Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Last_Code() == U"90" && InList(previous, U" a an the ") &&
+        (Class_Lookup(U":5") || Class_Lookup(U":1")))
+        return Report_Handled(result);
+    if (TargetIndex > 1) {
+        if (InList(previous, U" as ") && (Class_Lookup(U":5") || Class_Lookup(U":1")))
+            return Report_Handled(result);
+        if ((Ends_In(previous, U"'s") || Ends_In(previous, U"s'")) && Class_Lookup(U":1"))
+            return Report_Handled(result);
+        if (PrevWordClass < 3 && PrevPlural == 0 && !Ends_In(Word(), U"s") && Class_Lookup(U":1"))
+            return Report_Handled(result);
+        if (PrevWordClass == 5 && Class_Lookup(U":1")) return Report_Handled(result);
+    }
+
+    // A noun and a verb in -ing: a relative clause, "joka" and the verb.
+    if (Last_Code() == U"01" && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) {
+        if (WordClass == 3) {
+            T(0) = U"joka " + T(0);
+            WordClass = 8;
+            return Report_Handled(result);
+        }
+        Take_Back_Hit();
+    }
+    if (Last_Code() == U"01" && PrevPlural > 0 && Class_Lookup(U":3")) return Report_Handled(result);
+    return false;
+}
+
+}  // namespace
+
+bool En_Stage1_Entry_And_First_Rules(long& result) {
+    Clean_Previous_Headword();
+    if (Fixed_Words_And_Skips()) return true;
+
+    SourceWord = S(0);
+    LookupWord = LCase(SourceWord);
+    IrregularTense = 0;
+
+    if (Contains(Word(), U"-")) {
+        Translate_English_Hyphen_Word();
+        if (Hit()) return true;
+    }
+    // A name code before the word counts as a noun code here; only whole
+    // codes change, never a pair across two of them.
+    Replace_Code(U"02", U"01");
+    if (InList(As_Written(), EnglishWordNames)) {
+        Emit(As_Written(), 1);
+        return true;
+    }
+    if (Irregular_Verb()) return Report_Handled(result);
+    return Context_Rules(result);
+}
+
+}  // namespace quorva

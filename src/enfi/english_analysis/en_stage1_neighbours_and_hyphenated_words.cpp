@@ -1,0 +1,264 @@
+// Rules of the first English-source stage on the word's neighbours:
+// determiners and possessives before it, auxiliaries and pronouns around it,
+// the codes and tags of the word before, plural agreement, questions, a few
+// fixed words, and hyphenated words translated part by part.
+#include "dictionary/lookup.h"
+#include "enfi/english_analysis/en_stage1_rules.h"
+#include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/strip_english_affixes.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+using namespace english_analysis;
+
+namespace {
+
+const Text kTwoBlanks = U"  ";
+
+// The tag of the slot before the word ("g1" genitive, "pl" plural, two blanks
+// for none).
+Text Previous_Tag() {
+    return TagAt(TargetIndex - 1);
+}
+
+// The word ends in a plural or verb "s". A genitive "'s" does not count: the
+// genitive rules of the stage take it, with its genitive mark, instead of
+// these rules taking it for a plural.
+bool Ends_In_S() {
+    return Ends_In(Word(), U"s") && !Ends_In(Word(), U"'s");
+}
+
+// Determiners, plural agreement and number before the word. True when the
+// stage ends.
+bool Determiners_And_Agreement(long& result) {
+    const Text& previous = Previous_Word();
+    if (SourceIndex > 2) {
+        // The word before repeats the previous headword: a singular noun.
+        if (Last_Code() == U"01" && PrevHeadword == previous) PrevPlural = 0;
+        if (InList(LCase(previous), U" a an the no ") && (Class_Lookup(U":1") || Class_Lookup(U":5")))
+            return Report_Handled(result);
+        if (Last_Code() == U"01" && PrevPlural == 0 && Ends_In_S() && Next_Word() == U"to" &&
+            Class_Lookup(U":3")) {
+            Plural = 1;
+            return Report_Handled(result);
+        }
+        // A plural noun after a plural noun: the one before becomes its
+        // attribute ("88"); a word found unchanged is not taken.
+        if (PrevWordClass < 3 && PrevPlural > 0 && Ends_In_S() && Class_Lookup(U":1")) {
+            if (Plural > 0) {
+                Set_Code_At(TargetIndex - 2, U"88");
+                return Report_Handled(result);
+            }
+            Take_Back_Hit();
+        }
+    }
+
+    if (Last_Codes(2) == U"9001" && PrevWordClass == 5 && Class_Lookup(U":1")) return Report_Handled(result);
+    if (Last_Code() == U"01" && Ends_In_S() && Next_Token() != U" " && Class_Lookup(U":1")) {
+        Plural = 1;
+        return Report_Handled(result);
+    }
+    if (Last_Codes(2) == U"9101" && InList(previous, U" and or ") && Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Last_Code() == U"90" && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Last_Code() == U"95" && Class_Lookup(U":3")) return Report_Handled(result);
+    if (SourceIndex == 1 && Ends_In_S() && Previous_Target_Word() != U"to" && Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (InList(Next_Word(), U" a an the some any many ") && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) {
+        IngForm = 1;
+        return Report_Handled(result);
+    }
+    if (Last_Code() == U"29" && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) {
+        IngForm = 1;
+        return Report_Handled(result);
+    }
+    if (Last_Code() == U"98" && Ends_In_S() && Class_Lookup(U":1")) {
+        Plural = 1;
+        return Report_Handled(result);
+    }
+    // A verb in -ing before an object with a determiner, in a sentence with
+    // no auxiliary "olla" yet (searched code by code).
+    if (!Has_Code(U"95") && Ends_In(Word(), U"ing") &&
+        InList(LCase(Next_Word()), U" a an the my your our their his her its ") && Plain_Lookup())
+        return Report_Handled(result);
+    if (Last_Code() == U"01" && !Ends_In_S() && Previous_Tag() == kTwoBlanks && Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Next_Token() == U" " &&
+        InList(Next_Word(), U" is are am was were be been will can must could would should ") &&
+        Class_Lookup(U":1"))
+        return Report_Handled(result);
+    return false;
+}
+
+// The word after a noun: a genitive before it, a plural tag, a relative verb
+// in -ing. True when the stage ends.
+bool After_A_Noun(long& result) {
+    if (Last_Code() != U"01") return false;
+    EnStage1.AfterGenitiveNoun = 0;
+    if (Previous_Tag() == U"g1") {
+        EnStage1.AfterGenitiveNoun = 1;
+        if (Class_Lookup(U":5") || Class_Lookup(U":1")) return Report_Handled(result);
+    }
+    if (Previous_Tag() == U"pl" && Class_Lookup(U":3")) return Report_Handled(result);
+    if (TargetIndex == 2 && Previous_Tag() == kTwoBlanks && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) {
+        T(0) = U"joka " + T(0);
+        WordClass = 8;
+        return Report_Handled(result);
+    }
+    if (!Ends_In_S() && PrevPlural == 0 && Class_Lookup(U":1")) return Report_Handled(result);
+    return false;
+}
+
+// The class from the codes, tags and words around the word. True when the
+// stage ends.
+bool Codes_And_Neighbours(long& result) {
+    const Text& previous = Previous_Word();
+
+    if (Last_Code() == U"05" && (Class_Lookup(U":1") || Class_Lookup(U":5"))) return Report_Handled(result);
+    if (Capitalised(As_Written()) && Class_Lookup(U":1")) return Report_Handled(result);
+    if (TargetIndex > 3 && EnStage1.AfterGenitiveNoun == 0 && Last_Code() == U"01" &&
+        Begins_Lower(As_Written()) && Capitalised(previous) && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (TargetIndex > 2 && InList(Next_Word(), U" a an the ") && Previous_Target_Word() != U" " &&
+        PrevWordClass != 3 && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (Last_Code() == U"01" && PrevPlural > 0 && Ends_In_S() && Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Last_Code() == U"05" && Next_Token() == U" " && InList(Next_Word(), U" a an the ") &&
+        Ends_In(Previous_Target_Word(), U"sti") && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (Next_Word() == U"do" && Class_Lookup(U":1")) return Report_Handled(result);
+
+    if (Last_Code() == U"88" && PrevWordClass == 3 && Class_Lookup(U":1")) return Report_Handled(result);
+    if (Last_Code() == U"03" && Ends_In(Word(), U"ing") && Class_Lookup(U":1")) return Report_Handled(result);
+    if (TargetIndex == 0 && Ends_In(Word(), U"ing") && Class_Lookup(U":1")) return Report_Handled(result);
+    if (Last_Codes(2) == U"9001" && Ends_In_S() && PrevPlural == 0 && Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Last_Code() == U"01" && Ends_In_S() && PrevPlural == 0 && Class_Lookup(U":3")) {
+        Plural = 1;
+        return Report_Handled(result);
+    }
+    if (Last_Code() == U"01" && Ends_In(Word(), U"ing") && Class_Lookup(U":3")) return Report_Handled(result);
+    if (Last_Code() != U"95" && Ends_In(Word(), U"ing") && Class_Lookup(U":5")) return Report_Handled(result);
+    if (Last_Code() == U"08" && Next_Token() == U" " && InList(Next_Word(), CasePrepositions) &&
+        Ends_In_S() && Class_Lookup(U":3")) {
+        Plural = 1;
+        return Report_Handled(result);
+    }
+    if (Last_Code() == U"61" && Class_Lookup(U":5")) return Report_Handled(result);
+
+    // Questions, plural subjects and the Finnish modals before a verb.
+    if (Last_Codes(2) == U"0301" && Is_Question() && Class_Lookup(U":3")) return Report_Handled(result);
+    if (TargetIndex == 4 && Is_Question() && PrevHeadword != TargetWords[TargetIndex - 2] &&
+        Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (Ends_In(Word(), U"ing") && Next_Token() == U" " && InList(Next_Word(), U" is are am was were ") &&
+        Class_Lookup(U":1"))
+        return Report_Handled(result);
+    if (Last_Code() == U"91" && Ends_In(Word(), U"ing") && Class_Lookup(U":5")) return Report_Handled(result);
+    if (Last_Code() == U"01" && (Previous_Tag() == U"pl" || PrevPlural > 0) && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (TargetIndex > 2) {
+        const Text& before = Previous_Target_Word();
+        if ((Ends_In(before, U"voisi") || Ends_In(before, U"olisi") || Ends_In(before, U"pitäisi")) &&
+            Class_Lookup(U":3"))
+            return Report_Handled(result);
+    }
+    return false;
+}
+
+// "so", "and", "or" and a few words after pronouns and "will". True when the
+// stage ends.
+bool Fixed_Words_And_Subjects() {
+    if (Word() == U"so") {
+        Emit(U"niin", 8);
+        return true;
+    }
+    if (SourceIndex <= 2) return false;
+    if (Previous_Word() == U"people") PrevPlural = 1;
+    if (As_Written() == U"Plains") {
+        Emit(U"Plains", 1);
+        return true;
+    }
+    if (As_Written() == U"and") {
+        Emit(U"ja", 8);
+        return true;
+    }
+    if (As_Written() == U"or") {
+        Emit(U"tai", 8);
+        return true;
+    }
+    const Text previous = LCase(Previous_Word());
+    if (previous == U"will" && Class_Lookup(U":3")) return true;
+    if (InList(previous, U" i you we they he she it ") && Class_Lookup(U":3")) return true;
+    return false;
+}
+
+// A hyphenated word: whole, then part by part, the two translations joined
+// by a hyphen in one slot. True when the word was found; otherwise the slots
+// and the word are as before.
+bool Hyphenated_Word() {
+    EnStage1.HyphenPos = InStr(Word(), U"-");
+    const long hyphen = EnStage1.HyphenPos;
+    if (hyphen == 0) return false;
+    if (Plain_Lookup()) return true;
+    if (Ends_In_S() && Plain_Lookup(1)) {
+        Plural = 1;
+        return true;
+    }
+
+    // The first part as a noun, else as written.
+    EnStage1.HyphenWord = Word();
+    LookupWord = Left(EnStage1.HyphenWord, hyphen - 1);
+    if (!Class_Lookup(U":1")) {
+        LookupFound = 1;
+        TargetIndex += 1;
+        T(0) = Left(SourceWord, hyphen - 1);
+    }
+
+    // The second part in a slot of its own; the first part's slot stays.
+    LookupWord = Mid(EnStage1.HyphenWord, hyphen + 1);
+    LookupFound = 0;
+    Class_Lookup(U":1");
+    // "-like" is the adjective ending "-mainen" when "like" is no noun here.
+    if (!Hit() && LookupWord == U"like") {
+        LookupFound = 1;
+        TargetIndex += 1;
+        T(0) = U"mainen";
+    }
+    if (!Hit()) Plain_Lookup();
+    if (!Hit()) Strip_English_Affixes();
+    if (Hit()) {
+        T(-1) = T(-1) + U"-" + T(0);
+        TargetIndex -= 1;
+        Gen(0) = Gen(1);
+        return true;
+    }
+    LookupWord = LCase(S(0));
+    TargetIndex -= 1;
+    return false;
+}
+
+}  // namespace
+
+bool En_Stage1_Neighbours_And_Hyphenated_Words(long& result) {
+    PrevHeadword = Replace(PrevHeadword, Chr(10), U"");
+    if (Determiners_And_Agreement(result)) return true;
+    if (After_A_Noun(result)) return true;
+    if (Codes_And_Neighbours(result)) return true;
+    if (Fixed_Words_And_Subjects()) return true;
+    if (Hyphenated_Word()) return true;
+
+    if (SourceIndex > 2 && PrevWordClass == 5 && Ends_In(Previous_Word(), U"ly") && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (Last_Code() == U"05" && Ends_In(Previous_Target_Word(), U"sesti") && Class_Lookup(U":3"))
+        return Report_Handled(result);
+    if (Last_Code() == U"01" && !Ends_In_S() && Class_Lookup(U":1")) return Report_Handled(result);
+    return false;
+}
+
+}  // namespace quorva

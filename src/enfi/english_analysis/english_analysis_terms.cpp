@@ -1,0 +1,106 @@
+// The terms of the English-source word analysis over the shared sentence state.
+#include "enfi/english_analysis/english_analysis_terms.h"
+
+#include "dictionary/lookup.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+
+namespace quorva::english_analysis {
+
+const Text& Word() {
+    return LookupWord;
+}
+const Text& As_Written() {
+    return SourceWords[SourceIndex];
+}
+const Text& Next_Token() {
+    return SourceWords[SourceIndex + 1];
+}
+const Text& Next_Word() {
+    return SourceWords[SourceIndex + 2];
+}
+const Text& Word_After_Next() {
+    return SourceWords[SourceIndex + 4];
+}
+const Text& Previous_Word() {
+    return SourceWords[SourceIndex - 2];
+}
+const Text& Previous_Target_Word() {
+    return TargetWords[TargetIndex - (Hit() ? 2 : 1)];
+}
+
+Text Last_Codes(long n) {
+    return Right(ClassCodes, 2 * n);
+}
+
+bool Is_Question() {
+    return SourceWords[SourceCount] == U"?";
+}
+
+bool Capitalised(TextView written) {
+    Text first = Left(written, 1);
+    return first == UCase(first);
+}
+bool Begins_Lower(TextView written) {
+    Text first = Left(written, 1);
+    return first == LCase(first);
+}
+bool Ends_In(TextView word, TextView ending) {
+    return Len(word) >= Len(ending) && Right(word, Len(ending)) == ending;
+}
+
+bool Hit() {
+    return LookupFound > 0;
+}
+
+void Withdraw_Standing_Hit() {
+    if (Hit()) Take_Back_Hit();
+}
+
+bool Plain_Lookup(long cut, TextView ending) {
+    Withdraw_Standing_Hit();
+    Text wanted_ending{ending};
+    Look_Up_Word(cut, wanted_ending);
+    return Hit();
+}
+
+bool Class_Lookup(TextView wanted, long cut, TextView ending) {
+    Withdraw_Standing_Hit();
+    Text wanted_class{wanted};
+    Find_English_Base_Form(wanted_class, cut, ending);
+    return Hit();
+}
+
+void Emit(TextView text, long code) {
+    Withdraw_Standing_Hit();
+    LookupFound = 1;
+    TargetIndex += 1;
+    TargetWords[TargetIndex] = Text{text};
+    WordClass = code;
+}
+
+void Undo_Unless_Class(long word_class) {
+    if (Hit() && WordClass != word_class) Take_Back_Hit();
+}
+void Undo_Above_2() {
+    if (Hit() && WordClass > 2) Take_Back_Hit();
+}
+
+bool Verb_Probes(std::initializer_list<Probe> probes) {
+    bool first = true;
+    for (const Probe& probe : probes) {
+        if (!first && Hit()) break;
+        first = false;
+        Class_Lookup(U":3", probe.cut, probe.ending);
+        Undo_Unless_Class(3);
+    }
+    return Hit();
+}
+
+void Verb_Moves_Back() {
+    TargetIndex -= 2;
+    TargetWords[TargetIndex] = TargetWords[TargetIndex + 2];
+    Remove_Last_Code();
+}
+
+}  // namespace quorva::english_analysis

@@ -1,0 +1,164 @@
+// The English word-form probes of the affix analysis: plural nouns, past
+// forms of verbs, comparison and adverbs, -ing forms. Each looks the base
+// form up and reports only through the lookup results.
+#include "enfi/shared/english_form_probes.h"
+
+#include "dictionary/lookup.h"
+#include "enfi/shared/english_source_words.h"
+#include "lexicon/word_tables.h"
+#include "runtime/yield.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+bool Probe_Hit() {
+    return LookupFound > 0;
+}
+
+bool Word_Probe(long cut, TextView ending) {
+    Look_Up_Word(cut, ending);
+    return Probe_Hit();
+}
+
+bool Verb_Probe(long cut, TextView ending) {
+    Look_Up_Word(cut, ending);
+    if (Probe_Hit() && WordClass != 3) Withdraw_Probe_Hit();
+    return Probe_Hit();
+}
+
+void Withdraw_Probe_Hit() {
+    LookupFound = 0;
+    TargetIndex -= 1;
+}
+
+void Try_English_Plural() {
+    Text& word = LookupWord;
+    Plural = 1;
+    word = Trim(word);
+    const bool number_before = SourceIndex > 2 && English_Leading_Number(S(-2)) != 0;
+    const bool plain_s = Ends_With(word, U"s") && !Ends_With(word, U"'s");
+
+    // "-s" on its own: an adjective is no plural, except after a number
+    // ("3 reds" is left to the later probe).
+    if (plain_s && !number_before) {
+        Look_Up_Word(1);
+        if (Probe_Hit() && WordClass == 5) Withdraw_Probe_Hit();
+        if (Probe_Hit()) return;
+    }
+    if (Ends_With(word, U"ies") && Word_Probe(3, U"y")) return;
+    if (Ends_With(word, U"ves") && (Word_Probe(3, U"f") || Word_Probe(3, U"fe") || Word_Probe(1))) return;
+    if (plain_s) {
+        if (!Word_Probe(1)) Word_Probe(2);
+        // "its" is no plural of "it".
+        if (Probe_Hit() && WordClass == 9) Withdraw_Probe_Hit();
+        if (Probe_Hit()) return;
+    }
+    // The irregular plurals stay plural whether or not the base is found.
+    if (Ends_With(word, U"men")) {
+        Look_Up_Word(2, U"an");
+        return;
+    }
+    if (Ends_With(word, U"ice")) {
+        Look_Up_Word(3, U"ouse");
+        return;
+    }
+    if (Ends_With(word, U"ren")) {
+        Look_Up_Word(3);
+        return;
+    }
+    Plural = 0;
+}
+
+void Try_English_Past_Form() {
+    Text& word = LookupWord;
+
+    // Regular past: walked, stopped, carried, baked.
+    if (Ends_With(word, U"ed")) {
+        Tense = 1;
+        if (!Verb_Probe(1) && !Verb_Probe(2) && !Verb_Probe(3, U"y")) Verb_Probe(3);
+        Tense = 0;
+        if (Probe_Hit()) {
+            Tense = 1;
+            return;
+        }
+    }
+
+    // over- before a verb (overeat, overate): " liikka" follows the verb's
+    // translation. Without a hit the word goes on to the irregular verbs
+    // without "over".
+    Tense = 0;
+    bool over = false;
+    if (Target_Letter() == U'S' && Starts_With(word, U"over")) {
+        over = true;
+        word = Mid(word, 5);
+        if (Word_Probe(0)) {
+            T(0) += U" liikka";
+            return;
+        }
+    }
+
+    // Irregular verbs, "*base#past,participle%": a form that is both counts
+    // as the simple past.
+    long found = InStr(IrregularVerbs, U"#" + word + U",");
+    if (found > 0) {
+        Tense = 1;
+    } else {
+        found = InStr(IrregularVerbs, U"," + word + U"%");
+        if (found == 0) return;
+        Tense = 2;
+    }
+    const long star = InStrRev(IrregularVerbs, U"*", found);
+    const long hash = InStr(star + 1, IrregularVerbs, U"#");
+    const Text base = hash > star ? Mid(IrregularVerbs, star + 1, hash - star - 1) : Text();
+
+    // The source token takes the base form so that later rules see the verb;
+    // when the base is not found either, the token is given back as written,
+    // so that the word is copied and listed as the user wrote it.
+    const Text token = S(0);
+    word = base;
+    S(0) = base;
+    LookupFound = 0;
+
+    if (Target_Letter() == U'S' && (base == U"go" || base == U"do")) {
+        Add_Target_Slot(base == U"go" ? U"mennä" : U"tehdä");
+        LookupFound = 1;
+        WordClass = 3;
+        Headword = base;
+    } else {
+        Word_Probe(0);
+    }
+    Yield_To_Window();
+    if (!Probe_Hit()) {
+        S(0) = token;
+        return;
+    }
+    if (over) T(0) += U" liikka";
+}
+
+void Try_English_Adjective_Base() {
+    const Text& word = LookupWord;
+
+    // Comparatives are taken only from adjectives: larger, taller, happier.
+    if (Ends_With(word, U"er")) {
+        if (!Word_Probe(1) && !Word_Probe(2)) Word_Probe(3, U"y");
+        if (Probe_Hit() && WordClass != 5) Withdraw_Probe_Hit();
+        if (Probe_Hit()) return;
+    }
+    // Superlatives of any class: largest, tallest, biggest, happiest.
+    if (Ends_With(word, U"est")) {
+        if (!Word_Probe(2) && !Word_Probe(3) && !Word_Probe(4)) Word_Probe(4, U"y");
+    }
+    if (Ends_With(word, U"ly") && Word_Probe(2)) return;
+    if (Ends_With(word, U"cally")) Word_Probe(4);
+}
+
+void Try_English_Ing_Form() {
+    const Text& word = LookupWord;
+    if (!Ends_With(word, U"ing")) return;
+    // making, walking, running.
+    IngForm = 1;
+    if (!Verb_Probe(3, U"e") && !Verb_Probe(3)) Verb_Probe(4);
+    if (!Probe_Hit()) IngForm = 0;
+}
+
+}  // namespace quorva

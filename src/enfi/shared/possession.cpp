@@ -1,0 +1,107 @@
+// Possession with "have" and the perfect after a possession phrase: the owner
+// goes into the adessive and "has"/"had" becomes "on"/"oli" (talolla on);
+// "minulla on" before a past verb becomes "olen" with the active past
+// participle (olen tehnyt); owners still waiting with code "22" are finished
+// in one pass over the codes.
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
+#include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr long kNounOwnerMode = 44;
+constexpr long kPerfectMode = 33;
+
+// A possession phrase of a pronoun owner, and the form of "olla" that it
+// becomes before a past participle.
+struct PerfectRow {
+    const char32_t* phrase;
+    const char32_t* auxiliary;
+    bool plural;
+};
+constexpr PerfectRow kPerfectRows[] = {
+    {U"minulla on", U"olen", false},     {U"sinulla on", U"olet", false},
+    {U"meillä on", U"olemme", true},     {U"heillä on", U"he ovat", true},
+    {U"hänellä on", U"hän on", false},   {U"sillä on", U"se on", false},
+    {U"minulla oli", U"olin", false},    {U"sinulla oli", U"olit", false},
+    {U"meillä oli", U"olimme", true},    {U"heillä oli", U"he olivat", true},
+    {U"hänellä oli", U"hän oli", false}, {U"sillä oli", U"se oli", false},
+};
+
+// The owner in slot k in the adessive, by the ending table just filled for
+// it: the singular or plural stem (the slot's "pl" mark), then "lla" or "llä"
+// after the harmony of the partitive plural.
+void Make_Adessive(long k) {
+    const Text ending = Ends_With(FinnishEndings[4], U"a") ? U"lla" : U"llä";
+    const long stem = 5 + (TagAt(k) == U"pl" ? 1 : 0);
+    Text form;
+    if (Finnish_Form(TargetWords[k], stem, form)) TargetWords[k] = form + ending;
+}
+
+// "had" is the past of possession; every other auxiliary the present.
+Text Possession_Verb(const Text& auxiliary) {
+    return auxiliary == U"had" ? U"oli" : U"on";
+}
+
+}  // namespace
+
+void Make_Possession(long& mode) {
+    const long t = TargetIndex;
+
+    if (mode == kNounOwnerMode) {
+        // The owner is declined as if it were the current word, so that the
+        // ending table's tests of the current word concern it.
+        TargetIndex = t - 4;
+        Get_Finnish_Endings(1, TargetWords[t - 4]);
+        TargetIndex = t;
+        Make_Adessive(t - 4);
+        TargetWords[t - 2] = Possession_Verb(TargetWords[t - 2]);
+        Set_Code_At(t - 4, U"8888");
+        mode = 0;
+        return;
+    }
+
+    if (mode == kPerfectMode) {
+        Text& owner = TargetWords[t - 2];
+        owner = LCase(owner);
+        for (const auto& row : kPerfectRows) {
+            if (owner != row.phrase) continue;
+            owner = row.auxiliary;
+            if (row.plural) Plural = 1;
+            break;
+        }
+        Set_Code_At(t - 2, U"88");
+        const EntryWords verb = Split_Entry(T(0));
+        T(0) = verb.first;
+        Get_Finnish_Endings(2, T(0));
+        T(0) = Entry_Form(verb, 4 + Plural);
+        mode = 1;
+        return;
+    }
+
+    // Every owner still waiting: before an auxiliary it takes the adessive,
+    // elsewhere a plural owner takes the partitive plural. Codes are searched
+    // on their grid only, so "02" followed by "29" is no owner.
+    for (;;) {
+        Yield_To_Window();
+        const long p = Find_Code(U"22");
+        if (p == 0) break;
+        Get_Finnish_Endings(1, TargetWords[p]);
+        if (CodeAt(p + 2) != U"95") {
+            if (TagAt(p) == U"pl") TargetWords[p] = Form_Or_Word(TargetWords[p], 4);
+            Set_Code_At(p, U"88");
+        } else {
+            Make_Adessive(p);
+            TargetWords[p + 2] = Possession_Verb(TargetWords[p + 2]);
+            Set_Code_At(p, U"8888");
+        }
+    }
+    mode = 1;
+}
+
+}  // namespace quorva

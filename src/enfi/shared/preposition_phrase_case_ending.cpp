@@ -1,0 +1,124 @@
+// The case ending of the preposition, fitted to the current word: the
+// illative after a genitive, vowel harmony, the allative's special forms,
+// agreement with the case of the word before, and words in -ainen/-äinen.
+#include "enfi/declension/case_ending.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/preposition_phrase_steps.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
+    Get_Finnish_Endings(1, T(0));
+    phrase.SavedCut = EndingCut;
+
+    // "to" with a noun in -n before the word: the word takes the illative
+    // and joins that noun ("pääkaupunkiin"). A genitive stays apart.
+    if (CodesEnd(U"9001") && TargetWords[phrase.PrepSlot] == U"to" && Ends_With(T(-2), U"n") &&
+        TagAt(TargetIndex - 2) != U"g1") {
+        T(0) = T(0) + Right(T(0), 1) + U"n";
+        Join_Into_Previous();
+        RuleFired = 1;
+        return true;
+    }
+    if (T(-2) == U"to" && Ends_With(T(0), U"ne")) {
+        Take_Form(T(0), Stem_Slot());
+        T(0) = T(0) + Right(T(0), 1) + U"n";
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// No a, o or u in the word: it takes front-vowel endings.
+bool No_Back_Vowel(const Text& word) {
+    const Text lower = LCase(word);
+    return !Contains(lower, U"a") && !Contains(lower, U"o") && !Contains(lower, U"u");
+}
+
+}  // namespace
+
+void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
+    // A name is declined in the singular.
+    if (Capital_First(SourceWord)) Plural = 0;
+    Text unused_suffix;
+    Get_Case_Ending(T(0), phrase.CaseEnding, phrase.PrepSlot, unused_suffix);
+    Text& ending = phrase.CaseEnding;
+
+    // Vowel harmony of the ending by the word's last letter; a word with no
+    // back vowel at all takes the front vowel whatever its last letter
+    // (Helsinki: Helsingissä, Berliini: Berliinissä).
+    const Text last = Right(T(0), 1);
+    if (Contains(U"bcdfghjklmnpqrstvwxz", last)) ending = Replace(ending, U"ä", U"a");
+    if (Contains(U"äö", last)) ending = Replace(ending, U"a", U"ä");
+    if (No_Back_Vowel(T(0))) ending = Replace(ending, U"a", U"ä");
+
+    // An adverb in -sti takes no ending.
+    if (Ends_With(T(0), U"sti") && WordClass == 5) {
+        ending.clear();
+        FinnishEndings[Stem_Slot()].clear();
+    }
+    EndingCut = phrase.SavedCut;
+    phrase.PrevAllative.clear();
+
+    if (ending == U"lle" && T(-2) != U"in" && Ends_With(T(-2), U"n")) {
+        const Text& stem = FinnishEndings[Stem_Slot()];
+        ending = stem + Right(stem, 1) + U"n";
+    }
+    if (TargetIndex > 2 && Ends_With(T(-2), U"lle")) phrase.PrevAllative = U"lle";
+    if (ending == U"sta" && TagAt(phrase.PrepSlot) == U"lt") ending = U"lta";
+
+    // The illative where English says "to".
+    if (ending == U"lle" && Contains(T(0), U"in ")) {
+        ending = U"in";
+        EndingCut = 0;
+    }
+    if (ending == U"lle" && Ends_With(T(0), U"va")) ending = U"an";
+    if (ending == U"lle" && Ends_With(T(0), U"vä")) ending = U"än";
+    if (phrase.PrevAllative != U"lle" && ending == U"lle" && Ends_With(T(0), U"i") &&
+        !Ends_With(T(0), U"mpi")) {
+        ending.clear();
+        EndingCut = 0;
+        T(0) += U"in";
+        FinnishEndings[Stem_Slot()].clear();
+        phrase.IllativeFormed = true;
+    }
+    if (ending == U"lle" && Contains(U"oiöi", Right(FinnishEndings[Stem_Slot()], 2))) {
+        ending = U"hin";
+        EndingCut = 0;
+    }
+    Text& stem = FinnishEndings[Stem_Slot()];
+    if (ending == U"lle" && (Ends_With(stem, U"kse") || Ends_With(stem, U"ksi"))) {
+        stem = stem + Right(stem, 1) + U"n";
+        ending.clear();
+    }
+
+    // Front-vowel words, and words with no back vowel at all, take "ä" in the
+    // ending that the stem slot holds.
+    if (Contains(U"äöy", Right(T(0), 1)) || No_Back_Vowel(T(0))) stem = Replace(stem, U"a", U"ä");
+
+    // An ablative after an elative word becomes an elative too.
+    if (Word_Of(Right(T(-2), 3), U" sta stä ") && Word_Of(ending, U" lta ltä "))
+        ending = U"s" + Mid(ending, 2);
+    if (Word_Of(Right(T(-2), 5), U" staan stään ") && Word_Of(ending, U" lta ltä "))
+        ending = U"s" + Mid(ending, 2);
+}
+
+bool Phrase_Ainen_Words(PrepositionPhrase& phrase) {
+    if (!Ends_With(T(0), U"ainen") && !Ends_With(T(0), U"äinen")) return false;
+    // "nainen" with "sta" gives "naisesta", in the plural "naisista".
+    phrase.CaseEnding = (Plural == 0 ? U"se" : U"si") + phrase.CaseEnding;
+    T(0) = Left(T(0), Len(T(0)) - 3) + phrase.CaseEnding;
+    if (CodesEnd(U"90")) {
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+    } else {
+        Join_Into_Previous();
+    }
+    RuleFired = 2;
+    return true;
+}
+
+}  // namespace quorva

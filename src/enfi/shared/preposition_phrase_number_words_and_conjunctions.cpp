@@ -1,0 +1,75 @@
+// Number words after a noun, capitalised words that end in a consonant, and
+// a noun right after the preposition with "or" and "and" after it.
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/preposition_phrase_steps.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kVowels = U"aeiouyäö";
+
+// Upper-case vowels count as consonants here: "EU" takes "EUissa".
+bool Ends_In_Consonant(const Text& word) {
+    return !Contains(kVowels, Right(word, 1));
+}
+
+}  // namespace
+
+bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
+    // A word that begins with a number takes the ending after a colon and
+    // joins the noun before it ("12a:ssa").
+    if (Val(T(0)) > 0 && CodesEnd(U"01")) {
+        T(0) = Trim(T(0)) + U":" + phrase.CaseEnding;
+        Join_Into_Previous();
+        RuleFired = 1;
+        return true;
+    }
+
+    // A capitalised word ending in a consonant takes "i" before the ending;
+    // a name that has just taken its illative ("Helsinkiin") takes nothing
+    // more.
+    if (CodesEnd(U"90") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0))) {
+        if (No_Further_Word()) Empty_Preposition(phrase);
+        if (!phrase.IllativeFormed) T(0) = T(0) + U"i" + phrase.CaseEnding;
+        Append_Code(U"01");
+        RuleFired = 1;
+        return true;
+    }
+
+    // A noun right after the preposition takes its case form; "or" and
+    // "and" after it are taken along, and the preposition stays while words
+    // follow, so that the next noun takes the same case.
+    if (CodesEnd(U"90") && WordClass < 3) {
+        Take_Form(T(0), Stem_Slot());
+        Append_Code(U"01");
+        if (S(2) == U"or") {
+            T(0) += U" tai";
+            SourceIndex += 2;
+        }
+        if (S(2) == U"and") {
+            T(0) += U" ja";
+            SourceIndex += 2;
+        }
+        if (No_Further_Word()) Empty_Preposition(phrase);
+        RuleFired = 1;
+        return true;
+    }
+
+    // The same after the preposition and a noun: the word joins the noun.
+    if (CodesEnd(U"9001") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0))) {
+        if (phrase.CaseEnding.empty() && T(-4) == U"to") phrase.CaseEnding = U"lle";
+        if (No_Further_Word()) Empty_Preposition(phrase);
+        if (phrase.IllativeFormed)
+            T(-2) = T(-2) + U" " + T(0);
+        else
+            T(-2) = T(-2) + U" " + T(0) + U"i" + phrase.CaseEnding;
+        TargetIndex -= 2;
+        RuleFired = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

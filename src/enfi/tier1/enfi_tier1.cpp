@@ -1,0 +1,86 @@
+// The head of the English-to-Finnish rule chain, run once for every word: the
+// word is put on the slot that the class-code trail has reached, two code
+// patterns and the headword are normalised, then the rule blocks run in their
+// order of priority; a word that none of them completed goes on to tier 2.
+#include "enfi/tier1/enfi_tier1.h"
+
+#include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier2/enfi_tier2.h"
+#include "runtime/yield.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr bool (*kTier1Blocks[])() = {
+    Tier1_Postpositions_Word_Fixes_And_Question_Verbs,
+    Tier1_Possession_Genitives_And_Subject_Pronouns,
+    Tier1_Auxiliaries_Tense_And_Possession,
+    Tier1_Noun_Phrases_Prepositions_And_Dates,
+    Tier1_Noun_Phrase_Joins_Genitives_And_Numbers,
+    Tier1_Possession_Be_Forms_And_Plurals,
+    Tier1_Preposition_Phrases_Agreement_And_Ing_Forms,
+    Tier1_Tense_Participles_And_Question_Verbs,
+    Tier1_Auxiliaries_Participles_And_Word_Senses,
+    Tier1_Genitive_Joins_Passive_Agents_And_Questions,
+    Tier1_Numbers_Of_Phrases_And_Possession,
+    Tier1_Class_Settling_Slot_Joins_And_Word_Fixes,
+    Tier1_Pronouns_Names_And_Genitive_Phrases,
+    Tier1_Prepositional_Phrases_Possessives_And_Relatives,
+};
+
+// A word slot that holds more than blanks.
+bool Holds_Word(long slot) {
+    return !Trim(TargetWords[slot]).empty();
+}
+
+// The rules find the current word one slot past the end of the trail. A word
+// that got two codes leaves a gap: the current word moves forward onto a slot
+// that only held leftovers. A word that got none would be overwritten by the
+// current word; such words keep their text and take the neutral code, so the
+// current word stays where it stands.
+void Align_Word_With_Trail() {
+    long slot = Len(ClassCodes) + 1;
+    if (slot < TargetIndex && (TargetIndex - slot) % 2 == 0) {
+        bool covers_word = false;
+        for (long i = slot; i < TargetIndex; i += 2)
+            if (Holds_Word(i)) covers_word = true;
+        if (covers_word) {
+            while (Len(ClassCodes) + 1 < TargetIndex)
+                ClassCodes += U"88";
+            slot = TargetIndex;
+        }
+    }
+    Tier1.WorkPos = slot;
+    Tier1.WorkWord = T(0);
+    T(0).clear();
+    TargetWords[Tier1.WorkPos] = Tier1.WorkWord;
+    TargetIndex = Tier1.WorkPos;
+}
+
+}  // namespace
+
+void EnFi_Tier_1() {
+    Yield_To_Window();
+    Tier1 = {};
+    // A held plural noun belongs to its own sentence.
+    if (ClassCodes.empty()) HeldPluralNoun.clear();
+    // A word beyond the last slot pair of the arrays is left as it stands, to
+    // the driver's default code.
+    if (Len(ClassCodes) + 2 > TargetWords.UBound()) return;
+
+    // Words fixed by an earlier rule are neutral slots from now on.
+    Replace_Code(U"08", U"88");
+    T(0) = LCase(T(0));
+    Align_Word_With_Trail();
+    Replace_Code(U"9888", U"8888");
+    Headword = Replace(Headword, U"\n", U"");
+
+    for (auto block : kTier1Blocks)
+        if (block()) return;
+    EnFi_Tier_2();
+}
+
+}  // namespace quorva

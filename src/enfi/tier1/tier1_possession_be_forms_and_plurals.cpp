@@ -1,0 +1,241 @@
+// First-tier rules on possession, be-forms and plural forms: word senses and
+// classes, translations that stand for a preposition and a noun split into
+// two slots, Finnish be-forms turned back into the English marks that the
+// conjugation reads, a noun before have/has/had made the Finnish adessive
+// owner, plural nouns in their nominative or partitive plural, and the codes
+// of adjectives and prepositions.
+#include "dictionary/lookup.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/tier1/tier1_routines.h"
+#include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_word_form_steps.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The translation moves two slots on, behind a separator slot, and the slot
+// it left holds `preposition`; the two get the codes of a preposition and
+// its noun.
+bool Split_Preposition(const Text& preposition, Text noun) {
+    Split_Off(noun);
+    T(-2) = preposition;
+    Append_Code(U"9001");
+    return true;
+}
+
+}  // namespace
+
+bool Tier1_Possession_Be_Forms_And_Plurals() {
+    Tier1Locals& L = Tier1;
+
+    // "in the UK": the preposition in a slot of its own.
+    if (T(0) == U"uk:ssa") return Split_Preposition(U"in", U"Uk:ssa");
+
+    // A long -inen word written with a capital is an adjective (Finnish).
+    if (Len(T(0)) > 6 && TargetIndex > 2 && Capital_Proof(SourceWord) && WordClass < 3 && Plural == 0) {
+        if (InList(Right(T(0), 5), U" ainen äinen ")) WordClass = 5;
+    }
+
+    // A function word followed by punctuation is complete.
+    if (WordClass == 9 && S(1) != U" ") return Complete(U"88");
+
+    // "very" before an adjective: "hyvin".
+    if (TargetIndex > 2 && WordClass == 5) {
+        if (T(-2) == U"kovin") T(-2) = U"hyvin";
+    }
+
+    // "too" before punctuation means "also".
+    if (T(0) == U"liian" && S(1) != U" ") T(0) = U"myös";
+
+    // "Western": "länsi".
+    if (S(0) == U"Western") {
+        T(0) = U"länsi";
+        WordClass = 5;
+    }
+
+    // "people": the plural noun "ihminen".
+    if (T(0) == U"ihmisiä") {
+        T(0) = U"ihminen";
+        WordClass = 1;
+        Plural = 1;
+    }
+
+    // "has been" is an auxiliary.
+    if (T(0) == U"on ollut") return Complete(U"95");
+
+    // "outside" is a postposition.
+    if (T(0) == U"ulkona") return Complete(U"61");
+
+    // "per cent of": "of" means "from".
+    if (T(0) == U"prosentti" && S(2) == U"of") S(2) = U"from";
+
+    // "demand for": "for" is translated on its own.
+    if (T(0) == U"kysyntä" && S(0) == U"for") SourceIndex -= 2;
+
+    // The Finnish possession phrases are auxiliaries.
+    if (InList(T(0), U"*minulla on*sinulla on*meillä on*heillä on*hänellä on*sillä on*", U'*'))
+        WordClass = 95;
+
+    // "has" translated as "is".
+    if (T(0) == U"is" && SourceWord == U"has") T(0) = U"has";
+
+    // The be-forms stay English marks for the conjugation; before any clause
+    // code they are complete as auxiliaries.
+    if (T(0) == U"ovat") {
+        T(0) = U"are";
+        if (ClauseCodePos == 0) return Complete(U"95");
+    }
+
+    // "was".
+    if (T(0) == U"oli") {
+        T(0) = U"was";
+        if (ClauseCodePos == 0) return Complete(U"95");
+    }
+
+    // "were".
+    if (T(0) == U"olivat") {
+        T(0) = U"were";
+        if (ClauseCodePos == 0) return Complete(U"95");
+    }
+
+    // "only" after "of" is an adverb.
+    if (CodesEnd(U"91") && T(0) == U"vain") WordClass = 5;
+
+    // "one out of": "of" means "from" and "out" is taken along.
+    if (T(0) == U"yksi" && S(2) == U"out" && S(4) == U"of") {
+        S(4) = U"from";
+        Consume(2);
+    }
+
+    // "to each": the preposition in a slot of its own.
+    if (T(0) == U"jokaiselle") return Split_Preposition(U"to", T(0));
+
+    // "it" after a verb phrase is the object "sen".
+    if (CodesEnd(U"03") && T(0) == U"it") T(0) = U"sen";
+
+    // "with" is the postposition "kanssa".
+    if (T(0) == U"with") {
+        T(0) = U"kanssa";
+        WordClass = 61;
+    }
+
+    // Personal pronouns.
+    if (InList(T(0), U" minä sinä me he hän se ")) WordClass = 29;
+
+    // "duty" after a number is a tax.
+    if (T(0) == U"velvollisuus" && TargetIndex > 2) {
+        if (Val(T(-2)) > 0) T(0) = U"vero";
+    }
+
+    // Possession: a noun followed by have/has/had, and not by "to".
+    L.WorkFlag = 0;
+
+    // ... "have".
+    if (WordClass < 3 && S(2) == U"have" && S(4) != U"to") L.WorkFlag = 1;
+
+    // ... "has" after a singular noun.
+    if (WordClass < 3 && Plural == 0 && S(2) == U"has" && S(4) != U"to") L.WorkFlag = 1;
+
+    // ... "had".
+    if (WordClass < 3 && S(2) == U"had" && S(4) != U"to") L.WorkFlag = 1;
+
+    // ... and only with a plain blank after the noun.
+    if (S(1) != U" ") L.WorkFlag = 0;
+
+    // A word in "d" after the verb may make a perfect tense: its base-form
+    // lookup is undone; a present-tense verb counts as possession, any other
+    // hit completes the noun.
+    if (L.WorkFlag > 0 && Right(S(4), 1) == U"d") {
+        LookupWord = S(4);
+        Find_English_Base_Form(U":3", 0, U"");
+        if (LookupFound > 0 && WordClass == 3 && Tense == 0) {
+            LookupFound = 0;
+            TargetIndex -= 1;
+        }
+        if (LookupFound > 0) {
+            TargetIndex -= 1;
+            return Complete(U"01");
+        }
+    }
+
+    // The owner in the adessive, then "on" or "oli" and the comma that the
+    // conjugation reads; the English verb is taken along.
+    if (L.WorkFlag > 0 && S(4) != U"not" && S(4) != U"been" && Left(S(4), 3) != U"to ") {
+        L.WorkText2 = S(2) == U"had" ? U" oli" : U" on";
+        Get_Finnish_Endings(1, T(0));
+        L.WorkWord = Right(FinnishEndings[4], 1) == U"a" ? U"lla" : U"llä";
+        T(0) = Tier1_Current_Form(5 + Plural) + L.WorkWord + L.WorkText2 + U",";
+        Append_Code(U"88");
+        Consume(2);
+        return true;
+    }
+
+    // A plural noun as the first word: its nominative plural.
+    if (TargetIndex == 1 && WordClass < 3 && Plural > 0) {
+        Get_Finnish_Endings(1, T(0));
+        T(0) = Tier1_Current_Form(3);
+        ClassCodes = U"01";
+        Set_Tag_At(TargetIndex, U"pl");
+        return true;
+    }
+
+    // A function word whose headword begins with a case preposition: the
+    // preposition in a slot of its own before the translation.
+    L.WorkPos = InStr(Headword, U" ");
+    if (L.WorkPos > 0 && WordClass == 9) {
+        if (InStr(CasePrepositions, U" " + Left(Headword, L.WorkPos)) > 0)
+            return Split_Preposition(Left(Headword, L.WorkPos - 1), T(0));
+    }
+
+    // An adjective after an auxiliary.
+    if (CodesEnd(U"95") && WordClass == 5) return Complete(U"05");
+
+    // An adjective after a verb phrase takes the genitive.
+    if (CodesEnd(U"03") && WordClass == 5) {
+        Make_Genitive_At(TargetIndex);
+        return Complete(U"05");
+    }
+
+    // A one-word function word is a fixed word.
+    if (WordClass == 9 && InStr(T(0), U" ") == 0) WordClass = 8;
+
+    // A preposition and noun before a word that is no noun stay untranslated.
+    if (CodesEnd(U"9001") && WordClass > 2) {
+        Set_Code_At(TargetIndex - 4, U"8888");
+        T(-4).clear();
+    }
+
+    // So do a preposition and noun before a noun followed by "of".
+    if (CodesEnd(U"9001") && WordClass < 3 && S(2) == U"of") {
+        Set_Code_At(TargetIndex - 4, U"8888");
+        T(-4).clear();
+    }
+
+    // A plural noun before any clause code, not after a verb nor before
+    // "of": its partitive plural.
+    if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
+        S(2) != U"of") {
+        Get_Finnish_Endings(1, T(0));
+        T(0) = Tier1_Current_Form(4);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+
+    // An adjective after a verb phrase, before any clause code: its partitive
+    // plural.
+    if (CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass == 5) {
+        Get_Finnish_Endings(1, T(0));
+        T(0) = Tier1_Current_Form(4);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pl");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,197 @@
+// Tier-1 rules on possession, genitives and subject pronouns: verbs after
+// "kanssa", prepositions and the obligation phrases are conjugated, English
+// have/has/had becomes Finnish possession, adjectives and nouns are joined,
+// of-chains with "and"/"or" take the genitive, a plural subject noun is held
+// back for a later rule, English possessives are marked, and a be-form before
+// an -ing verb becomes the subject pronoun.
+#include "enfi/conjugation/conjugate_finnish_verb.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/tier1/tier1_routines.h"
+#include "enfi/tier1/tier1_rules.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr const char32_t* kHaveForms = U" has have had ";
+
+// Head words after which "about" means "from": talk, news and thought.
+constexpr const char32_t* kAboutHeadwords =
+    U"*information*inform*notify*warn*disagreement*press "
+    U"conference*thought*thoughts*argue*dream*explain*ponder"
+    U"*complain*complaint*shock*remind*conversation*publicity*negotiation*negotiate*talk*speak*shout*"
+    U"whisper*";
+
+// The subject pronoun that a be-form stands for; empty for any other word.
+Text Pronoun_Of_Be_Form(const Text& be_form) {
+    const Text lower = LCase(be_form);
+    if (lower == U"olen") return U"minä";
+    if (lower == U"olet") return U"sinä";
+    if (lower == U"olemme") return U"me";
+    if (lower == U"he ovat") return U"he";
+    if (lower == U"hän on") return U"hän";
+    if (lower == U"se on") return U"it";
+    return Text();
+}
+
+}  // namespace
+
+bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
+    // A past verb after "kanssa" or a preposition is conjugated.
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 0 &&
+        (T(-2) == U"kanssa" || InList(S(-2), CasePrepositions))) {
+        WordClass = 3;
+        Conjugate_Finnish_Verb();
+        if (RuleFired > 0) return true;
+    }
+    // "sitä" before a noun is the conjunction "että".
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"sitä") T(-2) = U"että";
+    // "stage" before a number is a phase.
+    if (T(0) == U"lavastaa" && Val(S(2)) > 0) {
+        T(0) = U"vaihe";
+        WordClass = 1;
+    }
+    // An adjective in -nen after a possessive determiner takes -sen.
+    if (CodesEnd(U"98") && WordClass == 5 && Right(T(0), 3) == U"nen") {
+        T(0) = Replace(T(0), U"nen", U"sen");
+        return Complete(U"05");
+    }
+    // A -minen noun after a comparative: the -massa form, in the word's vowel harmony.
+    if (CodesEnd(U"05") && WordClass < 3 && Right(T(0), 5) == U"minen" && Right(T(-2), 3) == U"mpi") {
+        Get_Finnish_Endings(1, T(0));
+        Tier1.WorkWord = Right(FinnishEndings[4], 1) == U"a" ? U"massa" : U"mässä";
+        T(0) = Left(T(0), Len(T(0)) - 5) + Tier1.WorkWord;
+        return Complete(U"03");
+    }
+    // A past verb after an adessive "lla on": possession.
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 0 &&
+        (Right(T(-2), 6) == U"lla on" || Right(T(-2), 6) == U"llä on")) {
+        long mode = 33;
+        Make_Possession(mode);
+        if (RuleFired > 0) return true;
+    }
+    // has/have/had after a noun is an auxiliary; the noun is marked plural or plain.
+    if (CodesEnd(U"01")) {
+        Tier1.WorkWord = PrevPlural > 0 ? U"pl" : U"  ";
+        if (InList(T(0), kHaveForms)) {
+            Set_Tag_At(TargetIndex - 2, Tier1.WorkWord);
+            return Complete(U"95");
+        }
+    }
+    // The thing owned after a noun and has/have/had: possession.
+    if (CodesEnd(U"0195") && WordClass != 3 && InList(S(-2), kHaveForms)) {
+        long mode = 44;
+        Make_Possession(mode);
+        if (RuleFired > 0) return true;
+    }
+    // A verb after "on pakko", "täytyä" or "täytyy" (also at the end of a
+    // longer word) is conjugated.
+    if (TargetIndex > 2 && WordClass == 3) {
+        if (T(-2) == U"on pakko" || T(-2) == U"täytyä" || T(-2) == U"täytyy") {
+            Conjugate_Finnish_Verb();
+            if (RuleFired > 0) return true;
+        }
+        if (Right(T(-2), 9) == U" on pakko" || Right(T(-2), 7) == U" täytyä") {
+            Conjugate_Finnish_Verb();
+            if (RuleFired > 0) return true;
+        }
+    }
+    // "on pakko" after an auxiliary: the auxiliary is neutral.
+    if (CodesEnd(U"95") && Right(T(0), 8) == U"on pakko") Set_Code_At(TargetIndex - 2, U"88");
+    // Talk, news and thought "about" something: "from".
+    if (InList(Headword, kAboutHeadwords, U'*') && S(2) == U"about") S(2) = U"from";
+    // A noun of an of-phrase before "and" or "or": the of-phrase genitive.
+    if (CodesEnd(U"019101") && WordClass < 3 && InList(S(2), U" and or ")) {
+        Build_Of_Genitive(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    // A noun of an of-phrase after a plain separator: the of-phrase genitive.
+    if (CodesEnd(U"019101") && WordClass < 3 && S(-1) == U" ") {
+        Build_Of_Genitive(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    // A plural noun after a neutral slot, outside any prepositional clause,
+    // before punctuation: its genitive or partitive plural.
+    if (CodesEnd(U"88") && Tier1.PrepCodePos == 0 && WordClass < 3 && Plural > 0 && S(1) != U" ") {
+        Set_Genitive_Plural(TargetIndex);
+        if (RuleFired > 0) return true;
+    }
+    // A be-form before an -ing verb becomes the subject pronoun.
+    if (Right(SourceWord, 3) == U"ing" && TargetIndex > 2 && WordClass == 3 &&
+        InList(S(-2), U" is are am ")) {
+        Be_Form_To_Pronoun(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    // A plural noun after an adjective, outside any prepositional clause: one
+    // word in the adjective's slot, the noun in the partitive plural.
+    if (CodesEnd(U"05") && ClauseCodePos == 0 && WordClass < 3 && Plural > 0) {
+        Get_Finnish_Endings(1, T(0));
+        Text noun = T(0);
+        Finnish_Form(T(0), 4, noun);
+        T(-2) = T(-2) + U" " + noun;
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    // "going to" before a verb is "aikoa".
+    if (CodesEnd(U"88") && WordClass == 3 && T(-2) == U"on menossa") T(-2) = U"aikoa";
+    // An adjective after a preposition, a noun and a possessive word is a noun.
+    if (CodesEnd(U"9001") && WordClass == 5 && PrevWordClass == 98) WordClass = 1;
+    // A noun after an adjective: both in the adjective's slot, as the current word.
+    if (CodesEnd(U"05") && WordClass < 3) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    // A past verb after "kovin" ("very"): "hyvin", and a passive participle.
+    if (CodesEnd(U"05") && WordClass == 3 && Tense > 0 && T(-2) == U"kovin") {
+        T(-2) = U"hyvin";
+        Tense = 3;
+        Conjugate_Finnish_Verb();
+        if (RuleFired > 0) return true;
+    }
+    // A plural subject noun right before has/have/had (not "has been", "has
+    // to") waits for the possession rule.
+    if (ClauseCodePos == 0 && WordClass < 3 && Plural > 0 && InList(S(2), kHaveForms) &&
+        !InList(S(4), U" been to ")) {
+        HeldPluralNoun = T(0);
+        return Complete(U"01");
+    }
+    // A function word ends the wait of a held plural noun.
+    if (WordClass != 95 && WordClass > 5) HeldPluralNoun.clear();
+    // A noun after a personal pronoun: the pronoun's slot is neutral.
+    if (WordClass < 3 && Tier1.Pos29 > 0) Set_Code_At(Tier1.Pos29, U"88");
+    // An English possessive "'s" is a singular genitive.
+    if (Right(SourceWord, 2) == U"'s" && WordClass < 3) {
+        Plural = 0;
+        Gen(0) = 1;
+    }
+    // An English possessive "s'" is a plural genitive.
+    if (Right(SourceWord, 2) == U"s'" && WordClass < 3) {
+        Plural = 1;
+        Gen(0) = 1;
+    }
+    // "ihmisiä" is the plural of "ihminen".
+    if (T(0) == U"ihmisiä") {
+        T(0) = U"ihminen";
+        Plural = 1;
+        WordClass = 1;
+    }
+    // "percent of": "from".
+    if (T(0) == U"prosentti" && S(2) == U"of") S(2) = U"from";
+    // A be-form before an -ing verb after an auxiliary is the subject pronoun;
+    // "it" is left for the conjugation to read.
+    if (CodesEnd(U"95") && WordClass == 3 && Right(SourceWord, 3) == U"ing") {
+        Tier1.WorkWord = Pronoun_Of_Be_Form(T(-2));
+        if (!Tier1.WorkWord.empty()) {
+            T(-2) = Tier1.WorkWord;
+            Set_Code_At(TargetIndex - 2, U"29");
+        }
+    }
+    return false;
+}
+
+}  // namespace quorva

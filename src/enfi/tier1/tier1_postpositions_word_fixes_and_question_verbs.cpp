@@ -1,0 +1,208 @@
+// The first rules of tier 1: Finnish postpositions, the senses of single words
+// that their neighbours decide, the code positions that later rules read, the
+// tense of verbs after modals and "to be", and the verbs of English questions
+// with "did", "do" and "does" and of progressive forms.
+#include "enfi/conjugation/conjugate_finnish_verb.h"
+#include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/tier1/tier1_routines.h"
+#include "enfi/tier1/tier1_rules.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Exchanges the words two and four slots back.
+void Swap_Previous_Two_Words() {
+    Tier1.WorkWord = T(-4);
+    T(-4) = T(-2);
+    T(-2) = Tier1.WorkWord;
+}
+
+// The trail already reaches the current word's slot: a routine gave it its code.
+bool Word_Has_Code() {
+    return Len(ClassCodes) >= TargetIndex;
+}
+
+// The Finnish verbs that the first word of a "did" question becomes.
+constexpr const char32_t* kDidForms = U" tei teivät teki tekivät ";
+
+}  // namespace
+
+bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
+    // "with" is the postposition "kanssa".
+    if (T(0) == U"with") {
+        T(0) = U"kanssa";
+        WordClass = 61;
+    }
+    // "at the end of" is the postposition "päässä".
+    if (Headword == U"at end of") {
+        T(0) = U"päässä";
+        WordClass = 61;
+    }
+    // Translations that are Finnish postpositions.
+    if (InList(T(0),
+               U"*vuoksi*jälkeen*loppuun "
+               U"mennessä*pidetynä*vieressä*takana*aikana*vastaan*takia*varressa*lähtien*",
+               U'*'))
+        WordClass = 61;
+    // English phrases that Finnish says with a postposition.
+    if (!Headword.empty() && InList(Headword, U"*at start of*in relation to*in exchange for*", U'*'))
+        WordClass = 61;
+    // A speech "on" a subject is a speech about it.
+    if (Headword == U"speech" && S(2) == U"on") S(2) = U"from";
+    // A word found as written is no plural form.
+    if (Headword == SourceWord && Plural > 0 && WordClass < 3) Plural = 0;
+    // An emptied separator before the word is taken again from the source.
+    if (TargetIndex > 1 && T(-1).empty()) T(-1) = S(-1);
+    // "varaan" is a postposition.
+    if (T(0) == U"varaan") WordClass = 61;
+    // "I am", "you are", "we are" before an -ing verb become the subject pronoun.
+    if (CodesEnd(U"95") && WordClass == 3 && Right(SourceWord, 3) == U"ing" &&
+        InStr(PrevHeadword, U" ") > 0) {
+        Be_Phrase_To_Pronoun(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    // A noun after a postposition and before "of" takes the genitive; the "of" is used up.
+    if (CodesEnd(U"61") && WordClass < 3 && S(2) == U"of") {
+        Make_Genitive_At(Tier1.WorkPos);
+        Consume(2);
+        return Complete(U"01");
+    }
+    // An adjective after a postposition and its noun: the noun goes before the
+    // postposition, and the adjective is complete.
+    if (CodesEnd(U"6101") && WordClass == 5) {
+        Swap_Previous_Two_Words();
+        Set_Code_At(TargetIndex - 4, U"8888");
+        Set_Tag_At(TargetIndex - 4, U"    ");
+        return Complete(U"05");
+    }
+    // A verb after a postposition and its noun: the noun goes before the postposition.
+    if (CodesEnd(U"6101") && WordClass == 3) {
+        Swap_Previous_Two_Words();
+        Set_Code_At(TargetIndex - 4, U"8888");
+        Set_Tag_At(TargetIndex - 4, U"    ");
+    }
+    // Where the clause's postposition, preposition, "of" and auxiliary stand.
+    Tier1_Code_Positions(true, true);
+    // A word ending in "ihmisiä" names people: the base form, plural.
+    if (Right(T(0), 7) == U"ihmisiä") {
+        T(0) = Replace(T(0), U"ihmisiä", U"ihminen");
+        WordClass = 1;
+        Plural = 1;
+    }
+    // "of" after a verb phrase is "from".
+    if (CodesEnd(U"03") && T(0) == U"of") {
+        T(0) = U"from";
+        WordClass = 90;
+    }
+    // An adjective after a preposition and an adjective, before a plain
+    // separator: the first adjective is the noun, and so is this word.
+    if (CodesEnd(U"9005") && WordClass == 5 && S(1) == U" ") {
+        Set_Code_At(TargetIndex - 2, U"01");
+        WordClass = 1;
+    }
+    // "of" after a preposition and a noun: the preposition is dropped.
+    if (CodesEnd(U"9001") && T(0) == U"of") {
+        Set_Code_At(TargetIndex - 4, U"88");
+        T(-4).clear();
+        return Complete(U"91");
+    }
+    // "little" before a number is "about".
+    if (T(0) == U"vähän" && Val(S(2)) > 0) T(0) = U"noin";
+    // A noun written with a capital keeps it.
+    if (Capital_Proof(SourceWord) && WordClass < 3 && TargetIndex > 2) Upper_Char(T(0), 1);
+    // "little" as a plural noun after an adjective is "a few".
+    if (CodesEnd(U"05") && ClauseCodePos == 0 && WordClass < 3 && Plural > 0 && T(0) == U"vähän")
+        T(0) = U"muutamia";
+    // "last" before a month or a weekday is "viime".
+    if (T(0) == U"kestää" && InList(LCase(S(2)), LCase(DateWords))) {
+        T(0) = U"viime";
+        WordClass = 5;
+    }
+    // An adjective after "in the past": the "last" construction.
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"meneisyydessä") Translate_Last();
+    // "back" before a preposition is "takaisin", unless it follows a possessive.
+    if (T(0) == U"selkä" && InList(S(2), CasePrepositions) && !CodesEnd(U"98")) T(0) = U"takaisin";
+    // "ihmisiä" is the plural of "ihminen".
+    if (T(0) == U"ihmisiä") {
+        T(0) = U"ihminen";
+        WordClass = 1;
+        Plural = 1;
+    }
+    // A past form after a modal is the base form.
+    if (!CodesEnd(U"95") && SourceIndex > 4 && WordClass == 3 && Tense > 0 &&
+        InList(S(-4), U" can could would should must will "))
+        Tense = 0;
+    // A past form after "to be" is the base form.
+    if (SourceIndex > 2 && TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) != U"olevan" &&
+        S(-2) == U"to be")
+        Tense = 0;
+    // "over" before an adjective that is no number is "from".
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"yli" && Val(T(0)) == 0 &&
+        !InList(T(0), NumberWords)) {
+        T(-2) = U"from";
+        Set_Code_At(TargetIndex - 2, U"90");
+    }
+    // A verb after a personal pronoun takes its person ending. The ending
+    // reports nothing through the flag; when it gave the verb its code the
+    // word is complete all the same, and a later rule must not move it on.
+    if (CodesEnd(U"29") && WordClass == 3) {
+        Add_Person_Ending();
+        if (RuleFired > 0 || Word_Has_Code()) return true;
+    }
+    // A noun between a postposition and another postposition: the first
+    // postposition is neutral and loses its mark.
+    if (CodesEnd(U"0161")) {
+        Set_Code_At(TargetIndex - 4, U"88");
+        Set_Tag_At(TargetIndex - 4, U"  ");
+    }
+    // "did" opening a question is the verb "teki" for now.
+    if (TargetIndex == 1 && SourceWords[SourceCount] == U"?" && LCase(SourceWord) == U"did") {
+        T(0) = U"teki";
+        ClassCodes = U"03";
+        return true;
+    }
+    // The main verb of a question that a verb opens: past after "did", the
+    // opening verb marked as the question's first word.
+    if (Left(ClassCodes, 2) == U"03" && WordClass == 3 && SourceWords[SourceCount] == U"?") {
+        Tense = InList(TargetWords[1], kDidForms) ? 1 : 0;
+        Set_Code_At(1, U"87");
+        Conjugate_Finnish_Verb();
+        if (RuleFired > 0) return true;
+    }
+    // A verb after "do", "does" or "did": the auxiliary goes.
+    if (CodesEnd(U"03") && WordClass == 3) {
+        if (InList(T(-2), kDidForms)) {
+            T(-2).clear();
+            Tense = 1;
+            Conjugate_Finnish_Verb();
+            if (RuleFired > 0) return true;
+        }
+        if (S(-2) == U"do" && Left(T(-2), 1) == U"t") T(-2).clear();
+        if (S(-2) == U"does" && Left(T(-2), 1) == U"t") {
+            T(-2).clear();
+            Plural = 1;
+        }
+    }
+    // An -ing verb after an auxiliary takes the auxiliary's place, in the past after "was" or "were".
+    if (CodesEnd(U"95") && WordClass == 3 && Right(SourceWord, 3) == U"ing") {
+        if (InList(T(-2), U" was were ")) Tense = 1;
+        Merge_Back(2, T(0));
+        Drop_Code_Chars(2);
+        Conjugate_Finnish_Verb();
+        if (RuleFired > 0) return true;
+    }
+    // To "commit" oneself.
+    if (T(0) == U"tehdä" && Headword == U"commit") T(0) = U"sitoutua";
+    // A verb or other word after a preposition and a noun: the preposition goes.
+    if (CodesEnd(U"9001") && WordClass > 2 && !InList(T(0), U" ja tai ")) {
+        T(-4).clear();
+        Set_Code_At(TargetIndex - 4, U"8888");
+    }
+    return false;
+}
+
+}  // namespace quorva

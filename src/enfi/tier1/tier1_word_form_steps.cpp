@@ -1,0 +1,35 @@
+#include "enfi/tier1/tier1_word_form_steps.h"
+
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/tier1/tier1_rules.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+void Tier1_Split_Current_Word() {
+    Text& word = T(0);
+    Tier1.WorkPos = InStr(word, U" ");
+    Tier1.WorkText.clear();
+    if (Tier1.WorkPos > 0) {
+        Tier1.WorkText = U" " + Right(word, Len(word) - Tier1.WorkPos);
+        word = Left(word, Tier1.WorkPos - 1);
+    }
+}
+
+Text Tier1_Current_Form(long k) {
+    Text form = T(0);
+    Finnish_Form(T(0), k, form);
+    return form;
+}
+
+Text Tier1_Harmony(TextView back, TextView front) {
+    return Right(FinnishEndings[3], 1) == U"u" ? Text(back) : Text(front);
+}
+
+void Tier1_Exchange(Text& a, Text& b) {
+    Tier1.WorkWord = a;
+    a = b;
+    b = Tier1.WorkWord;
+}
+
+}  // namespace quorva

@@ -1,0 +1,229 @@
+// Adessive possession and the forms of "olla" after an adessive word:
+// "minulla on" is "I have", "talolla oli ollut" "the house had had". For a
+// found word that forms no such phrase, the English preposition it takes.
+// Runs as the last step of the case-ending analysis.
+#include "dictionary/lookup.h"
+#include "fianalyser/case_rules/adessive_preposition.h"
+#include "fianalyser/case_rules/case_endings.h"
+#include "fianalyser/entry/analyser_toolkit.h"
+#include "fianalyser/word_tool_calls.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+bool Ends_Adessive(TextView word) {
+    return word.size() >= 3 && (Ends_With(word, U"lla") || Ends_With(word, U"llä"));
+}
+
+// Tail 3 of a word, framed by blanks, occurs in the list.
+bool Tail3_In(TextView word, TextView list) {
+    if (word.empty()) return false;
+    if (word.size() > 3) word = word.substr(word.size() - 3);
+    return InList(word, list);
+}
+
+// A plural owner is made plural first; true when it was.
+bool Plural_Step() {
+    if (Plural <= 0) return false;
+    Make_Plural_Form();
+    Plural = 0;
+    return true;
+}
+
+// The phrase is complete: `text` after the owner, the Finnish verb words
+// consumed by moving on `step` source slots.
+void Finish(TextView text, long step) {
+    Suffix_T(text);
+    WordClass = 8;
+    PendingWord.clear();
+    SourceIndex += step;
+}
+
+// The same, emptying the source word `slot` ahead instead of moving on.
+void Finish_Emptying(TextView text, long slot) {
+    Suffix_T(text);
+    WordClass = 8;
+    PendingWord.clear();
+    S(slot).clear();
+}
+
+// "ei", "on", "oltava" ... after an adessive word: possession, a perfect or
+// an obligation. True when the phrase is complete.
+bool Possession_Phrase() {
+    if (S(2) == U"ei" && S(4) != U"ole") {
+        TextView text = Plural == 0 ? U"does not have" : U"do not have";
+        Restore_Word_Case();
+        T(0) = T(0) + U" " + Text(text);
+        SourceIndex += 2;
+        WordClass = 8;
+        PendingWord.clear();
+        return true;
+    }
+    if (S(2) == U"on" && S(4) == U"oltava") {
+        const Text& owner = T(0);
+        TextView article =
+            Plural == 0 && (owner.empty() || InStr(U"aeiou", Left(owner, 1)) > 0) ? U"an " : U"a ";
+        if (Plural_Step()) article = U"the ";
+        // An owner without a translation gets no article.
+        if (T(0).empty()) article = U"";
+        T(0) = Text(article) + T(0) + U" must have";
+        SourceIndex += 4;
+        WordClass = 8;
+        PendingWord.clear();
+        return true;
+    }
+    struct Phrase {
+        TextView next;
+        long slot;
+        TextView singular;
+        TextView plural;
+    };
+    static constexpr Phrase kPhrases[] = {
+        {U"on ollut", 2, U" has been", U" have been"},
+        {U"ei ole ollut", 2, U" has not been", U" have not been"},
+        {U"ei ole enää", 2, U" no longer has", U" no longer have"},
+        {U"ei ole", 6, U" does not have", U" do not have"},
+    };
+    for (const Phrase& phrase : kPhrases) {
+        if (S(phrase.slot) == phrase.next) {
+            bool plural = Plural_Step();
+            Finish_Emptying(plural ? phrase.plural : phrase.singular, phrase.slot);
+            return true;
+        }
+    }
+    if (S(2) == U"ei ole") {
+        bool plural = Plural_Step();
+        if (S(4) == U"varaa")
+            Finish(U" cannot afford", 4);
+        else
+            Finish(plural ? U" haven't" : U" hasn't", 2);
+        return true;
+    }
+
+    // An adjective before the word, both adessive: the two are one phrase.
+    // Its leading "on " is the preposition the adjective took, dropped here.
+    if (Last_Code() == U"05" && PrevPendingWord == U"on" && Trim(T(-1)).empty() && Ends_Adessive(S(-2)) &&
+        Starts_With(T(-2), U"on ")) {
+        Text joined = Mid(T(-2), 4);
+        if (Starts_With(joined, U"the ")) joined.erase(0, 4);
+        T(-2) = joined + U" " + T(0);
+        TargetIndex -= 2;
+        Remove_Last_Code();
+    }
+    if (Trim(S(2)) == U"olevan") S(2) = U"on";
+
+    PendingWord = U"on";
+    if (!Trim(S(1)).empty() || SourceIndex + 2 >= SourceCount) return true;
+    if (S(2) == U"ole") {
+        Finish(Plural_Step() ? U" have" : U" has", 2);
+        return true;
+    }
+    if (S(2) == U"on" && S(4) == U"voitu") {
+        Plural_Step();
+        Finish(U" had", 4);
+        return true;
+    }
+    if (S(2) == U"oltava") {
+        Plural_Step();
+        Finish(U" should have", 2);
+        return true;
+    }
+    return false;
+}
+
+// The English preposition of a found word; true when the choice is final.
+bool Choose_Preposition(bool adessive) {
+    const Text& source = S(0);
+    if (adessive && InList(Headword, U" auto juna lentokone laiva helikopteri ")) PendingWord = U"by";
+    if (adessive && InList(S(2), U" ei on ")) {
+        PendingWord = U"on";
+        if (S(4) == U"ikävä") {
+            PendingWord.clear();
+            return true;
+        }
+        if (source == U"kivillä") {
+            PendingWord = U"with";
+            return true;
+        }
+    }
+    if (adessive && TargetIndex > 2 && Ends_With(T(0), U"less") && WordClass == 5) {
+        PendingWord = U"with";
+        return true;
+    }
+    if (Ends_With(source, U"murhalla")) {
+        PendingWord = U"with";
+        return true;
+    }
+    if (adessive && TargetIndex > 2 && Ends_Adessive(S(-2))) {
+        for (TextView preposition : {TextView(U"by"), TextView(U"in"), TextView(U"on"), TextView(U"with")}) {
+            if (Starts_With(T(0), Text(preposition) + U" ")) {
+                PendingWord = preposition;
+                return true;
+            }
+        }
+    }
+    if (InList(Right(source, 5), U" milla millä ")) PendingWord = U"in";
+    if (PendingWord == U"on") {
+        if (Trim(S(2)).empty() && S(4) == U"ei ole ollut") {
+            TextView text = U"has not had";
+            if (Plural > 0) {
+                Make_Plural_Form();
+                text = U"have not had";
+            }
+            Plural = 0;
+            T(0) = T(0) + U" " + Text(text);
+            WordClass = 9;
+            PendingWord.clear();
+            SourceIndex += 4;
+            return true;
+        }
+        if (Headword == U"saari") return true;
+        Choose_Adessive_Preposition(0, U"");
+        if (InList(T(0), NumberWords)) PendingWord = U"by";
+    }
+    if (source == U"tiskillä") PendingWord = U"at";
+    if (PendingWord == U"in" && (T(0) == U"table" || Ends_With(T(0), U" table"))) PendingWord = U"at";
+    if (PendingWord == U"on" && InList(Right(source, 8), U" kaasulla putkella raudalla eitsellä "))
+        PendingWord = U"with";
+    if (PendingWord == U"on" && InList(source, U" alennuksilla nyrkillä vaijerilla haulikolla "))
+        PendingWord = U"with";
+    return true;
+}
+
+}  // namespace
+
+void Check_Adessive_Possession() {
+    if (S(2) == U"Ei") S(2) = U"ei";
+    if (LookupFound <= 0) return;
+    LookupWord = LCase(S(0));
+
+    if (Tail_In(3, U" lla llä ")) {
+        if (S(2) == U"on" && Tail3_In(S(4), U" vaa vää ")) {
+            PendingWord = U"with";
+            return;
+        }
+        if (S(2) == U"oli ollut") {
+            Plural_Step();
+            Finish(U" had been", 2);
+            return;
+        }
+        if (S(2) == U"ei ollut") {
+            Plural_Step();
+            Finish(U" did not have", 2);
+            return;
+        }
+        if (S(2) == U"on" && Tail3_In(S(4), U" ava ävä ")) {
+            PendingWord = U"with";
+            return;
+        }
+    }
+    const bool adessive = Ends_Adessive(S(0));
+    if (adessive && Possession_Phrase()) return;
+    Choose_Preposition(adessive);
+}
+
+}  // namespace quorva

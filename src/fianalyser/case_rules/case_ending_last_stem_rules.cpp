@@ -1,0 +1,182 @@
+// The last stem rules of the case-ending analysis: further plural and weak
+// stems, a few words translated by the rule itself, comparatives in -mpi,
+// the noun stem probes, and participles and verbal nouns through the verb
+// stem probes and the participle probe.
+#include "dictionary/lookup.h"
+#include "fianalyser/case_rules/case_ending_rules.h"
+#include "fianalyser/case_rules/case_endings.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// Words whose stem is translated without a lookup.
+struct StemWord {
+    TextView stem;
+    TextView translation;
+    long plural;
+};
+
+bool Emit_Stem_Word(const StemWord& word) {
+    if (Hit() || LookupWord != word.stem) return false;
+    Emit(word.translation);
+    WordClass = 1;
+    if (word.plural > 0) Plural = 1;
+    return true;
+}
+
+// The participle probe with literal arguments.
+bool Participle(long cut) {
+    long participle_cut = cut;
+    Text ending;
+    Try_Participle(participle_cut, ending);
+    return Hit();
+}
+
+// A participle made an English adjective: past participle or -ing form.
+void Past_Participle_Adjective() {
+    Past_Form(2);
+    Tense = 0;
+    WordClass = 5;
+}
+void Ing_Adjective(long word_class) {
+    Ing_Form();
+    IngForm = 0;
+    WordClass = word_class;
+}
+
+}  // namespace
+
+bool Case_Last_Stem_Rules(CaseEndingWord& word) {
+    Text& W = LookupWord;
+
+    Row(Tail_In(3, U" mma mmä "), {{2, U"pi"}});
+    if (Row(Tail_In(4, U" aisi äisi "), {{2, U"nen"}})) Plural = 1;
+    if (Row(Tail_In(5, U" laisi läisi "), {{5, U""}, {6, U"i"}})) {
+        WordClass = 1;
+        Suffix_T(U" resident");
+        Plural = 1;
+    }
+    if (Row(Tail_In(5, U" veloi velöi "), {{2, U"ka"}})) Plural = 1;
+    if (Row(Tail_In(3, U" noi nöi "), {{1, U""}})) Plural = 1;
+    Row(Tail_In(3, U" ksi "), {{1, U"et"}});
+    if (Row(Tail_In(4, U" lloi llöi "), {{3, U"ta"}})) Plural = 1;
+    if (Row(Tail_In(3, U" lui lyi "), {{2, U"ku"}, {2, U"ky"}})) Plural = 1;
+    Row(Tail_In(4, U" mene "), {{0, U"n"}});
+    Row(W == U"joe", {{1, U"ki"}});
+    Row(W == U"ove", {{1, U"i"}});
+    Row(W_Ends(U"a"), {{1, U""}});
+    if (Row(W_Ends(U"tei"), {{2, U"ti"}})) Plural = 1;
+    Emit_Stem_Word({U"koo", U"size", 0});
+    if (Row(Tail_In(3, U" tei "), {{3, U"de"}})) Plural = 1;
+    Emit_Stem_Word({U"vuode", U"year", 0});
+    Row(W_Ends(U"e"), {{1, U""}});
+    if (Row(W_Ends(U"mai"), {{1, U"a"}})) Plural = 1;
+    if (W == U"käsi") Plural = 1;
+    if (!Hit() && Tail_In(2, U" ui ")) {
+        if (Probe(1))
+            Plural = 1;
+        else
+            Probe(1, U"u");
+    }
+    if (Row(Tail_In(2, U" vi "), {{1, U"a"}})) Plural = 1;
+    if (Row(Tail_In(2, U" ai äi "), {{1, U"s"}})) Plural = 1;
+    if (Row(Tail_In(3, U" joi jöi "), {{3, U"ika"}})) Plural = 1;
+    if (Row(Tail_In(3, U" doi döi "), {{3, U"to"}})) Plural = 1;
+    if (Row(Tail_In(2, U" oi öi "), {{1, U""}, {2, U"to"}, {2, U"a"}})) Plural = 1;
+    if (Row(Tail_In(4, U" poji pöji "), {{2, U"ika"}})) Plural = 1;
+    Row(Tail_In(2, U" ii "), {{1, U"s"}});
+    Row(Tail_In(3, U" tee "), {{3, U"de"}});
+    Row(Tail_In(3, U" ise "), {{2, U"nen"}});
+    if (Row(Tail_In(3, U" isi "), {{2, U"nen"}})) Plural = 1;
+    static constexpr StemWord kStemWords[] = {
+        {U"kohda", U"position", 0},
+        {U"yhde", U"one", 0},
+        {U"malti", U"patience", 0},
+        {U"poji", U"boy", 1},
+    };
+    for (const StemWord& stem : kStemWords)
+        Emit_Stem_Word(stem);
+    Row(Tail_In(2, U" ki "), {{1, U"ki"}, {1, U"kä"}});
+    if (Row(Tail_In(3, U" hoi höi "), {{2, U"a"}})) Plural = 1;
+    if (Row(Tail_In(3, U" koi köi "), {{2, U"ko"}, {2, U"ka"}})) Plural = 1;
+    Row(Tail_In(2, U" pi "), {{1, U"pi"}});
+    Row(Tail_In(4, U" tomi tömi "), {{4, U"on"}, {4, U"ön"}});
+    Row(Tail_In(1, U" e "), {{1, U"i"}});
+    if (Row(Tail_In(2, U" ei "), {{2, U"i"}, {1, U"et"}, {1, U""}})) Plural = 1;
+
+    // Participle and comparative stems.
+    if (!Hit() && Tail_In(3, U" nei ") && Verb_Stem(5, 1, U"et")) Past_Participle_Adjective();
+    if (!Hit() && Tail_In(2, U" vi ") && Verb_Stem(6, 3, U"iin")) {
+        Tense = 0;
+        Ing_Adjective(5);
+    }
+    if (!Hit() && Tail_In(3, U" mpa mpä ") && !Probe(1, U"i") && Probes({{3, U""}, {5, U"nen"}}))
+        Prefix_T(U"more ");
+    Row(Tail_In(3, U" mmi "), {{2, U"pi"}, {4, U"mpi"}});
+    Row(Tail_In(3, U" mmi "), {{4, U"a"}});
+    // A past passive after a noun ends the analysis; otherwise the cut word.
+    bool cut_word_probed = false;
+    if (!Hit() && Tail_In(2, U" va vä ")) {
+        if (Last_Code() == U"01" && (Verb_Stem(6, 3, U"iin") || Verb_Stem(6, 3, U"tiin"))) {
+            PendingWord.clear();
+            return true;
+        }
+        Probe(0);
+        cut_word_probed = true;
+    }
+    // The cut word itself (the same key again would find the same entry).
+    if (!Hit() && !cut_word_probed) Probe(0);
+    Withdraw_Above_Class_5();
+    if (Row(Tail_In(2, U" oi ui yi "), {{1, U""}})) Plural = 1;
+    if (Row(Tail_In(2, U" ni "), {{2, U"ti"}, {1, U""}})) Plural = 1;
+    Withdraw_Above_Class_5();
+    Row(Tail_In(2, U" na nä "), {{2, U"ta"}});
+    if (!Hit() && Tail_In(2, U" li mi ")) {
+        if (Probe(1, U"a"))
+            Plural = 1;
+        else
+            Probe(0, U"nen");
+    }
+    // An adjective in -nen stays found only in the elative.
+    if (!Hit() && PrevWordClass != 5 && Probe(0, U"nen")) {
+        TextView entry = word.Entry;
+        if (Ends_With(entry, U"sta") || Ends_With(entry, U"stä")) return true;
+        Withdraw();
+    }
+    if (!Hit() && Tail_In(2, U" ai äi ")) {
+        if (Probe(1, U"ä"))
+            Plural = 1;
+        else
+            Probe(0, U"nen");
+    }
+    if (Row(Tail_In(5, U" simpi sempi empia empiä "), {{5, U"nen"}})) Prefix_T(U"more ");
+    if (Row(W == U"luvi", {{2, U"pa"}})) Plural = 1;
+    Row(Tail_In(2, U" vu vy "), {{2, U"pa"}, {2, U"pu"}, {2, U"ku"}, {2, U"ky"}});
+    if (Row(Tail_In(2, U" oi öi "), {{2, U"a"}})) Plural = 1;
+    if (!Hit() && !Noun_Stem(6, 0, U"")) Noun_Stem(5, 0, U"");
+    Withdraw_Above_Class_5();
+    if (Row(Tail_In(1, U" i "), {{1, U"a"}})) Plural = 1;
+    Withdraw_Above_Class_5();
+
+    // Participles, passive participles and verbal nouns.
+    if (!Hit() && Tail_In(2, U" lu su ly sy du dy tu ty ")) Participle(0);
+    if (!Hit() && Tail_In(3, U" dui dyi tui tyi lui lyi ")) {
+        if (Probe(3, U"tu"))
+            Plural = 1;
+        else
+            Participle(1);
+    }
+    if (Row(Tail_In(2, U" mi ma mä "), {{2, U"a"}})) Past_Participle_Adjective();
+    if (!Hit() && Tail_In(5, U" eimmi ") && (Verb_Stem(4, 5, U"ut") || Verb_Stem(4, 5, U"yt")))
+        Past_Participle_Adjective();
+    if (!Hit() && Tail_In(2, U" ee ei ") && (Verb_Stem(4, 2, U"ut") || Verb_Stem(4, 2, U"yt"))) Tense = 3;
+    if (Row(Tail_In(3, U" ava ävä avi ävi "), {{2, U"a"}})) Ing_Adjective(5);
+    if (!Hit() && Tail_In(2, U" ma mä ") && Verb_Stem(1, 2, U"")) Tense = 3;
+    // The verbal noun in -minen: an English -ing noun.
+    if (!Hit() && Tail_In(4, U" mise ") && (Probe(4, U"a") || Verb_Stem(1, 4, U""))) Ing_Adjective(1);
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,250 @@
+// The verb and noun stem probes over the stem-change tables.
+#include "fianalyser/case_rules/stem_probes.h"
+
+#include <algorithm>
+
+#include "dictionary/lookup.h"
+#include "fianalyser/entry/analyser_toolkit.h"
+#include "lexicon/word_tables.h"
+#include "runtime/yield.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+struct Window {
+    long from;
+    long to;
+};
+
+// The lengths of final letters that the table pass of a mode tries.
+constexpr Window kVerbWindows[] = {{0, -1}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}, {0, -1}};
+constexpr Window kNounWindows[] = {{0, -1}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
+                                   {1, 6},  {1, 6}, {3, 8}, {3, 9}, {2, 5}};
+
+// A candidate is looked up only when it stands in the user database or in
+// the index block that the last lookup loaded; the rest are misses without
+// a lookup.
+bool Candidate_Exists(const Text& candidate) {
+    static thread_local Text key;
+    key.assign(U"\n");
+    key.append(candidate);
+    key.push_back(U'{');
+    if (TextBuffers[2].find(key) != Text::npos) return true;
+    key.back() = U';';
+    return IndexBlock[1].find(key) != Text::npos;
+}
+
+// Cuts `cut` letters off W and appends `ending`. False (W unchanged) when the
+// letters to cut hold a blank: a phrase is never cut inside.
+bool Cut_Word(long cut, TextView ending) {
+    if (cut > 0) {
+        if (Contains(Right(LookupWord, cut), U" ")) return false;
+        LookupWord = Left(LookupWord, Len(LookupWord) - cut);
+    }
+    LookupWord.append(ending);
+    return true;
+}
+
+// One table pass over the lengths [from, to] of the cut word `c`: for every
+// pair "/" form "#" base whose form is the last n letters of c, the candidate
+// c less n letters plus base is looked up; `accept` decides on a hit (and
+// withdraws one it refuses). W holds the accepted candidate on success, c
+// otherwise. `yield_each` yields to the window after every table search.
+template <typename AcceptFn>
+bool Table_Pass(const Text& table, const Text& c, long from, long to, bool cut_only_when_longer,
+                bool yield_each, AcceptFn accept) {
+    long length = Len(c);
+    Text form_key;
+    for (long n = from; n <= to; ++n) {
+        form_key.assign(U"/");
+        form_key.append(Right(c, n));
+        form_key.push_back(U'#');
+        size_t search = 0;
+        while (true) {
+            size_t at = table.find(form_key, search);
+            if (yield_each) Yield_To_Window();
+            if (at == Text::npos) break;
+            size_t base_start = at + form_key.size();
+            size_t base_end = table.find(U'/', base_start);
+            // The last pair of a table runs to its end.
+            if (base_end == Text::npos) base_end = table.size();
+            search = at + 1;
+            if (cut_only_when_longer && length <= n)
+                LookupWord = c;
+            else
+                LookupWord = Left(c, length - n);
+            LookupWord.append(table, base_start, base_end - base_start);
+            if (Candidate_Exists(LookupWord) && Probe(0) && accept()) return true;
+            LookupWord = c;
+        }
+    }
+    return false;
+}
+
+void Verb_Mode_Effect(long mode) {
+    switch (mode) {
+        case 1:
+            if (TargetIndex > 2 && T(-2) == U"no") T(-2) = PluralSubject == 0 ? U"doesn't" : U"don't";
+            break;
+        case 2:
+            Tense = 1;
+            break;
+        case 3:
+            PendingWord = U"would";
+            break;
+        case 4:
+            Tense = 2;
+            break;
+        case 5:
+            Tense = 2;
+            if (TargetIndex > 2 && T(-2) == U"are") T(-2) = U"have";
+            break;
+        case 6:
+            Tense = 2;
+            if (TargetIndex > 2 && InList(LCase(T(-2)), U" i he she it ")) PluralSubject = 0;
+            PendingWord = PluralSubject == 0 ? U"was" : U"were";
+            break;
+        default:
+            break;
+    }
+}
+
+void Noun_Mode_Effect(long mode) {
+    switch (mode) {
+        case 1:
+            Set_Genitive();
+            PendingWord.clear();
+            break;
+        case 2:
+            Set_Genitive();
+            Plural = 1;
+            PendingWord.clear();
+            break;
+        case 3:
+        case 4:
+        case 6:
+            Plural = 1;
+            break;
+        case 8:
+            PendingWord = U"to";
+            break;
+        case 9:
+            PendingWord = U"to";
+            Plural = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void Try_Verb_Stem(long mode, long cut, TextView ending) {
+    if (Len(LookupWord) <= 1) return;
+    const Text original = LookupWord;
+    if (!Cut_Word(cut, ending)) return;
+    const Text c = LookupWord;
+
+    // A past participle in -ttu is a form of its -ttaa verb.
+    if (Ends_With(c, U"ttu") && Probe(3, U"a")) {
+        Tense = 3;
+        return;
+    }
+    if (c == U"hoidi" && mode == 2) {
+        Emit(U"take care of");
+        WordClass = 3;
+        return;
+    }
+    if (c == U"lykkäisi") {
+        Emit(U"postpone");
+        PendingWord = U"would";
+        WordClass = 3;
+        return;
+    }
+    // The form itself may be the verb; the mode adds nothing then.
+    if (Probe(0) && Accept_Class(3)) return;
+
+    if (mode >= 1 && mode <= 7) {
+        Window window = kVerbWindows[mode];
+        long to = std::min(window.to, Len(c));
+        if (Table_Pass(VerbStemTables[mode], c, window.from, to, false, true,
+                       [] { return Accept_Class(3); })) {
+            Verb_Mode_Effect(mode);
+        }
+    }
+    LookupWord = original;
+}
+
+void Try_Noun_Stem(long mode, long cut, TextView ending) {
+    if (Len(LookupWord) <= 1) return;
+    const Text original = LookupWord;
+
+    if (LookupWord == U"asui") {
+        Emit(U"clothing");
+        WordClass = 2;
+        Plural = 1;
+        return;
+    }
+    // Stems read on the word as it came, before cut and ending.
+    if (W_Ends(U"voi") && Probe(3, U"pa")) {
+        Plural = 1;
+        return;
+    }
+    if (W_Ends(U"eihin") && Probe(5, U"i")) {
+        Plural = 1;
+        PendingWord = U"to";
+        return;
+    }
+    if (W_Ends(U"di") && Probe(2, U"ti")) return;
+    if (mode == 3 && Probe(1) && Accept(WordClass != 3)) {
+        Plural = 1;
+        return;
+    }
+
+    if (!Cut_Word(cut, ending)) return;
+    const Text c = LookupWord;
+
+    if (W_Ends(U"ängyi") && Probe(3, U"ky")) {
+        Plural = 1;
+        return;
+    }
+    if (W_Ends(U"di") && Probe(2, U"ti")) {
+        Plural = 1;
+        return;
+    }
+    if (W_Ends(U"pun") && Probe(2, U"pu")) {
+        Set_Genitive();
+        return;
+    }
+    if (Probe(0)) return;
+
+    if (mode < 1 || mode > 10) {
+        LookupWord = original;
+        return;
+    }
+    Window window = kNounWindows[mode];
+    // A blank within the window's reach stops the pass before that length: a
+    // phrase is not declined by its inner letters.
+    long to = window.to;
+    for (long n = window.from; n <= window.to; ++n) {
+        if (Char_At(c, n) == U' ') {
+            to = n - 1;
+            break;
+        }
+    }
+    auto accept = [] {
+        if (WordClass == 3) return Accept(false);
+        if (WordClass == 5 && Is_Capitalised(S(0)) && TargetIndex > 2) return Accept(false);
+        return true;
+    };
+    if (!Table_Pass(NounStemTables[mode], c, window.from, to, true, false, accept)) {
+        LookupWord = original;
+        return;
+    }
+    if (PrevPlural > 0 && PrevWordClass < 3) PossessivePronoun = U"their";
+    Noun_Mode_Effect(mode);
+}
+
+}  // namespace quorva

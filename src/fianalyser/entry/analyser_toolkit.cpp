@@ -1,0 +1,201 @@
+// The rule toolkit of the Finnish word-form analyser: tail tests on the
+// working word, dictionary probes, and taking back a hit that a rule does not
+// accept.
+#include "fianalyser/entry/analyser_toolkit.h"
+
+#include "dictionary/lookup.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// What a lookup may change, kept before every probe so that a withdrawn hit
+// leaves the sentence state as the probe found it. The texts reuse their
+// buffers, so keeping them costs no allocation once they have grown.
+struct LookupMark {
+    long target_index = -1;
+    long word_class = 0;
+    long original_class = 0;
+    long plural = 0;
+    long tense = 0;
+    long genitive_here = 0;
+    long genitive_next = 0;
+    Text headword;
+    Text next_slot;
+};
+
+LookupMark Mark;
+
+}  // namespace
+
+// ---- tests on the working word ----------------------------------------------------------
+
+TextView Tail(long n) {
+    TextView w = LookupWord;
+    if (n <= 0) return TextView();
+    if (static_cast<size_t>(n) >= w.size()) return w;
+    return w.substr(w.size() - static_cast<size_t>(n));
+}
+
+// The tail framed by blanks (or with a blank before only) in a list: every
+// blank of the list is a possible start. Runs for every rule of every stage,
+// so it compares in place without building " " & tail & " ".
+bool Framed_In(TextView word, TextView list) {
+    const size_t length = word.size();
+    for (size_t at = 0; at + length + 1 < list.size(); ++at) {
+        if (list[at] != U' ' || list[at + length + 1] != U' ') continue;
+        if (list.compare(at + 1, length, word) == 0) return true;
+    }
+    return false;
+}
+
+bool Tail_In(long n, TextView list) {
+    return Framed_In(Tail(n), list);
+}
+
+bool Word_Tail_In(TextView word, long n, TextView list) {
+    if (word.empty()) return false;
+    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
+    return Framed_In(word, list);
+}
+
+bool Tail_In_Before(long n, TextView list) {
+    TextView tail = Tail(n);
+    const size_t length = tail.size();
+    for (size_t at = 0; at + length < list.size(); ++at) {
+        if (list[at] != U' ') continue;
+        if (list.compare(at + 1, length, tail) == 0) return true;
+    }
+    return false;
+}
+
+bool Tail_Inside(long n, TextView list) {
+    return list.find(Tail(n)) != TextView::npos;
+}
+
+bool W_Ends(TextView ending) {
+    return Ends_With(LookupWord, ending);
+}
+
+Char Letter_From_End(long i) {
+    long length = Len(LookupWord);
+    if (i < 1 || i > length) return 0;
+    return LookupWord[static_cast<size_t>(length - i)];
+}
+
+// ---- probes --------------------------------------------------------------------------
+
+void Mark_Before_Lookup() {
+    Mark.target_index = TargetIndex;
+    Mark.word_class = WordClass;
+    Mark.original_class = OriginalWordClass;
+    Mark.plural = Plural;
+    Mark.tense = Tense;
+    Mark.genitive_here = GenitiveFlags[TargetIndex];
+    Mark.genitive_next = GenitiveFlags[TargetIndex + 1];
+    Mark.headword.assign(Headword);
+    Mark.next_slot.assign(TargetWords[TargetIndex + 1]);
+}
+
+bool Probe(long cut, TextView ending) {
+    Mark_Before_Lookup();
+    Look_Up_Word(cut, ending);
+    return LookupFound > 0;
+}
+
+bool Probes(std::initializer_list<ProbeStep> steps) {
+    for (const ProbeStep& step : steps)
+        if (Probe(step.cut, step.ending)) return true;
+    return false;
+}
+
+bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps) {
+    for (const ProbeStep& step : steps)
+        if (Probe(step.cut, step.ending) && Accept_Class(word_class)) return true;
+    return false;
+}
+
+bool Hit() {
+    return LookupFound > 0;
+}
+
+bool Hit_Class(long word_class) {
+    return LookupFound > 0 && WordClass == word_class;
+}
+
+// ---- acceptance ------------------------------------------------------------------------
+
+void Withdraw() {
+    if (LookupFound <= 0) return;
+    LookupFound = 0;
+    // Only a slot that the last lookup appended is taken back; a hit that
+    // appended nothing (or a mark from another word) leaves the slots alone.
+    if (TargetIndex != Mark.target_index + 1) return;
+    TargetWords[TargetIndex] = Mark.next_slot;
+    GenitiveFlags[TargetIndex] = Mark.genitive_next;
+    TargetIndex -= 1;
+    GenitiveFlags[TargetIndex] = Mark.genitive_here;
+    WordClass = Mark.word_class;
+    OriginalWordClass = Mark.original_class;
+    Plural = Mark.plural;
+    Tense = Mark.tense;
+    Headword = Mark.headword;
+}
+
+bool Accept(bool keep) {
+    if (LookupFound <= 0) return false;
+    if (keep) return true;
+    Withdraw();
+    return false;
+}
+
+bool Accept_Class(long word_class) {
+    return Accept(WordClass == word_class);
+}
+
+bool Accept_Noun() {
+    return Accept(WordClass < 3);
+}
+
+// ---- effects ---------------------------------------------------------------------------
+
+void Emit(TextView text) {
+    Mark_Before_Lookup();
+    LookupFound = 1;
+    Add_Target_Slot(text);
+}
+
+void Prefix_T(TextView text) {
+    Text& slot = T(0);
+    slot.insert(0, text);
+}
+
+void Suffix_T(TextView text) {
+    T(0).append(text);
+}
+
+void Set_Genitive() {
+    GenitiveFlags[TargetIndex] = 1;
+}
+
+void Past_Form(long tense) {
+    Tense = tense;
+    Make_Past_Form();
+}
+
+void Ing_Form() {
+    IngForm = 1;
+    Make_Ing_Form();
+}
+
+// ---- the working word ------------------------------------------------------------------
+
+void Extend_Passive() {
+    if (LookupWord.empty()) return;
+    Char last = LookupWord.back();
+    LookupWord.push_back(last);
+    LookupWord.push_back(U'n');
+}
+
+}  // namespace quorva

@@ -1,0 +1,115 @@
+// The rule toolkit of the Finnish word-form analyser, shared by every stage.
+//
+// A rule of the analyser reads: a test on the last letters of the working
+// word W (LookupWord), one or more probes of the dictionary with a cut and an
+// ending, an acceptance (any hit, or a hit of a class), and its effects. A
+// stage is an ordered list of such rules; the first rule that accepts ends
+// the analysis of the word.
+//
+//   Tail_In(n, L)          " " & last n letters & " " occurs in the list L
+//   Tail_In_Before(n, L)   " " & last n letters occurs in L (blank before only)
+//   Tail_Inside(n, L)      the last n letters occur anywhere in L
+//   Probe(c, e)            one lookup of W less c letters plus e; true on a hit
+//   Probes({...})          probes in turn, stopping at the first hit
+//   Accept(ok) / Accept_Class(k)
+//                          keeps a hit when ok (or of class k), else withdraws it
+//   Withdraw()             takes back a hit: the slot it appended and what the
+//                          lookup set (class, headword, plural and genitive
+//                          marks); does nothing when there is no hit
+//   Emit(x)                a rule that translates without a lookup
+//
+// Typical rule:
+//   if (Tail_In(5, U" oivat öivät ") && Probe(5, U"aa")) { Tense = 1; return true; }
+#pragma once
+
+#include <initializer_list>
+
+#include "runtime/text.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+
+// ---- tests on the working word ----------------------------------------------------------
+// The last n letters of W (the whole word when it is shorter).
+TextView Tail(long n);
+bool Tail_In(long n, TextView list);
+// `word` framed by blanks occurs in `list`.
+bool Framed_In(TextView word, TextView list);
+// The last n letters of `word` (all of it when shorter), framed by blanks,
+// occur in `list`; an empty word never does.
+bool Word_Tail_In(TextView word, long n, TextView list);
+bool Tail_In_Before(long n, TextView list);
+bool Tail_Inside(long n, TextView list);
+bool W_Ends(TextView ending);
+// Letter i of W counted from its end (1 = the last letter), 0 when absent.
+Char Letter_From_End(long i);
+
+// ---- probes --------------------------------------------------------------------------
+struct ProbeStep {
+    long cut;
+    TextView ending;
+};
+
+// One call of Look_Up_Word(cut, ending); true when it hit.
+bool Probe(long cut, TextView ending = U"");
+// Probes in turn: each runs only while nothing is found.
+bool Probes(std::initializer_list<ProbeStep> steps);
+// Probes in turn where a hit of another class than `word_class` is withdrawn
+// before the next probe runs; true when a hit of that class stands.
+bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps);
+bool Hit();
+bool Hit_Class(long word_class);
+
+// ---- acceptance ------------------------------------------------------------------------
+// Takes back the last hit. Acts only on a real hit (LookupFound > 0 and a slot
+// that the last probe appended): TargetIndex goes back, the appended slot gets
+// its old text, and WordClass, Headword, Plural, Tense and the genitive marks
+// that the lookup set are put back. LookupFound is 0 afterwards.
+void Withdraw();
+// Keeps a hit when `keep` holds; otherwise withdraws it. True when a hit stands.
+bool Accept(bool keep);
+bool Accept_Class(long word_class);
+// A hit whose class is below 3 (a noun or a proper name).
+bool Accept_Noun();
+
+// Marks the state before a step that may append a slot without a probe (a
+// stem probe or another routine), so that Withdraw can take that slot back.
+void Mark_Before_Lookup();
+
+// ---- effects ---------------------------------------------------------------------------
+// A direct rule: a new slot with `text`, LookupFound 1.
+void Emit(TextView text);
+void Prefix_T(TextView text);
+void Suffix_T(TextView text);
+// GenitiveFlags of the current slot := 1.
+void Set_Genitive();
+// Tense := tense, then the English past form of T.
+void Past_Form(long tense);
+// IngForm := 1, then the English -ing form of T.
+void Ing_Form();
+
+// ---- the working word ------------------------------------------------------------------
+// W := W & its last letter & "n" (sanota -> sanotaan).
+void Extend_Passive();
+
+// Effects that end a rule with a hit: each sets one flag and returns true, so
+// a rule reads "probe && Plural_Hit()".
+inline bool Plural_Hit() {
+    Plural = 1;
+    return true;
+}
+inline bool Tense_Hit(long tense) {
+    Tense = tense;
+    return true;
+}
+inline bool Pending_Hit(TextView pending) {
+    PendingWord = Text(pending);
+    return true;
+}
+inline bool Genitive_Hit(bool plural = false) {
+    Set_Genitive();
+    if (plural) Plural = 1;
+    return true;
+}
+
+}  // namespace quorva

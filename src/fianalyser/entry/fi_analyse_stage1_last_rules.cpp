@@ -1,0 +1,242 @@
+// Stage 1, last run of ending rules: participles, passive and past forms,
+// the conditional with the question clitic, imperatives, and genitive, plural
+// and local cases; with four whole-word exceptions in their places.
+#include "dictionary/lookup.h"
+#include "fianalyser/entry/analyser_toolkit.h"
+#include "fianalyser/entry/fi_analyse_stage1_rules.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// The verb waits after the subject; the slot gets the auxiliary.
+bool Held_Verb(TextView auxiliary, long word_class) {
+    DeferredVerb = T(0);
+    T(0) = Text(auxiliary);
+    WordClass = word_class;
+    return true;
+}
+
+bool First_Rules() {
+    if (Tail_In(2, U" ta tä ") && Probe(2, U"i")) return true;
+    if (Tail_In(4, U" ettu etty ") && Probe(4, U"aa") && Accept_Class(3)) return Tense_Hit(3);
+    if (Tail_In(2, U" si ") && Probe(2, U"ta") && Accept_Class(3)) return Tense_Hit(1);
+    if (Tail_In(6, U" misien ") && Probe(4, U"nen")) {
+        Set_Genitive();
+        return true;
+    }
+    if (Tail_In(6, U" teesta teestä ") && Probe(6, U"e")) return Pending_Hit(U"from");
+    if (Tail_In(3, U" kin ") && Probe(2, U"ki")) {
+        Set_Genitive();
+        return true;
+    }
+    if (Tail_In(4, U" tuun tyyn ") && Probe(4, U"da") && Accept_Class(3)) {
+        Tense = 3;
+        return Pending_Hit(U"to");
+    }
+    if (Tail_In(3, U" sti ")) {
+        if (Probe(1, U"aa") && Accept_Class(3)) return Tense_Hit(1);
+        if (Probe(3) && Accept_Class(5)) return true;
+    }
+    if (Tail_Inside(6, U" tettua tettyä ") && Probes({{5, U"aa"}, {5, U"taa"}})) {
+        Past_Form(2);
+        Prefix_T(U"be ");
+        return true;
+    }
+    if (Tail_In(6, U" mmilla mmillä ") && Probe(5, U"pi")) return Pending_Hit(U"with");
+    if (Tail_In(6, U" ksiaan ksiään ") && Probe(6, U"s")) {
+        PendingWord = PossessivePronoun;
+        return Plural_Hit();
+    }
+    if (Tail_In(6, U" llisen ") && Probe(1, U"sti")) {
+        Set_Genitive();
+        return true;
+    }
+    if (CodesEnd(U"01") && Tail_In(5, U" oista öistä ") && Probe(4)) {
+        Plural = 1;
+        return Pending_Hit(U"from");
+    }
+    if (Tail_In(10, U" televathan televäthän ") && Probe(10, U"ella")) return true;
+
+    if (LookupWord == U"a-talkissa") {
+        Emit(U"in A-Talk");
+        WordClass = 8;
+        return true;
+    }
+
+    if (Tail_In(8, U" dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää ") &&
+        Probe(7, U"taa") && Accept_Class(3)) {
+        Ing_Form();
+        IngForm = 0;
+        WordClass = 5;
+        return true;
+    }
+    if (CodesEnd(U"01") && Tail_In(7, U" dettava dettävä tettava tettävä duttava dyttävä ") &&
+        !Has_Code(U"95") && Probes({{6, U"taa"}, {6, U"aa"}}) && Accept_Class(3)) {
+        Prefix_T(U"must ");
+        WordClass = 8;
+        return true;
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Tail_In(3, U" vat vät ") && Probe(1) &&
+        Accept_Class(5))
+        return true;
+
+    if (LookupWord == U"jääkö") {
+        Emit(U"does");
+        WordClass = 8;
+        DeferredVerb = U"stay";
+        return true;
+    }
+    return false;
+}
+
+bool Middle_Rules(const Stage1Word& word) {
+    // A negated passive participle: "is not" replaces the negative verb.
+    if (word.NegationSlot > 0 && Tail_In(3, U" eta etä ") && Probe(2, U"a") && Accept_Class(3)) {
+        Set_Code_At(word.NegationSlot, U"08");
+        TargetWords[word.NegationSlot].clear();
+        Tense = 2;
+        return Pending_Hit(U"is not");
+    }
+    // Elatives. A -nen base form found here is taken as it stands, as
+    // the same probe is taken in the earlier elative rule.
+    if (Tail_In(3, U" sta stä ")) {
+        if (CodesEnd(U"05") && Probe(2)) return true;
+        if (Probe(3)) return Pending_Hit(U"from");
+        if (Probe(3, U"nen")) return true;
+        if (Probe(0, U"a") && Accept_Class(3)) return true;
+    }
+    if (Tail_In(6, U" kselle ") && Probe(6, U"s")) return Pending_Hit(U"to");
+    if (Tail_In(4, U" kkaa kkää ") && Probe(3, U"ata") && Accept_Class(3)) return Plural_Hit();
+    if (Tail_In(7, U" kasivat käsivät ") && Probe(7, U"ata") && Accept_Class(3)) return Tense_Hit(1);
+    if (Tail_In(4, U" iita iitä ") && Probe(3, U"s")) return Plural_Hit();
+    if (Tail_In(4, U" paan pään ") && Probe(3, U"i")) return Pending_Hit(U"to");
+    if (Tail_In(5, U" joina jöinä ") && Probe(4, U"a")) {
+        Plural = 1;
+        return Pending_Hit(U"as");
+    }
+    if (Tail_In(4, U" jian jiän ") && Probe(3, U"a")) {
+        Plural = 1;
+        Set_Genitive();
+        return true;
+    }
+    if (Tail_In(2, U" oi öi ") && Probe(0, U"da")) {
+        if (CodesEnd(U"01") && PrevPlural == 0) Plural = 1;
+        return true;
+    }
+    if (Tail_In(3, U" pat pät ") && Probe(2, U"pa")) return Plural_Hit();
+
+    if (LookupWord == U"tulvii") {
+        Emit(U"flood");
+        WordClass = 3;
+        return Plural_Hit();
+    }
+    if (LookupWord == U"oksalla") {
+        Emit(U"Oksa");
+        WordClass = 1;
+        return Pending_Hit(U"on");
+    }
+    return false;
+}
+
+bool Closing_Rules() {
+    // Questions and conditionals that hold their verb back.
+    if (Tail_In(4, U" eeko eekö ") && Probes({{4, U"ta"}, {4, U"la"}})) return Held_Verb(U"does", 3);
+    if (Tail_In(5, U" masta mästä ")) {
+        if (Probes({{5, U"a"}, {5, U"da"}}) && Accept_Class(3)) {
+            Tense = 2;
+            PendingWord = U"from";
+            Suffix_T(U" by");
+            return true;
+        }
+        if (Probe(4, U"inen")) return Pending_Hit(U"from");
+    }
+    if (Tail_In(3, U" kaa kää ") && Probe(3, U"ata")) return Plural_Hit();
+    if (Tail_In(5, U" neita neitä ")) {
+        if (Probe(3) && Accept_Noun()) return Plural_Hit();
+        if (Probes({{5, U"ta"}, {5, U"a"}})) {
+            if (Starts_With(T(0), U"be ")) {
+                T(0) = Replace(T(0), U"be ", U"");
+            } else if (Starts_With(T(0), U"become ")) {
+                T(0) = Replace(T(0), U"become ", U"");
+            } else {
+                Past_Form(3);
+                Tense = 0;
+            }
+            WordClass = 5;
+            return true;
+        }
+    }
+    if (Tail_In(4, U" eita eitä ") && Probes({{3, U""}, {3, U"a"}, {4, U"i"}})) return Plural_Hit();
+    if (Tail_In(5, U" isiko isikö ") && Probe(5, U"a")) return Held_Verb(U"would", 3);
+    if (Tail_In(8, U" isivatko isivätkö ") && Probes({{8, U"a"}, {8, U"taa"}})) {
+        if (!Contains(T(0), U" ")) {
+            Past_Form(2);
+            Prefix_T(U"be ");
+            Tense = 0;
+        }
+        return Held_Verb(U"would", 8);
+    }
+
+    if (Tail_In(7, U" oilleen öilleen ") && Probe(7, U"a")) {
+        Plural = 1;
+        return Pending_Hit(U"to his");
+    }
+    if (Tail_In(7, U" killeen ") && Probe(6, U"ki")) return Pending_Hit(U"to his");
+    if (Tail_In(5, U" lleen ") && Probe(3, U"a") && Accept_Class(3)) {
+        Past_Form(2);
+        Prefix_T(U"to have ");
+        Tense = 0;
+        WordClass = 8;
+        return true;
+    }
+    if (Tail_In(4, U" tiin ") && Probe(4, U"da")) {
+        Tense = 2;
+        return Pending_Hit(U"was");
+    }
+    if (Tail_In(3, U" set ") && Probe(3, U"nen")) return Plural_Hit();
+    if (Tail_In(6, U" avissa ävissä ") && Probe(5, U"a") && Accept_Class(3)) {
+        Past_Form(2);
+        Tense = 0;
+        Prefix_T(U"can be ");
+        WordClass = 9;
+        return true;
+    }
+    if (Tail_In(6, U" teille ") && Probe(6, U"de")) {
+        Plural = 1;
+        return Pending_Hit(U"to");
+    }
+    if (Tail_In(5, U" levat levät ") && Probe(4, U"la") && Accept_Class(3)) return true;
+    if (Tail_In(3, U" mia miä ") && Probes({{3, U"a"}, {3, U""}}) && Accept_Class(3)) return Tense_Hit(3);
+    if (Tail_In(3, U" mat mät mia miä ") && Probes({{1, U""}, {2, U"a"}}) && Accept(WordClass != 3))
+        return Plural_Hit();
+    if (Tail_In(8, U" laisisia läisisiä ") && Probe(8)) {
+        Prefix_T(U"people of ");
+        return true;
+    }
+    if (Tail_In(4, U" mpaa mpää ") && Probe(3, U"mata") && Accept_Class(3)) return Plural_Hit();
+    if (Tail_In(3, U" voi vöi ") && Probe(2, U"ata") && Accept_Class(3)) return Tense_Hit(1);
+    // An imperative ("please ...").
+    if (Tail_In(3, U" kaa kää ")) {
+        if (Probe(1)) return Plural_Hit();
+        if (Probe(3, U"a")) {
+            if (WordClass == 3) {
+                Prefix_T(U"please ");
+                WordClass = 8;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage1_Last_Rules(Stage1Word& word) {
+    if (First_Rules() || Middle_Rules(word)) return true;
+    LookupWord = word.SavedWord;
+    return Closing_Rules();
+}
+
+}  // namespace quorva

@@ -1,0 +1,389 @@
+// Yes/no questions: the clitic -ko/-kö on the finite verb ("tuleeko": does he
+// come, "puhutteko": do you speak, "tekisikö": would he do). The slot gets
+// the English auxiliary, with the verb held back to follow the subject, or
+// the auxiliary and its subject in front of the verb.
+#include "dictionary/lookup.h"
+#include "fianalyser/case_rules/stem_probes.h"
+#include "fianalyser/entry/analyser_toolkit.h"
+#include "fianalyser/entry/fi_analyse_stages.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// The verb waits in DeferredVerb (after the next word) or PendingPhrase
+// (later still); the slot gets the auxiliary.
+bool Defer_Verb(TextView auxiliary) {
+    DeferredVerb = T(0);
+    T(0) = Text(auxiliary);
+    return true;
+}
+bool Hold_Verb(TextView auxiliary) {
+    PendingPhrase = T(0);
+    T(0) = Text(auxiliary);
+    return true;
+}
+bool Prefix_Question(TextView prefix) {
+    Prefix_T(prefix);
+    WordClass = 8;
+    return true;
+}
+// A stem probe's hit, which must be a verb.
+bool Verb_Stem_Found() {
+    return Accept_Class(3);
+}
+
+bool Fixed_Words_And_Held_Verbs() {
+    if (LookupWord == U"tuliko") {
+        Emit(U"did");
+        PendingPhrase = U"come";
+        WordClass = 8;
+        return true;
+    }
+    if (Tail_In(4, U" eeko eekö ") && Probe(3, U"a") && Accept_Class(3)) return Defer_Verb(U"does");
+    if (Tail_In(4, U" oiko öikö ") && Probe(4, U"aa") && Accept_Class(3)) return Defer_Verb(U"did");
+    if (Contains(U" lämpeneekö ", LookupWord)) {
+        Emit(U"get warm");
+        WordClass = 3;
+        DeferredVerb = U"get warm";
+        T(0) = U"do";
+        return true;
+    }
+    if (Tail_Inside(5, U" neeko neekö ") && Probe(4, U"taa") && Accept_Class(3)) return Defer_Verb(U"do");
+    if (Tail_Inside(5, U" vatko vätkö ")) {
+        if (Len(LookupWord) > 10) Probe(8, U"vita");
+        if ((Hit() || Probes({{5, U"da"}, {5, U"a"}, {5, U""}})) && Accept_Class(3)) return Defer_Verb(U"do");
+    }
+    if (Tail_In(4, U" siko sikö ")) {
+        bool found = Probes({{4, U"ata"}, {4, U"ta"}}) && Accept_Class(3);
+        if (found || (Probe(3, U"ta") && Accept_Class(3))) return Hold_Verb(U"did");
+    }
+    if (Tail_In(4, U" eeko eekö ") && Probes({{4, U"ta"}, {4, U"taa"}}) && Accept_Class(3)) {
+        WordClass = 3;
+        Past_Form(2);
+        WordClass = 8;
+        return Hold_Verb(U"have");
+    }
+    if (Tail_In(3, U" lko lkö ") && Probe(2, U"la") && Accept_Class(3)) return Hold_Verb(U"does");
+    if (Tail_In(7, U" tteliko ttelikö ") && Probe(6, U"ella") && Accept_Class(3)) return Hold_Verb(U"did");
+    if (Tail_In(7, U" sivatko sivätkö ") && Probes({{7, U"ata"}, {7, U"ta"}, {7, U"taa"}}) && Accept_Class(3))
+        return Hold_Verb(U"did");
+    if (Tail_In(4, U" oiko öikö ") && Probe(4, U"ata")) return Hold_Verb(U"does");
+    if (Tail_In(4, U" eeko eekö ") && Probe(4, U"la")) return Hold_Verb(U"does");
+    return false;
+}
+
+// The conditional with a person ending ("tekisinkö": would I do); a
+// Finnish subject pronoun after it is taken with the word.
+bool Conditional_With_Person() {
+    long cut = 0;
+    TextView phrase;
+    if (Tail_In(6, U" isinko isinkö ")) {
+        cut = 6;
+        phrase = U"would i";
+    } else if (Tail_In(6, U" isitko isitkö ")) {
+        cut = 6;
+        phrase = U"would you";
+    } else if (Tail_In(8, U" isimmeko isimmekö ")) {
+        cut = 8;
+        phrase = U"would we";
+    }
+    if (cut == 0) return false;
+    if (!Probes({{cut, U"a"}, {cut, U"ea"}, {cut + 1, U"yöda"}, {cut + 1, U"ta"}})) return false;
+    if (InList(S(2), U" sinä minä me ")) SourceIndex += 2;
+    PendingWord = Text(phrase);
+    return true;
+}
+
+bool More_Held_Verbs_And_Modals() {
+    if (Tail_In(5, U" kaako kääkö ") && Probe(5, U"ata")) return Hold_Verb(U"does");
+    if (Tail_In(4, U" uuko yykö ") && Probe(3, U"a")) return Hold_Verb(U"do");
+    if (Tail_In(4, U" itko itkö ") && Probes({{4, U"taa"}, {4, U"kea"}, {4, U"ata"}}))
+        return Prefix_Question(U"did you ");
+    if (Tail_In(4, U" inko inkö ") && Probes({{4, U"taa"}, {4, U"kea"}})) return Prefix_Question(U"did i ");
+    if (Tail_In(7, U" peneeko peneekö ") && Probe(7, U"ventaa")) {
+        Hold_Verb(U"does");
+        WordClass = 8;
+        return true;
+    }
+    if (Tail_In(6, U" immeko immekö ") && Probes({{6, U"taa"}, {6, U"kea"}}))
+        return Prefix_Question(U"did we ");
+    if (W_Ends(U"aako") && Probe(3) && Accept_Class(3)) return Hold_Verb(U"does");
+    if (Tail_In(5, U" vatko vätkö ") && Probes({{5, U"a"}, {5, U"ta"}}) && Accept(WordClass >= 3))
+        return Hold_Verb(U"does");
+    if (Tail_In(6, U" ivatko ivätkö ") && Probes({{6, U"aa"}, {6, U"ta"}}) && Accept(WordClass >= 3))
+        return Hold_Verb(U"did");
+    if (W_Ends(U"uuko") && Probe(3, U"a") && Accept(WordClass >= 3)) return Hold_Verb(U"does");
+    if (LookupWord == U"saako") {
+        Emit(U"can");
+        WordClass = 3;
+        return true;
+    }
+    if (LookupWord == U"pitääkö") {
+        Emit(U"should");
+        WordClass = 8;
+        return true;
+    }
+    return false;
+}
+
+bool Stem_Table_Questions() {
+    if (Tail_In(6, U" tiinko tiinkö ")) {
+        Try_Verb_Stem(6, 2, U"");
+        if (Verb_Stem_Found()) {
+            Past_Form(2);
+            Tense = 0;
+            Hold_Verb(U"was");
+            PendingWord.clear();
+            WordClass = 8;
+            return true;
+        }
+    }
+    if (Tail_In(6, U" taanko täänkö däänkö daanko laanko läänkö ")) {
+        Try_Verb_Stem(6, 5, U"iin");
+        if (!Hit()) Try_Verb_Stem(6, 5, U"tiin");
+        if (!Hit()) Try_Verb_Stem(6, 5, U"tettiin");
+        if (Verb_Stem_Found()) {
+            Prefix_T(U"do we ");
+            PendingWord.clear();
+            WordClass = 8;
+            return true;
+        }
+    }
+    if (Tail_In(6, U" isitko isitkö ")) {
+        Try_Verb_Stem(3, 3, U"");
+        if (Verb_Stem_Found()) return Prefix_Question(U"would you ");
+    }
+    if (Tail_In(6, U" isinko isinkö ")) {
+        Try_Verb_Stem(3, 3, U"");
+        if (Verb_Stem_Found()) return Prefix_Question(U"would I ");
+    }
+    if (Tail_In(5, U" isiko isikö ")) {
+        Try_Verb_Stem(3, 2, U"");
+        if (Verb_Stem_Found()) {
+            Hold_Verb(U"would");
+            WordClass = 16;
+            return true;
+        }
+    }
+    if ((W_Ends(U"aako") || W_Ends(U"ääkö")) && Probe(2) && Accept(Last_Code() != U"77" && WordClass == 3)) {
+        Hold_Verb(InList(S(2), U" se hän ") ? U"does" : U"do");
+        WordClass = 3;
+        return true;
+    }
+    auto conditional_plural = [](long cut) {
+        if (!Probe(cut, U"ea")) Try_Verb_Stem(1, cut, U"");
+        if (!Accept_Class(3)) return false;
+        Hold_Verb(U"would");
+        WordClass = 62;
+        return true;
+    };
+    if ((W_Ends(U"isivatko") || W_Ends(U"isivätkö")) && conditional_plural(8)) return true;
+    if ((W_Ends(U"isiinko") || W_Ends(U"isiinkö")) && conditional_plural(7)) return true;
+    if (W_Ends(U"vatko") || W_Ends(U"vätkö")) {
+        if (Probe(5, U"a") && Accept_Class(3)) {
+            Defer_Verb(U"do");
+            WordClass = 8;
+            return true;
+        }
+        Try_Verb_Stem(1, 5, U"");
+        if (Verb_Stem_Found()) {
+            Hold_Verb(U"do");
+            WordClass = 62;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The person endings of the question-phrase table, five-letter endings first.
+struct QuestionPhrase {
+    TextView ending;
+    TextView phrase;
+};
+constexpr QuestionPhrase kQuestionPhrases[] = {
+    {U"vatko", U"do"},     {U"tko", U"do you"},   {U"tkö", U"do you"},  {U"nko", U"do I"},
+    {U"nkö", U"do I"},     {U"mmeko", U"do we"},  {U"mmekö", U"do we"}, {U"vätkö", U"do they"},
+    {U"tteko", U"do you"}, {U"ttekö", U"do you"},
+};
+
+const QuestionPhrase* Find_Question_Phrase(TextView ending) {
+    for (const QuestionPhrase& row : kQuestionPhrases)
+        if (row.ending == ending) return &row;
+    return nullptr;
+}
+
+// The Finnish subject pronoun after the verb is said by the phrase already.
+void Drop_Repeated_Subject() {
+    struct SubjectPair {
+        TextView english;
+        TextView finnish;
+    };
+    static constexpr SubjectPair kPairs[] = {
+        {U" I", U"minä"}, {U" you", U"sinä"}, {U" we", U"me"}, {U" they", U"he"}, {U" they", U"ne"},
+    };
+    Text next = LCase(S(2));
+    for (const SubjectPair& pair : kPairs) {
+        if (Ends_With(PendingWord, pair.english) && next == pair.finnish) {
+            S(2).clear();
+            return;
+        }
+    }
+}
+
+// The question-phrase table ("puhutteko": do you speak). True when the
+// word was handled.
+bool Question_Phrase(const Text& entry_word) {
+    WordStartTargetPos = TargetIndex;
+    long cut = 5;
+    const QuestionPhrase* row = Find_Question_Phrase(Tail(5));
+    if (!row) {
+        cut = 3;
+        row = Find_Question_Phrase(Tail(3));
+    }
+    if (!row) return false;
+    PendingWord = Text(row->phrase);
+
+    if (cut == 5) {
+        if (!Probe(5, U"a")) Try_Verb_Stem(1, 5, U"");
+        if (!Hit()) Try_Verb_Stem(2, 5, U"");
+    } else {
+        Try_Verb_Stem(1, 3, U"");
+        if (!Hit()) Try_Verb_Stem(2, 3, U"");
+    }
+    LookupWord = Left(entry_word, Len(entry_word) - cut);
+    if (!Hit()) Probes({{0, U"a"}, {0, U""}, {4, U"ella"}});
+
+    // "lukisitteko": would you read.
+    if (W_Ends(U"isi") && !Hit() && Probes({{3, U"a"}, {3, U"ea"}})) {
+        size_t blank = PendingWord.find(U' ');
+        PendingWord = U"would " + (blank == Text::npos ? PendingWord : PendingWord.substr(blank + 1));
+        return true;
+    }
+    if (Hit() && Tense == 1) {
+        Tense = 0;
+        PendingWord = U"did" + Mid(PendingWord, 3);
+    }
+    if (WordClass != 3) {
+        Withdraw();
+        PendingWord.clear();
+    }
+    // Only a verb found here takes the phrase; without one the slot before
+    // the word and the next source word are left alone.
+    if (!Hit()) return false;
+    Drop_Repeated_Subject();
+    if (!PendingWord.empty()) {
+        Prefix_T(PendingWord + U" ");
+        PendingWord.clear();
+        WordClass = 8;
+    }
+    PluralSubject = 1;
+    return true;
+}
+
+// The verb before the clitic, found by its own probes.
+void Verb_Before_Clitic(const Text& entry_word) {
+    LookupWord = entry_word;
+    TargetIndex = WordStartTargetPos;
+    LookupFound = 0;
+    if (!(W_Ends(U"ko") || W_Ends(U"kö"))) return;
+    const Text with_clitic = LookupWord;
+    LookupWord.resize(LookupWord.size() - 2);
+
+    TextView person;
+    if (W_Ends(U"isin")) {
+        LookupWord.resize(LookupWord.size() - 1);
+        person = U"I";
+    } else if (W_Ends(U"isit")) {
+        LookupWord.resize(LookupWord.size() - 1);
+        person = U"you";
+    } else if (W_Ends(U"isimme")) {
+        LookupWord.resize(LookupWord.size() - 3);
+        person = U"we";
+    } else if (W_Ends(U"isivat") || W_Ends(U"isivät")) {
+        LookupWord.resize(LookupWord.size() - 3);
+        person = U"they";
+    }
+
+    // The conditional: "would he ...". The subject goes into the slot only
+    // when a verb was found there; "would" is then said once.
+    if (W_Ends(U"isi") && Probes({{3, U"a"}, {2, U"a"}, {3, U"la"}})) {
+        PendingWord = U"would";
+        if (S(2) == U"hän" || S(2) == U"se") {
+            Prefix_T(U"would " + Text(S(2) == U"hän" ? U"he" : U"it") + U" ");
+            PendingWord.clear();
+            SourceIndex += 2;
+            WordClass = 8;
+            return;
+        }
+        if (!person.empty()) {
+            Prefix_T(U"would " + Text(person) + U" ");
+            PendingWord.clear();
+            WordClass = 6;
+            return;
+        }
+    }
+
+    if (W_Ends(U"teli") && !Hit() && Probe(4, U"ella")) Tense = 1;
+    if (LookupWord == U"puuttuu" && !Hit()) {
+        Emit(U"lack");
+        WordClass = 3;
+    }
+    if (!Hit()) Probe(0);
+    if (W_Ends(U"ii") && !Hit()) Probe(1, U"a");
+    if (!Hit()) {
+        Try_Verb_Stem(2, 0, U"");
+        if (!Hit()) Try_Verb_Stem(1, 0, U"");
+        if (Hit()) {
+            Hold_Verb(U"do");
+            if (Tense > 0) {
+                T(0) = U"did";
+                Tense = 0;
+            }
+            return;
+        }
+    }
+    if (!Hit()) Try_Verb_Stem(1, 1, U"");
+    if (Tail_In(2, U" aa ee ii oo uu yy öö ää ") && !Hit()) LookupWord.pop_back();
+    if (!Hit()) Probes({{0, U"a"}, {0, U"da"}, {2, U""}});
+    if (Hit() && WordClass != 3) Withdraw();
+    if (!Hit()) Probe(0, U"a");
+
+    if (PendingWord.empty() && Hit() && Tense == 0) PendingWord = U"does";
+    if (Hit() && Tense == 1) {
+        // "did" + subject + verb: the verb moves two slots on.
+        Tense = 0;
+        Text verb = T(0);
+        Add_Target_Slot(U" ");
+        Add_Target_Slot(verb);
+        T(-2) = U"did";
+        WordClass = 62;
+        return;
+    }
+    if (Hit()) {
+        DeferredVerb = T(0);
+        T(0) = PendingWord;
+        PendingWord.clear();
+        WordClass = 89;
+        PluralSubject = 1;
+        return;
+    }
+    LookupWord = with_clitic;
+}
+
+}  // namespace
+
+void Fi_Analyse_Ko_Question() {
+    if (Contains(LookupWord, U" ")) return;
+    if (Fixed_Words_And_Held_Verbs()) return;
+    if (Conditional_With_Person()) return;
+    if (More_Held_Verbs_And_Modals()) return;
+    if (Stem_Table_Questions()) return;
+
+    const Text entry_word = LookupWord;
+    if (Question_Phrase(entry_word)) return;
+    Verb_Before_Clitic(entry_word);
+}
+
+}  // namespace quorva

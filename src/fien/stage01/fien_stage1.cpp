@@ -1,0 +1,66 @@
+// The head of the Finnish-to-English rule chain: the per-word entry steps, the
+// rule blocks in their order of priority, and the hand-over to stage 2.
+#include "fien/stage01/fien_stage1.h"
+
+#include "fianalyser/unknown_words/handle_unknown_word.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/stage02/fien_stage2.h"
+#include "fien/word_tools/word_tools.h"
+#include "runtime/yield.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+long PrevOriginalWordClass = 0;
+
+namespace {
+
+constexpr bool (*kStage1Blocks[])() = {
+    Stage1_Postpositions_Dates_And_Early_Completions,
+    Stage1_Joins_Agreement_And_Verb_Groups,
+    Stage1_Negation_Phrase_Fixes_And_Merges,
+    Stage1_Word_Fixes_Agreement_And_Year_Phrases,
+    Stage1_Agreement_Quantities_And_Joins,
+    Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases,
+    Stage1_Genitive_Phrases_And_Word_Senses,
+    Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges,
+    Stage1_Word_Classes_Possession_And_Articles,
+    Stage1_Negation_Numbers_And_Joined_Phrases,
+};
+
+}  // namespace
+
+void FiEn_Stage_1() {
+    Yield_To_Window();
+    RuleFired = 0;
+    CompoundTriedPos = 0;
+    PrevOriginalWordClass = OriginalWordClass;
+    OriginalWordClass = WordClass;
+    // The first word of a sentence continues at slot 1.
+    if (TargetIndex == 0) {
+        TargetIndex = 1;
+        TargetWords[1] = TargetWords[0];
+    }
+    KeepSingular = WordClass == 2 ? 1 : 0;
+    // The word's analysis consumed slots past the end of the sentence.
+    if (SourceIndex > SourceCount) {
+        T(0).clear();
+        PendingWord.clear();
+    }
+    // A plural genitive form is a plural noun marked genitive.
+    if (WordClass == 7) {
+        WordClass = 1;
+        Gen(0) = 1;
+        Plural = 1;
+    }
+    T(0) = Trim(T(0));
+    // A "plural next word" mark never outlives its sentence.
+    if (SourceIndex <= 1) PluralNextPos = 0;
+
+    for (auto block : kStage1Blocks)
+        if (block()) return;
+    FiEn_Stage_2();
+}
+
+}  // namespace quorva

@@ -1,0 +1,41 @@
+// The article of a noun that a stage-1 side rule is placing: "the" for a noun
+// already met in this run, for a plural and after a plural word; otherwise
+// "a" or "an" by its first letter. Every noun placed is recorded in SeenNouns.
+#include "fien/stage01/phrase_rules.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Is_Seen_Noun(TextView word) {
+    return Contains(U" " + SeenNouns, U" " + Text(word) + U" ");
+}
+
+void Choose_Noun_Article(Text& noun) {
+    // An inflected noun-like word is left alone and not recorded.
+    if (SourceWord != Headword && WordClass < 3) return;
+    // A number word stands before the noun.
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu") return;
+
+    const bool seen = Is_Seen_Noun(noun);
+    if (!seen) SeenNouns += noun + U" ";
+
+    Text article;
+    if (Plural > 0 && WordClass < 3) article = U"the";
+    if (PrevPlural > 0 || seen) article = U"the";
+    // A name (or a number, or nothing) takes no article, but stays recorded.
+    if (Capital_Proof(noun)) return;
+    if (S(0) == Headword + U"tta" || S(0) == Headword + U"ttä") article = U"the";
+    if (article == U"the") {
+        noun = U"the " + noun;
+        return;
+    }
+
+    article = InStr(U"aeiou", Left(noun, 1)) > 0 ? U"an" : U"a";
+    if (InList(noun, U" hour honest ")) article = U"an";
+    if (InList(noun, U" union university universe universal ")) article = U"a";
+    if (Left(noun, 2) == U"eu") article = U"a";
+    noun = article + U" " + noun;
+}
+
+}  // namespace quorva

@@ -1,0 +1,197 @@
+// Stage 1: agreement of a present verb with its subject, quantities and
+// numbers, held-back phrases, prepositional phrases handed to the possession
+// rules, and joins of the current word with the one before it.
+#include "dictionary/lookup.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage1_Agreement_Quantities_And_Joins() {
+    if (T(0) == U"over a million") {
+        WordClass = 5;
+        Set_Tag_At(TargetIndex, U"Nu");
+    }
+    if (T(0) == U"fair" && Val(S(2)) > 0) T(0) = U"over";
+    if (T(0) == U"see") WordClass = 3;
+    // A passive participle in -tta/-ttä is an adjective.
+    if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
+        Tense = 3;
+        Make_Past_Form();
+        Tense = 0;
+        WordClass = 5;
+    }
+    // "viimeiset 5 vuoden": "last 5 years".
+    if (T(0) == U"last" && Val(S(2)) > 0 && S(4) == U"vuoden") {
+        T(0) += U" " + S(2) + U" years";
+        Consume(4);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    // A present verb after the first word of the sentence agrees with it.
+    if (TargetIndex == 3 && PrevWordClass < 3 && WordClass == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        DeferredVerb.empty() && Tense == 0) {
+        if (PossessivePronoun != U"her") PossessivePronoun = U"his";
+        if (LCase(T(-2)) == U"people") PrevPlural = 1;
+        if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
+        if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
+        if (PrevPlural > 0) {
+            IngForm = 1;
+            Make_Ing_Form();
+            T(0) = U"are " + T(0);
+            return Complete(U"03");
+        }
+        if (Plural > 0) {
+            Make_Plural_Form();
+            return Complete(U"03");
+        }
+    }
+    // A partitive object after a verb: "a" or "an".
+    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && CodesEnd(U"03") &&
+        WordClass < 3) {
+        T(0) = (Occurs(Left(T(0), 1), U"aeiou") ? U"an " : U"a ") + T(0);
+        return Complete(U"01");
+    }
+    if (T(0) == U"pull" && S(4) == U"pois") {
+        T(0) += U" out of";
+        S(4).clear();
+    }
+    if (T(0) == U"do" && !PendingPhrase.empty()) {
+        T(0) = U"does";
+        return Complete(U"88");
+    }
+    if (WordClass == 5 && PendingWord.empty() && !PendingPhrase.empty()) return Complete(U"05");
+    if (!PendingWord.empty() && !PendingPhrase.empty()) {
+        T(-2) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+    }
+    // A phrase led by a preposition, "as" or "with".
+    if (WordClass == 9 && Contains(T(0), U" ") &&
+        (Occurs(U" " + Left(T(0), InStr(T(0), U" ")), CasePrepositions) || Starts_With(T(0), U"as ") ||
+         Starts_With(T(0), U"with "))) {
+        Apply_Have_And_As_Rules(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Ends_In(SourceWord, 2, U" tu ty ")) {
+        if (InList(T(-2), U" was were ")) T(-2) = U"had been";
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+        if (T(-2) == U"well") T(-2) = U"really";
+        if (T(-2) == U"one" && S(-2) == U"yhtä") T(-2) = U"just as";
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  " && S(-1) == U", ")
+        Set_Code_At(TargetIndex - 2, U"88");
+    // A genitive before "support": "support of the ...".
+    if (CodesEnd(U"01") && T(0) == U"support" && WordClass == 3 && TagAt(TargetIndex - 2) == U"g1") {
+        WordClass = 1;
+        Merge_Back(2, T(0) + U" of the " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (PendingWord == U"without" && WordClass != 5) PendingWord.clear();
+    if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(-2), U" and")) Set_Code_At(TargetIndex - 2, U"88");
+    if (T(0) == U"his spouse" && S(1) == U" " && Capital_Proof(S(2)) && !S(2).empty()) {
+        WordClass = 1;
+        Join_Title_And_Name();
+    }
+    if (Starts_With(T(0), U"to have ") && TargetIndex > 2 && T(-2) == U"are") {
+        Remove_Leading(T(0), U"to have ");
+        T(-2) = U"have";
+    }
+    if (Starts_With(T(0), U"by ") && !PrevPendingWord.empty() && TargetIndex > 2)
+        Set_Code_At(TargetIndex - 2, U"88");
+    // The third-person form of a present verb.
+    if ((CodesEnd(U"88") || CodesEnd(U"05")) && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Headword != S(0)) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is") {
+        T(-2) = U"has";
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"alongside") WordClass = 81;
+    // A possessive determiner before a noun.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, U" my your our their his her its ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  ")
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && SourceWord == U"hyväksi" && TagAt(TargetIndex - 2) != U"g1") {
+        T(0) = U"accepted";
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"toimia" && PrevWordClass == 4) {
+        T(0) = U"action";
+        WordClass = 1;
+        Plural = 1;
+    }
+    // A genitive chain after a plural verb.
+    if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"g1" && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Remove_Last_Code();
+        Set_Tag_At(TargetIndex, U"  ");
+    }
+    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+        TagAt(1) == U"  ")
+        Set_Code_At(1, U"88");
+    // An adessive owner and "ei ole": "does not have".
+    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole" && Ends_In(S(-2), 3, U" lla llä ")) {
+        Remove_Leading(T(0), U"in ");
+        T(0) += U" does not have";
+        Consume(2);
+        WordClass = 8;
+    }
+    // "they are not": the negation in a slot of its own.
+    if (Ends_With(T(0), U" are not")) {
+        Remove_Final(T(0), U" are not");
+        Split_Off(U"are not");
+        WordClass = 95;
+        Append_Code(U"88");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && InList(T(0), DateWords) && !PendingWord.empty()) {
+        T(0) = PendingWord + U" " + T(0);
+        WordClass = 8;
+        PendingWord.clear();
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
+        Plural = 0;
+    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy" && TagAt(TargetIndex - 2) == U"Nu") {
+        T(0) = U"households";
+        WordClass = 2;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"about") {
+        Merge_Back(2, U"about " + T(0));
+        Remove_Last_Code();
+    }
+    // Quantity words before a plural noun take "of".
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
+        if (InList(LCase(T(-2)),
+                   U" list both hundred thousand amount rest remainder part majority much piece group "))
+            T(-2) += U" of";
+        if (T(-2) == U"in parts") PendingWord = U"of";
+    }
+    return false;
+}
+
+}  // namespace quorva

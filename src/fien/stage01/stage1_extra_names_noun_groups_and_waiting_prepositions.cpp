@@ -1,0 +1,174 @@
+// Side rules of stage 1: names of several words, nouns after their genitive,
+// "and" between two genitives, prepositions that wait for their noun, the -s
+// form after "hän" and "se", and the end of the list for a noun whose waiting
+// word no rule placed.
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+using namespace side_rules;
+
+// The previous target word stands as its source word was written.
+bool Previous_Copied_Through() {
+    return LCase(S(-2)) == LCase(T(-2));
+}
+
+}  // namespace
+
+bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
+    // A capitalised word with a waiting word after a name copied through.
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && !PendingWord.empty() &&
+        Previous_Copied_Through()) {
+        Restore_Word_Case();
+        Join_Previous();
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
+        Tag(-2) == U"pr" && Capital_Proof(S(2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  " &&
+        Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        Join_Previous();
+        Remove_Last_Code();
+        Gen(0) = Gen(2);
+    }
+    // An untranslated capitalised word: joined to a capitalised word before it.
+    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
+        if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Join_Previous();
+        }
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1" && Lower_Proof(S(-2)) &&
+        Capital_Proof(S(0))) {
+        Set_Code(-4, U"8888");
+        Set_Tag(-4, U"    ");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
+        Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        Join_Previous();
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  " && PrevHeadword == LCase(S(-2)) &&
+        Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
+        Join_Previous();
+        Gen(0) = Gen(2);
+        Remove_Last_Code();
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be " && Right(SourceWord, 1) == U"n") {
+        Append_Code(U"03");
+        handled = 1;
+        return true;
+    }
+    // The second word of a name.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+        Capital_Proof(SourceWord) && PrevHeadword == LCase(S(-2))) {
+        Restore_Word_Case();
+        Join_Previous();
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Plural == 0 && Capital_Proof(SourceWord) &&
+        Previous_Copied_Through()) {
+        Restore_Word_Case();
+        T(-2) = T(-2) + U" " + T(0);
+        if (Gen(0) > 0) Set_Tag(-2, U"g1");
+        TargetIndex -= 2;
+        handled = 1;
+        return true;
+    }
+
+    // "X-in Y": the joint becomes a waiting "in".
+    if (Contains(T(0), U"-in ")) {
+        T(0) = Replace(T(0), U"-in ", U" ");
+        PendingWord = U"in";
+        WordClass = 1;
+    }
+    if (CodesEnd(U"8801") && WordClass == 3 && Headword == SourceWord &&
+        (Contains(T(-4), U"does not have") || Contains(T(-4), U"do not have")))
+        Set_Code(-2, U"88");
+
+    // "A and B" between two genitives.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" && Tag(-4) == U"g1") {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" and " + T(0);
+        TargetIndex -= 4;
+        Remove_Last_Code();
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Join_Previous();
+        handled = 1;
+        return true;
+    }
+
+    // A case preposition waiting for its noun after a genitive: "in the G N".
+    const bool case_preposition_waits = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
+    if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits && PrevPendingWord != PendingWord &&
+        Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"pr");
+        handled = 1;
+        return true;
+    }
+    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1") {
+        T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"pr");
+        handled = 1;
+        return true;
+    }
+
+    if (CodesEnd(U"01") && WordClass == 2 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+        Previous_Copied_Through()) {
+        Restore_Word_Case();
+        Join_Previous();
+        Remove_Last_Code();
+        return true;
+    }
+    // A possessive determiner and the noun that waited for it.
+    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) {
+        Restore_Word_Case();
+        Join_Previous();
+        Set_Code(0, U"88");
+        handled = 1;
+        return true;
+    }
+    // A verb in its base form after "hän" or "se" takes its -s form.
+    if (CodesEnd(U"29") && WordClass == 3 && Headword == SourceWord && InList(LCase(S(-2)), U" hän se ")) {
+        Plural = 1;
+        Make_Plural_Form();
+        Append_Code(U"03");
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
+        Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        handled = 1;
+        return true;
+    }
+    // A noun whose waiting word no rule placed is left to stage 1.
+    return WordClass < 3 && !PendingWord.empty();
+}
+
+}  // namespace quorva

@@ -1,0 +1,141 @@
+// Side rules of stage 1: "have I" in questions, a waiting "to be", years with
+// their number, pronouns and determiners, the comma count, the codes of the
+// first word of a sentence, and a few phrase rules.
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/word_tools/word_tools.h"
+
+namespace quorva {
+
+namespace {
+
+using namespace side_rules;
+
+// "i have" becomes "have I" in a question. Whole words only: "hawaii have"
+// keeps its "i".
+void Invert_Have(Text& slot) {
+    slot = Replace_Word(slot, U"i have", U"have I");
+    slot = Replace_Word(slot, U"you have", U"have you");
+    slot = Replace_Word(slot, U"we have", U"have we");
+}
+
+}  // namespace
+
+bool Extra_Questions_And_First_Words(long& handled) {
+    const bool question = SourceWords[SourceCount] == U"?";
+    if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
+    if (TargetIndex > 1 && question) Invert_Have(T(0));
+
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") Set_Code(-2, U"88");
+
+    // A waiting "to be" goes in front of the word; after "former" it is
+    // "to be even more" and "former" goes.
+    if (TargetIndex > 2 && Left(PendingWord, 5) == U"to be") {
+        if (T(-2) == U"former") {
+            PendingWord = U"to be even more";
+            T(-2).clear();
+        }
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"08");
+        handled = 2;
+        return true;
+    }
+
+    if (T(0) == U"until the end of") WordClass = 81;
+
+    // "year" and the number after it.
+    if (TargetIndex > 2 && Val(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year") {
+        Join_Previous();
+        handled = 2;
+        return true;
+    }
+
+    if (WordClass == 4) {
+        WordClass = 1;
+        Gen(0) = 1;
+    }
+    if (InList(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (S(1) == U", ") CommaCount += 1;
+
+    // The first word of the sentence.
+    if (TargetIndex == 1 && WordClass == 29) {
+        ClassCodes = U"29";
+        handled = 1;
+        return true;
+    }
+    if (TargetIndex == 1 && WordClass == 98) {
+        ClassCodes = U"98";
+        handled = 1;
+        return true;
+    }
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
+        ClassCodes = U"01";
+        handled = 1;
+        return true;
+    }
+    if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        ClassCodes = U"01";
+        Set_Tag(0, U"g1");
+        handled = 1;
+        return true;
+    }
+
+    // "-misesta" after a genitive: "for doing the thing".
+    if (PendingWord == U"from" && CodesEnd(U"01") && Right(T(0), 3) == U"ing" &&
+        InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1") {
+        T(-2) = U" for " + T(0) + U" the " + T(-2);
+        TargetIndex -= 2;
+        Set_Tag(0, U"pr");
+        Gen(0) = 0;
+        handled = 1;
+        return true;
+    }
+
+    // A held-back verb follows the noun before a word that is no noun.
+    if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+        T(-2) = T(-2) + U" " + DeferredVerb;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+    }
+
+    if (Codes_Is(U"05") && Left(T(-2), 4) == U"The " && Right(T(-2), 2) == U"ly")
+        T(-2) = Replace(T(-2), U"The ", U"");
+
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be") {
+        Tense = 2;
+        Make_Past_Form();
+        Append_Code(U"03");
+        handled = 1;
+        return true;
+    }
+
+    if (TargetIndex == 3 && WordClass < 3 && LCase(T(-2)) == U"such") {
+        T(-2) = U"This is how";
+        Set_Code_At(1, U"88");
+    }
+
+    if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
+
+    // A verb in its base form after a genitive noun: "to" + verb.
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tag(-2) == U"g1") {
+        T(0) = U"to " + T(0);
+        Append_Code(U"03");
+        handled = 1;
+        return true;
+    }
+
+    // A genitive noun after a verb takes "the".
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord)) {
+        Restore_Word_Case();
+        T(0) = U"the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        handled = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,205 @@
+// Side rules of stage 1: questions with "do" and "does", "should", "is" and
+// "are" with an -ing form, "has" after an adessive owner, the passive agent
+// with "by", clauses with "when", "something" before a noun, "X says" at the
+// end of a sentence as "according to X", and single word fixes.
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+
+namespace quorva {
+
+namespace {
+
+using namespace side_rules;
+
+// "something", "anything", "nothing" and "everything" before a noun lose
+// "thing"; "someone" and "anyone" lose "one". Only these words: "clothing"
+// keeps its ending.
+void Shorten_Quantity_Word(Text& slot) {
+    const Text last = Mid(slot, InStrRev(slot, U" ") + 1);
+    if (Len(slot) > 6 && InList(last, U" something anything nothing everything "))
+        Remove_Final(slot, U"thing");
+    if (InList(Right(slot, 8), U" anything something nothing ")) slot = Left(slot, Len(slot) - 5);
+    if (InList(Right(slot, 7), U" someone anyone everyone ")) slot = Left(slot, Len(slot) - 3);
+}
+
+// "according to X, " in front of the first target slot.
+void Put_According_To(const Text& source) {
+    TargetWords[1] = U"according to " + source + U", " + TargetWords[1];
+    TargetIndex -= 4;
+    Remove_Last_Code();
+}
+
+}  // namespace
+
+bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
+    // "does he X", "do they X".
+    if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() && InList(LCase(T(-2)), U" do does ")) {
+        if (LCase(T(-2)) != U"did") T(-2) = U"does";
+        if (InList(T(0), U" i you we they ")) T(-2) = U"do";
+        T(-2) = T(-2) + U" " + T(0) + U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+        TargetIndex -= 2;
+        handled = 1;
+        return true;
+    }
+    // A verb in its base form after a modal ("kannattaa" read as "consider" is "should").
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
+        if (T(-2) == U"consider" || T(-2) == U"hold" || T(-2) == U"holds" || T(-2) == U"to hold" ||
+            T(-2) == U"is holding")
+            T(-2) = U"should";
+        if (InList(LCase(T(-2)), U" could would should can must will cannot ")) {
+            Append_Code(U"03");
+            handled = 1;
+            return true;
+        }
+    }
+    // A plural subject and its verb: "are" / "is" with the -ing form.
+    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tag(-2) == U"  ") {
+        const Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = auxiliary + U" " + T(0);
+        Append_Code(U"03");
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"Nu")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"all" && SourceWord == U"koko" && Tag(-2) == U"g1") {
+        T(0) = U"size";
+        WordClass = 1;
+    }
+    // An adessive owner before "on": "has", and "on" is taken.
+    if (Contains(T(0), U" ") && WordClass == 9 && S(2) == U"on" && Ends_In(S(0), 3, U" lla llä ")) {
+        Apply_To_Be_Rules();
+        Restore_Word_Case();
+        T(0) = T(0) + U" has";
+        Consume(2);
+        WordClass = 8;
+        PendingWord.clear();
+        return true;
+    }
+    // The passive agent: "N verbed by the G".
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp" &&
+        Right(T(-2), 3) == U" by") {
+        Restore_Word_Case();
+        T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
+        TargetIndex -= 4;
+        ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
+        S(1) = U", ";
+        handled = 1;
+        return true;
+    }
+    // A capitalised word after a capitalised word: one name. The joined
+    // slot's own code goes, as in every other join that goes on.
+    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
+        PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        Join_Previous();
+        Gen(0) = Gen(2);
+        Remove_Last_Code();
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when") {
+        Choose_Noun_Article(T(-2));
+        T(-2) = U"when " + T(-2);
+        Append_Code(U"88");
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" ") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and" &&
+        Tag(-2) != U"pr")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 4) == U" and" && Tag(-2) != U"g1")
+        Set_Code(-2, U"88");
+    // A possessive determiner, a noun and a noun: the two nouns join.
+    if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        Join_Previous();
+        Remove_Last_Code();
+        return true;
+    }
+    // A title and the noun after it.
+    if (CodesEnd(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
+        Join_Previous();
+        Gen(0) = Gen(2);
+        Remove_Last_Code();
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, CasePrepositions) && S(-1) != U" ")
+        Set_Code(-2, U"88");
+    // "-tua" after "when": "when the N verbed".
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when" &&
+        Ends_In(S(0), 3, U" tua tyä ")) {
+        Make_Past_Form();
+        T(-2) = U"when " + T(-2) + U" " + T(0);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        handled = 1;
+        return true;
+    }
+    if (TargetIndex > 2 && S(1) == U" " && WordClass < 3) Shorten_Quantity_Word(T(-2));
+    if (WordClass == 3 && T(0) == U"increase" && S(1) != U" ") T(0) = U"add";
+    // A participle with "by" after a genitive is an adjective.
+    if (TargetIndex > 2 && WordClass == 3 && Right(T(0), 3) == U" by" && Tense > 0 && Gen(-2) > 0) {
+        Remove_Final(T(0), U" by");
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    // "..., X tells" and "..., X says" at the end of a sentence.
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-3) == U", " &&
+        S(1) != U" " && InList(T(-2), U" tells says ")) {
+        Restore_Word_Case();
+        Put_According_To(T(0));
+        handled = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && InList(T(0), U" tells tell say ") && SourceIndex + 1 >= SourceCount &&
+        CommaCount == 1 && T(-3) == U", ") {
+        if (T(0) != U"tells") T(0) += U"s";
+        const Text article = Lower_Proof(T(-2)) ? U"the " : U"";
+        Put_According_To(article + T(-2));
+        handled = 1;
+        return true;
+    }
+    if (Val(T(0)) > 0 && WordClass == 2) WordClass = 5;
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"could be") {
+        T(-2) = U"can";
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"finnish" && S(0) == U"suomalaista" && Tag(-2) == U"Nu") {
+        T(0) = U"finnish person";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) && S(1) != U" ")
+        PendingWord = U"to";
+    if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && TargetIndex == 1) {
+        Restore_Word_Case();
+        ClassCodes = U"01";
+        handled = 1;
+        return true;
+    }
+    if (Right(T(0), 9) == U"-year old") T(0) = Replace(T(0), U"year old", U"year-old");
+    // "it has" as whole words only: "bit has" stays.
+    T(0) = Replace_Word(T(0), U"it has ", U"to have ");
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got") T(-2) = U"has been";
+    if (CodesEnd(U"05") && T(0) == U"mental" && S(0) == U"hengen") {
+        T(0) = U"person";
+        WordClass = 1;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not") {
+        T(-2) = U"does not get";
+        Set_Code(-2, U"03");
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,189 @@
+// Stage 1: genitive and possessor phrases joined or neutralised, "was"/"is"
+// agreement, "has" and "already" phrases, single word senses, clock times after
+// "clock", and a year number joined to "year".
+#include "dictionary/lookup.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The current word joins the previous slot through the separator between them.
+bool Join_Through_Separator() {
+    Restore_Word_Case();
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    Set_Tag_At(TargetIndex, U"g1");
+    return true;
+}
+
+// The previous word's code.
+void Set_Previous_Code(TextView code) {
+    Set_Code_At(TargetIndex - 2, code);
+}
+
+}  // namespace
+
+bool Stage1_Genitive_Phrases_And_Word_Senses() {
+    if (TargetIndex > 2 && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ed")) Set_Previous_Code(U"03");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"from" && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        T(-2) = U"from the " + T(-2);
+        PendingWord.clear();
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Previous_Code(U"88");
+    if (CodesEnd(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
+        !Contains(T(-2), U" ")) {
+        Remove_Leading(T(0), U"to be ");
+        WordClass = 5;
+        Gen(0) = 1;
+        T(0) = U"the " + T(0);
+    }
+    if (TargetIndex > 2 && PendingWord == U"when" && (InList(S(-2), U" ja tai ") || !CodesEnd(U"01")))
+        PendingWord.clear();
+    if (CodesEnd(U"01") && T(0) == U"was" && PrevPlural > 0) T(0) = U"were";
+    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
+    // "already" between a noun and the current word.
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4) == U"pr" && T(-2) == U"already") {
+        Lower_Char(T(-4), 1);
+        Restore_Word_Case();
+        Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 4 && PrevHeadword == S(-2)) return Join_Through_Separator();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && PrevHeadword == S(-2))
+        return Join_Through_Separator();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Starts_With(T(-2), U"to be "))
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
+        TagAt(TargetIndex - 2) == U"g1")
+        Set_Previous_Code(U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all") {
+        Merge_Back(2, U"all " + T(0));
+        Remove_Last_Code();
+        Gen(0) = 1;
+    }
+    // "is" and a perfect participle after a noun: "has" before it.
+    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && S(1) != U" " && T(-2) == U"is" &&
+        TagAt(TargetIndex - 4) == U"pr") {
+        Make_Past_Form();
+        Merge_Back(4, U"has " + T(0) + U" " + T(-4));
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        return true;
+    }
+    if (PossessivePronoun == U"her" && Contains(T(0), U"himself"))
+        T(0) = Replace(T(0), U"himself", U"herself");
+    // Single word senses.
+    if (T(0) == U"grip" && SourceWord == U"oteta") {
+        T(0) = U"take";
+        WordClass = 3;
+        Tense = 2;
+    }
+    if (T(0) == U"one") WordClass = 5;
+    if (T(0) == U"fill" && S(4) == U"vuotta") {
+        T(0) = U"becomes";
+        WordClass = 8;
+    }
+    if (T(0) == U"ilmi") T(0) = U"apparent";
+    if (T(0) == U"ilma") {
+        T(0) = U"weather";
+        WordClass = 1;
+    }
+    if (T(0) == U"in the beginning") {
+        T(0) = U"in the beginning of";
+        WordClass = 81;
+    }
+    if (T(0) == U"is located") {
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (Headword == U"välillä") {
+        T(0) = U"between";
+        WordClass = 81;
+    }
+    if (TargetIndex == 1 && T(0) == U"in addition to") {
+        T(0) = U"in addition";
+        ClassCodes = U"88";
+        return true;
+    }
+    // "year" and the number after it; nothing is consumed at the sentence end.
+    if (Ends_With(T(0), U"year") && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    // An auxiliary before punctuation is neutral.
+    if (const long p = First_Code_Pos(U"95"); p > 0 && T(-1) != U" ") Set_Code_At(p, U"88");
+    if (CodesEnd(U"05") && T(0) == U"class" && TagAt(TargetIndex - 2) == U"Nu") {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"over" && TagAt(TargetIndex - 2) == U"g1") WordClass = 81;
+    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1" &&
+        S(1) == U", ") {
+        Append_Code(U"01");
+        Set_Previous_Code(U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
+        Set_Previous_Code(U"05");
+    if (CodesEnd(U"01") && T(0) == U"on the edge" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"on the edge of";
+        WordClass = 81;
+    }
+    // "kello 7": "at 07:00". A token that is no whole number stays a word of its own.
+    if (T(0) == U"clock" && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
+        const Text hour = CStr(static_cast<long>(Val(S(2))));
+        T(0) = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
+        Consume(2);
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    // A participle after a case preposition is an adjective.
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
+        T(-2) = Replace(T(-2), U" do ", U" have ");
+        T(-2) = Replace(T(-2), U" does ", U" has ");
+    }
+    if (T(0) == U"against" && SourceWord == U"vastaan") WordClass = 81;
+    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"don't") {
+        T(-2) = U"not";
+        Set_Previous_Code(U"78");
+    }
+    if (WordClass == 4 && S(0) == U"tämän") {
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
+        PendingWord = PrevPendingWord;
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
+        TagAt(TargetIndex - 2) == U"g1")
+        Set_Previous_Code(U"88");
+    // A word left untranslated before a capitalised word: a name.
+    if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" " && !S(2).empty() &&
+        Capital_Proof(S(2)))
+        Join_Title_And_Name();
+    return false;
+}
+
+}  // namespace quorva

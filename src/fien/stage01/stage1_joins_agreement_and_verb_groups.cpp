@@ -1,0 +1,206 @@
+// Stage 1: joins of the current word with the words before it, "is"/"are"
+// agreement with -ing forms, capitals of names, and the verb-group hand-over.
+#include "dictionary/lookup.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage1_Joins_Agreement_And_Verb_Groups() {
+    const long prev = TargetIndex - 2;
+    // "part of" a noun: "some".
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"part") {
+        T(-2) = U"some";
+        Set_Code_At(prev, U"05");
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Ends_With(T(-2), U"kilos")) {
+        Make_Plural_Form();
+        Merge_Back(2, T(-2) + U" of " + T(0));
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
+        Plural = 0;
+    // A number and "per cent" in one slot.
+    if (T(0) == U"per cent" && TargetIndex > 2 && Val(S(-2)) > 0) {
+        Set_Tag_At(prev, U"g1");
+        Merge_Back(2, T(-2) + U" per cent");
+        Remove_Last_Code();
+    }
+    // A passive participle used as an attribute.
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (CodesEnd(U"01") && T(0) == U"and") return Complete(U"88");
+    // A coordinated compound whose first half ends in a hyphen.
+    if (CodesEnd(U"0188") && WordClass < 3 && S(-3) == U"- " && T(-2) == U"and") {
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(4);
+        Gen(0) = Gen(4);
+    }
+    if (Codes_Is(U"010301") && WordClass < 3 && Ends_With(T(-2), U" and")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" " && TagAt(1) == U"pr") {
+        std::swap(T(-4), T(0));
+        return Complete(U"88");
+    }
+    // A verb opens the sentence.
+    if (TargetIndex == 1 && WordClass == 3 && PendingWord.empty()) {
+        ClassCodes = U"03";
+        return true;
+    }
+    if (Codes_Is(U"0105") && WordClass < 3 && S(2) == U"ja" && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+        Restore_Word_Case();
+        T(0) += U" and";
+        Consume(2);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  ")
+        Set_Tag_At(TargetIndex - 2, U"Nu");
+    // The word before was copied through untranslated: one name.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && LCase(S(-2)) == LCase(T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LCase(S(-2)) == LCase(T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (ClassCodes.empty() && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+        ClassCodes = U"05";
+        return true;
+    }
+    // Two capitalised words in a row are one name.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
+        Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        T(-2) += U" " + T(0);
+        Remove_Last_Code();
+        TargetIndex -= 2;
+        Gen(0) = Gen(2);
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr")
+        Set_Tag_At(TargetIndex - 4, U"  ");
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja") {
+        Restore_Word_Case();
+        T(0) += U" and";
+        Consume(2);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"05") && PrevWordClass == 5 && PendingWord == U"as" && Ends_With(T(-2), U"ly")) {
+        Merge_Back(2, U"as " + T(-2) + U" " + T(0));
+        return true;
+    }
+    // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = U"are " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = U"is " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), PendingWord + U" ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+        Replace_Leading(T(0), U"is ", U"are ");
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceWord, U"n") &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
+        return true;
+    }
+    // "and not" before a present verb: "and does not" / "and do not".
+    if (CodesEnd(U"887801") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-6) == U"and") {
+        T(-4) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex - 4, U"88");
+        return true;
+    }
+    if (CodesEnd(U"05") && PrevWordClass < 3) Set_Code_At(TargetIndex - 2, U"01");
+    if (Capital_Proof(SourceWord) && WordClass < 3) Upper_Char(T(0), 1);
+    if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Headword == LCase(T(0)) &&
+        Capital_Proof(S(2)))
+        return Complete(U"01");
+    if (CodesEnd(U"01") && T(0) == U"under" && TagAt(TargetIndex - 2) == U"g1") WordClass = 81;
+    if (PossessivePronoun == U"their" && Starts_With(T(0), U"his "))
+        Replace_Leading(T(0), U"his ", U"their ");
+    if (TargetIndex > 2 && WordClass < 3) {
+        if (T(-2) == U"must not" && PrevHeadword == U"ei saa") T(-2) = U"does not get";
+        if (T(-2) == U"must not" && PrevHeadword == U"eivät saa") T(-2) = U"do not get";
+    }
+    if (TargetIndex > 2 && PendingWord == U"to" && WordClass < 3 && Starts_With(T(-2), U"to be "))
+        Set_Code_At(TargetIndex - 2, U"88");
+    // "lisää" before punctuation: "more".
+    if (T(0) == U"increase" && TargetIndex > 2 && S(1) != U" " && S(0) == U"lisää" && Lower_Proof(T(-2))) {
+        T(0) = U"more";
+        WordClass = 5;
+    }
+    // A participle after a case preposition is an adjective.
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+        Tense = 3;
+        Make_Past_Form();
+        Tense = 0;
+        WordClass = 5;
+    }
+    // A held-back verb stands after the noun.
+    if (!DeferredVerb.empty() && WordClass < 3) {
+        if (Plural > 0) Make_Plural_Form();
+        T(0) += U" " + DeferredVerb;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"01") && Headword == U"päässä" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"at the end of";
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && SourceWord == U"määrää" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"amount of";
+        WordClass = 81;
+    }
+    // A genitive before an adjective takes "'s".
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        WordClass = 1;
+        T(-2) += PrevPlural == 0 ? U"'s" : U"'";
+    }
+    if (CodesEnd(U"010301")) {
+        Remove_Leading(T(-2), U"a ");
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (WordClass == 1 && InList(T(0), NumberWords)) WordClass = 5;
+    if (T(0) == U"and not") {
+        T(0) = U"and";
+        Split_Off(U"not");
+        return Complete(U"8878");
+    }
+    return false;
+}
+
+}  // namespace quorva

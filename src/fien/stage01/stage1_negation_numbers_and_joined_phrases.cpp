@@ -1,0 +1,215 @@
+// Last rules of stage 1: "it" as a determiner, nouns joined with "and", years
+// and dates with their numbers, perfect forms, negation found by its code,
+// word senses from the neighbours, possessive phrases, and the plural after a
+// number.
+#include "dictionary/lookup.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The negation word at slot n is taken into the current word: its slot is
+// emptied and neutral.
+void Take_Negation(long n) {
+    TargetWords[n].clear();
+    Set_Code_At(n, U"88");
+}
+
+}  // namespace
+
+bool Stage1_Negation_Numbers_And_Joined_Phrases() {
+    if (CodesEnd(U"29") && WordClass < 3 && SourceWord == Headword && LCase(T(-2)) == U"it") {
+        T(-2) = U"the";
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && LCase(S(-2)) == U"viime") {
+        Gen(-2) = 1;
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    }
+    // Two nouns with "and" between them in one slot.
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and" &&
+        TagAt(TargetIndex - 4) == U"  ") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(4);
+    }
+    if (TargetIndex == 1 && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && T(0) == U"company" && S(0) == U"seuraa" && !PrevPendingWord.empty()) {
+        T(0) = U"follow";
+        WordClass = 3;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" && S(-2) == U"maksoi") T(-2) = U"paid";
+    if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Starts_With(T(-4), U"is "))
+        Replace_Leading(T(-4), U"is ", U"has ");
+    // Two "to be" phrases in one slot.
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
+        Apply_To_Be_Rules();
+        // The "to be" rules completed the word with a code of its own: no merge.
+        if (RuleFired > 0) return true;
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    // "liian": "too" with the waiting preposition.
+    if (TargetIndex > 2 && WordClass != 3 && !PendingWord.empty() && LCase(S(-2)) == U"liian") {
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex - 2, U"pr");
+        return true;
+    }
+    if ((T(0) == U"year" || InList(T(0), DateWords)) && Val(S(2)) > 0) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    if (Contains(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
+    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do") T(-2) = U"does";
+    // A degree word and a number in one slot.
+    if (TargetIndex > 2 && InList(LCase(T(-2)), U" last next almost over under nearly ")) {
+        if (InList(T(0), NumberWords) || Val(T(0)) > 0) {
+            const Text prefix =
+                !InList(T(0), NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();
+            Merge_Back(2, prefix + T(-2) + T(-1) + T(0));
+            Set_Tag_At(TargetIndex, U"Nu");
+            Set_Code_At(TargetIndex, U"05");
+            return true;
+        }
+    }
+    // "when" and a perfect: "when the ... has ...".
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when") {
+        if (Starts_With(T(0), U"be ")) {
+            Remove_Leading(T(0), U"be ");
+            Tense = 0;
+        }
+        if (Tense > 0) Make_Past_Form();
+        T(-2) = Replace(T(-2), U"'s", U"");
+        Merge_Back(2, U"when the " + T(-2) + U" has " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    if (WordClass == 5 && Right(SourceWord, 3) == U"sti") return Complete(U"88");
+    if (Starts_With(T(0), U"has been ") || Starts_With(T(0), U"have been ")) {
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (Right(ClassCodes, 6) == U"880301" && InList(T(-6), U" could would should must ") &&
+        TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 4, U"88");
+    if (T(0) == U"since the beginning") {
+        T(0) = U"since the beginning of";
+        WordClass = 81;
+    }
+    if (T(0) == U"surrounded by") WordClass = 81;
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Make_Past_Form();
+        return Complete(U"05");
+    }
+
+    // The negation word's slot, on the grid.
+    const long n = First_Code_Pos(U"78");
+    if (n > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä ")) {
+        Make_Past_Form();
+        T(0) = U"is not " + T(0);
+        Take_Negation(n);
+        return Complete(U"03");
+    }
+    if (n > 0 && T(0) == U"more" && SourceWord == U"enää") {
+        T(0) = U"no longer";
+        Take_Negation(n);
+        return Complete(U"88");
+    }
+    if (n > 0 && PendingWord == U"would") {
+        PendingWord = U"would not";
+        Take_Negation(n);
+    }
+    if (CodesEnd(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && WordClass == 3 && Tense == 2) {
+        Set_Code_At(TargetIndex - 2, U"03");
+        Make_Past_Form();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (WordClass == 3 && PendingWord == U"would not") {
+        T(0) = U"would not " + T(0);
+        return Complete(U"03");
+    }
+    if (n > 0 && T(0) == U"company" && SourceWord == U"seuraa") {
+        T(0) = U"follow";
+        WordClass = 3;
+    }
+    // "from" and "despite": the current word is dropped. At the first word there
+    // is no previous slot to take it.
+    if (T(0) == U"despite" && TargetIndex > 2 && Starts_With(T(-2), U"from ")) {
+        Replace_Leading(T(-2), U"from ", U"despite ");
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"is not able") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s ") &&
+        Ends_In_Digit(T(-2))) {
+        Plural = 1;
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        return true;
+    }
+    // A possessive determiner, an adjective and a noun in one slot.
+    if (CodesEnd(U"9805") && WordClass < 3) {
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        Gen(0) = Gen(4);
+        Drop_Code_Chars(4);
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && T(-1) == U", ") Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"in front of" && S(-2) == U"euron") {
+        T(0) = U"for";
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && T(0) == U"get" && SourceWord == U"päästä" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"after";
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && T(0) == U"ended" && Capital_Proof(T(-2))) T(0) = U"decided";
+    if (CodesEnd(U"01") && WordClass == 5 && InList(T(0), NumberWords)) {
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"Nu");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp" &&
+        Right(S(-2), 3) == U"iin")
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"01") && WordClass == 3 && Tense != 3 && TagAt(TargetIndex - 2) == U"g1")
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    // A noun after a number is plural and joins it.
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 2) == U"Nu") {
+        Plural = 1;
+        Make_Plural_Form();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from" && Starts_With(T(-2), U"from ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,204 @@
+// Stage 1: modal verbs after a negation word, idiomatic forms of postposition
+// phrases, the subject's pronoun from given names, slot merges, and the side
+// rules of the stage.
+#include "dictionary/lookup.h"
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+struct Modal_Negation {
+    TextView modal;
+    TextView negated;
+};
+
+constexpr Modal_Negation kModalNegations[] = {
+    {U"could", U"could not"}, {U"would", U"would not"}, {U"should", U"should not"},
+    {U"must", U"must not"},   {U"can", U"cannot"},
+};
+
+// The code and tag of the previous slot are released.
+void Release_Previous_Slot() {
+    Set_Code_At(TargetIndex - 2, U"88");
+    Set_Tag_At(TargetIndex - 2, U"  ");
+}
+
+}  // namespace
+
+bool Stage1_Negation_Phrase_Fixes_And_Merges() {
+    if (T(0) == U"that not") {
+        T(0) = U"that";
+        Split_Off(U"not");
+        return Complete(U"8878");
+    }
+    // A modal verb after the negation word takes the negation; whole words only,
+    // so "American" keeps its "can".
+    if (const long p = First_Code_Pos(U"78"); p > 0) {
+        bool negated = false;
+        for (const auto& row : kModalNegations) {
+            const Text changed = Replace_Word(T(0), row.modal, row.negated);
+            if (changed != T(0)) {
+                T(0) = changed;
+                negated = true;
+            }
+        }
+        if (T(0) == U"be") T(0) = U"is not";
+        if (negated) {
+            TargetWords[p].clear();
+            Set_Code_At(p, U"88");
+            return Complete(U"88");
+        }
+    }
+    if (T(0) == U"on the head" && TargetIndex > 2 && Ends_With(S(-2), U"metrin")) {
+        T(0) = U"away";
+        WordClass = 8;
+    }
+    if (const long p = First_Code_Pos(U"95"); T(0) == U"been" && p > 0 && TargetWords[p] == U"is")
+        TargetWords[p] = U"has";
+    if (TargetIndex > 2 && PendingWord == U"would" && Contains(T(-2), U"does")) {
+        T(-2) = Replace(T(-2), U"does", U"would");
+        PendingWord.clear();
+    }
+    if (CodesEnd(U"01") && T(0) == U"is returning" && TagAt(TargetIndex - 2) == U"pr") T(0) = U"is burning";
+    // A possessive determiner, an adjective and a noun in one slot.
+    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives) && WordClass < 3) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (T(0) == U"made") WordClass = 8;
+    if (T(0) == U"inability to meet") WordClass = 81;
+    if (CodesEnd(U"05") && T(0) == U"to the day" && S(0) == U"päivään" && Val(S(-2)) > 0) {
+        PendingWord = U"for";
+        T(0) = U"days";
+        WordClass = 1;
+    }
+    // A function word after a noun is a neutral slot.
+    if (CodesEnd(U"01") && WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) {
+        Append_Code(U"88");
+        RuleFired = 2;
+        return true;
+    }
+    if (T(0) == U"under control" && LCase(S(0)) == U"hallinnassa") {
+        WordClass = 81;
+        T(0) = U"under control of";
+    }
+    if (T(0) == U"opposite" && LCase(S(0)) == U"vastapäätä") WordClass = 81;
+    if (T(0) == U"on" && LCase(S(0)) == U"on") {
+        T(0) = U"is";
+        WordClass = 95;
+    }
+    if (T(0) == U"towards" && LCase(S(0)) == U"kohti") return Complete(U"88");
+    if (T(0) == U"at the front") {
+        T(0) = U"in front of";
+        WordClass = 81;
+    }
+    if (T(0) == U"ja") {
+        T(0) = U"and";
+        WordClass = 8;
+    }
+    if (T(0) == U"men" || T(0) == U"women") {
+        T(0) = T(0) == U"men" ? U"man" : U"woman";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && T(0) == U"from the bottom" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"on the basis of";
+        WordClass = 81;
+    }
+    if (T(0) == U"in the beginning") {
+        T(0) = U"in the beginning of";
+        WordClass = 81;
+    }
+    if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"inged")) Replace_Final(T(0), U"inged", U"ing");
+    // The subject's pronoun from a given name (the lists hold lower-case names).
+    if (In_Long_List(T(0), MaleNames)) PossessivePronoun = U"his";
+    if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
+    if (CodesEnd(U"01") && T(0) == U"to be caused by" && TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, T(0) + U" the " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"0378") && WordClass == 3 && PendingWord.empty() && Tense == 0) return Complete(U"03");
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"on "))
+        Replace_Leading(T(-2), U"on ", U"with ");
+    // A noun joins a list ending in "and" or "or".
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() &&
+        (Ends_With(T(-2), U" and") || Ends_With(T(-2), U" or"))) {
+        Restore_Word_Case();
+        if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"being" && !PrevPendingWord.empty()) {
+        TargetIndex -= 2;
+        return true;
+    }
+
+    RuleFired = 0;
+    if (Fired(FiEn_Stage_1_Extra)) return true;
+
+    // A name-like word: its first four words begin with capitals.
+    if (Capital_Proof(SourceWord) && TargetIndex > 1 && WordClass < 3) {
+        Upper_Char(T(0), 1);
+        long from = 1;
+        for (int i = 0; i < 3; ++i) {
+            const long p = InStr(from, T(0), U" ");
+            if (p == 0) break;
+            Upper_Char(T(0), p + 1);
+            from = p + 1;
+        }
+    }
+    if (CodesEnd(U"01") && TargetIndex > 2 && Ends_With(SourceWord, U"minen") && WordClass < 3 &&
+        Capital_Proof(S(-2))) {
+        Merge_Back(2, T(0) + U" " + T(-2) + U" ");
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    if (const long p = First_Code_Pos(U"78"); T(0) == U"gets" && p > 0) {
+        T(0) = U"must not";
+        WordClass = 8;
+        TargetWords[p].clear();
+        Set_Code_At(p, U"88");
+    }
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 0) {
+        T(-2) = U"does not";
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    const Text prev_tag = TagAt(TargetIndex - 2);
+    if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  ") Release_Previous_Slot();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  ") Release_Previous_Slot();
+    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr") Release_Previous_Slot();
+    if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && TagAt(TargetIndex - 2) == U"pr") {
+        Restore_Word_Case();
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    // An adjective and a noun in one slot.
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    // A verb in the -massa form.
+    if (Ends_In(SourceWord, 5, U" massa mässä ") && WordClass == 3) {
+        IngForm = 1;
+        Make_Ing_Form();
+        return Complete(U"03");
+    }
+    return false;
+}
+
+}  // namespace quorva

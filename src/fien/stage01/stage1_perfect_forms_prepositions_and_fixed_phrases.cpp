@@ -1,0 +1,151 @@
+// Stage 1: the possessive pronoun from "man" and "woman", "has" and "not" before
+// participles, prepositions from Finnish case endings, number words, fixed verb
+// phrases, and joins with the previous word.
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
+    if (Ends_With(T(0), U" man")) PossessivePronoun = U"his";
+    if (Ends_With(T(0), U" woman")) PossessivePronoun = U"her";
+    if (Ends_With(T(0), U" her") && PossessivePronoun == U"his") Replace_Final(T(0), U" her", U" him");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") Replace_Final(T(0), U" him", U" her");
+    if (T(0) == U"take" && S(4) == U"vastaan") {
+        S(4).clear();
+        T(0) = U"accept";
+    }
+    if (CodesEnd(U"7805") && WordClass == 3 && PendingWord == U"would" && T(-2) == U"correct") {
+        T(-4) = U"would not really " + T(0);
+        T(-2).clear();
+        PendingWord.clear();
+        Set_Code_At(TargetIndex - 4, U"8888");
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"0103") && PendingWord == U"as") {
+        Set_Code_At(TargetIndex - 2, U"88");
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    }
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"iin")) return Complete(U"05");
+    if (CodesEnd(U"01") && Headword == U"toimia" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"action";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr")
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" " && T(-3) == U" " &&
+        Ends_With(T(-4), U" is"))
+        Replace_Final(T(-4), U" is", U" has");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+        Contains(T(-2), U" not been"))
+        T(-2) = Replace(T(-2), U" not been", U" not");
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to be ")) {
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceWord, U"lle") &&
+        Starts_With(T(-2), U"for ") && Ends_With(S(-2), U"lle"))
+        PendingWord = U"for";
+    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
+        Remove_Leading(T(0), U"to have ");
+        WordClass = 5;
+    }
+    if (InList(T(0), NumberWords) && Headword == LCase(SourceWord)) Set_Tag_At(TargetIndex, U"Nu");
+    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+    if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de") {
+        Merge_Back(2, U"de " + T(0));
+        Remove_Last_Code();
+    }
+    // "5. toukokuuta saakka": "up to the 5 may".
+    if (CodesEnd(U"05") && InList(T(0), DateWords) && S(2) == U"saakka" && Val(T(-2)) > 0) {
+        T(-2) = U"up to the " + T(-2) + U" " + T(0);
+        Consume(2);
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // The illative after a verb: "to".
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Ends_With(SourceWord, U"iin")) {
+        PendingWord = U"to";
+        Restore_Word_Case();
+        T(0) = U"to " + T(0);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it")
+        T(-2) = U"the";
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"is") T(-4) = U"has";
+    if (TargetIndex > 4 && T(0) == U"increase" && Starts_With(T(-2), U"to be ")) {
+        T(0) = U"more";
+        WordClass = 5;
+        return Complete(U"05");
+    }
+    if (TargetIndex > 2 && T(0) == U"increase" && Tense == 1 && Capital_Proof(T(-2))) {
+        T(0) = U"added";
+        return Complete(U"88");
+    }
+    if (Ends_With(T(0), U"-like")) {
+        Remove_Final(T(0), U"-like");
+        T(0) = U"pro-" + T(0);
+    }
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä" &&
+        T(-2) == U"one")
+        T(-2) = U"just as";
+    // Possessive determiners inside a phrase become "the".
+    for (TextView possessive : {U" its ", U" his ", U" her "})
+        if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
+    if (T(0) == U"put" && S(6) == U"kokoon") {
+        T(0) = U"assemble";
+        S(6).clear();
+    }
+    if (TargetIndex > 2 && WordClass == 5 && InList(LCase(T(-2)), U" good well ") && LCase(S(-2)) == U"hyvin")
+        T(-2) = U"really";
+    if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))
+        Replace_Leading(T(0), U"for ", U"to ");
+    if (T(0) == U"rise" && CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1") WordClass = 1;
+    // A verb whose source word is its first infinitive less the final vowel.
+    if (Tense == 0 && WordClass == 3 && (Headword == SourceWord + U"a" || Headword == SourceWord + U"ä"))
+        return Complete(U"03");
+    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"function") {
+        T(0) = U"action";
+        WordClass = 2;
+    }
+    // Two nouns with the same waiting preposition share it.
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    // A negated present verb with a pronoun subject.
+    if (CodesEnd(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        InList(T(-6), U" he she it ")) {
+        T(-4) = U"does not ";
+        T(-2) = T(0) + U" " + U" the " + T(-2);
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex - 4, U"8888");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && LCase(T(-2)) == U"map") {
+        Restore_Word_Case();
+        Merge_Back(2, U"map of " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        RuleFired = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, U"for " + T(0) + U" " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        RuleFired = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,189 @@
+// Stage 1: word classes from the English word already written, adessive
+// possession, phrases led by a preposition, fixed phrases, coordination with
+// "- ja", marks on the previous slot, dates with "päivänä", and articles.
+#include "dictionary/lookup.h"
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+struct Class_List {
+    TextView words;
+    long word_class;
+};
+
+constexpr Class_List kClassLists[] = {
+    {U" i you we they he she it ", 29},
+    {U" my your our their his her its ", 98},
+    {U" is are am was were ", 95},
+};
+
+void Set_Previous_Code(TextView code) {
+    Set_Code_At(TargetIndex - 2, code);
+}
+
+// "kimppuun" after a verb of attacking is dropped from the source.
+void Drop_Kimppuun(long k) {
+    if (!S(k).empty() && InList(T(0), U" attack attacked attacking attacks ") && S(k) == U"kimppuun")
+        S(k).clear();
+}
+
+}  // namespace
+
+bool Stage1_Word_Classes_Possession_And_Articles() {
+    if (Starts_With(T(0), U"was ") && PrevWordClass < 3 && PrevPlural > 0)
+        Replace_Leading(T(0), U"was ", U"were ");
+    const long blank = InStr(T(0), U" ");
+    // The adessive owner: "with the man on" becomes "the man has".
+    if (Ends_In(SourceWord, 3, U" lla llä ") && WordClass == 9 && blank > 0 &&
+        Occurs(U" " + Left(T(0), blank), U" at on with ") && Fired(Translate_Adessive_Have))
+        return true;
+    if (CodesEnd(U"88") && WordClass == 9 && blank > 0 &&
+        Occurs(U" " + Left(T(0), blank), CasePrepositions)) {
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") &&
+        InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
+        return true;
+    for (const auto& row : kClassLists)
+        if (InList(T(0), row.words)) WordClass = row.word_class;
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") Replace_Final(T(0), U" him", U" her");
+    // A name in the genitive: the ending goes, the mark stays.
+    if (WordClass == 2 && Capital_Proof(SourceWord) && Ends_With(T(0), U"nin")) {
+        T(0) = Left(T(0), Len(T(0)) - 2);
+        Gen(0) = 1;
+    }
+    if (WordClass == 2) WordClass = 1;
+    if (WordClass == 4) {
+        WordClass = 1;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"between" && SourceWord == U"välinen") {
+        TargetIndex -= 2;
+        return true;
+    }
+    if (!Headword.empty() && InList(Headword, Postpositions)) WordClass = 81;
+    if (WordClass == 5 && T(0) == U"lost") {
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) == 0 && T(-2) == U"about") {
+        Merge_Back(2, U"about " + T(0));
+        Remove_Last_Code();
+    }
+    if (T(0) == U"it is" && SourceWords[SourceCount] == U"?") T(0) = U"is it";
+    if (WordClass == 5 && Right(SourceWord, 3) == U"sti") return Complete(U"05");
+    if (T(0) == U"in any case") S(1) = U", ";
+    // "jottei": "so that no".
+    if (T(0) == U"so that" && SourceWord == U"jottei") {
+        Split_Off(U"no");
+        return Complete(U"8878");
+    }
+    if (TargetIndex > 2 && WordClass == 3) {
+        if (T(-2) == U"do not support" && !PrevPendingWord.empty()) T(-2) = U"are not worth";
+        if (T(-2) == U"does not support" && !PrevPendingWord.empty()) T(-2) = U"is not worth";
+        if (T(-2) == U"would support") T(-2) = U"would be worth";
+    }
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not") T(-2) = U"do not get";
+    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        S(0) == Headword && T(-1) == U", ")
+        return Complete(U"03");
+    // Coordination written "X- ja Y".
+    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja") {
+        Restore_Word_Case();
+        T(0) += U" and";
+        Consume(2);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja" && PendingWord.empty()) {
+        Restore_Word_Case();
+        T(-2) += U" " + T(0) + U" and";
+        Consume(2);
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
+        PrevPendingWord != U"as") {
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex - 2, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
+        PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, T(-2) + U"'s " + T(0));
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"01") && SourceWord == U"voita" && T(0) == U"butter" && TagAt(TargetIndex - 2) == U"  ") {
+        T(0) = U"win";
+        WordClass = 3;
+    }
+    // Before punctuation the previous slot is neutral.
+    if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr" && T(-1) != U" ")
+        Set_Previous_Code(U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1" && T(-1) != U" ")
+        Set_Previous_Code(U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" ") Set_Previous_Code(U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+        Ends_With(T(-2), U" and") && S(-3) == U"- " && TagAt(TargetIndex - 2) == U"  ")
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    if (!PrevPendingWord.empty() && T(0) == U"by calling") return Complete(U"03");
+    // "toukokuun 5. päivänä": "on the 5 may".
+    if (InList(T(0), DateWords) && Val(S(2)) > 0 && S(4) == U"päivänä") {
+        T(0) = U"on the " + S(2) + U" " + T(0);
+        Consume(4);
+    }
+    Drop_Kimppuun(4);
+    if (Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
+    Drop_Kimppuun(6);
+    // An article after "have".
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Ends_With(T(-2), U" have")) {
+        Text article = Occurs(Left(T(0), 1), U"aeiou") && !T(0).empty() ? U"an" : U"a";
+        if (Plural > 0 || OriginalWordClass == 2) article = U"the";
+        T(0) = article + U" " + T(0);
+        return Complete(U"01");
+    }
+    if (T(0) == U"united states" && Gen(0) > 0 && S(2) == U"ja") {
+        T(0) = U"United States and";
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    // A genitive after a verb: "the" before a lower-case word.
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && S(1) != U" ") {
+        const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
+        Restore_Word_Case();
+        T(0) = prefix + T(0);
+        return Complete(U"01");
+    }
+    // "was"/"is" and a passive participle: "had been"/"has been".
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        !Contains(T(0), U" ") && (T(-2) == U"was" || T(-2) == U"is")) {
+        T(-2) = T(-2) == U"was" ? U"had been" : U"has been";
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

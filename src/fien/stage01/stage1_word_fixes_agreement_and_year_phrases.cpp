@@ -1,0 +1,258 @@
+// Stage 1: single words fixed by their Finnish source word, pending prepositions
+// and phrases placed, number and tense agreement, and Finnish year phrases.
+#include "dictionary/lookup.h"
+#include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+struct Word_Fix {
+    TextView translation;
+    TextView source_word;  // empty: any source word
+    TextView becomes;      // empty: unchanged
+    long word_class;       // 0: unchanged
+};
+
+// Translations that a particular Finnish word gets wrong.
+constexpr Word_Fix kWordFixes[] = {
+    {U"be", U"olivat", U"were", 95},
+    {U"is", U"päällä", U"on", 81},
+    {U"with", U"mukaan", U"according to", 81},
+    {U"in accordance with", U"", U"", 81},
+    {U"he", U"hänet", U"him", 98},
+};
+
+struct Year_Phrase {
+    TextView translation;
+    TextView particle;
+    TextView phrase;
+};
+
+// "vuoteen 2000 verrattuna", "vuodesta 2000 alkaen" ...
+constexpr Year_Phrase kYearPhrases[] = {
+    {U"for years", U"verrattuna", U"compared to the year "},
+    {U"from year", U"alkaen", U"starting from the year "},
+    {U"from year", U"saakka", U"starting from the year "},
+    {U"from year", U"lähtien", U"as from the year "},
+};
+
+// A waiting preposition goes in front of the word, with "the" unless the
+// previous word waited for the same one.
+bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
+    Text joiner = PrevPendingWord != PendingWord ? U" the " : U" ";
+    if (capital_drops_article && Capital_Proof(S(0))) joiner = U" ";
+    Restore_Word_Case();
+    T(0) = PendingWord + joiner + T(0);
+    Set_Tag_At(TargetIndex, U"pr");
+    return Complete(code);
+}
+
+}  // namespace
+
+bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
+    if (T(0) == U"Bay" && TargetIndex > 2) T(0) = U"Lahti";
+    if (T(0) == U"in the middle" && TargetIndex > 2) {
+        T(0) = U"in the middle of";
+        WordClass = 81;
+    }
+    if (T(0) == U"one" && WordClass == 4) {
+        Gen(0) = 1;
+        WordClass = 5;
+    }
+    for (const auto& fix : kWordFixes) {
+        if (T(0) == fix.translation && (fix.source_word.empty() || SourceWord == fix.source_word)) {
+            if (!fix.becomes.empty()) T(0) = Text(fix.becomes);
+            WordClass = fix.word_class;
+        }
+    }
+    if (T(0) == U"him" && PossessivePronoun == U"her") {
+        T(0) = U"her";
+        WordClass = 98;
+    }
+    if (T(0) == U"wants" && PendingWord == U"would") T(0) = U"want";
+    if (T(0) == U"calculates" && S(1) != U" ") T(0) = U"lowers";
+    // Adjectives and names stay singular.
+    if (WordClass == 5 || WordClass == 2) {
+        KeepSingular = 1;
+        KeptSingularWord = T(0);
+    }
+    // An acronym (or a number) in the source: the target in capitals.
+    if (!SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
+    if (T(0) == U"he" && LCase(SourceWord) == U"he") {
+        T(0) = U"they";
+        WordClass = 29;
+    }
+    // The adverb "kai" written with a capital is the given name.
+    if (T(0) == U"probably" && SourceWord == U"Kai") {
+        T(0) = SourceWord;
+        WordClass = 2;
+    }
+    if (WordClass == 61) WordClass = 81;
+    if (WordClass == 6) {
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (T(0) == U"at the edge") {
+        T(0) = U"at the edge of";
+        WordClass = 81;
+    }
+    if (T(0) == U"says") {
+        T(0) = U"say";
+        WordClass = 3;
+        Plural = 1;
+    }
+    // A one-word sentence: a colon follows the word unless a mark ends it.
+    if (SourceCount == 2) {
+        if (Trim(SourceWords[2]).empty()) SourceWords[2] = U":";
+        SourceCount = 3;
+    }
+    if (WordClass == 9 && Ends_In_Digit(T(0)) && !Contains(T(0), U" ")) WordClass = 5;
+    if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
+    if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
+    // A held-back phrase goes after the previous word.
+    if ((!PendingWord.empty() || CodesEnd(U"01")) && !PendingPhrase.empty()) {
+        T(-2) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && LCase(S(-2)) == U"lisää") {
+        T(-2) = U"more";
+        Set_Code_At(TargetIndex - 2, U"05");
+    }
+    // A waiting preposition before an adjective or a noun after a neutral slot.
+    if (CodesEnd(U"88") && WordClass == 5 && !PendingWord.empty())
+        return Place_Pending_Preposition(U"05", false);
+    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty())
+        return Place_Pending_Preposition(U"01", true);
+    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is") T(-2) = U"has been";
+    if (CodesEnd(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
+        T(-4) = Replace(T(-4), U" am ", U" have ");
+        T(-4) = Replace(T(-4), U" are ", U" have ");
+        T(-4) = Replace(T(-4), U" is ", U" has ");
+    }
+    if (T(0) == U"ticket" && TargetIndex > 2) {
+        if (CodesEnd(U"05")) T(0) = U"flag";
+        if (Capital_Proof(S(-2))) T(0) = U"flag";
+    }
+    if (CodesEnd(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as" && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        T(-2) = U"as " + T(-2) + U"'s";
+        PendingWord.clear();
+    }
+    if (CodesEnd(U"03") && T(0) == U"still") {
+        Merge_Back(2, U"still " + T(-2));
+        return true;
+    }
+    // "kesään saakka": "since summer".
+    if ((InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords)) &&
+        PendingWord == U"from" && S(2) == U"saakka") {
+        Consume(2);
+        PendingWord = U"since";
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
+        T(-2) = Replace(T(-2), U"Are ", U"have ");
+        T(-2) = Replace(T(-2), U"Am ", U"have ");
+    }
+    // Third person singular after "he", "she", "it".
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        InList(LCase(T(-4)), U" he she it ")) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (InList(LCase(TargetWords[1]), U" what where when why how ") && SourceWords[SourceCount] == U"?" &&
+        WordClass == 3 && Plural > 0) {
+        TargetWords[1] += U" is";
+        Plural = 0;
+        IngForm = 1;
+    }
+    // A noun after a neutral slot is complete.
+    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty()) {
+        if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() &&
+        InList(PendingWord, U" my your our their his her its ") && TagAt(TargetIndex - 2) == U"g1") {
+        if (Plural > 0) Make_Plural_Form();
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        // The two codes before give way to the joined word's one.
+        Drop_Code_Chars(4);
+        Append_Code(U"01");
+        return true;
+    }
+    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && LCase(T(-2)) == U"they") T(-2) += U" are";
+    if (PendingWord == U"i" && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
+    if (SourceWord == U"vaikuta" && First_Code_Pos(U"78") > 0) {
+        T(0) = U"affect";
+        WordClass = 3;
+    }
+    if (SourceWord == U"muuta" && First_Code_Pos(U"78") > 0) {
+        T(0) = U"change";
+        WordClass = 3;
+    }
+    // Negation, adverb and verb: "does not" in the negation's slot.
+    if (const long p = First_Code_Pos(U"7805"); p > 0 && WordClass == 3 && Tense == 0) {
+        TargetWords[p] = PrevPlural == 0 ? U"does not" : U"do not ";
+        Set_Code_At(p, U"88");
+        return Complete(U"03");
+    }
+    if (const long p = First_Code_Pos(U"78"); p > 0 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
+        TargetWords[p].clear();
+        Set_Code_At(p, U"88");
+        return Complete(U"03");
+    }
+    // An "is" that ends a clause is kept from the later "is" rules.
+    if (S(1) != U" ") PunctuationPos = SourceIndex + 1;
+    if (const long q = First_Code_Pos(U"95");
+        q > 0 && SourceIndex + 1 == PunctuationPos && Tense != 2 && TargetWords[q] == U"is") {
+        Set_Code_At(q, U"88");
+        TargetWords[q] = U"xs";
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
+        for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
+            if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
+    }
+    if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
+    if (LCase(SourceWord) == Headword && WordClass < 3) Plural = 0;
+    // Strikes (never met in practice: the tests mirror the other direction).
+    if (T(0) == U"lakkoilla" && S(4) == U"in") T(0) = U"iskeä";
+    if (T(0) == U"lakkoili" && S(2) == U"in") {
+        T(0) = U"iskeä";
+        WordClass = 3;
+        Tense = 1;
+    }
+    for (const auto& year : kYearPhrases) {
+        if (T(0) == year.translation && S(4) == year.particle) {
+            T(0) = Text(year.phrase) + S(2);
+            S(4).clear();
+            Consume(4);
+            WordClass = 8;
+        }
+    }
+    // The noun "kokko" written with a capital is the surname.
+    if (T(0) == U"bonfire" && S(0) == U"Kokko") T(0) = S(0);
+    if (T(0) == U"broken") {
+        T(0) = U"break";
+        WordClass = 3;
+        Tense = 3;
+    }
+    if (T(0) == U"since" && SourceWord == U"siten" && S(1) != U" ") {
+        TargetIndex -= 2;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,13 @@
+// Stand-in until stage 2's rules are built: it hands every word straight
+// to the next stage, so a word that no earlier stage completes still reaches
+// the last stage, which closes it and writes its default code.
+#include "fien/fien_stages.h"
+#include "fien/stage02/fien_stage2.h"
+
+namespace quorva {
+
+void FiEn_Stage_2() {
+    FiEn_Stage_3();
+}
+
+}  // namespace quorva

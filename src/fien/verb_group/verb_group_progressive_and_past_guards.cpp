@@ -1,0 +1,29 @@
+// Verb-group list: the guards for progressive forms, perfects with "been" and
+// pasts with "was" or "were" before the current noun, and "is" made plural
+// for a plural noun.
+#include "fien/verb_group/verb_group_blocks.h"
+
+namespace quorva::verb_group {
+
+Exit Progressive_And_Past_Guards() {
+    if (CodesEnd(U"0103")) {
+        const Text& verb = T(-2);
+        if (Starts_With(verb, U"is ") && Ends_With(verb, U"ing")) return Stop;
+        if (!Contains(verb, U" being ") && Starts_With(verb, U"is ") && Contains(verb, U"ing ")) return Stop;
+        if (Starts_With(verb, U"are ") && Ends_With(verb, U"ing")) return Stop;
+        if (Starts_With(verb, U"are ") && Contains(verb, U"ing ")) return Stop;
+        if (Contains(verb, U" been ")) return Stop;
+        if (Starts_With(verb, U"was ") || Starts_With(verb, U"were ")) return Stop;
+        if (Blank(-4) && Tag(-2) == U"pt") return Stop;
+        if (Tag(-4) == U"pr" && Blank(-2)) return Stop;
+        if (WordClass < 3 && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
+    }
+    if (CodesEnd(U"010301")) {
+        if (Contains(T(-4), U" been ")) return Stop;
+        if (Blank(-6) && Tag(-4) == U"pt") return Stop;
+    }
+    if (CodesEnd(U"019503") && Blank(-6) && Blank(-4) && Tag(-2) == U"pp" && WordClass < 3) return Stop;
+    return Go_On;
+}
+
+}  // namespace quorva::verb_group

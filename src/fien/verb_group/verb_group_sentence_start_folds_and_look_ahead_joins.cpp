@@ -1,0 +1,103 @@
+// Verb-group list: participle groups that open the sentence folded behind
+// the noun, a number joined with the noun after it, a capitalised word that
+// was copied through joined with the capitalised word after it, "is waited"
+// as "is expected", and the guards between them.
+#include "fien/verb_group/verb_group_blocks.h"
+
+namespace quorva::verb_group {
+
+namespace {
+
+// A look-ahead hit joins the current slot: "3 cats", "Grobble Street".
+void Join_Next_Word() {
+    T(-1) += U" " + T(0);
+    TargetIndex -= 1;
+    Consume(2);
+}
+
+}  // namespace
+
+Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
+    if (CodesEnd(U"019503") && Tag(-6) == U"pr" && Blank(-4) && Tag(-2) == U"pp") {
+        Restore_Word_Case();
+        Fold(6, T(0) + U" " + T(-4) + U" " + T(-2) + U" " + T(-6), 4);
+        Comma_Step();
+        return Handled;
+    }
+    if (Codes_Is(U"010305")) {
+        if (Blank(-6) && Tag(-4) == U"pp" && Blank(-2)) {
+            Restore_Word_Case();
+            Fold(6, U"the " + T(-2) + T(-1) + T(0) + U" which " + T(-4) + U" the " + T(-6), 4);
+            Comma_Step();
+            return Handled;
+        }
+        if (Tag(-6) == U"pr" && Tag(-4) == U"pt") {
+            Restore_Word_Case();
+            Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6), 4);
+            return Handled;
+        }
+    }
+    // A number and the noun after it in one slot. A hit that is no noun or
+    // name is given up, and the current word keeps its own class and marks.
+    if (CodesEnd(U"0103") && InStr(U"0123456789", Left(T(0), 1)) > 0 && S(1) == U" ") {
+        const Current_Word_Flags flags;
+        Look_Up_Next_Word();
+        if (LookupFound > 0 && WordClass > 2) {
+            LookupFound = 0;
+            TargetIndex -= 1;
+        }
+        if (LookupFound > 0)
+            Join_Next_Word();
+        else
+            flags.Restore();
+    }
+    if (Codes_Is(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pr" && LCase(Left(T(-4), 6)) == U"to be " &&
+        PrevTense == 2) {
+        Restore_Word_Case();
+        Fold(4, T(0) + U" " + T(-2) + U" the " + T(-4));
+        S(1) = U", ";
+        return Handled;
+    }
+    if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ") && !Ends_With(T(-2), U"ing"))
+        Replace_All(T(-2), U"is ", U"are ");
+    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty()) return Stop;
+    if (CodesEnd(U"0103") && (S(-1) != U" " || S(-3) != U" ")) return Stop;
+    if (Starts_With(T(-2), U"would ")) return Stop;
+    if (Gen(0) > 0 && S(1) == U" ") return Stop;
+    if (T(-2) == U"is waited") {
+        T(-2) = U"is expected";
+        if (Plural > 0) Replace_All(T(-2), U"is ", U"are ");
+    }
+    if (T(-2) == U"are waited") T(-2) = U"are expected";
+    // A capitalised word that was copied through and the capitalised word
+    // after it: any hit of the next word joins.
+    if (S(1) == U" " && Capital_Proof(T(0)) && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0))) {
+        const Current_Word_Flags flags;
+        Look_Up_Next_Word();
+        if (LookupFound > 0) {
+            Restore_Word_Case();
+            Join_Next_Word();
+        } else {
+            flags.Restore();
+        }
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pt") return Stop;
+    // A preposition phrase and a participle: "which has" for a one-word
+    // participle, a blank before one of several words.
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pp") {
+        Restore_Word_Case();
+        const Text auxiliary = Plural > 0 ? U"have" : U"has";
+        const Text link = Contains(T(-2), U" ") ? Text(U" ") : U" which " + auxiliary + U" ";
+        Fold(4, T(0) + link + T(-2) + U" " + T(-4));
+        S(1) = U", ";
+        return Handled;
+    }
+    if (CodesEnd(U"0103") && PendingWord == U"as") return Stop;
+    if (CodesEnd(U"010305") && Blank(-6) && Tag(-4) == U"pp" && Blank(-2) && WordClass < 3) {
+        Set_Code(-4, U"88");
+        return Stop;
+    }
+    return Go_On;
+}
+
+}  // namespace quorva::verb_group

@@ -1,0 +1,112 @@
+// Article choice for an English target word, and stripping a leading article.
+#include "dictionary/lookup.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Words that begin with a vowel letter but take "a". The misspelt entries are
+// kept beside the right spellings they were meant to be.
+constexpr TextView kAWords =
+    U" ukraine use used univeral universal university uncorn unicorn universe union unilateral un ";
+// Words that begin with a silent "h" and take "an".
+constexpr TextView kAnWords = U" honary honorary honest hour ";
+
+// "an" before a vowel letter, "a" otherwise, with the exceptions of both lists.
+Text Vowel_Article(const Text& w) {
+    Text article = Occurs(Left(LCase(w), 1), U"aeiou") && !w.empty() ? U"an" : U"a";
+    if (InList(w, kAnWords) || Starts_With(w, U"honour")) article = U"an";
+    if (Starts_With(w, U"euro")) article = U"a";
+    if (InList(LCase(w), kAWords)) article = U"a";
+    return article;
+}
+
+// A following "ja"/"tai" and a singular noun are joined into T[0]
+// ("X and Y"); the conjunction and the noun are consumed.
+void Join_Coordinated_Noun() {
+    if (!InList(S(2), U" ja tai ") || S(3) != U" ") return;
+    LookupWord = LCase(S(4));
+    const long before = TargetIndex;
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0 && WordClass > 2) LookupFound = 0;
+    if (!PendingWord.empty() && LookupFound > 0) LookupFound = 0;
+    if (LookupFound > 0 && Plural > 0) LookupFound = 0;
+    if (Gen(0) > 0 && Gen(-1) == 0 && LookupFound > 0) LookupFound = 0;
+    if (TargetIndex != before) TargetIndex = before;
+    if (LookupFound > 0) {
+        T(0) += (S(2) == U"ja" ? U" and " : U" or ") + T(1);
+        Consume(4);
+    }
+}
+
+}  // namespace
+
+void Choose_Article(long& index, Text& article) {
+    article.clear();
+    const Text w = TargetWords[index];
+    if (w == U"cash") return;
+    if (Plural > 0) {
+        article = U"the";
+        return;
+    }
+    // Names, words in capitals and numbers take no article.
+    if (Capital_Proof(w) || Capital_Proof(SourceWord)) return;
+    // First mention: "a" or "an".
+    if (FirstMention > 0) {
+        article = Vowel_Article(w);
+        return;
+    }
+    // The Finnish word in its dictionary form names a known thing.
+    if (SourceWord == Headword) {
+        article = U"the";
+        return;
+    }
+    if (PrevWordClass == 2 && TargetIndex == index + 2) return;
+    if (PendingWord == U"as") return;
+    if (CodesEnd(U"03") && Contains(T(-2), U" ")) return;
+    if (Starts_With(w, U"the ") || Starts_With(w, U"as ")) return;
+    // A partitive of the headword.
+    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && TargetIndex == index) {
+        article = U"the";
+        return;
+    }
+    if (OriginalWordClass == 2 && TargetIndex == index) return;
+    // After a passive participle.
+    constexpr TextView kPassiveEndings = U" ttu tty ltu lty ";
+    if (CodesEnd(U"03") && PrevTense > 0) {
+        if (Starts_With(T(-2), U"was ") || Starts_With(T(-2), U"were ")) return;
+        if (Ends_In(S(-2), 3, kPassiveEndings)) return;
+    }
+    if (index > 2 && Ends_In(SourceWords[index], 3, kPassiveEndings)) return;
+
+    Join_Coordinated_Noun();
+
+    if (InList(w, NumberWords)) return;
+    if (Ends_In(Headword, 3, U" uus yys ")) {
+        article = U"the";
+        return;
+    }
+    if (Contains(T(0), U" or ") || Contains(T(0), U" and ")) {
+        article = U"the";
+        return;
+    }
+    if (Starts_With(w, U"eu") || Starts_With(w, U"uni")) {
+        article = U"a";
+        return;
+    }
+    if (Capital_Proof(S(0)) && TargetIndex == index) return;
+    article = Vowel_Article(w);
+}
+
+void Strip_Article(long& index) {
+    Text& w = TargetWords[index];
+    if (!Contains(w, U" ")) return;
+    if (!Occurs(U" " + Left(w, InStr(w, U" ")), U" a an the A An The ")) return;
+    for (TextView article : {U"a ", U"an ", U"the ", U"A ", U"An ", U"The "})
+        Remove_Leading(w, article);
+}
+
+}  // namespace quorva

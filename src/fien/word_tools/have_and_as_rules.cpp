@@ -1,0 +1,274 @@
+// Possession and "as" phrases: where the leading preposition of T[0] goes, and
+// "on", "oli", "ei ole" after a "with" phrase as "has", "had", "has not".
+#include "dictionary/lookup.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+// The owner's verb for the Finnish word after a "with" phrase.
+Text Have_Word(const Text& next) {
+    if (next == U"on") return U"has";
+    if (next == U"oli") return U"had";
+    if (next == U"ei ole") return U"has not";
+    return U"";
+}
+
+// PendingWord := the first word of T[0] (kept when T[0] has no blank).
+long Take_First_Word() {
+    long blank = InStr(T(0), U" ");
+    if (blank > 0) PendingWord = Left(T(0), blank - 1);
+    return blank;
+}
+
+void Cut_First_Word(long blank) {
+    if (blank > 0) T(0) = Mid(T(0), blank + 1);
+}
+
+// The phrase keeps its preposition and is complete with the code "01".
+void Complete_As_Phrase(long& handled) {
+    Append_Code(U"01");
+    Set_Tag_At(TargetIndex, U"pr");
+    handled = 1;
+}
+
+}  // namespace
+
+void Apply_Have_And_As_Rules(long& handled) {
+    handled = 0;
+    const long prev = TargetIndex - 2;
+
+    Lower_Char(T(0), 1);
+    if (InList(LCase(T(-2)),
+               U" under below over almost different whole all last next still yet much many ")) {
+        Set_Code_At(prev, U"05");
+        Set_Tag_At(prev, U"g1");
+    }
+    // "as a rule": "as" waits in PendingWord.
+    if (Starts_With(T(0), U"as ")) {
+        for (TextView lead : {U"as a ", U"as an ", U"as the ", U"as "})
+            Remove_Leading(T(0), lead);
+        PendingWord = U"as";
+        return;
+    }
+    // After a number-like word: a clock time gets a dot, a number becomes a noun.
+    if (CodesEnd(U"05")) {
+        if (Contains(T(-2), U":")) T(-2) = Replace(T(-2), U":", U".");
+        if (TagAt(prev) == U"  " && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
+        if (TagAt(prev) == U"g1") Set_Code_At(prev, U"01");
+    }
+    // A capitalised word after a marked lower-case modifier: the modifier is neutral.
+    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1" && Lower_Proof(T(-2))) {
+        Set_Code_At(prev, U"88");
+        Set_Tag_At(prev, U"  ");
+        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+    }
+    if (CodesEnd(U"01") && TagAt(prev) == U"  ") return Complete_As_Phrase(handled);
+    if (CodesEnd(U"01") && TagAt(prev) == U"g1" && T(-1) == U", ") {
+        Set_Code_At(prev, U"88");
+        Set_Tag_At(prev, U"  ");
+    }
+    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1" && Lower_Proof(S(-2)))
+        Set_Code_At(prev, U"88");
+    if (TargetIndex == 1) return Complete_As_Phrase(handled);
+    if (WordClass == 9 && PrevPendingWord == U"as" && !Starts_With(T(0), U"an "))
+        return Complete_As_Phrase(handled);
+    // "to be a teacher": "to be" waits in PendingWord.
+    if (Starts_With(T(0), U"to be ")) {
+        for (TextView lead : {U"to be a ", U"to be an ", U"to be the ", U"to be "})
+            Remove_Leading(T(0), lead);
+        PendingWord = U"to be";
+        return;
+    }
+    if (Starts_With(T(0), U"by ") && Ends_In(S(0), 5, U" malla mällä ")) return;
+    if (Starts_With(T(0), U"to have ")) return;
+
+    long blank = Take_First_Word();
+    if (CodesEnd(U"88") && TagAt(prev) == U"xx" && Left(T(-2), blank - 1) == PendingWord) {
+        Set_Code_At(prev, U"01");
+        Set_Tag_At(prev, U"pr");
+    }
+    // "with" at the start of the sentence and "on": the owner "has".
+    if (SourceIndex == 1 && LCase(PendingWord) == U"with") {
+        Cut_First_Word(blank);
+        Strip_Article(TargetIndex);
+        const Text have = Have_Word(S(2));
+        if (!have.empty()) {
+            Consume(2);
+            PendingWord.clear();
+            T(0) += U" " + have;
+            ClassCodes = U"88";
+            Set_Tag_At(TargetIndex, U"  ");
+            handled = 1;
+            return;
+        }
+    }
+    if (TargetIndex > 2 && InList(T(-2), U" over under almost ")) Set_Tag_At(prev, U"g1");
+    // The same preposition as the previous word: both in one slot.
+    if (CodesEnd(U"01") && PendingWord == PrevPendingWord) {
+        Cut_First_Word(blank);
+        Strip_Article(TargetIndex);
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        handled = 1;
+        return;
+    }
+    blank = Take_First_Word();
+    // After a verb the phrase is complete.
+    if (CodesEnd(U"03")) {
+        WordClass = 1;
+        Set_Tag_At(TargetIndex, U"pr");
+        Append_Code(U"01");
+        handled = 1;
+        return;
+    }
+    // A modifier in the same case as the previous word joins it.
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && TagAt(prev) == U"pr" &&
+        Starts_With(T(0), PrevPendingWord + U" ")) {
+        PendingWord = PrevPendingWord;
+        Cut_First_Word(InStr(T(0), U" "));
+        blank = InStr(T(0), U" ");
+        const Text first = Left(T(0), blank - 1);
+        if (blank > 0 && InList(first, kPossessives)) {
+            PendingWord += U" " + (InList(first, U" their his her its ") ? PossessivePronoun : first);
+            Cut_First_Word(blank);
+            T(-2) = Replace(T(-2), PrevPendingWord + U" ", PendingWord + U" ");
+        }
+        Strip_Article(TargetIndex);
+        Restore_Word_Case();
+        if (NumberWordPos + 2 == TargetIndex) {
+            WordClass = 1;
+            Plural = 1;
+            NumberWordPos = 0;
+        }
+        if (Plural > 0) Make_Plural_Form();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        handled = 1;
+        return;
+    }
+    blank = Take_First_Word();
+    // After a number the phrase joins it.
+    if (CodesEnd(U"05") && TagAt(prev) == U"Nu") {
+        Cut_First_Word(blank);
+        Strip_Article(TargetIndex);
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        handled = 1;
+        return;
+    }
+    // After a neutral slot the "to be" rules take the phrase.
+    blank = InStr(T(0), U" ");
+    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ends_In(S(0), 3, U" lla llä ")) {
+        if (Left(T(0), blank) == PendingWord + U" ") {
+            Apply_To_Be_Rules();
+            handled = RuleFired;
+        }
+        return;
+    }
+    blank = InStr(T(0), U" ");
+    const bool case_phrase = Occurs(U" " + Left(T(0), blank), CasePrepositions) ||
+                             (Starts_With(T(0), U"with ") && Ends_In(S(0), 3, U" lla llä "));
+    if (case_phrase) {
+        if (TargetIndex > 2) {
+            if (T(-2) == U"is considered") T(-2) = U"is being held";
+            if (T(-2) == U"are considered") T(-2) = U"are being held";
+        }
+        if (blank > 0) PendingWord = Left(T(0), blank - 1);
+        Cut_First_Word(blank);
+        Remove_Leading(T(0), U"a ");
+        Remove_Leading(T(0), U"an ");
+        Remove_Leading(T(0), U"the ");
+        // "with" and "on": the owner "has".
+        if (PendingWord == U"with") {
+            const Text have = Have_Word(S(2));
+            if (!have.empty()) {
+                Consume(2);
+                PendingWord.clear();
+                T(0) += U" " + have;
+                // The word takes its own code; the trail does not reach its slot yet.
+                Append_Code(U"88");
+                Set_Tag_At(TargetIndex, U"  ");
+                handled = 1;
+                return;
+            }
+        }
+        // After a possessive or a degree word the phrase joins the previous slot.
+        if (TargetIndex > 2 && (CodesEnd(U"98") || InList(T(-2), U" over under nearly too almost every "))) {
+            Restore_Word_Case();
+            Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+            Set_Code_At(TargetIndex, U"01");
+            Set_Tag_At(TargetIndex, U"pr");
+            handled = 1;
+            return;
+        }
+        // Ordinals: "which" and an ordinal make "every".
+        if (TargetIndex > 2 &&
+            InList(T(0), U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
+            if (PendingWord == U"on") PendingWord = U"with";
+            if (LCase(T(-2)) == U"which") {
+                Merge_Back(2, U"every " + T(0));
+                Remove_Last_Code();
+            }
+        }
+        // Possession after an adessive: "on" and "oli" become "has" and "had".
+        if (SourceIndex + 2 < SourceCount && InList(PendingWord, U" on in with ") &&
+            Ends_In(S(0), 3, U" lla llä ") && InList(S(2), U" on oli ")) {
+            Restore_Word_Case();
+            T(0) += S(2) == U"on" ? U" has" : U" had";
+            Consume(2);
+            Append_Code(U"88");
+            handled = 1;
+            return;
+        }
+        if (CodesEnd(U"0388") && PrevWordClass < 3 && Gen(-2) > 0) {
+            Restore_Word_Case();
+            Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
+            Set_Tag_At(TargetIndex, U"pr");
+            handled = 1;
+            return;
+        }
+        // After a function word the preposition goes back in front.
+        if (Last_Code_Value() > 5 && !InList(T(0), NumberWords)) {
+            Restore_Word_Case();
+            T(0) = PendingWord + U" " + T(0);
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex, U"pr");
+            handled = 1;
+            return;
+        }
+        blank = InStr(T(0), U" ");
+        if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
+            PendingWord += U" " + Left(T(0), blank - 1);
+            Cut_First_Word(blank);
+            if (CodesEnd(U"98")) {
+                Merge_Back(2, PendingWord + U" " + T(0));
+                Set_Code_At(TargetIndex, U"88");
+                handled = 1;
+                return;
+            }
+        }
+        WordClass = InList(T(0), NumberWords) ? 5 : 2;
+    }
+    // After a noun the phrase joins it, with "the" before a singular possessor.
+    if (CodesEnd(U"01") && !PendingWord.empty()) {
+        Text joiner;
+        if (TagAt(prev) == U"g1") joiner = PrevPlural == 0 ? U" the " : U" ";
+        if (!joiner.empty()) {
+            Merge_Back(2, PendingWord + joiner + T(-2) + U" " + T(0));
+            Set_Tag_At(TargetIndex, U"pr");
+            handled = 2;
+        }
+    }
+}
+
+}  // namespace quorva

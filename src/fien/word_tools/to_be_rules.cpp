@@ -1,0 +1,182 @@
+// The "to be" and preposition-phrase rules: a target phrase led by an article,
+// "to be" or a preposition loses its leader into PendingWord, and number words
+// and approximations are joined with their numbers.
+#include "dictionary/lookup.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+long PluralNextPos = 0;
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr TextView kArticles = U" a an the ";
+
+// T[0] without its first word and the blank after it (whole when `blank` is 0).
+void Cut_First_Word(long blank) {
+    if (blank > 0) T(0) = Mid(T(0), blank + 1);
+}
+
+// The last n characters of T[-2] are a preposition of the case list: they go,
+// and a comma closes what is left. A slot shorter than the cut stays.
+void Cut_Trailing_Preposition(long n) {
+    Text& prev = T(-2);
+    if (prev != U"about" && Len(prev) >= n && Occurs(Right(prev, n) + U" ", CasePrepositions))
+        prev = Left(prev, Len(prev) - n) + U",";
+}
+
+}  // namespace
+
+void Apply_To_Be_Rules() {
+    const long prev = TargetIndex - 2;
+
+    // A degree word before the current word marks it as a modifier.
+    if (InList(LCase(T(-2)),
+               U" under below over almost different whole all last next still yet much many ")) {
+        Set_Code_At(prev, U"05");
+        Set_Tag_At(prev, U"g1");
+    }
+    // After a neutral slot the phrase stays as it is.
+    if (TargetIndex > 2 && !Contains(SourceWord, U"-") && !Starts_With(T(-2), U"to be ") && CodesEnd(U"88"))
+        return;
+    // A leading article goes.
+    for (TextView article : {U"a ", U"an ", U"the "}) {
+        if (Starts_With(T(0), article)) {
+            Remove_Leading(T(0), article);
+            return;
+        }
+    }
+    // A leading "to be" waits in PendingWord (dropped at the first word).
+    if (Starts_With(T(0), U"to be ")) {
+        Remove_Leading(T(0), U"to be a ");
+        Remove_Leading(T(0), U"to be an ");
+        Remove_Leading(T(0), U"to be the ");
+        if (Starts_With(T(0), U"to be more ")) Remove_Leading(T(0), U"to be ");
+        Remove_Leading(T(0), U"to be ");
+        if (TargetIndex != 1) PendingWord = U"to be";
+        return;
+    }
+    // Only a single word or a phrase led by a preposition goes on.
+    long blank = InStr(T(0), U" ");
+    if (blank > 0 && !InList(Left(T(0), blank - 1), CasePrepositions)) return;
+
+    // A noun after a number tagged "Nu" is plural.
+    if (CodesEnd(U"05") && TagAt(prev) == U"Nu") {
+        Plural = 1;
+        Make_Plural_Form();
+        Plural = 0;
+    }
+    // "with" before an "on" phrase becomes "on".
+    if (PrevPendingWord == U"with" && TargetIndex > 2 && Starts_With(T(0), U"on "))
+        T(-2) = Replace(T(-2), U"with ", U"on ");
+    // A possessive suffix releases the genitive of the previous word.
+    if (CodesEnd(U"01") && Ends_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
+        Set_Tag_At(prev, U"  ");
+        Gen(-2) = 0;
+    }
+    if (TargetIndex > 2 && TagAt(prev) == U"  " && Gen(-2) > 0) Gen(-2) = 0;
+    // A marked word before a neutral slot is closed by a comma.
+    if (CodesEnd(U"88") && TagAt(prev) == U"g1") {
+        Set_Tag_At(prev, U"  ");
+        T(-1) = U", ";
+    }
+    Lower_Char(T(0), 1);
+    if (Starts_With(T(0), U"to have ")) return;
+    // After a postposition, and a name after a genitive, the previous slot is neutral.
+    if (WordClass < 3 && PrevWordClass == 81) Set_Code_At(prev, U"88");
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(T(-2)) && Gen(-2) > 0) Set_Code_At(prev, U"88");
+
+    // The preposition waits in PendingWord.
+    blank = InStr(T(0), U" ");
+    if (blank > 0) PendingWord = Left(T(0), blank - 1);
+    // The same preposition before a name as before the previous word: a phrase of its own.
+    if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
+        Capital_Proof(S(0))) {
+        Set_Tag_At(TargetIndex, U"pr");
+        Append_Code(U"01");
+        RuleFired = 1;
+        return;
+    }
+    // A preposition that ends the previous slot gives way to a comma.
+    if (TargetIndex > 2 && !Ends_With(T(-2), U" by") && !Ends_With(T(-2), U" of") && !CodesEnd(U"03")) {
+        Cut_Trailing_Preposition(3);
+        Cut_Trailing_Preposition(4);
+        Cut_Trailing_Preposition(5);
+        if (Ends_With(T(-2), U"interest")) T(-2) += U",";
+    }
+    Cut_First_Word(blank);
+    // "from ten" after a number: "out of ten".
+    if (CodesEnd(U"05") && PendingWord == U"from" && InList(T(0), NumberWords) &&
+        InList(T(-2), NumberWords)) {
+        T(0) = U"out of " + T(0);
+        PendingWord.clear();
+        WordClass = 5;
+        return;
+    }
+    if (CodesEnd(U"05") && InList(T(-2), U" badly much really extremely ")) {
+        Gen(-2) = 1;
+        Set_Tag_At(prev, U"g1");
+    }
+    // A possessive determiner after the preposition joins it in PendingWord.
+    blank = InStr(T(0), U" ");
+    if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
+        const Text saved_pending = PendingWord;
+        PendingWord += U" " + Left(T(0), blank - 1);
+        Cut_First_Word(blank);
+        blank = InStr(T(0), U" ");
+        if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
+        if (TargetIndex > 2 && Contains(T(-2), U" ") && First_Word(T(-2)) == saved_pending) {
+            T(-2) = Mid(T(-2), InStr(T(-2), U" ") + 1);
+            Gen(-2) = 1;
+            Set_Tag_At(prev, U"g1");
+        }
+    }
+    blank = InStr(T(0), U" ");
+    if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
+    if (!PendingWord.empty() && TargetIndex > 2 && InList(LCase(T(-2)), U" extremely completely ")) {
+        Gen(-2) = 1;
+        Set_Tag_At(prev, U"g1");
+    }
+    // An approximation is joined with the number after it.
+    if (CodesEnd(U"05") && InList(LCase(T(-2)), U" under over about almost nearly ")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex, U"Nu");
+        return;
+    }
+    if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Contains(T(-4), U" ") &&
+        TagAt(prev) == U"g1" && Ends_With(SourceWord, U"n"))
+        Set_Code_At(prev, U"88");
+    // An empty previous slot takes the word.
+    if (!PendingWord.empty() && TargetIndex > 2 && Trim(T(-2)).empty() && !Contains(SourceWord, U"-")) {
+        Merge_Back(2, T(0));
+        return;
+    }
+    // The word joins the marked word before it.
+    if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ends_In(S(0), 3, CaseEndings) &&
+        TagAt(prev) == U"g1") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Gen(0) = 0;
+        Set_Tag_At(TargetIndex, U"  ");
+        Remove_Last_Code();
+    }
+    if (PendingWord == U"from" && TargetIndex > 2 && Contains(T(-2), U" of the ")) PendingWord.clear();
+    WordClass = InList(T(0), NumberWords) ? 5 : 1;
+    Plural = 0;
+    // The word after a number word is plural.
+    if (SourceIndex == PluralNextPos) {
+        Plural = 1;
+        Make_Plural_Form();
+    }
+    PluralNextPos = InList(T(0), NumberWords) ? SourceIndex + 2 : 0;
+    // Number words joined with the number tagged before them.
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Remove_Last_Code();
+        Set_Tag_At(TargetIndex, U"  ");
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,80 @@
+// Letter case of the current target word, taken from its source word; the
+// plural form of a word flagged plural is made on the same pass.
+#include "dictionary/lookup.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Capitalises T[0] and the word after every blank. `step` is where the next
+// search starts after a blank: 1 for the next character, 2 to skip a blank
+// that directly follows another.
+void Capitalise_Words(long step, bool yield) {
+    Text& t = T(0);
+    Upper_Char(t, 1);
+    long from = 1;
+    for (;;) {
+        long p = InStr(from, t, U" ");
+        if (yield) Yield_To_Window();
+        if (p == 0) return;
+        Upper_Char(t, p + 1);
+        from = p + step;
+    }
+}
+
+}  // namespace
+
+void Restore_Word_Case() {
+    Yield_To_Window();
+    Text first_word = U"xxx";
+    if (Contains(T(0), U" ")) first_word = First_Word(T(0));
+
+    // A source word in capitals, a number or a mark keeps the target as it is.
+    if (Is_In_Capitals(SourceWord)) return;
+    // The waiting preposition has found its place at the front of T[0].
+    if (InList(first_word, CasePrepositions) && PendingWord == first_word) {
+        PendingWord.clear();
+        WordClass = 9;
+        return;
+    }
+    // A phrase led by a preposition, and month and weekday names, begin with a capital.
+    if (InList(first_word, CasePrepositions) || InList(first_word, DateWords) || InList(T(0), DateWords)) {
+        Upper_Char(T(0), 1);
+        return;
+    }
+    // A source word with a capital second letter ("A-luokka"): every word capitalised.
+    const Text second = Mid(S(0), 2, 1);
+    if (Val(S(0)) == 0 && Capital_Proof(second) && Contains(T(0), U" ")) {
+        Capitalise_Words(1, true);
+        return;
+    }
+    // A target that already begins with a capital only takes its plural.
+    if (Capital_Proof(T(0))) {
+        if (Plural > 0) Make_Plural_Form();
+        return;
+    }
+    // An acronym written as its translation.
+    if (S(0) == UCase(T(0))) {
+        T(0) = UCase(T(0));
+        return;
+    }
+    // A noun after a number word is plural.
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+    if (Plural > 0) Make_Plural_Form();
+    // A name of several words written with capitals in the source.
+    if (Capital_Proof(Right(S(0), 1)) && WordClass < 3 && Capital_Proof(second) && Contains(T(0), U" ")) {
+        if (TargetIndex == 1) {
+            Upper_Char(T(0), 1);
+            return;
+        }
+        Capitalise_Words(2, false);
+        return;
+    }
+    if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
+}
+
+}  // namespace quorva

@@ -1,0 +1,28 @@
+// Word tools that every Finnish-to-English rule stage shares: letter case of
+// the target word, articles, titles before names, and the phrases led by a
+// preposition, "as", "to be" or "have". The letter case and the "to be"
+// and "have" rules are declared with the analyser, which calls them too.
+#pragma once
+
+#include "fianalyser/word_tool_calls.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+// The article ("a", "an", "the" or "") that the target word in slot `index`
+// wants. May join a following "ja"/"tai" and its noun into T[0].
+void Choose_Article(long& index, Text& article);
+// Takes a leading article off the target word in slot `index`.
+void Strip_Article(long& index);
+
+// Joins "ja"/"tai" before a capitalised word, places a held-back phrase or
+// verb after the word, and merges a title with the name after it.
+void Join_Title_And_Name();
+
+// Source slot of the word to be made plural because a number word stands
+// before it; 0 for none. Cleared at the first word of every sentence.
+extern long PluralNextPos;
+// OriginalWordClass of the previous word, kept by stage 1 for later stages.
+extern long PrevOriginalWordClass;
+
+}  // namespace quorva

@@ -1,0 +1,51 @@
+#include "lexicon/word_tables_format.h"
+
+namespace quorva {
+
+bool Is_Storable_Plain_Char(Char c) {
+    int code = Char_To_Cp1252(c);
+    return code >= kLowestPlainCode && code <= kHighestPlainCode;
+}
+
+Text Unscramble_Line(TextView stored, int& offset) {
+    Text plain;
+    plain.reserve(stored.size());
+    for (Char c : stored) {
+        offset = Next_Scramble_Offset(offset);
+        int code = Char_To_Cp1252(c);
+        if (code < 0) code = 63;  // cannot come from a file read as Windows-1252
+        int plainCode = code - offset;
+        if (plainCode < 0) continue;
+        plain.push_back(Cp1252_To_Char(static_cast<unsigned char>(plainCode)));
+    }
+    return plain;
+}
+
+bool Scramble_Line(TextView plain, int& offset, Text& stored) {
+    stored.clear();
+    stored.reserve(plain.size());
+    for (Char c : plain) {
+        if (!Is_Storable_Plain_Char(c)) return false;
+        offset = Next_Scramble_Offset(offset);
+        stored.push_back(Cp1252_To_Char(static_cast<unsigned char>(Char_To_Cp1252(c) + offset)));
+    }
+    return true;
+}
+
+const char* Word_Table_Source_Name(int part) {
+    static const char* const kNames[] = {"noun_paradigms.txt",    "noun_paradigms_five_letters.txt",
+                                         "verb_paradigms.txt",    "unused.txt",
+                                         "irregular_verbs.txt",   "postpositions.txt",
+                                         "noun_endings.txt",      "noun_endings_five_letters.txt",
+                                         "noun_stems_mode01.txt", "noun_stems_mode02.txt",
+                                         "noun_stems_mode03.txt", "noun_stems_mode04.txt",
+                                         "noun_stems_mode05.txt", "noun_stems_mode06.txt",
+                                         "noun_stems_mode07.txt", "noun_stems_mode08.txt",
+                                         "noun_stems_mode09.txt", "noun_stems_mode10.txt",
+                                         "verb_stems_mode01.txt", "verb_stems_mode02.txt",
+                                         "verb_stems_mode03.txt", "verb_stems_mode04.txt",
+                                         "verb_stems_mode05.txt", "verb_stems_mode06.txt"};
+    return part >= 2 && part <= 25 ? kNames[part - 2] : "";
+}
+
+}  // namespace quorva

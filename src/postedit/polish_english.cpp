@@ -1,0 +1,95 @@
+// Post-editing of every English sentence that a Finnish-to-English run
+// produces: a head of clean-up steps (blanks, commas, dangling words, quotes,
+// the first capital and a few conditional corrections), the ordered
+// replacement table, the final phrase fixes and the translate-verb fix.
+#include "postedit/post_editing.h"
+#include "runtime/yield.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+
+namespace {
+
+// Every occurrence, left to right, without rescanning the replacement; a
+// sentence that does not hold the text is left untouched (and not copied).
+void Replace_All(Text& s, TextView find, TextView with) {
+    if (s.find(find) != Text::npos) s = Replace(s, find, with);
+}
+
+void Drop_Last(Text& s, size_t n) {
+    s.resize(s.size() >= n ? s.size() - n : 0);
+}
+
+}  // namespace
+
+void Polish_English() {
+    Text& s = OutputSentence;
+
+    // Blanks, commas and stray marks.
+    s = Trim(s);
+    Replace_All(s, U"  ", U" ");
+    if (Ends_With(s, U",")) s.back() = U'.';
+    Replace_All(s, U"  ", U" ");
+    Replace_All(s, U",,", U",");
+    Replace_All(s, U",.", U".");
+    Replace_All(s, U"  ", U" ");
+    Replace_All(s, U"^", U" ");
+    Replace_All(s, U"Fsb", U"FSB");
+    Replace_All(s, U"fsb", U"FSB");
+    if (s == U".") s = U"-";
+
+    // A dangling "and" at the end.
+    if (Ends_With(s, U" and.")) Replace_All(s, U" and.", U".");
+    if (Ends_With(s, U" and")) Drop_Last(s, 4);
+
+    // The dash-between-digits mark; the table turns any further ones.
+    if (size_t mark = s.find(U'Û'); mark != Text::npos) s[mark] = U'-';
+
+    // The sentence ends as its source does.
+    const Text& last_source = SourceWords[SourceCount];
+    if (last_source == U"." && !Ends_With(s, U".")) s += U".";
+    if (last_source == U":" && !Ends_With(s, U":")) s += U":";
+
+    if (!s.empty()) {
+        s[0] = UCase_Char(s[0]);
+        // A first double quote followed by a blank stood alone: drop every
+        // double quote of the sentence.
+        const long first_quote = InStr(s, U"\"");
+        const long quote_before_blank = InStr(s, U"\" ");
+        if (quote_before_blank > 0 && quote_before_blank == first_quote) Replace_All(s, U"\"", U"");
+    }
+
+    Replace_All(s, U"\r", U"");
+    Replace_All(s, U"\n", U"");
+    Replace_All(s, U"  ", U" ");
+    Replace_All(s, U" ,", U",");
+
+    // Word senses that only the rest of the sentence settles.
+    if (Contains(s, U" dropped ") && Contains(s, U" income")) Replace_All(s, U" dropped ", U" calculated ");
+    if (Contains(s, U"cut") && (Contains(s, U"doctor") || Contains(s, U"hospital")))
+        Replace_All(s, U" cut", U" operation");
+
+    // A dangling article at the end.
+    if (Ends_With(s, U" the")) Drop_Last(s, 4);
+    if (Ends_With(s, U" the.")) {
+        Drop_Last(s, 5);
+        s += U".";
+    }
+
+    // A double quote before "s" stood for an apostrophe.
+    Replace_All(s, U"\"s", U"'s");
+
+    Apply_English_Table_First_Half(s);
+    Apply_English_Table_Second_Half(s);
+
+    Yield_To_Window();
+    Polish_English_Articles();
+    Yield_To_Window();
+
+    Replace_All(s, U"\"\"", U"\".");
+    if (Ends_With(s, U"'s")) Drop_Last(s, 2);
+
+    Fix_Translate_Verb();
+}
+
+}  // namespace quorva

@@ -1,0 +1,276 @@
+// Sentence preparation: the entry steps with the progress caret, the
+// replacements on the whole sentence, the split into pieces, the token loop
+// with the closing step of every pass, and the repairs after the loop. The
+// rule lists that run in every pass are in prepare_*_list.cpp.
+#include "preparation/prepare_sentence.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "lexicon/word_lists.h"
+#include "runtime/yield.h"
+#include "sentence/sentence_state.h"
+#include "windows/forms.h"
+
+namespace quorva {
+
+using namespace preparation;
+
+namespace {
+
+// Replaces every occurrence in place; a text without the pattern is left
+// untouched (no copy), which is the usual case.
+void Replace_All(Text& text, TextView find, TextView with) {
+    if (text.find(find) == Text::npos) return;
+    text = Replace(text, find, with);
+}
+
+// The ASCII characters that a text holds. The sentence is checked against
+// long lists of replacements; a pattern with a character the sentence lacks
+// cannot match and is not searched for.
+class CharacterSet {
+  public:
+    explicit CharacterSet(TextView text) {
+        for (Char c : text) {
+            if (c < 128) bits_[c >> 6] |= uint64_t{1} << (c & 63);
+        }
+    }
+    bool May_Hold(TextView pattern) const {
+        for (Char c : pattern) {
+            if (c < 128 && !((bits_[c >> 6] >> (c & 63)) & 1)) return false;
+        }
+        return true;
+    }
+
+  private:
+    uint64_t bits_[2] = {0, 0};
+};
+
+// Applies a table of replacements in order.
+template <size_t N>
+void Replace_In_Order(Text& text, const TextView (&table)[N][2]) {
+    CharacterSet held(text);
+    for (const auto& row : table) {
+        if (!held.May_Hold(row[0]) || text.find(row[0]) == Text::npos) continue;
+        text = Replace(text, row[0], row[1]);
+        held = CharacterSet(text);
+    }
+}
+
+// The first occurrence of `needle` in `haystack` (1-based, 0 for none), as
+// InStr finds it. The working text is the whole text of the run and it is
+// searched once per sentence, so the search looks at the pair of characters
+// at the end of each window and skips ahead by as much as the sentence allows
+// (a pair the sentence does not hold skips almost its whole length).
+long Find_First(TextView haystack, TextView needle) {
+    const size_t m = needle.size(), n = haystack.size();
+    if (m < 4 || m > n) return InStr(haystack, needle);
+    constexpr size_t kMaxSkip = 255;
+    auto pair_key = [](Char a, Char b) { return ((a << 5) ^ b) & 4095; };
+    std::array<uint8_t, 4096> skip;
+    skip.fill(static_cast<uint8_t>(std::min(m - 1, kMaxSkip)));
+    for (size_t k = 1; k + 1 < m; ++k) {
+        skip[pair_key(needle[k - 1], needle[k])] = static_cast<uint8_t>(std::min(m - 1 - k, kMaxSkip));
+    }
+    const size_t last_pair = pair_key(needle[m - 2], needle[m - 1]);
+    for (size_t pos = 0; pos + m <= n;) {
+        const size_t end = pos + m - 1;
+        const size_t key = pair_key(haystack[end - 1], haystack[end]);
+        if (key == last_pair && haystack.compare(pos, m, needle) == 0) return static_cast<long>(pos) + 1;
+        pos += skip[key];
+    }
+    return 0;
+}
+
+// The only progress display of a run: the caret of the source pane moves to
+// the sentence when it lies beyond the last mark.
+void Show_Progress(const Text& sentence) {
+    long p = Find_First(TextBuffers[1], sentence);
+    if (p <= SelectionPos) return;
+    TextBox& pane = Form1.Text1[static_cast<int>(SourceBox)];
+    pane.SetFocus();
+    pane.SelStart = std::min(p, Len(pane.Text));
+    pane.SelLength = 0;
+    SelectionPos = p;
+}
+
+// Tokens must never read what an earlier sentence left in the slots: the
+// slots that preparation filled, and the few that the word loop may have
+// added after them, are emptied. (The driver empties every slot above the
+// sentence once it is prepared.)
+constexpr long kSlotsAddedAfterPreparation = 8;
+
+void Clear_Source_Slots() {
+    long last = std::min(SourceWords.UBound(), HighestPreparedSlot + kSlotsAddedAfterPreparation);
+    for (long i = 0; i <= last; ++i) {
+        if (!SourceWords[i].empty()) SourceWords[i].clear();
+    }
+    HighestPreparedSlot = 0;
+}
+
+bool Is_Lower_Letter(Char c) {
+    return (c >= U'a' && c <= U'z') || c == U'ä' || c == U'ö';
+}
+
+// A digit or "+" glued to the end of a lower-case word is spaced off it. Only
+// the first occurrence of each character decides, and then every occurrence
+// of it is spaced, inside numbers too: the number rules of the token lists
+// glue those pieces together again.
+void Space_Digits_After_Letters(Text& text) {
+    for (Char d = U'0'; d <= U'9'; ++d) {
+        size_t p = text.find(d);
+        if (p != Text::npos && p > 0 && Is_Lower_Letter(text[p - 1])) {
+            Text digit(1, d);
+            text = Replace(text, digit, U" " + digit);
+        }
+    }
+    size_t p = text.find(U'+');
+    if (p != Text::npos && p > 0 && Is_Lower_Letter(text[p - 1])) text = Replace(text, U"+", U" + ");
+}
+
+// Replacements on the whole sentence, in this order.
+void Clean_Sentence_Text(Text& text) {
+    static const TextView kReplacements[][2] = {
+        {U"(siirryt", U" (siirryt"},
+        {U" \"", U", \""},
+        {U"\u0161", U"s"},
+        {U"\u2019", U"'"},
+        {U"*", U" "},
+        {U"( ", U"("},
+        {U" )", U")"},
+        {U" do have ", U" have "},
+        {U" does have ", U" has "},
+        {U" did have ", U" had "},
+        {U"A-studiossa", U"a-studiossa"},
+        {U"can't", U"cannot"},
+        {U"i'm", U"i am"},
+        {U"I'm", U"i am"},
+        {U"[", U"("},
+        {U"]", U")"},
+        {U"vihr.", U"vihr"},
+        {U"kesk.", U"kesk"},
+        {U"Toista video", U" - Toista video"},
+        {U" .", U"."},
+        {U" :", U":"},
+    };
+    Replace_In_Order(text, kReplacements);
+
+    Space_Digits_After_Letters(text);
+
+    static const TextView kFurtherReplacements[][2] = {
+        {U"  ", U" "},
+        {U"won't", U"will not"},
+        {U"n't", U" not"},
+        {U" ?", U"?"},
+        {U"\n", U""},
+        {U"ei koskaan ole ollut", U"ei ole ollut koskaan"},
+        {U" has had ", U" had "},
+        {U" have had ", U" had "},
+        {U" had had ", U" had "},
+    };
+    Replace_In_Order(text, kFurtherReplacements);
+
+    // "asettaa ... syytteeseen": the particle moves next to its verb.
+    if (Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {
+        Replace_All(text, U"syytteeseen", U"");
+        Replace_All(text, U" asettaa ", U" asettaa syytteeseen ");
+    }
+
+    // Every sentence ends with a mark.
+    if (!text.empty() && InStr(U".!:;?", Right(text, 1)) == 0) text += U".";
+    Replace_All(text, U"\u2019", U"'");
+}
+
+std::vector<Text> Split_On_Blanks(const Text& text) {
+    std::vector<Text> pieces;
+    if (text.empty()) return pieces;
+    size_t start = 0;
+    for (;;) {
+        size_t blank = text.find(U' ', start);
+        if (blank == Text::npos) {
+            pieces.emplace_back(text.substr(start));
+            return pieces;
+        }
+        pieces.emplace_back(text.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+// The end of every pass: a leading punctuation mark of the token joins the
+// separator before it, and the pass's separator is written after the token.
+void Close_Pass() {
+    Text& token = Token();
+    if (!token.empty() && SourceCount > 1 && PunctuationChars.find(token[0]) != Text::npos) {
+        Separator_Before() += token[0];
+        token.erase(0, 1);
+    }
+    SourceCount += 1;
+    // The closing-quote rule may have written the separator already.
+    if (Slot(SourceCount) != U"\" ") Slot(SourceCount) = PassSeparator;
+    if (Trim(Slot(SourceCount)) == U",") {
+        EiPos = 0;
+        PhraseVerbPos = 0;
+    }
+}
+
+// Room for the slots that one pass may add (a split adds two, a pass ends
+// with its separator). A sentence longer than the slots hold keeps only the
+// pieces that fit.
+constexpr long kPassSlotReserve = 8;
+
+}  // namespace
+
+void Prepare_Sentence() {
+    Text& stored = SourceSentences[SentenceIndex];
+    stored = Trim(stored);
+    Replace_All(stored, U"\":", U"\"");
+    Replace_All(stored, U"\u2013:", U"-");
+
+    Clear_Source_Slots();
+    SourceCount = 0;
+    OutputSentence.clear();
+    ClassCodes.clear();
+    SlotTags.assign(kSlotTagsLength, U' ');
+    Reset_Remembered_Positions();
+
+    Show_Progress(stored);
+
+    stored = Trim(stored);
+    if (Ends_With(stored, U" :")) stored = Left(stored, Len(stored) - 2) + U":";
+    if (stored.empty()) return;
+    Yield_To_Window();
+
+    Replace_All(stored, U"!\"", U" \"");
+    if (Starts_With(stored, U"- ")) stored.erase(0, 2);
+    if (Starts_With(stored, U"'")) stored.erase(0, 1);
+
+    SentenceText = stored;
+    Clean_Sentence_Text(SentenceText);
+    SplitTokens = Split_On_Blanks(SentenceText);
+
+    const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
+    long first_piece = 0;
+    if (!SplitTokens.empty() && SplitTokens[0] == U")") first_piece = 1;
+    for (long piece = first_piece; piece <= last_piece; ++piece) {
+        if (SourceCount > kSlotCount - kPassSlotReserve) break;
+        PassSeparator = U" ";
+        Append_Token(Trim(SplitTokens[static_cast<size_t>(piece)]));
+        if (!Apply_First_Token_Rules()) continue;
+        Apply_Middle_Token_Rules();
+        Apply_Final_Token_Rules();
+        Close_Pass();
+    }
+
+    // A first word written with the opening curly quote loses it.
+    if (Starts_With(Slot(1), U"\u201C")) Slot(1).erase(0, 1);
+    Slot(SourceCount) = Trim(Slot(SourceCount));
+    // A sentence that ends with a lone quotation mark: the empty last word
+    // goes, and the quote closes the sentence.
+    if (Slot(SourceCount) == U"." && Slot(SourceCount - 1).empty()) {
+        SourceCount -= 2;
+        Slot(SourceCount) = U"\".";
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,141 @@
+// Sentence preparation: normalises SourceSentences(SentenceIndex) and splits
+// it into word and separator tokens in SourceWords, setting SourceCount.
+//
+// The sentence is cleaned as a whole, split on blanks and walked one piece at
+// a time. Each pass appends the piece as the current token (the token in slot
+// SourceCount) and runs three ordered rule lists on it, which join
+// multi-word expressions into one token, split contractions, move
+// punctuation into the separator slots and rewrite single words; the pass
+// ends by writing the separator that follows the token.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/text.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+
+void Prepare_Sentence();
+
+// The working state and vocabulary of one preparation. Everything here lives
+// for one call of Prepare_Sentence (ParenPos excepted) and is read only by
+// the rule lists.
+namespace preparation {
+
+// The working copy of the sentence and its pieces. A rule may rewrite a piece
+// that the loop has still to read.
+extern Text SentenceText;
+extern std::vector<Text> SplitTokens;
+// The separator the closing step writes after the current token: " " at the
+// start of every pass.
+extern Text PassSeparator;
+// Position of the first ")" in the current token, set in every pass.
+extern long ParenPos;
+
+// Remembered positions: the slot of the last token that was a given word, 0
+// for none. A marker rule sets one; a join rule that finds it set rewrites
+// the remembered slot.
+extern long EiPos, OnPos, OnPos2, OliPos, OlisiPos, OlisiVoinutPos, EtteiPos, EiOlePos, EiVoiPos;
+extern long EivatPos, EivatPos2, EikoPos, NegVerbPos, OlenPos, IsPos, ModalPos, OvatPos, OllutPos;
+extern long EdesPos, AinaPos, JaPos, MitaPos, MihinPos, LahellaPos, PitiPos, PitaaPos, PitaisiPos;
+extern long OtaPos, OttaaPos, OttiPos, TekeePos, TekiPos, KavivatPos, HyokkaaPos, LaittaaPos;
+extern long JattaaPos, JattaaPos2, JattaaPos3, KaivataPos, AstuuPos, PeriPos, SytyttaaPos, VetaaPos;
+extern long VetiPos, KaataaPos, NostaaPos, MaksaaPos, PelastaaPos, KirjataPos, KutsuPos, PaasePos;
+extern long PaasiPos, PaastaPos, PaastiinPos, PyytamaanPos, SaadaPos, PhraseVerbPos;
+
+// The highest slot filled since preparation last cleared the slots.
+extern long HighestPreparedSlot;
+
+// Every remembered position of the call back to 0 (the sentence-state
+// globals PitaaTokenPos, EikaTokenPos and SekaTokenPos too).
+void Reset_Remembered_Positions();
+
+// ---- token operations -------------------------------------------------------
+// The current token is the token in slot SourceCount; the separator before it
+// is slot SourceCount - 1 and the previous word slot SourceCount - 2.
+
+// SourceCount + 1; the new slot gets `text`.
+void Append_Token(TextView text);
+// The current slot gets `first`, then `separator` and `second` are appended;
+// `second` is the current token from here on.
+void Split_Token(TextView first, TextView separator, TextView second);
+// Gives up the current token and the separator before it: the previous word
+// is the current token from here on, and later appends overwrite both slots.
+void Drop_Token();
+// The previous word's slot gets `text`, then the current token is dropped.
+void Merge_Into_Previous(TextView text);
+// Slot `position` gets `text`, the position is cleared, and the current token
+// is dropped.
+void Join_To_Position(long& position, TextView text);
+void Remember_Position(long& position);
+void Clear_Position(long& position);
+// Slot `slot` gets the empty text; the slot stays in the sentence.
+void Empty_Slot(long slot);
+// The current token and the previous word change places.
+void Swap_With_Previous();
+// Gives up the current token's slot and ends the pass at once: no later rule
+// runs and no separator is written, so the next piece takes the slot.
+void Skip_To_Next_Element();
+
+// ---- slot access and word tests --------------------------------------------------
+// Every rule tests the current token, so these are inline.
+inline Text& Token() {
+    return SourceWords[SourceCount];
+}
+inline Text& Previous_Word() {
+    return SourceWords[SourceCount - 2];
+}
+inline Text& Separator_Before() {
+    return SourceWords[SourceCount - 1];
+}
+inline Text& Slot(long slot) {
+    return SourceWords[slot];
+}
+// The current token is exactly `word`. Rules pass literals, whose length is
+// known here without counting.
+template <size_t N>
+inline bool Is(const char32_t (&word)[N]) {
+    const Text& token = Token();
+    return token.size() == N - 1 && std::char_traits<char32_t>::compare(token.data(), word, N - 1) == 0;
+}
+// The token equals `lower` once lower-cased (`lower` is written in lower case).
+inline bool Lower_Is(TextView token, TextView lower) {
+    if (token.size() != lower.size()) return false;
+    for (size_t i = 0; i < token.size(); ++i) {
+        if (LCase_Char(token[i]) != lower[i]) return false;
+    }
+    return true;
+}
+template <size_t N>
+inline bool Lower_Is(TextView token, const char32_t (&lower)[N]) {
+    return Lower_Is(token, TextView(lower, N - 1));
+}
+// `word` occurs as an entry of a blank-framed list; an empty word is in none.
+bool In_Words(TextView word, TextView list);
+template <size_t N>
+inline bool In_Words(TextView word, const char32_t (&list)[N]) {
+    return In_Words(word, TextView(list, N - 1));
+}
+
+// ---- the three rule lists, run in this order in every pass ------------------------
+// False when a rule ended the pass early.
+bool Apply_First_Token_Rules();
+void Apply_Middle_Token_Rules();
+void Apply_Final_Token_Rules();
+
+// ---- the verb-and-particle table ------------------------------------------------------
+// The first word of the clause that the table knows as a verb is remembered.
+void Remember_Phrase_Verb();
+// A particle that the table pairs with the remembered verb joins its token.
+void Join_Phrase_Particle();
+// A particle that the table pairs with the remembered verb is moved next to it.
+void Move_Phrase_Particle();
+bool Is_Phrase_Verb(TextView lower_word);
+bool Is_Phrase_Particle(TextView word);
+bool Is_Phrase_Pair(TextView lower_verb, TextView particle);
+
+}  // namespace preparation
+
+}  // namespace quorva

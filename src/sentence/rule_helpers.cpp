@@ -1,0 +1,176 @@
+#include "sentence/rule_helpers.h"
+
+#include <cstring>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+namespace quorva {
+
+bool Codes_Is(TextView codes) {
+    return ClassCodes == codes;
+}
+
+void Drop_Code_Chars(long n) {
+    long keep = Len(ClassCodes) - n;
+    ClassCodes.resize(static_cast<size_t>(keep > 0 ? keep : 0));
+}
+
+bool Complete(TextView code) {
+    Append_Code(code);
+    return true;
+}
+
+long First_Code_Pos(TextView codes) {
+    return Find_Code(codes);
+}
+
+long Last_Code_Value() {
+    return static_cast<long>(Val(Last_Code()));
+}
+
+long& Gen(long k) {
+    return GenitiveFlags[TargetIndex + k];
+}
+
+void Merge_Back(long n, const Text& text) {
+    T(-n) = text;
+    TargetIndex -= n;
+}
+
+void Consume(long n) {
+    SourceIndex += n;
+}
+
+void Split_Off(TextView word) {
+    Add_Target_Slot(U" ");
+    Add_Target_Slot(word);
+}
+
+bool Fired(void (*routine)(long& handled)) {
+    routine(RuleFired);
+    return RuleFired > 0;
+}
+
+bool Capital_Proof(TextView s) {
+    return s.empty() || UCase_Char(s[0]) == s[0];
+}
+
+bool Lower_Proof(TextView s) {
+    return s.empty() || LCase_Char(s[0]) == s[0];
+}
+
+bool Ends_In(TextView word, long n, TextView list) {
+    return InList(Right(word, n), list);
+}
+
+bool Occurs(TextView part, TextView text) {
+    return text.find(part) != TextView::npos;
+}
+
+bool Ends_In_Digit(TextView s) {
+    return !s.empty() && Is_Digit(s.back());
+}
+
+double Number_Of(TextView s) {
+    return Val(s);
+}
+
+Text First_Word(TextView s) {
+    size_t p = s.find(U' ');
+    return p == TextView::npos ? Text() : Text(s.substr(0, p));
+}
+
+void Replace_Leading(Text& s, TextView from, TextView to) {
+    if (!from.empty() && Starts_With(s, from)) s = Text(to) + s.substr(from.size());
+}
+
+void Replace_Final(Text& s, TextView from, TextView to) {
+    if (!from.empty() && Ends_With(s, from)) s = s.substr(0, s.size() - from.size()) + Text(to);
+}
+
+void Remove_Leading(Text& s, TextView part) {
+    Replace_Leading(s, part, U"");
+}
+
+void Remove_Final(Text& s, TextView part) {
+    Replace_Final(s, part, U"");
+}
+
+void Upper_Char(Text& s, long p) {
+    if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = UCase_Char(s[static_cast<size_t>(p - 1)]);
+}
+
+void Lower_Char(Text& s, long p) {
+    if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = LCase_Char(s[static_cast<size_t>(p - 1)]);
+}
+
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(TextView text) const { return std::hash<TextView>{}(text); }
+};
+
+// The words of one list: every run of non-blank characters with a blank on
+// both sides, which is exactly what a blank-framed test of a word without
+// blanks can find.
+struct ListIndex {
+    const Text* list = nullptr;
+    Text text;
+    std::unordered_set<Text, TextHash, std::equal_to<>> words;
+
+    void Build(const Text& from) {
+        list = &from;
+        text = from;
+        words.clear();
+        size_t p = 0;
+        while (p < text.size()) {
+            size_t start = text.find_first_not_of(U' ', p);
+            if (start == Text::npos) break;
+            size_t end = text.find(U' ', start);
+            if (end == Text::npos) break;
+            if (start > 0) words.emplace(text, start, end - start);
+            p = end;
+        }
+    }
+};
+
+}  // namespace
+
+bool In_Long_List(TextView word, const Text& list) {
+    if (word.empty() || word.find(U' ') != TextView::npos) return InList(word, list);
+    // A handful of lists use it; each keeps its index until its text changes.
+    static std::vector<ListIndex> indexes;
+    ListIndex* index = nullptr;
+    for (ListIndex& candidate : indexes)
+        if (candidate.list == &list) index = &candidate;
+    if (!index) index = &indexes.emplace_back();
+    // A byte comparison: far cheaper than a character loop over the list.
+    const bool same = index->list == &list && index->text.size() == list.size() &&
+                      std::memcmp(index->text.data(), list.data(), list.size() * sizeof(Char)) == 0;
+    if (!same) index->Build(list);
+    return index->words.find(word) != index->words.end();
+}
+
+double Numeric_Value(TextView s) {
+    // Only a decimal number counts: a token such as "&Hello" is a word.
+    Text t = LTrim(s);
+    if (Starts_With(t, U"&")) return 0;
+    return Val(t);
+}
+
+void Replace_All(Text& s, TextView from, TextView to) {
+    s = Replace(s, from, to);
+}
+
+void Remove_All(Text& s, TextView part) {
+    s = Replace(s, part, U"");
+}
+
+void Take_Back_Hit() {
+    LookupFound = 0;
+    TargetIndex -= 1;
+}
+
+}  // namespace quorva

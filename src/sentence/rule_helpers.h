@@ -1,0 +1,94 @@
+// The rest of the rule vocabulary, beside the slot notation of slots.h: the
+// tests and effects that rules of every stage write over and over, named as
+// the rules say them, so that a rule reads as its test and its effect.
+//
+//   if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+//       Make_Past_Form();
+//       return Complete(U"03");                 // a completing rule
+//   }
+//   if (Fired(Apply_Verb_Group_Rules)) return true;   // a delegating rule
+//   Merge_Back(2, T(-2) + U" " + T(0));         // a merging rule
+//   Consume(2);                                 // a consuming rule
+#pragma once
+
+#include "sentence/slots.h"
+
+namespace quorva {
+
+// ---- codes --------------------------------------------------------------------------
+// The whole trail equals `codes`.
+bool Codes_Is(TextView codes);
+// The trail loses its last n characters (n = 2 for one code).
+void Drop_Code_Chars(long n);
+// Appends the current word's code and reports the word complete: the usual
+// last step of a completing rule, `return Complete(U"03");`.
+bool Complete(TextView code);
+// The first slot whose code is `codes`, searched on the grid only, 0 when none;
+// used for the negation "78" and the auxiliary "95" that a rule acts on.
+long First_Code_Pos(TextView codes);
+// The last code read as a number (its leading digits; 0 for none).
+long Last_Code_Value();
+
+// ---- genitive marks --------------------------------------------------------------
+// The genitive mark of the target slot TargetIndex + k (safe outside).
+long& Gen(long k = 0);
+
+// ---- slot moves -------------------------------------------------------------------
+// Writes `text` into T[-n] and steps TargetIndex back by n, so the joined slot
+// becomes T[0].
+void Merge_Back(long n, const Text& text);
+// Takes the next n source slots into the current word (SourceIndex += n).
+void Consume(long n);
+// Adds a separator slot holding one blank and then `word` as a slot of its own.
+void Split_Off(TextView word);
+
+// ---- delegation ---------------------------------------------------------------------
+// Calls a rule routine with RuleFired and reports whether it completed the word.
+bool Fired(void (*routine)(long& handled));
+
+// ---- word tests ------------------------------------------------------------------------
+// Upper-casing the first character leaves it unchanged: a capital, a digit, a
+// sign, and the empty text pass.
+bool Capital_Proof(TextView s);
+// Lower-casing the first character leaves it unchanged.
+bool Lower_Proof(TextView s);
+// The last n characters of `word` are a word of the blank-framed `list`
+// (" nsa nsä ", " lla llä ").
+bool Ends_In(TextView word, long n, TextView list);
+// `part` occurs in `text` as a bare substring; the empty text occurs anywhere.
+bool Occurs(TextView part, TextView text);
+// The last character of `s` is a digit 0-9. The empty text does not end in a
+// digit.
+bool Ends_In_Digit(TextView s);
+// The numeric value that the text begins with (0 when none).
+double Number_Of(TextView s);
+// The numeric value of a token: the decimal number it begins with, 0 when it
+// begins with none or is a code such as "&Hello".
+double Numeric_Value(TextView s);
+// The part before the first blank, or "" when there is no blank.
+Text First_Word(TextView s);
+
+// ---- word rewrites ---------------------------------------------------------------------
+// Replace `from` by `to` only where the text begins / ends with it.
+void Replace_Leading(Text& s, TextView from, TextView to);
+void Replace_Final(Text& s, TextView from, TextView to);
+void Remove_Leading(Text& s, TextView part);
+void Remove_Final(Text& s, TextView part);
+// Every occurrence, case-sensitive, in place.
+void Replace_All(Text& s, TextView from, TextView to);
+void Remove_All(Text& s, TextView part);
+// Upper-cases / lower-cases character p (1-based) of s; nothing when s is shorter.
+void Upper_Char(Text& s, long p);
+void Lower_Char(Text& s, long p);
+
+// ---- look-ups ----------------------------------------------------------------------
+// Takes back the last look-up's hit: LookupFound becomes 0 and TargetIndex
+// steps back off the slot the hit filled (its text stays until overwritten).
+void Take_Back_Hit();
+// ---- long lists ------------------------------------------------------------------------
+// " word " occurs in the blank-framed `list`, as InList tests it, answered
+// from an index of the list's words for the long lists tested on every word
+// (the given names); the index is rebuilt when the list's text changes.
+bool In_Long_List(TextView word, const Text& list);
+
+}  // namespace quorva

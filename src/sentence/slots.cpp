@@ -1,0 +1,185 @@
+#include "sentence/slots.h"
+
+#include <algorithm>
+
+#include "runtime/fast_find.h"
+
+namespace quorva {
+
+Text& S(long k) {
+    return SourceWords[SourceIndex + k];
+}
+
+Text& T(long k) {
+    return TargetWords[TargetIndex + k];
+}
+
+void Add_Target_Slot(TextView text) {
+    TargetIndex += 1;
+    TargetWords[TargetIndex] = Text(text);
+}
+
+Text CodeAt(long i) {
+    return Mid(ClassCodes, i, 2);
+}
+
+void Set_Code_At(long i, TextView code) {
+    Mid_Set(ClassCodes, i, code);
+}
+
+bool CodesEnd(TextView codes) {
+    return !codes.empty() && Ends_With(ClassCodes, codes);
+}
+
+Text Last_Code() {
+    return Right(ClassCodes, 2);
+}
+
+void Append_Code(TextView code) {
+    // The current word stands at TargetIndex, or one slot earlier when its
+    // separator has already been added; its code belongs right after the code
+    // of the slot before it.
+    long word_slot = (TargetIndex % 2 != 0) ? TargetIndex : TargetIndex - 1;
+    long keep = std::max(0L, word_slot - 1);
+    if (Len(ClassCodes) > keep) ClassCodes.resize(static_cast<size_t>(keep));
+    ClassCodes += code;
+}
+
+void Remove_Last_Code() {
+    if (ClassCodes.size() >= 2)
+        ClassCodes.resize(ClassCodes.size() - 2);
+    else
+        ClassCodes.clear();
+}
+
+Text Class_Code(long word_class) {
+    Text code = CStr(word_class);
+    if (Len(code) == 1) code = U"0" + code;
+    return code;
+}
+
+long Find_Code(TextView codes, long start) {
+    if (codes.empty()) return 0;
+    if (start < 1) start = 1;
+    if (start % 2 == 0) start += 1;
+    long last = Len(ClassCodes) - Len(codes) + 1;
+    for (long p = start; p <= last; p += 2) {
+        if (TextView(ClassCodes).substr(static_cast<size_t>(p - 1), codes.size()) == codes) return p;
+    }
+    return 0;
+}
+
+bool Has_Code(TextView codes) {
+    return Find_Code(codes) > 0;
+}
+
+void Replace_Code(TextView from, TextView to) {
+    if (from.empty() || from.size() != to.size()) return;
+    long p = Find_Code(from);
+    while (p > 0) {
+        Mid_Set(ClassCodes, p, to);
+        p = Find_Code(from, p + Len(from));
+    }
+}
+
+Text TagAt(long i, long length) {
+    return Mid(SlotTags, i, length);
+}
+
+void Set_Tag_At(long i, TextView tag) {
+    Mid_Set(SlotTags, i, tag);
+}
+
+bool InList(TextView word, TextView list) {
+    return InList(word, list, U' ');
+}
+
+bool InList(TextView word, TextView list, Char separator) {
+    if (word.empty()) return false;
+    Text framed;
+    framed.reserve(word.size() + 2);
+    framed += separator;
+    framed += word;
+    framed += separator;
+    return Find_Text(list, framed) != TextView::npos;
+}
+
+bool Is_Capitalised(TextView s) {
+    return !s.empty() && UCase_Char(s[0]) == s[0];
+}
+
+bool Is_In_Capitals(TextView s) {
+    return UCase(s) == s;
+}
+
+namespace {
+
+bool Is_Word_Char(Char c) {
+    return Is_Letter(c) || Is_Digit(c);
+}
+
+}  // namespace
+
+Text Replace_Word(TextView text, TextView word, TextView with) {
+    if (word.empty()) return Text(text);
+    Text out;
+    size_t from = 0;
+    size_t p = text.find(word);
+    while (p != TextView::npos) {
+        size_t end = p + word.size();
+        bool starts = p == 0 || !Is_Word_Char(text[p - 1]) || !Is_Word_Char(word.front());
+        bool ends = end >= text.size() || !Is_Word_Char(text[end]) || !Is_Word_Char(word.back());
+        if (starts && ends) {
+            out.append(text.substr(from, p - from));
+            out.append(with);
+            from = end;
+            p = text.find(word, end);
+        } else {
+            p = text.find(word, p + 1);
+        }
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+bool FiEn() {
+    return Mid(Direction, 8, 2) == U"SE";
+}
+
+bool EnFi() {
+    return Mid(Direction, 8, 2) == U"ES";
+}
+
+Char Source_Letter() {
+    return Char_At(Direction, 8);
+}
+
+Char Target_Letter() {
+    return Char_At(Direction, 9);
+}
+
+Text Tag(long k, long length) {
+    return TagAt(TargetIndex + k, length);
+}
+
+void Set_Tag(long k, TextView tag) {
+    Set_Tag_At(TargetIndex + k, tag);
+}
+
+void Blank_Tags(long k, long n) {
+    Set_Tag_At(TargetIndex + k, Space(n));
+}
+
+bool Blank(long k) {
+    return Tag(k) == U"  ";
+}
+
+Text Code(long k) {
+    return CodeAt(TargetIndex + k);
+}
+
+void Set_Code(long k, TextView code) {
+    Set_Code_At(TargetIndex + k, code);
+}
+
+}  // namespace quorva

@@ -1,0 +1,95 @@
+// The slot notation that every rule uses, so that a rule reads like its
+// description: its test, its effect, nothing else.
+//
+//   S(k), T(k)          the source slot SourceIndex + k and the target slot
+//                       TargetIndex + k; safe outside the arrays (a read gives
+//                       "", a write is dropped)
+//   CodeAt(i), TagAt(i) the class code and the tag of target slot i, on the
+//                       two-character grid of ClassCodes and SlotTags
+//   Append_Code(c)      gives the current word its code and keeps the grid
+//   InList(w, list)     blank-framed membership (" w " occurs in the list)
+//   Replace_Word(...)   replacement of whole words only ("he" never hits "the")
+#pragma once
+
+#include "runtime/text.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+
+// ---- slots relative to the cursor -----------------------------------------------
+Text& S(long k);
+Text& T(long k);
+// Adds a target slot after TargetIndex and puts `text` into it.
+void Add_Target_Slot(TextView text);
+
+// ---- the class-code grid ---------------------------------------------------------
+// The code of target slot i stands at characters i and i + 1 of ClassCodes.
+Text CodeAt(long i);
+// Overwrites the code of slot i (and the following ones when `code` is longer,
+// "8888"); never lengthens the trail, so a write past its end is dropped or cut.
+void Set_Code_At(long i, TextView code);
+// The last one to four codes equal `codes` ("03", "0103", ...). An empty text
+// never matches.
+bool CodesEnd(TextView codes);
+Text Last_Code();
+// Appends the current word's code. A trail that already reaches past the slot
+// before the current word is cut there first, so a word that gets a second
+// code keeps only the second and every later code stays on its slot. The trail
+// is never padded.
+void Append_Code(TextView code);
+// Removes the last code (a word merged into the previous slot).
+void Remove_Last_Code();
+// The two-digit code of a class: 5 gives "05", 29 gives "29".
+Text Class_Code(long word_class);
+// First slot position (1, 3, 5, ...) whose code sequence equals `codes`, 0 when
+// none: a search never matches across two codes.
+long Find_Code(TextView codes, long start = 1);
+bool Has_Code(TextView codes);
+// Replaces every grid-aligned occurrence of `from` by `to` (same length).
+void Replace_Code(TextView from, TextView to);
+
+// ---- the tag string ----------------------------------------------------------------
+// The tag of target slot i (two characters; `length` 4 or 6 reads a window of
+// neighbouring tags, "prpp").
+Text TagAt(long i, long length = 2);
+// Overwrites the tag of slot i; SlotTags keeps its 2000 characters, so a tag
+// at position 2000 keeps only its first character.
+void Set_Tag_At(long i, TextView tag);
+
+// ---- tags and codes of the slot TargetIndex + k ----------------------------------
+// The same grid read relative to the current word, as the rules name slots.
+Text Tag(long k, long length = 2);
+void Set_Tag(long k, TextView tag);
+// `n` characters of SlotTags from the slot TargetIndex + k become blanks.
+void Blank_Tags(long k, long n);
+// The tag of the slot is two blanks.
+bool Blank(long k);
+Text Code(long k);
+void Set_Code(long k, TextView code);
+
+// ---- word lists and word tests ---------------------------------------------------------
+// " word " occurs in the blank-framed list. An empty word is in no list.
+bool InList(TextView word, TextView list);
+// The same for lists framed by another character ("*word*").
+bool InList(TextView word, TextView list, Char separator);
+// First character equals its upper case (a digit or a sign counts too).
+bool Is_Capitalised(TextView s);
+// The text equals its upper-case form (a number or a sign counts too).
+bool Is_In_Capitals(TextView s);
+
+// ---- whole-word replacement ------------------------------------------------------------
+// Replaces `word` only where it stands as a whole word: neither neighbour is
+// a letter or a digit. Used where a plain replacement would also hit inside
+// longer words.
+Text Replace_Word(TextView text, TextView word, TextView with);
+
+// ---- direction -------------------------------------------------------------------------
+// Finnish to English: characters 8 and 9 of Direction are "SE".
+bool FiEn();
+// English to Finnish: characters 8 and 9 of Direction are "ES".
+bool EnFi();
+// The source and target letters ("S" Finnish, "E" English).
+Char Source_Letter();
+Char Target_Letter();
+
+}  // namespace quorva

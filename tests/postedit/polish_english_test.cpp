@@ -1,0 +1,192 @@
+// English post-editing of finished sentences: the clean-up head, the ordered
+// table, the final phrase fixes and the translate-verb fix.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "postedit/post_editing.h"
+#include "runtime/yield.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+namespace {
+
+struct Sentence_Case {
+    Text in;
+    Text out;
+};
+
+class PolishEnglish : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Reset_Run_Arrays();
+        Set_Last_Source(U"");
+    }
+    static void Set_Last_Source(TextView token) {
+        SourceCount = 5;
+        SourceWords[SourceCount] = Text(token);
+    }
+    static Text Polished(TextView sentence) {
+        OutputSentence = Text(sentence);
+        Polish_English();
+        return OutputSentence;
+    }
+    static void Expect_All(const std::vector<Sentence_Case>& cases) {
+        for (const Sentence_Case& c : cases)
+            EXPECT_EQ(To_Utf8(Polished(c.in)), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+};
+
+TEST_F(PolishEnglish, HeadCleansBlanksCommasDanglingWordsAndQuotes) {
+    Expect_All({
+        {U"he   went home,", U"He went home."},  // three blanks become one, a final comma a full stop
+        {U".", U"-"},
+        {U"bread and. milk and.", U"Bread. milk."},  // every " and." goes when the sentence ends with one
+        {U"bread and milk and", U"Bread and milk"},
+        {U"He saw the", U"He saw"},
+        {U"He saw the.", U"He saw."},
+        {U"He said \" hello \"", U"He said hello "},  // a first quote followed by a blank drops every quote
+        {U"He said \"hello\"", U"He said \"hello\""},
+        {U"He said \"\"", U"He said \"."},
+        {U"It is John\"s", U"It is John"},  // the quote stood for an apostrophe; a final "'s" goes
+        {U"1Û2 and 3Û4", U"1-2 and 3-4"},
+        {U"line\r\nbreak here", U"Linebreak here"},
+        {U"", U""},
+    });
+}
+
+TEST_F(PolishEnglish, HeadEndsTheSentenceAsItsSourceEnds) {
+    struct Case {
+        Text in;
+        Text last_source;
+        Text out;
+    };
+    const std::vector<Case> cases = {
+        {U"he went home", U".", U"He went home."},
+        {U"he went home.", U".", U"He went home."},
+        {U"as follows", U":", U"As follows:"},
+        {U"", U".", U"."},
+        {U"", U":", U":"},
+        {U".", U".", U"-."},  // the lone full stop became a dash before the source's full stop is added
+    };
+    for (const Case& c : cases) {
+        Set_Last_Source(c.last_source);
+        EXPECT_EQ(To_Utf8(Polished(c.in)), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
+TEST_F(PolishEnglish, ConditionalWordSensesFollowTheRestOfTheSentence) {
+    Expect_All({
+        {U"The doctor cuts the cut.", U"The doctor operations the operation."},
+        {U"The cuts were deep.", U"The cuts were deep."},
+        {U"Wages dropped and income rose.", U"Wages calculated and income rose."},
+        {U"Prices dropped again.", U"Prices dropped again."},
+    });
+}
+
+TEST_F(PolishEnglish, TableMendsFinishedSentences) {
+    Expect_All({
+        {U"He complained from the food.", U"He complained about the food."},
+        {U"They does not rely to us.", U"They do not rely on us."},
+        {U"My have a good very car.", U"I have a very good car."},
+        {U"The Yk met on monday in finland.", U"The YK met on Monday in Finland."},
+        {U"He xs here and Xs there.", U"He is here and Is there."},
+        {U"We waited a hour for the the bus.", U"We waited an hour for the bus."},
+        {U"It costs 5.000 euros.", U"It costs 5,000 euros."},
+        // An earlier row takes " in a year" before the row for "euros in a year" is reached.
+        {U"It costs ten euros in a year.", U"It costs ten euros per year ."},
+        {U"He has no car.", U"He has not car."},
+        {U"He has no information and no longer waits.", U"He has no information and no longer waits."},
+        {U"Wait…", U"Wait."},
+    });
+}
+
+// Rows that corrupted correct text are dropped or narrowed: the correct text
+// passes, and what the row was meant for is still mended.
+TEST_F(PolishEnglish, MendedRowsLeaveCorrectTextAlone) {
+    Expect_All({
+        {U"Who is there?", U"Who is there?"},
+        {U"I think their would be rain.", U"I think they would be rain."},
+        {U"Cnn reported it.", U"CNN reported it."},
+        {U"CNN reported it.", U"CNN reported it."},
+        {U"The cars is are here.", U"The cars are here."},
+        {U"The word \"were\" is a verb.", U"The word \"were\" is a verb."},
+        {U"I think there is no problem.", U"I think there is no problem."},
+        {U"He said there is no concern.", U"He said there is no concern."},
+        {U"Should do we go?", U"Should we go?"},
+        {U"Should does he go?", U"Should he go?"},
+        {U"Our our house is big.", U"Our house is big."},
+        {U"You has a car.", U"You have a car."},
+        {U"This are good.", U"This is good."},
+    });
+}
+
+// Rows feed and undo one another: placeholders keep a settled phrase away
+// from broader rows, and later rows act on what earlier rows made.
+TEST_F(PolishEnglish, RowsActInTheirOrder) {
+    Expect_All({
+        // " part of these " would become " some of them " without the placeholder.
+        {U"We sold a large part of these houses.", U"We sold a large part of these houses."},
+        {U"We sold part of these houses.", U"We sold some of them houses."},
+        // Every other " clock " between blanks is removed; the time of day is kept.
+        {U"It is five o' clock now.", U"It is five o' clock now."},
+        {U"It is five o clock now.", U"It is five o' clock now."},
+        {U"The clock is broken.", U"The is broken."},
+        // " changing to " becomes " moving to ", but not before "be".
+        {U"They are changing to be better and changing to another school.",
+         U"They are changing to be better and moving to another school."},
+        // One " in in " row leaves "in in" of three; a later row of the same text finishes it.
+        {U"He is in in in the house.", U"He is in the house."},
+        // " of them is " is kept in its placeholder form until the final fixes.
+        {U"Two of them is here.", U"Two of them is here."},
+    });
+}
+
+TEST_F(PolishEnglish, FinalPhraseFixesWriteBackPlaceholdersAndMendArticles) {
+    const std::vector<Sentence_Case> cases = {
+        {U"It is a hour and a honest man.", U"It is an hour and an honest man."},
+        {U"We could to could to go.", U"We could could go."},
+        {U"Ten o' slock and on shxw and nx worry.", U"Ten o' clock and on show and no worry."},
+        {U"Two of themxis here and there is nox end.", U"Two of them is here and there is no end."},
+        {U"It is no way.", U"It is not way."},
+        {U"He has nox car.", U"He has no car."},
+        {U"", U""},
+    };
+    for (const Sentence_Case& c : cases) {
+        OutputSentence = c.in;
+        Polish_English_Articles();
+        EXPECT_EQ(To_Utf8(OutputSentence), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
+TEST_F(PolishEnglish, TranslateVerbOnlyWhenTheSentenceSpeaksOfText) {
+    const std::vector<Sentence_Case> cases = {
+        {U"The program turns the text into English.", U"The program translates the text into English."},
+        {U"He Turns the page and turned the word.", U"He Translates the page and translated the word."},
+        {U"The car turns left.", U"The car turns left."},
+        {U"He turns the pages.", U"He turns the pages."},    // plural topic word
+        {U"He turns the text.", U"He turns the text."},      // topic word before the full stop
+        {U"Turns the word over.", U"Turns the word over."},  // the verb at the very start
+        {U"She returned the text to him.", U"She returned the text to him."},
+        {U"HE TURNS the word.", U"HE TURNS the word."},
+        {U"", U""},
+    };
+    for (const Sentence_Case& c : cases) {
+        OutputSentence = c.in;
+        Fix_Translate_Verb();
+        EXPECT_EQ(To_Utf8(OutputSentence), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
+int yields = 0;
+
+TEST_F(PolishEnglish, YieldsThreeTimesPerSentence) {
+    Set_Yield_Handler([] { ++yields; });
+    yields = 0;
+    Polished(U"He went home.");
+    Set_Yield_Handler(nullptr);
+    EXPECT_EQ(yields, 3);
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,86 @@
+// Finnish post-editing of finished sentences.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "postedit/post_editing.h"
+#include "runtime/yield.h"
+#include "sentence/sentence_state.h"
+
+namespace quorva {
+namespace {
+
+struct Sentence_Case {
+    Text in;
+    Text out;
+};
+
+Text Polished(TextView sentence) {
+    OutputSentence = Text(sentence);
+    Polish_Finnish();
+    return OutputSentence;
+}
+
+void Expect_All(const std::vector<Sentence_Case>& cases) {
+    for (const Sentence_Case& c : cases)
+        EXPECT_EQ(To_Utf8(Polished(c.in)), To_Utf8(c.out)) << To_Utf8(c.in);
+}
+
+TEST(PolishFinnish, TrimsAndCapitalisesTheFirstLetter) {
+    Expect_All({
+        {U"  minä olen kotona  ", U"Minä olen kotona"},
+        {U"äiti tulee kotiin", U"Äiti tulee kotiin"},
+        {U"", U""},
+        {U"   ", U""},
+    });
+}
+
+TEST(PolishFinnish, TableMendsFinishedSentences) {
+    Expect_All({
+        {U"you are here", U"Sinä ovat here"},  // the capital of the first word lets "You " match
+        {U"I tiedän", U"I tiedän"},            // "I" needs a blank before it
+        {U"Hän sanoi I tiedän", U"Hän sanoi minä tiedän"},
+        {U"Se on hyvä kxn satoi", U"Se on hyvä kun satoi"},
+        {U"Taxxlo on iso", U"Talo on iso"},
+        {U"Sdp voitti vaalit", U"SDP voitti vaalit"},
+        {U"Me olemme of talossa", U"Me olemme  talossa"},
+        {U"It is a hyvä.", U"Se on a hyvä."},
+        {U"Hinta oli 5û6 euroa", U"Hinta oli 5-6 euroa"},
+    });
+}
+
+// Rows that corrupted correct Finnish are narrowed: correct verbs ending in
+// "ee" and a sentence opening with "Olen" pass unchanged.
+TEST(PolishFinnish, MendedRowsLeaveCorrectTextAlone) {
+    Expect_All({
+        {U"Hän tekee työtä ja tulee kotiin.", U"Hän tekee työtä ja tulee kotiin."},
+        {U"Hän meneee kotiin.", U"Hän menee kotiin."},
+        {U"Olen kotona.", U"Olen kotona."},
+        {U"Minä Olen kotona.", U"Minä olen kotona."},
+    });
+}
+
+TEST(PolishFinnish, RowsActInTheirOrder) {
+    Expect_All({
+        // A doubled row catches the occurrence that shares its blank with the first.
+        {U"kissa jan jan koira", U"Kissa ja ja koira"},
+        // The verb one row writes is kept by the rows after it.
+        {U"Mies teee työtä.", U"Mies joka tekee työtä."},
+        // Runs of blanks: two rows of "  " to " " leave one blank of four.
+        {U"yksi    kaksi", U"Yksi kaksi"},
+        {U"yksi     kaksi", U"Yksi  kaksi"},
+    });
+}
+
+int yields = 0;
+
+TEST(PolishFinnish, NeverYields) {
+    Set_Yield_Handler([] { ++yields; });
+    yields = 0;
+    Polished(U"Hän tulee kotiin.");
+    Set_Yield_Handler(nullptr);
+    EXPECT_EQ(yields, 0);
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,85 @@
+// The replacement semantics every post-editing table relies on, and the
+// prepared (filtered) application agreeing with the plain loop of Replace.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "postedit/replacement_table.h"
+
+namespace quorva {
+namespace {
+
+struct Rows_Case {
+    std::vector<Replacement_Row> rows;
+    Text in;
+    Text out;
+};
+
+TEST(PolishReplacementTable, RowsReplaceLeftToRightWithoutOverlapInOrder) {
+    const std::vector<Rows_Case> cases = {
+        // The search resumes behind the replaced occurrence, whose closing blank it consumed.
+        {{{U" in in ", U" in "}}, U"x in in in y", U"x in in y"},
+        // The inserted text is not searched again by the same row.
+        {{{U"ab", U"aab"}}, U"abab", U"aabaab"},
+        // Case-sensitive, and a blank at an end limits the row to whole words.
+        {{{U" to to ", U" to "}}, U"To to go. to to", U"To to go. to to"},
+        // A row sees the result of the row before it: the second row rewrites the first one's output.
+        {{{U" nx ", U" no "}, {U" no ", U" not "}}, U"a nx b", U"a not b"},
+        // A placeholder keeps a phrase away from a broader row, and a later row writes it back.
+        {{{U" to be ", U" tz be "}, {U" to ", U" into "}, {U" tz be ", U" to be "}},
+         U"go to town to be seen",
+         U"go into town to be seen"},
+        // Rows with the same find text: the second catches what the first passed over.
+        {{{U" jan ", U" ja "}, {U" jan ", U" ja "}}, U"a jan jan b", U"a ja ja b"},
+        // An empty replacement deletes; an empty sentence passes every row.
+        {{{U".....", U""}}, U"a..........b......", U"ab."},
+        {{{U"a", U"b"}}, U"", U""},
+    };
+    for (const Rows_Case& c : cases) {
+        Text plain = c.in;
+        Apply_Replacement_Rows(plain, c.rows);
+        EXPECT_EQ(To_Utf8(plain), To_Utf8(c.out)) << To_Utf8(c.in);
+        Text prepared = c.in;
+        Apply_Replacement_Table(prepared, Prepare_Replacement_Table(c.rows));
+        EXPECT_EQ(To_Utf8(prepared), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
+// The prepared table skips rows by hashed character pairs; whatever the
+// collisions, it must never skip a row that matches. Random rows and sentences
+// over a small alphabet make many of them match and feed one another.
+TEST(PolishReplacementTable, PreparedTableGivesThePlainLoopResult) {
+    std::mt19937 random(12345);
+    const Text alphabet = U"ab äÛ.";
+    auto random_text = [&](int min_len, int max_len) {
+        Text t;
+        const int len = std::uniform_int_distribution<int>(min_len, max_len)(random);
+        for (int i = 0; i < len; ++i)
+            t += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        return t;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Text> texts;
+        for (int i = 0; i < 60; ++i) {
+            texts.push_back(random_text(1, 3));
+            texts.push_back(random_text(0, 4));
+        }
+        std::vector<Replacement_Row> rows;
+        for (size_t i = 0; i < texts.size(); i += 2)
+            rows.push_back({texts[i], texts[i + 1]});
+        const Replacement_Table table = Prepare_Replacement_Table(rows);
+        for (int s = 0; s < 20; ++s) {
+            const Text sentence = random_text(0, 14);
+            Text plain = sentence;
+            Apply_Replacement_Rows(plain, rows);
+            Text prepared = sentence;
+            Apply_Replacement_Table(prepared, table);
+            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,116 @@
+// The frame of sentence preparation: the entry steps, the replacements on
+// the whole sentence, the split and the repairs after the loop, the progress
+// caret in the source pane, and slots left by an earlier sentence.
+#include <gtest/gtest.h>
+
+#include "prepare_fixture.h"
+#include "windows/forms.h"
+
+namespace quorva {
+
+TEST(PrepareSentence, EntryStepsAndWholeSentenceReplacements) {
+    const PrepareCase cases[] = {
+        // Two words without a final mark: the mark is appended and becomes the
+        // last separator.
+        {U"kissa juoksee", U"kissa| |juoksee|."},
+        {U"  kissa juoksee  ", U"kissa| |juoksee|."},
+        {U"- 'kissa juoksee", U"kissa| |juoksee|."},
+        // A sentence whose first piece is ")" starts with the next piece.
+        {U") kissa juoksee", U"kissa| |juoksee|."},
+        // A colon is dropped from the last word and no full stop is added.
+        {U"kissa juoksee :", U"kissa| |juoksee|"},
+        {U"kissa*koira", U"kissa| |koira|."},
+        // The first word keeps an opening bracket: only later words pass it on.
+        {U"[kissa] on", U"(kissa|) |on|."},
+        {U"se on vihr. ehdokas", U"se| |on| |vihr| |ehdokas|."},
+        {U"ko\u0161ki on", U"koski| |on|."},
+        {U"I did have it", U"I| |had| |it|."},
+        {U"we have had it", U"we| |had| |it|."},
+        {U"onko se ?", U"onko| |se|?"},
+        {U"kissa\njuoksee", U"kissajuoksee|."},
+        {U"he asettaa hänet syytteeseen nyt", U"he| |asettaa| |syytteeseen| |hänet| || |nyt|."},
+        // A plus sign glued to a lower-case word is spaced off.
+        {U"luku+1 on", U"luku| |+| |1| |on|."},
+    };
+    Expect_Prepared_Both_Ways(cases);
+
+    // The entry steps rewrite the stored sentence itself.
+    Prepare(U"  \"Hei\": sanoi hän  ");
+    EXPECT_EQ(SourceSentences[0], U"\"Hei\" sanoi hän");
+}
+
+TEST(PrepareSentence, EmptySentenceLeavesNoSlots) {
+    for (const Text& sentence : {Text(U""), Text(U"   ")}) {
+        SlotTags = U"xx";
+        ClassCodes = U"0103";
+        OutputSentence = U"old";
+        EXPECT_EQ(Prepare(sentence), U"");
+        EXPECT_EQ(SourceCount, 0);
+        EXPECT_EQ(Len(SlotTags), kSlotTagsLength);
+        EXPECT_TRUE(ClassCodes.empty());
+        EXPECT_TRUE(OutputSentence.empty());
+    }
+    // A sentence the split does not hold is empty too.
+    SourceSentences.ReDim(0);
+    SentenceIndex = 5;
+    Prepare_Sentence();
+    EXPECT_EQ(SourceCount, 0);
+}
+
+// A separator slot that an earlier sentence left holding a closing quote
+// does not take the place of this sentence's separator.
+TEST(PrepareSentence, SlotsOfAnEarlierSentenceAreNotRead) {
+    Prepare(U"hän sanoi \"kyllä\" eilen illalla kotona");
+    ASSERT_EQ(SourceWords[6], U"\" ");
+    EXPECT_EQ(Prepare(U"yksi kaksi kolme neljä"), U"yksi| |kaksi| |kolme| |neljä|.");
+    EXPECT_TRUE(SourceWords[9].empty());
+}
+
+// The caret of the source pane moves to each sentence that lies beyond the
+// last mark; a sentence found again at an earlier place does not move it.
+TEST(PrepareSentence, ProgressCaretInTheSourcePane) {
+    const Text working = U"Kissa juoksee.@@ Koira haukkuu.@@ Kissa juoksee.@@";
+    Form1.Text1[0].Text = working;
+    Form1.Text1[0].SelStart = 0;
+    SourceBox = 0;
+    Direction = U"QUORVA_SE";
+    SourceWords.ReDim(kSlotCount);
+    SourceSentences.ReDim(2);
+    SourceSentences[0] = U"Kissa juoksee.";
+    SourceSentences[1] = U" Koira haukkuu.";
+    SourceSentences[2] = U" Kissa juoksee.";
+    TextBuffers.ReDim(6);
+    TextBuffers[1] = working;
+    SelectionPos = 1;
+
+    SentenceIndex = 0;
+    Prepare_Sentence();
+    EXPECT_EQ(SelectionPos, 1);
+    EXPECT_EQ(Form1.Text1[0].SelStart, 0);
+
+    SentenceIndex = 1;
+    Prepare_Sentence();
+    EXPECT_EQ(SelectionPos, 18);
+    EXPECT_EQ(Form1.Text1[0].SelStart, 18);
+    EXPECT_EQ(Form1.Text1[0].SelLength, 0);
+
+    SentenceIndex = 2;
+    Prepare_Sentence();
+    EXPECT_EQ(SelectionPos, 18);
+    EXPECT_EQ(Form1.Text1[0].SelStart, 18);
+}
+
+// A sentence longer than the slots hold keeps the pieces that fit and never
+// counts slots past the end.
+TEST(PrepareSentence, OverlongSentenceStaysInsideTheSlots) {
+    Text sentence;
+    for (int i = 0; i < 1500; ++i)
+        sentence += U"sana ";
+    Prepare(sentence);
+    EXPECT_LE(SourceCount, kSlotCount);
+    EXPECT_GT(SourceCount, kSlotCount - 10);
+    EXPECT_EQ(SourceWords[1], U"sana");
+    EXPECT_EQ(SourceWords[SourceCount - 1], U"sana");
+}
+
+}  // namespace quorva
