@@ -1,0 +1,43 @@
+// The first split pass: the shortest known left part whose rest is known or
+// analysable, joined with it into one slot.
+#include "fianalyser/unknown_words/unknown_word_steps.h"
+#include "lexicon/word_lists.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+Phase First_Split_Pass(UnknownWordWork& w) {
+    for (w.FirstSplitPos = 3; w.FirstSplitPos <= Len(w.WholeWord); ++w.FirstSplitPos) {
+        LookupWord = Left(w.WholeWord, w.FirstSplitPos);
+        if (!Probe_Part(0)) continue;
+
+        LookupWord = Mid(w.WholeWord, w.FirstSplitPos + 1);
+        LookupFound = 0;
+        Probe_Part(0);
+        // A function-word rest: its leading preposition waits before the
+        // word, its leading article goes.
+        if (Found() && WordClass == 9) {
+            Text& rest = T(0);
+            long b = InStr(rest, U" ");
+            if (b > 0) {
+                if (Leads_With(rest, b, CasePrepositions)) {
+                    PendingWord = Left(rest, b - 1);
+                    Cut_Front(rest, b);
+                    WordClass = 1;
+                }
+                Drop_Leading_Articles(rest);
+            }
+        }
+        if (!Found()) Analyse_Part(w);
+        if (Found()) {
+            Join_Parts(true);
+            return Phase::Done;
+        }
+        Give_Back(w);
+        LookupWord = w.WholeWord;
+    }
+    LookupWord = w.WholeWord;
+    return Phase::Pass;
+}
+
+}  // namespace quorva

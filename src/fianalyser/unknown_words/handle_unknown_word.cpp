@@ -1,0 +1,89 @@
+// The unknown-word handler: its entry, the English-to-Finnish copy, the
+// short-word path, the guards, the whole-word lookup and the order of the
+// Finnish phases.
+#include "fianalyser/unknown_words/handle_unknown_word.h"
+
+#include "fianalyser/unknown_words/unknown_word_steps.h"
+#include "runtime/yield.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+long CompoundTriedPos = 0;
+
+namespace {
+
+// A word of fewer than 8 letters goes through as a name in lower case; a
+// final "-in" or "-n" is read as a genitive ending (but a word is never cut
+// to nothing). It is not listed.
+void Write_Short_Word() {
+    Write_Slot(LookupWord);
+    WordClass = 2;
+    Text& slot = T(0);
+    long cut = Ends_With(slot, U"in") ? 2 : Ends_With(slot, U"n") ? 1 : 0;
+    if (cut > 0 && Len(slot) > cut) {
+        slot = Left(slot, Len(slot) - cut);
+        GenitiveFlags[TargetIndex] = 1;
+    }
+}
+
+constexpr Phase (*kPhases[])(UnknownWordWork&) = {
+    Derivative_Rules,
+    First_Split_Pass,
+    Guards_And_Lainen_Family,
+    Street_Names_And_Genitive_Splits,
+    Rules_By_Ending,
+    Names_Case_Endings_And_Tripled_Letters,
+    General_Pass_Setup,
+    Prefix_Split_Pass,
+    Prefix_Route,
+    Part_By_Part_Split,
+    Unsplit_Word_Last_Resort,
+};
+
+void Handle_Finnish_Word() {
+    LookupFound = 0;
+    if (Len(LookupWord) < 8) {
+        Write_Short_Word();
+        return;
+    }
+    if (Contains(LookupWord, U":")) return;
+    if (CompoundTriedPos == SourceIndex) return;
+    CompoundTriedPos = SourceIndex;
+
+    UnknownWordWork w;
+    w.Token = S(0);
+    LookupWord = LCase(w.Token);
+    w.WholeWord = LookupWord;
+    if (Probe_Part(0)) return;
+
+    CompoundMode = true;
+    w.BaseTargetIndex = TargetIndex;
+    w.BasePlural = Plural;
+    w.BaseTense = Tense;
+    for (auto phase : kPhases) {
+        Phase result = phase(w);
+        if (result == Phase::Done) break;
+        if (result == Phase::Stop) {
+            LookupFound = 0;
+            break;
+        }
+    }
+    // The token leaves as the handler read it: an analysis of a part may
+    // have rewritten the slot.
+    S(0) = w.Token;
+}
+
+}  // namespace
+
+void Handle_Unknown_Word() {
+    Yield_To_Window();
+    // English to Finnish: the word goes through as written and is listed.
+    if (Target_Letter() == U'S') {
+        Copy_And_List(SourceWord, S(0));
+        return;
+    }
+    Handle_Finnish_Word();
+}
+
+}  // namespace quorva

@@ -1,0 +1,109 @@
+// Names and simple splits before the general compound pass: a capitalised
+// word after a capitalised word, a compound with a case ending, a word
+// written with three equal letters in a row, and a capitalised genitive name.
+#include "fianalyser/unknown_words/unknown_word_steps.h"
+#include "lexicon/word_lists.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// Two known words, or else a name: after a capitalised word a capitalised
+// word is always completed here.
+void Capitalised_Pair(UnknownWordWork& w) {
+    for (w.SplitPos = 3; w.SplitPos <= Len(w.WholeWord); ++w.SplitPos) {
+        LookupWord = Left(w.WholeWord, w.SplitPos);
+        if (!Probe_Part(0)) continue;
+        LookupWord = Mid(w.WholeWord, w.SplitPos + 1);
+        if (Probe_Part(0)) {
+            Join_Parts(false);
+            return;
+        }
+        Give_Back(w);
+    }
+    // A case ending becomes the preposition before the name.
+    LookupWord = w.WholeWord;
+    long p = InStr(CaseEndings, U" " + Right(LookupWord, 3));
+    if (p > 0) {
+        PendingWord = Case_Preposition(p, CasePrepositions);
+        LookupWord = Left(LookupWord, Len(LookupWord) - 3);
+        if (!LookupWord.empty()) LookupWord[0] = UCase_Char(LookupWord[0]);
+    }
+    Write_Slot(LookupWord);
+    Headword = LookupWord;
+    WordClass = 2;
+}
+
+// A stem of at least six letters before a case ending, split from the
+// longest first part down; the first part may stand in a genitive form.
+bool Case_Ending_Split(UnknownWordWork& w) {
+    long p = Case_Ending_Column(LookupWord);
+    if (p == 0) return false;
+    const Text stem = Left(LookupWord, Len(LookupWord) - 3);
+    PendingWord = Case_Preposition(p, CaseEndings);
+    for (w.SplitPos = Len(stem) - 3; w.SplitPos >= 3; --w.SplitPos) {
+        LookupWord = Left(stem, w.SplitPos);
+        Probe_Part(0);
+        if (!Found() && Ends_With(LookupWord, U"en")) Probe_Part(2, U"i");
+        if (!Found() && Ends_With(LookupWord, U"n")) Probe_Part(1);
+        if (!Found() && Ends_With(LookupWord, U"nnan")) Probe_Part(3, U"ta");
+        if (!Found() && Ends_With(LookupWord, U"don")) Probe_Part(3, U"to");
+        if (!Found()) continue;
+
+        LookupWord = Mid(stem, w.SplitPos + 1);
+        Probe_Part(0);
+        if (!Found() && Contains(LookupWord, U"-")) Hyphen_Part(w);
+        if (!Found()) Analyse_Part(w);
+        if (Found()) {
+            Join_Parts(false);
+            PendingWord = Case_Preposition(p, CasePrepositions);
+            return true;
+        }
+        Give_Back(w);
+    }
+    return false;
+}
+
+// Three equal letters in a row are read as two, and the word tried again.
+bool Tripled_Letters(UnknownWordWork& w) {
+    PendingWord.clear();
+    LookupWord = LCase(w.Token);
+    for (w.SplitPos = 1; w.SplitPos + 2 <= Len(LookupWord); ++w.SplitPos) {
+        const Text letter = Mid(LookupWord, w.SplitPos, 1);
+        if (Mid(LookupWord, w.SplitPos + 1, 1) != letter || Mid(LookupWord, w.SplitPos + 2, 1) != letter)
+            continue;
+        LookupWord.erase(static_cast<size_t>(w.SplitPos), 1);
+        Probe_Part(0);
+        if (!Found() && Contains(LookupWord, U"-")) Hyphen_Part(w);
+        if (!Found()) Analyse_Part(w);
+        if (Found()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Phase Names_Case_Endings_And_Tripled_Letters(UnknownWordWork& w) {
+    if (SourceIndex > 2 && Is_Capitalised(S(-2)) && Is_Capitalised(w.Token)) {
+        Capitalised_Pair(w);
+        return Phase::Done;
+    }
+    LookupWord = w.WholeWord;
+    if (Case_Ending_Split(w)) return Phase::Done;
+    if (Tripled_Letters(w)) return Phase::Done;
+
+    // A capitalised name in "-n" is a genitive; "-in" loses both letters.
+    // A name in "-nen" is a nominative and is left to the passes below.
+    const Text lower = LCase(w.Token);
+    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Ends_With(lower, U"n") && !Ends_With(lower, U"nen")) {
+        long cut = Ends_With(lower, U"in") ? 2 : 1;
+        Write_Slot(Left(w.Token, Len(w.Token) - cut));
+        WordClass = 2;
+        GenitiveFlags[TargetIndex] = 1;
+        return Phase::Done;
+    }
+    return Phase::Pass;
+}
+
+}  // namespace quorva
