@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "driver/translate.h"
 #include "driver/word_steps.h"
+#include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -128,6 +129,10 @@ void Capitalise_Two_Word_Translation() {
 
 WordPath Take_Word_To_Lookup() {
     Reset_Word_State();
+    // Compound handling runs once per word; a new word may be tried again,
+    // also in the dictionary window, whose single word never reaches the
+    // rule chain that clears the mark too.
+    CompoundTriedPos = 0;
     Clean_Token();
     Step_Over_Empty_Tokens();
     Join_Tokens();
