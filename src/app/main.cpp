@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +15,13 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/qt_front.h"
 #include "app/qt_services.h"
 #include "app/self_test.h"
 #include "runtime/channels.h"
+#include "shell/data_files.h"
 #include "shell/headless.h"
 
 using namespace quorva;
@@ -41,14 +44,92 @@ std::string Executable_Folder(const char* argv0) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-int Run_Headless(bool english_to_finnish) {
-    std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    Text result = Headless_Translate(From_Utf8(input), english_to_finnish);
+constexpr const char* kUsage =
+    "usage: quorva [--headless [--en-fi | --fi-en]]\n"
+    "  (no option)   the main window\n"
+    "  --headless    translate standard input (UTF-8 text) to standard output,\n"
+    "                Finnish to English\n"
+    "  --en-fi       with --headless: English to Finnish\n"
+    "  --fi-en       with --headless: Finnish to English (the default)\n"
+    "  --help        this text\n"
+    "  --version     the program's version\n";
+
+// The input goes to the translator in pieces of about this many lines, so
+// memory stays flat for any size of input. A piece ends only where a sentence
+// ends (a line ending in a full stop, "!" or "?", or an empty line); a text
+// with no such line is cut at the hard limit all the same.
+constexpr size_t kPieceLines = 400;
+constexpr size_t kPieceHardLimitBytes = 4 << 20;
+
+bool Ends_A_Sentence(const std::string& line) {
+    size_t end = line.find_last_not_of(" \t\r\"')]\xBB");
+    if (end == std::string::npos) return true;  // an empty line ends a paragraph
+    // "\xBB" is the last byte of a UTF-8 closing guillemet.
+    char c = line[end];
+    return c == '.' || c == '!' || c == '?';
+}
+
+bool g_noted_encoding = false;
+
+// Translates one piece of whole lines and writes exactly one output line per
+// input line.
+bool Translate_Piece(const std::string& piece, size_t lines, bool english_to_finnish) {
+    Text input;
+    if (Is_Valid_Utf8(piece)) {
+        input = From_Utf8(piece);
+    } else {
+        // Not UTF-8: the program's own file encoding is the likeliest.
+        if (!g_noted_encoding)
+            std::fprintf(stderr, "quorva: the input is not valid UTF-8; it is read as Windows-1252\n");
+        g_noted_encoding = true;
+        input = From_Cp1252(piece);
+    }
+    Text result = Headless_Translate(input, english_to_finnish);
     // The pane holds CR LF line breaks; standard output gets plain LF.
     std::string out = To_Utf8(Replace(result, CRLF, U"\n"));
-    if (!out.empty() && out.back() != '\n') out += '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    size_t written = 1;
+    for (char c : out)
+        if (c == '\n') ++written;
+    out += '\n';
+    // A line the translation lost still gets its (empty) output line.
+    for (; written < lines; ++written)
+        out += '\n';
+    return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+}
+
+int Run_Headless(bool english_to_finnish) {
+    std::vector<Text> problems = Data_File_Problems();
+    if (!problems.empty()) {
+        for (const Text& problem : problems)
+            std::fprintf(stderr, "quorva: %s\n", To_Utf8(problem).c_str());
+        return 1;
+    }
+    std::string piece, line;
+    size_t lines = 0;
+    bool ok = true;
+    while (std::getline(std::cin, line)) {
+        piece += line;
+        piece += '\n';
+        ++lines;
+        if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kPieceHardLimitBytes) {
+            ok = Translate_Piece(piece, lines, english_to_finnish) && ok;
+            piece.clear();
+            lines = 0;
+        }
+    }
+    if (lines > 0) ok = Translate_Piece(piece, lines, english_to_finnish) && ok;
+    return std::fflush(stdout) == 0 && ok ? 0 : 1;
+}
+
+// The window needs a display; without one Qt would abort.
+bool Display_Available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform && *platform;
 }
 
 }  // namespace
@@ -58,17 +139,33 @@ int main(int argc, char** argv) {
     bool english_to_finnish = false;
     bool self_test = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0)
+        if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
-        else if (std::strcmp(argv[i], "--en-fi") == 0)
+        } else if (std::strcmp(argv[i], "--en-fi") == 0) {
             english_to_finnish = true;
-        else if (std::strcmp(argv[i], "--fi-en") == 0)
+        } else if (std::strcmp(argv[i], "--fi-en") == 0) {
             english_to_finnish = false;
-        else if (std::strcmp(argv[i], "--self-test") == 0)
+        } else if (std::strcmp(argv[i], "--self-test") == 0) {
             self_test = true;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quorva %s\n", QUORVA_VERSION);
+            return 0;
+        } else {
+            std::fprintf(stderr, "quorva: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
     }
     Set_Program_Folder(Executable_Folder(argc > 0 ? argv[0] : nullptr));
     if (headless) return Run_Headless(english_to_finnish);
+    if (!Display_Available()) {
+        std::fprintf(stderr,
+                     "quorva: no display to open the window on; use --headless to translate "
+                     "standard input (see --help)\n");
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorva"));
@@ -84,6 +181,15 @@ int main(int argc, char** argv) {
         });
         front.Start([&front] { QApplication::exit(Run_Self_Test(front)); });
     } else {
+        // A missing or damaged data file is named before the window opens;
+        // the window still opens, so the user can read the message in it.
+        std::vector<Text> problems = Data_File_Problems();
+        if (!problems.empty()) {
+            QString message;
+            for (const Text& problem : problems)
+                message += QString::fromStdString(To_Utf8(problem)) + QLatin1Char('\n');
+            QMessageBox::critical(nullptr, QStringLiteral("Quorva"), message);
+        }
         front.Start();
     }
     return app.exec();

@@ -5,6 +5,7 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
+#include "dictionary/user_database.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
@@ -222,7 +223,7 @@ void Look_Up_Word(long cut, Text& ending) {
     }
 
     // The user's own database comes first.
-    LookupFound = InStr(TextBuffers[2], LF + LookupStem + U"{");
+    LookupFound = Find_User_Entry(LookupStem);
     Yield_To_Window();
     if (LookupFound > 0) {
         Take_User_Database_Hit();
@@ -347,7 +348,7 @@ void Look_Up_Word(long cut, TextView ending) {
 }
 
 bool In_User_Database(TextView word) {
-    return !word.empty() && InStr(TextBuffers[2], LF + Text(word) + U"{") > 0;
+    return !word.empty() && Find_User_Entry(word) > 0;
 }
 
 }  // namespace quorva

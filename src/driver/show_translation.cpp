@@ -32,11 +32,26 @@ Text Layout_Form(TextView sentence) {
     return Squeeze_Blanks(s);
 }
 
+bool Has_Word_Character(TextView s) {
+    for (Char c : s)
+        if (Is_Letter(c) || Is_Digit(c)) return true;
+    return false;
+}
+
 // The translation of sentence i as it goes into the text; a sentence that the
 // run did not reach keeps its source text.
 Text Laid_In_Translation(long i) {
     Text translation = Translations[i];
     if (translation == LayoutSentences[i]) return Layout_Form(translation);
+    // A translation that came out empty (nothing but marks) never swallows
+    // its sentence: the source text stays, with the line breaks the
+    // translation carried.
+    if (!Has_Word_Character(translation) && Has_Word_Character(LayoutSentences[i])) {
+        Text breaks;
+        for (Char c : translation)
+            if (c == U'\r' || c == U'\n') breaks += c;
+        return Layout_Form(LayoutSentences[i]) + breaks;
+    }
     // A one-word translation loses its final dot.
     if (InStr(translation, U" ") == 0 && Ends_With(translation, U"."))
         translation = Replace(translation, U".", U"");

@@ -71,6 +71,41 @@ void Mark_Dashes_Between_Digits(Text& text) {
     Yield_To_Window();
 }
 
+// A sentence of more words than its slots hold (a pasted list, a text
+// without full stops) goes on in a next sentence: a blank after every so many
+// words becomes a sentence mark, so no word is cut off.
+constexpr long kMostWordsInSentence = 400;
+
+void Mark_Over_Long_Sentences(Text& text) {
+    Text out;
+    out.reserve(text.size() + text.size() / 512);
+    long words = 0;
+    bool in_word = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, U"@@") == 0) {
+            out += U"@@";
+            ++i;
+            words = 0;
+            in_word = false;
+            continue;
+        }
+        Char c = text[i];
+        if (c == U' ') {
+            if (in_word && ++words >= kMostWordsInSentence) {
+                out += U"@@";
+                words = 0;
+                in_word = false;
+                continue;
+            }
+            in_word = false;
+        } else {
+            in_word = true;
+        }
+        out += c;
+    }
+    text = std::move(out);
+}
+
 // A dot followed by anything but a blank, a line break or nothing does not
 // end a sentence.
 void Protect_Dots(Text& text) {
@@ -109,6 +144,7 @@ void Split_Sentences() {
     text = Replace(text, U"@@ @@", U"@@");
     text = Replace(text, U"@@@@", U"@@");
     text = Replace(text, U". ", U"@@");
+    Mark_Over_Long_Sentences(text);
     TextBuffers[1] = text;
 
     // The pieces between the marks, empty ones included.

@@ -1,6 +1,7 @@
 // The translation run: set-up, the sentence loop with the clean-up of each
 // sentence's tokens, and the end of each sentence. The body of the word loop
 // is in word_loop.cpp.
+#include "dictionary/user_database.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "lexicon/word_lists.h"
@@ -59,10 +60,9 @@ void Read_User_Database() {
     }
     Text contents;
     if (!Read_Whole_File(UserDatabaseFile, contents)) return;
-    // The lookup finds an entry by the line break before it; a file written
-    // without its opening line break still has its first entry found.
-    if (!Starts_With(contents, U"\n") && !Starts_With(contents, U"\r\n")) contents = CRLF + contents;
-    TextBuffers[2] = contents;
+    // Lines ended by CR LF, LF or CR alike; lines that are not entries are
+    // left out, so nothing but a translation is ever copied out of the file.
+    Set_User_Database(contents);
 }
 
 void Set_Up_Run() {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -76,7 +77,8 @@ std::shared_ptr<const std::string> Load_File(TextView name) {
     size_t got = std::fread(data.data(), 1, data.size(), file);
     data.resize(got);
     char more[4096];
-    for (size_t n; (n = std::fread(more, 1, sizeof more, file)) > 0;) data.append(more, n);
+    for (size_t n; (n = std::fread(more, 1, sizeof more, file)) > 0;)
+        data.append(more, n);
     std::fclose(file);
     entry.bytes = std::make_shared<const std::string>(std::move(data));
     entry.mtime = mtime;
@@ -94,10 +96,16 @@ void Close(Channel& c) {
 
 }  // namespace
 
-void Set_Program_Folder(const std::string& path) { g_folder = path.empty() ? "." : path; }
-const std::string& Program_Folder() { return g_folder; }
+void Set_Program_Folder(const std::string& path) {
+    g_folder = path.empty() ? "." : path;
+}
+const std::string& Program_Folder() {
+    return g_folder;
+}
 
-bool Change_To_Program_Folder() { return ::chdir(g_folder.c_str()) == 0; }
+bool Change_To_Program_Folder() {
+    return ::chdir(g_folder.c_str()) == 0;
+}
 
 std::string Resolve_File(TextView name) {
     std::string wanted = To_Utf8(name);
@@ -122,6 +130,13 @@ long File_Length(TextView name) {
     std::error_code ec;
     auto size = fs::file_size(Resolve_File(name), ec);
     return ec ? -1 : static_cast<long>(size);
+}
+
+bool Truncate_File(TextView name, long length) {
+    if (length < 0) return false;
+    std::error_code ec;
+    fs::resize_file(Resolve_File(name), static_cast<uintmax_t>(length), ec);
+    return !ec;
 }
 
 bool Delete_File(TextView name) {
@@ -149,7 +164,9 @@ void Serve_From_Memory(TextView name, std::string bytes) {
     Memory_Files()[LCase(name)] = std::make_shared<const std::string>(std::move(bytes));
 }
 
-void Forget_Memory_Files() { Memory_Files().clear(); }
+void Forget_Memory_Files() {
+    Memory_Files().clear();
+}
 
 bool Open_Channel(int ch, TextView name, ChannelMode mode) {
     Channel* c = Get(ch);
@@ -228,7 +245,8 @@ bool Line_Input(int ch, Text& line) {
     const std::string& b = *c->bytes;
     if (c->pos >= b.size()) return false;
     size_t start = c->pos, end = start;
-    while (end < b.size() && b[end] != '\r' && b[end] != '\n') ++end;
+    while (end < b.size() && b[end] != '\r' && b[end] != '\n')
+        ++end;
     line = From_Cp1252(std::string_view(b).substr(start, end - start));
     if (end < b.size() && b[end] == '\r') ++end;
     if (end < b.size() && b[end] == '\n') ++end;
@@ -236,14 +254,29 @@ bool Line_Input(int ch, Text& line) {
     return true;
 }
 
+namespace {
+long g_write_budget = -1;
+}  // namespace
+
+void Fail_Writes_After(long bytes) {
+    g_write_budget = bytes;
+}
+
 bool Print_Text(int ch, TextView text) {
     Channel* c = Get(ch);
     if (!c || !c->open || !c->file) return false;
     std::string bytes = To_Cp1252(text);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), c->file) == bytes.size();
+    size_t allowed = bytes.size();
+    if (g_write_budget >= 0) {
+        allowed = std::min(allowed, static_cast<size_t>(g_write_budget));
+        g_write_budget -= static_cast<long>(allowed);
+    }
+    bool ok = std::fwrite(bytes.data(), 1, allowed, c->file) == bytes.size();
     return std::fflush(c->file) == 0 && ok;
 }
 
-bool Print_Line(int ch, TextView line) { return Print_Text(ch, Text(line) + CRLF); }
+bool Print_Line(int ch, TextView line) {
+    return Print_Text(ch, Text(line) + CRLF);
+}
 
 }  // namespace quorva

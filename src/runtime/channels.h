@@ -32,6 +32,8 @@ long File_Length(TextView name);  // -1 when there is no such file
 bool Delete_File(TextView name);
 bool Read_Whole_File(TextView name, Text& out);
 bool Write_Whole_File(TextView name, TextView contents);
+// Cuts the file back to its first `length` bytes (a failed append undone).
+bool Truncate_File(TextView name, long length);
 // Serves `bytes` (Windows-1252) as the file `name` for reading until
 // Forget_Memory_Files(); used by tests and by callers that build a file in memory.
 void Serve_From_Memory(TextView name, std::string bytes);
@@ -65,16 +67,19 @@ bool Line_Input(int ch, Text& line);
 // Appends `line` and CR LF to a writing channel; false when that fails.
 bool Print_Line(int ch, TextView line);
 bool Print_Text(int ch, TextView text);
+// For tests: writes through channels fail once `bytes` more bytes have been
+// written, as on a full disk (the bytes before are written); -1 lifts it.
+void Fail_Writes_After(long bytes);
 
 // RAII hold of a channel for the length of a piece of work.
 class ChannelHold {
-public:
+  public:
     explicit ChannelHold(int ch) : ch_(ch) { Hold_Channel(ch_); }
     ~ChannelHold() { Release_Channel(ch_); }
     ChannelHold(const ChannelHold&) = delete;
     ChannelHold& operator=(const ChannelHold&) = delete;
 
-private:
+  private:
     int ch_;
 };
 

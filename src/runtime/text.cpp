@@ -18,16 +18,20 @@ namespace {
 
 // Windows-1252 0x80..0x9F; the five unassigned codes map to the C1 controls
 // of the same number, so every byte survives a round trip.
-constexpr Char kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr Char kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-size_t Clamp_Start(long start) { return start < 1 ? 0 : static_cast<size_t>(start - 1); }
+size_t Clamp_Start(long start) {
+    return start < 1 ? 0 : static_cast<size_t>(start - 1);
+}
 
 }  // namespace
 
-long Len(TextView s) { return static_cast<long>(s.size()); }
+long Len(TextView s) {
+    return static_cast<long>(s.size());
+}
 
 Text Left(TextView s, long n) {
     if (n <= 0) return Text();
@@ -50,17 +54,22 @@ void Mid_Set(Text& s, long start, long length, TextView with) {
     if (start < 1 || static_cast<size_t>(start) > s.size() || length <= 0) return;
     size_t pos = static_cast<size_t>(start - 1);
     size_t n = std::min({static_cast<size_t>(length), with.size(), s.size() - pos});
-    for (size_t i = 0; i < n; ++i) s[pos + i] = with[i];
+    for (size_t i = 0; i < n; ++i)
+        s[pos + i] = with[i];
 }
 
-void Mid_Set(Text& s, long start, TextView with) { Mid_Set(s, start, Len(with), with); }
+void Mid_Set(Text& s, long start, TextView with) {
+    Mid_Set(s, start, Len(with), with);
+}
 
 Char Char_At(TextView s, long pos) {
     if (pos < 1 || static_cast<size_t>(pos) > s.size()) return U'\0';
     return s[static_cast<size_t>(pos - 1)];
 }
 
-long InStr(TextView s, TextView find) { return InStr(1, s, find); }
+long InStr(TextView s, TextView find) {
+    return InStr(1, s, find);
+}
 
 long InStr(long start, TextView s, TextView find) {
     if (start < 1) start = 1;
@@ -79,8 +88,12 @@ long InStrRev(TextView s, TextView find, long start) {
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
-bool Contains(TextView s, TextView find) { return find.empty() || Find_Text(s, find) != TextView::npos; }
-bool Starts_With(TextView s, TextView prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool Contains(TextView s, TextView find) {
+    return find.empty() || Find_Text(s, find) != TextView::npos;
+}
+bool Starts_With(TextView s, TextView prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 bool Ends_With(TextView s, TextView suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -103,37 +116,52 @@ Text Replace(TextView s, TextView find, TextView with) {
 
 Text LTrim(TextView s) {
     size_t i = 0;
-    while (i < s.size() && s[i] == U' ') ++i;
+    while (i < s.size() && s[i] == U' ')
+        ++i;
     return Text(s.substr(i));
 }
 
 Text RTrim(TextView s) {
     size_t n = s.size();
-    while (n > 0 && s[n - 1] == U' ') --n;
+    while (n > 0 && s[n - 1] == U' ')
+        --n;
     return Text(s.substr(0, n));
 }
 
 Text Trim(TextView s) {
     size_t first = 0;
     size_t end = s.size();
-    while (end > 0 && s[end - 1] == U' ') --end;
-    while (first < end && s[first] == U' ') ++first;
+    while (end > 0 && s[end - 1] == U' ')
+        --end;
+    while (first < end && s[first] == U' ')
+        ++first;
     return Text(s.substr(first, end - first));
 }
 
-Text Space(long n) { return n > 0 ? Text(static_cast<size_t>(n), U' ') : Text(); }
-Text String_Of(long n, Char c) { return n > 0 ? Text(static_cast<size_t>(n), c) : Text(); }
-Text Reverse(TextView s) { return Text(s.rbegin(), s.rend()); }
+Text Space(long n) {
+    return n > 0 ? Text(static_cast<size_t>(n), U' ') : Text();
+}
+Text String_Of(long n, Char c) {
+    return n > 0 ? Text(static_cast<size_t>(n), c) : Text();
+}
+Text Reverse(TextView s) {
+    return Text(s.rbegin(), s.rend());
+}
 
 Char LCase_Char(Char c) {
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     switch (c) {
-        case 0x0160: return 0x0161;
-        case 0x0152: return 0x0153;
-        case 0x017D: return 0x017E;
-        case 0x0178: return 0x00FF;
-        default: return c;
+        case 0x0160:
+            return 0x0161;
+        case 0x0152:
+            return 0x0153;
+        case 0x017D:
+            return 0x017E;
+        case 0x0178:
+            return 0x00FF;
+        default:
+            return c;
     }
 }
 
@@ -141,30 +169,45 @@ Char UCase_Char(Char c) {
     if (c >= U'a' && c <= U'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
-        case 0x0161: return 0x0160;
-        case 0x0153: return 0x0152;
-        case 0x017E: return 0x017D;
-        case 0x00FF: return 0x0178;
-        default: return c;
+        case 0x0161:
+            return 0x0160;
+        case 0x0153:
+            return 0x0152;
+        case 0x017E:
+            return 0x017D;
+        case 0x00FF:
+            return 0x0178;
+        default:
+            return c;
     }
 }
 
 Text LCase(TextView s) {
     Text out(s);
-    for (auto& c : out) c = LCase_Char(c);
+    for (auto& c : out)
+        c = LCase_Char(c);
     return out;
 }
 
 Text UCase(TextView s) {
     Text out(s);
-    for (auto& c : out) c = UCase_Char(c);
+    for (auto& c : out)
+        c = UCase_Char(c);
     return out;
 }
 
-bool Is_Lower(Char c) { return UCase_Char(c) != c || c == 0xDF; }
-bool Is_Upper(Char c) { return LCase_Char(c) != c; }
-bool Is_Letter(Char c) { return Is_Lower(c) || Is_Upper(c); }
-bool Is_Digit(Char c) { return c >= U'0' && c <= U'9'; }
+bool Is_Lower(Char c) {
+    return UCase_Char(c) != c || c == 0xDF;
+}
+bool Is_Upper(Char c) {
+    return LCase_Char(c) != c;
+}
+bool Is_Letter(Char c) {
+    return Is_Lower(c) || Is_Upper(c);
+}
+bool Is_Digit(Char c) {
+    return c >= U'0' && c <= U'9';
+}
 bool Is_Vowel(Char c) {
     Char l = LCase_Char(c);
     return l == U'a' || l == U'e' || l == U'i' || l == U'o' || l == U'u' || l == U'y' || l == 0xE4 ||
@@ -176,7 +219,8 @@ double Val(TextView s) {
     std::string digits;
     size_t i = 0;
     auto skip = [&] {
-        while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r')) ++i;
+        while (i < s.size() && (s[i] == U' ' || s[i] == U'\t' || s[i] == U'\n' || s[i] == U'\r'))
+            ++i;
     };
     skip();
     if (i + 1 < s.size() && s[i] == U'&' && (s[i + 1] == U'H' || s[i + 1] == U'h')) {
@@ -271,7 +315,9 @@ Text Hex_Text(long value) {
     return From_Cp1252(buf);
 }
 
-Text CStr(long n) { return From_Cp1252(std::to_string(n)); }
+Text CStr(long n) {
+    return From_Cp1252(std::to_string(n));
+}
 
 Text CStr(double d) {
     if (std::floor(d) == d && std::fabs(d) < 1e15) return CStr(static_cast<long>(d));
@@ -306,7 +352,8 @@ int Asc(TextView s) {
 Text From_Cp1252(std::string_view bytes) {
     Text out;
     out.reserve(bytes.size());
-    for (char b : bytes) out.push_back(Cp1252_To_Char(static_cast<unsigned char>(b)));
+    for (char b : bytes)
+        out.push_back(Cp1252_To_Char(static_cast<unsigned char>(b)));
     return out;
 }
 
@@ -318,6 +365,29 @@ std::string To_Cp1252(TextView s) {
         out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return out;
+}
+
+bool Is_Valid_Utf8(std::string_view bytes) {
+    size_t i = 0, n = bytes.size();
+    while (i < n) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= n) return false;
+        uint32_t c = b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cb = static_cast<unsigned char>(bytes[i + k]);
+            if ((cb & 0xC0) != 0x80) return false;
+            c = (c << 6) | (cb & 0x3F);
+        }
+        static constexpr uint32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
 }
 
 Text From_Utf8(std::string_view bytes) {
@@ -424,7 +494,8 @@ size_t Find_Text(TextView s, TextView find, size_t from) {
     while (i + 3 <= last_start) {
         const __m128i chars_a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + a));
         const __m128i chars_b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + b));
-        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(chars_a, want_a), _mm_cmpeq_epi32(chars_b, want_b));
+        const __m128i both =
+            _mm_and_si128(_mm_cmpeq_epi32(chars_a, want_a), _mm_cmpeq_epi32(chars_b, want_b));
         unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(both)));
         while (mask != 0) {
             const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));

@@ -62,8 +62,8 @@ Text UCase(TextView s);
 bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
 bool Is_Upper(Char c);
 bool Is_Lower(Char c);
-bool Is_Digit(Char c);   // 0-9
-bool Is_Vowel(Char c);   // Finnish and English vowels, either case: aeiouyäöå
+bool Is_Digit(Char c);  // 0-9
+bool Is_Vowel(Char c);  // Finnish and English vowels, either case: aeiouyäöå
 
 // ---- numbers -------------------------------------------------------------
 // The leading number of a text: blanks are skipped, an optional sign, digits,
@@ -96,6 +96,8 @@ Text From_Cp1252(std::string_view bytes);
 std::string To_Cp1252(TextView s);
 // Invalid UTF-8 is replaced by U+FFFD, never an error.
 Text From_Utf8(std::string_view bytes);
+// Every byte sequence is well-formed UTF-8 (no overlong form, no surrogate).
+bool Is_Valid_Utf8(std::string_view bytes);
 std::string To_Utf8(TextView s);
 
 // Line breaks in the panes are CR LF, as the original's text boxes hold them.

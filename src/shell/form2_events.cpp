@@ -145,10 +145,20 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     if (first == UCase(first)) code = U"{2}";
 
     Close_All_Channels();
+    // All or nothing: a save that fails part-way (a full disk) cuts both files
+    // back to what they held, so no partial line is left for the next save to
+    // be glued to.
+    long source_length = File_Length(source_file), other_length = File_Length(other_file);
+    auto undo = [&] {
+        Close_All_Channels();
+        Truncate_File(source_file, source_length);
+        Truncate_File(other_file, other_length);
+        failed();
+    };
     if (Check1[0].Value() == vbChecked && !Append_Entry(source_file, source + code + translation))
-        return failed();
+        return undo();
     if (Check1[1].Value() == vbChecked && !Append_Entry(other_file, translation + code + source))
-        return failed();
+        return undo();
 
     Text1[0].Text.clear();
     Text1[1].Text.clear();

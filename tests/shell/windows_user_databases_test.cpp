@@ -163,5 +163,54 @@ TEST_F(UserDatabasesWindowTest, ActivationTakesOverNewWordsAndKeepsWorkInProgres
     EXPECT_TRUE(Form1.Text1[1].Has_Focus());
 }
 
+TEST_F(UserDatabasesWindowTest, ASaveThatFailsPartWayLeavesBothFilesAsTheyWere) {
+    ScopedScriptedUi ui;
+    Form2.Show();
+    Type_Pair(U"kissa", U"tiger");
+    Form2.Image3.Fire_Click();
+    const std::string finnish = File_Bytes("Finnish.oma"), english = File_Bytes("English.oma");
+
+    // The disk fills after a few bytes of the first file, then in the second.
+    for (long budget : {3L, 14L}) {
+        Fail_Writes_After(budget);
+        Type_Pair(U"koira", U"wolf");
+        Form2.Image3.Fire_Click();
+        Fail_Writes_After(-1);
+        ASSERT_FALSE(ui.Boxes.empty()) << budget;
+        EXPECT_EQ(ui.Boxes.back().Prompt, U"fi444");
+        EXPECT_EQ(File_Bytes("Finnish.oma"), finnish) << budget;
+        EXPECT_EQ(File_Bytes("English.oma"), english) << budget;
+    }
+    // The next save stands on a line of its own and is found.
+    Form2.Image3.Fire_Click();
+    EXPECT_EQ(File_Bytes("Finnish.oma"), finnish + "koira{1}wolf\r\n");
+    EXPECT_EQ(File_Bytes("English.oma"), english + "wolf{1}koira\r\n");
+    Form2.Hide();
+    Form1.Text1[0].Text = U"Koira.";
+    Form1.Translate_Now();
+    EXPECT_NE(LCase(Form1.Text1[1].Text).find(U"wolf"), Text::npos) << To_Utf8(Form1.Text1[1].Text);
+}
+
+TEST_F(UserDatabasesWindowTest, AUserDatabaseIsReadWhateverItsLineEnds) {
+    ScopedScriptedUi ui;
+    const std::string files[] = {
+        "\nkissa{1}tiger\nlintu{1}eagle\nkoira{1}wolf\n",  // LF
+        "\rkissa{1}tiger\rlintu{1}eagle\rkoira{1}wolf",    // CR, no last break
+        "kissa{1}tiger\r\nlintu{1}eagle\r\nkoira{1}wolf",  // CR LF, no first break
+        // Malformed lines and an empty translation are skipped, never copied out.
+        "\r\nkissa\r\n{1}x\r\nkissa{1}\r\nkissa{x}y\r\nkissa{1}tiger\r\n",
+    };
+    for (const std::string& bytes : files) {
+        std::ofstream((folder_ / "Finnish.oma").string(), std::ios::binary) << bytes;
+        Form1.Text1[0].Text = U"Kissa.";
+        Form1.Text1[1].Text.clear();
+        Form1.Translate_Now();
+        const Text& out = Form1.Text1[1].Text;
+        EXPECT_NE(out.find(U"iger"), Text::npos) << bytes << " gave " << To_Utf8(out);
+        EXPECT_EQ(out.find_first_of(U"{}"), Text::npos) << bytes << " gave " << To_Utf8(out);
+        EXPECT_EQ(out.find(U"eagle"), Text::npos) << bytes << " gave " << To_Utf8(out);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -27,12 +27,11 @@ constexpr Window kNounWindows[] = {{0, -1}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 
 // the index block that the last lookup loaded; the rest are misses without
 // a lookup.
 bool Candidate_Exists(const Text& candidate) {
+    if (In_User_Database(candidate)) return true;
     static thread_local Text key;
     key.assign(U"\n");
     key.append(candidate);
-    key.push_back(U'{');
-    if (TextBuffers[2].find(key) != Text::npos) return true;
-    key.back() = U';';
+    key.push_back(U';');
     return IndexBlock[1].find(key) != Text::npos;
 }
 

@@ -1,0 +1,16 @@
+// The data files the program reads from its folder, checked before the first
+// translation, so that a missing or damaged file is reported by name instead
+// of showing as a poor translation.
+#pragma once
+
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+// One line per data file that is missing or cannot be used, naming the file
+// and what is wrong with it; empty when all are usable.
+std::vector<Text> Data_File_Problems();
+
+}  // namespace quorva

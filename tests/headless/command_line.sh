@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The program's command line and its headless mode on bad input: what a user
+# sees on standard output and standard error, and the exit code.
+#   command_line.sh <quorva executable>
+set -uo pipefail
+QUORVA=$1
+FAILED=0
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+fail() {
+  echo "FAIL: $*"
+  FAILED=1
+}
+
+# expect <name> <expected exit code> <pattern on stdout+stderr or ""> -- command...
+expect() {
+  local name=$1 code=$2 pattern=$3
+  shift 4
+  local out rc
+  out=$("$@" 2>&1)
+  rc=$?
+  [[ $rc == "$code" ]] || fail "$name: exit code $rc, expected $code; output: ${out:0:300}"
+  if [[ -n $pattern ]] && ! grep -qE -- "$pattern" <<<"$out"; then
+    fail "$name: output does not match /$pattern/: ${out:0:300}"
+  fi
+}
+
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$QUORVA" "$@"; }
+
+expect "help" 0 "--headless.*" -- headless --help
+expect "help names the direction" 0 "--en-fi" -- headless --help
+expect "version" 0 "^quorva [0-9]+\.[0-9]+" -- headless --version
+expect "unknown option" 2 "unknown option '--frobnicate'" -- headless --frobnicate
+expect "window without a display" 1 "--headless" -- headless
+
+# One output line for every input line, also where a sentence used to come
+# out empty.
+input=$'Hän lähti. ...ja sitten tuli talo.\n...Talo on iso.\nMinä a.\n\nTalo on a.\n'
+lines_in=$(printf '%s' "$input" | wc -l)
+out=$(printf '%s' "$input" | headless --headless)
+lines_out=$(printf '%s\n' "$out" | wc -l)
+[[ $lines_in == "$lines_out" ]] || fail "line count: $lines_in in, $lines_out out: $out"
+grep -qiE "house|talo" <<<"$(sed -n 2p <<<"$out")" || fail "a sentence led by dots came out empty: $out"
+[[ -n $(sed -n 3p <<<"$out") ]] || fail "a sentence ending in a lone 'a' came out empty: $out"
+
+# A sentence longer than the slots of one sentence loses no word.
+words=$(python3 -c "print(' '.join(['talo']*3000)+'.')" 2>/dev/null || printf 'talo %.0s' $(seq 3000))
+count=$(printf '%s\n' "$words" | headless --headless | wc -w)
+((count >= 3000)) || fail "a 3000-word sentence came out with $count words"
+
+# Input that is not UTF-8 is read as Windows-1252, with a note.
+out=$(printf 'P\xe4iv\xe4\n' | headless --headless 2>"$WORK/err")
+grep -q "Windows-1252" "$WORK/err" || fail "no note on an input that is not UTF-8"
+grep -q "ä" <<<"$out" || [[ $out != *$'\xef\xbf\xbd'* ]] || fail "Windows-1252 input gave replacement characters: $out"
+
+# Missing or damaged data files are named, with a non-zero exit.
+bin=$(dirname "$QUORVA")
+for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-finnish.wds; do
+  folder="$WORK/$damage"
+  mkdir -p "$folder"
+  cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$folder"/
+  kind=${damage%%-*}
+  file=${damage#*-}
+  case $kind in
+    missing) rm "$folder/$file" ;;
+    empty) : >"$folder/$file" ;;
+    nobreaks) head -c 200000 "$bin/$file" | tr -d '\r\n' >"$folder/$file" ;;
+  esac
+  out=$(printf 'Talo on suuri.\n' | env -u DISPLAY "$folder/quorva" --headless 2>&1)
+  rc=$?
+  [[ $rc != 0 ]] || fail "$damage: exit code 0"
+  grep -q "$file" <<<"$out" || fail "$damage: the message does not name $file: ${out:0:300}"
+  (( ${#out} < 2000 )) || fail "$damage: ${#out} characters of output"
+done
+
+exit $FAILED
