@@ -111,7 +111,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         if (InList(T(0), U"*i have*you have*we have*they have*", U'*')) T(0) = U"do " + T(0);
         if (InList(T(0), U"*he has*she has*it has*", U'*')) T(0) = U"does " + T(0);
     }
-    if (!Headword.empty() && InList(Headword, Postpositions)) WordClass = 81;
+    if (!Headword.empty() && In_Long_List(Headword, Postpositions)) WordClass = 81;
     if (T(0) == U"princess") PossessivePronoun = U"her";
     if (T(0) == U"increase" && SourceWord == U"lisää" && (SourceIndex + 2 > SourceCount || S(1) != U" ")) {
         T(0) = U"adds";
@@ -124,7 +124,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Consume(2);
     }
     // A month or weekday takes the day number after it.
-    if (InList(LCase(T(0)), LCase(DateWords)) && Ends_In_Digit(S(2))) {
+    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), LCase(DateWords))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
