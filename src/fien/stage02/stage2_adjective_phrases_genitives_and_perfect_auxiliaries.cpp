@@ -1,0 +1,198 @@
+// Stage 2: an adjective and the noun after it (elative phrases, genitives
+// with "'s", adverbs in -sesti, "even" before a comparative), translative
+// "to be" phrases, the auxiliaries of perfects and negated perfects, numbers,
+// "no" for a leading "not", and "could" for a verb of accompanying.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Every whole word `be` of the slot becomes `have` when the slot ends in it.
+void Final_Word_To(Text& slot, TextView be, TextView have) {
+    if (Ends_With(slot, be)) slot = Replace_Word(slot, be, have);
+}
+
+// The perfect auxiliary in the slot before a participle: a slot that is, or
+// ends in, a form of "be" takes "have" or "has".
+void Perfect_Auxiliary_Before() {
+    Text& prev = T(-2);
+    if (InList(LCase(prev), U" am are be ")) prev = U"have";
+    if (Ends_With(prev, U" am") || Ends_With(prev, U" be")) prev = Left(prev, Len(prev) - 2) + U"have";
+    if (Ends_With(prev, U" are")) prev = Left(prev, Len(prev) - 3) + U"have";
+    if (InList(LCase(prev), U" is ")) prev = U"has";
+}
+
+// The same two slots further back.
+void Perfect_Auxiliary_Two_Back() {
+    Text& slot = T(-4);
+    if (InList(slot, U" am is are be ")) slot = U"have";
+    Final_Word_To(slot, U" am", U" have");
+    Final_Word_To(slot, U" is", U" has");
+    Final_Word_To(slot, U" be", U" have");
+    Final_Word_To(slot, U" are", U" have");
+}
+
+}  // namespace
+
+bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
+    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support") WordClass = 2;
+    if (T(0) == U"then") return Complete(U"88");
+    // An adjective and an elative noun: the preposition leads the phrase.
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" sta stä ")) {
+        const Text article = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + article + T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // A capitalised possessor after a verb: "Pekka's house".
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
+        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U"'s " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && T(0) == U"to times" && InList(T(-2), NumberWords)) {
+        Merge_Back(2, U"around " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // An adverb in -sesti and its adjective, and "entistä" before a
+    // comparative, go on as one word.
+    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ends_With(S(-2), U"sesti")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(-2) == U"entistä") {
+        Merge_Back(2, U"even " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
+        Final_Word_To(T(-2), U" was", U" had");
+        Final_Word_To(T(-2), U" were", U" had");
+    }
+    // The previous slot already begins with the waiting preposition.
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), PendingWord + U" ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"will be" && TagAt(TargetIndex - 2) == U"pr") {
+        Set_Tag_At(TargetIndex, U"pp");
+        PendingWord = U"is";
+    }
+    if (CodesEnd(U"88") && WordClass == 81 && Ends_With(S(-2), U"misen")) Set_Code_At(TargetIndex - 2, U"01");
+    // Two translatives: one "to be" phrase.
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi") &&
+        Starts_With(T(-2), U"to be ")) {
+        T(0) = Replace(T(0), U"to be ", U"");
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && Ends_With(SourceWord, U"ksi") &&
+        Starts_With(T(-2), U"to be ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    // A base-form verb closing the sentence goes before the noun.
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && SourceIndex + 2 > SourceCount &&
+        !PrevPendingWord.empty()) {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ends_In(SourceWord, 3, U" lla llä ") &&
+        TagAt(TargetIndex - 2) == U"pr" && PrevPendingWord != PendingWord)
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // Two genitives joined by "and": one slot.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" &&
+        TagAt(TargetIndex - 4) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(2);
+        return true;
+    }
+    // The first member of a hyphenated pair ("auto- ja ...") is a possessor.
+    if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() &&
+        Ends_With(T(-2), U" and") && S(-3) == U"- " && TagAt(TargetIndex - 2) == U"  ")
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    // A negated auxiliary before a participle: "has not", "have not".
+    const long aux = First_Code_Pos(U"95");
+    if (aux > 0 && WordClass == 3 && Tense > 1) {
+        if (TargetWords[aux] == U"is not") {
+            TargetWords[aux] = U"has not";
+            Set_Code_At(aux, U"88");
+        }
+        if (TargetWords[aux] == U"are not") {
+            TargetWords[aux] = U"have not";
+            Set_Code_At(aux, U"88");
+        }
+    }
+    const long verb = First_Code_Pos(U"03");
+    if (verb > 0 && WordClass == 5 && PendingWord == U"from" && Ends_In(SourceWord, 3, U" lta ltä ") &&
+        TargetWords[verb] == U"is showing") {
+        TargetWords[verb] = U"seems";
+        PendingWord.clear();
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Ends_With(T(-2), U" part")) T(-2) += U" of";
+    if (!Has_Code(U"78") && !Has_Code(U"95") && WordClass == 3 && Tense > 1 && PendingWord.empty() &&
+        Gen(0) == 0) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (PendingWord.empty() && Gen(0) == 0 && Ends_In_Digit(T(0))) {
+        WordClass = 5;
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"Nu");
+        return true;
+    }
+    if (T(0) == U"use" && WordClass == 3 && S(6) == U"hyväkseen") {
+        T(0) = U"take advantage of";
+        S(6).clear();
+    }
+    // "not X": "no" and X in slots of their own.
+    if (Starts_With(T(0), U"not ")) {
+        const Text rest = Replace_Word(T(0), U"not ", U"");
+        T(0) = U"no";
+        Split_Off(rest);
+        Append_Code(U"7888");
+        return true;
+    }
+    if (Ends_In(SourceWord, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    // A verb of accompanying before another verb: "could".
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Plural == 0 &&
+        T(-2) == U"is accompanying") {
+        T(-2) = U"could";
+        Append_Code(U"03");
+        RuleFired = 1;
+        return true;
+    }
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Plural == 0 &&
+        T(-4) == U"to accompany") {
+        T(-4) = U"could";
+        Append_Code(U"03");
+        RuleFired = 1;
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_Before();
+    if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_Two_Back();
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,143 @@
+// Stage 2: what follows an adjective (a waiting possessive, a number phrase),
+// noun phrases marked "va" and "g1", a -vat verb moved to its word slot,
+// "the" before a noun whose possessive waits, per cent, and -minen verbal
+// nouns with the genitive object before them.
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The verbal noun, led by `before`, and then its object after `between`, in
+// the previous slot; the joined slot is neutral and untagged.
+bool Minen_Noun_Before_Object(TextView before, TextView between) {
+    Merge_Back(2, Text(before) + T(0) + Text(between) + T(-2));
+    Set_Code_At(TargetIndex, U"88");
+    Set_Tag_At(TargetIndex, U"  ");
+    return true;
+}
+
+}  // namespace
+
+bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
+    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"hamper") {
+        T(0) = U"harm";
+        WordClass = 2;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without") PendingWord.clear();
+    // An adjective and its noun under "the" while a possessive waits.
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" his her its ")) {
+        Restore_Word_Case();
+        Merge_Back(2, U"the " + T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex - 2, U"01");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"not worth") T(-2) = U"does not support";
+    // A waiting preposition before a number phrase and its noun.
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu" &&
+        T(-1) == U" ") {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    // A noun after a marked adjective and another adjective: the noun phrase
+    // is reordered into the first slot.
+    if (CodesEnd(U"010505") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"va  ") {
+        Restore_Word_Case();
+        Merge_Back(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6));
+        Drop_Code_Chars(6);
+        Append_Code(U"88");
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 2) == U"va")
+        return Complete(U"05");
+    if (CodesEnd(U"88") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 2, U"01");
+    if (CodesEnd(U"95") && WordClass == 5 && Ends_With(SourceWord, U"mpi") && T(-2) == U"is") {
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
+        TagAt(TargetIndex - 2) == U"g1")
+        return Complete(U"88");
+    // A noun after a translative "to be" phrase.
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"n")) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        T(0) = U"the " + T(0);
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Starts_With(T(-2), U"to be ")) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // A -vat verb written into a separator slot moves up to the word slot.
+    if (Ends_In(SourceWord, 3, U" vat vät ") && TargetIndex % 2 == 0) {
+        TargetIndex += 1;
+        T(0) = T(-1);
+        T(-1) = U" ";
+    }
+    if (T(0) == U"separated" && TargetIndex > 2 && Capital_Proof(S(-2))) T(0) = U"resigned";
+    // The waiting word is the subject's possessive: "the" instead.
+    if (!CodesEnd(U"98") && WordClass < 3 && PendingWord == PossessivePronoun) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        T(0) = U"the " + T(0);
+        return true;
+    }
+    if (CodesEnd(U"05") && T(0) == U"per cent" && PendingWord == U"from" && TagAt(TargetIndex - 2) == U"Nu") {
+        Merge_Back(2, U"from " + T(-2) + U" percent");
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) T(-2) = Replace(T(-2), U" a ", U" the ");
+    if (CodesEnd(U"03") && WordClass == 9) Set_Code_At(TargetIndex - 2, U"88");
+    if (!CodesEnd(U"05") && TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 &&
+        TagAt(TargetIndex - 2) != U"g1") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    // A -minen noun after its genitive object: "the building of a house".
+    if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
+        WordClass < 3 && Ends_In(S(0), 5, U" minen mista mistä ") && TagAt(TargetIndex - 2) == U"g1") {
+        const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
+        Merge_Back(2, T(0) + article + T(-2));
+        if (!InList(S(2), Postpositions)) {
+            Set_Tag_At(TargetIndex, U"  ");
+            Set_Code_At(TargetIndex, U"88");
+        }
+        return true;
+    }
+    if (CodesEnd(U"05") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord == PrevPendingWord) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    if (SourceWord != U"ihmisen" && CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 &&
+        Ends_With(S(0), U"misen") && S(0) != U"ihminen" && !Ends_With(S(2), U"seksi") &&
+        TagAt(TargetIndex - 2) != U"pr" && Lower_Proof(T(-2))) {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (SourceWord != U"ihminen" && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
+        if (Ends_In(SourceWord, 7, U" misesta misestä ")) return Minen_Noun_Before_Object(U"for ", U" the ");
+        if (Ends_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
+    }
+    return false;
+}
+
+}  // namespace quorva

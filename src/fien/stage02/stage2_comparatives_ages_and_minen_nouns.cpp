@@ -1,0 +1,134 @@
+// First rules of stage 2: comparatives joined with the word they compare
+// with, "is" with an -ing form, "has not been" before a passive participle,
+// ages in "-year-old", "no" and "indeed not", and a -minen verbal noun after
+// a noun, which goes to its own routine.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The comparative goes in front of the word it is compared with: "bigger
+// than a house" in the previous slot.
+bool Comparative_Before_Previous() {
+    Merge_Back(2, T(0) + U" than " + T(-2));
+    return true;
+}
+
+}  // namespace
+
+bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
+    // Two comparatives, or a comparative after a noun before a mark.
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"mpi") && Ends_With(Headword, U"mpi"))
+        return Comparative_Before_Previous();
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(1) != U" ")
+        return Comparative_Before_Previous();
+    // A base-form verb after an adjective, not after a plain blank: "is ...ing".
+    if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && T(-1) != U" ") {
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = U"is " + T(0);
+        return Complete(U"03");
+    }
+    if (WordClass == 3 && IngForm == 1) {
+        Make_Ing_Form();
+        return Complete(U"03");
+    }
+    // A comparative after a superlative.
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"min") && Ends_With(Headword, U"mpi"))
+        return Comparative_Before_Previous();
+    // A noun after ", and" is no list member of the previous noun.
+    if (CodesEnd(U"0188") && WordClass < 3 && T(-2) == U"and" && T(-3) == U", ")
+        Set_Code_At(TargetIndex - 4, U"88");
+    // A passive participle after a negated "be": "has not been".
+    if (WordClass == 3 && TargetIndex > 2 && Tense == 3) {
+        const Text been = Contains(T(0), U" ") ? Text() : Text(U"been");
+        if (T(-2) == U"is not")
+            T(-2) = U"has not " + been;
+        else if (T(-2) == U"are not" || T(-2) == U"am not")
+            T(-2) = U"have not " + been;
+    }
+    // A sentence that opens with a translative in -n: the word alone, as a modifier.
+    if (TargetIndex == 1 && Starts_With(TargetWords[1], U"to be ") && Ends_With(SourceWord, U"n")) {
+        Apply_To_Be_Rules();
+        ClassCodes = U"05";
+        Set_Tag_At(1, U"g1");
+        return true;
+    }
+    // A -minen noun in front of the genitive it governs.
+    if (CodesEnd(U"01") && Ends_With(Headword, U"minen") && PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, U" " + T(0) + U" " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // A base-form verb after a word with a waiting preposition: an infinitive.
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && TagAt(TargetIndex - 2) == U"pr") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // Number words of the dictionary's rare class.
+    if (OriginalWordClass == 4 && InList(T(0), NumberWords)) {
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && OriginalWordClass == 4 && Capital_Proof(SourceWord)) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (T(0) == U"after" && SourceWord == U"jälkeen") WordClass = 81;
+    // An age and the noun after it in one slot: "a 5-year-old man".
+    if (Ends_With(T(0), U"-year-old") && S(2) == U"mies") {
+        T(0) += U" man";
+        Consume(2);
+    }
+    if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen") {
+        T(0) += U" woman";
+        Consume(2);
+    }
+    if (Ends_With(T(0), U"-year-old") && !PendingWord.empty()) {
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (T(0) == U"no") return Complete(U"78");
+    // A noun after the auxiliary of a question, with its waiting preposition.
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !PendingPhrase.empty() &&
+        InList(LCase(T(-2)), U" do does did ")) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    // "indeed not": "indeed" and the negation in slots of their own.
+    if (T(0) == U"indeed not") {
+        T(0) = U"indeed";
+        Split_Off(U"not");
+        Append_Code(U"8878");
+        return true;
+    }
+    if (TargetIndex > 4 && T(-4) == U"hold" && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Contains(T(-2), U" are ")) {
+        T(-2) = Replace(T(-2), U" are ", U" have ");
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        T(-2) == U"does not consider")
+        T(-2) = U"should not";
+    // A -minen verbal noun after a noun.
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen") && Ends_With(T(0), U"ing") &&
+        Fired(Translate_Minen_Noun))
+        return true;
+    return false;
+}
+
+}  // namespace quorva

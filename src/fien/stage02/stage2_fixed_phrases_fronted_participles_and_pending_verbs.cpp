@@ -1,0 +1,192 @@
+// Stage 2: fixed phrases that become prepositions, "be" and "have" forms,
+// number and genitive marks, fronted participle phrases turned round, the
+// verb group after a preposition phrase and a participle, and the waiting
+// phrases and deferred verbs of coordinated clauses.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+bool Same_Letters(const Text& a, const Text& b) {
+    return a.size() == b.size() && LCase(a) == LCase(b);
+}
+
+// A phrase of "the beginning" is a preposition; a number word before it
+// becomes its noun.
+void Beginning_Phrase() {
+    WordClass = 81;
+    if (CodeAt(TargetIndex - 2) == U"05") {
+        Set_Code_At(TargetIndex - 2, U"01");
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    }
+}
+
+// A fronted phrase, a participle and the noun: the noun, the participle and
+// the phrase in the phrase's slot, which is neutral and untagged.
+void Turn_Fronted_Participle() {
+    Restore_Word_Case();
+    Merge_Back(4, T(0) + U" " + T(-2) + U" " + T(-4));
+    Drop_Code_Chars(4);
+    Append_Code(U"88");
+    Set_Tag_At(TargetIndex, U"    ");
+}
+
+}  // namespace
+
+bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
+    if (T(0) == U"in the middle") {
+        T(0) = U"in the middle of";
+        WordClass = 81;
+    }
+    // "saako": "can" now, "get" later.
+    if (T(0) == U"can" && Headword == U"saako") {
+        Append_Code(U"88");
+        PendingPhrase = U"get";
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"by the beginning of") Beginning_Phrase();
+    if (T(0) == U"leave" && S(4) == U"perään") {
+        T(0) = U"go after";
+        S(4).clear();
+    }
+    if (PendingWord == U"as" && TargetIndex > 2 && Starts_With(T(-2), U"as ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"from the beginning") {
+        T(0) = U"from the beginning of";
+        Beginning_Phrase();
+    }
+    // A base-form verb after "... be": a participle after an auxiliary.
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" be")) {
+        Tense = 2;
+        Set_Code_At(TargetIndex - 2, U"95");
+    }
+    if (T(0) == U"night between") WordClass = 81;
+    if (T(0) == U"made by") {
+        T(0) = U"carry out";
+        WordClass = 3;
+        Tense = 2;
+    }
+    // A word copied through as written is taken as singular.
+    if (WordClass < 3 && Same_Letters(T(0), SourceWord)) Plural = 0;
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && LCase(T(-2)) == U"year") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to have ")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"to time" && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"at the time of";
+        WordClass = 81;
+    }
+    // A verb after "he", "she", "it" or an untagged noun takes the -s form.
+    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && InList(LCase(T(-4)), U" he she it "))
+        Plural = 1;
+    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 4) == U"  ")
+        Plural = 1;
+    if (T(0) == U"is not") {
+        WordClass = 95;
+        return Complete(U"95");
+    }
+    // Genitives: the target word and "in" make the source word, or the
+    // dictionary's rare class.
+    if (WordClass < 3 && Len(SourceWord) == Len(T(0)) + 2 && LCase(SourceWord) == LCase(T(0)) + U"in")
+        Gen(0) = 1;
+    if (OriginalWordClass == 4) {
+        WordClass = 1;
+        Gen(0) = 1;
+        if (InList(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
+        TagAt(TargetIndex - 4) == U"pr") {
+        T(-2) = Replace(T(-2), U"to have ", U"which ");
+        Set_Code_At(TargetIndex - 2, U"03");
+        Set_Tag_At(TargetIndex - 2, U"pp");
+        Gen(0) = 0;
+    }
+    // After a preposition phrase and a participle.
+    if (CodesEnd(U"0103") && TagAt(TargetIndex - 4, 4) == U"prpp" && WordClass < 3 && PendingWord.empty() &&
+        Gen(0) == 0 && S(1) == U" ") {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prpp  " && WordClass > 2 &&
+        PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
+        return true;
+    // A fronted participle phrase: "the man sitting on the bench".
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Ends_In(PrevHeadword, 2, U" va vä ") && Ends_With(T(-2), U"ing")) {
+        Turn_Fronted_Participle();
+        return true;
+    }
+    // The same at the head of a clause; the clause ends with a comma.
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        TagAt(TargetIndex - 4, 4) == U"prva") {
+        Turn_Fronted_Participle();
+        S(1) = U", ";
+        return true;
+    }
+    // A sentence that opens with a case preposition phrase.
+    const long blank = InStr(T(0), U" ");
+    if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on" &&
+        InList(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    // Coordination while a phrase waits.
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && InList(SourceWord, U" ja tai ")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && !InList(S(2), U" ja tai ") &&
+        !InList(SourceWord, U" ja tai ")) {
+        T(-2) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+        if (PendingWord == U"from") PendingWord.clear();
+    }
+    if (InList(T(0), U" do does ") && S(1) == U" " && Starts_With(PendingPhrase, U"be ")) {
+        T(0) = U"will";
+        return Complete(U"88");
+    }
+    if (InList(T(0), U" do does ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
+        TagAt(TargetIndex - 2) == U"  ") {
+        T(-2) += U" " + DeferredVerb;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+    }
+    if (InList(T(0), U" do does did ") && PendingPhrase == U"impact on") PendingPhrase = U"seem like";
+    if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) WordClass = 8;
+    if (TargetIndex > 2 && S(0) == U"luo" && T(0) == U"place" && Ends_With(S(-2), U"minen")) {
+        T(0) = U"create";
+        WordClass = 3;
+        Plural = 1;
+    }
+    // A noun that ends the clause after a verb.
+    if (CodesEnd(U"03") && WordClass < 3 && S(1) != U" " && PendingWord.empty()) {
+        if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
+        Restore_Word_Case();
+        T(0) = U"the " + T(0);
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && T(0) == U"company" && SourceWord == U"seuraa" && T(-1) != U" ") {
+        T(0) = U"follow";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (WordClass == 8 && Ends_With(SourceWord, U"miseksi")) return Complete(U"88");
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,172 @@
+// Stage 2: genitive chains joined or given "'s", an adessive word with the
+// "ja" after it, numbers joined with their nouns, names handed to the title
+// joining, the first word of a sentence, the article of a noun after a verb,
+// and "has got".
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The current word joins the previous slot with the separator between them.
+bool Join_With_Separator() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    return true;
+}
+
+bool Same_Letters(const Text& a, const Text& b) {
+    return a.size() == b.size() && LCase(a) == LCase(b);
+}
+
+}  // namespace
+
+bool Stage2_Genitives_Names_Numbers_And_Articles() {
+    // A genitive after " -": one slot, marked as a possessor.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) != U" " && Gen(-2) == 0) {
+        Set_Code_At(TargetIndex - 2, U"88");
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    }
+    if (TargetIndex > 4 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 &&
+        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        T(-2) += U"'s";
+        Set_Code_At(TargetIndex - 2, U"05");
+    }
+    // Two capitalised genitives: one name.
+    if (TargetIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+        Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        T(-2) = T(-2) + U" " + T(0);
+        Set_Tag_At(TargetIndex - 2, U"g1");
+        TargetIndex -= 2;
+        return true;
+    }
+    // An adessive word and the "ja" after it.
+    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja") {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0) + U" and";
+        Consume(2);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (WordClass == 9 && Contains(T(0), U" ") && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja") {
+        T(0) += U" and";
+        Consume(2);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    // Only a source word in -n is a genitive.
+    if (WordClass < 3 && Gen(0) > 0 && !Ends_With(SourceWord, U"n")) Gen(0) = 0;
+    if (WordClass < 3 && Gen(0) > 0 && T(0) == U"past" && S(1) == U" " && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"0501") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"  g1")
+        Set_Tag_At(TargetIndex - 4, U"    ");
+    // A name written as in the source and followed by another capitalised word.
+    if (Same_Letters(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" " && Capital_Proof(S(2))) {
+        Restore_Word_Case();
+        Join_Title_And_Name();
+        if (TargetIndex == 1) KeepFirstCapital = true;
+    }
+    if (OriginalWordClass == 4 && T(0) == U"well over") {
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U" his", U" her");
+    if (CodesEnd(U"01") && T(0) == U"outside" && SourceWord == U"ulkopuolella") {
+        T(0) = U"on the outside of";
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && T(0) == U"outside" && SourceWord == U"ulkopuolelle") {
+        T(0) = U"to the outside of";
+        WordClass = 81;
+    }
+    if (T(0) == U"made") {
+        T(0) = U"make";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (PendingWord == U"you" && WordClass < 3) PendingWord.clear();
+    if (CodesEnd(U"03") && WordClass == 3 && PendingWord == U"when") PendingWord.clear();
+    // A figure and the word of the dictionary's rare class after it.
+    if (CodesEnd(U"05") && OriginalWordClass == 4 && Val(T(-2)) > 0) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
+        T(0) = Replace(T(0), U"to have ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // A singular noun after a verb takes its article.
+    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Plural == 0 && PrevTense != 2 &&
+        PendingWord.empty() && Gen(0) == 0) {
+        Text article;
+        Choose_Article(TargetIndex, article);
+        Restore_Word_Case();
+        T(0) = article + U" " + T(0);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+        Make_Past_Form();
+        Join_With_Separator();
+        Set_Code_At(TargetIndex, U"05");
+        return true;
+    }
+    // Two plural nouns: one slot.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
+        PrevPlural > 0 && TagAt(TargetIndex - 2) == U"  ") {
+        Restore_Word_Case();
+        return Join_With_Separator();
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        return Join_With_Separator();
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (!Has_Code(U"78") && T(0) == U"has got") {
+        if (PrevPlural > 0) T(0) = U"have got";
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    // The sentence's first noun is a possessor: "X's Y".
+    if (Codes_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U"'s " + T(0));
+        Set_Tag_At(TargetIndex, U"  ");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,181 @@
+// Stage 2: -minen verbal nouns in the partitive, illative and essive moved in
+// front of the word before them, negated perfects ("has not", "have not"),
+// infinitives with "to", when-clauses, coordination with "and", numbers and
+// dates, and one pass of the verb-group rules.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The current word is put in front of the previous one as `text`; the
+// joined slot is neutral.
+bool Neutral_Join(const Text& text) {
+    Merge_Back(2, text);
+    Set_Code_At(TargetIndex, U"88");
+    return true;
+}
+
+}  // namespace
+
+bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
+    // A -minen noun in the partitive takes the place of "from".
+    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen") &&
+        Ends_In(SourceWord, 5, U" mista mistä ") && Starts_With(T(-2), U"from ")) {
+        T(-2) = Replace_Word(T(-2), U"from ", U"");
+        return Neutral_Join(T(0) + T(-1) + T(-2));
+    }
+    // A "be" phrase after the negation: "has not been".
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Starts_With(T(0), U"be ")) {
+        T(-2) = U"has not";
+        T(0) = Replace_Word(T(0), U"be ", U"been ");
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
+        InList(LCase(S(-2)), U" mahdollisuus "))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (SourceWord == U"välillä" && SourceIndex > 4 && InList(S(-4), U" ja tai ")) {
+        T(0) = U"between";
+        WordClass = 81;
+    }
+    if (T(0) == U"rain" && SourceWord == U"saivat") {
+        T(0) = U"got";
+        WordClass = 8;
+    }
+    if (T(0) == U"rivers") {
+        T(0) = U"river";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they") {
+        T(-2) = U"the";
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to have been ")) {
+        T(0) = Replace(T(0), U"to have been ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (PendingWord == U"its") PendingWord.clear();
+    // A base-form verb after a number or an adjective: an infinitive.
+    if (CodesEnd(U"05") && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        IngForm == 0 && Plural == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (Starts_With(PendingWord, U"would") && !Has_Code(U"78") && Tense == 0 && WordClass == 3) {
+        T(0) = PendingWord + U" " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && T(0) == U"by the end of") {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        return true;
+    }
+    // "when" and a participle after a noun: "when ...ing the noun, ...".
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when" &&
+        TagAt(TargetIndex - 2) == U"  ") {
+        IngForm = 1;
+        Tense = 0;
+        Make_Ing_Form();
+        S(1) = U", ";
+        return Neutral_Join(U"when " + T(0) + U" the " + T(-2));
+    }
+    // A noun, a neutral word and a participle before a verb: the verb group.
+    if (CodesEnd(U"018801") && WordClass > 2 && TagAt(TargetIndex - 4) == U"pp") {
+        Set_Code_At(TargetIndex - 4, U"03");
+        // The verb group completed the word: nothing more may touch it.
+        if (Verb_Group_Fired()) return true;
+    }
+    if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
+        if (Ends_In(SourceWord, 6, U" miseen ")) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
+        if (Ends_In(SourceWord, 6, U" misena ")) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
+    }
+    // A word after "... and" with a phrase waiting: it joins the list.
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && Ends_With(T(-2), U" and")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    // "and" joins the word before it; the current word takes its slot.
+    if (CodesEnd(U"0188") && WordClass != 3 && T(-2) == U"and") {
+        T(-4) += U" and";
+        TargetIndex -= 2;
+        Drop_Code_Chars(2);
+        T(0) = T(2);
+    }
+    // Negated perfects: "have not", "has not".
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
+        if (T(-2) == U"not" && S(-2) == U"eivät") {
+            T(-2) = U"have not";
+            Set_Code_At(TargetIndex - 2, U"88");
+        }
+        T(-2) = Replace_Word(T(-2), U" don't", U" have not");
+        T(-2) = Replace_Word(T(-2), U" doesn't", U" has not");
+        T(-2) = Replace_Word(T(-2), U" do not", U" have not");
+        T(-2) = Replace_Word(T(-2), U" does not", U" has not");
+    }
+    if (T(0) == U"take" && S(6) == U"kantaa") {
+        T(0) = U"take into consideration";
+        S(6).clear();
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu" &&
+        Ends_With(S(-2), U"n"))
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    if (CodesEnd(U"05") && InList(T(0), LCase(DateWords)) && TagAt(TargetIndex - 2) == U"Nu")
+        return Complete(U"88");
+    if (CodesEnd(U"01") && WordClass == 5 && T(-2) == U"ice") {
+        T(-2) = U"remains";
+        Set_Code_At(TargetIndex - 2, U"03");
+    }
+    if (CodesEnd(U"01") && T(0) == U"pay" && TagAt(TargetIndex - 2) == U"  ") T(0) = U"cost";
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when" &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        T(-2) = U"when " + T(-2);
+        Make_Past_Form();
+        return Complete(U"88");
+    }
+    // A noun with "ja" after it takes the "and" into its slot.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" " &&
+        S(2) == U"ja" && TagAt(TargetIndex - 2) == U"pr") {
+        Restore_Word_Case();
+        T(0) += U" and";
+        Consume(2);
+        return Complete(U"01");
+    }
+    // "when" and an -ing form.
+    if (PendingWord == U"when" && WordClass == 3 && IngForm > 0) {
+        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr") {
+            Make_Ing_Form();
+            return Neutral_Join(U"when " + T(0) + U" " + T(-2));
+        }
+        if (!CodesEnd(U"01") && CodeAt(TargetIndex - 2) == U"03") {
+            Make_Ing_Form();
+            T(0) = U"when " + T(0);
+            return Complete(U"88");
+        }
+    }
+    // An adjective with the same waiting preposition as the word before it.
+    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
+        TagAt(TargetIndex - 2) == U"  ") {
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

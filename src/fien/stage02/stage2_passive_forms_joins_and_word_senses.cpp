@@ -1,0 +1,212 @@
+// Stage 2: perfect and passive forms ("have" for "be" before a participle,
+// "has been", a pronoun and a verb as "I am", "he is"), joins of the current
+// word into the previous slot (numbers, genitives, waiting phrases, hyphen
+// pairs), and fixed word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A slot that ends in the word " be" or " are" takes " have" for it.
+void Be_To_Have(Text& slot) {
+    if (Ends_With(slot, U" be")) slot = Replace_Word(slot, U" be", U" have");
+    if (Ends_With(slot, U" are")) slot = Replace_Word(slot, U" are", U" have");
+}
+
+struct Subject_Form {
+    TextView object;
+    TextView subject;
+};
+
+// A possessive or object pronoun before a verb becomes its subject and verb.
+constexpr Subject_Form kSubjects[] = {
+    {U"me", U"I am"},   {U"your", U"you are"}, {U"us", U"we are"}, {U"them", U"they are"},
+    {U"his", U"he is"}, {U"her", U"she is"},   {U"its", U"it is"},
+};
+
+Text Subject_Of(TextView word) {
+    for (const auto& form : kSubjects)
+        if (word == form.object) return Text(form.subject);
+    return Text();
+}
+
+}  // namespace
+
+bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Be_To_Have(T(-2));
+    if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Be_To_Have(T(-4));
+    // A plural passive participle is an adjective.
+    if (WordClass == 3 && Tense == 3 && Plural > 0) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (WordClass == 3 && PendingWord == U"i" && !Ends_With(SourceWord, U"n")) PendingWord.clear();
+    if (PendingWord.empty() && Headword == U"tuleva" && T(0) == U"coming") {
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"va");
+        return true;
+    }
+    if (Contains(T(0), U" its ")) T(0) = Replace(T(0), U" its ", U" the ");
+    // A noun after a number phrase: one slot.
+    if (CodesEnd(U"05") && OriginalWordClass == 4 && TagAt(TargetIndex - 2) == U"Nu") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    // A possessor, a participle and a noun: the possessor takes "'s".
+    if (Codes_Is(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"g1pp") {
+        TargetWords[1] += U"'s";
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex - 4, U"    ");
+        return true;
+    }
+    // A noun with a waiting phrase, placed in front of the previous word.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PendingPhrase.empty() &&
+        !PrevPendingWord.empty()) {
+        Restore_Word_Case();
+        Merge_Back(2, U"the " + T(0) + U" " + PendingPhrase + U" " + T(-2));
+        PendingPhrase.clear();
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // A list of nouns with the same waiting preposition, separated by commas.
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        S(1) == U", " && T(-1) == U", ") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U", " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"ahead" && TagAt(TargetIndex - 2) == U"g1") {
+        WordClass = 81;
+        T(0) = U"ahead of";
+    }
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"va" && Ends_With(S(-2), U"t"))
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 4, U"88");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(T(0), U"be ") &&
+        T(-2) == U"is still not")
+        T(-2) = U"has not yet been";
+    // A genitive after " -": the two words share the slot and go on as one.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (T(0) == U"tells") return Complete(U"03");
+    if (CodesEnd(U"01") && PluralNounPos > 0 && TargetIndex == PluralNounPos + 2) PrevPlural = 1;
+    if (T(0) == U"accuse" && S(4) == U"toisiaan") {
+        T(0) = U"accuse each other";
+        S(4).clear();
+    }
+    if (Contains(T(0), U" His ")) T(0) = Replace(T(0), U" His ", U" the ");
+    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 && T(-4) == U"can be") {
+        Tense = 2;
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    // A possessor and an adjective after it at the head of the sentence.
+    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"g1") {
+        TargetWords[1] = TargetWords[1] + U"'s " + TargetWords[3];
+        TargetIndex -= 2;
+        Set_Code_At(1, U"05");
+        return true;
+    }
+    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
+        T(0) = Replace(T(0), U"to have ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"not worth") return Complete(U"88");
+    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (TargetIndex == 1 && T(0) == U"such") T(0) = U"this is how";
+    if (T(0) == U"to be getting" && S(4) == U"eroon") {
+        T(0) = U"to be getting rid of";
+        S(4).clear();
+    }
+    if (CodesEnd(U"05") && T(0) == U"benefit" && WordClass == 3) WordClass = 1;
+    // A pronoun coded as a possessive before a base-form verb: "they are" and
+    // the participle.
+    if (CodesEnd(U"98") && WordClass == 3 && SourceWord == Headword) {
+        const Text subject = Subject_Of(LCase(T(-2)));
+        if (!subject.empty()) {
+            Tense = 2;
+            Make_Past_Form();
+            Append_Code(U"03");
+            T(-2) = subject;
+            return true;
+        }
+    }
+    if (Starts_With(T(0), U"oak ") && Contains(SourceWord, U"-"))
+        T(0) = Replace_Word(T(0), U"oak ", U"January ");
+    if (WordClass == 3 && Tense == 3 && Plural == 1) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    // A base-form verb after a negation, "able", "is coming" or a noun with a
+    // waiting preposition.
+    if (TargetIndex > 2 && SourceWord == Headword && WordClass == 3) {
+        if (Ends_With(T(-2), U" not")) return Complete(U"03");
+        if (Ends_With(T(-2), U" able")) {
+            T(0) = U"to " + T(0);
+            return Complete(U"03");
+        }
+        if (T(-2) == U"is coming") {
+            T(-2) = U"must";
+            return Complete(U"03");
+        }
+        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr") return Complete(U"03");
+    }
+    // A preposition phrase after "noun and": the noun is no list member.
+    const long blank = InStr(T(0), U" ");
+    if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") && InList(Left(T(0), blank - 1), CasePrepositions))
+        Set_Code_At(TargetIndex - 4, U"88");
+    // A passive participle after an auxiliary: "has been ...".
+    const long aux = First_Code_Pos(U"95");
+    if (aux > 0 && !Contains(T(0), U" ") && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
+        PendingWord.empty()) {
+        Text& auxiliary = TargetWords[aux];
+        if (auxiliary == U"is") auxiliary = U"has";
+        if (auxiliary == U"are") auxiliary = U"have";
+        if (InList(auxiliary, U" was were ")) auxiliary = U"had";
+        Make_Past_Form();
+        T(0) = U"been " + T(0);
+        Append_Code(U"03");
+        Set_Code_At(aux, U"88");
+        return true;
+    }
+    if (aux > 0 && Tense == 0 && S(1) != U" ") Set_Code_At(aux, U"88");
+    if (WordClass < 3 && S(2) == U"oy:n") {
+        T(0) += U" Ltd";
+        Gen(0) = 1;
+        Consume(2);
+    }
+    if (TargetIndex == 1 && WordClass == 8) {
+        ClassCodes = U"88";
+        return true;
+    }
+    // A participle opening the sentence is an adjective.
+    if (TargetIndex == 1 && WordClass == 3 && Tense == 2) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (WordClass < 3 && Contains(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
+    if (T(0) == U"on the left") return Complete(U"88");
+    if (T(0) == U"i lived" && S(1) == U"- ") {
+        T(0) = U"residence";
+        Gen(0) = 1;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,204 @@
+// Stage 2: perfect forms of "be" ("has been", "had been"), "does not" before
+// a present verb, the negation met earlier in the sentence, "about" with a
+// figure, phrases with "with" joined into one slot, and possessives after
+// number words.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The negation word at slot n is taken into the current word: its slot is
+// emptied and neutral.
+void Take_Negation(long n) {
+    TargetWords[n].clear();
+    Set_Code_At(n, U"88");
+}
+
+// The perfect auxiliary for a form of "be": "has", "have", "had", or the
+// word unchanged.
+Text Perfect_Auxiliary(const Text& be) {
+    if (be == U"is") return U"has";
+    if (be == U"are" || be == U"am") return U"have";
+    if (InList(be, U" was were ")) return U"had";
+    return be;
+}
+
+}  // namespace
+
+bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
+    // "vuodesta X alkaen": "as X"; the word "starting" goes.
+    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting" && SourceWord == U"alkaen" &&
+        S(-4) == U"vuodesta") {
+        Merge_Back(2, U"as " + T(-2));
+        return true;
+    }
+    // Before a postposition the previous word drops its genitive "'s".
+    if (WordClass == 81 && TargetIndex > 2) T(-2) = Replace(T(-2), U"'s ", U" ");
+    // A "be" phrase after a form of "be": "has been ...".
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
+        Starts_With(T(0), U"be ")) {
+        T(-2) = Perfect_Auxiliary(T(-2));
+        if (InList(T(-2), U" has have had ")) {
+            T(0) = Replace_Word(T(0), U"be ", U"been ");
+            return Complete(U"03");
+        }
+    }
+    if (InList(T(0), U" was were ")) return Complete(U"95");
+    if (T(0) == U"stuck") {
+        T(0) = U"stick";
+        WordClass = 3;
+        Tense = 2;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Starts_With(T(-2), U"is not ")) {
+        T(-2) = Replace_Word(T(-2), U"is not ", U"does not ");
+        return Complete(U"03");
+    }
+    // "oli" and "olivat" before a participle: "had".
+    if (CodesEnd(U"95") && WordClass == 3 && IngForm == 0 && Tense > 1) {
+        if (S(-2) == U"oli" && !Ends_With(SourceWord, U"iin")) {
+            T(-2) = U"had";
+            Set_Code_At(TargetIndex - 2, U"88");
+        }
+        if (S(-2) == U"olivat" && !Ends_With(SourceWord, U"iin")) {
+            T(-2) = U"had";
+            Set_Code_At(TargetIndex - 2, U"88");
+        }
+    }
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-4), U" is "))
+        T(-4) = Replace(T(-4), U" is ", U" has ");
+    // A genitive noun after an adjective marked as a possessor: one noun slot.
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Set_Code_At(TargetIndex - 2, U"01");
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && PendingWord == U"when") {
+        Make_Past_Form();
+        Merge_Back(2, U"when " + T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // "about" takes the figure after it.
+    if (T(0) == U"about" && Ends_In_Digit(S(2))) {
+        T(0) = U"about " + S(2);
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"Nu");
+        Consume(2);
+        return true;
+    }
+
+    // The negation word earlier in the sentence, on the grid.
+    const long negation_pos = First_Code_Pos(U"78");
+    if (T(0) == U"gets" && negation_pos > 0) {
+        T(0) = U"must not get";
+        Take_Negation(negation_pos);
+        WordClass = 8;
+    }
+    if (negation_pos > 0 && WordClass == 3 && Tense == 2) {
+        Make_Past_Form();
+        Take_Negation(negation_pos);
+        T(0) = U"has not " + T(0);
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"about")
+        Set_Code_At(TargetIndex - 2, U"05");
+    // A passive participle opening the sentence is an adjective.
+    if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" not"))
+        return Complete(U"03");
+    if (CodesEnd(U"88") && WordClass == 8) return Complete(U"88");
+    // Two "with" phrases in one slot.
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with ")) {
+        // The "to be" rules completed the phrase with a code of its own: no join.
+        if (To_Be_Rules_Fired()) return true;
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && T(0) == U"i will order" && PrevPendingWord == U"to") {
+        WordClass = 1;
+        T(0) = U"condition";
+        PendingWord = U"to";
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4) == U"pr" && T(-3) != U" ")
+        Set_Code_At(TargetIndex - 4, U"88");
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && InList(T(-2), U" and or ") &&
+        TagAt(TargetIndex - 4) == U"g1")
+        Set_Code_At(TargetIndex - 4, U"88");
+    // "with A and with B": one slot.
+    if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") && InList(T(-2), U" and or ") &&
+        Starts_With(T(-4), U"with ")) {
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+        return true;
+    }
+    // A noun after a joined noun with "'s " inside: one slot without it.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(-2), U"'s ") &&
+        !Ends_With(T(-2), U"'s")) {
+        Restore_Word_Case();
+        Merge_Back(2, Replace(T(-2), U"'s ", U" ") + T(-1) + T(0));
+        Set_Tag_At(TargetIndex - 2, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 2) == U"pr") {
+        Restore_Word_Case();
+        return Complete(U"05");
+    }
+    if (TargetIndex > 2 && WordClass == 9 && T(-2) == U"to others") T(-2) = U"to other";
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on "))
+        T(-2) = Replace_Word(T(-2), U"on ", U"in ");
+    // Two "to" phrases: the "to be" rules take the second one apart.
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to ") &&
+        To_Be_Rules_Fired())
+        return true;
+    // A participle in -tta/-ttä is an adjective.
+    if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    // A possessor after a number word: "two boys'", "one man's".
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && InList(T(-2), NumberWords) &&
+        S(-2) == PrevHeadword) {
+        if (Plural == 0) T(0) += U"'s";
+        if (Plural > 0) {
+            Make_Plural_Form();
+            T(0) += U"'";
+        }
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    // "five-year-olds children": "five-year-old children".
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U"-olds")) {
+        T(-2) = Replace(T(-2), U"-olds", U"-old");
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    // A participle after a postposition phrase: the auxiliary two words back.
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PrevWordClass == 81) {
+        if (T(-4) == U"is")
+            T(-4) = U"has";
+        else if (T(-4) == U"are" || T(-4) == U"am")
+            T(-4) = U"have";
+    }
+    return false;
+}
+
+}  // namespace quorva

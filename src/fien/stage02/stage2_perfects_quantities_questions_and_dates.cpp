@@ -1,0 +1,162 @@
+// Last rules of stage 2: negated and passive perfects ("will not be", "has
+// been"), " of" after a quantity word, "do" and "does" in questions, dates
+// with their numbers, joins into the previous slot (parentheses, per cent,
+// hyphenated pairs), while- and when-clauses, and postpositions by headword.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The previous noun takes "when" before it; the current word is neutral.
+bool When_Before_Previous() {
+    T(-2) = U"when " + T(-2);
+    return Complete(U"88");
+}
+
+}  // namespace
+
+bool Stage2_Perfects_Quantities_Questions_And_Dates() {
+    // A month or weekday after a day number: one slot, coded when complete.
+    if (CodesEnd(U"05") && InList(T(0), LCase(DateWords)) && Val(S(-2)) > 0) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting") T(-2) = U"can";
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceWord, 3, U" mpi "))
+        Set_Code_At(TargetIndex - 2, U"88");
+    // A noun in parentheses after a noun.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trim(S(1)) == U")" &&
+        Trim(S(-1)) == U"(") {
+        Merge_Back(2, T(-2) + U" (" + T(0) + U")");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && Ends_With(SourceWord, U"miseksi") &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 7 && TagAt(TargetIndex - 2) == U"g1" &&
+        (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
+        return When_Before_Previous();
+
+    // The negation word earlier in the sentence, on the grid.
+    const long negation = First_Code_Pos(U"78");
+    if (negation > 0 && Ends_With(T(0), U" have")) {
+        T(0) = Replace_Word(T(0), U" have", U" not have");
+        Set_Code_At(negation, U"88");
+        TargetWords[negation].clear();
+    }
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" have")) {
+        Tense = 2;
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä deta detä ")) {
+        TargetWords[negation] = U"will not be";
+        Set_Code_At(negation, U"88");
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
+    if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
+        Ends_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
+        Text auxiliary = (T(-2) == U"is" || T(-2) == U"has") ? Text(U"has been") : Text(U"have been");
+        if (PrevHeadword == U"ei ole") auxiliary = Replace(auxiliary, U" been", U" not been");
+        Make_Past_Form();
+        T(-2) = auxiliary;
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) Add_Of_After_Quantity();
+    if (WordClass == 3 && Tense == 3 && PendingWord == U"when") {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+        if (CodesEnd(U"01")) {
+            T(-2) = U"when the " + T(-2);
+            return Complete(U"88");
+        }
+    }
+    if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Starts_With(T(0), U"have ")) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    // A hyphenated pair ("auto- ja ..."): the first member is prepared.
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") &&
+        Ends_With(T(-2), U" and") && S(-3) == U"- " && TagAt(TargetIndex - 2) == U"  ")
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
+        TagAt(TargetIndex - 2) != U"g1")
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed")
+        T(-2) = U"is down to";
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && Ends_With(T(-2), U"per cent")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" of the " + T(0));
+        return true;
+    }
+    // Questions: "do I have", "does she have".
+    if (SourceWords[SourceCount] == U"?") {
+        if (InList(T(0), U"*i have*you have*we have*they have*", U'*')) T(0) = U"do " + T(0);
+        if (InList(T(0), U"*he has*she has*it has*", U'*')) T(0) = U"does " + T(0);
+    }
+    if (!Headword.empty() && In_Long_List(Headword, Postpositions)) WordClass = 81;
+    if (T(0) == U"princess") PossessivePronoun = U"her";
+    if (T(0) == U"increase" && SourceWord == U"lisää" && (SourceIndex + 2 > SourceCount || S(1) != U" ")) {
+        T(0) = U"adds";
+        WordClass = 8;
+    }
+    if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"her")
+        PendingWord = Replace_Word(PendingWord, U" his", U" her");
+    if (WordClass < 3 && PendingWord == U"for" && S(2) == U"kutsuttu") {
+        T(0) = U"so-called " + T(0);
+        Consume(2);
+    }
+    // A month or weekday takes the day number after it.
+    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), LCase(DateWords))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    // "impact on" before an ablative adjective: "seem".
+    if (TargetIndex > 4 && WordClass == 5 && PendingWord == U"from" && Ends_In(SourceWord, 3, U" lta ltä ")) {
+        bool seems = false;
+        if (T(-4) == U"impact on") {
+            T(-4) = U"seem";
+            seems = true;
+        }
+        if (T(-4) == U"impacted on") {
+            T(-4) = U"seemed";
+            seems = true;
+        }
+        if (seems) return Complete(U"05");
+    }
+    // A waiting "while" or "when" before a noun and its verb.
+    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() && InList(PendingWord, U" while when ")) {
+        const Text be = PrevPlural > 0 ? Text(U" are") : Text(U" is");
+        if (IngForm > 0) Make_Ing_Form();
+        Make_Ing_Form();
+        T(-2) = PendingWord + U" the " + T(-2) + be;
+        return Complete(U"03");
+    }
+    // The second member of a hyphenated pair joins the first.
+    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && S(-3) == U"- ") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        Gen(0) = Gen(2);
+        Gen(2) = 0;
+    }
+    return false;
+}
+
+}  // namespace quorva

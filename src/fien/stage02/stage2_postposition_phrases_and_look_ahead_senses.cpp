@@ -1,0 +1,156 @@
+// Stage 2: English phrases that stand for a Finnish postposition, word senses
+// that read or take the following source words ("next 5", "until 6"), the
+// waiting preposition placed before a noun, numbers, and capitalised genitives.
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A phrase that stands for a postposition: the class 81 and, where it needs
+// one, its closing word. An empty Finnish word matches any source word.
+struct Postposition_Phrase {
+    TextView english;
+    TextView finnish;
+    bool postposition;
+    TextView full;
+};
+
+constexpr Postposition_Phrase kPostpositionPhrases[] = {
+    {U"at the edge", U"äärellä", true, U"at the edge of"},
+    {U"through", U"läpi", true, U""},
+    {U"from alongside", U"", true, U""},
+    {U"from the front", U"", true, U"from the front of"},
+    {U"in favour of", U"", true, U""},
+    {U"in connection with", U"", true, U""},
+    {U"by way of", U"", true, U""},
+    {U"on behalf of", U"", true, U""},
+    {U"with", U"kanssa", true, U""},
+    {U"in addition", U"", false, U"in addition to"},
+};
+
+}  // namespace
+
+bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
+    for (const auto& phrase : kPostpositionPhrases) {
+        if (T(0) != phrase.english) continue;
+        if (!phrase.finnish.empty() && S(0) != phrase.finnish) continue;
+        if (phrase.postposition) WordClass = 81;
+        if (!phrase.full.empty()) T(0) = Text(phrase.full);
+    }
+    if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
+    // "next" and "until" take the number after them.
+    if (T(0) == U"next" && Gen(0) > 0 && Val(S(2)) > 0) {
+        T(0) = U"next " + S(2);
+        Consume(2);
+        WordClass = 5;
+    }
+    if (T(0) == U"clock" && Val(S(2)) > 0 && S(4) == U"asti") {
+        T(0) = U"until " + S(2);
+        Consume(4);
+        WordClass = 8;
+    }
+    if (T(0) == U"countries" && S(0) == U"maata") T(0) = U"country";
+    if (T(0) == U"left" && S(4) == U"kaduille") {
+        T(0) = U"took to the streets";
+        S(4).clear();
+    }
+    if (Ends_With(T(0), U" maine")) {
+        T(0) = Replace_Word(T(0), U" maine", U"-like");
+        WordClass = 5;
+    }
+    if (TargetIndex > 2 && PrevWordClass < 3 && T(0) == U"more" && SourceWord == U"lisää") {
+        T(0) = U"increase";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (Ends_With(T(0), U" views") && Ends_With(SourceWord, U"kannat")) {
+        T(0) = Replace_Word(T(0), U" views", U" population");
+        WordClass = 2;
+    }
+    if (WordClass == 5 && PendingWord == U"as" && S(1) != U" ") {
+        T(0) = U"as " + T(0);
+        return Complete(U"05");
+    }
+    if (T(0) == U"between" && SourceWord == U"kesken" && !PrevPendingWord.empty()) {
+        T(0) = U"in the middle of";
+        WordClass = 8;
+    }
+    if (T(0) == U"believes") return Complete(U"03");
+    if (T(0) == U"companies") {
+        Plural = 1;
+        Append_Code(U"01");
+        PluralSubjectMark = TargetIndex;
+        return true;
+    }
+    if (T(0) == U"threatens") {
+        Plural = 1;
+        return Complete(U"03");
+    }
+    if (T(0) == U"would be left") return Complete(U"88");
+    // A figure before a noun with a waiting preposition is a number phrase.
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
+        Set_Tag_At(TargetIndex - 2, U"Nu");
+    // After a "to be" phrase: the case preposition and the article before the noun.
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
+        Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"n")) {
+        Text article;
+        Choose_Article(TargetIndex, article);
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + article + U" " + T(0);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 62) return Complete(U"08");
+    // "from" after a verb of feeling.
+    const long verb = First_Code_Pos(U"03");
+    if (verb > 0 && PendingWord == U"from" && WordClass == 5 &&
+        InList(LCase(TargetWords[verb]), U" feel felt feeling feels "))
+        return Complete(U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    // A lower-case genitive before a capitalised word is no noun of its own.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(T(-2)))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
+        Set_Code_At(TargetIndex - 2, U"88");
+    // Two capitalised genitives: one name.
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
+        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (WordClass == 3 && PendingWord == U"to" && !Has_Code(U"78") && PendingPhrase.empty() &&
+        DeferredVerb.empty()) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // A number and its noun: one plural slot.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"g1" && Val(Left(T(-2), 1)) > 0) {
+        Plural = 1;
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Restore_Word_Case();
+        Set_Tag_At(TargetIndex - 2, U"  ");
+        return true;
+    }
+    // "to be" goes in front of the adverb before it.
+    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(T(-2), U"ly")) {
+        T(0) = Replace(T(0), U"to be ", U"");
+        Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,175 @@
+// Stage 2: the verb group of a short sentence, "do" and "does" in questions,
+// "of" after quantity nouns, perfects, adessive owners with "has", nouns
+// joined by "and" and "or", negated participles, and a few fixed senses.
+#include "dictionary/lookup.h"
+#include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Quantity nouns that take "of" before the noun after the next word.
+constexpr TextView kQuantityNouns =
+    U" bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece "
+    U"group "
+    U"handful cupful tankful full ";
+
+struct Have_Verb {
+    TextView finnish;
+    TextView english;
+};
+
+// The Finnish verbs of possession after an adessive owner, tried in this
+// order, each on the token after the one the previous step may have taken.
+constexpr Have_Verb kHaveVerbs[] = {
+    {U"on", U" has"},
+    {U"ei ole", U" does not have"},
+    {U"ei oli", U" did not have"},
+    {U"eivät ole", U" do not have"},
+};
+
+bool Adessive_Owner() {
+    return !PendingWord.empty() && InList(PendingWord, U" on with ") &&
+           Ends_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
+}
+
+// The owner takes the English verb of possession found `distance` source
+// slots on. A word between the owner and the verb is not lost: it moves into
+// the verb's slot and is translated next. The owner is complete when a verb
+// was found.
+bool Owner_Has(long distance) {
+    for (const auto& verb : kHaveVerbs) {
+        if (S(distance) != verb.finnish) continue;
+        T(0) += Text(verb.english);
+        if (distance > 2) S(distance) = S(2);
+        Consume(2);
+        PendingWord.clear();
+    }
+    if (!PendingWord.empty()) return false;
+    return Complete(U"88");
+}
+
+// Two nouns and the "and" or "or" between them in the first noun's slot.
+void Join_Coordinated_Nouns() {
+    Restore_Word_Case();
+    Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+}
+
+}  // namespace
+
+bool Stage2_Verb_Groups_Questions_And_Coordination() {
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
+        Verb_Group_Fired())
+        return true;
+    if (Codes_Is(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
+        return true;
+    if (InList(T(0), U" do does did ") && !PendingPhrase.empty() && WordClass == 3) return Complete(U"03");
+    if (Fired(Insert_Do_Auxiliary)) return true;
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
+        Ends_With(T(-2), U"ing"))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (TargetIndex > 4 && WordClass < 3 && (PrevWordClass < 3 || PrevWordClass == 5) && Gen(0) == 0 &&
+        PendingWord.empty() && InList(LCase(T(-4)), kQuantityNouns))
+        T(-4) += U" of";
+    // A hyphenated word written into a separator slot moves back to the word slot.
+    if (Contains(SourceWord, U"-") && TargetIndex % 2 == 0) {
+        TargetIndex -= 1;
+        T(0) = T(1);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && S(1) == U" ") {
+        T(-2) = Replace(T(-2), U" am ", U" have ");
+        T(-2) = Replace(T(-2), U" are ", U" have ");
+        T(-2) = Replace(T(-2), U" is ", U" has ");
+        T(-2) = Replace(T(-2), U" was ", U" had ");
+        T(-2) = Replace(T(-2), U" were ", U" had ");
+    }
+    // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
+    if (Adessive_Owner() && Owner_Has(2)) return true;
+    if (Adessive_Owner() && Owner_Has(4)) return true;
+    if (CodesEnd(U"01") && InList(T(0), U" and or ")) return Complete(U"88");
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(T(-2), U" and or ")) {
+        Join_Coordinated_Nouns();
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), U" and or ") &&
+        Starts_With(T(-4), PendingWord + U" ")) {
+        Join_Coordinated_Nouns();
+        Drop_Code_Chars(4);
+        Append_Code(U"01");
+        return true;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && InList(T(-2), U" and or ") &&
+        Gen(-4) == Gen(0)) {
+        Join_Coordinated_Nouns();
+        Drop_Code_Chars(4);
+        Append_Code(U"01");
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa") T(-2) = U"is worth";
+    if (TargetIndex > 2 && WordClass == 3 && !Has_Code(U"78") && Headword == SourceWord && T(-2) == U"which")
+        return Complete(U"03");
+    if ((SourceWord == U"vei" && T(0) == U"took") || (SourceWord == U"paloi" && T(0) == U"burnt")) {
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pt");
+        return true;
+    }
+    if (T(0) == U"even though does not") {
+        T(0) = U"even though";
+        Split_Off(U"no");
+        Append_Code(U"8878");
+        return true;
+    }
+    // A participle after the negation: "is not ...", "are not ...".
+    const long negation = First_Code_Pos(U"78");
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ta tä ") &&
+        Headword != SourceWord) {
+        Make_Past_Form();
+        T(0) = U"is not " + T(0);
+        TargetWords[negation].clear();
+        Set_Code_At(negation, U"88");
+        return Complete(U"03");
+    }
+    if (negation > 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Starts_With(T(0), U"be ")) {
+        T(0) = Replace_Word(T(0), U"be ", U"are not ");
+        TargetWords[negation].clear();
+        Set_Code_At(negation, U"88");
+        return Complete(U"03");
+    }
+    // A past participle in -ut, -yt, -et: the perfect.
+    const long aux = First_Code_Pos(U"95");
+    if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+        Ends_In(SourceWord, 2, U" ut yt et ")) {
+        if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
+        if (TargetIndex > 4 && Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (aux > 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+        Ends_In(S(0), 2, U" ut yt et ")) {
+        if (TargetWords[aux] == U"is") TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
+        if (Starts_With(T(0), U"be "))
+            T(0) = Replace_Word(T(0), U"be ", U"been ");
+        else
+            Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (PossessivePronoun == U"his" && Starts_With(T(0), U"she ")) T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (!CodesEnd(U"01") && PendingWord == U"when" && WordClass != 3) PendingWord = U"as";
+    if (InList(T(0), U" me us them him her ")) WordClass = 98;
+    if (T(0) == U"in confrontations between") WordClass = 81;
+    if (T(0) == U"since" && SourceWord == U"lähtein") {
+        T(0) = U"as from";
+        WordClass = 81;
+    }
+    return false;
+}
+
+}  // namespace quorva
