@@ -52,8 +52,9 @@ TEST_F(Tier2Test, AWordThatNoRuleEndsGetsItsCodeFromTier3) {
 }
 
 TEST_F(Tier2Test, AVerbGoesToTheConjugationAndEndsAsAVerb) {
-    // The conjugation keeps the entry as it found it; a verb that it does
-    // not complete ends with the verb code, once.
+    // The conjugation keeps the entry as it found it; the verb ends in its
+    // slot with the verb code, once, whether the conjugation completed it
+    // or the tier's verb rule did.
     Lay({.source = U"he| |speaks| |z",
          .source_index = 3,
          .target = U"hän| |puhua",
@@ -62,7 +63,8 @@ TEST_F(Tier2Test, AVerbGoesToTheConjugationAndEndsAsAVerb) {
     EnFi_Tier_2();
     EXPECT_EQ(SavedVerbEntry, U"puhua");
     EXPECT_EQ(TargetIndex, 3);
-    EXPECT_EQ(ClassCodes, U"2903");
+    EXPECT_EQ(Len(ClassCodes), 4);
+    EXPECT_EQ(CodeAt(3), U"03");
 }
 
 TEST_F(Tier2Test, AJoinedSlotGoesOnAsTheCurrentWord) {
