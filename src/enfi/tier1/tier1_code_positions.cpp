@@ -1,6 +1,7 @@
 // The working variables of the first English-to-Finnish tier and the step
 // that finds where the clause's postposition, preposition, "of" and auxiliary
 // codes stand.
+#include "enfi/shared/clause_code_pos.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "sentence/slots.h"
 
@@ -17,7 +18,7 @@ void Tier1_Code_Positions(bool full, bool first) {
     };
     positions();
     Tier1.Pos95 = Find_Code(U"95");
-    ClauseCodePos = Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 + Tier1.Pos95;
+    ClauseCodePos = Clause_Code_Pos();
     if (!full) return;
     positions();
     Tier1.PrepCodePos = Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91;

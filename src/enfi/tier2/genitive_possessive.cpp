@@ -1,0 +1,91 @@
+// A preposition, a possessive determiner and a noun in Finnish: the
+// preposition goes, the determiner becomes the genitive pronoun, and the noun
+// takes the preposition's case ending and the possessive suffix ("in my
+// house": "minun talossani"). A noun with "'s" or "s'" takes its genitive.
+#include "enfi/declension/case_ending.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/tier2/tier2_routines.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The possessive suffix and the genitive pronoun of a determiner; the third
+// person's suffix echoes the case ending, so it is filled in per phrase.
+struct Possessor {
+    const char32_t* words;
+    const char32_t* suffix;
+    const char32_t* pronoun;
+};
+constexpr Possessor kPossessors[] = {
+    {U" my minun ", U"ni", U"minun"},        {U" your sinun ", U"si", U"sinun"},
+    {U" our meidän ", U"mme", U"meidän"},    {U" their heidän ", nullptr, U"heidän"},
+    {U" his her hänen ", nullptr, U"hänen"}, {U" its sen ", nullptr, U"sen"},
+};
+
+// Every "a" of the case ending takes the front vowel of a front-vowel noun.
+Text Harmonised(Text ending, const Text& noun) {
+    for (const char32_t* front : {U"ä", U"ö", U"y"})
+        if (Contains(noun, front)) ending = Replace(ending, U"a", U"ä");
+    return ending;
+}
+
+}  // namespace
+
+void Make_Genitive_Possessive(long& /*flag*/) {
+    if (WordClass == 5) {
+        Append_Code(U"05");
+        return;
+    }
+    // A noun with "'s" or "s'" is a possessor in the genitive.
+    if (WordClass < 3 && (Right(SourceWord, 2) == U"'s" || Right(SourceWord, 2) == U"s'")) {
+        Decline(T(0), 1, Right(SourceWord, 2) == U"'s" ? 1 : 2);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return;
+    }
+
+    // A word between the determiner and the current word joins it.
+    Text between_code;
+    if (CodesEnd(U"909805") || CodesEnd(U"909801")) {
+        between_code = Last_Code();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    if (!(CodesEnd(U"9098") && WordClass < 3)) {
+        // The joined slot keeps the code of the word it joined, so no word
+        // is left without one.
+        ClassCodes += between_code;
+        return;
+    }
+
+    // "for my" is "to my".
+    if (T(-4) == U"for") T(-4) = U"to";
+    Text case_ending;
+    Text unused_stem;
+    Get_Case_Ending(T(0), case_ending, TargetIndex - 4, unused_stem);
+    case_ending = Harmonised(case_ending, T(0));
+    const Text third_person = Right(case_ending, 1) + U"n";
+
+    Text suffix;
+    Text pronoun;
+    for (const auto& row : kPossessors) {
+        if (InList(T(-2), row.words)) {
+            suffix = row.suffix ? Text(row.suffix) : third_person;
+            pronoun = row.pronoun;
+            break;
+        }
+    }
+
+    Get_Finnish_Endings(1, T(0));
+    const long stem_slot = (TagAt(TargetIndex) == U"pl" || Plural > 0) ? 6 : 5;
+    Text stem;
+    if (Finnish_Form(T(0), stem_slot, stem)) T(0) = stem + case_ending + suffix;
+
+    Set_Code_At(TargetIndex - 4, U"8888");
+    T(-4) = pronoun;
+    Merge_Back(2, T(0));
+}
+
+}  // namespace quorva

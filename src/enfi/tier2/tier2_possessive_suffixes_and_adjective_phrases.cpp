@@ -1,0 +1,123 @@
+// Second-tier rules for possessive determiners before a noun (the Finnish
+// genitive pronoun and a possessive suffix on the noun's case stem), -lainen
+// adjectives after a noun, a number joined to a noun after a preposition, a
+// subject pronoun before an auxiliary and a participle, two adjectives
+// joined, "'s" possessors, and an adjective after an English preposition.
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/preposition_phrase.h"
+#include "enfi/tier2/tier2_routines.h"
+#include "enfi/tier2/tier2_rules.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A possessive determiner, English or Finnish: the possessive suffix and the
+// genitive pronoun. A later row wins; a determiner in no row ("his", "her")
+// keeps the third person.
+struct Determiner {
+    const char32_t* words;
+    const char32_t* suffix;
+    const char32_t* pronoun;
+};
+constexpr Determiner kDeterminers[] = {
+    {U" my minun ", U"ni", U"minun"},     {U" your sinun ", U"si", U"sinun"},
+    {U" our meidän ", U"mme", U"meidän"}, {U" their heidän ", U"nsa", U"heidän"},
+    {U" its sen ", U"nsa", U"sen"},
+};
+
+// The determiner n slots back and the noun after it: the noun takes the
+// suffix on its singular or plural case stem. After "N of" the whole phrase
+// goes into the slot of the first noun; otherwise the determiner becomes the
+// genitive pronoun and its code "89".
+bool Add_Determiner_Suffix(long n) {
+    Text suffix = U"nsa";
+    Text pronoun = U"hänen";
+    for (const auto& row : kDeterminers) {
+        if (InList(T(-n), row.words)) {
+            suffix = row.suffix;
+            pronoun = row.pronoun;
+        }
+    }
+    Get_Finnish_Endings(1, T(0));
+    if (FinnishEndings[6] == U"löi") FinnishEndings[6] = FinnishEndings[5];
+    if (suffix == U"nsa" && Right(FinnishEndings[4], 1) == U"ä") suffix = U"nsä";
+    Text stem;
+    if (Finnish_Form(T(0), 5 + Plural, stem)) T(0) = stem + suffix;
+
+    if (CodesEnd(U"01919801")) {
+        T(-8) = T(-2) + U" " + T(0) + U" " + T(-8);
+        Drop_Code_Chars(8);
+        ClassCodes += U"88";
+        TargetIndex -= 8;
+        return true;
+    }
+    Remove_Last_Code();
+    ClassCodes += U"89";
+    T(-n) = pronoun;
+    return Complete(U"88");
+}
+
+}  // namespace
+
+bool Tier2_Possessive_Suffixes_And_Adjective_Phrases() {
+    // A possessive determiner before the noun, or before a noun and the
+    // current noun.
+    long n = 99;
+    if (CodesEnd(U"98") && WordClass < 3) n = 2;
+    if (CodesEnd(U"9801") && WordClass < 3) n = 4;
+    if (n != 99) return Add_Determiner_Suffix(n);
+
+    // A -lainen adjective after a noun is a noun.
+    if (CodesEnd(U"01") && WordClass == 5 && InList(Right(T(0), 6), U" lainen läinen ")) WordClass = 1;
+
+    // A number after a preposition and a noun joins the noun.
+    if (CodesEnd(U"9001") && Val(T(0)) > 0) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+
+    // A subject pronoun before an auxiliary and a participle is a genitive.
+    if (CodesEnd(U"2995") && WordClass == 3 && Tense > 0) Subject_To_Genitive_Pronoun(TargetIndex - 4);
+
+    // Two adjectives before any clause code share one slot.
+    if (CodesEnd(U"05") && ClauseCodePos == 0 && WordClass == 5) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+
+    // A noun after "'s" before "of": the "of" reads as "from".
+    if (CodesEnd(U"01") && WordClass < 3) {
+        if (Right(S(-2), 2) == U"'s" && S(2) == U"of") S(2) = U"from";
+    }
+
+    // A singular noun with "'s" after punctuation, before any clause code,
+    // is a possessor.
+    if (Right(S(0), 2) == U"'s" && WordClass < 3 && TargetIndex > 2 && ClauseCodePos == 0) {
+        if (T(-1) != U" " && Plural == 0) {
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex, U"g1");
+            return true;
+        }
+    }
+
+    // An adjective or adverb after an English preposition takes the case,
+    // an adverb in -sesti excepted.
+    if (CodesEnd(U"90") && WordClass == 5) {
+        if (Right(T(0), 5) != U"sesti") Inflect_Preposition_Phrase();
+        return Complete(U"05");
+    }
+
+    // An adjective after a preposition and an adjective takes the case and
+    // joins the adjective before it, as a noun.
+    if (CodesEnd(U"9005") && WordClass == 5) {
+        Inflect_Preposition_Phrase();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva
