@@ -3,6 +3,8 @@
 // accept.
 #include "fianalyser/entry/analyser_toolkit.h"
 
+#include <utility>
+
 #include "dictionary/lookup.h"
 #include "sentence/slots.h"
 
@@ -21,6 +23,8 @@ struct LookupMark {
     long tense = 0;
     long genitive_here = 0;
     long genitive_next = 0;
+    long past_done = 0;
+    long ing_done = 0;
     Text headword;
     Text next_slot;
 };
@@ -94,6 +98,8 @@ void Mark_Before_Lookup() {
     Mark.tense = Tense;
     Mark.genitive_here = GenitiveFlags[TargetIndex];
     Mark.genitive_next = GenitiveFlags[TargetIndex + 1];
+    Mark.past_done = PastDoneSourcePos;
+    Mark.ing_done = IngDoneSourcePos;
     Mark.headword.assign(Headword);
     Mark.next_slot.assign(TargetWords[TargetIndex + 1]);
 }
@@ -141,6 +147,26 @@ void Withdraw() {
     Plural = Mark.plural;
     Tense = Mark.tense;
     Headword = Mark.headword;
+    PastDoneSourcePos = Mark.past_done;
+    IngDoneSourcePos = Mark.ing_done;
+}
+
+void Undo_Keeping_Class() {
+    if (LookupFound <= 0) return;
+    const long word_class = WordClass;
+    const long original_class = OriginalWordClass;
+    Text headword = std::move(Headword);
+    Withdraw();
+    WordClass = word_class;
+    OriginalWordClass = original_class;
+    Headword = std::move(headword);
+}
+
+bool Accept_Or_Undo(bool keep) {
+    if (LookupFound <= 0) return false;
+    if (keep) return true;
+    Undo_Keeping_Class();
+    return false;
 }
 
 bool Accept(bool keep) {

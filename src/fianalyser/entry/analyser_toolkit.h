@@ -16,6 +16,8 @@
 //   Withdraw()             takes back a hit: the slot it appended and what the
 //                          lookup set (class, headword, plural and genitive
 //                          marks); does nothing when there is no hit
+//   Undo_Keeping_Class()   the same, but the class and headword of the hit stay
+//   Accept_Or_Undo(ok)     keeps a hit when ok, else undoes it
 //   Emit(x)                a rule that translates without a lookup
 //
 // Typical rule:
@@ -64,8 +66,16 @@ bool Hit_Class(long word_class);
 // Takes back the last hit. Acts only on a real hit (LookupFound > 0 and a slot
 // that the last probe appended): TargetIndex goes back, the appended slot gets
 // its old text, and WordClass, Headword, Plural, Tense and the genitive marks
-// that the lookup set are put back. LookupFound is 0 afterwards.
+// that the lookup set are put back. LookupFound is 0 afterwards. An English
+// form made for the hit (its past or -ing form) is forgotten too, so that the
+// hit accepted in its place gets its own.
 void Withdraw();
+// Takes back the last hit as Withdraw does, except that WordClass and
+// Headword keep what the hit set: stage 3 and the stages after it take a hit
+// back so, and their later rules read the class of the hit they took back.
+void Undo_Keeping_Class();
+// Keeps a hit when `keep` holds; otherwise undoes it. True when a hit stands.
+bool Accept_Or_Undo(bool keep);
 // Keeps a hit when `keep` holds; otherwise withdraws it. True when a hit stands.
 bool Accept(bool keep);
 bool Accept_Class(long word_class);

@@ -3,8 +3,15 @@
 // above 0 on return when a stage handled the word.
 #pragma once
 
+#include "runtime/text.h"
+
 namespace quorva {
 
 void Fi_Analyse_Stage_3();
+
+// The word as stage 3 had it after its first rules, without a leading
+// hyphen that they dropped; stage 4 sets the word back from it after a clitic
+// probe that found nothing.
+extern Text SavedProbeWord;
 
 }  // namespace quorva
