@@ -49,7 +49,8 @@ void Choose_Case_Preposition(long& flag) {
     const long blank_pos = InStr(T(0), U" ");
 
     // Only a case preposition, "with", "as" or a one-word translation goes on.
-    if (!Occurs(U" " + Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") && !Starts_With(T(0), U"as "))
+    if (!Occurs(U" " + Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") &&
+        !Starts_With(T(0), U"as "))
         return;
 
     // "with" before "on"/"oli" is possession: the verb will say "has".
@@ -67,7 +68,8 @@ void Choose_Case_Preposition(long& flag) {
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
         Ends_In(S(-2), 3, U" lla llä "))
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Number_Of(S(-2)) > 0 && Starts_With(T(-2), U"in ")) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Number_Of(S(-2)) > 0 &&
+        Starts_With(T(-2), U"in ")) {
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
         Plural = 1;
     }
@@ -81,7 +83,8 @@ void Choose_Case_Preposition(long& flag) {
     if (CodesEnd(U"03") && PrevPendingWord.empty()) {
         Complete_With_Preposition(flag);
         if (blank_pos > 0) PendingWord = First_Word(T(0));
-        if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && S(-2) == U"vaikuttaa") PendingWord.clear();
+        if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && S(-2) == U"vaikuttaa")
+            PendingWord.clear();
         return;
     }
     // "in the house and (in the) garden": one preposition for both.
@@ -113,7 +116,8 @@ void Choose_Case_Preposition(long& flag) {
     Replace_All(T(0), U" The ", U" ");
     if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
         Remove_All(T(-2), U" people");
-    if (InList(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth ")) WordClass = 5;
+    if (InList(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
+        WordClass = 5;
     if (InList(T(0), NumberWords)) WordClass = 5;
     if (CodesEnd(U"05") && PrevWordClass < 3) {
         Complete_With_Preposition(flag);

@@ -10,12 +10,12 @@ namespace quorva {
 // Working values of one call of stage 6: empty at every call, kept from
 // block to block while the word is worked on.
 struct Stage6_Locals {
-    Text InsertWord;    // a word or joiner a rule chooses and then places
-    Text Article;       // the article chosen for a word ("", "the", "a", "an")
-    long WorkNumber = 0;  // a flag or a length that later rules read
-    long BlankPos = 0;    // position of the first blank in T[0], 0 for none
-    long NegationPos = 0;  // slot of the first negation code "78", 0 for none
-    long AuxPos = 0;       // slot of the first auxiliary code "95", 0 for none
+    Text InsertWord;        // a word or joiner a rule chooses and then places
+    Text Article;           // the article chosen for a word ("", "the", "a", "an")
+    long WorkNumber = 0;    // a flag or a length that later rules read
+    long BlankPos = 0;      // position of the first blank in T[0], 0 for none
+    long NegationPos = 0;   // slot of the first negation code "78", 0 for none
+    long AuxPos = 0;        // slot of the first auxiliary code "95", 0 for none
     long CapitalCount = 0;  // capitalised source words at the current position
 };
 

@@ -29,8 +29,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && S(-2) == PrevHeadword)
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"as" &&
-        Ends_In(S(0), 2, U" na nä ")) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
+        PrevPendingWord == U"as" && Ends_In(S(0), 2, U" na nä ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -59,7 +59,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"03");
     }
     // "-uus"/"-yys" nouns take an infinitive: "the possibility to go".
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Plural == 0 && Ends_In(S(-2), 3, U" uus yys ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Plural == 0 &&
+        Ends_In(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -76,14 +77,15 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     if (CodesEnd(U"01") && T(0) == U"point-of-view" && Capital_Proof(S(-2))) T(0) = U"population";
     // An adjective joined to its noun by a sign other than a blank.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
-        Tag(-2) != U"va") {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        S(1) != U" " && Tag(-2) != U"va") {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"function" && S(0) == U"toimi" && PrevPlural == 0 && PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"function" && S(0) == U"toimi" && PrevPlural == 0 &&
+        PrevPendingWord.empty()) {
         T(0) = U"acted";
         WordClass = 8;
     }
@@ -150,7 +152,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && !CodesEnd(U"03") && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
+    if (TargetIndex > 2 && WordClass < 3 && !CodesEnd(U"03") && Starts_With(T(-2), U"is ") &&
+        Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"03");
     if (CodesEnd(U"01") && T(0) == U"station" && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
         Tag(-2) == U"g1")
@@ -167,7 +170,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         ClassCodes = Left(ClassCodes, TargetIndex - 1) + U"88";
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
+        T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         InList(LCase(T(-2)), U" what where when why how ")) {
         Restore_Word_Case();
@@ -216,7 +220,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
+        Tag(-2) == U"g1") {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");

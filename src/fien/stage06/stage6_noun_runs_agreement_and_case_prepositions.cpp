@@ -47,7 +47,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Fired(Apply_Verb_Group_Rules))
         return true;
     // A noun after its adjective: one slot, made plural after a number.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -96,7 +97,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         T(0) = U"free";
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+        T(0) = Replace_Word(T(0), U"is ", U"are ");
     // A participle after an object pronoun: "you are seen".
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
         v.InsertWord = U"is";
@@ -130,7 +132,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && T(-2) == U"already") return Complete_Tagged(U"05", U"g1");
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && T(-2) == U"already")
+        return Complete_Tagged(U"05", U"g1");
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         Apply_To_Be_Rules();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -140,8 +143,10 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A translation that begins with a preposition: the preposition waits
     // for the next word, or the case-ending routine decides.
     v.BlankPos = InStr(T(0), U" ");
-    if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ")) {
-        if (Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") && !InList(T(-2), U" and or ")) {
+    if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
+        !Starts_With(T(0), U"to have ")) {
+        if (Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
+            !InList(T(-2), U" and or ")) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             PendingWord = Left(T(0), v.BlankPos - 1);
@@ -190,14 +195,15 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     }
     // An adjective and its noun under one preposition.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        PendingWord != PrevPendingWord) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() &&
+        !PrevPendingWord.empty() && PendingWord != PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
         return true;
@@ -207,8 +213,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Occurs(U" ", T(0)) && OriginalWordClass != 4 &&
-        InList(LCase(S(-2)), kDegreeWords)) {
+    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Occurs(U" ", T(0)) &&
+        OriginalWordClass != 4 && InList(LCase(S(-2)), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
