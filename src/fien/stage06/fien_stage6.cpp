@@ -11,6 +11,8 @@ namespace {
 constexpr bool (*kStage6Blocks[])(Stage6_Locals&) = {
     Stage6_Essives_Lists_Numbers_And_Verb_Forms,
     Stage6_Noun_Runs_Agreement_And_Case_Prepositions,
+    Stage6_Recodes_Numbers_Questions_And_Plain_Verbs,
+    Stage6_Pronouns_Negation_Auxiliaries_And_Residents,
 };
 
 }  // namespace

@@ -21,5 +21,7 @@ struct Stage6_Locals {
 
 bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v);
 bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v);
+bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v);
+bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v);
 
 }  // namespace quorva
