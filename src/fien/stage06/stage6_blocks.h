@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/text.h"
+#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
@@ -19,9 +20,27 @@ struct Stage6_Locals {
     long CapitalCount = 0;  // capitalised source words at the current position
 };
 
+// Appends the current word's code, tags its slot and reports it complete.
+inline bool Complete_Tagged(TextView code, TextView tag) {
+    Append_Code(code);
+    Set_Tag(0, tag);
+    return true;
+}
+
+// A rule that drops the current word by stepping back to the slot before it:
+// at the first word there is no such slot, so the word is emptied where it
+// stands and the cursor stays on a real slot.
+inline void Drop_Current_Word() {
+    if (TargetIndex > 2)
+        TargetIndex -= 2;
+    else
+        T(0).clear();
+}
+
 bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v);
 bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v);
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v);
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v);
+bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v);
 
 }  // namespace quorva

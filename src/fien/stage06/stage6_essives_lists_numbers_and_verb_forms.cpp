@@ -13,17 +13,6 @@
 
 namespace quorva {
 
-namespace {
-
-// Appends the current word's code, tags its slot and reports it complete.
-bool Complete_Tagged(TextView code, TextView tag) {
-    Append_Code(code);
-    Set_Tag(0, tag);
-    return true;
-}
-
-}  // namespace
-
 bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // A verb whose previous word was its own dictionary form is a noun there.
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && S(-2) == PrevHeadword)

@@ -17,12 +17,6 @@ namespace quorva {
 
 namespace {
 
-bool Complete_Tagged(TextView code, TextView tag) {
-    Append_Code(code);
-    Set_Tag(0, tag);
-    return true;
-}
-
 // A word after these degree and quantity words belongs to their slot.
 constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
 

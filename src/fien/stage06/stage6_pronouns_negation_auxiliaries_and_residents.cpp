@@ -16,26 +16,11 @@ namespace quorva {
 
 namespace {
 
-bool Complete_Tagged(TextView code, TextView tag) {
-    Append_Code(code);
-    Set_Tag(0, tag);
-    return true;
-}
-
 // The negation at slot `pos` has moved onto the verb: its slot is emptied
 // and becomes neutral.
 void Clear_Negation_Slot(long pos) {
     TargetWords[pos].clear();
     Set_Code_At(pos, U"88");
-}
-
-// A rule that would drop the current word into the slot before it: at the
-// first word there is no such slot, so the word is emptied where it stands.
-void Drop_Current_Word() {
-    if (TargetIndex > 2)
-        TargetIndex -= 2;
-    else
-        T(0).clear();
 }
 
 }  // namespace

@@ -15,12 +15,6 @@ namespace quorva {
 
 namespace {
 
-bool Complete_Tagged(TextView code, TextView tag) {
-    Append_Code(code);
-    Set_Tag(0, tag);
-    return true;
-}
-
 // The pending preposition leads the text as a whole word.
 bool Led_By_Pending(TextView text) {
     return Left(text, Len(PendingWord) + 1) == PendingWord + U" ";
