@@ -9,9 +9,13 @@ namespace quorva {
 namespace {
 
 constexpr bool (*kStage6Blocks[])(Stage6_Locals&) = {
-    Stage6_Essives_Lists_Numbers_And_Verb_Forms,      Stage6_Noun_Runs_Agreement_And_Case_Prepositions,
-    Stage6_Recodes_Numbers_Questions_And_Plain_Verbs, Stage6_Pronouns_Negation_Auxiliaries_And_Residents,
-    Stage6_Names_Coordination_And_Verb_Tenses,        Stage6_Phrases_Articles_And_Subject_Agreement,
+    Stage6_Essives_Lists_Numbers_And_Verb_Forms,
+    Stage6_Noun_Runs_Agreement_And_Case_Prepositions,
+    Stage6_Recodes_Numbers_Questions_And_Plain_Verbs,
+    Stage6_Pronouns_Negation_Auxiliaries_And_Residents,
+    Stage6_Names_Coordination_And_Verb_Tenses,
+    Stage6_Phrases_Articles_And_Subject_Agreement,
+    Stage6_Genitive_Merges_And_Word_Fixes,
 };
 
 }  // namespace

@@ -43,5 +43,6 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v);
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v);
 bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v);
 bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v);
+bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v);
 
 }  // namespace quorva
