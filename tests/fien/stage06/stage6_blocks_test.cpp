@@ -120,3 +120,140 @@ TEST_F(Stage6BlockTest, NounRunsAgreementAndCasePrepositions) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+template <bool (*Block)(Stage6_Locals&)>
+bool Fresh() {
+    Stage6_Locals locals;
+    return Block(locals);
+}
+
+class Stage6LaterBlockTest : public FiEnRulesTest {
+  protected:
+    void Run(const std::vector<Rule_Case>& cases, bool (*block)()) {
+        Run_Rule_Table(*this, cases, block,
+                       [](FiEnRulesTest& f) { static_cast<Stage6LaterBlockTest&>(f).Reset(); });
+    }
+};
+
+TEST_F(Stage6LaterBlockTest, RecodesNumbersQuestionsAndPlainVerbs) {
+    Run(
+        {
+            {"a four-digit year joins the year before it", U"vuoden| |1990", 3, U"the year| |1990", U"01",
+             U"", [] { WordClass = 5; }, true, U"the year 1990", U"01", 3, nullptr},
+            {"on after where is taken into is", U"missä| |koira| |on|?", 3, U"where| |dog", U"29", U"",
+             [] { WordClass = 1; }, false, U"where is| |dog", U"29", 3, [] { EXPECT_TRUE(S(2).empty()); }},
+            {"prosentin after a number is per cent", U"50| |prosentin| |osuus", 1, U"50", U"", U"",
+             [] { SourceToken = U"50"; }, false, U"50 per cent", U"", 3, [] { EXPECT_EQ(Gen(0), 1); }},
+            {"a word in parentheses stays with the word before it", U"talo| (|koti|) |on", 3,
+             U"house| (|home", U"01", U"", [] { WordClass = 1; }, true, U"house (home) ", U"01", 3,
+             [] { EXPECT_EQ(To_Utf8(S(1)), " "); }},
+            {"a number word after about", U"noin| |viisi", 3, U"about| |five", U"88", U"",
+             [] { WordClass = 1; }, true, U"about five", U"05", 3,
+             [] { EXPECT_EQ(To_Utf8(TagAt(1)), "Nu"); }},
+            {"an inflected verb is complete as it stands", U"hän| |asuu", 3, U"he| |live", U"29", U"",
+             [] {
+                 WordClass = 3;
+                 SourceToken = U"asuu";
+                 Headword = U"asua";
+             },
+             true, U"he| |live", U"2903", 3, nullptr},
+        },
+        Fresh<Stage6_Recodes_Numbers_Questions_And_Plain_Verbs>);
+}
+
+TEST_F(Stage6LaterBlockTest, PronounsNegationAuxiliariesAndResidents) {
+    Run(
+        {
+            {"and is a neutral slot", U"ja", 1, U"and", U"", U"", nullptr, true, U"and", U"88", 1, nullptr},
+            {"enää after a negation is no longer", U"hän| |ei| |enää", 5, U"he| |not| |more", U"2978", U"",
+             [] { SourceToken = U"enää"; }, true, U"he| || |no longer", U"298888", 5, nullptr},
+            {"a negation found only across two codes is none", U"x| |y| |enää", 5, U"x| |y| |more", U"5788",
+             U"", [] { SourceToken = U"enää"; }, false, U"x| |y| |more", U"5788", 5, nullptr},
+            {"the negation moves after is", U"hän| |ei| |ole", 5, U"he| |not| |is happy", U"2978", U"",
+             [] { WordClass = 3; }, true, U"he| || |is not happy", U"298803", 5, nullptr},
+            {"the negation before another verb is does not", U"hän| |ei| |laula", 5, U"he| |not| |sing",
+             U"2978", U"", [] { WordClass = 3; }, true, U"he| || |does not sing", U"298803", 5, nullptr},
+            {"being for olevaa at the first word empties the word and keeps the cursor", U"olevaa|.", 1,
+             U"being", U"", U"", nullptr, true, U"", U"", 1, [] { EXPECT_EQ(TargetIndex, 1); }},
+            {"an inhabitant word is a resident", U"tamperelainen", 1, U"tampere", U"", U"", nullptr, false,
+             U"tampere resident", U"", 1, nullptr},
+        },
+        Fresh<Stage6_Pronouns_Negation_Auxiliaries_And_Residents>);
+}
+
+TEST_F(Stage6LaterBlockTest, NamesCoordinationAndVerbTenses) {
+    Run(
+        {
+            {"varten is for and is consumed", U"hän| |lapsi| |varten|.", 3, U"he| |child", U"01", U"",
+             [] { WordClass = 1; }, true, U"he| |for child", U"0188", 5, nullptr},
+            {"a hyphenated first part takes ja", U"koti|- |ja| |ulkomaat", 1, U"home", U"", U"",
+             [] { WordClass = 1; }, true, U"home and", U"01", 3, [] { EXPECT_EQ(To_Utf8(TagAt(1)), "g1"); }},
+            {"be turns have only as a whole word", U"on| |nähty", 3, U"been to be| |seen", U"95", U"",
+             [] {
+                 WordClass = 3;
+                 Tense = 3;
+             },
+             false, U"been to have| |seen", U"95", 3, nullptr},
+        },
+        Fresh<Stage6_Names_Coordination_And_Verb_Tenses>);
+}
+
+TEST_F(Stage6LaterBlockTest, PhrasesArticlesAndSubjectAgreement) {
+    Run(
+        {
+            {"a waiting phrase follows the word", U"koira", 1, U"dog", U"", U"",
+             [] {
+                 WordClass = 1;
+                 PendingPhrase = U"runs";
+             },
+             true, U"dog runs", U"88", 1, [] { EXPECT_TRUE(PendingPhrase.empty()); }},
+            {"vuoden before a year takes the year in", U"vuoden| |1990|.", 1, U"year", U"", U"",
+             [] { WordClass = 1; }, false, U"year 1990", U"", 3, nullptr},
+            {"vuoden at the end of a sentence keeps its full stop", U"vuoden|.", 1, U"year", U"", U"",
+             [] { WordClass = 1; }, false, U"year", U"", 1, nullptr},
+            {"by hand at the first word empties the word and keeps the cursor", U"käsin|.", 1, U"by hand",
+             U"", U"", nullptr, true, U"", U"", 1, [] { EXPECT_EQ(TargetIndex, 1); }},
+            {"a negation before would is would not", U"hän| |ei| |menisi", 5, U"he| |not| |would go", U"2978",
+             U"", [] { WordClass = 3; }, false, U"he| || |would not go", U"2988", 5, nullptr},
+        },
+        Fresh<Stage6_Phrases_Articles_And_Subject_Agreement>);
+}
+
+TEST_F(Stage6LaterBlockTest, GenitiveMergesAndWordFixes) {
+    Run(
+        {
+            {"a possessive determiner", U"minun", 1, U"my", U"", U"", nullptr, true, U"my", U"98", 1,
+             [] { EXPECT_EQ(To_Utf8(TagAt(1)), "g1"); }},
+            {"when with a possessive is when i", U"kun| |menen", 3, U"My| |go", U"98", U"",
+             [] {
+                 WordClass = 3;
+                 PendingWord = U"when";
+             },
+             false, U"when i| |go", U"98", 3, [] { EXPECT_TRUE(PendingWord.empty()); }},
+            {"up to after a to-phrase is until, whole words only", U"menee| |asti", 3,
+             U"to go into town| |up to", U"01", U"", nullptr, true, U"until go into town", U"01", 3, nullptr},
+            {"olleessa at the first word empties the word and keeps the cursor", U"olleessa| |talossa", 1,
+             U"having been", U"", U"", nullptr, true, U"", U"", 1, [] { EXPECT_EQ(TargetIndex, 1); }},
+        },
+        Fresh<Stage6_Genitive_Merges_And_Word_Fixes>);
+}
+
+// A joiner left by an earlier rule of the same word ("has" after an adessive
+// name) must not be glued into a genitive join.
+TEST_F(Stage6LaterBlockTest, GenitiveJoinIgnoresAStaleJoiner) {
+    Lay(U"hän| |iso| |talon", 5, U"he| |big| |house");
+    Codes_And_Tags(U"0305", U"  05");
+    WordClass = 1;
+    Gen(0) = 1;
+    Stage6_Locals locals;
+    locals.InsertWord = U"has";
+    EXPECT_TRUE(Stage6_Genitive_Merges_And_Word_Fixes(locals));
+    EXPECT_EQ(To_Utf8(Target_Slots()), "he| |big house");
+    EXPECT_EQ(TargetIndex, 3);
+}
+
+}  // namespace
+}  // namespace quorva
