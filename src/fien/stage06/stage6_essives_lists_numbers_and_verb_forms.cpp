@@ -15,7 +15,8 @@ namespace quorva {
 
 bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // A verb whose previous word was its own dictionary form is a noun there.
-    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && S(-2) == PrevHeadword)
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && SourceIndex > 2 &&
+        S(-2) == PrevHeadword)
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&

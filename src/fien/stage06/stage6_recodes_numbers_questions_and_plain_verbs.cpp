@@ -36,7 +36,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         (Starts_With(T(-4), U"was ") || Starts_With(T(-4), U"were ")))
         Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
-        (S(-2) == PrevHeadword || (SourceIndex > 4 && S(-4) == PrevHeadword)))
+        ((SourceIndex > 2 && S(-2) == PrevHeadword) || (SourceIndex > 4 && S(-4) == PrevHeadword)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PendingWord == U"from" && S(-2) == U"vaikuttaa") PendingWord.clear();
 
