@@ -1,0 +1,237 @@
+// First rules of stage 6: an essive after "as", the last member of a list
+// with "and", numbers after numbers, genitive chains and the waiting
+// preposition placed in front of the word; "is being", "is"/"are" with an
+// -ing form, "to" before an infinitive, "has"/"had" after an adessive name,
+// capitals of month and day names, and a few word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage06/stage6_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
+    // A verb whose previous word was its own dictionary form is a noun there.
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && SourceIndex > 2 &&
+        S(-2) == PrevHeadword)
+        Set_Code(-2, U"01");
+    // An essive after "as" belongs to the "as" phrase.
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
+        PrevPendingWord == U"as" && Ends_In(S(0), 2, U" na nä ")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is" && Tense == 2 && !PrevPendingWord.empty()) {
+        Make_Past_Form();
+        T(0) = U"is being " + T(0);
+        return Complete_Tagged(U"03", U"pp");
+    }
+    if (InList(T(0), DateWords)) Upper_Char(T(0), 1);
+    // A waiting preposition before a word after a genitive joined by a sign.
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" && T(-1) != U" ") {
+        T(0) = PendingWord + U" " + T(0);
+        return Complete_Tagged(U"01", U"pr");
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        return Complete_Tagged(U"01", U"pr");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == Headword && !PrevPendingWord.empty()) {
+        v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = v.InsertWord + T(0);
+        return Complete(U"03");
+    }
+    // "-uus"/"-yys" nouns take an infinitive: "the possibility to go".
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Plural == 0 &&
+        Ends_In(S(-2), 3, U" uus yys ")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // The last member of a list: "dogs and cats".
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Ends_With(T(-2), U" and")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (TargetIndex > 2 && CodesEnd(U"05") && Ends_In_Digit(T(0)) && Gen(0) == 0 && PendingWord.empty()) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"point-of-view" && Capital_Proof(S(-2))) T(0) = U"population";
+    // An adjective joined to its noun by a sign other than a blank.
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        S(1) != U" " && Tag(-2) != U"va") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"function" && S(0) == U"toimi" && PrevPlural == 0 &&
+        PrevPendingWord.empty()) {
+        T(0) = U"acted";
+        WordClass = 8;
+    }
+    if (CodesEnd(U"01") && InList(T(0), DateWords) && !PendingWord.empty()) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        return Complete(U"88");
+    }
+    // An adjective and noun before a postposition form one untagged group.
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"    " &&
+        InList(S(2), Postpositions))
+        Set_Code(-4, U"88");
+    // A passive after an "-sti" adverb speaks of the future.
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is" && Ends_With(S(-2), U"sti")) {
+        Set_Code(-2, U"88");
+        PendingWord = U"will be";
+    }
+    if (CodesEnd(U"01") && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Starts_With(T(0), U"be ")) {
+        v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
+        T(0) = Replace_Word(T(0), U"be ", v.InsertWord);
+        return Complete(U"03");
+    }
+    // The second word of a sentence that began with a genitive.
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(1) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        Set_Tag_At(1, U"pr");
+        return true;
+    }
+    // Two adessives in a row are instruments: "with".
+    if (TargetIndex > 2 && PrevPendingWord == U"with" && Ends_In(SourceToken, 3, U" lla llä ") &&
+        Starts_With(T(0), U"in ") && Ends_In(S(-2), 3, U" lla llä "))
+        T(0) = Replace_Word(T(0), U"in ", U"with ");
+
+    // Numbers after a number or after "almost", "over", "under" are one group.
+    v.WorkNumber = 0;
+    if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) v.WorkNumber = 1;
+    if (v.WorkNumber > 0 && TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() &&
+        (Tag(-2) == U"Nu" || InList(LCase(T(-2)), U" almost over under almost nearly "))) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"05");
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    // Noun, adjective and a tagged phrase before them turned round into one
+    // slot: "the big house's door" order.
+    if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-4, 4) == U"prva") {
+        Restore_Word_Case();
+        T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
+        TargetIndex -= 4;
+        if (Len(ClassCodes) >= 4) {
+            Drop_Code_Chars(4);
+            ClassCodes += U"88";
+        }
+        Blank_Tags(0, 4);
+        RuleFired = 1;
+        return true;
+    }
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
+        T(0) = Replace_Word(T(0), U"to be the ", U"");
+        T(0) = Replace_Word(T(0), U"to be ", U"");
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && !CodesEnd(U"03") && Starts_With(T(-2), U"is ") &&
+        Ends_With(T(-2), U"ing"))
+        Set_Code(-2, U"03");
+    if (CodesEnd(U"01") && T(0) == U"station" && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
+        Tag(-2) == U"g1")
+        T(0) = U"position";
+    if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
+    // The same turn with an untagged phrase: "the door of the big house".
+    if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-4, 4) == U"  va") {
+        Restore_Word_Case();
+        T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
+        TargetIndex -= 4;
+        Blank_Tags(0, 4);
+        // The joined slot is one neutral word; the codes before it stay.
+        ClassCodes = Left(ClassCodes, TargetIndex - 1) + U"88";
+        return true;
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
+        T(0) = Replace_Word(T(0), U"was ", U"were ");
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(LCase(T(-2)), U" what where when why how ")) {
+        Restore_Word_Case();
+        T(0) = U"the " + T(0);
+        return Complete(U"01");
+    }
+
+    // A capitalised name followed by a blank: titles, and "on"/"oli" after an
+    // adessive name, which is "has"/"had".
+    if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" ") {
+        if (Capital_Proof(S(2))) Join_Title_And_Name();
+        if (InList(PendingWord, U" in on with ") && Ends_In(S(0), 3, U" lla llä ")) {
+            v.InsertWord.clear();
+            if (S(2) == U"on") v.InsertWord = U"has";
+            if (S(2) == U"oli") v.InsertWord = U"had";
+            if (!v.InsertWord.empty() && SourceIndex + 2 <= SourceCount) {
+                T(0) = T(0) + U" " + v.InsertWord;
+                Consume(2);
+                WordClass = 8;
+            }
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
+        (Ends_With(T(-2), U"way") || Ends_With(T(-2), U"ways"))) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (Codes_Is(U"01") && TargetIndex > 2 && Capital_Proof(S(0)) && Gen(0) > 0 && PrevOriginalWordClass == 1)
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" ") T(0) = U"the " + T(0);
+    // A genitive after a genitive phrase of several words.
+    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1" && Occurs(U" ", T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
+        return true;
+    }
+    // The second part of a hyphenated pair ("koti- ja ulkomaat").
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && SourceIndex > 4 && Ends_With(T(-2), U" and") &&
+        S(-3) == U"- ") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+        Gen(0) = Gen(2);
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && Tense == 3 && PendingWord.empty() &&
+        Gen(0) == 0) {
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pp");
+    }
+    if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
+        Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, U"the " + T(-2) + U" " + T(0));
+        Set_Code(0, U"88");
+        return true;
+    }
+    // "from ... alkaen" is "since ...".
+    if (CodesEnd(U"01") && SourceToken == U"alkaen" && PrevPendingWord == U"from") {
+        T(-2) = Replace_Word(T(-2), U"from ", U"since ");
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"while starting" && S(0) == U"alkaen" && Number_Of(T(-2)) > 0) {
+        T(0) = U"starting at";
+        Merge_Back(2, U"starting at " + T(-2));
+        return true;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && !PrevPendingWord.empty())
+        return Complete_Tagged(U"03", U"pp");
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,217 @@
+// Fifth rules of stage 6: names and genitive chains (a waiting preposition
+// before a name, titles joined with names, genitives joined and tagged),
+// hyphenated first parts before "ja"/"tai", three slots joined around "and"
+// or "or", perfect and past forms by tense, "to" before a base verb, "for"
+// from "varten", and a few word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage06/stage6_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
+    // A waiting preposition before a name after a genitive.
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
+        Lower_Proof(S(-2)) && Gen(-2) > 0) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        return Complete_Tagged(U"01", U"pr");
+    }
+    if (TargetIndex == 3 && WordClass != 5 && LCase(S(-2)) == U"näin" && LCase(T(-2)) == U"such")
+        T(-2) = U"This way";
+    if (WordClass < 3 && Gen(0) > 0 && Ends_With(T(0), U"kse")) Replace_All(T(0), U"kse", U"s");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Ends_With(T(-2), U" be"))
+        T(-2) = Replace_Word(T(-2), U" be", U" have");
+    // A noun before "ja"/"tai" after a prepositional phrase.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" " && !PrevPendingWord.empty() &&
+        InList(S(2), U" ja tai ")) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        Gen(0) == 0 && PrevPlural > 0)
+        return Complete(U"03");
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
+        PendingWord.empty() && Gen(0) == 0 && Ends_With(S(-2), U"sti")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    // "-" before a genitive: one hyphenated genitive.
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Gen(0) = 1;
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && SourceIndex > 2 && Capital_Proof(S(-2)) &&
+        S(-1) == U" ")
+        Join_Title_And_Name();
+    if (WordClass == 3 && Tense == 1 && !Has_Code(U"78") && PendingWord.empty()) {
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pt");
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prpp") {
+        Set_Code(-2, U"03");
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    // "-massa": "is doing".
+    if (!Has_Code(U"78") && WordClass == 3 && IngForm == 1 && Ends_In(SourceToken, 5, U" massa mässä ")) {
+        Make_Ing_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty()) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && T(0) == U"to the land" && Tag(-2) == U"Nu") {
+        T(0) = U"countries";
+        WordClass = 2;
+        PendingWord = U"to";
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
+    if (T(0) == U"is ordering" && S(1) != U" ") {
+        T(0) = U"amount";
+        WordClass = 1;
+    }
+    if (TargetIndex > 2 && Gen(0) > 0 && S(-2) == U"lupaa" && T(-2) == U"permit") {
+        T(-2) = U"promises";
+        Set_Code(-2, U"03");
+    }
+    // A participle with a case preposition waiting: "in the closed".
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+        T(0) = PendingWord + U" the " + T(0);
+        return Complete_Tagged(U"05", U"pr");
+    }
+    // The postposition "varten": "for".
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"varten" &&
+        SourceIndex + 2 <= SourceCount) {
+        Restore_Word_Case();
+        T(0) = U"for " + T(0);
+        Append_Code(U"88");
+        Consume(2);
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Blank(-2)) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" &&
+        S(-2) == U"ja") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+
+    // Capitalised words at the current position: a name of two words is
+    // joined before the verb group sees it.
+    v.CapitalCount = 0;
+    if (S(1) == U" " && Capital_Proof(S(0))) v.CapitalCount = 1;
+    if (v.CapitalCount > 0 && S(1) == U" " && Capital_Proof(S(2))) v.CapitalCount = 2;
+    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (v.CapitalCount == 2) Join_Title_And_Name();
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (WordClass == 3 && Headword == S(0) && S(1) != U" " && !Has_Code(U"78") && PendingPhrase.empty())
+        return Complete(U"03");
+    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && !Has_Code(U"78") && Ends_With(T(-4), U" be"))
+        Tense = 2;
+    if (InList(LCase(T(0)), U" what where when why which ") && SourceWords[SourceCount] == U"?")
+        PendingPhrase = U"does";
+    if (CodesEnd(U"03") && T(0) == U"i bring") {
+        T(0) = U"that";
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && T(-2) == U"was indeed") T(-2) = U"had indeed";
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && S(0) == U"olevaa") {
+        Drop_Current_Word();
+        return true;
+    }
+    // A partitive noun after a verb: "the".
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        (SourceToken == Headword + U"ta" || SourceToken == Headword + U"tä")) {
+        T(0) = U"the " + T(0);
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        SourceIndex > 2 && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
+        Set_Code(-2, U"88");
+    // A hyphenated first part before "ja"/"tai" takes the conjunction.
+    if (WordClass < 3 && S(1) == U"- " && InList(S(2), U" ja tai ") && SourceIndex + 2 <= SourceCount) {
+        T(0) += S(2) == U"ja" ? U" and" : U" or";
+        Consume(2);
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (CodesEnd(U"01") && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" " &&
+        (WordClass == 5 || WordClass < 3))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" others"))
+        T(-2) = Replace_Word(T(-2), U" others", U" other");
+    if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
+    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange" && Tag(-2) == U"Nu") {
+        Merge_Back(2, T(-2) + U" visitors");
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && SourceIndex > 2 && Lower_Proof(S(-2)) &&
+        Capital_Proof(S(0)) && Gen(-2) > 0)
+        Set_Code(-2, U"88");
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Ends_With(T(-4), U" does"))
+        T(-4) = Replace_Word(T(-4), U" does", U" has");
+    // "X and Y" after a hyphenated first part, under one preposition.
+    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
+        InList(T(-2), U" and or ") && S(-3) == U"- ") {
+        T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+    }
+    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        Tag(-4) == U"g1") {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 81 && Starts_With(T(0), U"when ")) {
+        if (PrevPendingWord.empty()) {
+            long previous = TargetIndex - 2;
+            Choose_Article(previous, v.Article);
+        } else {
+            v.Article.clear();
+        }
+        Merge_Back(2, T(0) + U" " + v.Article + U" " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (TargetIndex > 4 && !Has_Code(U"78") && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
+        T(-4) == U"is") {
+        T(-4) = U"has";
+        Make_Past_Form();
+        return Complete(U"88");
+    }
+    if (!Has_Code(U"78") && !Has_Code(U"95") && CodesEnd(U"01") && PrevPlural > 0 && WordClass == 3 &&
+        Tense == 2 && Ends_With(SourceToken, U"eet")) {
+        Make_Past_Form();
+        return Complete(U"88");
+    }
+    return false;
+}
+
+}  // namespace quorva

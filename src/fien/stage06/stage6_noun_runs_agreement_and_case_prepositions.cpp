@@ -1,0 +1,243 @@
+// Second rules of stage 6: noun runs joined into one slot, the verb group
+// handed a noun-verb run, "was"/"were" and "is"/"are" by number, "is still",
+// "be" to "have" in perfect groups, participle marks, "to be" chains, the
+// preposition of a case ending (through the case-ending routine), adessive
+// possession "has"/"had", and the waiting preposition placed with its
+// article.
+#include "dictionary/lookup.h"
+#include "fien/stage06/case_preposition.h"
+#include "fien/stage06/stage6_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A word after these degree and quantity words belongs to their slot.
+constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
+
+}  // namespace
+
+bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
+    // A noun after a number phrase, a verb and an adjective.
+    if (TargetIndex > 2 && CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-2) == U"Nu") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+        Set_Tag(0, U"  ");
+        WordClass = 1;
+        Gen(0) = 0;
+    }
+    // A postposition after its genitive noun: "under the table".
+    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1") {
+        Merge_Back(2, T(0) + U" the " + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    // A noun after its adjective: one slot, made plural after a number.
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (Tag(-2) == U"Nu") Plural = 1;
+        if (Plural > 0) Make_Plural_Form();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-6, 6) == U"pr    ") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    // "X and Y" with neither tagged: one slot.
+    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    ") {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (TargetIndex > 2) {
+        if (WordClass == 3 && LCase(S(-2)) == U"jotka" && PendingWord == U"was") PendingWord = U"were";
+        // A left-over "do" before a verb.
+        if (WordClass == 3 && Ends_With(T(-2), U" do")) T(-2) = Replace_Word(T(-2), U" do", U"");
+        if (Starts_With(T(-2), U"is ") && T(0) == U"still") {
+            T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
+            TargetIndex -= 2;
+            return true;
+        }
+    }
+    // A perfect group: "will be done" is "will have done".
+    if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" be"))
+        T(-4) = Replace_Word(T(-4), U" be", U" have");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Ends_With(T(-2), U" be")) Tense = 2;
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
+        (CodesEnd(U"0103") || CodesEnd(U"010305")) && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (SourceIndex > 3 && PrevPlural > 0 && Capital_Proof(S(-2))) PrevPlural = 0;
+    if (CodesEnd(U"03") && SourceToken == U"ilmaista") {
+        T(0) = U"free";
+        WordClass = 5;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+        T(0) = Replace_Word(T(0), U"is ", U"are ");
+    // A participle after an object pronoun: "you are seen".
+    if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
+        v.InsertWord = U"is";
+        if (InList(S(-2), U" sinua minua meitä heitä ")) v.InsertWord = U"are";
+        Make_Past_Form();
+        T(0) = v.InsertWord + U" " + T(0);
+        return Complete_Tagged(U"03", U"pp");
+    }
+    if (CodesEnd(U"03") && PrevTense > 0 && Starts_With(T(0), U"to have ")) return Complete(U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" ttu tty ")) {
+        Set_Code(-2, U"03");
+        Set_Tag(-2, U"pp");
+    }
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and")) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"03") && WordClass == 3 && Headword == SourceToken && Ends_With(T(-2), U"ing")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // A hyphenated first part before "ja": "koti- ja ..." is "home and".
+    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja") {
+        T(0) += U" and";
+        Consume(2);
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() &&
+        Gen(0) == 0 && Tag(-2) == U"g1") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && T(-2) == U"already")
+        return Complete_Tagged(U"05", U"g1");
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
+        Apply_To_Be_Rules();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+
+    // A translation that begins with a preposition: the preposition waits
+    // for the next word, or the case-ending routine decides.
+    v.BlankPos = InStr(T(0), U" ");
+    if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
+        !Starts_With(T(0), U"to have ")) {
+        if (Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
+            !InList(T(-2), U" and or ")) {
+            Append_Code(U"01");
+            Set_Tag(0, U"pr");
+            PendingWord = Left(T(0), v.BlankPos - 1);
+            return true;
+        }
+        Choose_Case_Preposition(RuleFired);
+        if (RuleFired == 0 && TargetIndex > 2 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
+        if (RuleFired > 0) return true;
+    }
+    // An adessive before "on"/"oli" is the possessor: "Matilla on" is "Matti has".
+    if (S(1) == U" " && WordClass < 3 && InList(PendingWord, U" at on with in ") &&
+        Ends_In(SourceToken, 3, U" lla llä ")) {
+        if (S(2) == U"on" || S(2) == U"oli") {
+            Restore_Word_Case();
+            T(0) += S(2) == U"on" ? U" has" : U" had";
+            return Complete(U"88");
+        }
+    }
+    // A verbal noun in -minen after a genitive: "in building".
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
+        Ends_With(T(0), U"ing") && Tag(-2) == U"g1") {
+        T(0) = PendingWord + U" " + T(0);
+        PendingWord.clear();
+        WordClass = 81;
+    }
+    if (WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") && !Has_Code(U"78")) {
+        PendingWord = PrevPlural == 0 ? U"was" : U"were";
+        Make_Past_Form();
+        T(0) = PendingWord + U" " + T(0);
+        Set_Tag(0, U"pp");
+        return Complete(U"03");
+    }
+    if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in" && Ends_In(S(0), 5, U" sessa sessä ") &&
+        Tag(-2) == U"g1") {
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (TargetIndex > 2 && CodesEnd(U"01") && !PrevPendingWord.empty() && Ends_With(S(0), U"minen")) {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    // An adjective and its noun under one preposition.
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        PendingWord == PrevPendingWord) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() &&
+        !PrevPendingWord.empty() && PendingWord != PrevPendingWord) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass == 5 && Gen(0) > 0) return Complete_Tagged(U"05", U"g1");
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Occurs(U" ", T(0)) &&
+        OriginalWordClass != 4 && InList(LCase(S(-2)), kDegreeWords)) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        Gen(0) = Gen(2);
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        Lower_Proof(S(-2)) && Capital_Proof(S(0)))
+        Set_Code(-2, U"88");
+    // The waiting preposition with "the", or bare before a name.
+    if (CodesEnd(U"78") && WordClass < 3 && !PendingWord.empty()) {
+        v.InsertWord = Lower_Proof(S(0)) ? U" the " : U" ";
+        Restore_Word_Case();
+        T(0) = PendingWord + v.InsertWord + T(0);
+        return Complete_Tagged(U"01", U"pr");
+    }
+    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty()) {
+        if (FirstMention == 1) {
+            long slot = TargetIndex;
+            Choose_Article(slot, v.Article);
+        } else {
+            v.Article = U"the";
+        }
+        // A test named before the word is set off by a comma.
+        if (T(-2) == U"test" || Ends_With(T(-2), U" test")) T(-1) = U", ";
+        if (Capital_Proof(T(0))) v.Article.clear();
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + v.Article + U" " + T(0);
+        return Complete_Tagged(U"01", U"pr");
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,218 @@
+// Fourth rules of stage 6: the subject's possessive pronoun, neutral words
+// completed as they stand, forms of "be" as auxiliaries, verbs completed
+// after "and", "which" and "could be", the negation moved onto its verb
+// ("is not", "has not", "does not"), "be" turned "have"/"had" before a past
+// participle, inhabitant words in "-lainen", and a few word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage06/stage6_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The negation at slot `pos` has moved onto the verb: its slot is emptied
+// and becomes neutral.
+void Clear_Negation_Slot(long pos) {
+    TargetWords[pos].clear();
+    Set_Code_At(pos, U"88");
+}
+
+}  // namespace
+
+bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
+    if (T(0) == U"man") PossessivePronoun = U"his";
+    v.BlankPos = InStr(T(0), U" ");
+    if (WordClass == 9 && v.BlankPos > 0 && InList(LCase(First_Word(T(0))), CasePrepositions))
+        Lower_Char(T(0), 1);
+    if (T(0) == U"and" || T(0) == U"left unpaid") return Complete(U"88");
+    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu") Plural = 1;
+    if (T(0) == U"then" && S(0) == U"sitten" && S(4) == U"alun" && SourceIndex + 4 <= SourceCount) {
+        T(0) = U"since the start of";
+        S(4).clear();
+        WordClass = 8;
+    }
+    // A verb after a sign is a verb of its own.
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !Has_Code(U"78") &&
+        Headword == S(0) && T(-1) != U" ")
+        return Complete(U"03");
+    if (TargetIndex > 2 && WordClass < 3 && Headword == S(0) && Ends_With(T(-2), U" be")) {
+        Choose_Article(TargetIndex, v.Article);
+        T(0) = v.Article + U" " + T(0);
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" have")) Tense = 2;
+    // A participle with a case preposition waiting is an adjective.
+    if (!Has_Code(U"78") && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
+        InList(PendingWord, CasePrepositions)) {
+        Make_Past_Form();
+        Tense = 0;
+        WordClass = 5;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && !Has_Code(U"78")) {
+        if (Ends_With(T(-2), U" and")) return Complete(U"03");
+        if (T(-2) == U"which") {
+            Plural = 1;
+            Make_Plural_Form();
+            return Complete(U"03");
+        }
+        if (T(-2) == U"could be") {
+            Tense = 2;
+            Make_Past_Form();
+            return Complete(U"03");
+        }
+    }
+    // "X ja Y": the "ja" goes into this word as " and".
+    if (!CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && S(2) == U"ja" &&
+        SourceIndex + 2 <= SourceCount) {
+        T(0) += U" and";
+        Consume(2);
+    }
+    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they") T(-2) = U"those";
+    if (T(0) == U"is not") return Complete(U"78");
+    if (T(0) == U"being" && S(0) == U"olevaa") {
+        Drop_Current_Word();
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        T(-2) == U"have experienced") {
+        T(-2) = U"is an experienced";
+        Set_Tag(-2, U"05");
+    }
+    if (T(0) == U"i lived" && S(1) == U"- ") {
+        T(0) = U"residence";
+        WordClass = 1;
+    }
+    // "helsinkiläinen": "Helsinki resident".
+    if (LCase(S(0)) == T(0) + U"lainen" && !Occurs(U" ", T(0))) T(0) += U" resident";
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+
+    // The negation moves onto the verb after it.
+    v.NegationPos = First_Code_Pos(U"78");
+    if (v.NegationPos > 0 && T(0) == U"more" && SourceToken == U"enää") {
+        T(0) = U"no longer";
+        Clear_Negation_Slot(v.NegationPos);
+        return Complete(U"88");
+    }
+    if (v.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord == U"is") {
+        Clear_Negation_Slot(v.NegationPos);
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        T(0) = U"is not " + T(0);
+        return true;
+    }
+    if (v.NegationPos > 0 && WordClass == 3 && Tense > 1) {
+        Text& negation = TargetWords[v.NegationPos];
+        const Text perfect = negation == U"is not"                               ? U"has not"
+                             : (negation == U"are not" || negation == U"am not") ? U"have not"
+                                                                                 : U"";
+        if (!perfect.empty()) {
+            negation = perfect;
+            Set_Code_At(v.NegationPos, U"88");
+            v.NegationPos = 0;
+        }
+        if (v.NegationPos == 0 && PendingWord.empty()) {
+            Make_Past_Form();
+            return Complete_Tagged(U"03", U"pp");
+        }
+    }
+    if (TargetIndex > 2 && CodesEnd(U"05") && !PrevPendingWord.empty() && WordClass < 3 &&
+        PrevPendingWord == PendingWord) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (WordClass == 3 && v.NegationPos > 0 && Tense == 0 && PendingWord.empty()) {
+        v.BlankPos = InStr(T(0), U" ");
+        v.InsertWord.clear();
+        if (v.BlankPos > 0 && InList(First_Word(T(0)), U" am is are was were ")) {
+            v.InsertWord = Left(T(0), v.BlankPos) + U"not";
+            Clear_Negation_Slot(v.NegationPos);
+            T(0) = v.InsertWord + U" " + Mid(T(0), v.BlankPos + 1);
+            return Complete(U"03");
+        }
+        v.InsertWord = PrevPlural == 0 ? U"does not " : U"do not ";
+        T(0) = v.InsertWord + T(0);
+        Append_Code(U"03");
+        Clear_Negation_Slot(v.NegationPos);
+        v.NegationPos = 0;
+        return true;
+    }
+    if ((In_Long_List(LCase(T(0)), MaleNames) || In_Long_List(LCase(T(0)), FemaleNames)) && S(1) == U" " &&
+        Capital_Proof(S(2)))
+        Join_Title_And_Name();
+    if (TargetIndex == 1 && T(0) == U"space" && S(0) == U"tilaa") {
+        T(0) = U"order";
+        WordClass = 3;
+        return Complete(U"03");
+    }
+    if (Ends_With(T(0), U"woman")) PossessivePronoun = U"her";
+    if (T(0) == U"week ago" && Gen(0) > 0) {
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"for example" || T(0) == U"until") return Complete(U"88");
+    if (T(0) == U"got") {
+        T(0) = U"get";
+        Tense = 1;
+        WordClass = 3;
+    }
+    if (T(0) == U"don't") {
+        T(0) = U"not";
+        WordClass = 78;
+    }
+    if (T(0) == U"are") PossessivePronoun = U"their";
+    if (T(0) == U"hear" && WordClass == 3 && Tense == 2 && PrevPendingWord == U"to") T(0) = U"belong";
+    if (T(0) == U"decide" && Occurs(U"vierailu", S(2))) T(0) = U"end";
+    // "viimeiset 10": "last 10".
+    if (T(0) == U"last" && Number_Of(S(2)) > 0 && SourceIndex + 2 <= SourceCount) {
+        T(0) = U"last " + S(2);
+        Consume(2);
+    }
+    if (T(0) == U"spread" && S(0) == U"levisi") return Complete_Tagged(U"03", U"pt");
+    if (T(0) == U"collision" && Starts_With(S(0), U"K")) T(0) = U"kolari";
+    if (T(0) == U"in kolari" && Starts_With(S(0), U"k")) T(0) = U"in an accident";
+    if (Ends_With(T(0), U" by") && S(1) != U" ") {
+        T(0) = Replace_Word(T(0), U" by", U"");
+        WordClass = 8;
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
+        T(0) = Replace_Word(T(0), U"was ", U"were ");
+    if (Occurs(U" am ", T(0)) || Occurs(U" are ", T(0)) || Occurs(U" was ", T(0)) || Occurs(U" were ", T(0)))
+        return Complete(U"95");
+
+    // "was" of an earlier auxiliary phrase before a past participle: "had".
+    v.AuxPos = First_Code_Pos(U"95");
+    if (v.AuxPos > 0 && WordClass == 3 && Tense == 2) {
+        Text& aux = TargetWords[v.AuxPos];
+        Replace_All(aux, U" am ", U" have ");
+        Replace_All(aux, U" are ", U" have ");
+        Replace_All(aux, U" was ", U" had ");
+        Replace_All(aux, U" were ", U" had ");
+    }
+    // An inhabitant word before a noun that names no person loses "resident".
+    if (TargetIndex > 2 && WordClass < 3) {
+        v.WorkNumber = InList(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
+        if (v.WorkNumber == 0 && Ends_With(T(-2), U" resident"))
+            T(-2) = Replace_Word(T(-2), U" resident", U"");
+        if (Ends_With(S(-2), U"lainen")) Set_Code(-2, U"05");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() &&
+        !Has_Code(U"78")) {
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pp");
+    }
+    return false;
+}
+
+}  // namespace quorva
