@@ -1,0 +1,47 @@
+// The verbs of showing and affecting read as verbs of seeming where the
+// Finnish says so: before "to have", before a participle in -van or -neen,
+// and before an ablative complement, whose waiting "from" then goes.
+#include "fien/stage03/fien_stage3.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+struct Seeming_Verb {
+    TextView verb;
+    TextView becomes;  // empty: unchanged
+};
+
+// The verb before an ablative complement, and the verb of seeming it becomes.
+constexpr Seeming_Verb kSeemingVerbs[] = {
+    {U"feel", U""},         {U"felt", U""},           {U"show", U"look"},
+    {U"shows", U"looks"},   {U"showed", U"looked"},   {U"is showing", U"is looking"},
+    {U"impact", U"appear"}, {U"impacts", U"appears"}, {U"impacted", U"appeared"},
+};
+
+}  // namespace
+
+void Choose_Seem_Look() {
+    if (Starts_With(T(0), U"to have ") && TargetIndex > 2) {
+        if (T(-2) == U"impact") T(-2) = U"look";
+        if (T(-2) == U"impacts") T(-2) = U"looks";
+    }
+    if (T(0) == U"impact on" && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+    if (T(0) == U"impact on" && Ends_In(S(2), 4, U" neen ")) T(0) = U"appear";
+    if (T(0) == U"affect" && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+
+    // An ablative after a verb: "näyttää väsyneeltä", "looks tired".
+    long SeemFlag = 0;
+    if (CodesEnd(U"03") && PendingWord == U"from" && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
+    if (CodesEnd(U"03") && Starts_With(T(0), U"from ") && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
+    if (SeemFlag == 0 || TargetIndex <= 2) return;
+    T(0) = Replace_Word(T(0), U"from ", U"");
+    for (const auto& row : kSeemingVerbs) {
+        if (T(-2) != row.verb) continue;
+        if (!row.becomes.empty()) T(-2) = Text(row.becomes);
+        PendingWord.clear();
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,134 @@
+// Stage 3: "were"/"was" and the third person after a singular noun, "have
+// not been", "arrest" for "ottaa kiinni", "to" before a verb in its
+// dictionary form, "will not be", the record of nouns met for the first time
+// and the article they get, "about" with a genitive, "the" after question
+// words, and the words whose class or case the stage settles last.
+#include "dictionary/lookup.h"
+#include "fien/stage03/fien_stage3.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"were ") && PrevPlural == 0)
+        T(0) = Replace_Word(T(0), U"were ", U"was ");
+    // "are not be seen": "have not been seen".
+    if (Starts_With(T(0), U"be ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
+        Right(T(-2), 7) == U"are not") {
+        T(-2) = Replace_Word(T(-2), U"are not", U"have not");
+        T(0) = Replace_Word(T(0), U"be ", U"been ");
+        return Complete(U"03");
+    }
+    // "ottaa ... kiinni": "arrest"; the particle is said.
+    if (T(0) == U"take" && S(4) == U"kiinni") {
+        S(4).clear();
+        T(0) = U"arrest";
+    }
+    if (T(0) == U"take" && S(6) == U"kiinni") {
+        S(6).clear();
+        T(0) = U"arrest";
+    }
+    // A waiting preposition with "the" in front of a capitalised genitive.
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() &&
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    // A present verb after a singular noun takes the third-person form.
+    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        LCase(S(-2)) == PrevHeadword && TagAt(TargetIndex - 2) == U"  " && PrevPlural == 0) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr" &&
+        Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    // A verb in its dictionary form takes "to".
+    if (CodesEnd(U"01") && Headword == S(0) && WordClass == 3 && Gen(-2) > 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && !Has_Code(U"78")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 &&
+        TagAt(TargetIndex - 2) == U"g1" && PrevPlural == 0)
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (TargetIndex == 1 && WordClass == 3 && Tense == 0 && PendingWord.empty()) return Complete(U"03");
+    if (CodesEnd(U"03") && PrevTense > 0 && Headword == S(0) && WordClass == 3) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // A passive after the negative verb: "will not be" and the participle.
+    if (CodesEnd(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
+        T(-2) = U"will not be";
+        Make_Past_Form();
+        return Complete(U"88");
+    }
+    if (Ends_In(SourceWord, 2, U" ta tä ") && Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ")) {
+        T(-2) = U"will not be";
+        Make_Past_Form();
+        return Complete(U"88");
+    }
+    // First mentions: a singular noun or adjective not met before in the text.
+    // SeenWords holds lower-case words only, so it is searched as it stands.
+    FirstMention = 0;
+    L.WorkFlag = 0;
+    const bool plain_word =
+        Right(SourceWord, 3) != U"sti" && !InList(T(0), NumberWords) && Right(T(0), 2) != U"ly";
+    if (WordClass < 3 && plain_word) L.WorkFlag = 1;
+    if (WordClass == 5 && plain_word) L.WorkFlag = 1;
+    if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
+        SeenWords += LCase(T(0)) + U"*";
+        FirstMention = 1;
+    }
+    // A noun met for the first time after an auxiliary takes its article.
+    if (CodesEnd(U"95") && FirstMention == 1 && Gen(0) == 0 && WordClass < 3 && Plural == 0 &&
+        PendingWord.empty() && Lower_Proof(S(0))) {
+        Choose_Article(TargetIndex, L.ArticleText);
+        T(0) = L.ArticleText + U" " + T(0);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Lower_Proof(S(0))) {
+        T(0) = Replace(T(0), U" a ", U" the ");
+        T(0) = Replace(T(0), U" an ", U" the ");
+    }
+    if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"about") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
+        InList(LCase(T(-2)), U" which what where when why how that before after that but also ")) {
+        T(0) = U"the " + T(0);
+        return Complete(U"01");
+    }
+    if (T(0) == U"is" && SourceWord == U"päällä") {
+        T(0) = U"on";
+        WordClass = 90;
+    }
+    // "heinä-": the month "heinäkuu".
+    if (T(0) == U"straw" && S(1) == U"- ") T(0) = U"july";
+    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
+    // A word that stayed untranslated takes no preposition.
+    if (LCase(T(0)) == LCase(S(0))) PendingWord.clear();
+    return false;
+}
+
+}  // namespace quorva

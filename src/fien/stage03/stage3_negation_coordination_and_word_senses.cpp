@@ -1,0 +1,141 @@
+// Stage 3: proper names counted as nouns, lower case for verbs, particles
+// further ahead ("alas", "kiinni"), the Finnish negative verb before a verb,
+// "be" with a participle, names joined, month names capitalised, ja/tai
+// coordination, "that not" in two slots, and a run of fixed word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage03/fien_stage3.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
+    // The adjective slot that stage 5 noted before a noun is neutral.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && AdjectiveNounPos == TargetIndex - 2)
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (WordClass == 2) WordClass = 1;
+    if (TargetIndex == 1 && WordClass == 1) T(0) = LCase(T(0));
+    if (WordClass == 3) T(0) = LCase(T(0));
+    if (WordClass == 8 && Contains(T(0), U"supposed")) return Complete(U"88");
+    // "ampua ... alas": "shoot down"; "otettu ... kiinni": "detained".
+    if (T(0) == U"shoot" && S(4) == U"alas") {
+        T(0) = U"shoot down";
+        S(4).clear();
+    }
+    if (T(0) == U"shoot" && S(6) == U"alas") {
+        T(0) = U"shoot down";
+        S(6).clear();
+    }
+    if (Right(T(0), 5) == U"taken" && S(6) == U"kiinni") {
+        T(0) = Replace_Word(T(0), U"taken", U"detained");
+        S(6).clear();
+    }
+    if (T(0) == U"no") return Complete(U"78");
+    // The negative verb before a participle: "has not" in its slot.
+    L.NegPos = First_Code_Pos(U"78");
+    if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2) {
+        TargetWords[L.NegPos] = PrevPlural > 0 ? U"have not " : U"has not ";
+        Make_Past_Form();
+        Set_Code_At(L.NegPos, U"88");
+        return Complete(U"03");
+    }
+    // Before another verb form: "does not" joins the verb and the negative
+    // verb's own slot is emptied.
+    if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense != 2) {
+        L.WorkText = PrevPlural > 0 ? U"do not " : U"does not ";
+        T(0) = L.WorkText + U" " + T(0);
+        TargetWords[L.NegPos].clear();
+        Set_Code_At(L.NegPos, U"88");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 3 && SourceWord == Headword &&
+        Contains(T(-2), U"'s "))
+        Set_Code_At(TargetIndex - 2, U"01");
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Right(T(-2), 3) == U" be") {
+        Tense = 2;
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Right(T(-4), 12) == U"accompanying")
+        T(-4) = U"could";
+    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceWord) && Capital_Proof(S(2)) &&
+        Val(S(0)) == 0)
+        Join_Title_And_Name();
+    // A month or weekday name gets its capital.
+    L.WorkPos = InStr(DateWords, U" " + T(0) + U" ");
+    if (L.WorkPos > 0) Upper_Char(T(0), 1);
+    // Coordination: a word after "X or" or "X and", a phrase after a lone "and".
+    if (WordClass < 3 && TargetIndex > 2) {
+        if (Right(T(-2), 3) == U" or" && Fired(Join_Coordinated_Words)) return true;
+        if (Right(T(-2), 4) == U" and" && Fired(Join_Coordinated_Words)) return true;
+    }
+    if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
+    if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    // "ettei": "that", a blank and "not" coded as the negation.
+    if (T(0) == U"that not") {
+        T(0) = U"that";
+        Split_Off(U"not");
+        Append_Code(U"8878");
+        RuleFired = 1;
+        return true;
+    }
+    if (T(0) == U"is belonging" && Val(S(2)) > 0) {
+        T(0) = U"is including";
+        return Complete(U"88");
+    }
+    if (T(0) == U"this" && Gen(0) > 0) {
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    // Fixed word senses.
+    if (T(0) == U"se" && S(0) == U"se") {
+        T(0) = U"it";
+        WordClass = 29;
+    }
+    if (T(0) == U"me" && S(0) == U"me") {
+        T(0) = U"we";
+        WordClass = 29;
+    }
+    if (T(0) == U"gets" && S(0) == U"saa") {
+        WordClass = 3;
+        T(0) = U"get";
+    }
+    if (T(0) == U"you" && S(0) == U"teillä") {
+        T(0) = U"on roads";
+        WordClass = 9;
+    }
+    if (T(0) == U"do" && Plural == 0) T(0) = U"does";
+    if (T(0) == U"came") {
+        T(0) = U"come";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (T(0) == U"after which") return Complete(U"88");
+    if (T(0) == U"outside" && S(1) == U"- ") T(0) = U"foreign";
+    if (T(0) == U"over" && S(0) == U"yli") return Complete(U"05");
+    if (T(0) == U"have made") {
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    // "vuodesta 2000 lähtien": "as from the year 2000".
+    if (T(0) == U"from year" && Val(S(2)) > 0 && S(4) == U"lähtien") {
+        T(0) = U"as from the year " + S(2);
+        Consume(4);
+        WordClass = 8;
+    }
+    if (T(0) == U"more" && S(1) != U" ") return Complete(U"05");
+    if (T(0) == U"take" && S(4) == U"kunnian") {
+        T(0) = U"take the credit";
+        S(4).clear();
+    }
+    // A verb in its dictionary form after "ja" or "tai".
+    if (CodesEnd(U"88") && WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
+        InList(S(-2), U" ja tai "))
+        return Complete(U"03");
+    return false;
+}
+
+}  // namespace quorva

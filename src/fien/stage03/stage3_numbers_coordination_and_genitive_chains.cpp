@@ -1,0 +1,173 @@
+// Stage 3: "with X and Y", "amount of", "year", "over" and "well over" with
+// the number after them, "kiinni", words joined after "and", the perfect
+// after "have", genitive chains of names, decimal commas, "and not" in two
+// slots, phrases with the same first word joined, and "take place".
+#include "dictionary/lookup.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
+    // "with the dog and the cat": the noun joins the "and", "with" waits.
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on" && T(-2) == U"and" &&
+        LCase(Left(T(-4), 5)) == U"with ") {
+        PendingWord = U"with";
+        Merge_Back(2, U"and " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"01") && T(0) == U"amount") {
+        T(0) = U"amount of";
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && PrevPendingWord == U"to" &&
+        Right(S(-2), 1) == U"n")
+        Set_Code_At(TargetIndex - 2, U"88");
+    // The number after "year" and "over" is taken into the word.
+    if (T(0) == U"year" && Ends_In_Digit(S(2))) {
+        T(0) = U"year " + S(2);
+        Consume(2);
+    }
+    if (T(0) == U"over" && Ends_In_Digit(S(2))) {
+        T(0) = U"over " + S(2);
+        Consume(2);
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"Nu");
+        return true;
+    }
+    // "ottaa kiinni": "detain"; the particle is said.
+    if (T(0) == U"take" && KiinniTokenPos > 0) {
+        T(0) = U"detain";
+        SourceWords[KiinniTokenPos].clear();
+    }
+    if (Right(T(0), 6) == U"person" && WordClass == 5) WordClass = 1;
+    // "reilut 20": "well over 20".
+    if (LCase(T(0)) == U"fair" && Left(LCase(SourceWord), 5) == U"reilu" && Val(S(2)) > 0 &&
+        Ends_In_Digit(S(2))) {
+        T(0) = U"well over " + S(2);
+        Consume(2);
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"Nu");
+        return true;
+    }
+    // A word after a slot ending in " and" joins it and goes on as the current word.
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Right(T(-2), 4) == U" and") {
+        Restore_Word_Case();
+        Plural = 0;
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Right(T(-2), 5) == U" have") {
+        Tense = 2;
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (WordClass == 81 && Contains(Headword, U" ")) WordClass = 8;
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(LCase(T(-2)), U" anything something nothing "))
+        T(-2) = Replace(T(-2), U"thing", U"");
+    if (First_Code_Pos(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
+        T(-1) == U" " && TagAt(TargetIndex - 2) == U"pr") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Capital_Proof(T(-2)))
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    if (CodesEnd(U"0301") && T(0) == U"over") return Complete(U"05");
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"  g1")
+        Set_Code_At(TargetIndex - 2, U"01");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+        Lower_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 2, U"88");
+    // Two genitive names joined by "and", both capitalised or both not.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" &&
+        TagAt(TargetIndex - 4) == U"g1") {
+        const bool both_capital = Capital_Proof(SourceWord) && Capital_Proof(T(-4));
+        const bool both_lower = Lower_Proof(SourceWord) && Lower_Proof(T(-4));
+        if (both_capital || both_lower) {
+            Restore_Word_Case();
+            Merge_Back(4, T(-4) + U" and " + T(0));
+            Drop_Code_Chars(2);
+            return true;
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        Right(T(-2), 6) == U"is not")
+        T(-2) = Replace_Word(T(-2), U"is not", U"does not");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
+        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        Set_Tag_At(TargetIndex, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to" && DeferredVerb.empty() &&
+        TagAt(TargetIndex - 2) == U"pr") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 2, U"88");
+    // "3,5": "3.5".
+    if (Val(T(0)) > 0) T(0) = Replace(T(0), U",", U".");
+    if (T(0) == U"detrimental" && SourceWord == U"haittaavat") {
+        T(0) = U"hamper";
+        WordClass = 3;
+    }
+    // "and not": "and" coded neutral, "not" as the negation.
+    if (T(0) == U"and not") {
+        T(0) = U"and";
+        Split_Off(U"not");
+        Append_Code(U"8878");
+        return true;
+    }
+    // Two phrases that begin with the same word ("to ..." and "to ...").
+    L.WorkPos = InStr(T(0), U" ");
+    if (TargetIndex > 2 && L.WorkPos > 0 && WordClass != 8 && !CodesEnd(U"88") &&
+        Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
+        Apply_To_Be_Rules();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Keep_Codes_To_Current_Slot();
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  ") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"g1" &&
+        InList(T(-2), U" and or ")) {
+        Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        return true;
+    }
+    // "extremely" or "almost" before a "to be" phrase.
+    if (CodesEnd(U"05") && Starts_With(T(0), U"to be ") && InList(T(-2), U" extremely almost ")) {
+        T(0) = Replace_Word(T(0), U"to be ", U"");
+        Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && PendingWord == U"was" && TagAt(TargetIndex - 2) == U"Nu") PendingWord = U"were";
+    // "take place" after a genitive, a "to" phrase or a verb: "to the event".
+    if (TargetIndex > 2 && T(0) == U"take place" && SourceWord != Headword && Tense == 0) {
+        const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;
+        if (after_genitive || Left(T(-2), 3) == U"to " || CodesEnd(U"03")) {
+            T(0) = U"to the event";
+            WordClass = 9;
+            PendingWord.clear();
+        }
+    }
+    return false;
+}
+
+}  // namespace quorva

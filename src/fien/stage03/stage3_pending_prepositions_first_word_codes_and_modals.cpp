@@ -1,0 +1,169 @@
+// Stage 3: a waiting preposition that already leads the previous phrase, a
+// preposition put in front of a noun after a verb, verbs after modals, the
+// code of a sentence's first word, "hundred"/"thousand" phrases, "must" for
+// "pakko", "could" for "accompany", one-word sentences, "over the" and
+// "under the" before a genitive, and a postposition after a parenthesis.
+#include "dictionary/lookup.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
+    // "from the house, from the garden": the word joins a phrase that already
+    // begins with its preposition.
+    if (TargetIndex > 2 && !CodesEnd(U"03") && InList(PendingWord, CasePrepositions) && PrevWordClass != 3) {
+        L.WorkPos = Len(PendingWord) + 1;
+        if (!Starts_With(T(-2), U"to be ") && Left(T(-2), L.WorkPos) == PendingWord + U" ") {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- ") {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // A noun after a verb takes its waiting preposition with "the".
+    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && InList(T(-2), U" can could would should "))
+        return Complete(U"03");
+    if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
+        TagAt(TargetIndex - 2) == U"Nu" && Right(S(-2), 1) != U"n")
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1") Set_Code_At(TargetIndex - 4, U"88");
+    // The first word of a sentence, when singular, gets its code outright.
+    L.WorkText.clear();
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) L.WorkText = U"01";
+    if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) L.WorkText = U"05";
+    if (TargetIndex == 1 && WordClass == 3 && PendingWord.empty() && Tense == 0) L.WorkText = U"03";
+    if (!L.WorkText.empty() && Plural == 0) {
+        Restore_Word_Case();
+        ClassCodes = L.WorkText;
+        return true;
+    }
+    // A genitive after "X and": both in the first one's slot, coded as a noun.
+    if (CodesEnd(U"9888") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(4);
+        ClassCodes += U"01";
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
+        if (LCase(T(-2)) == U"anything") T(-2) = U"any";
+        if (T(-2) == U"the anything") T(-2) = U"any";
+    }
+    // After a name: "has separated" is "has resigned", "difference" "resignation".
+    if (CodesEnd(U"01") && T(0) == U"has separated" && Capital_Proof(T(-2))) T(0) = U"has resigned";
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && InList(T(0), NumberWords))
+        Set_Tag_At(TargetIndex, U"Nu");
+    if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"difference" && Capital_Proof(T(-2))) T(0) = U"resignation";
+    if (WordClass == 3 && InList(Right(SourceWord, 2), U"*oi*öi*", U'*')) Tense = 1;
+    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    // A first phrase tagged "pr", an adjective and a noun: adjective, noun,
+    // phrase in the first slot.
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
+        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+        Restore_Word_Case();
+        TargetWords[1] = TargetWords[3] + U" " + TargetWords[5] + U" " + TargetWords[1];
+        TargetIndex = 1;
+        ClassCodes = U"88";
+        return true;
+    }
+    // "hundred", "million" and "thousand" after a number go to the "have" and
+    // "as" rules; the word is done when those rules completed it.
+    if (CodesEnd(U"05") && Occurs(Right(T(0), 8) + U" ", U" hundred million ") &&
+        TagAt(TargetIndex) == U"Nu" && Fired(Apply_Have_And_As_Rules))
+        return true;
+    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && TagAt(TargetIndex) == U"Nu" &&
+        Fired(Apply_Have_And_As_Rules))
+        return true;
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(S(0))) {
+        Set_Code_At(TargetIndex - 2, U"88");
+        Gen(-2) = 0;
+    }
+    // A phrase tagged "pr" and the word after it change places.
+    if (CodesEnd(U"0101") && WordClass > 2 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+        Restore_Word_Case();
+        T(-4) = T(-2) + T(-3) + T(-4);
+        T(-2).clear();
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    T(0) = Replace(T(0), U" its ", U" the ");
+    if (TargetIndex == 1 && WordClass < 2 && Plural > 0) PossessivePronoun = U"their";
+    // "on pakko": "must".
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        if (S(-2) == U"pakko" && !Contains(T(-2), U" ")) {
+            T(-2) = U"must";
+            return Complete(U"03");
+        }
+        if (T(-2) == U"necessity") {
+            T(-2) = U"must";
+            return Complete(U"03");
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        for (TextView form : {U"accompany", U"accompanies", U"to accompany", U"is accompanying"}) {
+            if (T(-2) == form) {
+                T(-2) = U"could";
+                return Complete(U"03");
+            }
+        }
+        if (T(-2) == U"which") Plural = 1;
+        if (Right(T(-2), 4) == U" can") return Complete(U"03");
+    }
+    if (WordClass < 3 && SourceWord == Headword + U"ta") Plural = 0;
+    if (WordClass < 3 && SourceWord == Headword + U"tä") Plural = 0;
+    if (T(0) == U"almost" && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    if (T(0) == U"thought as") {
+        T(0) = U"thought";
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    // A possessive determiner, a waiting preposition and an adjective in one slot.
+    if (CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty()) {
+        Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"05");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    // A one-word sentence ends with a full stop; a mark that ends it stays.
+    if (SourceCount == 2) {
+        if (Trim(SourceWords[2]).empty()) SourceWords[2] = U".";
+        SourceCount = 3;
+    }
+    if (CodesEnd(U"01") && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  " && Gen(-2) == 0)
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && InList(T(0), U" over under ") && TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, T(0) + U" the " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0 && T(-1) == U" " && Starts_With(T(0), U"is "))
+        T(0) = Replace_Word(T(0), U"is ", U"are ");
+    if (CodesEnd(U"01") && WordClass == 81 && T(-1) == U") ") {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,181 @@
+// Stage 3: the postposition rule (the English preposition goes in front of
+// the genitive noun with "the"), genitive merges, passives in " by", numbers
+// after "over"/"under", words dropped or moved back, "accompany" read as
+// "could", modal verbs, and "has not (been)" after the negative verb.
+#include "dictionary/lookup.h"
+#include "fien/stage01/phrase_rules.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kModals = U" could would should ";
+
+// The forms of "accompany" that stand for "could" before a verb.
+bool Is_Accompany_Form(const Text& word, bool plain_too) {
+    for (TextView form : {U"will accompany", U"is accompanying", U"accompanies", U"to accompany"})
+        if (word == form) return true;
+    return plain_too && word == U"accompany";
+}
+
+// "talon alla": "under the house". The postposition's English stands in T[0]
+// and the genitive noun in T[-2]; returns true when the two became one slot.
+bool Place_Postposition(Stage3_Locals& L) {
+    if (!Contains(Headword, U" ")) Translate_Postposition();
+    // An untranslated capitalised genitive ("Virtasen") counts as marked.
+    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n")
+        Set_Tag_At(TargetIndex - 2, U"g1");
+    if (WordClass != 81 || TagAt(TargetIndex - 2) != U"g1") return false;
+    if (SourceIndex > 3 && Capital_Proof(S(-2))) {
+        KeepFirstCapital = true;
+        Upper_Char(T(-2), 1);
+    }
+    if (SourceIndex == 3 && S(-2) == T(-2)) {
+        KeepFirstCapital = true;
+        Upper_Char(T(-2), 1);
+    }
+    // The noun was the sentence's first word: it loses its capital unless it is a name.
+    L.WorkText = T(-2);
+    if (!KeepFirstCapital && TargetIndex == 3) L.WorkText = LCase(TargetWords[1]);
+    Merge_Back(2, T(0) + U" the " + L.WorkText);
+    Set_Code_At(TargetIndex, U"88");
+    Set_Tag_At(TargetIndex, U"  ");
+    // A comma closes the phrase; a mark that ends the sentence stays.
+    if (S(1) == U" ") S(1) = U", ";
+    Set_Tag_At(TargetIndex - 2, U"  ");
+    return true;
+}
+
+}  // namespace
+
+bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code_At(TargetIndex, U"01");
+        return true;
+    }
+    // A lower-case genitive before a capitalised name is neutral.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(S(-2)))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(S(-2)))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"in the war between") {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    // A passive with its agent: "built by".
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by" &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Make_Past_Form();
+        Set_Tag_At(TargetIndex, U"pp");
+        return Complete(U"03");
+    }
+    if (WordClass == 3 && TargetIndex > 2 && Plural > 0 && PendingWord.empty() && T(-1) == U", ") {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    // "over ten", "almost twenty" in one slot.
+    if (PendingWord.empty() && TargetIndex > 2 && InList(T(0), NumberWords) &&
+        InList(T(-2), U" over under almost nearly ")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+        Append_Code(U"05");
+        if (Gen(2) != 0) Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && PendingWord == U"when" && WordClass == 3 && Tense == 2) {
+        T(-2) = U"when " + T(-2);
+        PendingWord.clear();
+        Make_Past_Form();
+        WordClass = 8;
+    }
+    if (CodesEnd(U"01") && WordClass != 3 && Place_Postposition(L)) return true;
+    if (Contains(T(0), U"was left")) return Complete(U"88");
+    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0) {
+        if (InList(T(-2), U"*hold*holds*to hold*", U'*')) T(-2) = U"should";
+        if (Right(T(-2), 7) == U"holding") T(-2) = U"should";
+    }
+    // A word that stands in a separator slot moves back into its word slot.
+    if (TargetIndex > 1 && TargetIndex % 2 == 0) {
+        T(-1) = T(0);
+        T(0).clear();
+        TargetIndex -= 1;
+    }
+    // "kello 5": "clock" goes; "olevat": "being" goes. The first word of a
+    // sentence is never dropped, so the slots stay in place.
+    if (T(0) == U"clock" && Val(S(2)) > 0 && TargetIndex > 2) {
+        TargetIndex -= 2;
+        return true;
+    }
+    if (T(0) == U"being" && S(0) == U"olevat" && TargetIndex > 2) {
+        TargetIndex -= 2;
+        return true;
+    }
+    if (T(0) == U"earth" && S(0) == U"maata") T(0) = U"country";
+    if (PendingWord.empty() && WordClass == 3 && TargetIndex > 2 && Tense == 0 &&
+        Is_Accompany_Form(T(-2), true))
+        T(-2) = U"could";
+    if (PendingWord.empty() && WordClass == 3 && TargetIndex > 4 && Tense == 0 &&
+        Is_Accompany_Form(T(-4), false))
+        T(-4) = U"could";
+    if (Headword == S(0) && WordClass == 3 && TargetIndex > 2 && InList(LCase(T(-2)), kModals))
+        return Complete(U"03");
+    if (Headword == S(0) && WordClass == 3 && TargetIndex > 4 && InList(LCase(T(-4)), kModals))
+        return Complete(U"03");
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+        Ends_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was")
+        T(-2) = U"had";
+    // A participle after the negative verb.
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
+        T(-2) = U"has not been";
+        Make_Past_Form();
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        T(-2) = U"has not";
+        Make_Past_Form();
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Complete(U"03");
+    }
+    if (T(0) == U"wood" && TargetIndex > 2 && Val(T(-2)) > 0) {
+        T(0) = U"trees";
+        WordClass = 2;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1" &&
+        T(-1) != U" ")
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" ") Set_Code_At(TargetIndex - 2, U"88");
+    // "former" before a comparative: "even"; the joined slot goes on as the current word.
+    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former") {
+        Merge_Back(2, U"even " + T(0));
+        Drop_Code_Chars(2);
+        Gen(0) = Gen(2);
+    }
+    // Two genitives joined by "and" or "or".
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        TagAt(TargetIndex - 4) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"when" &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        Make_Past_Form();
+        Merge_Back(2, U"when the " + T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

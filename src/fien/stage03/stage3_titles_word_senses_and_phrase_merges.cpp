@@ -1,0 +1,133 @@
+// Stage 3: tags around "'s" and object pronouns, "mitä ... -mmin", the word
+// put in front of a progressive, the simple past, titles and names joined,
+// the senses of "kantaa" and "toimia", adjectives with a genitive mark,
+// "to be" phrases and hyphenated compounds joined, "million", "over".
+#include "dictionary/lookup.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
+    if (CodesEnd(U"01") && WordClass == 3 && Contains(T(-2), U"'s")) Set_Tag_At(TargetIndex - 2, U"  ");
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+        InList(T(-2), U" me you us them him "))
+        Set_Code_At(TargetIndex - 2, U"01");
+    // "mitä nopeammin": "the faster", except in a question.
+    if (Right(SourceWord, 4) == U"mmin" && TargetIndex > 2 && SourceWords[SourceCount] != U"?") {
+        if (LCase(S(-2)) == U"mitä") T(-2) = U"the";
+        if (LCase(S(-2)) == U"sitä") T(-2) = U"the";
+    }
+    // A noun after a progressive goes in front of it.
+    if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
+        PendingWord.empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") &&
+        !Trim(T(-3)).empty()) {
+        Restore_Word_Case();
+        Merge_Back(2, T(0) + U" " + T(-2));
+        return true;
+    }
+    if (First_Code_Pos(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pt");
+        return true;
+    }
+    // A capitalised word left as it is written, and a title before a name.
+    if (Capital_Proof(SourceWord) && TargetIndex > 0 && LCase(T(0)) == LCase(SourceWord)) {
+        if (Capital_Proof(S(2))) Join_Title_And_Name();
+        if (OriginalWordClass == 4) {
+            WordClass = 1;
+            Gen(0) = 1;
+        }
+    }
+    if (InList(T(0), TitleWords) && WordClass < 3 && Capital_Proof(S(2))) {
+        L.WorkPos = SourceIndex;
+        Join_Title_And_Name();
+        if (OriginalWordClass == 4) {
+            WordClass = 1;
+            Gen(0) = 1;
+        }
+        if (PendingWord.empty() && SourceIndex > L.WorkPos) {
+            Append_Code(U"01");
+            if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
+            return true;
+        }
+    }
+    // After a genitive: "kansan kantaa" is the people's view, "toimia" action.
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"carry" && SourceWord == U"kantaa" &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"view";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function" && SourceWord == U"toimia" &&
+        TagAt(TargetIndex - 2) == U"g1") {
+        T(0) = U"action";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && T(-2) == U"is not") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (WordClass == 5 && Gen(0) > 0) {
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() &&
+        Right(T(-2), 6) == U"cannot")
+        return Complete(U"03");
+    // "osoittaa mieltä": "demonstrate".
+    if (T(0) == U"indicate" && S(4) == U"mieltä") {
+        T(0) = U"demonstrate";
+        S(4).clear();
+    }
+    // "over", "under", "almost" and the word after them in a case phrase.
+    if (InList(PendingWord, CasePrepositions) && TargetIndex > 4 && InList(T(-2), U" over under almost ")) {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) {
+        Apply_To_Be_Rules();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Keep_Codes_To_Current_Slot();
+        return true;
+    }
+    // A hyphenated compound pair: "auto- ja venekauppa".
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    L.WorkPos = InStr(T(0), U" ");
+    if (CodesEnd(U"01") && WordClass == 9 && L.WorkPos > 0 &&
+        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -") {
+        if (Fired(Apply_Have_And_As_Rules)) return true;
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && T(0) == U"million") {
+        T(-2) += U" million";
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && T(-1) == U", ") Set_Code_At(TargetIndex - 2, U"88");
+    // A passive participle with a genitive mark reads as an adjective.
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (T(0) == U"over" && Val(Left(S(2), 1)) > 0) return Complete(U"05");
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,169 @@
+// Stage 3, third stretch: "could have", "still" and "yet" with progressive
+// verbs, plural verbs in -vat, numbers joined by "ja", subject pronouns, the
+// progressive of long-vowel verbs, possessive determiners before an adjective
+// and its noun, and number words merged with the number before them.
+#include "dictionary/lookup.h"
+#include "fien/stage03/stage3_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessiveDeterminers = U" my your our their his her its ";
+constexpr TextView kLongVowels = U" aa ee ii oo uu yy ää öö ";
+
+}  // namespace
+
+bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
+    // "voinut tehdä": "could have done".
+    L.WorkPos = First_Code_Pos(U"78");
+    if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && LCase(S(0)) == Headword &&
+        InList(S(-2), U" voinut voineet ")) {
+        T(-2) = U"could have";
+        Tense = 2;
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    if (InList(T(0), NumberWords) && WordClass == 5 && S(2) == U"Ranskan") S(2) = U"ranskalainen";
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning") {
+        T(-2) = U"is burning";
+        Set_Code_At(TargetIndex - 2, U"03");
+    }
+    // An agent form in " by" after a noun.
+    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by") {
+        Append_Code(U"03");
+        Set_Tag_At(TargetIndex, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 6, 6) == U"prppg1" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 3) == U" by" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    // "tulevat vielä": "still come".
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U" " &&
+        InList(S(2), U" vielä edelleen yhä ")) {
+        Make_Plural_Form();
+        T(0) = U"still " + T(0);
+        Consume(2);
+        return Complete(U"03");
+    }
+    if (DeferredVerb.empty() && First_Code_Pos(U"78") == 0 && WordClass == 3 &&
+        Ends_In(SourceWordCopy, 3, U" vat vät "))
+        return Complete(U"03");
+    // "still" or "yet" goes into the progressive verb before it.
+    if (InList(T(0), U" still yet ") && TargetIndex > 2) {
+        if (Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
+            T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
+            TargetIndex -= 2;
+            return true;
+        }
+        if (Starts_With(T(-2), U"are ") && Ends_With(T(-2), U"ing")) {
+            T(-2) = Replace_Word(T(-2), U"are ", U"are still ");
+            TargetIndex -= 2;
+            return true;
+        }
+    }
+    // "5 ja 6": both numbers in one slot.
+    if (Ends_In_Digit(SourceWord) && S(2) == U"ja" && Ends_In_Digit(S(4))) {
+        T(0) += U" and " + S(4);
+        Consume(4);
+        WordClass = 5;
+        Set_Tag_At(TargetIndex, U"Nu");
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Right(S(-2), 6) == U"llisen")
+        Set_Tag_At(TargetIndex - 2, U"  ");
+    // A "to be" predicate after a waiting "to".
+    if (CodesEnd(U"01") && WordClass == 9 && PrevPendingWord == U"to" && Starts_With(T(0), U"to be ") &&
+        Right(SourceWord, 1) == U"n") {
+        Apply_To_Be_Rules();
+        WordClass = 9;
+        PendingWord.clear();
+        Gen(0) = 1;
+    }
+    // Two genitives joined by "and" or "or" after a quantity.
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        TagAt(TargetIndex - 4) == U"g1") {
+        Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(4);
+        ClassCodes += U"01";
+        return true;
+    }
+    if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
+    if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        TagAt(TargetIndex - 2) == U"pp")
+        Set_Code_At(TargetIndex - 2, U"05");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr") {
+        T(-1) = U", ";
+        Set_Code_At(TargetIndex - 2, U"88");
+    }
+    if (CodesEnd(U"01") && T(0) == U"amount" && TagAt(TargetIndex - 2) == U"g1") T(0) = U"amount of";
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"to" && Starts_With(T(-2), U"to be ")) {
+        T(0) = U"to " + T(0);
+        Append_Code(U"05");
+        Set_Tag_At(TargetIndex, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PrevWordClass == 81) {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord) Plural = 1;
+    // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
+    if (WordClass == 3 && TargetIndex > 2 && Plural == 1 && Tense == 0 && PendingWord.empty() &&
+        Ends_In(SourceWord, 2, kLongVowels)) {
+        L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
+        if (Contains(T(-2), U"year")) L.WorkText = U"is ";
+        // An adverb in -ly moves behind the auxiliary.
+        if (CodesEnd(U"05") && Right(T(-2), 2) == U"ly" && T(-1) == U" ") {
+            L.WorkText += U" " + T(-2) + U" ";
+            T(-2).clear();
+        }
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = L.WorkText + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PrevWordClass < 3) {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    // A possessive determiner, an adjective and its noun in one slot.
+    if (CodesEnd(U"05") && WordClass < 3 && InList(PendingWord, kPossessiveDeterminers) &&
+        S(-2) == PrevHeadword) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Set_Code_At(TargetIndex, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, kPossessiveDeterminers))
+        Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", " &&
+        TagAt(TargetIndex - 2) == U"g1")
+        Plural = 1;
+    if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1")
+        return Complete(U"88");
+    if (PendingWord == U"on" && PrevPendingWord == U"with" && TargetIndex > 2) PendingWord = U"with";
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1")
+        Set_Code_At(TargetIndex - 2, U"88");
+    // A number word joins the number before it.
+    if (CodesEnd(U"05") && WordClass == 5) {
+        if (InList(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        if (Gen(2) > 0) Set_Tag_At(TargetIndex, U"g1");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva
