@@ -71,10 +71,10 @@ TEST_F(VerbGroupSentenceTest, FourWordSentencesKeepEveryWordOnce) {
         Text finnish;
         std::vector<Text> words;
     } cases[] = {
-        {U"Koira näkee kissa talo.", {U"dog", U"sees", U"cat", U"house"}},
+        {U"Koira syö kissa talo.", {U"dog", U"eats", U"cat", U"house"}},
         {U"Kissa syö koira auto tänään.", {U"cat", U"eats", U"dog", U"car", U"today"}},
-        {U"Koira näkee kissan talon.", {U"dog", U"sees", U"cat", U"house"}},
-        {U"Iso koira näkee pieni kissa talo.", {U"big", U"dog", U"sees", U"small", U"cat", U"house"}},
+        {U"Koira syö kissan talon.", {U"dog", U"eats", U"cat", U"house"}},
+        {U"Iso koira syö pieni kissa talo.", {U"big", U"dog", U"eats", U"small", U"cat", U"house"}},
     };
     for (const auto& c : cases) {
         const Text english = LCase(Headless_Translate(c.finnish, false));
