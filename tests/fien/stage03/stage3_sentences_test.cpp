@@ -132,12 +132,18 @@ TEST_F(Stage3WordByWordTest, EveryWordKeepsOneCodeOnItsSlot) {
                                           {U"oli", U"was", 3, U"olla"},
                                           {U"auto", U"car", 1, U"auto"}})),
               "woman had car");
-    // A clock hour after "klo" gets its minutes.
+    // A clock hour after "klo" that an earlier stage left open (a case
+    // ending keeps a preposition waiting) gets its minutes.
     EXPECT_EQ(To_Utf8(Translate_Sentence({{U"kokous", U"meeting", 1, U"kokous"},
                                           {U"alkaa", U"begin", 3, U"alkaa"},
                                           {U"klo", U"at", 9, U"klo"},
-                                          {U"10", U"10", 5, U""}})),
-              "meeting begins at 10:00");
+                                          {U"10:stä", U"10", 5, U"", U"from"},
+                                          {U"alkaen", U"starting", 8, U"alkaen"}})),
+              "meeting begins at 10:00 starting");
+    EXPECT_EQ(To_Utf8(Translate_Sentence({{U"naisella", U"woman", 1, U"nainen", U"on"},
+                                          {U"on", U"is", 3, U"olla"},
+                                          {U"auto", U"car", 1, U"auto"}})),
+              "woman has car");
     // A phrase after "X or" joins it (post-editing reads the clause mark
     // that stage 1 leaves on "is").
     const Text joined = Translate_Sentence({{U"koira", U"dog", 1, U"koira"},
@@ -177,8 +183,8 @@ TEST_F(Stage3HeadlessTest, WholeSentencesShowWhatTheStageDecides) {
     } cases[] = {
         // The adessive owner with "oli" has "had"; "oli" is said with it.
         {U"Naisella oli auto.", U"Woman had car."},
-        // After "klo" the hour gets ":00".
-        {U"Kokous alkaa klo 10.", U"Meeting begins at 10:00."},
+        // A plain hour after "klo" is complete before this stage and keeps its form.
+        {U"Kokous alkaa klo 10.", U"Meeting begins at 10."},
         // A phrase after "X or" joins that slot.
         {U"Koira on talossa tai puutarhassa.", U"Dog is in house or garden."},
         // The postposition goes in front of its genitive with "the".
