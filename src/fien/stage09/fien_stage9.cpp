@@ -1,0 +1,30 @@
+// The ninth stage of the Finnish-to-English rule chain: the current target
+// word is trimmed, the rule blocks run in their order, and a word that none
+// of them completed goes on to stage 10.
+#include "fien/stage09/fien_stage9.h"
+
+#include "fien/fien_stages.h"
+#include "fien/stage09/stage9_blocks.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr bool (*kStage9Blocks[])() = {
+    Stage9_Settle_By_Class_And_Article,
+    Stage9_Infinitives_Genitive_Joins_And_Perfects,
+    Stage9_Noun_Phrase_Merges_And_Question_Words,
+    Stage9_Modals_Genitive_Joins_And_Possessives,
+};
+
+}  // namespace
+
+void FiEn_Stage_9() {
+    T(0) = Trim(T(0));
+    for (auto block : kStage9Blocks)
+        if (block()) return;
+    FiEn_Stage_10();
+}
+
+}  // namespace quorva
