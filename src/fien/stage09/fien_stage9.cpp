@@ -16,6 +16,7 @@ constexpr bool (*kStage9Blocks[])() = {
     Stage9_Infinitives_Genitive_Joins_And_Perfects,
     Stage9_Noun_Phrase_Merges_And_Question_Words,
     Stage9_Modals_Genitive_Joins_And_Possessives,
+    Stage9_Slot_Merges_Agreement_And_Number_Words,
 };
 
 }  // namespace
