@@ -17,15 +17,29 @@ constexpr bool (*kStage9Blocks[])() = {
     Stage9_Noun_Phrase_Merges_And_Question_Words,
     Stage9_Modals_Genitive_Joins_And_Possessives,
     Stage9_Slot_Merges_Agreement_And_Number_Words,
+    Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins,
 };
+
+bool EmptySlotSkip = false;
+
+bool Run_Blocks() {
+    for (auto block : kStage9Blocks)
+        if (block()) return true;
+    return false;
+}
 
 }  // namespace
 
+void Note_Empty_Slot_Skip() {
+    EmptySlotSkip = true;
+}
+
 void FiEn_Stage_9() {
+    EmptySlotSkip = false;
     T(0) = Trim(T(0));
-    for (auto block : kStage9Blocks)
-        if (block()) return;
-    FiEn_Stage_10();
+    if (!Run_Blocks()) FiEn_Stage_10();
+    if (EmptySlotSkip && Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
+    EmptySlotSkip = false;
 }
 
 }  // namespace quorva

@@ -10,5 +10,11 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects();
 bool Stage9_Noun_Phrase_Merges_And_Question_Words();
 bool Stage9_Modals_Genitive_Joins_And_Possessives();
 bool Stage9_Slot_Merges_Agreement_And_Number_Words();
+bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins();
+
+// Notes that the next source slot is empty: once the word's chain is done,
+// the stage steps SourceIndex over it (when the slot is still empty and a
+// word follows), so no rule reads the empty slot as the current word.
+void Note_Empty_Slot_Skip();
 
 }  // namespace quorva
