@@ -18,6 +18,7 @@ constexpr bool (*kStage9Blocks[])() = {
     Stage9_Modals_Genitive_Joins_And_Possessives,
     Stage9_Slot_Merges_Agreement_And_Number_Words,
     Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins,
+    Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs,
 };
 
 bool EmptySlotSkip = false;
