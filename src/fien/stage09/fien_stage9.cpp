@@ -19,6 +19,7 @@ constexpr bool (*kStage9Blocks[])() = {
     Stage9_Slot_Merges_Agreement_And_Number_Words,
     Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins,
     Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs,
+    Stage9_Modal_Perfect_Forms_And_Word_Senses,
 };
 
 bool EmptySlotSkip = false;

@@ -39,7 +39,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"well") {
         T(-2).clear();
         Set_Code(-2, U"88");
-        Replace_All(T(0), U"to be ", U"to be really ");
+        T(0) = Replace_Word(T(0), U"to be ", U"to be really ");
     }
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
@@ -131,7 +131,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     // An -ly adverb goes inside a "to be" phrase before it, or stands alone.
     if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"sti") && Ends_With(T(0), U"ly")) {
         if (Starts_With(T(-2), U"to be ")) {
-            Replace_All(T(-2), U"to be ", U"to be " + T(0) + U" ");
+            T(-2) = Replace_Word(T(-2), U"to be ", U"to be " + T(0) + U" ");
             TargetIndex -= 2;
             return true;
         }
