@@ -20,6 +20,7 @@ constexpr bool (*kStage9Blocks[])() = {
     Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins,
     Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs,
     Stage9_Modal_Perfect_Forms_And_Word_Senses,
+    Stage9_Auxiliaries_Pronouns_And_Time_Phrases,
 };
 
 bool EmptySlotSkip = false;

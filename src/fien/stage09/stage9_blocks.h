@@ -13,6 +13,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words();
 bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins();
 bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs();
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses();
+bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases();
 
 // Notes that the next source slot is empty: once the word's chain is done,
 // the stage steps SourceIndex over it (when the slot is still empty and a
