@@ -37,3 +37,32 @@ TEST_F(Stage9Test, EmptyNextSourceSlotIsSteppedOverAfterTheWord) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// A verb whose translation already has its third-person ending is not
+// inflected again ("sees" never becomes "seeses"), while a base form with a
+// long vowel ending still takes the third-person mark.
+TEST_F(Stage9Test, ThirdPersonFormIsNotInflectedTwice) {
+    const struct {
+        const char* name;
+        TextView target;
+        long plural_out;
+    } cases[] = {
+        {"already inflected", U"sees", 0},
+        {"a base form ending in s is still a base form", U"pass", 1},
+        {"a base form", U"see", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh_State();
+        Lay(U"näkee", 1, c.target, U"");
+        WordClass = 3;
+        EXPECT_FALSE(Stage9_Auxiliaries_Pronouns_And_Time_Phrases());
+        EXPECT_EQ(Plural, c.plural_out);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
