@@ -1,0 +1,52 @@
+// The ninth stage of the Finnish-to-English rule chain: the current target
+// word is trimmed, the rule blocks run in their order, and a word that none
+// of them completed goes on to stage 10.
+#include "fien/stage09/fien_stage9.h"
+
+#include "fien/fien_stages.h"
+#include "fien/stage09/stage9_blocks.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr bool (*kStage9Blocks[])() = {
+    Stage9_Settle_By_Class_And_Article,
+    Stage9_Infinitives_Genitive_Joins_And_Perfects,
+    Stage9_Noun_Phrase_Merges_And_Question_Words,
+    Stage9_Modals_Genitive_Joins_And_Possessives,
+    Stage9_Slot_Merges_Agreement_And_Number_Words,
+    Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins,
+    Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs,
+    Stage9_Modal_Perfect_Forms_And_Word_Senses,
+    Stage9_Auxiliaries_Pronouns_And_Time_Phrases,
+};
+
+bool EmptySlotSkip = false;
+
+bool Run_Blocks() {
+    for (auto block : kStage9Blocks)
+        if (block()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Already_Third_Person() {
+    return Ends_With(T(0), U"s") && !Ends_With(T(0), U"ss");
+}
+
+void Note_Empty_Slot_Skip() {
+    EmptySlotSkip = true;
+}
+
+void FiEn_Stage_9() {
+    EmptySlotSkip = false;
+    T(0) = Trim(T(0));
+    if (!Run_Blocks()) FiEn_Stage_10();
+    if (EmptySlotSkip && Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
+    EmptySlotSkip = false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,251 @@
+// Stage 9: fixed phrases, number phrases, a verb after a modal or in its
+// dictionary form, the present perfect, genitive joins with "of the",
+// "behind the" and an agent "by", a waiting preposition put in front of its
+// noun, the possessive pronoun of the sentence and the verb group.
+#include "dictionary/lookup.h"
+#include "fien/stage09/stage9_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+void Join() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+// A noun that shares the preposition waiting before the previous noun.
+bool Shared_Preposition() {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        Restore_Word_Case();
+        Join();
+        return true;
+    }
+    return false;
+}
+
+// The current word goes in front of the previous one with "the": "by the X".
+bool Agent_Before_Previous() {
+    Merge_Back(2, T(0) + U" the " + T(-2));
+    Set_Code(0, U"88");
+    return true;
+}
+
+bool Verb_Group_Completed() {
+    RuleFired = 0;
+    return Fired(Apply_Verb_Group_Rules);
+}
+
+// A dictionary-form verb after the word before it; true when the verb is
+// settled.
+bool Dictionary_Form_Verb() {
+    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural > 0) return Complete(U"03");
+    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural == 0 && !Already_Third_Person()) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"95")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (T(-1) != U" ") return Complete(U"03");
+    if (S(-2) == U"saattaa") {
+        T(-2) = U"could";
+        return Complete(U"03");
+    }
+    if (S(-2) == U"tulisi" || (PrevWordClass == 3 && PrevTense == 2)) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage9_Modals_Genitive_Joins_And_Possessives() {
+    if (T(0) == U"that follows") return Complete(U"88");
+    if (T(0) == U"is in spite of that") {
+        Append_Code(U"88");
+        S(1) = U", ";
+        return true;
+    }
+    if (T(0) == U"is functioned" && S(1) != U" ") T(0) = U"will proceed";
+    if (InList(T(0), NumberWords) && PendingWord.empty() && WordClass < 3) WordClass = 5;
+    // "over 10": the number joins the word before it.
+    if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" " && Ends_In_Digit(S(2))) {
+        T(0) = T(0) + U" " + S(2);
+        Append_Code(U"05");
+        Set_Tag(0, U"Nu");
+        Consume(2);
+        return true;
+    }
+    if (T(0) == U"left" && TargetIndex > 2 && Gen(-2) > 0) {
+        T(0) = U"giant";
+        WordClass = 1;
+        Tense = 0;
+    }
+    // "ääni" after a number is a vote.
+    if (InList(T(0), U" sound noise voice ") && Starts_With(S(0), U"ään") && TargetIndex > 2 &&
+        (Number_Of(S(-2)) > 0 || InList(T(-2), NumberWords))) {
+        T(0) = U"vote";
+        Plural = 1;
+        OriginalWordClass = 1;
+        Headword = U"ääni";
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        if (T(-2) == U"does not consider") {
+            T(-2) = U"should not";
+            return Complete(U"03");
+        }
+        if (Ends_With(T(-2), U"could") || Ends_With(T(-2), U"would") || Ends_With(T(-2), U"should"))
+            return Complete(U"03");
+    }
+    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+        PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
+        return true;
+    // A noun after a genitive and a neutral word: "noun of the genitive".
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(0) + U" of the " + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && S(-3) == U"- ") {
+        Gen(-2) = 1;
+        Set_Tag(-2, U"g1");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu")
+        Plural = 1;
+    if (Shared_Preposition()) return true;
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(T(-2)) && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Join();
+        return true;
+    }
+    // A number and a number word: one number, whose genitive mark it keeps.
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Number_Of(T(-2)) > 0) {
+        Join();
+        Gen(0) = Gen(2);
+        Gen(2) = 0;
+        Remove_Last_Code();
+        if (!PendingWord.empty()) {
+            T(0) = PendingWord + U" " + T(0);
+            Set_Tag(0, U"pr");
+            return Complete(U"05");
+        }
+    }
+    if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
+    // A noun after a verb phrase takes its article.
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) != U"pp" &&
+        Contains(T(-2), U" ")) {
+        Text article;
+        Choose_Article(TargetIndex, article);
+        if (!article.empty()) T(0) = article + U" " + T(0);
+    }
+    if (CodesEnd(U"05") && PrevPlural > 0 && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(-2) > 0) {
+        Join();
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"action" && S(0) == U"toimi" && Gen(-2) == 0) {
+        T(0) = U"function";
+        WordClass = 3;
+        Tense = 1;
+    }
+    // A participle in -nut/-nyt after a noun: the present perfect.
+    if (TargetIndex > 2 && PrevWordClass == 1 && !Has_Code(U"95") && !Has_Code(U"78") && WordClass == 3 &&
+        Tense == 2 && Ends_In(SourceToken, 3, U" nut nyt ")) {
+        const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        T(0) = auxiliary + U" " + T(0);
+        return true;
+    }
+    if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?")
+        Replace_All(T(0), U"we can", U"can we");
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Contains(T(-2), U"'s "))
+        Plural = 1;
+    // A waiting preposition in front of its noun, with "the" before a common
+    // noun.
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
+        InList(PendingWord, CasePrepositions) && Tag(-2) != U"g1") {
+        Restore_Word_Case();
+        if (InList(T(0), DateWords)) Upper_Char(T(0), 1);
+        const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
+        T(0) = PendingWord + link + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"function" && S(0) == U"toimia" && Gen(-2) > 0) {
+        T(0) = U"action";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (Shared_Preposition()) return true;
+    // The second word of a hyphenated pair joins the first.
+    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -") {
+        Join();
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" " && Tag(-2) == U"g1")
+        return Agent_Before_Previous();
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" ") return Agent_Before_Previous();
+    // The possessive of the sentence's subject replaces a plain "its".
+    if (Contains(T(0), U" its ") && PossessivePronoun != U"its")
+        Replace_All(T(0), U" its ", U" " + PossessivePronoun + U" ");
+    if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", PossessivePronoun + U" ");
+    if (Starts_With(T(0), U"its ")) PossessivePronoun = U"its";
+    if (Starts_With(T(0), U"his ")) PossessivePronoun = U"his";
+    if (Starts_With(T(0), U"her ")) PossessivePronoun = U"her";
+    if (Starts_With(T(0), U"their ")) PossessivePronoun = U"their";
+    if (T(0) == U"impact on" && S(1) != U" ") T(0) = U"impact";
+    if (CodesEnd(U"010301") && WordClass > 2 && PrevPendingWord.empty() && Verb_Group_Completed())
+        return true;
+    if (CodesEnd(U"01950301") && PrevPendingWord.empty() && WordClass > 2 && Verb_Group_Completed())
+        return true;
+    if (Ends_With(T(0), U" by")) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"01") && T(0) == U"hear" && SourceToken == U"kuulunut" && !PrevPendingWord.empty()) {
+        T(0) = U"belong";
+        WordClass = 3;
+        Tense = 2;
+    }
+    if (CodesEnd(U"01") && T(0) == U"behind" && Tag(-2) == U"g1") {
+        Merge_Back(2, U"behind the " + T(-2));
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+        Set_Code(0, U"88");
+        return true;
+    }
+    // A number before a genitive noun: one genitive noun phrase.
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Ends_In_Digit(T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (T(0) == U"year" && Gen(0) > 0 && Number_Of(S(2)) > 0) {
+        T(0) = T(0) + U" " + S(2);
+        Consume(2);
+        WordClass = 5;
+    }
+    if (CodesEnd(U"01") && T(0) == U"rise" && SourceToken == U"nousua" && Tag(-2) == U"g1") {
+        WordClass = 1;
+        Plural = 1;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,238 @@
+// Stage 9: the first word of a sentence completed by its class, verb forms
+// ("are" for "be", "to" infinitives, progressives, "have" and "has" before a
+// participle, "will be"), -ly adverbs, coordinated and genitive noun-phrase
+// joins, a number phrase put in front of its preposition phrase, waiting
+// words and a few word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage09/stage9_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+Text Be_For_Previous() {
+    return PrevPlural > 0 ? Text(U"are") : Text(U"is");
+}
+
+bool Infinitive_With_To() {
+    T(0) = U"to " + T(0);
+    return Complete(U"03");
+}
+
+bool Ly_Adverb_Of_Sti() {
+    return WordClass == 5 && Ends_With(S(0), U"sti") && Ends_With(T(0), U"ly");
+}
+
+bool Ends_In_A(TextView s) {
+    return !s.empty() && (s.back() == U'a' || s.back() == U'ä');
+}
+
+}  // namespace
+
+bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"be ") && PrevPlural > 0)
+        T(0) = Replace_Word(T(0), U"be ", U"are ");
+    // "up front" adds nothing to the translation; at the head of the sentence
+    // it leaves an empty neutral slot.
+    if (T(0) == U"up front") {
+        if (TargetIndex > 2) {
+            TargetIndex -= 2;
+            return true;
+        }
+        T(0).clear();
+        return Complete(U"88");
+    }
+    if (T(0) == U"belief" && S(0) == U"Uskon" && TargetIndex == 1) {
+        T(0) = U"believe";
+        WordClass = 3;
+        PendingWord = U"i";
+        Gen(0) = 0;
+    }
+    // "tit" for a capitalised word is a name: it stays as written.
+    if (T(0) == U"tit" && Capital_Proof(S(0))) T(0) = SourceToken;
+    if (T(0) == U"indicate" && S(4) == U"mieltään") {
+        T(0) = U"demonstrate";
+        S(4).clear();
+    }
+    if (WordClass != 3 && T(-2) == U"must not") T(-2) = U"does not get";
+    if (WordClass == 3 && !Has_Code(U"78") && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
+        PendingWord.empty())
+        return Complete(U"03");
+    if (PendingWord == U"in" && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"has been" && WordClass < 3)
+        PendingWord.clear();
+    if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        ClassCodes = U"01";
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (InList(LCase(SourceToken), Postpositions) && WordClass != 3) WordClass = 81;
+    if (PendingWord == U"with" && WordClass == 9) {
+        T(0) = U"with " + T(0);
+        PendingWord.clear();
+    }
+    // An empty next source slot is stepped over once the word is done.
+    if (Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) Note_Empty_Slot_Skip();
+    if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+        ClassCodes = U"05";
+        return true;
+    }
+    if (LCase(SourceToken) == U"hänen") PossessivePronoun = U"his";
+    if (PendingWord == U"from" && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
+    if (CodesEnd(U"01") && T(0) == U"get" && !Has_Code(U"78")) {
+        T(0) = Be_For_Previous() + U" getting";
+        return Complete(U"88");
+    }
+    if (WordClass == 3 && IngForm == 1 && PendingWord.empty()) {
+        Make_Ing_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) Set_Code(-2, U"88");
+    // A genitive, a participle with "by" and a noun: the verb group.
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"g1" &&
+        Tag(-2) == U"pp" && Ends_With(T(-2), U" by")) {
+        RuleFired = 0;
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (!Has_Code(U"78") && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
+        S(0) == Headword) {
+        if (CodesEnd(U"88")) return Infinitive_With_To();
+        if (!Already_Third_Person()) Plural = 1;
+    }
+    if (WordClass == 3 && Plural == 1 && Tense == 2) Plural = 0;
+    // A verb after a noun: the progressive.
+    if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Plural == 1 && PrevWordClass != 3 &&
+        PrevWordClass != 5 && !Already_Third_Person()) {
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = Be_For_Previous() + U" " + T(0);
+        return Complete(U"88");
+    }
+    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 2) {
+        if (Ends_With(T(-4), U" be")) T(-4) = Replace_Word(T(-4), U" be", U" have");
+        if (Ends_With(T(-4), U" am")) T(-4) = Replace_Word(T(-4), U" am", U" have");
+        if (Ends_With(T(-4), U" are")) T(-4) = Replace_Word(T(-4), U" are", U" have");
+        if (Ends_With(T(-4), U" is")) T(-4) = Replace_Word(T(-4), U" is", U" has");
+    }
+    if (PendingWord.empty() && WordClass == 5 && Gen(0) == 0) return Complete(U"05");
+    // "with cats", "and", "dogs": the noun joins the phrase its preposition
+    // opened.
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and" &&
+        Starts_With(T(-4), PendingWord + U" ")) {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Remove_Last_Code();
+        return true;
+    }
+    if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense > 1) {
+        if (Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
+        if (Starts_With(T(-2), U"are ")) T(-2) = Replace_Word(T(-2), U"are ", U"have ");
+    }
+    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"exactly" && S(-2) == U"tarkasti") {
+        T(-2) = U"checked";
+        Set_Code(-2, U"03");
+        Set_Tag(-2, U"pt");
+    }
+    if (TargetIndex == 1 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+        ClassCodes = U"03";
+        return true;
+    }
+    if (Ends_With(T(0), U" by")) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"7801") && T(0) == U"get") {
+        T(0) = U"must not";
+        Set_Code(-4, U"88");
+        T(-4).clear();
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"03") && PrevPendingWord.empty() && Ly_Adverb_Of_Sti() && PrevTense > 1)
+        return Complete(U"88");
+    if (CodesEnd(U"01") && Ly_Adverb_Of_Sti()) return Complete(U"88");
+    // An -ly adverb after a simple verb goes in front of it.
+    if (CodesEnd(U"03") && PrevPendingWord.empty() && Ly_Adverb_Of_Sti() && PrevTense < 2) {
+        if (Starts_With(T(-2), U"to ")) T(-2) = Replace_Word(T(-2), U"to ", U"");
+        Merge_Back(2, T(0) + U" " + T(-2));
+        return true;
+    }
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty()) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && Starts_With(T(-2), U"is ") &&
+        Ends_With(T(-2), U"ing")) {
+        Restore_Word_Case();
+        T(0) = U"the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (Capital_Proof(SourceToken) && !PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 &&
+        Gen(0) == 0 && PendingWord.empty()) {
+        if (S(1) == U" " && Capital_Proof(S(2)) && WordClass < 3) Join_Title_And_Name();
+        if (Capital_Proof(SourceToken) && !PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 &&
+            Gen(0) == 0 && PendingWord.empty()) {
+            Restore_Word_Case();
+            return Complete(U"01");
+        }
+    }
+    if (S(0) == Headword && PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0) {
+        if (Gen(-2) > 0) return Infinitive_With_To();
+        if (Contains(T(-2), U"to have ")) return Infinitive_With_To();
+    }
+    // A noun in -a/-ä after a genitive in -n takes its preposition with "the".
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        Ends_In_A(S(0)) && Ends_With(S(-2), U"n")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + PendingWord + U" the " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && Is_In_Capitals(S(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"88") && PendingWord.empty() && WordClass < 3) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        if (Gen(0) > 0) Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && Tag(-2) == U"Nu") Set_Tag(-2, U"  ");
+    if (InList(T(0), NumberWords)) WordClass = 5;
+    if (LCase(T(0)) == U"impact on" && LCase(S(0)) == U"vaikuttaa" && S(1) != U" ") {
+        T(0) = U"seem";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (CodesEnd(U"05") && Plural == 0 && Tag(-2) == U"Nu") Plural = 1;
+    // A preposition phrase, a number and a noun: the number phrase goes in
+    // front, in the preposition phrase's slot, which keeps its code.
+    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-4) == U"pr" &&
+        (Tag(-2) == U"Nu" || Blank(-2))) {
+        Restore_Word_Case();
+        T(-2) = T(-2) + T(-1) + T(0);
+        T(-4) = T(-2) + U" " + T(-4);
+        TargetIndex -= 4;
+        Remove_Last_Code();
+        Blank_Tags(0, 4);
+        return true;
+    }
+    // A present passive before a translative: "will be".
+    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ends_In(S(0), 3, U" aan ään ") &&
+        Ends_With(S(2), U"ksi")) {
+        T(0) = Replace_Word(T(0), U"is ", U"will be ");
+        T(0) = Replace_Word(T(0), U"are ", U"will be ");
+    }
+    return false;
+}
+
+}  // namespace quorva
