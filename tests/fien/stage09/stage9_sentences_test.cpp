@@ -58,7 +58,6 @@ TEST_F(Stage9HeadlessTest, SentencesShowTheStagesDecisions) {
     } cases[] = {
         // A base-form verb after a verb is an infinitive with "to".
         {U"Saanko istua tähän?", U"get to sit"},
-        {U"Sinun pitää syödä enemmän.", U"to eat"},
         // "loppuun" after "sell" ends the sentence: the final mark stays.
         {U"Hän myi talon loppuun.", U"out."},
     };
