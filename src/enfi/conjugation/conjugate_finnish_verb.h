@@ -12,8 +12,15 @@ extern Text SavedVerbEntry;
 // The class of the previous English word as the last rule tier recorded it.
 extern long LastTaggedClass;
 
-// Recomputes ClauseCodePos, sets RuleFired to 0 and keeps T0 in
-// SavedVerbEntry; sets RuleFired to 1 when it completed the verb phrase.
+// Builds the Finnish verb phrase of the current English verb from the entry
+// the lookup wrote into T(0). It ends in one of three ways:
+//   finished     RuleFired 1; the phrase stands in the target slots and its
+//                code is appended, written in place, or left to the driver;
+//   handed back  RuleFired 0 and WordClass set (5 for a participle, 3 for a
+//                finite form); no code; the caller's rules go on;
+//   not handled  RuleFired 0 and T(0) as the lookup wrote it.
+// Rules that tested and went on may leave Tense, Plural, a neighbour slot or
+// codes changed in every outcome. ClauseCodePos is worked out on every call.
 void Conjugate_Finnish_Verb();
 
 }  // namespace quorva

@@ -1,0 +1,110 @@
+// Conjugation rules for a verb that opens the sentence, for the perfect after
+// an English "has"/"have" or a Finnish auxiliary that earlier rules built,
+// and for past participles used as adjectives or as passive participles.
+#include "enfi/conjugation/verb_conjugation.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+bool Sentence_Start_And_Participles(VerbConjugation& v) {
+    // A present verb that opens the sentence: the bare present stem.
+    if (TargetIndex == 1 && Tense == 0) {
+        Set_Verb_Form(v, 1);
+        return Fire(U"03");
+    }
+    // The -ing form of a several-word entry is a modifier.
+    if (!v.VerbTail.empty() && IngForm > 0) {
+        Set_Verb_Form(v, 1);
+        Gen() = 1;
+        return Hand_Back(5);
+    }
+    // has/have + participle: "on" and the active past participle.
+    if (CodesEnd(U"95") && Tense > 0 && InList(T(-2), U" has have ")) {
+        Set_Verb_Form(v, 4);
+        T(-2) = U"on";
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Fire(U"03");
+    }
+    // A participle after a verb and a noun is an adjective.
+    if (CodesEnd(U"0301") && Tense > 0) {
+        Set_Verb_Form(v, 3);
+        Gen() = 1;
+        return Hand_Back(5);
+    }
+    // A participle after an adverb in -sti.
+    if (CodesEnd(U"05") && Tense > 0 && Ends_With(T(-2), U"sti")) {
+        Set_Verb_Form(v, 4);
+        return Fire_With_Driver_Code();
+    }
+    // A participle after a preposition waiting for its case is an adjective.
+    if (CodesEnd(U"90") && Tense > 0) {
+        Set_Verb_Form(v, 3);
+        return Hand_Back(5);
+    }
+    // The dictionary index marked the word a past form (6) or a participle (7).
+    if (WordClass == 6) Tense = 1;
+    if (WordClass == 7) Tense = 2;
+    return false;
+}
+
+// A Finnish perfect auxiliary two slots back, or four with a neutral slot
+// between: the participle of its number, the auxiliary's code neutral.
+bool Perfect_After_Finnish_Auxiliary(VerbConjugation& v) {
+    v.FormSlot = 0;
+    long distance = 0;
+    if (CodesEnd(U"95") && Tense > 0) distance = 2;
+    if (CodesEnd(U"9588") && Tense > 0) distance = 4;
+    if (distance == 0) return false;
+    const Text auxiliary = LCase(T(-distance));
+    if (InList(auxiliary, U"*olen*olet*hän on*se on*", U'*')) v.FormSlot = 4;
+    if (InList(auxiliary, U"*olemme*he ovat*", U'*')) v.FormSlot = 5;
+    if (v.FormSlot == 0) return false;
+    Set_Verb_Form(v, v.FormSlot);
+    Set_Code_At(TargetIndex - distance, U"88");
+    return Fire(U"03");
+}
+
+bool Passive_Participles(VerbConjugation& v) {
+    // After "ollut": the passive participle.
+    if (TargetIndex > 2 && Tense > 0 && (Ends_With(T(-2), U" ollut") || T(-2) == U"ollut")) {
+        Refresh_Verb_Table();
+        Set_Verb_Form(v, 3);
+        return Fire(U"03");
+    }
+    // A participle after a passive participle that was a verb ("written and
+    // signed").
+    if (CodesEnd(U"03") && Tense > 0 && PrevTense == 3) {
+        Refresh_Verb_Table();
+        Set_Verb_Form(v, 3);
+        return Fire(U"03");
+    }
+    // After an article: the passive participle, with a following "and" or
+    // "or" joined into the word.
+    if (InList(S(-2), U" a an the ")) {
+        Refresh_Verb_Table();
+        Set_Verb_Form(v, 3);
+        if (S(2) == U"and") {
+            T(0) += U" ja";
+            Consume(2);
+        }
+        if (S(2) == U"or") {
+            T(0) += U" tai";
+            Consume(2);
+        }
+        Fire(U"03");
+        Tense = 3;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Conjugation_Sentence_Start_Perfect_And_Participles(VerbConjugation& v) {
+    return Sentence_Start_And_Participles(v) || Perfect_After_Finnish_Auxiliary(v) || Passive_Participles(v);
+}
+
+}  // namespace quorva

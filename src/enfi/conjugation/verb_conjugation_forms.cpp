@@ -1,0 +1,125 @@
+// The verb forms that the conjugation rules build from the ending table, and
+// the ways a rule ends the procedure.
+#include "enfi/conjugation/conjugate_finnish_verb.h"
+#include "enfi/conjugation/verb_conjugation.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/third_person_present.h"
+#include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// The table holds a form of the verb, or cuts nothing (a word that takes no
+// endings is its own form).
+bool Verb_Table_Known() {
+    if (EndingCut == 0) return true;
+    for (long k = 1; k <= 7; ++k)
+        if (!FinnishEndings[k].empty()) return true;
+    return false;
+}
+
+// The verb's first word as it stands, with the rest of the entry.
+Text Word_As_It_Stands(const VerbConjugation& v, bool tail) {
+    return tail ? T(0) + v.VerbTail : T(0);
+}
+
+}  // namespace
+
+Text Ending(long k) {
+    return FinnishEndings[k];
+}
+
+Text Verb_Form(const VerbConjugation& v, long k, TextView suffix, bool tail) {
+    Text form;
+    if (!Verb_Table_Known() || !Finnish_Form(T(0), k, form)) return Word_As_It_Stands(v, tail);
+    form += suffix;
+    if (tail) form += v.VerbTail;
+    return form;
+}
+
+void Set_Verb_Form(const VerbConjugation& v, long k, TextView suffix) {
+    T(0) = Verb_Form(v, k, suffix);
+}
+
+Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix, bool tail) {
+    if (k != 1 || person == Person::Any || !Verb_Table_Known()) return Verb_Form(v, k, suffix, tail);
+    Text form;
+    const bool built = person == Person::ThirdSingular ? Third_Person_Singular(T(0), form)
+                                                       : Third_Person_Stem(T(0), form);
+    if (!built) return Word_As_It_Stands(v, tail);
+    form += suffix;
+    if (tail) form += v.VerbTail;
+    return form;
+}
+
+void Refresh_Verb_Table() {
+    Get_Finnish_Endings(2, T(0));
+}
+
+void Re_Split(VerbConjugation& v) {
+    v.VerbTail.clear();
+    const long blank = InStr(T(0), U" ");
+    if (blank > 0) {
+        v.VerbTail = Mid(T(0), blank);
+        T(0) = Left(T(0), blank - 1);
+    } else {
+        v.VerbTail = v.EntryTail;
+    }
+}
+
+void Rebuild_Verb(long k) {
+    long index = TargetIndex;
+    Text ending;
+    Make_Verb_Form_At(index, k, ending);
+}
+
+bool Back_Vowel_Verb() {
+    const Text& participle = FinnishEndings[3];
+    if (!participle.empty()) return Ends_With(participle, U"u");
+    const Text word = LCase(T(0));
+    for (long i = Len(word); i >= 1; --i) {
+        const Char c = word[i - 1];
+        if (c == U'a' || c == U'o' || c == U'u') return true;
+        if (c == U'ä' || c == U'ö' || c == U'y') return false;
+    }
+    return false;
+}
+
+Text By_Harmony(TextView back, TextView front) {
+    return Text(Back_Vowel_Verb() ? back : front);
+}
+
+Text By_Final_A(TextView back, TextView front) {
+    return Text(Ends_With(T(0), U"a") ? back : front);
+}
+
+Text By_Final_Front_A(TextView back, TextView front) {
+    return Text(Ends_With(T(0), U"ä") ? front : back);
+}
+
+bool Fire(TextView code) {
+    Append_Code(code);
+    RuleFired = 1;
+    return true;
+}
+
+bool Fire() {
+    RuleFired = 1;
+    return true;
+}
+
+bool Fire_With_Driver_Code() {
+    if (!PendingWord.empty()) Append_Code(Class_Code(WordClass));
+    RuleFired = 1;
+    return true;
+}
+
+bool Hand_Back(long word_class) {
+    WordClass = word_class;
+    return true;
+}
+
+}  // namespace quorva
