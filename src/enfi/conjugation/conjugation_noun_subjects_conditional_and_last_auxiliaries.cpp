@@ -26,11 +26,10 @@ constexpr PossessionRow kPossessionPerfects[] = {
     {U"heillä on", U"he ovat", 2}, {U"hänellä on", U"hän on", 1}, {U"sillä on", U"se on", 1},
 };
 
-// The saved entry rebuilt in the third person singular present ("lukee"),
-// the rest of the entry kept.
+// The saved entry in the third person singular present ("lukee"), the rest
+// of the entry kept.
 void Rebuild_Third_Singular(VerbConjugation& v) {
-    T(0) = SavedVerbEntry;
-    const EntryWords entry = Split_Entry(T(0));
+    const EntryWords entry = Split_Entry(SavedVerbEntry);
     T(0) = entry.first;
     v.VerbTail = entry.rest;
     Refresh_Verb_Table();
@@ -56,12 +55,11 @@ bool Noun_Subjects_And_Conditional(VerbConjugation& v) {
         Rebuild_Verb(3);
         return Fire(U"03");
     }
-    // The English third person singular.
+    // A verb with its plural flag set: the present stem; right after a
+    // singular noun, whose present the flag marks, the third person singular.
     if (WordClass == 3 && Plural > 0) {
-        if (Tense == 0)
-            Rebuild_Third_Singular(v);
-        else
-            Rebuild_Verb(1);
+        Rebuild_Verb(1);
+        if (CodesEnd(U"01") && Tense == 0) Rebuild_Third_Singular(v);
         return Fire(U"03");
     }
     // "olisi" + verb: the conditional, "olisi" goes.

@@ -91,7 +91,7 @@ bool Massa_Form(VerbConjugation& v) {
     Re_Split(v);
     Refresh_Verb_Table();
     v.VerbSuffix = By_Final_A(U"massa", U"mässä");
-    Set_Verb_Form(v, 1, v.VerbSuffix);
+    T(0) = Strong_Stem_Form(v, v.VerbSuffix);
     return Fire(U"88");
 }
 

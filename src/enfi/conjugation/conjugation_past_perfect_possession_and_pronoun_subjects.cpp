@@ -61,7 +61,7 @@ bool Past_And_Perfect_Forms(VerbConjugation& v) {
     // A participle before "by": the agent participle, "by" taken with it.
     if (S(2) == U"by" && Tense > 0) {
         v.VerbSuffix = By_Harmony(U"man", U"män");
-        Set_Verb_Form(v, 1, v.VerbSuffix);
+        T(0) = Strong_Stem_Form(v, v.VerbSuffix);
         Consume(2);
         return Fire(U"61");
     }

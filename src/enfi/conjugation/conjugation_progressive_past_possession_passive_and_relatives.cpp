@@ -88,7 +88,7 @@ bool Coordination_Massa_And_Passive(VerbConjugation& v) {
     // An -ing verb after a neutral slot: the -massa form.
     if (CodesEnd(U"88") && IngForm == 1) {
         Refresh_Verb_Table();
-        Set_Verb_Form(v, 1, By_Final_A(U"massa", U"mässä"));
+        T(0) = Strong_Stem_Form(v, By_Final_A(U"massa", U"mässä"));
         return Fire(U"88");
     }
     // is/are/am (or "will be") + participle: the present passive from the

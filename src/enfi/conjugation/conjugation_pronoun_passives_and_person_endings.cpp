@@ -133,7 +133,10 @@ bool Ing_Verb_After_Pronoun_And_Auxiliary(VerbConjugation& v) {
 }
 
 bool Present_Passive_After_Pronoun_And_Auxiliary(VerbConjugation& v) {
-    if (!(CodesEnd(U"2995") && WordClass == 3 && Tense > 0)) return false;
+    // has/have/had make the perfect with the pronoun as its subject; the
+    // perfect rules further on build it.
+    if (!(CodesEnd(U"2995") && WordClass == 3 && Tense > 0 && !InList(T(-2), U" has have had ")))
+        return false;
     Refresh_Verb_Table();
     if (!InList(T(-2), kPastAuxiliaries)) Tense = 0;
     if (Tense == 0) {

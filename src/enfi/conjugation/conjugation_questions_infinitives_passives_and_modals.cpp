@@ -32,7 +32,7 @@ bool Questions_And_Infinitives(VerbConjugation& v) {
     // "to" + verb: the third infinitive in the illative, "to" goes.
     if (CodesEnd(U"90") && WordClass == 3 && T(-2) == U"to") {
         v.VerbSuffix = By_Harmony(U"maan", U"mään");
-        Set_Verb_Form(v, 1, v.VerbSuffix);
+        T(0) = Strong_Stem_Form(v, v.VerbSuffix);
         T(-2).clear();
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");

@@ -36,12 +36,18 @@ Text Ending(long k);
 Text Verb_Form(const VerbConjugation& v, long k, TextView suffix = U"", bool tail = true);
 // T(0) := Verb_Form(v, k, suffix).
 void Set_Verb_Form(const VerbConjugation& v, long k, TextView suffix = U"");
-// Whom a finite form is for, where the third person present takes the
-// strong stem of the infinitive rather than the table's present stem.
+// The stem of the third person present and of the -ma forms (lukevat,
+// lukemaan, lukemassa, lukema) is the strong stem of the infinitive, where
+// the table's present stem is that of the other persons ("lue-n"). The
+// strong stem, `suffix` and, unless `tail` is false, VerbTail; Verb_Form(1)
+// when no such form can be built.
+Text Strong_Stem_Form(const VerbConjugation& v, TextView suffix, bool tail = true);
+// Whom a finite form is for.
 enum class Person { Any, ThirdSingular, ThirdPlural };
 // Form `k` for `person`: in the present (k = 1) the third person singular
-// gets its long vowel ("lukee") and the third person plural the stem that
-// `suffix` ("vat") follows ("lukevat"); any other form is Verb_Form.
+// gets its long vowel on the strong stem ("lukee"), and the third person
+// plural the strong stem that `suffix` ("vat") follows ("lukevat"); any
+// other form is Verb_Form.
 Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix = U"", bool tail = true);
 // The ending table afresh for T(0) as it stands.
 void Refresh_Verb_Table();

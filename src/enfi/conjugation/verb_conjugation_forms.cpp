@@ -44,12 +44,19 @@ void Set_Verb_Form(const VerbConjugation& v, long k, TextView suffix) {
     T(0) = Verb_Form(v, k, suffix);
 }
 
-Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix, bool tail) {
-    if (k != 1 || person == Person::Any || !Verb_Table_Known()) return Verb_Form(v, k, suffix, tail);
+Text Strong_Stem_Form(const VerbConjugation& v, TextView suffix, bool tail) {
     Text form;
-    const bool built = person == Person::ThirdSingular ? Third_Person_Singular(T(0), form)
-                                                       : Third_Person_Stem(T(0), form);
-    if (!built) return Word_As_It_Stands(v, tail);
+    if (!Verb_Table_Known() || !Third_Person_Stem(T(0), form)) return Verb_Form(v, 1, suffix, tail);
+    form += suffix;
+    if (tail) form += v.VerbTail;
+    return form;
+}
+
+Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix, bool tail) {
+    if (k != 1 || person == Person::Any) return Verb_Form(v, k, suffix, tail);
+    if (person == Person::ThirdPlural) return Strong_Stem_Form(v, suffix, tail);
+    Text form;
+    if (!Verb_Table_Known() || !Third_Person_Singular(T(0), form)) return Verb_Form(v, 1, suffix, tail);
     form += suffix;
     if (tail) form += v.VerbTail;
     return form;

@@ -6,6 +6,7 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -68,6 +69,7 @@ void Add_Person_Ending() {
     const Text subject = LCase(TargetWords[t - 2]);
     Text ending;
     Text pronoun = TargetWords[t - 2];
+    bool third = false;
     for (const auto& row : kPersonTable) {
         if (subject != row.key) continue;
         Person person = row.person;
@@ -90,19 +92,12 @@ void Add_Person_Ending() {
                 break;
             case Person::ThirdPlural:
                 ending = pluralEnding;
+                third = true;
                 break;
-            case Person::ThirdSingular: {
-                // The present lengthens a short final stem vowel (tule,
-                // tulee); a stem that already ends in a long vowel or a
-                // diphthong stays as it is (syö, saa, voi).
-                ending = Tense == 0 ? Right(FinnishEndings[1], 1) : Text();
-                Text stem;
-                if (Finnish_Form(verb.first, 1, stem) && Len(stem) >= 2 &&
-                    InStr(U"aeiouyäö", Mid(stem, Len(stem) - 1, 1)) > 0 &&
-                    InStr(U"aeiouyäö", Right(stem, 1)) > 0)
-                    ending.clear();
+            case Person::ThirdSingular:
+                ending.clear();
+                third = true;
                 break;
-            }
         }
     }
 
@@ -112,7 +107,15 @@ void Add_Person_Ending() {
         FinnishEndings[2] = U"ki";
         EndingCut = 3;
     }
-    T(0) = Entry_Form(verb, Tense + 1, ending);
+    // The third person present stands on the strong stem of the infinitive
+    // ("lukee", "lukevat"), not on the table's present stem ("lue-").
+    Text form;
+    const bool singular = ending.empty();
+    if (third && Tense == 0 &&
+        (singular ? Third_Person_Singular(verb.first, form) : Third_Person_Stem(verb.first, form)))
+        T(0) = form + ending + verb.rest;
+    else
+        T(0) = Entry_Form(verb, Tense + 1, ending);
     TargetWords[t - 2] = pronoun;
     Set_Code_At(t - 2, U"88");
     Append_Code(U"03");

@@ -33,6 +33,10 @@ bool Third_Person_Stem(const Text& verb, Text& stem) {
 }
 
 bool Third_Person_Singular(const Text& verb, Text& form) {
+    if (LCase(verb) == U"olla") {
+        form = Left(verb, 1) + U"n";
+        return true;
+    }
     Text stem;
     if (!Third_Person_Stem(verb, stem)) return false;
     form = stem;

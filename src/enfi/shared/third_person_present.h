@@ -18,7 +18,7 @@ bool Third_Person_Stem(const Text& verb, Text& stem);
 
 // The third person singular present: that stem with its final vowel written
 // twice ("lukee", "tulee", "ottaa"), or as it is when it already ends in a
-// long vowel or a diphthong ("syö", "saa", "voi").
+// long vowel or a diphthong ("syö", "saa", "voi"); "on" for olla.
 bool Third_Person_Singular(const Text& verb, Text& form);
 
 }  // namespace quorva

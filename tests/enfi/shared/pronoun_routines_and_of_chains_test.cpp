@@ -94,9 +94,11 @@ TEST_F(SharedRulesTest, BePhraseBeforeAnIngVerbGoesToTheConjugation) {
     PrevHeadword = U"i am";
     RuleFired = 7;
     Be_Phrase_To_Pronoun(RuleFired);
-    EXPECT_EQ(U8(Target_Slots()), "i| |juosta");
-    EXPECT_EQ(U8(ClassCodes), "29");
-    // The conjugation started on the verb.
+    // The conjugation merged the pronoun "i" and the verb into the pronoun's
+    // slot; this table does not know juosta, which keeps its word.
+    EXPECT_EQ(U8(Target_Slots()), " juosta");
+    EXPECT_EQ(U8(ClassCodes), "03");
+    EXPECT_EQ(RuleFired, 1);
     EXPECT_EQ(U8(SavedVerbEntry), "juosta");
 
     // The phrase is compared exactly; the flag is cleared all the same.

@@ -111,8 +111,12 @@ TEST_F(TierOneLastRules, PronounsNamesAndGenitivePhrases) {
              U"x| |uusi", U"90", 1, [] { TargetIndex = 3; }, U"x| |Uusi York City", U"90", false, 7},
             {"No before a number is the abbreviation", U"No| |5", 1, U"ei", U"", 1, nullptr, U"nro", U"",
              false},
-            {"olisi moves next to its verb", U"x| |y| |z", 5, U"olisi| |hän| |mennä", U"8829", 3,
-             [] { ClauseCodePos = 1; }, U"hän| |olisi| |mennä", U"8888", false},
+            // The conjugation merges the pronoun and the verb (this table
+            // does not know mennä, which keeps its word).
+            {"a verb after a pronoun is conjugated for it", U"x| |y| |z", 5, U"olisi| |hän| |mennä", U"8829", 3,
+             [] { ClauseCodePos = 1; }, U"olisi| |hän mennä", U"8803", true},
+            {"olisi moves next to its verb", U"x| |y| |z", 5, U"olisi| |Matti| |mennä", U"8801", 3,
+             [] { ClauseCodePos = 1; }, U"Matti| |olisi| |mennä", U"8888", false},
         },
         [] { return Tier1_Pronouns_Names_And_Genitive_Phrases(); });
 }

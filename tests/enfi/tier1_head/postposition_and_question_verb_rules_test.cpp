@@ -69,8 +69,10 @@ const RuleCase kCases[] = {
      U"", 3},
     {"a verb after do: the do goes", U"do| |see", 3, U"tehdä| |nähdä", U"03", 3, U"", false, U"| |nähdä",
      U"03", 3},
+    // The conjugation then completes the verb; this table does not know
+    // kävellä, which keeps its word.
     {"was and an -ing verb: the verb in the auxiliary's slot", U"he| |was| |walking", 5,
-     U"hän| |was| |kävellä", U"2995", 3, U"", false, U"hän| |kävellä", U"29", 3},
+     U"hän| |was| |kävellä", U"2995", 3, U"", true, U"hän| |kävellä", U"2903", 3},
     {"commit is sitoutua", U"commit", 1, U"tehdä", U"", 3, U"commit", false, U"sitoutua", U"", 3},
     {"a verb after a preposition and a noun: the preposition goes", U"in| |house| |go", 5,
      U"in| |talo| |mennä", U"9001", 3, U"", false, U"| |talo| |mennä", U"8888", 3},

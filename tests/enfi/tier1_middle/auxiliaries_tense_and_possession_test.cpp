@@ -107,14 +107,17 @@ TEST_F(AuxiliariesTenseAndPossession, WordSensesAndNeutralPrepositions) {
 
 TEST_F(AuxiliariesTenseAndPossession, TenseBeforeTheConjugation) {
     Run(Tier1_Auxiliaries_Tense_And_Possession, {
-        // In a has-question the first auxiliary becomes "onko" and turns neutral.
+        // In a has-question the first auxiliary becomes "onko" and turns
+        // neutral; the conjugation gives the verb the perfect participle.
         {"has question", U"has| |he| |spoken| |?", 5, U"has| |hän| |puhua", U"9529", 3,
-         [] { Tense = 2; Tier1.Pos95 = 1; }, false, U"onko| |hän| |puhua", U"8829", {}},
+         [] { Tense = 2; Tier1.Pos95 = 1; }, true, U"onko| |hän| |puhunut", U"882903", {}},
+        // The conjugation takes the simple past after the noun.
         {"participle after a noun", U"dog| |spoken", 3, U"koira| |puhua", U"01", 3,
-         [] { Tense = 2; Plural = 1; }, false, U"koira| |puhua", U"01",
+         [] { Tense = 2; Plural = 1; }, true, U"koira| |puhui", U"0103",
          [] { EXPECT_EQ(Tense, 1); EXPECT_EQ(Plural, 0); }},
+        // The passive participle after the adjective: its essive.
         {"past after adjective and comma", U"old|, |spoken", 3, U"vanha|, |puhua", U"05", 3,
-         [] { Tense = 1; }, false, U"vanha|, |puhua", U"05", [] { EXPECT_EQ(Tense, 3); }},
+         [] { Tense = 1; }, true, U"vanha|, |puhuttuna", U"0503", [] { EXPECT_EQ(Tense, 3); }},
         {"need is present", U"I| |need", 3, U"x| |tarvita", U"29", 3,
          [] { Tense = 1; Headword = U"need"; }, false, U"x| |tarvita", U"29", [] { EXPECT_EQ(Tense, 0); }},
         {"after ei", U"not| |speak", 3, U"ei| |puhua", U"88", 3,
