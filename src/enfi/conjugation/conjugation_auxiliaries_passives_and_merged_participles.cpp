@@ -95,7 +95,8 @@ bool Relatives_And_Passives(VerbConjugation& v) {
     // "will be", "is being", "is", "am" or "are" before the verb: the present
     // passive in the auxiliary's slot, which becomes the current word.
     constexpr TextView kPresentPassive = U"*will be*is being*is*am*are*";
-    if (TargetIndex > 2 && (InList(PrevHeadword, kPresentPassive, U'*') || InList(T(-2), kPresentPassive, U'*'))) {
+    if (TargetIndex > 2 &&
+        (InList(PrevHeadword, kPresentPassive, U'*') || InList(T(-2), kPresentPassive, U'*'))) {
         v.VerbSuffix = Right(T(0), 1) + Right(T(0), 1);
         Rebuild_Verb(6);
         T(-2) = Replace(T(0), U"ii", v.VerbSuffix);
@@ -127,7 +128,8 @@ bool Relatives_And_Passives(VerbConjugation& v) {
 }  // namespace
 
 bool Conjugation_Auxiliaries_Passives_And_Merged_Participles(VerbConjugation& v) {
-    return After_Finnish_Auxiliaries(v) || Merged_Participles_And_Tense_Repairs() || Relatives_And_Passives(v);
+    return After_Finnish_Auxiliaries(v) || Merged_Participles_And_Tense_Repairs() ||
+           Relatives_And_Passives(v);
 }
 
 }  // namespace quorva

@@ -22,7 +22,7 @@ struct PossessionRow {
     long number;
 };
 constexpr PossessionRow kPossessionPerfects[] = {
-    {U"minulla on", U"olen", 1},    {U"sinulla on", U"olet", 1},   {U"meillä on", U"olemme", 2},
+    {U"minulla on", U"olen", 1},   {U"sinulla on", U"olet", 1},   {U"meillä on", U"olemme", 2},
     {U"heillä on", U"he ovat", 2}, {U"hänellä on", U"hän on", 1}, {U"sillä on", U"se on", 1},
 };
 
@@ -58,8 +58,10 @@ bool Noun_Subjects_And_Conditional(VerbConjugation& v) {
     // A verb with its plural flag set: the present stem; right after a
     // singular noun, whose present the flag marks, the third person singular.
     if (WordClass == 3 && Plural > 0) {
-        Rebuild_Verb(1);
-        if (CodesEnd(U"01") && Tense == 0) Rebuild_Third_Singular(v);
+        if (CodesEnd(U"01") && Tense == 0)
+            Rebuild_Third_Singular(v);
+        else
+            Rebuild_Verb(1);
         return Fire(U"03");
     }
     // "olisi" + verb: the conditional, "olisi" goes.

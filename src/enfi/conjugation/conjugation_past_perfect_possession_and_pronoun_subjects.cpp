@@ -31,8 +31,8 @@ struct BeFormRow {
     const char32_t* pronoun;
 };
 constexpr BeFormRow kBeForms[] = {
-    {U"olen", U"i"},        {U"olet", U"you"},     {U"olemme", U"we"},
-    {U"hän on", U"he"},     {U"he ovat", U"they"}, {U"se on", U"it"},
+    {U"olen", U"i"},    {U"olet", U"you"},     {U"olemme", U"we"},
+    {U"hän on", U"he"}, {U"he ovat", U"they"}, {U"se on", U"it"},
 };
 
 // A possession phrase of the slot before the verb becomes its pronoun, with
@@ -120,12 +120,9 @@ struct SubjectRow {
     Person person;
 };
 constexpr SubjectRow kSubjectPronouns[] = {
-    {U" i minä ", U"", U"n", Person::Any},
-    {U" you sinä ", U"", U"t", Person::Any},
-    {U" we me ", U"", U"mme", Person::Any},
-    {U" he she hän ", U"hän", U"", Person::ThirdSingular},
-    {U" they ", U"he", U"", Person::ThirdPlural},
-    {U" it se ", U"se", U"", Person::ThirdSingular},
+    {U" i minä ", U"", U"n", Person::Any},        {U" you sinä ", U"", U"t", Person::Any},
+    {U" we me ", U"", U"mme", Person::Any},       {U" he she hän ", U"hän", U"", Person::ThirdSingular},
+    {U" they ", U"he", U"", Person::ThirdPlural}, {U" it se ", U"se", U"", Person::ThirdSingular},
 };
 
 // Question subjects: the person ending and the pronoun put in front.

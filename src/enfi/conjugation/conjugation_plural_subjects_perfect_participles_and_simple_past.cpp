@@ -17,7 +17,7 @@ struct AuxiliaryRow {
     const char32_t* auxiliary;
 };
 constexpr AuxiliaryRow kPossessionAuxiliaries[] = {
-    {U"minulla on", U"olen"},    {U"sinulla on", U"olet"},   {U"meillä on", U"olemme"},
+    {U"minulla on", U"olen"},   {U"sinulla on", U"olet"},   {U"meillä on", U"olemme"},
     {U"heillä on", U"he ovat"}, {U"hänellä on", U"hän on"}, {U"sillä on", U"se on"},
 };
 
@@ -29,9 +29,8 @@ struct PerfectRow {
     long form;
 };
 constexpr PerfectRow kPerfectAuxiliaries[] = {
-    {U" ole", false, 4},     {U"olen", false, 4},       {U"olet", false, 4},
-    {U"olemme", false, 4},   {U" ovat", false, 4},      {U" on", false, 4},
-    {U"on ollut", true, 4}, {U"ovat olleet", true, 5},
+    {U" ole", false, 4},  {U"olen", false, 4}, {U"olet", false, 4},    {U"olemme", false, 4},
+    {U" ovat", false, 4}, {U" on", false, 4},  {U"on ollut", true, 4}, {U"ovat olleet", true, 5},
 };
 
 bool Perfect_Row_Matches(const PerfectRow& row, const Text& slot) {

@@ -20,10 +20,10 @@ struct PossessionRow {
     long form;
 };
 constexpr PossessionRow kPossessionPerfects[] = {
-    {U"minulla on", U"olen", 4},       {U"sinulla on", U"olet", 4},      {U"meillä on", U"olemme", 5},
-    {U"heillä on", U"he ovat", 5},     {U"hänellä on", U"hän on", 4},    {U"sillä on", U"se on", 4},
-    {U"minulla oli", U"olin", 4},      {U"sinulla oli", U"olit", 4},     {U"meillä oli", U"olimme", 5},
-    {U"heillä oli", U"he olivat", 5},  {U"hänellä oli", U"hän oli", 4},  {U"sillä oli", U"se oli", 4},
+    {U"minulla on", U"olen", 4},      {U"sinulla on", U"olet", 4},     {U"meillä on", U"olemme", 5},
+    {U"heillä on", U"he ovat", 5},    {U"hänellä on", U"hän on", 4},   {U"sillä on", U"se on", 4},
+    {U"minulla oli", U"olin", 4},     {U"sinulla oli", U"olit", 4},    {U"meillä oli", U"olimme", 5},
+    {U"heillä oli", U"he olivat", 5}, {U"hänellä oli", U"hän oli", 4}, {U"sillä oli", U"se oli", 4},
 };
 
 bool Progressive_And_Past(VerbConjugation& v) {

@@ -21,9 +21,8 @@ struct PartitiveRow {
     const char32_t* object;
 };
 constexpr PartitiveRow kPartitiveObjects[] = {
-    {U" i minä ", U"minua"},  {U" you sinä ", U"sinua"}, {U" we me ", U"meitä"},
-    {U" they he ", U"heitä"}, {U" he hän ", U"häntä"},   {U" she hän ", U"häntä"},
-    {U" it se ", U"sitä"},
+    {U" i minä ", U"minua"}, {U" you sinä ", U"sinua"}, {U" we me ", U"meitä"}, {U" they he ", U"heitä"},
+    {U" he hän ", U"häntä"}, {U" she hän ", U"häntä"},  {U" it se ", U"sitä"},
 };
 
 // Subject pronouns of an -ing verb after an auxiliary; the third person
@@ -52,7 +51,7 @@ struct AccusativeRow {
     const char32_t* object;
 };
 constexpr AccusativeRow kAccusativeObjects[] = {
-    {U"i", U"minut"},     {U"you", U"sinut"},    {U"we", U"meidät"}, {U"they", U"heidät"},
+    {U"i", U"minut"},    {U"you", U"sinut"},  {U"we", U"meidät"}, {U"they", U"heidät"},
     {U"hän", U"hänet "}, {U"she", U"hänet "}, {U"it", U"sitä "},
 };
 

@@ -15,13 +15,13 @@
 namespace quorva {
 
 struct VerbConjugation {
-    Text VerbTail;        // a blank and the rest of the entry after its first word, or empty
-    Text EntryTail;       // VerbTail as the entry step split it off
-    Text VerbSuffix;      // the ending or word a rule puts after the verb form
-    Text SubjectWord;     // the subject word and a blank that a rule puts in front of the form
-    Text QuestionSuffix;  // "ko" or "kö"
-    Text ScratchText;     // the person ending that the pronoun-subject rule builds
-    long AuxCodePos = 0;  // slot of the first auxiliary code "95" on entry, 0 when none
+    Text VerbTail;          // a blank and the rest of the entry after its first word, or empty
+    Text EntryTail;         // VerbTail as the entry step split it off
+    Text VerbSuffix;        // the ending or word a rule puts after the verb form
+    Text SubjectWord;       // the subject word and a blank that a rule puts in front of the form
+    Text QuestionSuffix;    // "ko" or "kö"
+    Text ScratchText;       // the person ending that the pronoun-subject rule builds
+    long AuxCodePos = 0;    // slot of the first auxiliary code "95" on entry, 0 when none
     long OtherCodeSum = 0;  // first slots of "61", "90" and "91" on entry, summed
     long FormSlot = 0;      // the ending a rule worked out before building the form
 };

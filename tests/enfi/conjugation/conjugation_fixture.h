@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/sentence_slots.h"
 #include "enfi/conjugation/conjugate_finnish_verb.h"
@@ -21,8 +22,7 @@ using testing_support::Tags_Used;
 using testing_support::Target_Slots;
 
 // Verbs: lukea (read), ottaa (take), tulla (come), sanoa (say), syödä
-// (eat), mennä (go), pitää (hold; "pitää kiinni"), tehdä (do), olla (be),
-// tietää (know), panna (put).
+// (eat), mennä (go), pitää (hold; "pitää kiinni"), tehdä (do), olla (be).
 inline void Install_Verb_Table() {
     ParadigmEndings = U"talo/";
     ParadigmEndings5.clear();
@@ -38,9 +38,7 @@ inline void Install_Verb_Table() {
         U"/ennä#ene#eni#enisi#ennyt#enneet#entiin#"
         U"/itää#idä#iti#itäisi#itänyt#itäneet#idettiin#"
         U"/ehdä#ee#eki#ekisi#ehnyt#ehneet#ehtiin#"
-        U"/olla#ole#oli#olisi#ollut#olleet#oltiin#"
-        U"/ietää#iedä#tiesi#ietäisi#iennyt#ienneet#iedettiin#"
-        U"/anna#ane#ani#anisi#annut#anneet#antiin#";
+        U"/olla#ole#oli#olisi#ollut#olleet#oltiin#";
 }
 
 // A sentence state before the call. Source and target slots are laid from
@@ -59,8 +57,25 @@ struct Given {
     long prevPlural = 0;
     long prevTense = 0;
     const char32_t* prevHeadword = U"";
-    long sourceIndex = 0;
     long adjectivePos = 0;
+    const char32_t* pendingWord = U"";
+    long sourceIndex = 0;  // 0: the last word of `source`
+};
+
+// What the call left: target slots 1 to TargetIndex, the code trail and the
+// outcome; -1 leaves a value unchecked.
+struct Expected {
+    const char32_t* slots;
+    const char32_t* codes;
+    long ruleFired = 1;
+    long wordClass = -1;
+    long tense = -1;
+};
+
+struct Case {
+    const char* name;
+    Given given;
+    Expected expected;
 };
 
 inline std::string U8(const Text& t) {
@@ -86,11 +101,12 @@ class ConjugationTest : public ::testing::Test {
     }
 
   public:
-    // Lays the state and calls the conjugation.
+    // Lays the state and calls the conjugation. The current source word is
+    // the last word of `source` (a final separator is passed over) unless
+    // `sourceIndex` names another.
     static void Conjugate(const Given& g) {
-        const auto source = testing_support::Split_Slots(g.source);
-        const long last = static_cast<long>(source.size());
-        const long current = g.sourceIndex > 0 ? g.sourceIndex : (last % 2 == 0 ? last - 1 : last);
+        const long last = static_cast<long>(testing_support::Split_Slots(g.source).size());
+        const long current = g.sourceIndex > 0 ? g.sourceIndex : last % 2 == 0 ? last - 1 : last;
         testing_support::Lay_Slots(g.source, current, g.target, g.codes, g.tags);
         WordClass = g.wordClass;
         Tense = g.tense;
@@ -101,7 +117,26 @@ class ConjugationTest : public ::testing::Test {
         PrevTense = g.prevTense;
         PrevHeadword = g.prevHeadword;
         AdjectivePos = g.adjectivePos;
+        PendingWord = g.pendingWord;
         Conjugate_Finnish_Verb();
+    }
+
+    // Runs every case from a fresh state and compares what it left.
+    void Check(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SetUp();
+            Conjugate(c.given);
+            EXPECT_EQ(U8(Target_Slots()), U8(c.expected.slots));
+            EXPECT_EQ(U8(ClassCodes), U8(c.expected.codes));
+            EXPECT_EQ(RuleFired, c.expected.ruleFired);
+            if (c.expected.wordClass >= 0) {
+                EXPECT_EQ(WordClass, c.expected.wordClass);
+            }
+            if (c.expected.tense >= 0) {
+                EXPECT_EQ(Tense, c.expected.tense);
+            }
+        }
     }
 };
 

@@ -113,8 +113,8 @@ TEST_F(TierOneLastRules, PronounsNamesAndGenitivePhrases) {
              false},
             // The conjugation merges the pronoun and the verb (this table
             // does not know mennä, which keeps its word).
-            {"a verb after a pronoun is conjugated for it", U"x| |y| |z", 5, U"olisi| |hän| |mennä", U"8829", 3,
-             [] { ClauseCodePos = 1; }, U"olisi| |hän mennä", U"8803", true},
+            {"a verb after a pronoun is conjugated for it", U"x| |y| |z", 5, U"olisi| |hän| |mennä", U"8829",
+             3, [] { ClauseCodePos = 1; }, U"olisi| |hän mennä", U"8803", true},
             {"olisi moves next to its verb", U"x| |y| |z", 5, U"olisi| |Matti| |mennä", U"8801", 3,
              [] { ClauseCodePos = 1; }, U"Matti| |olisi| |mennä", U"8888", false},
         },
