@@ -22,7 +22,8 @@ using testing_support::Tags_Used;
 using testing_support::Target_Slots;
 
 // Verbs: lukea (read), ottaa (take), tulla (come), sanoa (say), syödä
-// (eat), mennä (go), pitää (hold; "pitää kiinni"), tehdä (do), olla (be).
+// (eat), mennä (go), pitää (hold; "pitää kiinni"), tehdä (do), olla (be),
+// saada (get), haluta (want).
 inline void Install_Verb_Table() {
     ParadigmEndings = U"talo/";
     ParadigmEndings5.clear();
@@ -38,7 +39,9 @@ inline void Install_Verb_Table() {
         U"/ennä#ene#eni#enisi#ennyt#enneet#entiin#"
         U"/itää#idä#iti#itäisi#itänyt#itäneet#idettiin#"
         U"/ehdä#ee#eki#ekisi#ehnyt#ehneet#ehtiin#"
-        U"/olla#ole#oli#olisi#ollut#olleet#oltiin#";
+        U"/olla#ole#oli#olisi#ollut#olleet#oltiin#"
+        U"/aada#aa#ai#aisi#aanut#aaneet#aatiin#"
+        U"/luta#lua#lusi#luaisi#lunnut#lunneet#luttiin#";
 }
 
 // A sentence state before the call. Source and target slots are laid from
