@@ -54,11 +54,12 @@ TEST_F(Tier2Test, AWordThatNoRuleEndsGetsItsCodeFromTier3) {
 TEST_F(Tier2Test, AVerbGoesToTheConjugationAndEndsAsAVerb) {
     // The conjugation keeps the entry as it found it; the verb ends in its
     // slot with the verb code, once, whether the conjugation completed it
-    // or the tier's verb rule did.
-    Lay({.source = U"he| |speaks| |z",
+    // or the tier's verb rule did. (After a pronoun the conjugation merges
+    // the two into the pronoun's slot; a noun subject keeps its own.)
+    Lay({.source = U"man| |speaks| |z",
          .source_index = 3,
-         .target = U"hän| |puhua",
-         .codes = U"29",
+         .target = U"mies| |puhua",
+         .codes = U"01",
          .word = {.cls = 3}});
     EnFi_Tier_2();
     EXPECT_EQ(SavedVerbEntry, U"puhua");
