@@ -4,6 +4,7 @@
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -12,9 +13,17 @@ namespace quorva {
 
 namespace {
 
-// The table holds a form of the verb, or cuts nothing (a word that takes no
-// endings is its own form).
+// A Finnish infinitive ends in "a" or "ä"; the first word of an entry that
+// the dictionary gives as a verb phrase may be another word ("hän on" for
+// "he is"), which the verb table would inflect as if it were a verb.
+bool Is_Infinitive(const Text& word) {
+    return Ends_With(LCase(word), U"a") || Ends_With(LCase(word), U"ä");
+}
+
+// The verb in T(0) is an infinitive and the table holds a form of it, or
+// cuts nothing (a word that takes no endings is its own form).
 bool Verb_Table_Known() {
+    if (!Is_Infinitive(T(0))) return false;
     if (EndingCut == 0) return true;
     for (long k = 1; k <= 7; ++k)
         if (!FinnishEndings[k].empty()) return true;
@@ -78,6 +87,11 @@ void Re_Split(VerbConjugation& v) {
 }
 
 void Rebuild_Verb(long k) {
+    // An entry whose first word is no infinitive is put back whole.
+    if (!Is_Infinitive(Split_Entry(SavedVerbEntry).first)) {
+        T(0) = SavedVerbEntry;
+        return;
+    }
     long index = TargetIndex;
     Text ending;
     Make_Verb_Form_At(index, k, ending);

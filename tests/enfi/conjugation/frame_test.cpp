@@ -88,6 +88,11 @@ TEST_F(ConjugationTest, AVerbTheTableDoesNotKnowKeepsItsWords) {
         {"to + verb",
          {.source = U"went| |to| |run", .target = U"meni| |to| |juosta karkuun", .codes = U"0390"},
          {U"meni| || |juosta karkuun", U"038803"}},
+        // An entry given as a verb whose first word is no infinitive.
+        {"no infinitive", {.source = U"he is", .target = U"hän on"}, {U"hän on", U"03"}},
+        {"no infinitive, rebuilt",
+         {.source = U"x| |would| |he is", .target = U"x| |olisi| |hän on", .codes = U"0195"},
+         {U"x| || |hän on", U"018803"}},
     });
 }
 
