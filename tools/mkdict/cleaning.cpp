@@ -167,6 +167,9 @@ Text Clean_Translation(TextView raw, Language target, int class_digit, bool keep
     if (Contains(t, U"[[") || Contains(t, U"]]")) return U"";
     t = Normalise_Blanks(t);
     if (!Remove_Remarks(t)) return U"";
+    // A phrase that is a question ("puhutko englantia?") is the translation
+    // of an English question: the mark goes, the sentence keeps its own.
+    if (class_digit == 9 && t.size() > 1 && t.back() == U'?') t = Trim(TextView(t).substr(0, t.size() - 1));
     if (t.empty()) return U"";
     if (Has_Any(t, U";!?=/:\"\u201c\u201d<>{}|+&*#\u2026\u00b7") || Contains(t, U"..")) return U"";
     for (Char c : t)

@@ -11,12 +11,25 @@
 // ordered by that score; the groups of an English headword are ordered by
 // how often WordNet's tagged corpus uses the word in that part of speech, the
 // groups of a Finnish headword by their scores.
+//
+// Three kinds of pair are left out or reordered because the raw data would
+// make the translator take a rare reading for the common one:
+// - a given name paired with another given name (Liisa - Elizabeth): names
+//   pass through a translation as they are;
+// - an English phrase whose words are far more often read one by one: a
+//   verb and a preposition whose translation only repeats the verb's own
+//   ("sleep in": nukkua pommiin), and a preposition with a frequent concrete
+//   noun ("on the table": esillä);
+// - a frequent Finnish word form whose base is a common word gets a line of
+//   its own from that base, so that a rare word with the same look does not
+//   take it (lapset: children, not offspring; kirjoja: books, not spectrums).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <sstream>
 
+#include "lexicon/given_names.h"
 #include "mkdict/mkdict_lib.h"
 
 namespace quorva::mkdict {
@@ -69,6 +82,54 @@ double Sense_Weight(const DictSense& sense) {
     return 0.6;
 }
 
+// Prepositions that take a noun phrase after them: "in the house".
+bool Is_Governing_Preposition(TextView word) {
+    static const std::unordered_set<Text> prepositions = {
+        U"about",  U"across", U"after",   U"against", U"along",   U"around", U"at",     U"before",
+        U"behind", U"below",  U"beneath", U"beside",  U"between", U"by",     U"for",    U"from",
+        U"in",     U"inside", U"into",    U"of",      U"on",      U"onto",   U"over",   U"through",
+        U"to",     U"toward", U"towards", U"under",   U"upon",    U"with",   U"within", U"without"};
+    return prepositions.count(Text(word)) > 0;
+}
+
+bool Gloss_Has(const DictSense& sense, std::initializer_list<TextView> marks) {
+    for (const Text& g : sense.glosses) {
+        Text lower = LCase(g);
+        for (TextView m : marks)
+            if (lower.find(m) != Text::npos) return true;
+    }
+    return false;
+}
+
+// The gloss of a sense says that the word is a given name.
+bool Gloss_Names_A_Given_Name(const DictSense& sense) {
+    return Gloss_Has(sense, {U"given name", U"first name", U"etunimi"});
+}
+
+// The gloss of a sense says that the word is a person's name.
+bool Gloss_Names_A_Person(const DictSense& sense) {
+    return Gloss_Has(sense,
+                     {U"given name", U"first name", U"surname", U"family name", U"etunimi", U"sukunimi"});
+}
+
+// The gloss of a sense says that the name is a place.
+bool Gloss_Names_A_Place(const DictSense& sense) {
+    return Gloss_Has(
+        sense, {U"city", U"town", U"capital", U"country", U"municipality", U"region", U"island", U"river",
+                U"lake", U"kaupunki", U"kunta", U"valtio", U"saari", U"joki", U"järvi"});
+}
+
+std::vector<Text> Split_Words(TextView s) {
+    std::vector<Text> words;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = std::min(s.find(U' ', start), s.size());
+        if (end > start) words.push_back(Text(s.substr(start, end - start)));
+        start = end + 1;
+    }
+    return words;
+}
+
 std::string Hex(size_t n) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%zX", n);
@@ -80,6 +141,26 @@ class Builder {
     explicit Builder(const Sources& s) : src_(s) {
         finnish_sorted_ = s.finnish_frequency.words;
         std::sort(finnish_sorted_.begin(), finnish_sorted_.end());
+        for (const Text& list : {Male_Given_Names(), Female_Given_Names(), English_Male_Given_Names(),
+                                 English_Female_Given_Names()})
+            for (Text& name : Split_Words(list))
+                given_names_.insert(LCase(name));
+        // The names that the dictionaries themselves call given names, and
+        // what they give for them.
+        for (const auto* entries : {&s.fin_eng, &s.eng_fin})
+            for (const DictEntry& entry : *entries) {
+                if (entry.pos != U"pn") continue;
+                for (const DictSense& sense : entry.senses) {
+                    if (!Gloss_Names_A_Given_Name(sense)) continue;
+                    given_names_.insert(LCase(entry.headword));
+                    for (const Text& t : sense.translations) {
+                        Text name = Clean_Translation(t, Language::English, 2, true);
+                        if (!name.empty()) given_names_.insert(LCase(name));
+                    }
+                }
+            }
+        for (const IrregularForm& f : Irregular_Verb_Forms(s.wordnet))
+            if (f.class_digit == 7) irregular_past_.emplace(f.base, f.form);
     }
 
     Built Run();
@@ -89,13 +170,29 @@ class Builder {
     Graph finnish_;  // Finnish headwords -> English targets
     Graph english_;  // English headwords -> Finnish targets
     std::unordered_set<Text> english_closed_;
+    // English headwords that the Finnish-to-English data gives as a translation.
+    std::unordered_set<Text> english_confirmed_;
+    // Finnish words that an English word gives as the first translation of
+    // its first sense (people: ihmiset).
+    std::unordered_set<Text> finnish_first_choice_;
+    std::unordered_set<Text> given_names_;
+    std::unordered_map<Text, Text> irregular_past_;  // base -> simple past
+    std::unordered_set<Text> inflected_done_;        // forms that the morphology's list placed
     std::vector<Text> finnish_sorted_;
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
-        english_merged_forms_ = 0;
+        english_merged_forms_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
+        dropped_noun_phrases_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
+        plural_reordered_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
+    bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
+    bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
+    void Drop_Literal_Phrases();
+    void Add_Finnish_Inflected_Forms();
+    void Add_Finnish_Plurals();
+    std::unordered_set<Text> Finnish_Verb_Form_Set() const;
     void Read_Fin_Eng();
     void Read_Eng_Fin();
     void Add_Supplements();
@@ -116,6 +213,19 @@ Text Builder::English_Display(TextView raw, int class_digit) const {
     return Clean_Translation(raw, Language::English, class_digit, false);
 }
 
+// A proper-name pair that turns a person's name into another: the sense's
+// gloss calls the word a given name or a surname, or one of the two is a
+// given name (of our name lists, or one that the dictionaries call so
+// anywhere). Names pass through a translation as they are. A place that
+// shares its name with a person (Pietari: Saint Petersburg) keeps its
+// translation.
+bool Builder::Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const {
+    Text a = LCase(source), b = LCase(target);
+    if (a == b || Gloss_Names_A_Place(sense)) return false;
+    if (Gloss_Names_A_Person(sense)) return true;
+    return given_names_.count(a) > 0 || given_names_.count(b) > 0;
+}
+
 void Builder::Read_Fin_Eng() {
     for (const DictEntry& entry : src_.fin_eng) {
         int cls = Class_Of_Pos(entry.pos);
@@ -129,9 +239,14 @@ void Builder::Read_Fin_Eng() {
             for (size_t p = 0; p < translations.size(); ++p) {
                 Text english = English_Display(translations[p], cls);
                 if (english.empty()) continue;
+                if (cls == 2 && Is_Name_Pair(entry.headword, english, entry.senses[s])) {
+                    dropped_name_pairs_++;
+                    continue;
+                }
                 double w = 1.0 / (1.0 + static_cast<double>(s) + 0.5 * static_cast<double>(p));
                 finnish_[head].by_class[cls][english] += 2.0 * w;
                 Text english_head = Clean_Headword(english, Language::English);
+                if (!english_head.empty()) english_confirmed_.insert(english_head);
                 if (english_head.empty() || finnish.empty()) continue;
                 english_[english_head].by_class[cls][finnish] += 2.0 * w;
                 if (Is_Closed_Pos(entry.pos)) english_closed_.insert(english_head);
@@ -155,12 +270,17 @@ void Builder::Read_Eng_Fin() {
             for (size_t p = 0; p < translations.size(); ++p) {
                 Text finnish = Clean_Translation(translations[p], Language::Finnish, cls, cls == 2);
                 if (finnish.empty()) continue;
+                if (cls == 2 && Is_Name_Pair(entry.headword, finnish, entry.senses[s])) {
+                    dropped_name_pairs_++;
+                    continue;
+                }
                 // Senses stand in no order of importance here: a translation
                 // that many senses give is the broad one (run: juosta).
                 double w = m / ((2.0 + static_cast<double>(p)) * (1.0 + 0.05 * static_cast<double>(s)));
                 english_[head].by_class[cls][finnish] += w;
                 Text finnish_head = Clean_Headword(finnish, Language::Finnish);
                 if (finnish_head.empty() || english.empty()) continue;
+                if (s == 0 && p == 0) finnish_first_choice_.insert(finnish_head);
                 // The Finnish-to-English data orders its senses well: the
                 // other direction only adds to it.
                 finnish_[finnish_head].by_class[cls][english] += 0.5 * w;
@@ -294,6 +414,229 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     return lines;
 }
 
+// An English phrase whose words are far more often read one by one, so that
+// the phrase must not win over the word-by-word reading:
+// - a preposition, an article and a frequent noun whose main senses are a
+//   physical thing ("on the table", "under the table"): such a noun after a
+//   preposition is nearly always the place or the thing itself;
+// - a verb and a preposition whose translation only repeats a translation of
+//   the verb alone, bare or with an adverb behind it ("sleep in": nukkua
+//   pommiin, "come to": tulla): the literal reading gives the same verb and
+//   lets the preposition take its noun, which it far more often has. A phrase
+//   that the Finnish-to-English data also gives as a translation, or that
+//   our list of real phrasal verbs holds ("give in": antaa periksi), stays.
+bool Builder::Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const {
+    std::vector<Text> words = Split_Words(line.headword);
+    const WordNet& wn = src_.wordnet;
+    if (words.size() == 3 && Is_Governing_Preposition(words[0]) && words[1] == U"#") {
+        const Text& noun = words[2];
+        int as_noun = wn.Count(noun, 1);
+        bool mainly_noun =
+            as_noun >= wn.Count(noun, 2) && as_noun >= wn.Count(noun, 3) && as_noun >= wn.Count(noun, 4);
+        auto rank = src_.english_frequency.rank.find(noun);
+        constexpr int FrequentWords = 5000;
+        return mainly_noun && rank != src_.english_frequency.rank.end() && rank->second < FrequentWords &&
+               wn.Is_Physical_Noun(noun);
+    }
+    if (words.size() != 2 || !Is_Governing_Preposition(words[1])) return false;
+    if (src_.english_phrasal_verbs.count(line.headword) || english_confirmed_.count(line.headword))
+        return false;
+    auto verb_line = at.find(words[0]);
+    if (verb_line == at.end()) return false;
+    auto verb_group = [](const Line& l) -> const Group* {
+        for (const Group& g : l.groups)
+            if (g.class_digit == 3) return &g;
+        return nullptr;
+    };
+    const Group* own = verb_group(english_lines_[verb_line->second]);
+    const Group* phrase = verb_group(line);
+    if (own == nullptr || phrase == nullptr || own->targets.empty() || phrase->targets.empty()) return false;
+    const Text& first = phrase->targets.front();
+    if (first == own->targets.front()) return true;
+    std::vector<Text> first_words = Split_Words(first);
+    return first_words.size() > 1 &&
+           std::find(own->targets.begin(), own->targets.end(), first_words.front()) != own->targets.end();
+}
+
+void Builder::Drop_Literal_Phrases() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    std::vector<bool> drop(english_lines_.size(), false);
+    for (size_t i = 0; i < english_lines_.size(); ++i) {
+        if (english_lines_[i].headword.find(U' ') == Text::npos) continue;
+        if (Is_Literal_Phrase(english_lines_[i], at)) {
+            drop[i] = true;
+            (english_lines_[i].headword.find(U'#') != Text::npos ? dropped_noun_phrases_
+                                                                 : dropped_verb_phrases_)++;
+        }
+    }
+    std::vector<Line> kept;
+    kept.reserve(english_lines_.size());
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        if (!drop[i]) kept.push_back(std::move(english_lines_[i]));
+    english_lines_ = std::move(kept);
+}
+
+// Lines for frequent Finnish word forms, from the base and form that the
+// Finnish morphology gives them (data/dictionary/inflected_fi.txt):
+// - a nominative or partitive plural of a noun reads as the base's
+//   translations in the English plural (lapset: children), a partitive
+//   singular as the base's translations (vuotta: year);
+// - a genitive is a class-6 (singular) or class-7 (plural) line of the base's
+//   translations, as the generated genitives below;
+// - a third-person past of a verb reads as the English simple past of the
+//   verb's translations (luki: read, oli: was).
+// The new group goes in front of what the form already has as a headword
+// (tuli: came before fire), because the form's base is the more frequent
+// word. But a plural that the Finnish-to-English data lists as a word of its
+// own keeps its own reading (housut: trousers), and a genitive that is a
+// headword stays as it is. Forms that the lookup finds by itself (base + n,
+// base + a, longer than four letters) get no line.
+void Builder::Add_Finnish_Inflected_Forms() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    std::vector<Line> added;
+    std::unordered_set<Text> done;
+    for (const InflectedForm& f : src_.finnish_inflected) {
+        if (f.form == f.base || !done.insert(f.form).second) continue;
+        inflected_done_.insert(f.form);
+        auto base = at.find(f.base);
+        if (base == at.end()) continue;
+        const bool verb = f.kind.starts_with(U"past");
+        const bool plural = f.kind == U"nom pl" || f.kind == U"par pl";
+        const bool genitive = f.kind.starts_with(U"gen");
+        if (f.form.size() > 4 &&
+            (f.form == f.base + U"n" || (f.kind == U"par sg" && f.form == f.base + U"a")))
+            continue;
+        // The base's main reading of the form's kind: its verb group, or its
+        // first noun or adjective group (a genitive only of a noun).
+        const Group* from = nullptr;
+        for (const Group& g : finnish_lines_[base->second].groups)
+            if (from == nullptr && (verb ? g.class_digit == 3 : g.class_digit == 1 || g.class_digit == 5))
+                from = &g;
+        if (from == nullptr || (genitive && from->class_digit != 1)) continue;
+        Group group{from->class_digit, {}, 0};
+        for (const Text& t : from->targets) {
+            Text form = t;
+            if (verb)
+                form = t == U"be" ? Text(f.kind == U"past sg" ? U"was" : U"were")
+                                  : English_Past(t, irregular_past_);
+            else if (plural && from->class_digit == 1)
+                form = English_Plural(t, src_.wordnet);
+            if (std::find(group.targets.begin(), group.targets.end(), form) == group.targets.end())
+                group.targets.push_back(form);
+        }
+        if (genitive) group.class_digit = f.kind == U"gen sg" ? 6 : 7;
+        auto own = at.find(f.form);
+        if (own == at.end()) {
+            added.push_back({f.form, {group}});
+            inflected_lines_++;
+            continue;
+        }
+        if (genitive) continue;
+        if (plural) {
+            auto evidence = finnish_.find(f.form);
+            bool own_word = finnish_first_choice_.count(f.form) > 0;
+            if (evidence != finnish_.end())
+                for (int c : evidence->second.own_classes)
+                    own_word = own_word || c != 2;
+            if (own_word) continue;
+        }
+        auto& groups = finnish_lines_[own->second].groups;
+        if (!groups.empty() && groups.front().class_digit == group.class_digit &&
+            groups.front().targets == group.targets)
+            continue;
+        groups.insert(groups.begin(), group);
+        inflected_reordered_++;
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
+// The plural headwords: a noun's nominative plural reads as the noun's
+// translations in the English plural (talot: houses, kalat: fish). A plural
+// that the language uses (the frequency list knows it) but that is no
+// headword gets a line of its own (linnut), so that the analyser does not
+// take it for a form of another word. A plural headword that only the
+// English-to-Finnish data gives, usually as one rare sense of an English
+// word (talot: subdivision, lapset: offspring), or only as a proper name
+// (kalat: Pisces), gets the plural in front; one that the Finnish-to-English
+// data lists as a word of its own keeps its reading (housut: trousers).
+// Nouns go in order of frequency, so that a form two nouns share goes to the
+// commoner one; a form that is also a verb form is left alone.
+void Builder::Add_Finnish_Plurals() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    const std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
+    std::vector<std::pair<int, size_t>> nouns;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i) {
+        const Line& line = finnish_lines_[i];
+        auto rank = src_.finnish_frequency.rank.find(line.headword);
+        if (rank == src_.finnish_frequency.rank.end() || line.groups.front().class_digit != 1) continue;
+        if (line.headword.size() >= 3 &&
+            std::all_of(line.headword.begin(), line.headword.end(), [](Char c) { return Is_Letter(c); }))
+            nouns.push_back({rank->second, i});
+    }
+    std::sort(nouns.begin(), nouns.end());
+    std::unordered_set<Text> taken;
+    std::vector<Line> added;
+    for (auto& [rank, i] : nouns) {
+        const Text noun = finnish_lines_[i].headword;
+        std::vector<Text> genitives;
+        if (noun.back() != U'n' && noun.back() != U's' && noun.back() != U't')
+            genitives.push_back(noun + U"n");
+        for (Text& c : Finnish_Genitive_Candidates(noun, false))
+            genitives.push_back(std::move(c));
+        for (const Text& genitive : genitives) {
+            Text plural = genitive.substr(0, genitive.size() - 1) + U"t";
+            auto own = at.find(plural);
+            if (!src_.finnish_frequency.rank.count(plural) && own == at.end()) continue;
+            if (plural == noun || inflected_done_.count(plural) || verb_forms.count(plural) ||
+                !taken.insert(plural).second)
+                break;
+            Group group{1, {}, 0};
+            for (const Text& t : finnish_lines_[i].groups.front().targets) {
+                Text p = English_Plural(t, src_.wordnet);
+                if (std::find(group.targets.begin(), group.targets.end(), p) == group.targets.end())
+                    group.targets.push_back(p);
+            }
+            if (own == at.end()) {
+                added.push_back({plural, {group}});
+                plural_lines_++;
+                break;
+            }
+            auto evidence = finnish_.find(plural);
+            bool own_word = finnish_first_choice_.count(plural) > 0;
+            if (evidence != finnish_.end())
+                for (int c : evidence->second.own_classes)
+                    own_word = own_word || c != 2;
+            auto& groups = finnish_lines_[own->second].groups;
+            if (!own_word && !(groups.front().class_digit == 1 && groups.front().targets == group.targets)) {
+                groups.insert(groups.begin(), group);
+                plural_reordered_++;
+            }
+            break;
+        }
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
+// Verb forms that a noun form could be mistaken for: "tulen" is "I come"
+// before it is "of fire".
+std::unordered_set<Text> Builder::Finnish_Verb_Form_Set() const {
+    std::unordered_set<Text> verb_forms;
+    for (const Line& line : finnish_lines_)
+        for (const Group& g : line.groups)
+            if (g.class_digit == 3)
+                for (Text& f : Finnish_Verb_Forms(line.headword))
+                    verb_forms.insert(std::move(f));
+    return verb_forms;
+}
+
 // Irregular simple pasts (class 7) and past participles (class 6) point at
 // the Finnish verbs of their base. A form that is a headword of its own keeps
 // its own line, unless the verb reading is clearly the commoner one (saw,
@@ -360,13 +703,7 @@ void Builder::Add_Finnish_Genitives() {
         if (letters) nouns.push_back({rank->second, i});
     }
     std::sort(nouns.begin(), nouns.end());
-    // Verb forms that a genitive could be mistaken for: "tulen" is "I come" before it is "of fire".
-    std::unordered_set<Text> verb_forms;
-    for (const Line& line : finnish_lines_)
-        for (const Group& g : line.groups)
-            if (g.class_digit == 3)
-                for (Text& f : Finnish_Verb_Forms(line.headword))
-                    verb_forms.insert(std::move(f));
+    const std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
     for (auto& [rank, i] : nouns) {
         const Text& noun = finnish_lines_[i].headword;
         if (noun.size() < 3) continue;
@@ -452,6 +789,12 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " past participles (6), " << english_merged_forms_ << " of them in front of the form's own groups\n";
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
+    r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
+      << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases\n";
+    r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
+      << inflected_reordered_ << " in front of a headword's own groups\n";
+    r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
+      << " in front of a plural headword's own groups\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -488,6 +831,9 @@ Built Builder::Run() {
     Add_Supplements();
     finnish_lines_ = Make_Lines(finnish_, Language::Finnish);
     english_lines_ = Make_Lines(english_, Language::English);
+    Drop_Literal_Phrases();
+    Add_Finnish_Inflected_Forms();
+    Add_Finnish_Plurals();
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
 

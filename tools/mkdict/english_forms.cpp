@@ -1,4 +1,6 @@
-// Irregular English past forms from WordNet's verb exception list. The list
+// English word forms for the lines the generator derives: irregular past
+// forms from WordNet's verb exception list, and the plural and simple past
+// that a derived line needs. The exception list
 // gives form -> base without saying which form is the simple past and which
 // the past participle, and it also holds regular spellings (abetted,
 // abetting); those are dropped and the rest is split by the shape of the
@@ -81,6 +83,65 @@ std::vector<IrregularForm> Irregular_Verb_Forms(const WordNet& wordnet) {
         }
     }
     return out;
+}
+
+namespace {
+
+bool Is_English_Vowel(Char c) {
+    return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u';
+}
+
+// The text before the last blank and the last word.
+std::pair<Text, Text> Split_Last_Word(TextView phrase) {
+    size_t blank = phrase.rfind(U' ');
+    if (blank == TextView::npos) return {U"", Text(phrase)};
+    return {Text(phrase.substr(0, blank + 1)), Text(phrase.substr(blank + 1))};
+}
+
+}  // namespace
+
+Text English_Plural(TextView noun, const WordNet& wordnet) {
+    auto [before, word] = Split_Last_Word(noun);
+    if (word.empty()) return Text(noun);
+    Text lower = LCase(word);
+    // noun.exc maps plurals to singulars: the plural of a singular is found backwards.
+    for (auto& [plural, singular] : wordnet.noun_exceptions)
+        if (singular == lower && plural != lower && plural.find(U' ') == Text::npos) return before + plural;
+    const size_t n = word.size();
+    const Char last = lower.back();
+    Text out;
+    if (last == U'y' && n > 1 && !Is_English_Vowel(lower[n - 2]))
+        out = word.substr(0, n - 1) + U"ies";
+    else if (last == U's' || last == U'x' || last == U'z' || lower.ends_with(U"ch") || lower.ends_with(U"sh"))
+        out = word + U"es";
+    else
+        out = word + U"s";
+    return before + out;
+}
+
+Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular_past) {
+    size_t blank = verb.find(U' ');
+    Text word(verb.substr(0, blank));
+    Text rest = blank == TextView::npos ? Text() : Text(verb.substr(blank));
+    if (word.empty()) return Text(verb);
+    if (auto it = irregular_past.find(word); it != irregular_past.end()) return it->second + rest;
+    // Verbs whose past is the base itself; WordNet's exception list leaves them out.
+    static const std::unordered_set<Text> unchanged = {
+        U"bet",  U"burst", U"cast", U"cost", U"cut",  U"fit",   U"hit",    U"hurt",   U"let",   U"put",
+        U"quit", U"read",  U"set",  U"shed", U"shut", U"split", U"spread", U"thrust", U"upset", U"broadcast"};
+    if (unchanged.count(word)) return word + rest;
+    const size_t n = word.size();
+    const Char last = word.back();
+    if (last == U'e') return word + U"d" + rest;
+    if (last == U'y' && n > 1 && !Is_English_Vowel(word[n - 2])) return word.substr(0, n - 1) + U"ied" + rest;
+    // One short vowel before a final consonant in a word of one syllable: stop -> stopped.
+    int vowel_groups = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (Is_English_Vowel(word[i]) && (i == 0 || !Is_English_Vowel(word[i - 1]))) vowel_groups++;
+    if (vowel_groups == 1 && n >= 3 && !Is_English_Vowel(last) && last != U'w' && last != U'x' &&
+        last != U'y' && Is_English_Vowel(word[n - 2]) && !Is_English_Vowel(word[n - 3]))
+        return word + last + U"ed" + rest;
+    return word + U"ed" + rest;
 }
 
 }  // namespace quorva::mkdict

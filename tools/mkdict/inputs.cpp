@@ -99,6 +99,35 @@ std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector
     return entries;
 }
 
+std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors) {
+    static const std::unordered_set<Text> kinds = {U"nom pl", U"par sg",  U"par pl", U"gen sg",
+                                                   U"gen pl", U"past sg", U"past pl"};
+    std::vector<InflectedForm> forms;
+    int number = 0;
+    for (Text& line : Text_Lines(utf8)) {
+        ++number;
+        Text t = Trim(line);
+        if (t.empty() || t[0] == U'#') continue;
+        std::vector<Text> parts = Split_Bar(t);
+        if (parts.size() != 3 || parts[0].empty() || parts[2].empty() || !kinds.count(parts[1])) {
+            errors.push_back("line " + std::to_string(number) +
+                             ": expected 'form | kind | base': " + To_Utf8(t));
+            continue;
+        }
+        forms.push_back({LCase(parts[0]), parts[1], LCase(parts[2])});
+    }
+    return forms;
+}
+
+std::unordered_set<Text> Parse_Phrase_List(std::string_view utf8) {
+    std::unordered_set<Text> phrases;
+    for (Text& line : Text_Lines(utf8)) {
+        Text t = Trim(line);
+        if (!t.empty() && t[0] != U'#') phrases.insert(LCase(t));
+    }
+    return phrases;
+}
+
 bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet_folder,
                   const std::string& data_folder, Sources& sources, std::string& error) {
     for (auto [name, target] :
@@ -147,6 +176,21 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
             return false;
         }
     }
+    if (!Read_File(data_folder + "/inflected_fi.txt", bytes)) {
+        error = "cannot read " + data_folder + "/inflected_fi.txt";
+        return false;
+    }
+    std::vector<std::string> errors;
+    sources.finnish_inflected = Parse_Inflected_Forms(bytes, errors);
+    if (!errors.empty()) {
+        error = data_folder + "/inflected_fi.txt: " + errors.front();
+        return false;
+    }
+    if (!Read_File(data_folder + "/phrasal_verbs_en.txt", bytes)) {
+        error = "cannot read " + data_folder + "/phrasal_verbs_en.txt";
+        return false;
+    }
+    sources.english_phrasal_verbs = Parse_Phrase_List(bytes);
     return true;
 }
 

@@ -72,7 +72,8 @@ bool Fits_Cp1252(TextView s);
 // ---- WordNet --------------------------------------------------------------------
 
 struct WordNetSynset {
-    std::vector<Text> words;  // blanks for "_", markers "(a)" removed
+    std::vector<Text> words;      // blanks for "_", markers "(a)" removed
+    int lexicographer_file = -1;  // 6 noun.artifact, 17 noun.object, ... (see lexnames(5WN))
     // antonym pointers: source word number (0 = whole synset), target synset key, target word number
     struct Pointer {
         int source = 0;
@@ -94,7 +95,14 @@ struct WordNet {
     std::unordered_map<Text, Text> capitalised;
     // verb.exc: inflected form -> base forms, in file order.
     std::vector<std::pair<Text, std::vector<Text>>> verb_exceptions;
+    // noun.exc: irregular plural -> singular (children -> child); empty when
+    // the folder has no noun.exc.
+    std::unordered_map<Text, Text> noun_exceptions;
     bool Has_Lemma(TextView lemma) const;
+    // True when one of the first two noun senses of the word is a physical
+    // thing: an artifact, an object, a plant, an animal, a body part, food or
+    // a substance.
+    bool Is_Physical_Noun(TextView lemma) const;
     int Count(TextView lemma, int wordnet_pos) const;
 };
 
@@ -127,6 +135,28 @@ struct SupplementEntry {
 // reported in `errors` and skipped.
 std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector<std::string>& errors);
 
+// A frequent Finnish word form with the base and form that the Finnish
+// morphology gives it: "lapset | nom pl | lapsi". Kinds: "nom pl", "par sg",
+// "par pl", "gen sg", "gen pl", "past sg", "past pl".
+struct InflectedForm {
+    Text form;
+    Text kind;
+    Text base;
+};
+std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors);
+// One lower-case phrase a line; lines starting with "#" and blank lines are skipped.
+std::unordered_set<Text> Parse_Phrase_List(std::string_view utf8);
+
+// ---- English word forms -------------------------------------------------------
+
+// The plural of an English noun or noun phrase (its last word): WordNet's
+// irregular plurals, otherwise the spelling rules (boxes, cities, books).
+Text English_Plural(TextView noun, const WordNet& wordnet);
+// The simple past of an English verb or verb phrase (its first word):
+// `irregular_past` (base -> past) first, otherwise the spelling rules
+// (played, carried, stopped, liked).
+Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular_past);
+
 // ---- the build ------------------------------------------------------------------
 
 struct Sources {
@@ -139,6 +169,10 @@ struct Sources {
     std::vector<SupplementEntry> english_phrases;  // English headwords, Finnish translations
     // Finnish inflected forms given by hand: headword = form, class 6 or 7, translation = base word
     std::vector<SupplementEntry> finnish_forms;
+    // Frequent Finnish word forms with their base, from the Finnish morphology.
+    std::vector<InflectedForm> finnish_inflected;
+    // English verb-and-preposition phrases that are real phrasal verbs or idioms.
+    std::unordered_set<Text> english_phrasal_verbs;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.

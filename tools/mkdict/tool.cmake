@@ -15,7 +15,8 @@ set(MKDICT_LIB_SOURCES
   ${MKDICT_DIR}/inputs.cpp
   ${MKDICT_DIR}/wordnet_source.cpp)
 
-add_executable(mkdict ${MKDICT_DIR}/main.cpp ${MKDICT_LIB_SOURCES} ${CMAKE_SOURCE_DIR}/src/runtime/text.cpp)
+add_executable(mkdict ${MKDICT_DIR}/main.cpp ${MKDICT_LIB_SOURCES} ${CMAKE_SOURCE_DIR}/src/runtime/text.cpp
+               ${CMAKE_SOURCE_DIR}/src/lexicon/given_names.cpp)
 target_include_directories(mkdict PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(mkdict PRIVATE ZLIB::ZLIB)
 
@@ -28,6 +29,7 @@ set(MKDICT_PACKAGE_FILES
   ${MKDICT_FREEDICT_DIR}/freedict-fin-eng.index ${MKDICT_FREEDICT_DIR}/freedict-fin-eng.dict.dz
   ${MKDICT_FREEDICT_DIR}/freedict-eng-fin.index ${MKDICT_FREEDICT_DIR}/freedict-eng-fin.dict.dz
   ${MKDICT_WORDNET_DIR}/index.noun ${MKDICT_WORDNET_DIR}/data.noun ${MKDICT_WORDNET_DIR}/verb.exc
+  ${MKDICT_WORDNET_DIR}/noun.exc
   ${MKDICT_WORDNET_DIR}/cntlist.rev)
 # A missing package is reported by mkdict itself when the build runs, with the
 # package's name; a file dependency on it would only say that no rule makes it.

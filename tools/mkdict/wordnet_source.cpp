@@ -77,6 +77,7 @@ void Parse_Data_Line(std::string_view line, char pos, WordNet& wn) {
     std::vector<std::string_view> f = Fields(line.substr(0, line.find(" | ")));
     if (f.size() < 4) return;
     WordNetSynset synset;
+    synset.lexicographer_file = To_Int(f[1]);
     size_t i = 3;
     int words = To_Int(f[i++], 16);
     for (int w = 0; w < words && i + 1 < f.size(); ++w, i += 2) {
@@ -172,7 +173,29 @@ bool Load_WordNet(const std::string& folder, WordNet& wn, std::string& error) {
             bases.push_back(Lemma_Text(f[k]));
         wn.verb_exceptions.emplace_back(Lemma_Text(f[0]), std::move(bases));
     });
+    // Irregular plurals are optional: without them plurals follow the spelling rules.
+    if (Read_Text_File(folder + "/noun.exc", bytes)) {
+        For_Each_Line(bytes, [&](std::string_view l) {
+            std::vector<std::string_view> f = Fields(l);
+            if (f.size() >= 2) wn.noun_exceptions.emplace(Lemma_Text(f[0]), Lemma_Text(f[1]));
+        });
+    }
     return true;
+}
+
+bool WordNet::Is_Physical_Noun(TextView lemma) const {
+    // Lexicographer files of physical things: animal, artifact, body, food,
+    // object, plant, substance.
+    static const std::unordered_set<int> physical = {5, 6, 8, 13, 17, 20, 27};
+    auto nouns = senses.find('n');
+    if (nouns == senses.end()) return false;
+    auto it = nouns->second.find(Text(lemma));
+    if (it == nouns->second.end()) return false;
+    for (size_t k = 0; k < it->second.size() && k < 2; ++k) {
+        auto synset = synsets.find(it->second[k]);
+        if (synset != synsets.end() && physical.count(synset->second.lexicographer_file)) return true;
+    }
+    return false;
 }
 
 Text Synonym_Line(const WordNet& wn, TextView headword) {

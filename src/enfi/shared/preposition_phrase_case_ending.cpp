@@ -22,8 +22,14 @@ bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
         return true;
     }
     if (T(-2) == U"to" && Ends_With(T(0), U"ne")) {
-        Take_Form(T(0), Stem_Slot());
-        T(0) = T(0) + Right(T(0), 1) + U"n";
+        // The illative of the word's paradigm (huone: huoneeseen); the stem
+        // with its last vowel doubled only where the table has none.
+        if (!FinnishEndings[Illative_Slot()].empty()) {
+            Take_Form(T(0), Illative_Slot());
+        } else {
+            Take_Form(T(0), Stem_Slot());
+            T(0) = T(0) + Right(T(0), 1) + U"n";
+        }
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
@@ -79,9 +85,18 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     if (ending == U"lle" && Ends_With(T(0), U"vä")) ending = U"än";
     if (phrase.PrevAllative != U"lle" && ending == U"lle" && Ends_With(T(0), U"i") &&
         !Ends_With(T(0), U"mpi")) {
+        // A common noun in the singular takes the illative of its paradigm
+        // (järvi: järveen, kivi: kiveen); a name, or a word whose paradigm
+        // gives no illative, takes "-in" (Helsinkiin, taksiin).
+        Text illative;
+        const bool capital = UCase(Left(T(0), 1)) == Left(T(0), 1);
+        if (Plural == 0 && !capital && Finnish_Form(T(0), 8, illative) && Ends_With(illative, U"n") &&
+            Len(illative) > Len(T(0)))
+            T(0) = illative;
+        else
+            T(0) += U"in";
         ending.clear();
         EndingCut = 0;
-        T(0) += U"in";
         FinnishEndings[Stem_Slot()].clear();
         phrase.IllativeFormed = true;
     }
