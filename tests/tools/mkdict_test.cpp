@@ -192,6 +192,20 @@ class MkdictBuild : public ::testing::Test {
                         "saha /s/ <n>\nsaw\ntyökalu\n",
                         "nähdä /n/ <v>\nsee\naisti\n",
                         "mennä /m/ <v>\ngo\nliike\n",
+                        "lapsi /l/ <n>\nchild, kid\nnuori ihminen\n",
+                        "kirja /k/ <n>\nbook\nteos\n",
+                        "kirjo /k/ <n>\nspectrum\nspektri\n",
+                        "lukea /l/ <v>\nread\ntulkita kirjoitusta\n",
+                        "lukki /l/ <n>\nharvestman\nhämähäkkieläin\n",
+                        "tuli /t/ <n>\nfire\nliekki\n",
+                        "tulla /t/ <v>\ncome\nsaapua\n",
+                        "olla /o/ <v>\nbe\nolemassaolo\n",
+                        "vuosi /v/ <n>\nyear\najanjakso\n",
+                        "housu /h/ <n>\ntrouser leg\nlahje\n",
+                        "housut /h/ <n>\ntrousers\nvaate\n",
+                        "Liisa /l/ <pn>\nElizabeth\nnaisen etunimi\n",
+                        "Pietari /p/ <pn>\nSaint Petersburg\nVenäjän toiseksi suurin kaupunki\n",
+                        "Ruotsi /r/ <pn>\nSweden\nvaltio Pohjois-Euroopassa\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -206,6 +220,23 @@ class MkdictBuild : public ::testing::Test {
                 "in the middle of /i/ <phraseologicalUnit>\nkeskellä\namid\n",
                 "a /a/ <n>\naa\nthe letter\n",
                 "beautiful /b/ <adj>\nloistava, kaunis\npleasing\n",
+                "sleep /s/ <v>\nnukkua\nrest\n",
+                "sleep in /s/ <v>\nnukkua pommiin\nto sleep late\n",
+                "give /g/ <v>\nantaa\nhand over\n",
+                "give in /g/ <v>\nantaa periksi\nsurrender\n",
+                "look /l/ <v>\nnäyttää, katsoa\nappear\n",
+                "look for /l/ <v>\netsiä\nsearch\n",
+                "come /c/ <v>\ntulla\nmove\n",
+                "come to /c/ <v>\ntulla\nreach\n",
+                "on the table /o/ <phraseologicalUnit>\nesillä, pöydällä\nunder discussion\n",
+                "in the end /i/ <phraseologicalUnit>\nlopulta\nfinally\n",
+                "do you speak English /d/ <phraseologicalUnit>\n1. puhutko englantia?\nEnglish specifically\n"
+                "2. puhutko suomea\nthe foreign language\n",
+                "offspring /o/ <n>\njälkeläiset, lapset\nprogeny\n",
+                "subdivision /s/ <n>\nalaosasto, talot\npart\n",
+                "Elizabeth /e/ <pn>\nLiisa, Elisabet\nfemale given name\n",
+                "Anna /a/ <pn>\nHanna\nbiblical prophetess\n",
+                "Sweden /s/ <pn>\nRuotsi\ncountry in Northern Europe\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -303,6 +334,79 @@ TEST_F(MkdictBuild, InflectedFormLines) {
     EXPECT_EQ(fi["vesien"], (std::vector<std::string>{"7:water"}));
     EXPECT_EQ(fi["talojen"], (std::vector<std::string>{"7:house/home"}));
     EXPECT_EQ(fi.count("talon"), 0u);  // the lookup finds talo + n by itself
+}
+
+// A phrase whose words far more often mean what they say one by one does not
+// stand in the English index; a real phrasal verb or idiom does.
+TEST_F(MkdictBuild, PhrasesThatTheLiteralReadingBeats) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    // The translation only repeats the verb's own, with an adverb or bare.
+    EXPECT_EQ(en.count("sleep in"), 0u);
+    EXPECT_EQ(en.count("come to"), 0u);
+    // A preposition with a frequent concrete noun.
+    EXPECT_EQ(en.count("on # table"), 0u);
+    // Kept: on the list of real phrasal verbs, a verb of its own, an abstract noun.
+    EXPECT_EQ(en["give in"], (std::vector<std::string>{"3:antaa periksi"}));
+    EXPECT_EQ(en["look for"], (std::vector<std::string>{"3:etsiä"}));
+    EXPECT_EQ(en["in # end"], (std::vector<std::string>{"9:lopulta"}));
+    // A question keeps its translation without the mark.
+    ASSERT_FALSE(en["do you speak english"].empty());
+    EXPECT_EQ(en["do you speak english"][0].substr(0, 19), "9:puhutko englantia");
+}
+
+TEST_F(MkdictBuild, GivenNamesAreNotTranslatedIntoOtherNames) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi.count("liisa"), 0u);      // the gloss calls it a given name
+    EXPECT_EQ(en.count("elizabeth"), 0u);  // likewise, from the other side
+    EXPECT_EQ(en.count("anna"), 0u);       // both are given names of our lists
+    // Places keep their names, also one that shares it with a person.
+    EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
+    EXPECT_EQ(en["sweden"], (std::vector<std::string>{"2:Ruotsi"}));
+    EXPECT_EQ(fi["pietari"], (std::vector<std::string>{"2:Saint Petersburg"}));
+}
+
+// Frequent Finnish word forms read as the frequent word they belong to.
+TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        // A plural known only from a rare English sense takes its base in the plural.
+        {"lapset", {"1:children/kids", "1:offspring"}},
+        {"talot", {"1:houses/homes", "1:subdivision"}},
+        // A plural that the Finnish data gives as a word of its own keeps it.
+        {"housut", {"1:trousers"}},
+        // A partitive of the frequent base, not of a rare look-alike.
+        {"kirjoja", {"1:books"}},
+        {"vuotta", {"1:year"}},
+        // A third-person past in the English past; the form's noun reading stays behind.
+        {"luki", {"3:read"}},
+        {"tuli", {"3:came/came to", "1:fire"}},
+        {"olivat", {"3:were"}},
+    };
+    for (const auto& [form, groups] : cases)
+        EXPECT_EQ(fi[form], groups) << form;
+    EXPECT_EQ(fi.count("kirjan"), 0u);  // the lookup finds kirja + n by itself
+}
+
+TEST(MkdictEnglishForms, PluralAndPast) {
+    WordNet wn;
+    wn.noun_exceptions = {{U"children", U"child"}, {U"mice", U"mouse"}};
+    const std::pair<const char32_t*, const char32_t*> plurals[] = {
+        {U"book", U"books"}, {U"box", U"boxes"},       {U"city", U"cities"},
+        {U"day", U"days"},   {U"child", U"children"},  {U"trouser leg", U"trouser legs"},
+        {U"bus", U"buses"},  {U"church", U"churches"},
+    };
+    for (auto& [word, plural] : plurals)
+        EXPECT_EQ(To_Utf8(English_Plural(word, wn)), To_Utf8(plural)) << To_Utf8(word);
+    const std::unordered_map<Text, Text> irregular = {{U"come", U"came"}, {U"be", U"was"}};
+    const std::pair<const char32_t*, const char32_t*> pasts[] = {
+        {U"play", U"played"},   {U"carry", U"carried"},
+        {U"stop", U"stopped"},  {U"like", U"liked"},
+        {U"read", U"read"},     {U"come", U"came"},
+        {U"visit", U"visited"}, {U"look after", U"looked after"},
+    };
+    for (auto& [word, past] : pasts)
+        EXPECT_EQ(To_Utf8(English_Past(word, irregular)), To_Utf8(past)) << To_Utf8(word);
 }
 
 // Every position is the start of a line, every line is well formed, the

@@ -218,10 +218,12 @@ Text Builder::English_Display(TextView raw, int class_digit) const {
 // given name (of our name lists, or one that the dictionaries call so
 // anywhere). Names pass through a translation as they are. A place that
 // shares its name with a person (Pietari: Saint Petersburg) keeps its
-// translation.
+// translation, unless that is a given name too (Pietari: Peter).
 bool Builder::Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const {
     Text a = LCase(source), b = LCase(target);
-    if (a == b || Gloss_Names_A_Place(sense)) return false;
+    if (a == b) return false;
+    if (given_names_.count(a) > 0 && given_names_.count(b) > 0) return true;
+    if (Gloss_Names_A_Place(sense)) return false;
     if (Gloss_Names_A_Person(sense)) return true;
     return given_names_.count(a) > 0 || given_names_.count(b) > 0;
 }
@@ -280,7 +282,7 @@ void Builder::Read_Eng_Fin() {
                 english_[head].by_class[cls][finnish] += w;
                 Text finnish_head = Clean_Headword(finnish, Language::Finnish);
                 if (finnish_head.empty() || english.empty()) continue;
-                if (s == 0 && p == 0) finnish_first_choice_.insert(finnish_head);
+                if (s == 0 && p == 0 && cls != 2) finnish_first_choice_.insert(finnish_head);
                 // The Finnish-to-English data orders its senses well: the
                 // other direction only adds to it.
                 finnish_[finnish_head].by_class[cls][english] += 0.5 * w;

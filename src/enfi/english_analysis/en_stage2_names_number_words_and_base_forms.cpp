@@ -115,9 +115,19 @@ bool Verb_After_Finnish_Pronoun_Or_Olla() {
 
 bool Stage2_Names_Number_Words_And_Base_Forms() {
     // A word that does not begin with a lower-case letter is a name, copied
-    // through as written.
+    // through as written. Its English possessive mark stays out when the
+    // slot carries the genitive: the declension gives the name its Finnish
+    // genitive (Matti's: Matin), where the mark would stay inside the word
+    // (Matti'sin).
     if (Capitalised(As_Written())) {
-        Append_As(As_Written(), 1);
+        Text name = As_Written();
+        if (Gen(1) != 0) {
+            if (Ends_With(name, U"'s"))
+                name = Left(name, Len(name) - 2);
+            else if (Ends_With(name, U"'"))
+                name = Left(name, Len(name) - 1);
+        }
+        Append_As(name, 1);
         return Finish();
     }
     if (Number_Word_Before_Of()) return true;

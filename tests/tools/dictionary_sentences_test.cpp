@@ -1,0 +1,113 @@
+// Whole sentences through the headless translator with the dictionary the
+// build wrote: the faults that the dictionary data used to cause (a phrase
+// swallowing the literal reading, a rare sense or a rare look-alike word
+// taking a frequent form, a given name turned into another, a genitive or an
+// illative built wrong) stay mended.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The translation of one line by `quorva --headless` (with `--en-fi` for
+// English to Finnish); empty when the program cannot be run.
+std::string Translate(const std::string& sentence, bool english_to_finnish) {
+    const fs::path program = fs::path(QUORVA_PROGRAM_DIR) / "quorva";
+    const fs::path input = fs::temp_directory_path() / ("dictionary_sentence_" + std::to_string(::getpid()));
+    std::ofstream(input) << sentence << "\n";
+    std::string command = "\"" + program.string() + "\" --headless" + (english_to_finnish ? " --en-fi" : "") +
+                          " < \"" + input.string() + "\"";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    fs::remove(input);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+bool Built() {
+    const fs::path dir = QUORVA_PROGRAM_DIR;
+    return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
+}
+
+struct Case {
+    const char* source;
+    bool english_to_finnish;
+    const char* wanted;     // must stand in the translation
+    const char* forbidden;  // must not
+};
+
+void Check(const Case& c) {
+    const std::string out = Translate(c.source, c.english_to_finnish);
+    EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
+}
+
+TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"The cat sleeps in the house.", true, "talossa", "pommiin"},
+        {"The book is on the table.", true, "pöyd", "esillä"},
+        {"The dog is under the table.", true, "pöy", "pimeästi"},
+        {"We came to the city.", true, "kaupunkiin", "tulla"},
+        {"Do you speak English?", true, "englantia", "suomea"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Lapset leikkivät.", false, "Children", "Offspring"},
+        {"Talot ovat isoja.", false, "Houses", "Subdivision"},
+        {"Linnut laulavat.", false, "Birds", "Castle"},
+        {"Kalat uivat.", false, "Fish", "Pisces"},
+        {"Hän lukee kirjoja.", false, "books", "spectrum"},
+        {"Se kesti kymmenen vuotta.", false, "year", "flux"},
+        {"Hän luki kirjan.", false, "read", "harvestman"},
+        {"Hän tuli kotiin.", false, "came", "fire"},
+        {"Hän oli kotona.", false, "was", "oli"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Liisan koira on iso.", false, "Liisa", "Elizabeth"},
+        {"Anna is here.", true, "Anna", "Hanna"},
+        {"Matti's car is red.", true, "Matin auto", "'"},
+        {"Liisa's dog is big.", true, "Liisan koira", "'"},
+        {"John's car is red.", true, "Johnin auto", "Johanne"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+TEST(DictionarySentences, IllativesFollowTheParadigm) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"We went to the lake.", true, "järveen", "järviin"},
+        {"I went to the room.", true, "huoneeseen", "huoneeen"},
+        {"We went to the lakes.", true, "järviin", "järveen"},
+        {"We went to Helsinki.", true, "Helsinkiin", "Helsinkeen"},
+        {"We came from the church.", true, "kirkolta", "kirkoltä"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+}  // namespace
