@@ -35,10 +35,9 @@ void Get_Case_Ending(Text& word, Text& caseEnding, long index, Text& suffix) {
 
     Get_Finnish_Endings(1, word);
 
-    // "tie" and words in -ko take the ablative where English says "from";
-    // the ending's vowel follows the word's harmony later (tieltä, kirkolta).
+    // "tie" and words in -ko take the ablative where English says "from".
     if (Ends_With(word, U"tie") && caseEnding == U"sta") caseEnding = U"ltä";
-    if (Ends_With(word, U"ko") && caseEnding == U"sta") caseEnding = U"lta";
+    if (Ends_With(word, U"ko") && caseEnding == U"sta") caseEnding = U"ltä";
 
     const long k = Plural != 0 ? 6 : 5;
     Text& stem = FinnishEndings[k];

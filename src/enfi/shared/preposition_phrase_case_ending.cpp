@@ -59,6 +59,8 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     const Text last = Right(T(0), 1);
     if (Contains(U"bcdfghjklmnpqrstvwxz", last)) ending = Replace(ending, U"ä", U"a");
     if (Contains(U"äö", last)) ending = Replace(ending, U"a", U"ä");
+    // A word ending in a back vowel takes the back vowel (kirkolta, not kirkoltä).
+    if (Contains(U"aou", last)) ending = Replace(ending, U"ä", U"a");
     if (No_Back_Vowel(T(0))) ending = Replace(ending, U"a", U"ä");
 
     // An adverb in -sti takes no ending.
@@ -113,6 +115,10 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // Front-vowel words, and words with no back vowel at all, take "ä" in the
     // ending that the stem slot holds.
     if (Contains(U"äöy", Right(T(0), 1)) || No_Back_Vowel(T(0))) stem = Replace(stem, U"a", U"ä");
+    // A word ending in a back vowel takes the back vowel in the ending that
+    // the stem slot holds (kirkolta, not kirkoltä).
+    else if (Contains(U"aou", Right(T(0), 1)))
+        stem = Replace(stem, U"ä", U"a");
 
     // An ablative after an elative word becomes an elative too.
     if (Word_Of(Right(T(-2), 3), U" sta stä ") && Word_Of(ending, U" lta ltä "))
