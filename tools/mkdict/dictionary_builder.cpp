@@ -161,6 +161,10 @@ class Builder {
             }
         for (const IrregularForm& f : Irregular_Verb_Forms(s.wordnet))
             if (f.class_digit == 7) irregular_past_.emplace(f.base, f.form);
+        // The modal verbs, which WordNet's exception list does not have.
+        for (auto [base, past] : {std::pair{U"can", U"could"}, std::pair{U"will", U"would"},
+                                  std::pair{U"shall", U"should"}, std::pair{U"may", U"might"}})
+            irregular_past_.emplace(base, past);
     }
 
     Built Run();

@@ -127,8 +127,9 @@ Text English_Past(TextView verb, const std::unordered_map<Text, Text>& irregular
     if (auto it = irregular_past.find(word); it != irregular_past.end()) return it->second + rest;
     // Verbs whose past is the base itself; WordNet's exception list leaves them out.
     static const std::unordered_set<Text> unchanged = {
-        U"bet",  U"burst", U"cast", U"cost", U"cut",  U"fit",   U"hit",    U"hurt",   U"let",   U"put",
-        U"quit", U"read",  U"set",  U"shed", U"shut", U"split", U"spread", U"thrust", U"upset", U"broadcast"};
+        U"beat", U"bet",  U"burst", U"cast",   U"cost",   U"cut",   U"fit",
+        U"hit",  U"hurt", U"let",   U"put",    U"quit",   U"read",  U"set",
+        U"shed", U"shut", U"split", U"spread", U"thrust", U"upset", U"broadcast"};
     if (unchanged.count(word)) return word + rest;
     const size_t n = word.size();
     const Char last = word.back();

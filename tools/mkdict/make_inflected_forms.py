@@ -8,7 +8,12 @@ nouns and adjectives, and the third-person past of verbs (singular or plural).
 The dictionary generator gives these forms lines of their own, so that a form
 is read as the frequent word it belongs to and not as a rare word whose stem
 happens to look the same (kirjoja is "books", not "spectrums"; luki is
-"read", not "harvestman").
+"read", not "harvestman"). A noun form loses nothing by a line of its own;
+a verb form loses its tense and person, which the analyser would give it, so
+a verb form is listed only when the translator gets it wrong without a line:
+it goes through the headless translator with a dictionary built without this
+list, and stays when its translation does not show its base (as
+tools/mkdict/measure_bases.py judges it).
 
 Where voikko knows several bases for a form, the likeliest is the one whose
 forms the frequency list holds most of: a lemma's weight is the sum of
@@ -16,12 +21,22 @@ forms the frequency list holds most of: a lemma's weight is the sum of
 that is its own likeliest base (kuusi, tuli as nouns read more often than
 not) is left to the dictionary.
 
-Run again (offline, output committed; needs voikko-fi and python3-libvoikko):
-    /usr/bin/python3 tools/mkdict/make_inflected_forms.py > data/dictionary/inflected_fi.txt
+Run again after a build (offline, output committed; needs voikko-fi and
+python3-libvoikko):
+    /usr/bin/python3 tools/mkdict/make_inflected_forms.py --build build > data/dictionary/inflected_fi.txt
 """
+import argparse
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
 from pathlib import Path
 
 import libvoikko
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from measure_bases import english_bases, exceptions, read_index  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 FORMS = 5000
@@ -48,7 +63,46 @@ def kind_of(a):
     return None
 
 
+def wrong_without_list(build: Path, candidates):
+    """The candidates (form, kind, base) whose translation, with a dictionary
+    built without the list, shows none of the base's translations."""
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        data, out = tmp / "data", tmp / "out"
+        shutil.copytree(ROOT / "data/dictionary", data)
+        (data / "inflected_fi.txt").write_text("# none\n")
+        out.mkdir()
+        subprocess.run([str(build / "tools/mkdict"), "--freedict", "/usr/share/dictd", "--wordnet",
+                        "/usr/share/wordnet", "--data", str(data), "--out", str(out), "--synonyms",
+                        str(tmp / "synonyms.txt")], check=True, capture_output=True)
+        for name in ("quorva", "Quorva.mph"):
+            shutil.copy(build / "bin" / name, out / name)
+        index = read_index(out)
+        text = "".join(form + ".\n" for form, _, _ in candidates)
+        run = subprocess.run([str(out / "quorva"), "--headless"], input=text, capture_output=True, text=True,
+                             cwd=str(out))
+    outputs = run.stdout.splitlines()
+    if len(outputs) != len(candidates):
+        raise SystemExit(f"expected {len(candidates)} lines from the translator, got {len(outputs)}")
+    exc = exceptions()
+    wrong = []
+    for (form, kind, base), translation in zip(candidates, outputs):
+        wanted = set()
+        for t in index.get(base, []):
+            wanted.add(t)
+            wanted.update(t.split())
+        got = set()
+        for token in re.findall(r"[A-Za-z'-]+", translation):
+            got |= english_bases(token, exc)
+        if not wanted & got:
+            wrong.append((form, kind, base))
+    return wrong
+
+
 def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", default=str(ROOT / "build"))
+    build = Path(ap.parse_args().build).resolve()
     words = [w.strip() for w in (ROOT / "data/dictionary/finnish_frequency.txt").read_text().splitlines()]
     words = [w for w in words if w and not w.startswith("#")]
     voikko = libvoikko.Voikko("fi")
@@ -58,9 +112,7 @@ def main():
         for base in {a.get("BASEFORM", "").lower() for a in analyses[w]} - {""}:
             weight[base] = weight.get(base, 0.0) + 1.0 / (rank + 10)
 
-    print("# Frequent Finnish word forms with their base word and form, written by")
-    print("# tools/mkdict/make_inflected_forms.py from voikko's analyses:")
-    print("# form | nom pl, par sg, par pl, gen sg, gen pl, past sg or past pl | base")
+    candidates = []
     for w in words[:FORMS]:
         if not w.isalpha():
             continue
@@ -70,9 +122,21 @@ def main():
         best = max(sorted(bases), key=lambda b: weight.get(b, 0.0))
         if best == w:
             continue
-        kinds = sorted({kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best} - {None})
-        if len(kinds) == 1:
-            print(f"{w} | {kinds[0]} | {best}")
+        # Every reading of the form as that base must be one a line can carry
+        # (voi is both the present and the past of voida: no line).
+        kinds = {kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best}
+        if len(kinds) == 1 and None not in kinds:
+            candidates.append((w, kinds.pop(), best))
+
+    verbs = [c for c in candidates if c[1].startswith("past")]
+    wrong_verbs = set(wrong_without_list(build, verbs))
+    print("# Frequent Finnish word forms with their base word and form, written by")
+    print("# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms")
+    print("# only where the translator reads them wrong without a line of their own):")
+    print("# form | nom pl, par sg, par pl, gen sg, gen pl, past sg or past pl | base")
+    for form, kind, base in candidates:
+        if not kind.startswith("past") or (form, kind, base) in wrong_verbs:
+            print(f"{form} | {kind} | {base}")
 
 
 if __name__ == "__main__":
