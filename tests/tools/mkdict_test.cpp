@@ -206,6 +206,9 @@ class MkdictBuild : public ::testing::Test {
                         "Liisa /l/ <pn>\nElizabeth\nnaisen etunimi\n",
                         "Pietari /p/ <pn>\nSaint Petersburg\nVenäjän toiseksi suurin kaupunki\n",
                         "Ruotsi /r/ <pn>\nSweden\nvaltio Pohjois-Euroopassa\n",
+                        "urpo /u/ <n>\nidiot\nhölmö\n",
+                        "kausi /k/ <n>\nseason\najanjakso\n",
+                        "kautta /k/ <postposition>\nvia, through\njonkin läpi\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -237,6 +240,7 @@ class MkdictBuild : public ::testing::Test {
                 "Elizabeth /e/ <pn>\nLiisa, Elisabet\nfemale given name\n",
                 "Anna /a/ <pn>\nHanna\nbiblical prophetess\n",
                 "Sweden /s/ <pn>\nRuotsi\ncountry in Northern Europe\n",
+                "Urban /u/ <pn>\nUrpo\nmale given name\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -360,6 +364,8 @@ TEST_F(MkdictBuild, GivenNamesAreNotTranslatedIntoOtherNames) {
     EXPECT_EQ(fi.count("liisa"), 0u);      // the gloss calls it a given name
     EXPECT_EQ(en.count("elizabeth"), 0u);  // likewise, from the other side
     EXPECT_EQ(en.count("anna"), 0u);       // both are given names of our lists
+    // A name that also is a common word keeps itself in front of the word.
+    EXPECT_EQ(fi["urpo"], (std::vector<std::string>{"2:Urpo", "1:idiot"}));
     // Places keep their names, also one that shares it with a person.
     EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
     EXPECT_EQ(en["sweden"], (std::vector<std::string>{"2:Ruotsi"}));
@@ -382,6 +388,8 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
         {"luki", {"3:read"}},
         {"tuli", {"3:came/came to", "1:fire"}},
         {"olivat", {"3:were"}},
+        // A function word stays the reading of its form.
+        {"kautta", {"9:via/through"}},
     };
     for (const auto& [form, groups] : cases)
         EXPECT_EQ(fi[form], groups) << form;

@@ -180,6 +180,11 @@ class Builder {
     // its first sense (people: ihmiset).
     std::unordered_set<Text> finnish_first_choice_;
     std::unordered_set<Text> given_names_;
+    // Headwords (lower case) that lost a name-to-name pair: "liisa" -> the
+    // name as written, "Liisa".
+    std::map<Text, Text> renamed_finnish_, renamed_english_;
+    // Finnish headwords of a closed class (conjunction, postposition, pronoun ...).
+    std::unordered_set<Text> finnish_closed_;
     std::unordered_map<Text, Text> irregular_past_;  // base -> simple past
     std::unordered_set<Text> inflected_done_;        // forms that the morphology's list placed
     std::vector<Text> finnish_sorted_;
@@ -188,14 +193,16 @@ class Builder {
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
         english_merged_forms_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
         dropped_noun_phrases_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
-        plural_reordered_ = 0;
+        plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
     void Drop_Literal_Phrases();
+    void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
     void Add_Finnish_Plurals();
+    void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
     void Read_Fin_Eng();
     void Read_Eng_Fin();
@@ -240,6 +247,7 @@ void Builder::Read_Fin_Eng() {
         Text finnish = Clean_Translation(entry.headword, Language::Finnish, cls, cls == 2);
         if (head.empty()) continue;
         finnish_[head].own_classes.insert(cls);
+        if (Is_Closed_Pos(entry.pos)) finnish_closed_.insert(head);
         for (size_t s = 0; s < entry.senses.size(); ++s) {
             const auto& translations = entry.senses[s].translations;
             for (size_t p = 0; p < translations.size(); ++p) {
@@ -247,6 +255,9 @@ void Builder::Read_Fin_Eng() {
                 if (english.empty()) continue;
                 if (cls == 2 && Is_Name_Pair(entry.headword, english, entry.senses[s])) {
                     dropped_name_pairs_++;
+                    renamed_finnish_.emplace(head, finnish);
+                    if (Text e = Clean_Headword(english, Language::English); !e.empty())
+                        renamed_english_.emplace(e, english);
                     continue;
                 }
                 double w = 1.0 / (1.0 + static_cast<double>(s) + 0.5 * static_cast<double>(p));
@@ -278,6 +289,9 @@ void Builder::Read_Eng_Fin() {
                 if (finnish.empty()) continue;
                 if (cls == 2 && Is_Name_Pair(entry.headword, finnish, entry.senses[s])) {
                     dropped_name_pairs_++;
+                    renamed_english_.emplace(head, english);
+                    if (Text f = Clean_Headword(finnish, Language::Finnish); !f.empty())
+                        renamed_finnish_.emplace(f, finnish);
                     continue;
                 }
                 // Senses stand in no order of importance here: a translation
@@ -420,6 +434,27 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     return lines;
 }
 
+// A name that lost its name-to-name pairs passes through as it is: where the
+// headword keeps other readings (urpo: idiot), its proper-name group, or one
+// with the name itself, goes in front of them, so that the name is not read as the
+// common word; a headword left with no reading at all gets no line, and the
+// name goes through as an unknown word.
+void Builder::Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed) {
+    for (Line& line : lines) {
+        auto it = renamed.find(line.headword);
+        if (it == renamed.end() || line.groups.front().class_digit == 2) continue;
+        auto names = std::find_if(line.groups.begin(), line.groups.end(),
+                                  [](const Group& g) { return g.class_digit == 2; });
+        if (names != line.groups.end()) {
+            std::rotate(line.groups.begin(), names, names + 1);
+            continue;
+        }
+        Text name = it->second;
+        if (!name.empty()) name[0] = UCase(Text(1, name[0]))[0];
+        line.groups.insert(line.groups.begin(), Group{2, {name}, 0});
+    }
+}
+
 // An English phrase whose words are far more often read one by one, so that
 // the phrase must not win over the word-by-word reading:
 // - a preposition, an article and a frequent noun whose main senses are a
@@ -550,6 +585,8 @@ void Builder::Add_Finnish_Inflected_Forms() {
                     own_word = own_word || c != 2;
             if (own_word) continue;
         }
+        // A function word (eli: or, kautta: via) is the commoner reading of its form.
+        if (finnish_closed_.count(f.form)) continue;
         auto& groups = finnish_lines_[own->second].groups;
         if (!groups.empty() && groups.front().class_digit == group.class_digit &&
             groups.front().targets == group.targets)
@@ -623,6 +660,59 @@ void Builder::Add_Finnish_Plurals() {
             if (!own_word && !(groups.front().class_digit == 1 && groups.front().targets == group.targets)) {
                 groups.insert(groups.begin(), group);
                 plural_reordered_++;
+            }
+            break;
+        }
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
+// The case stem of a frequent noun (its genitive without the "n": vuosi:
+// vuode-, kausi: kaude-, nimi: nime-), which the analyser looks up once it
+// has taken a case ending off (vuodesta, kaudella, nimessä), reads as the
+// noun. A stem that is no headword gets a line of its own; a stem that is
+// the headword of a rare word (vuode, a bed) gets the noun's reading in front
+// of its own, so that the rare word does not shadow the frequent one. A stem
+// that the language uses as a word of its own (the frequency list knows it:
+// aja, the imperative of ajaa) or that is a verb form is left alone. Nouns
+// go in order of frequency; the genitive is the first candidate that the
+// frequency list knows.
+void Builder::Add_Finnish_Stems() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    const std::unordered_set<Text> verb_forms = Finnish_Verb_Form_Set();
+    const FrequencyList& frequency = src_.finnish_frequency;
+    std::vector<std::pair<int, size_t>> nouns;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i) {
+        const Line& line = finnish_lines_[i];
+        auto rank = frequency.rank.find(line.headword);
+        if (rank == frequency.rank.end() || line.groups.front().class_digit != 1) continue;
+        if (line.headword.size() >= 3 &&
+            std::all_of(line.headword.begin(), line.headword.end(), [](Char c) { return Is_Letter(c); }))
+            nouns.push_back({rank->second, i});
+    }
+    std::sort(nouns.begin(), nouns.end());
+    std::unordered_set<Text> taken;
+    std::vector<Line> added;
+    for (auto& [rank, i] : nouns) {
+        const Text noun = finnish_lines_[i].headword;
+        for (const Text& genitive : Finnish_Genitive_Candidates(noun, false)) {
+            if (!frequency.rank.count(genitive)) continue;
+            Text stem = genitive.substr(0, genitive.size() - 1);
+            if (stem == noun || stem.size() < 3 || frequency.rank.count(stem) || verb_forms.count(stem) ||
+                inflected_done_.count(stem) || !taken.insert(stem).second)
+                break;
+            const Group& group = finnish_lines_[i].groups.front();
+            auto own = at.find(stem);
+            if (own == at.end()) {
+                added.push_back({stem, {group}});
+                stem_lines_++;
+            } else {
+                auto& groups = finnish_lines_[own->second].groups;
+                groups.insert(groups.begin(), group);
+                stem_reordered_++;
             }
             break;
         }
@@ -801,6 +891,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << inflected_reordered_ << " in front of a headword's own groups\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
+    r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
+      << " in front of a rare headword's own groups\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -837,9 +929,12 @@ Built Builder::Run() {
     Add_Supplements();
     finnish_lines_ = Make_Lines(finnish_, Language::Finnish);
     english_lines_ = Make_Lines(english_, Language::English);
+    Keep_Names_As_They_Are(finnish_lines_, renamed_finnish_);
+    Keep_Names_As_They_Are(english_lines_, renamed_english_);
     Drop_Literal_Phrases();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Plurals();
+    Add_Finnish_Stems();
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
 
