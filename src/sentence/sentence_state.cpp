@@ -48,6 +48,7 @@ Text PrevSentenceLastChar;
 Text SourceText;
 SafeArray<Text> TextBuffers(6);
 SafeArray<Text> SourceSentences;
+SafeArray<long> SourceSentenceStarts;
 SafeArray<Text> Translations;
 SafeArray<Text> LayoutSentences;
 long SentenceIndex = -1;

@@ -84,7 +84,10 @@ extern Text PrevSentenceLastChar;  // last character of the previous non-empty o
 extern Text SourceText;                  // the text to translate, set by the caller
 extern SafeArray<Text> TextBuffers;      // 0..6: (1) working text, (2) user database, (4) layout text
 extern SafeArray<Text> SourceSentences;  // sentences of the split, from 0
-extern SafeArray<Text> Translations;     // translation of sentence i (its source until translated)
+// Where sentence i begins in the working text as the split marked it
+// (0-based), for the progress caret.
+extern SafeArray<long> SourceSentenceStarts;
+extern SafeArray<Text> Translations;  // translation of sentence i (its source until translated)
 // The sentences as the split made them, before preparation edits them: the
 // layout finds each sentence in the text by this form.
 extern SafeArray<Text> LayoutSentences;
