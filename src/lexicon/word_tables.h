@@ -4,6 +4,7 @@
 // phrases and the given-name lists. Built once per run by Load_Word_Tables.
 #pragma once
 
+#include "runtime/list_text.h"
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 
@@ -22,7 +23,14 @@ extern SafeArray<Text> VerbFormTables;
 extern SafeArray<Text> NounStemTables;
 extern SafeArray<Text> VerbStemTables;
 // Entries "*" base "#" past "," past participle "%".
-extern Text IrregularVerbs;
+extern ListText IrregularVerbs;
+// Where IrregularVerbs holds `form` as a simple past ("#" form ","), as a past
+// participle ("," form "%") or `base` as a base form ("*" base "#"): the
+// 1-based position of the mark before it, as InStr finds it; 0 when it does
+// not.
+long Irregular_Past_At(TextView form);
+long Irregular_Participle_At(TextView form);
+long Irregular_Base_At(TextView base);
 // Word list: a blank before and after each Finnish postposition.
 extern Text Postpositions;
 // "*" entry "*" entry ... "*": English prepositional phrases.
