@@ -14,13 +14,13 @@ SafeArray<Text> VerbFormTables;
 SafeArray<Text> NounStemTables;
 SafeArray<Text> VerbStemTables;
 ListText IrregularVerbs;
-Text Postpositions;
+ListText Postpositions;
 Text PostpositionPhrases;
 Text PostpositionPhrases2;
-Text MaleNames;
-Text FemaleNames;
-Text EnglishMaleNames;
-Text EnglishFemaleNames;
+ListText MaleNames;
+ListText FemaleNames;
+ListText EnglishMaleNames;
+ListText EnglishFemaleNames;
 long SynonymSectionPos = 0;
 int WordTablesLoaded = 0;
 

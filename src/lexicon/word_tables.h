@@ -32,15 +32,15 @@ long Irregular_Past_At(TextView form);
 long Irregular_Participle_At(TextView form);
 long Irregular_Base_At(TextView base);
 // Word list: a blank before and after each Finnish postposition.
-extern Text Postpositions;
+extern ListText Postpositions;
 // "*" entry "*" entry ... "*": English prepositional phrases.
 extern Text PostpositionPhrases;
 extern Text PostpositionPhrases2;
 // Word lists of given names, lower case.
-extern Text MaleNames;
-extern Text FemaleNames;
-extern Text EnglishMaleNames;
-extern Text EnglishFemaleNames;
+extern ListText MaleNames;
+extern ListText FemaleNames;
+extern ListText EnglishMaleNames;
+extern ListText EnglishFemaleNames;
 // Byte position (from 1) of the first line of the synonym section; 0 when the
 // messages file could not be opened.
 extern long SynonymSectionPos;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "lexicon/direction.h"
+#include "runtime/list_text.h"
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 #include "sentence/lookup_state.h"
@@ -102,12 +103,12 @@ extern long SourceBox;           // pane holding the source text (0 left, 1 righ
 extern long TargetBox;           // pane receiving the translation
 
 // ---- run lists -------------------------------------------------------------------
-extern Text UnknownWordsSeen;  // "*word*word*": words already listed as unknown in this run
-extern Text SeenWords;         // "*"-delimited English nouns already met in the text
-extern Text SeenNouns;         // blank-delimited English nouns already used
-extern Text NounsWithArticle;  // "*"-delimited nouns already given "a" or "an"
-extern Text TextWords;         // "*text*sentence*paragraph*article*story*book*document*write*"
-extern Text AuxiliaryWords;    // English auxiliaries and modals during a translation
+extern ListText UnknownWordsSeen;  // "*word*word*": words already listed as unknown in this run
+extern Text SeenWords;             // "*"-delimited English nouns already met in the text
+extern ListText SeenNouns;         // blank-delimited English nouns already used
+extern ListText NounsWithArticle;  // "*"-delimited nouns already given "a" or "an"
+extern Text TextWords;             // "*text*sentence*paragraph*article*story*book*document*write*"
+extern Text AuxiliaryWords;        // English auxiliaries and modals during a translation
 
 // ---- positions and marks (0 means none) -----------------------------------------
 extern long GenitiveWordPos;    // target slot of the last genitive word a rule noted
