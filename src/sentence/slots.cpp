@@ -96,11 +96,12 @@ bool InList(TextView word, TextView list) {
 
 bool InList(TextView word, TextView list, Char separator) {
     if (word.empty()) return false;
-    Text framed;
-    framed.reserve(word.size() + 2);
-    framed += separator;
-    framed += word;
-    framed += separator;
+    // Tested many times for every word: the framed word is built in one
+    // buffer that keeps its room from call to call.
+    static Text framed;
+    framed.assign(1, separator);
+    framed.append(word);
+    framed.push_back(separator);
     return Find_Text(list, framed) != TextView::npos;
 }
 
