@@ -15,6 +15,10 @@ namespace {
 struct HeadwordTable {
     std::shared_ptr<const Text> block;
     std::unordered_map<TextView, long> first_line;
+    // The lines of the block that hold a blank, each followed by a line feed;
+    // made when first asked for.
+    Text lines_with_blanks;
+    bool lines_with_blanks_made = false;
 };
 
 // Tables of the buckets used so far. When the characters held pass the
@@ -26,7 +30,7 @@ size_t table_chars = 0;
 
 // The table of the block Load_Index_Block put into IndexBlock(1). It answers
 // for that block only: any other text is searched.
-const HeadwordTable* current_table = nullptr;
+HeadwordTable* current_table = nullptr;
 
 long Table_Key(IndexLanguage language, long bucket) {
     return language == IndexLanguage::Finnish ? bucket : bucket + kMaxIndexBuckets + 1;
@@ -71,6 +75,29 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     if (!usable) return Search_Block(block, headword);
     auto it = current_table->first_line.find(headword);
     return it == current_table->first_line.end() ? 0 : it->second;
+}
+
+bool Block_Contains(const Text& block, TextView text) {
+    HeadwordTable* table = current_table;
+    const bool usable = table != nullptr && &block == table->block.get() &&
+                        text.find(U' ') != TextView::npos && text.find_first_of(U"\r\n") == TextView::npos;
+    if (!usable) return Contains(block, text);
+    if (!table->lines_with_blanks_made) {
+        const Text& all = *table->block;
+        size_t start = 0;
+        while (start < all.size()) {
+            size_t end = all.find_first_of(U"\r\n", start);
+            if (end == Text::npos) end = all.size();
+            TextView line(all.data() + start, end - start);
+            if (line.find(U' ') != TextView::npos) {
+                table->lines_with_blanks.append(line);
+                table->lines_with_blanks.push_back(U'\n');
+            }
+            start = end + 1;
+        }
+        table->lines_with_blanks_made = true;
+    }
+    return Contains(table->lines_with_blanks, text);
 }
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {

@@ -16,6 +16,12 @@ namespace quorva {
 // a search of `block` otherwise.
 long Find_Headword_Line(const Text& block, TextView headword);
 
+// Whether `text` occurs anywhere in `block`, as Contains answers. A text
+// with a blank and no line break lies inside one line, and a line that holds
+// it holds a blank: for the block of the current table only its lines with a
+// blank are searched (the phrase probes ask for a word and a blank).
+bool Block_Contains(const Text& block, TextView text);
+
 // Puts the block of a bucket into IndexBlock(1) ("\n", the bucket's lines,
 // CR LF) and makes its headword table the current one. The blocks and tables
 // of the buckets used are kept until the index is loaded again, so a bucket

@@ -21,6 +21,8 @@ IndexLanguage Source_Index_Language() {
     // UCase(Direction) = "QUORVA_SE", without making the upper-case copy on
     // every probe.
     static constexpr TextView kFinnishSource = U"QUORVA_SE";
+    if (Direction == kFinnishSource) return IndexLanguage::Finnish;
+    if (Direction == U"QUORVA_ES") return IndexLanguage::English;
     bool finnish = Direction.size() == kFinnishSource.size();
     for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
         finnish = UCase_Char(Direction[i]) == kFinnishSource[i];

@@ -30,6 +30,23 @@ class HeadwordIndex : public ::testing::Test {
     }
 };
 
+// A phrase probe asks whether a word and a blank occur anywhere in the block:
+// inside a headword, at its end, across the ";" or not at all; a text with a
+// line break and a text without a blank are searched in the whole block.
+TEST_F(HeadwordIndex, PhraseProbesAnswerAsTheSearchOfTheBlock) {
+    const Text lines = U"\r\ntalo;1:1\r\nvanha talo;2:1\r\nvanha talo ja piha;3:1\r\nx y;z w\r\nmökki;4 1";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 9, lines);
+    const Text texts[] = {U"vanha ", U"talo ", U"vanha talo ", U"talo ja ", U"ha talo j",   U"y;z ",
+                          U"z w",    U"4 1",   U"mökki ",      U"talo",     U"1\r\nvanha ", U" ",
+                          U"piha ",  U"w\r",   U"talo;1:1 ",   U"",         U"x y;z w\r\n"};
+    for (const Text& text : texts)
+        EXPECT_EQ(Block_Contains(IndexBlock[1], text), Contains(IndexBlock[1], text)) << To_Utf8(text);
+    // Another text than the current block is searched whole.
+    const Text other = U"\nab cd;1\r\n";
+    EXPECT_TRUE(Block_Contains(other, U"ab "));
+    EXPECT_FALSE(Block_Contains(other, U"vanha "));
+}
+
 TEST_F(HeadwordIndex, AnswersAsTheBlockSearchForEveryKindOfLine) {
     // A repeated headword (the first line counts), an empty headword, a line
     // without ";" and a headword followed by more ";".
