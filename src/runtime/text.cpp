@@ -536,6 +536,44 @@ const bool kHasAvx2 = [] {
 
 }  // namespace
 
+bool Find_Framed(TextView list, TextView word, Char separator) {
+    const size_t length = word.size();
+    const size_t n = list.size();
+    if (length + 2 > n) return false;
+    const Char* data = list.data();
+    const size_t last_start = n - length - 2;
+    const Char first = length > 0 ? word[0] : separator;
+    auto matches = [&](size_t at) {
+        return length == 0 || std::memcmp(data + at + 1, word.data(), length * sizeof(Char)) == 0;
+    };
+    size_t at = 0;
+#ifdef __SSE2__
+    // Four starts at a time: a separator, the word's first character after
+    // it and a separator after the word. The last load ends at
+    // at + 3 + length + 1 <= n - 1.
+    const __m128i want_separator = _mm_set1_epi32(static_cast<int>(separator));
+    const __m128i want_first = _mm_set1_epi32(static_cast<int>(first));
+    for (; at + 3 <= last_start; at += 4) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
+        const __m128i all = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
+            _mm_cmpeq_epi32(after, want_separator));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
+        while (mask != 0) {
+            if (matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator && matches(at))
+            return true;
+    }
+    return false;
+}
+
 size_t Find_Text(TextView s, TextView find, size_t from) {
     const size_t n = s.size();
     const size_t m = find.size();

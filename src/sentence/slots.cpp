@@ -95,14 +95,7 @@ bool InList(TextView word, TextView list) {
 }
 
 bool InList(TextView word, TextView list, Char separator) {
-    if (word.empty()) return false;
-    // Tested many times for every word: the framed word is built in one
-    // buffer that keeps its room from call to call.
-    static Text framed;
-    framed.assign(1, separator);
-    framed.append(word);
-    framed.push_back(separator);
-    return Find_Text(list, framed) != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, separator);
 }
 
 bool Is_Capitalised(TextView s) {

@@ -29,6 +29,29 @@ TEST(FindText, AgreesWithFindOnRandomTexts) {
     }
 }
 
+// The framed test answers as the search for the framed word: random lists
+// of short words over a small alphabet, words that are entries, parts of
+// entries, empty or longer than the list, with blanks and "*" as separators.
+TEST(FindText, FramedTestAgreesWithTheSearchForTheFramedWord) {
+    std::mt19937 random(5);
+    const Text alphabet = U" *ab";
+    for (int round = 0; round < 100000; ++round) {
+        Text list;
+        Text word;
+        const size_t n = random() % 40;
+        const size_t m = random() % 5;
+        for (size_t i = 0; i < n; ++i)
+            list += alphabet[random() % alphabet.size()];
+        for (size_t i = 0; i < m; ++i)
+            word += alphabet[random() % alphabet.size()];
+        for (Char separator : {U' ', U'*'}) {
+            const Text framed = Text(1, separator) + word + Text(1, separator);
+            ASSERT_EQ(Find_Framed(list, word, separator), Find_Text(list, framed) != TextView::npos)
+                << To_Utf8(list) << "|" << To_Utf8(word) << "|" << To_Utf8(Text(1, separator));
+        }
+    }
+}
+
 TEST(FindText, FindsTheFirstOccurrenceInLongTexts) {
     Text list = U" ";
     for (int i = 0; i < 500; ++i)

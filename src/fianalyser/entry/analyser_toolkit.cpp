@@ -43,15 +43,10 @@ TextView Tail(long n) {
     return w.substr(w.size() - static_cast<size_t>(n));
 }
 
-// The tail framed by blanks (or with a blank before only) in a list. Runs for
-// every rule of every stage, so " " & tail & " " is built in one buffer that
-// keeps its room from call to call.
+// The tail framed by blanks in a list. Runs for every rule of every stage, so
+// it is tested in place without building " " & tail & " ".
 bool Framed_In(TextView word, TextView list) {
-    static Text framed;
-    framed.assign(1, U' ');
-    framed.append(word);
-    framed.push_back(U' ');
-    return Find_Text(list, framed) != TextView::npos;
+    return Find_Framed(list, word, U' ');
 }
 
 bool Tail_In(long n, TextView list) {
