@@ -94,12 +94,6 @@ long InStrRev(TextView s, TextView find, long start) {
 bool Contains(TextView s, TextView find) {
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
-bool Starts_With(TextView s, TextView prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-bool Ends_With(TextView s, TextView suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
 
 Text Replace(TextView s, TextView find, TextView with) {
     if (find.empty()) return Text(s);
@@ -528,6 +522,40 @@ __attribute__((target("avx2"))) size_t Find_Text_Avx2(TextView s, TextView find,
 
 // Until it is set (a search made while the program's globals are being
 // built), the four-at-a-time search answers.
+// The framed test eight starts at a time; the same answers as the
+// four-at-a-time test in Find_Framed. The last load ends at
+// at + 7 + length + 1 <= n - 1.
+__attribute__((target("avx2"))) bool Find_Framed_Avx2(TextView list, TextView word, Char separator) {
+    const size_t length = word.size();
+    const Char* data = list.data();
+    const size_t last_start = list.size() - length - 2;
+    const Char first = length > 0 ? word[0] : separator;
+    const __m256i want_separator = _mm256_set1_epi32(static_cast<int>(separator));
+    const __m256i want_first = _mm256_set1_epi32(static_cast<int>(first));
+    size_t at = 0;
+    for (; at + 7 <= last_start; at += 8) {
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+        const __m256i start = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + 1));
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + length + 1));
+        const __m256i all = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(before, want_separator),
+                                                              _mm256_cmpeq_epi32(start, want_first)),
+                                             _mm256_cmpeq_epi32(after, want_separator));
+        unsigned mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(all)));
+        while (mask != 0) {
+            const size_t k = at + static_cast<unsigned>(__builtin_ctz(mask));
+            if (length == 0 || std::memcmp(data + k + 1, word.data(), length * sizeof(Char)) == 0)
+                return true;
+            mask &= mask - 1;
+        }
+    }
+    for (; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator &&
+            (length == 0 || std::memcmp(data + at + 1, word.data(), length * sizeof(Char)) == 0))
+            return true;
+    }
+    return false;
+}
+
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -542,6 +570,10 @@ bool Find_Framed(TextView list, TextView word, Char separator) {
     if (length + 2 > n) return false;
     const Char* data = list.data();
     const size_t last_start = n - length - 2;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Lists long enough for eight starts at a time.
+    if (kHasAvx2 && last_start >= 15) return Find_Framed_Avx2(list, word, separator);
+#endif
     const Char first = length > 0 ? word[0] : separator;
     auto matches = [&](size_t at) {
         return length == 0 || std::memcmp(data + at + 1, word.data(), length * sizeof(Char)) == 0;
@@ -568,7 +600,8 @@ bool Find_Framed(TextView list, TextView word, Char separator) {
     }
 #endif
     for (; at <= last_start; ++at) {
-        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator && matches(at))
+        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator &&
+            matches(at))
             return true;
     }
     return false;

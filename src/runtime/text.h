@@ -40,8 +40,14 @@ long InStr(long start, TextView s, TextView find);
 // Last occurrence that begins at or before `start` (-1 = end of text).
 long InStrRev(TextView s, TextView find, long start = -1);
 bool Contains(TextView s, TextView find);
-bool Starts_With(TextView s, TextView prefix);
-bool Ends_With(TextView s, TextView suffix);
+// Asked for many times for every word: inline.
+inline bool Starts_With(TextView s, TextView prefix) {
+    return s.size() >= prefix.size() && TextView(s.data(), prefix.size()) == prefix;
+}
+inline bool Ends_With(TextView s, TextView suffix) {
+    return s.size() >= suffix.size() &&
+           TextView(s.data() + s.size() - suffix.size(), suffix.size()) == suffix;
+}
 
 // ---- rewriting -------------------------------------------------------------
 // Every occurrence of `find`, left to right, without rescanning the

@@ -222,9 +222,7 @@ void Copy_Previous_Word() {
 }
 
 void Clear_Stale_Source_Slots() {
-    for (long i = SourceCount + 1; i <= SourceWords.UBound(); ++i) {
-        if (!SourceWords[i].empty()) SourceWords[i].clear();
-    }
+    SourceWords.Clear_From(SourceCount + 1);
 }
 
 }  // namespace quorva

@@ -38,7 +38,7 @@ TEST(FindText, FramedTestAgreesWithTheSearchForTheFramedWord) {
     for (int round = 0; round < 100000; ++round) {
         Text list;
         Text word;
-        const size_t n = random() % 40;
+        const size_t n = random() % 64;
         const size_t m = random() % 5;
         for (size_t i = 0; i < n; ++i)
             list += alphabet[random() % alphabet.size()];
