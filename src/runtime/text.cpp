@@ -111,6 +111,34 @@ Text Replace(TextView s, TextView find, TextView with) {
     return out;
 }
 
+void Replace_In_Place(Text& s, TextView find, TextView with) {
+    if (find.empty()) return;
+    size_t hit = Find_Text(s, find);
+    if (hit == TextView::npos) return;
+    auto inside_s = [&s](TextView t) {
+        return !t.empty() && t.data() < s.data() + s.size() && s.data() < t.data() + t.size();
+    };
+    if (with.size() > find.size() || inside_s(find) || inside_s(with)) {
+        s = Replace(s, find, with);
+        return;
+    }
+    // The text shrinks or keeps its length, so what is written never reaches
+    // the part still to be searched.
+    Char* data = s.data();
+    size_t write = hit;
+    size_t read = hit;
+    while (hit != TextView::npos) {
+        std::memmove(data + write, data + read, (hit - read) * sizeof(Char));
+        write += hit - read;
+        std::memcpy(data + write, with.data(), with.size() * sizeof(Char));
+        write += with.size();
+        read = hit + find.size();
+        hit = Find_Text(s, find, read);
+    }
+    std::memmove(data + write, data + read, (s.size() - read) * sizeof(Char));
+    s.resize(write + s.size() - read);
+}
+
 Text LTrim(TextView s) {
     size_t i = 0;
     while (i < s.size() && s[i] == U' ')

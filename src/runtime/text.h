@@ -53,6 +53,9 @@ inline bool Ends_With(TextView s, TextView suffix) {
 // Every occurrence of `find`, left to right, without rescanning the
 // replacement. An empty `find` leaves the text as it is.
 Text Replace(TextView s, TextView find, TextView with);
+// s = Replace(s, find, with), without a copy of `s` when `find` does not occur
+// or the replacement is no longer than `find`.
+void Replace_In_Place(Text& s, TextView find, TextView with);
 Text Trim(TextView s);  // blanks only, as the original trims
 Text LTrim(TextView s);
 Text RTrim(TextView s);

@@ -108,11 +108,11 @@ double Numeric_Value(TextView s) {
 }
 
 void Replace_All(Text& s, TextView from, TextView to) {
-    s = Replace(s, from, to);
+    Replace_In_Place(s, from, to);
 }
 
 void Remove_All(Text& s, TextView part) {
-    s = Replace(s, part, U"");
+    Replace_In_Place(s, part, U"");
 }
 
 void Take_Back_Hit() {
