@@ -18,8 +18,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,9 +54,19 @@ long Wanted(const char* variable, long fallback) {
     return wanted > 0 ? wanted : fallback;
 }
 
+// Taken before the data folder becomes the working folder, so that a
+// QUORVA_BENCH_TEXT given relative to where the benchmark was started is found.
+const std::filesystem::path kStartFolder = std::filesystem::current_path();
+
 Text Benchmark_Text(bool english) {
     if (const char* file = std::getenv("QUORVA_BENCH_TEXT"); file && *file) {
-        std::ifstream in(file, std::ios::binary);
+        std::filesystem::path path(file);
+        if (path.is_relative()) path = kStartFolder / path;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "bench_translate: cannot read %s\n", path.c_str());
+            std::exit(2);
+        }
         std::stringstream bytes;
         bytes << in.rdbuf();
         return From_Utf8(bytes.str());
