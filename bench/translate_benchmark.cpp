@@ -1,20 +1,32 @@
-// Translation speed in words per second and peak memory of the process, for a
-// long text in each direction, through the headless Translate command, on the
-// full built data.
+// Translation speed in words per second and peak memory, in each direction,
+// through the headless Translate command on the full built data:
+//
+// - Translate: a varied text made up for the benchmark (bench_texts.h), at
+//   least 20,000 words, five repetitions; words per second and the peak
+//   memory of the process while that direction ran.
+// - Scaling: 20,000 and 80,000 distinct words one to a line; the growth
+//   counter is the processor time of the long text over that of the short
+//   one, about 4 when the time grows linearly with the text.
+// - LargeInput: one long varied text (400,000 words unless told), for the
+//   peak memory of a large input.
 //
 //   bench_translate                           (data from the build's program folder)
 //   QUORVA_PROGRAM_DIR=/path bench_translate
-//   QUORVA_BENCH_WORDS=50000 bench_translate  (length of the generated text)
+//   QUORVA_BENCH_WORDS=50000 bench_translate  (length of the varied text)
 //   QUORVA_BENCH_TEXT=file.txt bench_translate  (a UTF-8 text of your own, both directions)
+//   QUORVA_BENCH_LARGE_WORDS=1000000 bench_translate --benchmark_filter=LargeInput
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "bench_texts.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "shell/headless.h"
@@ -22,102 +34,169 @@
 namespace quorva {
 namespace {
 
+using bench::Count_Words;
+
 bool Use_Data_Folder() {
     static const bool ready = [] {
         const char* folder = std::getenv("QUORVA_PROGRAM_DIR");
         Set_Program_Folder(folder && *folder ? folder : QUORVA_PROGRAM_DIR);
         if (!(File_Exists(U"Finnish.db") && File_Exists(U"English.db"))) return false;
         Load_Dictionaries();
+        Start_Headless_Forms();
         return true;
     }();
     return ready;
 }
 
-// Everyday sentences of each language, repeated up to the wanted length.
-const std::vector<Text> kFinnishSentences = {
-    U"Kissa istuu talon edessä ja katsoo lintuja.",
-    U"Huomenna menemme kauppaan ostamaan leipää ja maitoa.",
-    U"Onko sinulla aikaa auttaa minua tämän tehtävän kanssa?",
-    U"Kaupungin uusi kirjasto avattiin viime viikolla.",
-    U"Hän kirjoitti pitkän kirjeen vanhalle ystävälleen.",
-    U"Lapset leikkivät puistossa koko iltapäivän.",
-    U"Sää oli kylmä, mutta aurinko paistoi kirkkaasti.",
-    U"Opettaja selitti asian uudelleen oppilaille.",
-};
-const std::vector<Text> kEnglishSentences = {
-    U"The cat sits in front of the house and watches the birds.",
-    U"Tomorrow we will go to the shop to buy bread and milk.",
-    U"Do you have time to help me with this task?",
-    U"The new library of the city was opened last week.",
-    U"She wrote a long letter to her old friend.",
-    U"The children played in the park all afternoon.",
-    U"The weather was cold, but the sun was shining brightly.",
-    U"The teacher explained the matter again to the pupils.",
-};
-
-long Count_Words(const Text& text) {
-    long words = 0;
-    bool in_word = false;
-    for (Char c : text) {
-        bool visible = c > U' ';
-        if (visible && !in_word) ++words;
-        in_word = visible;
-    }
-    return words;
+long Wanted(const char* variable, long fallback) {
+    const char* value = std::getenv(variable);
+    long wanted = value && *value ? std::atol(value) : 0;
+    return wanted > 0 ? wanted : fallback;
 }
 
-Text Long_Text(const std::vector<Text>& sentences) {
+// Taken before the data folder becomes the working folder, so that a
+// QUORVA_BENCH_TEXT given relative to where the benchmark was started is found.
+const std::filesystem::path kStartFolder = std::filesystem::current_path();
+
+Text Benchmark_Text(bool english) {
     if (const char* file = std::getenv("QUORVA_BENCH_TEXT"); file && *file) {
-        std::ifstream in(file, std::ios::binary);
+        std::filesystem::path path(file);
+        if (path.is_relative()) path = kStartFolder / path;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "bench_translate: cannot read %s\n", path.c_str());
+            std::exit(2);
+        }
         std::stringstream bytes;
         bytes << in.rdbuf();
         return From_Utf8(bytes.str());
     }
-    const char* wanted = std::getenv("QUORVA_BENCH_WORDS");
-    const long target = wanted && *wanted ? std::atol(wanted) : 20000;
-    Text text;
-    long words = 0;
-    for (size_t i = 0; words < target; ++i) {
-        const Text& sentence = sentences[i % sentences.size()];
-        text += sentence;
-        text += (i % 6 == 5) ? CRLF : U" ";
-        words += Count_Words(sentence);
-    }
-    return text;
+    return bench::Varied_Text(english, Wanted("QUORVA_BENCH_WORDS", 20000));
 }
 
+// The peak resident memory of the process in MiB since the last reset. The
+// kernel resets the peak on request, so each direction gets its own figure
+// (where it cannot, the figure is the peak of the whole process so far).
+void Reset_Peak_Memory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
 double Peak_Memory_Mb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
 }
 
-void Translate_Long_Text(benchmark::State& state, bool english_to_finnish) {
+double Cpu_Seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One translation in a direction, in seconds of the clock on the wall; the
+// processor seconds it took are added to `cpu_seconds`.
+double Timed_Translation(const Text& text, bool english_to_finnish, double& cpu_seconds) {
+    const double cpu_start = Cpu_Seconds();
+    auto start = std::chrono::steady_clock::now();
+    Text result = Headless_Translate(text, english_to_finnish);
+    benchmark::DoNotOptimize(result);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu_seconds += Cpu_Seconds() - cpu_start;
+    return seconds;
+}
+
+// Words per second by the wall clock, and by the processor time, which a
+// busy machine disturbs less.
+void Translate_Text_Once(benchmark::State& state, const Text& text, bool english_to_finnish) {
+    const long words = Count_Words(text);
+    Reset_Peak_Memory();
+    double cpu_seconds = 0;
+    for (auto _ : state)
+        state.SetIterationTime(Timed_Translation(text, english_to_finnish, cpu_seconds));
+    state.counters["words"] = static_cast<double>(words);
+    state.counters["words_per_second"] =
+        benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["words_per_cpu_second"] =
+        cpu_seconds > 0 ? static_cast<double>(words * state.iterations()) / cpu_seconds : 0;
+    state.counters["peak_memory_mb"] = Peak_Memory_Mb();
+}
+
+void Translate_Varied_Text(benchmark::State& state, bool english_to_finnish) {
     if (!Use_Data_Folder()) {
         state.SkipWithError("data files missing in the program's folder");
         return;
     }
-    const Text text = Long_Text(english_to_finnish ? kEnglishSentences : kFinnishSentences);
-    const long words = Count_Words(text);
-    for (auto _ : state) {
-        Text result = Headless_Translate(text, english_to_finnish);
-        benchmark::DoNotOptimize(result);
+    static const Text finnish = Benchmark_Text(false);
+    static const Text english = Benchmark_Text(true);
+    Translate_Text_Once(state, english_to_finnish ? english : finnish, english_to_finnish);
+}
+
+// The processor time of 80,000 distinct words over that of 20,000.
+void Scale_With_Distinct_Words(benchmark::State& state, bool english_to_finnish) {
+    if (!Use_Data_Folder()) {
+        state.SkipWithError("data files missing in the program's folder");
+        return;
     }
-    state.counters["words"] = static_cast<double>(words);
-    state.counters["words_per_second"] =
-        benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_memory_mb"] = Peak_Memory_Mb();
+    const Text shorter = bench::Distinct_Words(english_to_finnish, 20000);
+    const Text longer = bench::Distinct_Words(english_to_finnish, 80000);
+    double short_cpu = 0, long_cpu = 0;
+    for (auto _ : state) {
+        short_cpu = long_cpu = 0;
+        double seconds = Timed_Translation(shorter, english_to_finnish, short_cpu);
+        seconds += Timed_Translation(longer, english_to_finnish, long_cpu);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["cpu_seconds_20k"] = short_cpu;
+    state.counters["cpu_seconds_80k"] = long_cpu;
+    state.counters["growth"] = short_cpu > 0 ? long_cpu / short_cpu : 0;
+}
+
+void Translate_Large_Input(benchmark::State& state, bool english_to_finnish) {
+    if (!Use_Data_Folder()) {
+        state.SkipWithError("data files missing in the program's folder");
+        return;
+    }
+    const Text text = bench::Varied_Text(english_to_finnish, Wanted("QUORVA_BENCH_LARGE_WORDS", 400000), 7);
+    Translate_Text_Once(state, text, english_to_finnish);
+    state.counters["input_mb"] = static_cast<double>(text.size() * sizeof(Char)) / (1024.0 * 1024.0);
 }
 
 void BM_Translate_Finnish_To_English(benchmark::State& state) {
-    Translate_Long_Text(state, false);
+    Translate_Varied_Text(state, false);
 }
 void BM_Translate_English_To_Finnish(benchmark::State& state) {
-    Translate_Long_Text(state, true);
+    Translate_Varied_Text(state, true);
+}
+void BM_Scaling_Finnish_To_English(benchmark::State& state) {
+    Scale_With_Distinct_Words(state, false);
+}
+void BM_Scaling_English_To_Finnish(benchmark::State& state) {
+    Scale_With_Distinct_Words(state, true);
+}
+void BM_LargeInput_Finnish_To_English(benchmark::State& state) {
+    Translate_Large_Input(state, false);
+}
+void BM_LargeInput_English_To_Finnish(benchmark::State& state) {
+    Translate_Large_Input(state, true);
 }
 
-BENCHMARK(BM_Translate_Finnish_To_English)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Translate_English_To_Finnish)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Translate_Finnish_To_English)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+BENCHMARK(BM_Translate_English_To_Finnish)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+BENCHMARK(BM_Scaling_Finnish_To_English)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Scaling_English_To_Finnish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_LargeInput_Finnish_To_English)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_LargeInput_English_To_Finnish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace quorva

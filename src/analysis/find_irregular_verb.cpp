@@ -19,11 +19,11 @@ Text Irregular_Base_Form_At(long pos) {
 
 void Find_Irregular_Verb(long& tense) {
     if (LookupWord.empty()) return;
-    if (InStr(IrregularVerbs, U"#" + LookupWord + U",") > 0) {
+    if (Irregular_Past_At(LookupWord) > 0) {
         Tense = 1;
         IrregularTense = 1;
     }
-    long participle = InStr(IrregularVerbs, U"," + LookupWord + U"%");
+    long participle = Irregular_Participle_At(LookupWord);
     if (participle == 0) return;
     Tense = 2;
     IrregularTense = 2;

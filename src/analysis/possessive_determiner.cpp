@@ -55,8 +55,8 @@ long Noun_Or_Plural() {
 // An irregular past form or participle looked up as its verb. The token and
 // the tense change only when the verb is found.
 void Irregular_Verb_Retry() {
-    long pos = InStr(IrregularVerbs, U"#" + LookupWord + U",");
-    if (pos == 0) pos = InStr(IrregularVerbs, U"," + LookupWord + U"%");
+    long pos = Irregular_Past_At(LookupWord);
+    if (pos == 0) pos = Irregular_Participle_At(LookupWord);
     if (pos == 0 || LookupWord.empty() || InStrRev(IrregularVerbs, U"*", pos) == 0) return;
     Text base = Irregular_Base_Form_At(pos);
     if (base.empty()) return;

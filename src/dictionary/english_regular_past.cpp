@@ -25,7 +25,7 @@ bool Is_Vowel_At(TextView word, long pos) {
 // The past and the participle of `base` from IrregularVerbs
 // ("*base#past,participle%"); false when the table has no entry for it.
 bool Irregular_Forms(TextView base, Text& past, Text& participle) {
-    long q = InStr(IrregularVerbs, U"*" + LCase(base) + U"#");
+    long q = Irregular_Base_At(LCase(base));
     if (q == 0) return false;
     long h = InStr(q + 1, IrregularVerbs, U"#");
     long c = InStr(h, IrregularVerbs, U",");

@@ -51,7 +51,8 @@ Text Decide_Article(const Text& word) {
         Text first_word = LCase(Left(word, blank - 1));
         if (Is_In(first_word, NumberWords) || Is_In(first_word, CasePrepositions)) return U"";
     }
-    if (Contains(NounsWithArticle, U"*" + word + U"*") || OriginalWordClass == 2 || Plural > 0) return U"";
+    if (Find_Between(NounsWithArticle, U'*', word, U'*') > 0 || OriginalWordClass == 2 || Plural > 0)
+        return U"";
 
     Text article = InStr(U"aeiou", first) > 0 ? U"an" : U"a";
     if (word == U"hour" || word == U"honest") article = U"an";

@@ -1,6 +1,5 @@
 #include "dictionary/headword_index.h"
 
-#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -12,22 +11,26 @@ namespace quorva {
 namespace {
 
 // A block and the first line of each of its headwords. The keys point into
-// `block`, which the table owns and never changes.
+// the block, which never changes: IndexBlock(1) hands it out read-only.
 struct HeadwordTable {
-    Text block;
+    std::shared_ptr<const Text> block;
     std::unordered_map<TextView, long> first_line;
+    // The lines of the block that hold a blank, each followed by a line feed;
+    // made when first asked for.
+    Text lines_with_blanks;
+    bool lines_with_blanks_made = false;
 };
 
-// Tables of recently used buckets. When the characters held pass the budget,
-// all are dropped and the cache fills again with what is used from then on.
+// Tables of the buckets used so far. When the characters held pass the
+// budget, all are dropped and the cache fills again with what is used from
+// then on (the current block stays alive in IndexBlock(1)).
 constexpr size_t kTableBudgetChars = 4'000'000;
 std::unordered_map<long, std::unique_ptr<HeadwordTable>> tables;
 size_t table_chars = 0;
 
 // The table of the block Load_Index_Block put into IndexBlock(1). It answers
-// only for a block equal to the one it was built from: code that changes
-// IndexBlock(1) in any other way gets the search of the block itself.
-const HeadwordTable* current_table = nullptr;
+// for that block only: any other text is searched.
+HeadwordTable* current_table = nullptr;
 
 long Table_Key(IndexLanguage language, long bucket) {
     return language == IndexLanguage::Finnish ? bucket : bucket + kMaxIndexBuckets + 1;
@@ -36,8 +39,8 @@ long Table_Key(IndexLanguage language, long bucket) {
 // A headword runs from after a line feed to the first ";" of its line.
 std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     auto table = std::make_unique<HeadwordTable>();
-    table->block = std::move(block);
-    const Text& text = table->block;
+    table->block = std::make_shared<const Text>(std::move(block));
+    const Text& text = *table->block;
     const size_t n = text.size();
     size_t lines = 0;
     for (Char c : text)
@@ -54,12 +57,6 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     return table;
 }
 
-// Equality by memcmp: the comparison of the character traits goes one
-// character at a time.
-bool Same_Text(const Text& a, const Text& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
-}
-
 long Search_Block(const Text& block, TextView headword) {
     Text key;
     key.reserve(headword.size() + 2);
@@ -72,27 +69,46 @@ long Search_Block(const Text& block, TextView headword) {
 }  // namespace
 
 long Find_Headword_Line(const Text& block, TextView headword) {
-    // Comparing the block whole costs a fraction of searching it.
-    const bool usable = current_table != nullptr && headword.find_first_of(U";\r\n") == TextView::npos &&
-                        Same_Text(block, current_table->block);
+    // The table stands for its own block, which cannot have changed.
+    const bool usable = current_table != nullptr && &block == current_table->block.get() &&
+                        headword.find_first_of(U";\r\n") == TextView::npos;
     if (!usable) return Search_Block(block, headword);
     auto it = current_table->first_line.find(headword);
     return it == current_table->first_line.end() ? 0 : it->second;
 }
 
+bool Block_Contains(const Text& block, TextView text) {
+    HeadwordTable* table = current_table;
+    const bool usable = table != nullptr && &block == table->block.get() &&
+                        text.find(U' ') != TextView::npos && text.find_first_of(U"\r\n") == TextView::npos;
+    if (!usable) return Contains(block, text);
+    if (!table->lines_with_blanks_made) {
+        const Text& all = *table->block;
+        size_t start = 0;
+        while (start < all.size()) {
+            size_t end = all.find_first_of(U"\r\n", start);
+            if (end == Text::npos) end = all.size();
+            TextView line(all.data() + start, end - start);
+            if (line.find(U' ') != TextView::npos) {
+                table->lines_with_blanks.append(line);
+                table->lines_with_blanks.push_back(U'\n');
+            }
+            start = end + 1;
+        }
+        table->lines_with_blanks_made = true;
+    }
+    return Contains(table->lines_with_blanks, text);
+}
+
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
     const long key = Table_Key(language, bucket);
     auto it = tables.find(key);
-    // A kept table stands only while the bucket still holds the same lines.
-    if (it != tables.end()) {
-        const Text& kept = it->second->block;
-        const bool same = kept.size() == lines.size() + 3 &&
-                          std::memcmp(kept.data() + 1, lines.data(), lines.size() * sizeof(Char)) == 0;
-        if (!same) {
-            table_chars -= kept.size();
-            tables.erase(it);
-            it = tables.end();
-        }
+    // Loading the index drops every table; a kept table of another length
+    // than the bucket's lines is not the bucket's either.
+    if (it != tables.end() && it->second->block->size() != lines.size() + 3) {
+        table_chars -= it->second->block->size();
+        tables.erase(it);
+        it = tables.end();
     }
     if (it == tables.end()) {
         Text block;
@@ -108,12 +124,15 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
         table_chars += block.size();
         it = tables.emplace(key, Build_Table(std::move(block))).first;
     }
-    IndexBlock[1] = it->second->block;
+    IndexBlock.Set(it->second->block);
     current_table = it->second.get();
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {
-    IndexBlock[1] = block;
+    // The same short block ("xxx") comes back for every key without a bucket.
+    static std::shared_ptr<const Text> last;
+    if (!last || *last != block) last = std::make_shared<const Text>(block);
+    IndexBlock.Set(last);
     current_table = nullptr;
 }
 

@@ -12,13 +12,20 @@ namespace quorva {
 // The position (1-based) of the line feed before the first line of `block`
 // whose headword is `headword`, as InStr(block, LF + headword + ";") finds
 // it; 0 when the block has no such line. Answered from the table of the block
-// that Load_Index_Block put into IndexBlock(1) when `block` is equal to it, by
+// that Load_Index_Block put into IndexBlock(1) when `block` is that block, by
 // a search of `block` otherwise.
 long Find_Headword_Line(const Text& block, TextView headword);
 
+// Whether `text` occurs anywhere in `block`, as Contains answers. A text
+// with a blank and no line break lies inside one line, and a line that holds
+// it holds a blank: for the block of the current table only its lines with a
+// blank are searched (the phrase probes ask for a word and a blank).
+bool Block_Contains(const Text& block, TextView text);
+
 // Puts the block of a bucket into IndexBlock(1) ("\n", the bucket's lines,
-// CR LF) and makes its headword table the current one. The tables of recently
-// used buckets are kept, so a bucket that comes back is not scanned again.
+// CR LF) and makes its headword table the current one. The blocks and tables
+// of the buckets used are kept until the index is loaded again, so a bucket
+// that comes back is neither copied nor scanned again.
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines);
 
 // Puts a block without a table (such as "xxx") into IndexBlock(1).

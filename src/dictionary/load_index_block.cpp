@@ -18,7 +18,15 @@ IndexLanguage cached_language = IndexLanguage::Finnish;
 }  // namespace
 
 IndexLanguage Source_Index_Language() {
-    return UCase(Direction) == U"QUORVA_SE" ? IndexLanguage::Finnish : IndexLanguage::English;
+    // UCase(Direction) = "QUORVA_SE", without making the upper-case copy on
+    // every probe.
+    static constexpr TextView kFinnishSource = U"QUORVA_SE";
+    if (Direction == kFinnishSource) return IndexLanguage::Finnish;
+    if (Direction == U"QUORVA_ES") return IndexLanguage::English;
+    bool finnish = Direction.size() == kFinnishSource.size();
+    for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
+        finnish = UCase_Char(Direction[i]) == kFinnishSource[i];
+    return finnish ? IndexLanguage::Finnish : IndexLanguage::English;
 }
 
 void Forget_Index_Block() {
@@ -30,7 +38,7 @@ void Load_Index_Block(Text& word) {
     Yield_To_Window();
 
     if (!word.empty() && word[0] < 32) word.erase(0, 1);
-    word = Trim(word);
+    if (!word.empty() && (word.front() == U' ' || word.back() == U' ')) word = Trim(word);
 
     Text key = Index_Key_Of_Word(word);
     if (SingleWordMode > 0) CurrentBucketKey = U"xxx";

@@ -78,11 +78,11 @@ void Look_Up_English_Word() {
     if (Len(w) < 3) return;
 
     // Irregular verbs: "*base#past,participle%".
-    long found = InStr(IrregularVerbs, U"#" + w + U",");
+    long found = Irregular_Past_At(w);
     if (found > 0) {
         Tense = 1;
     } else {
-        found = InStr(IrregularVerbs, U"," + w + U"%");
+        found = Irregular_Participle_At(w);
         if (found > 0) Tense = 2;
     }
     if (found > 0) {

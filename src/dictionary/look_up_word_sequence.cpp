@@ -3,6 +3,7 @@
 // "#", possessives and apostrophes dropped, "men" as "man", plural and
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
+#include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "lexicon/word_lists.h"
@@ -124,7 +125,7 @@ void Look_Up_Word_Sequence(long& result) {
         Retry_Sequence_Key(SourceWords[p]);
 
         // No headword of the block continues the key: the sequence ends here.
-        if (LookupFound == 0 && !Contains(IndexBlock[1], LookupWord + U" ")) break;
+        if (LookupFound == 0 && !Block_Contains(IndexBlock[1], LookupWord + U" ")) break;
         if (LookupFound > 0) best.Remember(p);
     }
 

@@ -1,6 +1,7 @@
 // Dictionary headwords of several words that win over the word-by-word
 // lookup: the current word with up to four following words, longest first,
 // and a verb extended along the sentence to its longest known phrase.
+#include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
 #include "runtime/yield.h"
@@ -37,7 +38,7 @@ void Look_Up_Phrase(long& result) {
 
 void Look_Up_Longest_Phrase(long& result) {
     // No headword of the block continues the word with a blank: nothing to try.
-    if (!Contains(IndexBlock[1], LookupWord + U" ")) return;
+    if (!Block_Contains(IndexBlock[1], LookupWord + U" ")) return;
     // Without a headword there is no key to extend: a key of the following
     // words alone would be taken for a phrase of this word.
     if (Trim(Headword).empty()) return;

@@ -2,6 +2,9 @@
 // text in place of its source sentence, so that line breaks, paragraph gaps
 // and the text between sentences stay where they were, and the result is
 // written into the empty pane.
+#include <utility>
+#include <vector>
+
 #include "driver/translate.h"
 #include "fien/stage13/stage13_state.h"
 #include "runtime/yield.h"
@@ -24,6 +27,15 @@ Text Squeeze_Blanks(TextView s) {
         out += c;
     }
     return out;
+}
+
+void Squeeze_Blanks_In_Place(Text& s) {
+    size_t write = 0;
+    for (size_t read = 0; read < s.size(); ++read) {
+        if (s[read] == U' ' && write > 0 && s[write - 1] == U' ') continue;
+        s[write++] = s[read];
+    }
+    s.resize(write);
 }
 
 // A sentence in the form in which the layout text holds it.
@@ -70,36 +82,58 @@ void Show_Translation() {
         TargetBox = 1;
         SourceBox = 0;
     }
-    TextBuffers[4] = Replace(Replace(TextBuffers[4], kEnDash, U"-"), kSoftHyphen, U"-");
-    Text layout = Squeeze_Blanks(TextBuffers[4]);
-    layout = Replace(layout, U"\na@@", U"\n@@");
+    // The layout text is rewritten in place: it is the longest text of the
+    // run and nothing reads it after the layout.
+    Text& layout = TextBuffers[4];
+    for (Char& c : layout) {
+        if (c == kEnDash[0] || c == kSoftHyphen[0]) c = U'-';
+    }
+    Squeeze_Blanks_In_Place(layout);
+    Replace_In_Place(layout, U"\na@@", U"\n@@");
 
     // Each sentence is sought from where the previous one was laid in, so a
     // short sentence cannot land inside an earlier translation or an earlier
-    // occurrence of the same text.
-    Text result;
-    result.reserve(layout.size() + layout.size() / 2);
+    // occurrence of the same text. The places are found first, so that the
+    // result is made at its final length.
+    struct Laid {
+        long sentence;
+        size_t at, length;
+        Text translation;
+    };
+    std::vector<Laid> laid;
     size_t from = 0;
+    size_t length = layout.size();
     for (long i = 0; i <= LastSentenceIndex; ++i) {
         Text sentence = Layout_Form(LayoutSentences[i]);
         if (sentence.empty()) continue;
         size_t p = layout.find(sentence, from);
         if (p == Text::npos) continue;
-        result.append(layout, from, p - from);
-        result += Laid_In_Translation(i);
+        Text translation = Laid_In_Translation(i);
+        length = length - sentence.size() + translation.size();
+        laid.push_back({i, p, sentence.size(), std::move(translation)});
         from = p + sentence.size();
     }
+    Text result;
+    result.reserve(length);
+    from = 0;
+    for (Laid& piece : laid) {
+        result.append(layout, from, piece.at - from);
+        result += piece.translation;
+        Text().swap(piece.translation);
+        from = piece.at + piece.length;
+    }
     result.append(layout, from, Text::npos);
+    std::vector<Laid>().swap(laid);
 
-    result = Replace(result, U"@@", U"");
-    result = Replace(result, U"..", U".");
-    result = Replace(result, U"..", U".");
-    result = Replace(result, U".:", U":");
+    Replace_In_Place(result, U"@@", U"");
+    Replace_In_Place(result, U"..", U".");
+    Replace_In_Place(result, U"..", U".");
+    Replace_In_Place(result, U".:", U":");
     long p = InStr(result, U"From the new");
     Char before = LCase_Char(Char_At(result, p - 1));
     if (p > 1 && before >= U'a' && before <= U'z') result = Replace(result, U"From the new", U"a");
 
-    Form1.Text1[TargetBox].Text = result;
+    Form1.Text1[TargetBox].Text = std::move(result);
     Yield_To_Window();
     for (long box : {0L, 1L}) {
         Form1.Text1[box].SetFocus();

@@ -153,12 +153,15 @@ void Split_Sentences() {
         ++count;
     LastSentenceIndex = count - 1;
     SourceSentences.ReDim(LastSentenceIndex);
+    SourceSentenceStarts.ReDim(LastSentenceIndex);
     long index = 0;
     size_t from = 0;
     for (size_t p = text.find(U"@@"); p != Text::npos; p = text.find(U"@@", from)) {
+        SourceSentenceStarts[index] = static_cast<long>(from);
         SourceSentences[index++] = text.substr(from, p - from);
         from = p + 2;
     }
+    SourceSentenceStarts[index] = static_cast<long>(from);
     SourceSentences[index] = text.substr(from);
     Translations = SourceSentences;
     LayoutSentences = SourceSentences;

@@ -13,14 +13,14 @@ Text ParadigmEndings5;
 SafeArray<Text> VerbFormTables;
 SafeArray<Text> NounStemTables;
 SafeArray<Text> VerbStemTables;
-Text IrregularVerbs;
-Text Postpositions;
+ListText IrregularVerbs;
+ListText Postpositions;
 Text PostpositionPhrases;
 Text PostpositionPhrases2;
-Text MaleNames;
-Text FemaleNames;
-Text EnglishMaleNames;
-Text EnglishFemaleNames;
+ListText MaleNames;
+ListText FemaleNames;
+ListText EnglishMaleNames;
+ListText EnglishFemaleNames;
 long SynonymSectionPos = 0;
 int WordTablesLoaded = 0;
 
@@ -246,6 +246,18 @@ const char32_t* const kFixedVerbPairs[] = {
 };
 
 }  // namespace
+
+long Irregular_Past_At(TextView form) {
+    return Find_Between(IrregularVerbs, U'#', form, U',');
+}
+
+long Irregular_Participle_At(TextView form) {
+    return Find_Between(IrregularVerbs, U',', form, U'%');
+}
+
+long Irregular_Base_At(TextView base) {
+    return Find_Between(IrregularVerbs, U'*', base, U'#');
+}
 
 Text Read_Head_Line() {
     Text plain;

@@ -4,6 +4,7 @@
 // phrases and the given-name lists. Built once per run by Load_Word_Tables.
 #pragma once
 
+#include "runtime/list_text.h"
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 
@@ -22,17 +23,24 @@ extern SafeArray<Text> VerbFormTables;
 extern SafeArray<Text> NounStemTables;
 extern SafeArray<Text> VerbStemTables;
 // Entries "*" base "#" past "," past participle "%".
-extern Text IrregularVerbs;
+extern ListText IrregularVerbs;
+// Where IrregularVerbs holds `form` as a simple past ("#" form ","), as a past
+// participle ("," form "%") or `base` as a base form ("*" base "#"): the
+// 1-based position of the mark before it, as InStr finds it; 0 when it does
+// not.
+long Irregular_Past_At(TextView form);
+long Irregular_Participle_At(TextView form);
+long Irregular_Base_At(TextView base);
 // Word list: a blank before and after each Finnish postposition.
-extern Text Postpositions;
+extern ListText Postpositions;
 // "*" entry "*" entry ... "*": English prepositional phrases.
 extern Text PostpositionPhrases;
 extern Text PostpositionPhrases2;
 // Word lists of given names, lower case.
-extern Text MaleNames;
-extern Text FemaleNames;
-extern Text EnglishMaleNames;
-extern Text EnglishFemaleNames;
+extern ListText MaleNames;
+extern ListText FemaleNames;
+extern ListText EnglishMaleNames;
+extern ListText EnglishFemaleNames;
 // Byte position (from 1) of the first line of the synonym section; 0 when the
 // messages file could not be opened.
 extern long SynonymSectionPos;

@@ -5,7 +5,6 @@
 #include "preparation/prepare_sentence.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "lexicon/word_lists.h"
@@ -58,41 +57,16 @@ void Replace_In_Order(Text& text, const TextView (&table)[N][2]) {
     }
 }
 
-// The first occurrence of `needle` in `haystack` (1-based, 0 for none), as
-// InStr finds it. The working text is the whole text of the run and it is
-// searched once per sentence, so the search looks at the pair of characters
-// at the end of each window and skips ahead by as much as the sentence allows
-// (a pair the sentence does not hold skips almost its whole length).
-long Find_First(TextView haystack, TextView needle) {
-    const size_t m = needle.size(), n = haystack.size();
-    if (m < 4 || m > n) return InStr(haystack, needle);
-    constexpr size_t kMaxSkip = 255;
-    auto pair_key = [](Char a, Char b) { return ((a << 5) ^ b) & 4095; };
-    std::array<uint8_t, 4096> skip;
-    skip.fill(static_cast<uint8_t>(std::min(m - 1, kMaxSkip)));
-    for (size_t k = 1; k + 1 < m; ++k) {
-        skip[pair_key(needle[k - 1], needle[k])] = static_cast<uint8_t>(std::min(m - 1 - k, kMaxSkip));
-    }
-    const size_t last_pair = pair_key(needle[m - 2], needle[m - 1]);
-    for (size_t pos = 0; pos + m <= n;) {
-        const size_t end = pos + m - 1;
-        const size_t key = pair_key(haystack[end - 1], haystack[end]);
-        if (key == last_pair && haystack.compare(pos, m, needle) == 0) return static_cast<long>(pos) + 1;
-        pos += skip[key];
-    }
-    return 0;
-}
-
 // The only progress display of a run: the caret of the source pane moves to
-// the sentence when it lies beyond the last mark.
-void Show_Progress(const Text& sentence) {
-    long p = Find_First(TextBuffers[1], sentence);
-    if (p <= SelectionPos) return;
+// the sentence when it lies beyond the last mark. `position` is 1-based in
+// the working text.
+void Show_Progress(long position) {
+    if (position <= SelectionPos) return;
     TextBox& pane = Form1.Text1[static_cast<int>(SourceBox)];
     pane.SetFocus();
-    pane.SelStart = std::min(p, Len(pane.Text));
+    pane.SelStart = std::min(position, Len(pane.Text));
     pane.SelLength = 0;
-    SelectionPos = p;
+    SelectionPos = position;
 }
 
 // Tokens must never read what an earlier sentence left in the slots: the
@@ -223,6 +197,9 @@ constexpr long kPassSlotReserve = 8;
 
 void Prepare_Sentence() {
     Text& stored = SourceSentences[SentenceIndex];
+    // The split recorded where the sentence begins; its first word stands
+    // after the blanks that the trim removes.
+    const long leading_blanks = static_cast<long>(std::min(stored.find_first_not_of(U' '), stored.size()));
     stored = Trim(stored);
     Replace_All(stored, U"\":", U"\"");
     Replace_All(stored, U"\u2013:", U"-");
@@ -234,7 +211,7 @@ void Prepare_Sentence() {
     SlotTags.assign(kSlotTagsLength, U' ');
     Reset_Remembered_Positions();
 
-    Show_Progress(stored);
+    if (!stored.empty()) Show_Progress(SourceSentenceStarts[SentenceIndex] + leading_blanks + 1);
 
     stored = Trim(stored);
     if (Ends_With(stored, U" :")) stored = Left(stored, Len(stored) - 2) + U":";

@@ -10,19 +10,28 @@ namespace quorva {
 
 template <class T>
 class SafeArray {
-public:
+  public:
     SafeArray() = default;
     explicit SafeArray(long upper) { ReDim(upper); }
 
     // Size the array 0..upper, every element empty. A negative upper empties it.
-    void ReDim(long upper) {
-        items_.assign(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0, T{});
-    }
+    void ReDim(long upper) { items_.assign(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0, T{}); }
     // Size the array 0..upper, keeping the elements that remain.
     void ReDim_Preserve(long upper) { items_.resize(upper >= 0 ? static_cast<size_t>(upper) + 1 : 0); }
     // Every element back to empty, the size kept.
     void Clear() {
-        for (auto& item : items_) item = T{};
+        for (auto& item : items_)
+            item = T{};
+    }
+    // Every element from `first` to the end back to empty.
+    void Clear_From(long first) {
+        for (size_t i = first > 0 ? static_cast<size_t>(first) : 0; i < items_.size(); ++i) {
+            if constexpr (requires { items_[i].clear(); }) {
+                if (!items_[i].empty()) items_[i].clear();
+            } else {
+                items_[i] = T{};
+            }
+        }
     }
     long UBound() const { return static_cast<long>(items_.size()) - 1; }
     bool In_Range(long i) const { return i >= 0 && static_cast<size_t>(i) < items_.size(); }
@@ -38,7 +47,7 @@ public:
         return empty;
     }
 
-private:
+  private:
     std::vector<T> items_;
     T scratch_{};
 };

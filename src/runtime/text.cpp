@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "runtime/fast_find.h"
 
@@ -91,12 +94,6 @@ long InStrRev(TextView s, TextView find, long start) {
 bool Contains(TextView s, TextView find) {
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
-bool Starts_With(TextView s, TextView prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-bool Ends_With(TextView s, TextView suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
 
 Text Replace(TextView s, TextView find, TextView with) {
     if (find.empty()) return Text(s);
@@ -112,6 +109,34 @@ Text Replace(TextView s, TextView find, TextView with) {
     }
     out.append(s.substr(pos));
     return out;
+}
+
+void Replace_In_Place(Text& s, TextView find, TextView with) {
+    if (find.empty()) return;
+    size_t hit = Find_Text(s, find);
+    if (hit == TextView::npos) return;
+    auto inside_s = [&s](TextView t) {
+        return !t.empty() && t.data() < s.data() + s.size() && s.data() < t.data() + t.size();
+    };
+    if (with.size() > find.size() || inside_s(find) || inside_s(with)) {
+        s = Replace(s, find, with);
+        return;
+    }
+    // The text shrinks or keeps its length, so what is written never reaches
+    // the part still to be searched.
+    Char* data = s.data();
+    size_t write = hit;
+    size_t read = hit;
+    while (hit != TextView::npos) {
+        std::memmove(data + write, data + read, (hit - read) * sizeof(Char));
+        write += hit - read;
+        std::memcpy(data + write, with.data(), with.size() * sizeof(Char));
+        write += with.size();
+        read = hit + find.size();
+        hit = Find_Text(s, find, read);
+    }
+    std::memmove(data + write, data + read, (s.size() - read) * sizeof(Char));
+    s.resize(write + s.size() - read);
 }
 
 Text LTrim(TextView s) {
@@ -467,33 +492,171 @@ bool Is_Frame_Char(Char c) {
 
 }  // namespace
 
+namespace {
+
+// The two characters of `find` that filter the candidate starts: its first
+// and last, or the ones inside a frame of blanks or line breaks (" word ",
+// LF word ";"), which would match at almost every separator.
+struct Filter {
+    size_t a, b;
+};
+
+Filter Filter_Of(TextView find) {
+    const size_t m = find.size();
+    size_t a = 0;
+    size_t b = m - 1;
+    if (m >= 3 && Is_Frame_Char(find[0])) a = 1;
+    if (m >= 3 && Is_Frame_Char(find[m - 1]) && b - 1 > a) b = m - 2;
+    return {a, b};
+}
+
+// The candidates from `i` on, one at a time.
+size_t Find_Rest(TextView s, TextView find, size_t i, Filter f) {
+    const Char* data = s.data();
+    const Char at_a = find[f.a];
+    const Char at_b = find[f.b];
+    const size_t last_start = s.size() - find.size();
+    for (; i <= last_start; ++i) {
+        if (data[i + f.a] == at_a && data[i + f.b] == at_b && Matches_At(data + i, find)) return i;
+    }
+    return TextView::npos;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight candidate starts at a time, on processors that have AVX2; the same
+// answers as the four-at-a-time search below.
+__attribute__((target("avx2"))) size_t Find_Text_Avx2(TextView s, TextView find, size_t from, Filter f) {
+    const Char* data = s.data();
+    const __m256i want_a = _mm256_set1_epi32(static_cast<int>(find[f.a]));
+    const __m256i want_b = _mm256_set1_epi32(static_cast<int>(find[f.b]));
+    const size_t last_start = s.size() - find.size();
+    size_t i = from;
+    // The loads stay inside `s`: the last one ends at i + 7 + b <= n - 1.
+    while (i + 7 <= last_start) {
+        const __m256i chars_a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + f.a));
+        const __m256i chars_b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + f.b));
+        const __m256i both =
+            _mm256_and_si256(_mm256_cmpeq_epi32(chars_a, want_a), _mm256_cmpeq_epi32(chars_b, want_b));
+        unsigned mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(both)));
+        while (mask != 0) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+            if (Matches_At(data + i + k, find)) return i + k;
+            mask &= mask - 1;
+        }
+        i += 8;
+    }
+    return Find_Rest(s, find, i, f);
+}
+
+// Until it is set (a search made while the program's globals are being
+// built), the four-at-a-time search answers.
+// The framed test eight starts at a time; the same answers as the
+// four-at-a-time test in Find_Framed. The last load ends at
+// at + 7 + length + 1 <= n - 1.
+__attribute__((target("avx2"))) bool Find_Framed_Avx2(TextView list, TextView word, Char separator) {
+    const size_t length = word.size();
+    const Char* data = list.data();
+    const size_t last_start = list.size() - length - 2;
+    const Char first = length > 0 ? word[0] : separator;
+    const __m256i want_separator = _mm256_set1_epi32(static_cast<int>(separator));
+    const __m256i want_first = _mm256_set1_epi32(static_cast<int>(first));
+    size_t at = 0;
+    for (; at + 7 <= last_start; at += 8) {
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+        const __m256i start = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + 1));
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + length + 1));
+        const __m256i all = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(before, want_separator),
+                                                              _mm256_cmpeq_epi32(start, want_first)),
+                                             _mm256_cmpeq_epi32(after, want_separator));
+        unsigned mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(all)));
+        while (mask != 0) {
+            const size_t k = at + static_cast<unsigned>(__builtin_ctz(mask));
+            if (length == 0 || std::memcmp(data + k + 1, word.data(), length * sizeof(Char)) == 0)
+                return true;
+            mask &= mask - 1;
+        }
+    }
+    for (; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator &&
+            (length == 0 || std::memcmp(data + at + 1, word.data(), length * sizeof(Char)) == 0))
+            return true;
+    }
+    return false;
+}
+
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+}  // namespace
+
+bool Find_Framed(TextView list, TextView word, Char separator) {
+    const size_t length = word.size();
+    const size_t n = list.size();
+    if (length + 2 > n) return false;
+    const Char* data = list.data();
+    const size_t last_start = n - length - 2;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Lists long enough for eight starts at a time.
+    if (kHasAvx2 && last_start >= 15) return Find_Framed_Avx2(list, word, separator);
+#endif
+    const Char first = length > 0 ? word[0] : separator;
+    auto matches = [&](size_t at) {
+        return length == 0 || std::memcmp(data + at + 1, word.data(), length * sizeof(Char)) == 0;
+    };
+    size_t at = 0;
+#ifdef __SSE2__
+    // Four starts at a time: a separator, the word's first character after
+    // it and a separator after the word. The last load ends at
+    // at + 3 + length + 1 <= n - 1.
+    const __m128i want_separator = _mm_set1_epi32(static_cast<int>(separator));
+    const __m128i want_first = _mm_set1_epi32(static_cast<int>(first));
+    for (; at + 3 <= last_start; at += 4) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i start = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
+        const __m128i all = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi32(before, want_separator), _mm_cmpeq_epi32(start, want_first)),
+            _mm_cmpeq_epi32(after, want_separator));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(all)));
+        while (mask != 0) {
+            if (matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + 1] == first && data[at + length + 1] == separator &&
+            matches(at))
+            return true;
+    }
+    return false;
+}
+
 size_t Find_Text(TextView s, TextView find, size_t from) {
     const size_t n = s.size();
     const size_t m = find.size();
     if (m == 0) return from <= n ? from : TextView::npos;
     if (from >= n || m > n - from) return TextView::npos;
 
-    // Two characters of `find` filter the candidate starts: its first and
-    // last, or the ones inside a frame of blanks or line breaks (" word ",
-    // LF word ";"), which would match at almost every separator.
-    const Char* data = s.data();
-    size_t a = 0;
-    size_t b = m - 1;
-    if (m >= 3 && Is_Frame_Char(find[0])) a = 1;
-    if (m >= 3 && Is_Frame_Char(find[m - 1]) && b - 1 > a) b = m - 2;
-    const Char at_a = find[a];
-    const Char at_b = find[b];
-    const size_t last_start = n - m;
+    const Filter f = Filter_Of(find);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHasAvx2) return Find_Text_Avx2(s, find, from, f);
+#endif
     size_t i = from;
 #ifdef __SSE2__
     // Four candidate starts at a time: those whose two filter characters
     // both match are compared whole, lowest first. The loads stay inside `s`:
     // the last one ends at i + 3 + b <= last_start + m - 1 = n - 1.
-    const __m128i want_a = _mm_set1_epi32(static_cast<int>(at_a));
-    const __m128i want_b = _mm_set1_epi32(static_cast<int>(at_b));
+    const Char* data = s.data();
+    const size_t last_start = n - m;
+    const __m128i want_a = _mm_set1_epi32(static_cast<int>(find[f.a]));
+    const __m128i want_b = _mm_set1_epi32(static_cast<int>(find[f.b]));
     while (i + 3 <= last_start) {
-        const __m128i chars_a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + a));
-        const __m128i chars_b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + b));
+        const __m128i chars_a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + f.a));
+        const __m128i chars_b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + f.b));
         const __m128i both =
             _mm_and_si128(_mm_cmpeq_epi32(chars_a, want_a), _mm_cmpeq_epi32(chars_b, want_b));
         unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(both)));
@@ -505,10 +668,7 @@ size_t Find_Text(TextView s, TextView find, size_t from) {
         i += 4;
     }
 #endif
-    for (; i <= last_start; ++i) {
-        if (data[i + a] == at_a && data[i + b] == at_b && Matches_At(data + i, find)) return i;
-    }
-    return TextView::npos;
+    return Find_Rest(s, find, i, f);
 }
 
 }  // namespace quorva

@@ -40,13 +40,22 @@ long InStr(long start, TextView s, TextView find);
 // Last occurrence that begins at or before `start` (-1 = end of text).
 long InStrRev(TextView s, TextView find, long start = -1);
 bool Contains(TextView s, TextView find);
-bool Starts_With(TextView s, TextView prefix);
-bool Ends_With(TextView s, TextView suffix);
+// Asked for many times for every word: inline.
+inline bool Starts_With(TextView s, TextView prefix) {
+    return s.size() >= prefix.size() && TextView(s.data(), prefix.size()) == prefix;
+}
+inline bool Ends_With(TextView s, TextView suffix) {
+    return s.size() >= suffix.size() &&
+           TextView(s.data() + s.size() - suffix.size(), suffix.size()) == suffix;
+}
 
 // ---- rewriting -------------------------------------------------------------
 // Every occurrence of `find`, left to right, without rescanning the
 // replacement. An empty `find` leaves the text as it is.
 Text Replace(TextView s, TextView find, TextView with);
+// s = Replace(s, find, with), without a copy of `s` when `find` does not occur
+// or the replacement is no longer than `find`.
+void Replace_In_Place(Text& s, TextView find, TextView with);
 Text Trim(TextView s);  // blanks only, as the original trims
 Text LTrim(TextView s);
 Text RTrim(TextView s);

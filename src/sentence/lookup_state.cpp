@@ -7,7 +7,7 @@ SafeArray<Text> EnglishIndex;
 Text FinnishIndexDir;
 Text EnglishIndexDir;
 
-SafeArray<Text> IndexBlock(1);
+IndexBlockArray IndexBlock;
 Text CurrentBucketKey;
 
 long LookupFound = 0;

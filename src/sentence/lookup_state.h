@@ -9,6 +9,9 @@
 // PreferNoun, LookupWord, ...) belongs to the driver: driver/sentence_state.h.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 
@@ -29,8 +32,28 @@ extern Text EnglishIndexDir;
 
 // ---- the index block of the current key --------------------------------
 // IndexBlock(1): LF, the bucket of the current key, CR LF; "xxx" when the key
-// has no bucket. Sized 0 to 1 by the main window's load.
-extern SafeArray<Text> IndexBlock;
+// has no bucket; every other element reads as empty. It is read-only: the
+// dictionary index sets it to the block it keeps for the bucket instead of
+// copying the block, and a block never changes while it is set, so a table
+// made from a block answers for it for as long as it is current.
+class IndexBlockArray {
+  public:
+    const Text& operator[](long i) const {
+        static const Text empty;
+        return i == 1 && block_ ? *block_ : empty;
+    }
+    long UBound() const { return 1; }
+    // Empties the block, as sizing the array anew did.
+    void ReDim(long) { block_.reset(); }
+    // For the dictionary index: `block` becomes IndexBlock(1), and stays alive
+    // while it is.
+    void Set(std::shared_ptr<const Text> block) { block_ = std::move(block); }
+    const Text* Current() const { return block_.get(); }
+
+  private:
+    std::shared_ptr<const Text> block_;
+};
+extern IndexBlockArray IndexBlock;
 // The key whose bucket IndexBlock(1) holds; "xxx" forces the next load.
 extern Text CurrentBucketKey;
 

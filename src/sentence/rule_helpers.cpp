@@ -1,10 +1,5 @@
 #include "sentence/rule_helpers.h"
 
-#include <cstring>
-#include <functional>
-#include <unordered_set>
-#include <vector>
-
 namespace quorva {
 
 bool Codes_Is(TextView codes) {
@@ -105,54 +100,6 @@ void Lower_Char(Text& s, long p) {
     if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = LCase_Char(s[static_cast<size_t>(p - 1)]);
 }
 
-namespace {
-
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(TextView text) const { return std::hash<TextView>{}(text); }
-};
-
-// The words of one list: every run of non-blank characters with a blank on
-// both sides, which is exactly what a blank-framed test of a word without
-// blanks can find.
-struct ListIndex {
-    const Text* list = nullptr;
-    Text text;
-    std::unordered_set<Text, TextHash, std::equal_to<>> words;
-
-    void Build(const Text& from) {
-        list = &from;
-        text = from;
-        words.clear();
-        size_t p = 0;
-        while (p < text.size()) {
-            size_t start = text.find_first_not_of(U' ', p);
-            if (start == Text::npos) break;
-            size_t end = text.find(U' ', start);
-            if (end == Text::npos) break;
-            if (start > 0) words.emplace(text, start, end - start);
-            p = end;
-        }
-    }
-};
-
-}  // namespace
-
-bool In_Long_List(TextView word, const Text& list) {
-    if (word.empty() || word.find(U' ') != TextView::npos) return InList(word, list);
-    // A handful of lists use it; each keeps its index until its text changes.
-    static std::vector<ListIndex> indexes;
-    ListIndex* index = nullptr;
-    for (ListIndex& candidate : indexes)
-        if (candidate.list == &list) index = &candidate;
-    if (!index) index = &indexes.emplace_back();
-    // A byte comparison: far cheaper than a character loop over the list.
-    const bool same = index->list == &list && index->text.size() == list.size() &&
-                      std::memcmp(index->text.data(), list.data(), list.size() * sizeof(Char)) == 0;
-    if (!same) index->Build(list);
-    return index->words.find(word) != index->words.end();
-}
-
 double Numeric_Value(TextView s) {
     // Only a decimal number counts: a token such as "&Hello" is a word.
     Text t = LTrim(s);
@@ -161,11 +108,11 @@ double Numeric_Value(TextView s) {
 }
 
 void Replace_All(Text& s, TextView from, TextView to) {
-    s = Replace(s, from, to);
+    Replace_In_Place(s, from, to);
 }
 
 void Remove_All(Text& s, TextView part) {
-    s = Replace(s, part, U"");
+    Replace_In_Place(s, part, U"");
 }
 
 void Take_Back_Hit() {

@@ -86,9 +86,11 @@ void Lower_Char(Text& s, long p);
 // steps back off the slot the hit filled (its text stays until overwritten).
 void Take_Back_Hit();
 // ---- long lists ------------------------------------------------------------------------
-// " word " occurs in the blank-framed `list`, as InList tests it, answered
-// from an index of the list's words for the long lists tested on every word
-// (the given names); the index is rebuilt when the list's text changes.
-bool In_Long_List(TextView word, const Text& list);
+// " word " occurs in the blank-framed `list`, as InList tests it: the long
+// lists tested on every word (the given names, the postpositions) answer from
+// an index of their words.
+inline bool In_Long_List(TextView word, const ListText& list) {
+    return InList(word, list);
+}
 
 }  // namespace quorva

@@ -48,6 +48,7 @@ Text PrevSentenceLastChar;
 Text SourceText;
 SafeArray<Text> TextBuffers(6);
 SafeArray<Text> SourceSentences;
+SafeArray<long> SourceSentenceStarts;
 SafeArray<Text> Translations;
 SafeArray<Text> LayoutSentences;
 long SentenceIndex = -1;
@@ -60,10 +61,10 @@ long TranslationRunning = 0;
 long SourceBox = 0;
 long TargetBox = 1;
 
-Text UnknownWordsSeen = U"*";
+ListText UnknownWordsSeen(U"*");
 Text SeenWords = U"*";
-Text SeenNouns;
-Text NounsWithArticle = U"*";
+ListText SeenNouns;
+ListText NounsWithArticle(U"*");
 const Text kTextWords = U"*text*sentence*paragraph*article*story*book*document*write*";
 Text TextWords = kTextWords;
 const Text kAuxiliaryWords =
@@ -112,7 +113,7 @@ namespace {
 // are added once: the list then answers every run as it answered the first.
 void Add_Run_Postpositions() {
     for (const Text& word : {Text(U"sisään"), Text(U"puolesta"), Text(U"rinnalle")}) {
-        if (InStr(Postpositions, U" " + word + U" ") == 0) {
+        if (!In_Framed_List(Postpositions, word)) {
             if (!Ends_With(Postpositions, U" ")) Postpositions += U" ";
             Postpositions += word + U" ";
         }
@@ -221,9 +222,7 @@ void Copy_Previous_Word() {
 }
 
 void Clear_Stale_Source_Slots() {
-    for (long i = SourceCount + 1; i <= SourceWords.UBound(); ++i) {
-        if (!SourceWords[i].empty()) SourceWords[i].clear();
-    }
+    SourceWords.Clear_From(SourceCount + 1);
 }
 
 }  // namespace quorva

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "lexicon/direction.h"
+#include "runtime/list_text.h"
 #include "runtime/safe_array.h"
 #include "runtime/text.h"
 #include "sentence/lookup_state.h"
@@ -84,7 +85,10 @@ extern Text PrevSentenceLastChar;  // last character of the previous non-empty o
 extern Text SourceText;                  // the text to translate, set by the caller
 extern SafeArray<Text> TextBuffers;      // 0..6: (1) working text, (2) user database, (4) layout text
 extern SafeArray<Text> SourceSentences;  // sentences of the split, from 0
-extern SafeArray<Text> Translations;     // translation of sentence i (its source until translated)
+// Where sentence i begins in the working text as the split marked it
+// (0-based), for the progress caret.
+extern SafeArray<long> SourceSentenceStarts;
+extern SafeArray<Text> Translations;  // translation of sentence i (its source until translated)
 // The sentences as the split made them, before preparation edits them: the
 // layout finds each sentence in the text by this form.
 extern SafeArray<Text> LayoutSentences;
@@ -99,12 +103,12 @@ extern long SourceBox;           // pane holding the source text (0 left, 1 righ
 extern long TargetBox;           // pane receiving the translation
 
 // ---- run lists -------------------------------------------------------------------
-extern Text UnknownWordsSeen;  // "*word*word*": words already listed as unknown in this run
-extern Text SeenWords;         // "*"-delimited English nouns already met in the text
-extern Text SeenNouns;         // blank-delimited English nouns already used
-extern Text NounsWithArticle;  // "*"-delimited nouns already given "a" or "an"
-extern Text TextWords;         // "*text*sentence*paragraph*article*story*book*document*write*"
-extern Text AuxiliaryWords;    // English auxiliaries and modals during a translation
+extern ListText UnknownWordsSeen;  // "*word*word*": words already listed as unknown in this run
+extern Text SeenWords;             // "*"-delimited English nouns already met in the text
+extern ListText SeenNouns;         // blank-delimited English nouns already used
+extern ListText NounsWithArticle;  // "*"-delimited nouns already given "a" or "an"
+extern Text TextWords;             // "*text*sentence*paragraph*article*story*book*document*write*"
+extern Text AuxiliaryWords;        // English auxiliaries and modals during a translation
 
 // ---- positions and marks (0 means none) -----------------------------------------
 extern long GenitiveWordPos;    // target slot of the last genitive word a rule noted

@@ -95,13 +95,7 @@ bool InList(TextView word, TextView list) {
 }
 
 bool InList(TextView word, TextView list, Char separator) {
-    if (word.empty()) return false;
-    Text framed;
-    framed.reserve(word.size() + 2);
-    framed += separator;
-    framed += word;
-    framed += separator;
-    return Find_Text(list, framed) != TextView::npos;
+    return !word.empty() && Find_Framed(list, word, separator);
 }
 
 bool Is_Capitalised(TextView s) {

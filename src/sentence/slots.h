@@ -11,6 +11,7 @@
 //   Replace_Word(...)   replacement of whole words only ("he" never hits "the")
 #pragma once
 
+#include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 
@@ -72,6 +73,14 @@ void Set_Code(long k, TextView code);
 bool InList(TextView word, TextView list);
 // The same for lists framed by another character ("*word*").
 bool InList(TextView word, TextView list, Char separator);
+// The same answers for the long lists and the lists a run extends, from an
+// index of their words instead of a search.
+inline bool InList(TextView word, const ListText& list) {
+    return In_Framed_List(list, word, U' ');
+}
+inline bool InList(TextView word, const ListText& list, Char separator) {
+    return In_Framed_List(list, word, separator);
+}
 // First character equals its upper case (a digit or a sign counts too).
 bool Is_Capitalised(TextView s);
 // The text equals its upper-case form (a number or a sign counts too).

@@ -30,6 +30,23 @@ class HeadwordIndex : public ::testing::Test {
     }
 };
 
+// A phrase probe asks whether a word and a blank occur anywhere in the block:
+// inside a headword, at its end, across the ";" or not at all; a text with a
+// line break and a text without a blank are searched in the whole block.
+TEST_F(HeadwordIndex, PhraseProbesAnswerAsTheSearchOfTheBlock) {
+    const Text lines = U"\r\ntalo;1:1\r\nvanha talo;2:1\r\nvanha talo ja piha;3:1\r\nx y;z w\r\nmökki;4 1";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 9, lines);
+    const Text texts[] = {U"vanha ", U"talo ", U"vanha talo ", U"talo ja ", U"ha talo j",   U"y;z ",
+                          U"z w",    U"4 1",   U"mökki ",      U"talo",     U"1\r\nvanha ", U" ",
+                          U"piha ",  U"w\r",   U"talo;1:1 ",   U"",         U"x y;z w\r\n"};
+    for (const Text& text : texts)
+        EXPECT_EQ(Block_Contains(IndexBlock[1], text), Contains(IndexBlock[1], text)) << To_Utf8(text);
+    // Another text than the current block is searched whole.
+    const Text other = U"\nab cd;1\r\n";
+    EXPECT_TRUE(Block_Contains(other, U"ab "));
+    EXPECT_FALSE(Block_Contains(other, U"vanha "));
+}
+
 TEST_F(HeadwordIndex, AnswersAsTheBlockSearchForEveryKindOfLine) {
     // A repeated headword (the first line counts), an empty headword, a line
     // without ";" and a headword followed by more ";".
@@ -40,23 +57,48 @@ TEST_F(HeadwordIndex, AnswersAsTheBlockSearchForEveryKindOfLine) {
     Expect_Same_As_Search();
 }
 
-TEST_F(HeadwordIndex, FollowsABlockChangedOutsideTheLoaderAndABucketLoadedAgain) {
+// IndexBlock(1) is read-only, so the table of the current block always
+// answers for it; a text other than that block, even one made from it and of
+// the same length, is searched. A bucket loaded again with other lines is
+// read afresh, and the other language's bucket of the same number is a
+// bucket of its own.
+TEST_F(HeadwordIndex, AnswersOnlyForItsOwnBlockAndFollowsABucketLoadedAgain) {
     Set_Index_Block_From_Bucket(IndexLanguage::English, 7, U"\r\ntalo;1:1\r\ntalojen;1:7");
-    // Changed in place, same length: "talo" is gone, "tola" is there.
-    Mid_Set(IndexBlock[1], 5, U"o");
-    Mid_Set(IndexBlock[1], 7, U"a");
-    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talo"), 0);
-    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"tola"), 1 + 2);
+    // A copy changed in place, same length: "talo" is gone, "tola" is there.
+    Text changed = IndexBlock[1];
+    Mid_Set(changed, 5, U"o");
+    Mid_Set(changed, 7, U"a");
+    EXPECT_EQ(Find_Headword_Line(changed, U"talo"), 0);
+    EXPECT_EQ(Find_Headword_Line(changed, U"tola"), 1 + 2);
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talo"), 1 + 2);
     Expect_Same_As_Search();
 
-    // The same bucket with other lines (an index loaded again) is read afresh;
-    // the other language's bucket of the same number is a bucket of its own.
-    Set_Index_Block_From_Bucket(IndexLanguage::English, 7, U"\r\nab;1:1\r\ntalo;2:1");
-    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talo"), Searched(IndexBlock[1], U"talo"));
+    // Loading the index again forgets the tables, as Load_Dictionaries does.
+    Forget_Index_Block();
+    Set_Index_Block_From_Bucket(IndexLanguage::English, 7, U"\r\nab;1:1\r\ntola;2:1\r\nx;1");
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talo"), 0);
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"tola"), Searched(IndexBlock[1], U"tola"));
     EXPECT_GT(Find_Headword_Line(IndexBlock[1], U"ab"), 0);
+    Expect_Same_As_Search();
     Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 7, U"\r\nx;1:1");
     EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"ab"), 0);
     EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"x"), 3);
+    Expect_Same_As_Search();
+}
+
+// A block handed out stays as it was while later buckets are loaded, and
+// the tables of buckets that come back answer as before.
+TEST_F(HeadwordIndex, BlocksStayAsTheyWereWhenOtherBucketsAreLoaded) {
+    const Text first = U"\r\ntalo;1:1\r\ntalojen;1:7";
+    const Text second = U"\r\nkissa;1:1";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 3, first);
+    const Text& held = IndexBlock[1];
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 4, second);
+    EXPECT_EQ(held, U"\n" + first + CRLF);
+    EXPECT_EQ(IndexBlock[1], U"\n" + second + CRLF);
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talo"), 0);
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 3, first);
+    EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talojen"), Searched(IndexBlock[1], U"talojen"));
     Expect_Same_As_Search();
 }
 

@@ -163,7 +163,7 @@ TEST_F(WordLists, FixedWordTables) {
 
 TEST_F(WordLists, GivenNamesAreLowerCaseWordLists) {
     For_Source(U"QUORVA_SE");
-    for (const Text* list : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames}) {
+    for (const ListText* list : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames}) {
         EXPECT_TRUE(Starts_With(*list, U" ") && Ends_With(*list, U" "));
         EXPECT_EQ(*list, LCase(*list));
     }
@@ -177,7 +177,7 @@ TEST_F(WordLists, GivenNamesAreLowerCaseWordLists) {
     EXPECT_TRUE(In_List(EnglishMaleNames, U"michael"));
     // Names that are also ordinary words would turn those words into names.
     for (const char32_t* word : {U"will", U"may", U"june", U"rose", U"toivo", U"usko", U"anna", U"tuesday"})
-        for (const Text* list : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames})
+        for (const ListText* list : {&MaleNames, &FemaleNames, &EnglishMaleNames, &EnglishFemaleNames})
             EXPECT_FALSE(In_List(*list, word)) << To_Utf8(word);
     // Nor is a surname that rules catch by itself a given name.
     for (const Text& surname : {SurnameA, SurnameB, LCase(ProtectedSurname)})

@@ -67,37 +67,49 @@ TEST(PrepareSentence, SlotsOfAnEarlierSentenceAreNotRead) {
 }
 
 // The caret of the source pane moves to each sentence that lies beyond the
-// last mark; a sentence found again at an earlier place does not move it.
+// last mark, at the place where the split found it: a sentence that repeats
+// an earlier one moves it to the repeat, a blank sentence leaves it, and it
+// never moves back.
 TEST(PrepareSentence, ProgressCaretInTheSourcePane) {
-    const Text working = U"Kissa juoksee.@@ Koira haukkuu.@@ Kissa juoksee.@@";
+    const Text working = U"Kissa juoksee.@@ Koira haukkuu.@@ Kissa juoksee.@@  @@";
     Form1.Text1[0].Text = working;
     Form1.Text1[0].SelStart = 0;
     SourceBox = 0;
     Direction = U"QUORVA_SE";
     SourceWords.ReDim(kSlotCount);
-    SourceSentences.ReDim(2);
-    SourceSentences[0] = U"Kissa juoksee.";
-    SourceSentences[1] = U" Koira haukkuu.";
-    SourceSentences[2] = U" Kissa juoksee.";
+    SourceSentences.ReDim(3);
+    SourceSentenceStarts.ReDim(3);
+    const Text sentences[] = {U"Kissa juoksee.", U" Koira haukkuu.", U" Kissa juoksee.", U"  "};
+    // Where the split records each sentence: after the previous "@@".
+    long start = 0;
+    for (long i = 0; i <= 3; ++i) {
+        SourceSentences[i] = sentences[i];
+        SourceSentenceStarts[i] = start;
+        ASSERT_EQ(working.compare(static_cast<size_t>(start), sentences[i].size(), sentences[i]), 0);
+        start += static_cast<long>(sentences[i].size()) + 2;
+    }
     TextBuffers.ReDim(6);
     TextBuffers[1] = working;
     SelectionPos = 1;
 
-    SentenceIndex = 0;
-    Prepare_Sentence();
-    EXPECT_EQ(SelectionPos, 1);
-    EXPECT_EQ(Form1.Text1[0].SelStart, 0);
-
-    SentenceIndex = 1;
-    Prepare_Sentence();
-    EXPECT_EQ(SelectionPos, 18);
-    EXPECT_EQ(Form1.Text1[0].SelStart, 18);
-    EXPECT_EQ(Form1.Text1[0].SelLength, 0);
-
-    SentenceIndex = 2;
-    Prepare_Sentence();
-    EXPECT_EQ(SelectionPos, 18);
-    EXPECT_EQ(Form1.Text1[0].SelStart, 18);
+    struct Step {
+        long sentence;
+        long caret;            // SelectionPos afterwards, 1-based
+        const char32_t* word;  // the word the caret stands at
+    };
+    const Step steps[] = {
+        {0, 1, U"Kissa"}, {1, 18, U"Koira"}, {2, 35, U"Kissa"}, {3, 35, U"Kissa"}, {1, 35, U"Kissa"},
+    };
+    for (const Step& step : steps) {
+        SentenceIndex = step.sentence;
+        SourceSentences[step.sentence] = sentences[step.sentence];
+        Prepare_Sentence();
+        EXPECT_EQ(SelectionPos, step.caret) << "sentence " << step.sentence;
+        // The pane's caret stays where it was until the first move.
+        EXPECT_EQ(Form1.Text1[0].SelStart, step.caret == 1 ? 0 : step.caret) << "sentence " << step.sentence;
+        EXPECT_EQ(Form1.Text1[0].SelLength, 0);
+        EXPECT_EQ(To_Utf8(working.substr(static_cast<size_t>(SelectionPos - 1), 5)), To_Utf8(step.word));
+    }
 }
 
 // A sentence longer than the slots hold keeps the pieces that fit and never

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "runtime/text.h"
 
 namespace quorva {
@@ -109,6 +111,34 @@ TEST(TextConversion, Windows1252WholeRangeRoundTrips) {
     EXPECT_EQ(To_Cp1252(U"a\u4E2Db"), "a?b");  // no Windows-1252 code: "?"
     EXPECT_EQ(Asc(U"\u4E2D"), 63);
     EXPECT_EQ(Chr(300), U"");
+}
+
+// Rewriting in place gives what Replace gives: random texts, replacements
+// shorter, as long and longer than what they replace, and a sought text or a
+// replacement that is a piece of the text itself.
+TEST(TextRewrite, ReplaceInPlaceAgreesWithReplace) {
+    std::mt19937 random(3);
+    const Text alphabet = U"ab .";
+    auto random_text = [&](size_t most) {
+        Text t;
+        for (size_t n = random() % (most + 1); n > 0; --n)
+            t += alphabet[random() % alphabet.size()];
+        return t;
+    };
+    for (int round = 0; round < 50000; ++round) {
+        const Text original = random_text(30);
+        const Text find = random_text(3);
+        const Text with = random_text(4);
+        Text rewritten = original;
+        Replace_In_Place(rewritten, find, with);
+        ASSERT_EQ(rewritten, Replace(original, find, with))
+            << To_Utf8(original) << "|" << To_Utf8(find) << "|" << To_Utf8(with);
+        if (original.size() >= 4) {
+            Text own = original;
+            Replace_In_Place(own, TextView(own).substr(1, 2), TextView(own).substr(0, 1));
+            ASSERT_EQ(own, Replace(original, original.substr(1, 2), original.substr(0, 1))) << To_Utf8(original);
+        }
+    }
 }
 
 TEST(TextConversion, Utf8RoundTripAndInvalidInputIsReplaced) {

@@ -57,9 +57,9 @@ bool Fixed_Words_And_Skips() {
 // verb was found.
 bool Irregular_Verb() {
     long& tense = EnStage1.IrregularVerbTense;
-    if (Contains(IrregularVerbs, U"#" + Word() + U",")) Find_Irregular_Verb(tense);
+    if (Irregular_Past_At(Word()) > 0) Find_Irregular_Verb(tense);
     // The first search may have put the base form in place of the word.
-    if (Contains(IrregularVerbs, U"," + Word() + U"%")) Find_Irregular_Verb(tense);
+    if (Irregular_Participle_At(Word()) > 0) Find_Irregular_Verb(tense);
     if (tense > 0 && Class_Lookup(U":3")) {
         Tense = tense;
         return true;

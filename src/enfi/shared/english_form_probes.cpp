@@ -99,11 +99,11 @@ void Try_English_Past_Form() {
 
     // Irregular verbs, "*base#past,participle%": a form that is both counts
     // as the simple past.
-    long found = InStr(IrregularVerbs, U"#" + word + U",");
+    long found = Irregular_Past_At(word);
     if (found > 0) {
         Tense = 1;
     } else {
-        found = InStr(IrregularVerbs, U"," + word + U"%");
+        found = Irregular_Participle_At(word);
         if (found == 0) return;
         Tense = 2;
     }

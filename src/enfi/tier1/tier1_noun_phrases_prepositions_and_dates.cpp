@@ -210,7 +210,7 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     // A simple past written like its irregular past participle is taken as the
     // participle.
     if (WordClass == 3 && Tense == 1) {
-        if (InStr(IrregularVerbs, U"," + SourceWord + U"%") > 0) Tense = 2;
+        if (Irregular_Participle_At(SourceWord) > 0) Tense = 2;
     }
 
     // "them" after a verb phrase: "heitä".

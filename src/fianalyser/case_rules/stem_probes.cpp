@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
@@ -28,11 +29,7 @@ constexpr Window kNounWindows[] = {{0, -1}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 
 // a lookup.
 bool Candidate_Exists(const Text& candidate) {
     if (In_User_Database(candidate)) return true;
-    static thread_local Text key;
-    key.assign(U"\n");
-    key.append(candidate);
-    key.push_back(U';');
-    return IndexBlock[1].find(key) != Text::npos;
+    return Find_Headword_Line(IndexBlock[1], candidate) > 0;
 }
 
 // Cuts `cut` letters off W and appends `ending`. False (W unchanged) when the

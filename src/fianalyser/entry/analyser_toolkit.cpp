@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dictionary/lookup.h"
+#include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -42,16 +43,10 @@ TextView Tail(long n) {
     return w.substr(w.size() - static_cast<size_t>(n));
 }
 
-// The tail framed by blanks (or with a blank before only) in a list: every
-// blank of the list is a possible start. Runs for every rule of every stage,
-// so it compares in place without building " " & tail & " ".
+// The tail framed by blanks in a list. Runs for every rule of every stage, so
+// it is tested in place without building " " & tail & " ".
 bool Framed_In(TextView word, TextView list) {
-    const size_t length = word.size();
-    for (size_t at = 0; at + length + 1 < list.size(); ++at) {
-        if (list[at] != U' ' || list[at + length + 1] != U' ') continue;
-        if (list.compare(at + 1, length, word) == 0) return true;
-    }
-    return false;
+    return Find_Framed(list, word, U' ');
 }
 
 bool Tail_In(long n, TextView list) {

@@ -8,7 +8,11 @@
 namespace quorva {
 
 bool Is_Seen_Noun(TextView word) {
-    return Contains(U" " + SeenNouns, U" " + Text(word) + U" ");
+    // A blank before the first noun: the first counts like every other.
+    if (word.empty() || word.find(U' ') != TextView::npos)
+        return Contains(U" " + SeenNouns, U" " + Text(word) + U" ");
+    return In_Framed_List(SeenNouns, word) ||
+           (Starts_With(SeenNouns, word) && SeenNouns.size() > word.size() && SeenNouns[word.size()] == U' ');
 }
 
 void Choose_Noun_Article(Text& noun) {
