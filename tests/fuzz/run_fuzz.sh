@@ -24,7 +24,8 @@ if ! clang++ -fsanitize=fuzzer "$probe" -o "$BUILD/libfuzzer_probe" >/dev/null 2
   exit 77
 fi
 cmake -S "$SRC/tests/fuzz/fuzzer" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Fuzz >/dev/null
-if ! cmake --build "$BUILD" >"$BUILD/build.log" 2>&1; then
+# Two jobs: the run shares the machine with the rest of the test command.
+if ! cmake --build "$BUILD" -j "${FUZZ_BUILD_JOBS:-2}" >"$BUILD/build.log" 2>&1; then
   grep -E "error|FAILED" "$BUILD/build.log" | head -40
   exit 1
 fi
