@@ -1,6 +1,7 @@
 // Tier-2 word-sense fixes, passive and genitive pronouns, case prepositions
 // kept waiting, possessor chains, the code clean-up, and the last rules of
 // the tier: auxiliaries, modals, -maton adjectives and hyphenated names.
+#include "enfi/tier2/enfi_tier2.h"
 #include "sentence/lookup_state.h"
 #include "tail_fixture.h"
 
@@ -390,6 +391,26 @@ TEST_F(Tier2TailTest, AuxiliariesModalsAndHyphenatedWords) {
                    .target_out = U"x| |Rolls-Royce-auto",
                    .codes_out = U"01"},
               });
+}
+
+}  // namespace
+}  // namespace quorva::tier2_test
+
+namespace quorva::tier2_test {
+namespace {
+
+TEST_F(Tier2TailTest, TheTierRunsItsLastBlocksBeforeTier3) {
+    // A function word after a name and an auxiliary passes every rule: the
+    // clean-up on the way turns the name's code into a noun's, and tier 3
+    // appends the word's own.
+    Lay({.source = U"John| |is| |qa",
+         .source_index = 5,
+         .target = U"John| |is| |qzx",
+         .codes = U"0295",
+         .word = {.cls = 8}});
+    EnFi_Tier_2();
+    EXPECT_EQ(ClassCodes, U"019508");
+    EXPECT_EQ(Target_Slots(), U"John| |is| |qzx");
 }
 
 }  // namespace
