@@ -18,8 +18,8 @@ long AuxiliaryCodePos = 0;
 
 namespace {
 
-// The blocks in their order of priority. Blocks of further rules go at the
-// end of this list, after the possessive suffixes and before tier 3.
+// The blocks in their order of priority; a word that none of them ends
+// goes on to tier 3.
 constexpr bool (*kTier2Blocks[])() = {
     Tier2_Duplicates_Titles_And_First_Words,
     Tier2_Numbers_Noun_Phrase_Joins_And_Coordination,
@@ -33,6 +33,19 @@ constexpr bool (*kTier2Blocks[])() = {
     Tier2_Postposition_Phrases_Objects_And_Relatives,
     Tier2_Initial_Verbs_Inen_Forms_And_Possessive_Hand_Offs,
     Tier2_Possessive_Suffixes_And_Adjective_Phrases,
+    Tier2_Plural_First_Words_Participles_And_Coordination,
+    Tier2_Clause_Openers_Pasts_And_Postposition_Phrases,
+    Tier2_Neutral_Slots_Pronoun_Subjects_And_Names,
+    Tier2_Of_Chains_Adjective_And_Plural_Forms,
+    Tier2_Genitive_S_Verb_Pasts_And_Postpositions,
+    Tier2_Possession_Perfects_Participles_And_Plural_Subjects,
+    Tier2_Coordination_Miseksi_Essive_And_Plurals,
+    Tier2_Word_Order_Tense_And_Have_Phrases,
+    Tier2_Past_Forms_Objects_And_Genitive_Joins,
+    Tier2_Word_Sense_Fixes,
+    Tier2_Passive_And_Genitive_Pronouns_And_Senses,
+    Tier2_Case_Prepositions_Possessor_Chains_And_Clean_Up,
+    Tier2_Auxiliaries_Modals_And_Hyphenated_Words,
 };
 
 }  // namespace

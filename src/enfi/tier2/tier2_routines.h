@@ -25,6 +25,27 @@ void Subject_To_Genitive_Pronoun(long index);
 // caller's report, which the routine leaves alone.
 void Make_Genitive_Possessive(long& flag);
 
+// Word-sense and class fixes tried once for a word at the start of the
+// of-chain rules: military senses, postposition classes, Finnish forms of
+// "be" back to English auxiliaries, genitive, plural and number marks. It
+// never ends the word.
+void Fix_Word_Senses();
+// 1 once any word of the program's run had a military headword; it then
+// stays 1 for later sentences and translations.
+extern long MilitaryContext;
+// Forgets the military context (a new run of the program; tests).
+void Reset_Military_Context();
+
+// Target slot `index` becomes its form `slot` by a declension in `mode`;
+// the slot keeps its text when the form cannot be built.
+void Inflect_Target_Word(long mode, long index, long slot);
+// The current word joins the previous slot after a blank, the previous
+// word's code goes, and the joined slot becomes the current word.
+void Join_To_Previous_Word();
+// A -minen noun after "in", "on", "at", "from", "to" or "for" takes the
+// case of the preposition, which empties and turns neutral.
+void Make_Minen_Case();
+
 // The passive past of a verb ending table (slot 6) as the present passive is
 // built on it: where the past doubles the "t" ("puhuttiin") the present has
 // one ("puhutaan"), so "-ttiin" becomes "-tiin"; other forms stay.

@@ -42,12 +42,14 @@ TEST_F(Tier2Test, EntryRecordsTheCodePositionsOnTheGrid) {
 }
 
 TEST_F(Tier2Test, AWordThatNoRuleEndsGetsItsCodeFromTier3) {
-    Lay_Neutral_Word(U"a| |b", U"0101");
+    // After an auxiliary, so that no rule settles the function word before
+    // tier 3 (before any clause code one does).
+    Lay_Neutral_Word(U"a| |b", U"0195");
     // The flag is tested after the conjugation only: a value left from an
     // earlier word does not end a word of another class.
     RuleFired = 1;
     EnFi_Tier_2();
-    EXPECT_EQ(ClassCodes, U"010108");
+    EXPECT_EQ(ClassCodes, U"019508");
     EXPECT_EQ(Target_Slots(), U"a| |b| |qzx");
 }
 
