@@ -3,6 +3,8 @@
 // in mind, date words capitalised, the shared "to be" rules run on the
 // previous word, "has"/"have" tidied and a negated "on" made "does not have";
 // last, the side rules of the stage.
+#include <algorithm>
+
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra.h"
@@ -22,7 +24,8 @@ void Join_And_Go_On() {
 
 // Runs the "to be" rules on the previous word. When they join that word into
 // the slot before it, the current word and its separator move down with it,
-// so the current word is neither lost nor left behind a stale copy.
+// so the current word is neither lost nor left behind a stale copy, and the
+// trail ends with the code of the joined slot.
 void To_Be_Rules_On_Previous_Word() {
     const long saved = TargetIndex;
     TargetIndex -= 2;
@@ -33,6 +36,8 @@ void To_Be_Rules_On_Previous_Word() {
         const Text word = TargetWords[saved];
         T(1) = separator;
         T(2) = word;
+        if (Len(ClassCodes) > TargetIndex + 1)
+            ClassCodes.resize(static_cast<size_t>(std::max(0L, TargetIndex + 1)));
     }
     TargetIndex += 2;
 }

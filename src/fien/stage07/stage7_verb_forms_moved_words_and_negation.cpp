@@ -103,13 +103,15 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         return Complete(U"03");
     }
     // "sitä" before punctuation: "it" is dropped. At the first word there is
-    // no slot to step back to, so the word is emptied where it stands.
+    // no slot to step back to, so the word is emptied where it stands and its
+    // slot keeps a neutral code.
     if (T(0) == U"it" && S(0) == U"sitä" && S(1) != U" ") {
-        if (TargetIndex > 2)
+        if (TargetIndex > 2) {
             TargetIndex -= 2;
-        else
-            T(0).clear();
-        return true;
+            return true;
+        }
+        T(0).clear();
+        return Complete(U"88");
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 &&
         PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
