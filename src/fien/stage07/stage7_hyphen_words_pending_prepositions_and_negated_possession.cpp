@@ -93,7 +93,13 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     if (Ends_With(T(0), U" have") && v.Pos > 0 && S(0) == U"on")
         return Negated_Possession(v, U" have", U" do not have");
 
+    // The side rules report through the flag only a word they completed
+    // themselves; what an earlier call left in it is kept apart.
+    const long fired_before = RuleFired;
+    RuleFired = 0;
     FiEn_Stage_7_Extra();
+    if (RuleFired > 0) return true;
+    RuleFired = fired_before;
     return false;
 }
 
