@@ -208,6 +208,17 @@ TEST_F(Stage7Test, SideRulesNegatedPerfectsDeterminersAndSenses) {
                  PendingWord = U"of";
              },
              true, U"Finnish food", U"", 3, nullptr},
+            {"a to-be rule that completes the word ends the list and reports it", U"talossa| |Helsingissä", 3,
+             U"house| |in Helsinki", U"01", U"",
+             [](Stage7_Values&) {
+                 WordClass = 9;
+                 PrevPendingWord = U"in";
+             },
+             true, U"house| |in Helsinki", U"0101", 3,
+             [](const Stage7_Values&) {
+                 EXPECT_EQ(RuleFired, 1);
+                 EXPECT_EQ(Tag_Of(3), "pr");
+             }},
             {"to all takes its code and ends the list", U"kaikille", 1, U"to all", U"", U"",
              [](Stage7_Values&) { WordClass = 5; }, true, U"to all", U"05", 1,
              [](const Stage7_Values&) { EXPECT_EQ(Tag_Of(1), "pr"); }},
