@@ -1,0 +1,106 @@
+// Stage 7: merges at the start of the sentence, the shared verb-group rules
+// after a noun-verb-noun trail, participles ending in " by", "around",
+// phrases led by a case preposition, the first word as a noun; verb and noun
+// forms repaired ("be " dropped after an auxiliary, "when" before a past);
+// "would be" marked for a later perfect; possessives that agree with a
+// female subject; a doubled "to be", "to" before a verb, names joined.
+#include "dictionary/lookup.h"
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
+    // The second word of the sentence goes before a first word tagged with
+    // its preposition.
+    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        Merge_Back(2, T(0) + U" " + T(-2));
+        ClassCodes = U"88";
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        if (WordClass == 2) WordClass = 1;
+        if (Tag(-4, 4) == U"prpp") Apply_Verb_Group_Rules(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0)
+        return Complete_Tagged(U"03", U"pp");
+    if (TargetIndex > 2 && T(0) == U"around" && Gen(-2) == 0) return Complete(U"88");
+    // A function-word phrase led by a case preposition is a noun phrase.
+    v.Pos = InStr(T(0), U" ");
+    if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
+        Occurs(U" " + Left(T(0), v.Pos), CasePrepositions) && !CodesEnd(U"01"))
+        return Complete_Tagged(U"01", U"pr");
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty()) {
+        if (Plural > 0) Make_Plural_Form();
+        if (Gen(0) > 0) Set_Tag_At(1, U"g1");
+        ClassCodes = U"01";
+        return true;
+    }
+
+    if (CodesEnd(U"95") && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        Remove_Words(T(0), U"be ");
+        Set_Code(-2, U"88");
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"01") && T(0) == U"support" && SourceToken == U"tukea" && WordClass == 3 &&
+        Tag(-2) == U"g1")
+        WordClass = 2;
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when" && Tag(-2) == U"g1") {
+        T(-2) = U"when " + T(-2);
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    if (TargetIndex > 2 && Numeric_Value(T(0)) > 0 && T(-2) == U"at") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    // An -ing form of a -minen noun in the elative goes before the word before.
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
+        Ends_In(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
+        T(-2) = T(0) + U" " + T(-2);
+        Set_Code(0, U"88");
+        TargetIndex -= 2;
+        return true;
+    }
+
+    // "would be" is marked so that a later perfect makes it "would have".
+    if (!Has_Code(U"78") && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be")
+        return Complete(U"97");
+    if (PossessivePronoun == U"her") {
+        if (PendingWord == U"his") PendingWord = U"her";
+        if (T(0) == U"its") T(0) = U"her";
+        if (T(0) == U"his") T(0) = U"her";
+    }
+
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to be") T(-2).clear();
+    if (WordClass == 3 && PendingWord == U"to") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"iin") && PendingWord.empty())
+        PendingWord = U"was";
+    if (CodesEnd(U"01") && T(0) == U"action" && S(0) == U"toimi" && Gen(-2) == 0) {
+        T(0) = U"function";
+        WordClass = 3;
+        Tense = 1;
+    }
+    // A capitalised word and the noun after it are one name.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(T(-2)) &&
+        !Ends_With(T(-2), U"'s") && !Contains(T(-2), U"'s")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && Tag(-2) == U"g1")
+        Set_Code(-2, U"88");
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,127 @@
+// Side rules of stage 7, fifth block: negated perfects ("has not", "have
+// not") and "had", possessive determiners, a possessive phrase joined with an
+// -aisen or -aista form, a genitive agent phrase, neutral codes of the word
+// before, preposition phrases handed to the "to be" rules, and word senses
+// that depend on letter case or neighbours.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/stage07/stage7_extra_blocks.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+namespace {
+
+// A Finnish surname that is also a form of the adjective for "thin"; the
+// dictionary leaves it as it is, in lower case.
+constexpr TextView kThinSurname = U"laihia";
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+// The first character is a letter that upper-casing changes: a digit, a
+// sign or the empty text is no small letter here.
+bool Begins_With_Small_Letter(TextView s) {
+    return !s.empty() && UCase_Char(s[0]) != s[0];
+}
+
+void Join_Into_Previous_Slot() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    Drop_Code_Chars(2);
+}
+
+}  // namespace
+
+bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v) {
+    if (T(0) == kThinSurname && Starts_With(S(0), U"l")) {
+        T(0) = U"thin";
+        WordClass = 5;
+    }
+    if (T(0) == U"affect" && WordClass == 3 && S(1) == U" " && Tense == 0 && PendingWord.empty() &&
+        Ends_In(S(2), 3, U" van vän ")) {
+        WordClass = 8;
+        T(0) = U"seem";
+    }
+    if (T(0) == U"in the background" && S(1) == U" " && Len(S(2)) >= 3 &&
+        Mid(S(2), Len(S(2)) - 2, 2) == U"ss")
+        WordClass = 8;
+    if (InList(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0) WordClass = 98;
+    // A perfect after a negation: "has not" after "ei", else "have not".
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
+        T(-2) = S(-2) == U"ei" ? U"has not" : U"have not";
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0 && Gen(-2) > 0 &&
+        Begins_With_Small_Letter(S(-2)))
+        Set_Code(-2, U"88");
+    v.BlankPos = InStr(T(0), U" ");
+    if (PendingWord.empty() && v.BlankPos > 0 && WordClass == 9 &&
+        Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions)) {
+        // A "to be" rule that completes the word ends the list and the word.
+        Apply_To_Be_Rules();
+        if (RuleFired > 0) return true;
+    }
+    if (Ends_In(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 && T(-2) == U"was")
+        T(-2) = U"had";
+    // A possessive phrase and an -aisen form: one slot.
+    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, kPossessives) &&
+        Ends_In(S(-2), 5, U" aisen äisen ")) {
+        Join_Into_Previous_Slot();
+        Gen(0) = 0;
+    }
+    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && WordClass < 3 &&
+        InList(PrevPendingWord, kPossessives)) {
+        Set_Tag(-2, U"  ");
+        PrevPendingWord.clear();
+    }
+    if (S(0) == U"eli" && SourceIndex > 3 && Capital_Proof(S(-2))) {
+        T(0) = U"live";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (T(0) == U"red-throated diver" && Capital_Proof(S(0))) T(0) = U"Kaakkuri";
+    if (CodesEnd(U"78") && S(1) != U" " && WordClass != 3) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 5, U" aista äistä ")) {
+        Join_Into_Previous_Slot();
+        return true;
+    }
+    // A genitive agent phrase: genitive, participle ("by" dropped) and noun.
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp") {
+        if (Ends_With(T(-2), U" by")) Remove_Words(T(-2), U" by");
+        Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(4);
+        Gen(0) = 1;
+        Blank_Tags(0, 4);
+        return true;
+    }
+    if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
+    if (LCase(T(0)) == U"too" && S(0) == U"liian") WordClass = 5;
+    if (LCase(T(0)) == U"get" && S(0) == U"hae") {
+        Plural = 1;
+        Make_Plural_Form();
+        WordClass = 8;
+    }
+    if (T(0) == U"compete" && S(0) == U"Kilpailevat") {
+        T(0) = U"competing";
+        WordClass = 5;
+    }
+    if (T(0) == U"right" && TargetIndex == 1) {
+        T(0) = U"court";
+        WordClass = 1;
+    }
+    if (T(0) == U"tell" && WordClass == 8) WordClass = 3;
+    if (T(0) == U"to all") {
+        WordClass = 5;
+        Append_Code(U"05");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (T(0) == U"child" && S(0) == U"lasta") {
+        WordClass = 1;
+        Plural = 1;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,141 @@
+// Side rules of stage 7, second block: "is"/"are" of an earlier slot made
+// perfect auxiliaries, "has"/"have" put before a bare participle, a negated
+// "been", "the" after partitives, "of" after ordinals, words joined after
+// "former", a present participle or a spaced dash, quoted words, titles,
+// a name in the genitive at the start, and a few senses.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/stage07/stage7_extra_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+namespace {
+
+// Ordinals and fractions after which "from" is "of". Whole words only; the
+// ordinal is accepted in its right spelling beside the misspelt one.
+constexpr TextView kOrdinalsAndFractions =
+    U" quarter half first second third fourth fifth sixth seventh eigth eighth ninth tenth ";
+
+void Join_Into_Previous_Slot() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    Drop_Code_Chars(2);
+}
+
+// The pronoun subject that a -nsa/-nsä form with an -ing word speaks of.
+void Subject_From_Possessive() {
+    if (PossessivePronoun == U"their") PendingWord = U"they are";
+    if (PossessivePronoun == U"his") PendingWord = U"he is";
+    if (PossessivePronoun == U"her") PendingWord = U"she is";
+    if (PossessivePronoun == U"its") PendingWord = U"it is";
+}
+
+}  // namespace
+
+bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&) {
+    // "is" and "are" before a past participle become "has" and "have".
+    if (Tense == 2 && TargetIndex > 2 && WordClass == 3) {
+        if (Ends_With(T(-2), U" is")) Replace_Words(T(-2), U" is", U" has");
+        if (Ends_With(T(-2), U" are")) Replace_Words(T(-2), U" are", U" have");
+        if (Contains(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
+        if (Contains(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
+    }
+    if (Tense == 2 && TargetIndex > 4 && WordClass == 3) {
+        if (Contains(T(-4), U" is ")) Replace_All(T(-4), U" is ", U" has ");
+        if (Contains(T(-4), U" are ")) Replace_All(T(-4), U" are ", U" have ");
+    }
+    if (CodeAt(1) == U"95" && WordClass == 3 && Tense == 2 && LCase(TargetWords[1]) == U"is")
+        TargetWords[1] = U"has";
+    if (CodesEnd(U"88") && Ends_With(T(-2), U"ing")) {
+        for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
+            if (Starts_With(T(-2), auxiliary)) Set_Code(-2, U"03");
+    }
+    if (CodesEnd(U"0305") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(-2), U" "))
+        T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"0305") && WordClass < 2 && Ends_In(S(0), 2, U" ta tä ") && !Contains(T(-2), U" "))
+        T(-2) = U"the " + T(-2);
+    // A bare past participle after a noun: "has"/"have" in its slot, the
+    // participle in a slot of its own after it.
+    if (CodesEnd(U"01") && !Has_Code(U"95") && WordClass == 3 && Tense == 2 &&
+        Ends_In(S(0), 2, U" ut yt et ")) {
+        const Text participle = T(0);
+        T(0) = PrevPlural == 0 ? U"has" : U"have";
+        Append_Code(U"95");
+        Split_Off(participle);
+    }
+    const long negation = First_Code_Pos(U"78");
+    if (T(0) == U"been" && negation > 0) {
+        T(0) = U"has not been";
+        Neutralise_Slot(negation);
+    }
+    // A preposition phrase of class 9 goes to the "to be" rules.
+    if (WordClass == 9 && TargetIndex > 2 && Contains(T(0), U" ")) {
+        const long blank = InStr(T(0), U" ");
+        // A "to be" rule that completes the word ends the list and the word.
+        if (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with ")) {
+            Apply_To_Be_Rules();
+            if (RuleFired > 0) return true;
+        }
+    }
+    // "from" after an ordinal or a fraction is "of"; an emptied slot is none.
+    if (PendingWord == U"from" && TargetIndex > 2 && InList(LCase(T(-2)), kOrdinalsAndFractions))
+        PendingWord = U"of";
+    if (TargetIndex > 2 && PrevPlural > 0 && T(-2) == U"increases" && S(-2) == U"lisää") T(-2) = U"more";
+    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -") Join_Into_Previous_Slot();
+    // A quoted word before a postposition keeps its quotes in its own slot.
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 81 && Trim(T(-1)) == U"\"" &&
+        Trim(T(-3)) == U"\"") {
+        T(-2) = U"\"" + T(-2) + U"\"";
+        T(-1) = U" ";
+        T(-3) = U" ";
+    }
+    if (T(0) == U"intend" && S(0) == U"aio") WordClass = 3;
+    if (Ends_With(S(0), U"ministeri") && S(1) == U" " && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (S(1) != U" " && Ends_With(T(0), U" for")) T(0) = Left(T(0), Len(T(0)) - 4);
+    // A name carried over in the genitive at the start of the sentence loses
+    // its ending once: "-in" or else "-n".
+    if (TargetIndex == 1 && T(0) == S(0) && WordClass != 2) {
+        if (Ends_With(T(0), U"in")) {
+            T(0) = Left(T(0), Len(T(0)) - 2);
+            Gen(0) = 1;
+            WordClass = 2;
+        } else if (Ends_With(T(0), U"n")) {
+            T(0) = Left(T(0), Len(T(0)) - 1);
+            Gen(0) = 1;
+            WordClass = 2;
+        }
+    }
+    if (WordClass == 5 && !PendingWord.empty() && Ends_In(S(0), 3, U" nsa nsä ") && Ends_With(T(0), U"ing")) {
+        Subject_From_Possessive();
+        T(0) = PendingWord + U" " + T(0);
+        WordClass = 8;
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
+        T(-2) == U"ends" && S(-2) == U"loput")
+        T(-2) = U"rest of the";
+    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"former") Join_Into_Previous_Slot();
+    if (CodesEnd(U"0305") && !PendingWord.empty() && WordClass < 3 && Ends_In(PrevHeadword, 3, U" ava ävä "))
+        Join_Into_Previous_Slot();
+    if (CodesEnd(U"01") && S(0) == U"purkua" && Gen(-2) > 0) {
+        T(0) = U"easing";
+        WordClass = 2;
+    }
+    if (Tense == 2 && TargetIndex > 2 && WordClass == 3) {
+        if (Starts_With(T(-2), U"do ")) Replace_Words(T(-2), U"do ", U"have ");
+        if (Starts_With(T(-2), U"does ")) Replace_Words(T(-2), U"does ", U"has ");
+    }
+    // An infinitive after "can" is complete as it stands.
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && DeferredVerb.empty() &&
+        Starts_With(T(-2), U"can ")) {
+        Append_Code(U"03");
+        return true;
+    }
+    if (Ends_With(T(0), U" for") && S(1) != U" ") Remove_Words(T(0), U" for");
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,177 @@
+// Side rules of stage 7, last block: the number and gender of English
+// pronouns by the possessor, Finnish words that stay names, a held-back verb
+// placed after a personal pronoun, word senses fixed by the source word,
+// "is" after a plural subject, and last a possessive determiner split off
+// the word into the waiting word.
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/stage07/stage7_extra_blocks.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+namespace {
+
+// Finnish common words that are also names; when the source writes them as
+// names they stay as they are.
+constexpr TextView kLarkSurname = U"Kiuru";
+constexpr TextView kFieldSurname = U"Pelto";
+constexpr TextView kFieldGenitiveGivenName = U"Alan";
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+// The last word of the sentence is taken into the current word: the
+// sentence ends earlier, and its final mark moves to the new end so that
+// it is kept.
+void End_Sentence_Before_Last_Word() {
+    const Text final_mark = SourceWords[SourceCount];
+    SourceCount -= 2;
+    if (Trim(SourceWords[SourceCount]).empty()) SourceCount -= 1;
+    const long mark_slot = SourceCount % 2 == 0 ? SourceCount : SourceCount + 1;
+    if (!Trim(final_mark).empty()) SourceWords[mark_slot] = final_mark;
+}
+
+}  // namespace
+
+bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals& v) {
+    if (T(0) == U"he" && S(0) == U"he") T(0) = U"they";
+    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
+    if (T(0) == U"she" && PossessivePronoun == U"his") T(0) = U"he";
+    if (Ends_With(T(0), U" needle")) Replace_Words(T(0), U" needle", U" spike");
+    if (T(0) == U"drive" && S(0) == U"Aja" && TargetIndex > 2) {
+        T(0) = U"Aja";
+        WordClass = 2;
+    }
+    if (T(0) == U"concern" && S(0) == U"huolia" && PrevWordClass == 5) {
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (T(0) == U"in the traffic accident" && Starts_With(S(0), U"K")) {
+        T(0) = U"Kolari";
+        PendingWord = U"in";
+        WordClass = 2;
+    }
+    if (T(0) == U"Strike" && Starts_With(S(0), U"I") && TargetIndex > 2) T(0) = U"Isku";
+    if (T(0) == U"lark" && Capital_Proof(S(0))) T(0) = Text(kLarkSurname);
+    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (T(0) == U"belongs") {
+        T(0) = U"involve";
+        Plural = 1;
+        WordClass = 3;
+    }
+    if (!DeferredVerb.empty() && WordClass == 29) {
+        T(0) = T(0) + U" " + DeferredVerb;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+        WordClass = 8;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && S(-2) == U"Rauha") T(-2) = U"Rauha";
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
+        Ends_With(T(-2), U" residents"))
+        Remove_Words(T(-2), U" residents");
+    if (CodesEnd(U"01") && S(0) == U"sinkoa" && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+        T(0) = U"rocket propelled gun";
+        WordClass = 1;
+    }
+    if (S(0) == U"jätti") {
+        T(0) = U"leave";
+        Tense = 1;
+        WordClass = 3;
+    }
+    if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"their")
+        Replace_Words(PendingWord, U" his", U" their");
+    if (Starts_With(T(0), U"were ")) PossessivePronoun = U"their";
+    if (T(0) == U"it" && SourceWords[SourceCount - 1] == U"oli") {
+        T(0) = U"it was";
+        WordClass = 8;
+        SourceWords[SourceCount - 1].clear();
+    }
+    if (T(0) == U"trade" && S(0) == kFieldGenitiveGivenName && Capital_Proof(S(2))) {
+        T(0) = S(0);
+        Gen(0) = 0;
+    }
+    if (T(0) == U"person" && S(0) == U"hengen") {
+        WordClass = 2;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"plunged") {
+        T(0) = U"plunge";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (T(0) == U"fires" && S(0) == U"palojen") {
+        T(0) = U"fire";
+        WordClass = 1;
+        Plural = 1;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"for long") {
+        T(0) = U"long";
+        WordClass = 5;
+        PendingWord = U"for";
+    }
+    // "take ... vastaan" at the end of the sentence: "accept", and the last
+    // word is taken in.
+    if (T(0) == U"take" && SourceWords[SourceCount - 1] == U"vastaan") {
+        T(0) = U"accept";
+        End_Sentence_Before_Last_Word();
+    }
+    if (T(0) == U"park" && Starts_With(S(0), U"P")) T(0) = U"Puisto";
+    if (T(0) == U"valtaako") {
+        T(0) = U"does";
+        DeferredVerb = U"overpower";
+        WordClass = 8;
+    }
+    if (T(0) == U"person and van") T(0) = U"private car and van";
+    if (T(0) == U"take" && S(4) == U"huomioon") {
+        S(4).clear();
+        T(0) = U"take notice of";
+    }
+    if (T(0) == U"take" && SourceWords[SourceCount - 1] == U"huomioon") {
+        SourceWords[SourceCount - 1].clear();
+        T(0) = U"take into account";
+    }
+    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"is ") && PrevPlural > 0)
+        Replace_Words(T(0), U"is ", U"are ");
+    if (Gen(0) > 1) {
+        Gen(0) = 1;
+        WordClass = 2;
+    }
+    if (Ends_With(S(0), U"koneen") && PendingWord == U"to") {
+        PendingWord.clear();
+        Gen(0) = 1;
+    }
+    if (T(0) == U"regret" && S(0) == U"katua" && PrevWordClass == 3) {
+        T(0) = U"street";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (T(0) == U"support" && S(0) == U"tukea" && PrevWordClass == 5) WordClass = 2;
+    if (T(0) == U"american" && LCase(SourceToken) == U"yhdysvaltain") Gen(0) = 1;
+    // "sitä" before "että": "it" is dropped and the word is done. At the
+    // first word there is no slot to step back to: the word is emptied where
+    // it stands with a neutral code. The list reports the completed word so
+    // that stage 7 ends it too.
+    if (T(0) == U"it" && S(0) == U"sitä" && S(2) == U"että") {
+        if (TargetIndex > 2) {
+            TargetIndex -= 2;
+        } else {
+            T(0).clear();
+            Append_Code(U"88");
+        }
+        RuleFired = 1;
+        return true;
+    }
+    if (T(0) == U"field" && SourceToken == kFieldSurname) T(0) = SourceToken;
+    if (T(0) == U"pondweed" && SourceToken == U"Vita") T(0) = U"Vita";
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") Replace_Words(T(0), U" him", U" her");
+    // A possessive determiner leading a function-word phrase waits for the noun.
+    v.BlankPos = InStr(T(0), U" ");
+    if (WordClass == 9 && v.BlankPos > 0 && Occurs(U" " + Left(T(0), v.BlankPos), kPossessives)) {
+        PendingWord = Left(T(0), v.BlankPos - 1);
+        T(0) = Right(T(0), Len(T(0)) - v.BlankPos);
+        WordClass = 1;
+    }
+    return true;
+}
+
+}  // namespace quorva

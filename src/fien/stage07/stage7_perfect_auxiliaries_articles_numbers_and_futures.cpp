@@ -1,0 +1,175 @@
+// Stage 7: perfects built from auxiliaries already written ("has", "have",
+// "had", "has already" for "jo", "would have"), words joined and marked around
+// nouns and adjectives (postpositions, genitives, articles chosen again,
+// number tags), Finnish past forms, "will" futures, and word-sense fixes and
+// small marks.
+#include "dictionary/lookup.h"
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+// "-ing" phrases after "when" that take " for"; "queuing" is also accepted in
+// its two spellings beside the misspelt one that the dictionary may hold.
+constexpr TextView kWhenWaitingFor =
+    U"*when waiting*when queing*when queuing*when queueing*when running*when searching*";
+
+// The auxiliary in slot `pos` becomes its perfect: "has" ("has already" when
+// "jo" follows the verb; the "jo" is taken), "have", "had".
+void Perfect_From_Auxiliary(long pos) {
+    Text& auxiliary = Slot(pos);
+    for (const auto& [present, perfect] : {std::pair<TextView, TextView>{U"is", U"has"}, {U"are", U"have"}}) {
+        if (auxiliary != present) continue;
+        auxiliary = Text(perfect);
+        if (S(2) == U"jo") {
+            auxiliary += U" already";
+            S(2).clear();
+        }
+    }
+    if (InList(auxiliary, U" was were ")) auxiliary = U"had";
+}
+
+bool Will_Future() {
+    T(0) = U"will " + T(0);
+    return Complete(U"88");
+}
+
+}  // namespace
+
+bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
+    v.Pos = First_Code_Pos(U"95");
+    if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        Perfect_From_Auxiliary(v.Pos);
+        Set_Code_At(v.Pos, U"88");
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pp");
+    }
+    v.Pos = First_Code_Pos(U"97");
+    if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        Replace_Words(Slot(v.Pos), U" be", U" have");
+        Set_Code_At(v.Pos, U"88");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-2), U"do not"))
+        Replace_Words(T(-2), U"do not", U"have not");
+    // A postposition after a possessive phrase goes in front of it.
+    if (CodesEnd(U"9888") && WordClass == 81) {
+        Merge_Back(4, T(0) + U" " + T(-4) + U" " + T(-2));
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        return true;
+    }
+    // An adjective after a genitive: the waiting preposition and "the" in
+    // front. The joined slot is no genitive any more.
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0) {
+        Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
+        Gen(0) = 0;
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+        Gen(0) == 0) {
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pp");
+    }
+    // A lower-case genitive before a capitalised one gets its article again.
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(T(-2)) &&
+        Tag(-2) == U"g1") {
+        v.Count = 0;
+        if (Starts_With(T(-2), U"the ")) {
+            Remove_Words(T(-2), U"the ");
+            v.Count = 1;
+        }
+        if (v.Count > 0) {
+            long index = TargetIndex - 2;
+            Choose_Article(index, v.Article);
+            T(-2) = v.Article + U" " + T(-2);
+        }
+        Set_Code(-2, U"88");
+    }
+    if (Codes_Is(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
+        PrevPlural > 0) {
+        v.Count = 0;
+        if (Tag(-4, 4) == U"pr  " && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "))) v.Count = 1;
+        if (v.Count > 0) {
+            Set_Tag(-2, U"pp");
+            Set_Code(-2, U"03");
+        }
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceToken) && Gen(-2) > 0 &&
+        Lower_Proof(S(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"88") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+        if (Ends_In_Digit(T(0)) || InList(T(0), NumberWords)) Set_Tag(0, U"Nu");
+        return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" " && Tag(-2) == U"g1") {
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Code(0, U"05");
+        return true;
+    }
+
+    if (WordClass == 3 && (Ends_With(S(0), U"oi") || Ends_With(S(0), U"öi"))) Tense = 1;
+    // A present verb after a single noun at the start: a future with "will".
+    v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
+    if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        Ends_In(S(0), 3, U" vat vät "))
+        return Will_Future();
+    if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 &&
+        PendingWord.empty() && S(0) == Headword)
+        return Will_Future();
+
+    if (CodesEnd(U"05") && T(0) == U"function" && S(0) == U"toimia") {
+        T(0) = U"action";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"29") && WordClass == 3 && PendingWord.empty() && Tense == 0) Plural = 1;
+    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && LCase(TargetWords[1]) == U"do") T(-2) = U"does";
+    // An adjective before "- ja": " and" is taken into it.
+    if (WordClass == 5 && S(1) == U"- " && S(2) == U"ja") {
+        if (T(0) == U"outside") T(0) = U"foreign";
+        T(0) += U" and";
+        Consume(2);
+    }
+    if (T(0) == U"space" && Headword == U"tila" && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"condition";
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- ") {
+        T(-2) = T(-2) + U" " + T(0);
+        Restore_Word_Case();
+        TargetIndex -= 2;
+        Gen(0) = 1;
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
+        if (Gen(-2) == 0) WordClass = 8;
+        if (InList(T(0), kWhenWaitingFor, U'*') && WordClass == 81) T(0) += U" for";
+    }
+    if (CodesEnd(U"01") && PendingWord == U"after" && Gen(-2) > 0) {
+        T(-2) = U"after " + T(-2);
+        PendingWord.clear();
+    }
+    if (TargetIndex > 2 && Gen(-2) == 0 && InList(PendingWord, kPossessives)) Set_Tag(0, U"pr");
+    if (T(0) == U"driven by") return Complete_Tagged(U"03", U"pp");
+    if (Ends_In_Digit(S(0)) && S(2) == U"lasta") {
+        T(0) += U" children";
+        Consume(2);
+    }
+    if (S(2) == U"oleviin") Consume(2);
+    if (T(0) == U"it" && S(0) == U"SE") {
+        T(0) = U"Finnish record";
+        WordClass = 1;
+    }
+    if (CodesEnd(U"29") && !PendingPhrase.empty()) {
+        T(-2) = T(-2) + U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,185 @@
+// Stage 7: single translations and fixed phrases; classes of auxiliaries,
+// pronouns, possessive determiners, postpositions and number words; the
+// subject's possessive pronoun kept in step; a participle after "be " made an
+// adjective or "have been"; -va/-vä participles tagged and a noun,
+// participle and noun reordered with "which is"; words joined to the one
+// before ("to be" after a dash, a repeated preposition, "with" made "at").
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+namespace {
+
+// A fixed phrase that is complete as it stands, with its code and tag.
+struct Fixed_Phrase {
+    TextView text;
+    TextView code;
+    TextView tag;
+};
+
+constexpr Fixed_Phrase kCompletePhrases[] = {
+    {U"close to", U"88", U""},          {U"near", U"88", U""},
+    {U"made by", U"03", U"pp"},         {U"at all", U"88", U""},
+    {U"is searched for", U"03", U"pp"}, {U"has been made", U"03", U"pp"},
+};
+
+bool Complete_Fixed(TextView text) {
+    for (const auto& phrase : kCompletePhrases) {
+        if (phrase.text != text) continue;
+        Append_Code(phrase.code);
+        if (!phrase.tag.empty()) Set_Tag(0, phrase.tag);
+        return true;
+    }
+    return false;
+}
+
+// A plural form that the dictionary gave is its base form with the plural flag.
+void Base_Form_With_Plural(TextView base, long word_class) {
+    T(0) = Text(base);
+    WordClass = word_class;
+    Plural = 1;
+}
+
+// "to be" and the article of the word lead the previous slot after a dash.
+bool To_Be_After_Dash(Stage7_Values& v) {
+    Remove_Words(T(0), U"to be ");
+    v.Aux = U" ";
+    if (Starts_With(T(0), U"a ")) {
+        v.Aux = U"a";
+        Remove_Words(T(0), U"a ");
+    }
+    if (Starts_With(T(0), U"an ")) {
+        v.Aux = U"an";
+        Remove_Words(T(0), U"an ");
+    }
+    if (Starts_With(T(0), U"the ")) {
+        v.Aux = U"the";
+        Remove_Words(T(0), U"the ");
+    }
+    Merge_Back(2, U"to be " + v.Aux + U" " + T(-2) + U" " + T(0));
+    Set_Code(0, U"88");
+    return true;
+}
+
+}  // namespace
+
+bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
+    if (T(0) == U"child" && S(0) == U"lasta") {
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (T(0) == U"close to" || T(0) == U"near") return Complete_Fixed(T(0));
+    if (T(0) == U"go" && Headword == U"käydä" && S(4) == U"kimppuun") {
+        T(0) = U"attack";
+        S(4).clear();
+    }
+    if (T(0) == U"is expected" && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    // "that not" in one slot: "that", a blank separator and "not" of its own.
+    if (T(0) == U"that not") {
+        T(0) = U"that";
+        Append_Code(U"8878");
+        Split_Off(U"not");
+        return true;
+    }
+
+    if (T(0) == U"is" && PossessivePronoun == U"their") PossessivePronoun = U"his";
+    if (SourceToken == U"ent") {
+        T(0) = U"former";
+        WordClass = 5;
+    }
+    const Text lower = LCase(T(0));
+    if (InList(lower, U" is are am was were ")) WordClass = 95;
+    if (InList(lower, U" i you we they he she it ")) WordClass = 29;
+    if (InList(lower, U" my your our their his her its ")) WordClass = 98;
+    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (T(0) == U"his" && PossessivePronoun != U"her") PossessivePronoun = U"his";
+    if (T(0) == U"he") PossessivePronoun = U"his";
+    if (TargetIndex > 2 && Capital_Proof(S(0)) && PossessivePronoun == U"its") PossessivePronoun = U"his";
+    if (Contains(T(0), U" its ") && PossessivePronoun == U"his") Replace_All(T(0), U" its ", U" his ");
+    if (T(0) == U"as warm") {
+        T(0) = U"warm";
+        WordClass = 5;
+        PendingWord = U"as";
+    }
+    if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
+    if (!Contains(SourceToken, U" ") && InList(S(0), Postpositions)) WordClass = 81;
+
+    if (T(0) == U"is belonging") WordClass = 8;
+    if (T(0) == U"made by" || T(0) == U"at all" || T(0) == U"is searched for") return Complete_Fixed(T(0));
+    if (T(0) == U"threatens") Base_Form_With_Plural(U"threaten", 3);
+    if (T(0) == U"has been made") return Complete_Fixed(T(0));
+    if (T(0) == U"trees") Base_Form_With_Plural(U"tree", 1);
+    if (T(0) == U"what does" && S(0) == U"tekee") {
+        PendingPhrase = U"do";
+        return Complete(U"88");
+    }
+    if (T(0) == U"attach" && S(4) == U"huomiota") {
+        T(0) = U"take note of";
+        S(4).clear();
+    }
+    if (Ends_With(T(0), U"amount") && WordClass < 3) T(0) += U" of";
+    if (PendingWord == U"was" && PrevPlural > 0 && PrevWordClass < 3) PendingWord = U"were";
+    if (T(0) == U"don't") WordClass = 78;
+    if (T(0) == U"gets") Base_Form_With_Plural(U"get", 3);
+    if (T(0) == U"for instance") {
+        WordClass = 8;
+        if (Trim(S(1)) == U".") S(1) = U" ";
+    }
+    if (T(0) == U"from abroad") WordClass = 9;
+    if (Ends_With(T(0), U":lle")) {
+        Remove_All(T(0), U":lle");
+        if (PendingWord.empty()) PendingWord = U"to";
+    }
+    if (CodesEnd(U"02")) Set_Code(-2, U"01");
+
+    // A participle after "be ": an adjective for a -tta/-ttä form, else a perfect.
+    if (!Has_Code(U"78") && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
+        PendingWord.empty()) {
+        if (Ends_In(SourceToken, 3, U" tta ttä ")) {
+            Remove_Words(T(0), U"be ");
+            WordClass = 5;
+            Tense = 0;
+        }
+        if (WordClass == 3) {
+            Replace_Words(T(0), U"be ", U"have been ");
+            return Complete_Tagged(U"03", U"pp");
+        }
+    }
+    if (Gen(0) == 0 && Len(S(0)) > 8 && CodesEnd(U"01") && WordClass == 5 && !PrevPendingWord.empty() &&
+        (Ends_In(S(0), 2, U" va vä ") || Ends_In(S(0), 3, U" via viä ")))
+        Set_Tag(0, U"va");
+    // Noun, participle and noun: the last noun first, "which is", the participle.
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        ((Tag(-4, 4) == U"prva" && T(-1) == U" ") || Tag(-4, 4) == U"g1va")) {
+        Restore_Word_Case();
+        v.Aux = Ends_With(T(-2), U"ing") && Plural == 0 ? U"which is" : U"";
+        Merge_Back(4, T(0) + U" " + v.Aux + U" " + T(-2) + U" " + T(-4));
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        S(1) = U", ";
+        return true;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && S(-1) == U"- ") return To_Be_After_Dash(v);
+    // The same waiting preposition twice: the words share it in one slot.
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && !PendingWord.empty()) Set_Code(-4, U"88");
+    if (CodesEnd(U"01") && PrevPendingWord == U"with" && WordClass < 3 && PendingWord == U"at") {
+        Restore_Word_Case();
+        Replace_Words(T(-2), U"with ", U"at ");
+        Merge_Back(2, T(-2) + U" " + T(0));
+        return true;
+    }
+    if (WordClass < 3 && !PendingWord.empty() && InList(T(0), NumberWords)) WordClass = 5;
+    return false;
+}
+
+}  // namespace quorva

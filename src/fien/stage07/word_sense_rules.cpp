@@ -1,0 +1,267 @@
+// The word-sense rules of stage 7. A rule that completes the word sets the
+// flag and ends the list (stage 7 then ends the word); a rule that only gives
+// the word its code ends the list without the flag, and stage 7 goes on with
+// the same word.
+#include "fien/stage07/word_sense_rules.h"
+
+#include "fien/stage07/stage7_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/lookup_state.h"
+
+namespace quorva {
+
+namespace {
+
+// Finnish common words that are also names of people: when the source word
+// is written as the name, the dictionary's common-word sense is taken back.
+constexpr TextView kLarkSurname = U"Kiuru";
+constexpr TextView kLastedSurname = U"Kesti";
+constexpr TextView kWhichGivenName = U"Kumpi";
+constexpr TextView kStonySurname = U"Kivinen";
+constexpr TextView kFlameSurname = U"Loimu";
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr TextView kFinnishDegreeWords =
+    U" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
+
+// The rules up to the first one that ends the list. Returns 1 when a rule
+// completed the word, 0 when one ended the list without completing it, and
+// -1 when none ended it.
+int Word_Sense_Rules() {
+    constexpr int kExit = 1;
+    constexpr int kReturn = 0;
+    constexpr int kGoOn = -1;
+
+    // The Finnish verb of obligation before a base form: "should".
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0) {
+        if (S(-2) == U"piti" || T(-2) == U"to hold" || T(-2) == U"hold" || T(-2) == U"holds")
+            T(-2) = U"should";
+        if (T(-2) == U"should") {
+            Append_Code(U"03");
+            return kReturn;
+        }
+    }
+    if (Headword == U"nähty") {
+        T(0) = U"see";
+        WordClass = 3;
+        Tense = 2;
+        PendingWord = U"has been";
+    }
+    if (Headword == U"koettu") {
+        T(0) = U"experience";
+        WordClass = 3;
+        Tense = 2;
+    }
+    if (T(0) == U"lark" && Starts_With(S(0), U"K")) {
+        T(0) = Text(kLarkSurname);
+        WordClass = 2;
+        Tense = 0;
+    }
+    if (T(0) == U"last" && SourceToken == kLastedSurname) {
+        T(0) = Text(kLastedSurname);
+        WordClass = 2;
+        Tense = 0;
+    }
+    if (T(0) == U"last" && S(0) == U"kestävät") {
+        WordClass = 3;
+        Tense = 0;
+    }
+    if (T(0) == U"pieces" && SourceToken == U"palasivat") {
+        T(0) = U"return";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (T(0) == U"be" && SourceToken == U"olivat") {
+        WordClass = 95;
+        T(0) = U"were";
+    }
+    if (T(0) == U"under" && SourceToken == U"alle" && Gen(-2) == 0) {
+        Append_Code(U"05");
+        return kReturn;
+    }
+    if (T(0) == U"bring" && SourceToken == U"tuovat") WordClass = 3;
+    if (T(0) == U"which" && SourceToken == kWhichGivenName) {
+        WordClass = 2;
+        T(0) = Text(kWhichGivenName);
+    }
+    if (T(0) == U"goes") {
+        T(0) = U"is going";
+        WordClass = 3;
+        Plural = 1;
+        Append_Code(U"03");
+        return kReturn;
+    }
+    if (Ends_With(T(0), U" for") && S(1) != U" ") Remove_Words(T(0), U" for");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) {
+        Replace_Words(T(0), U"is ", U"are ");
+        Append_Code(U"88");
+        return kExit;
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
+        Gen(-2) == 0 && Ends_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+        Set_Tag(0, U"va");
+        Append_Code(U"05");
+        return kReturn;
+    }
+    // A genitive after a Finnish degree word: the degree word is a genitive noun.
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"88") && PrevWordClass != 3 &&
+        InList(LCase(S(-2)), kFinnishDegreeWords)) {
+        Set_Tag(-2, U"g1");
+        Set_Code(-2, U"01");
+        Gen(-2) = 1;
+    }
+    if (CodesEnd(U"01") && T(0) == U"increase" && Capital_Proof(S(-2))) T(0) = U"add";
+    if (CodesEnd(U"01") && T(-2) == U"time" && S(-2) == U"aika" && WordClass == 5 && PendingWord.empty() &&
+        Gen(0) == 0) {
+        T(-2) = U"quite";
+        Set_Code(0, U"05");
+    }
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
+        Numeric_Value(S(-2)) > 0)
+        Plural = 1;
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+        Numeric_Value(S(-2)) > 0)
+        Plural = 1;
+    // "X- ja Y" after an adjective: the word and " and" join the previous slot.
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- " &&
+        S(2) == U"ja") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0) + U" and");
+        Consume(2);
+        return kExit;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + T(0));
+        Set_Tag(0, U"g1");
+        Gen(0) = 1;
+        return kExit;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword &&
+        (S(-2) == PrevHeadword + U"a" || S(-2) == PrevHeadword + U"ä"))
+        Set_Code(-2, U"88");
+    // A noun after "being" and a preposition-tagged word: "X which is being ...".
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0) {
+        if (InList(PendingWord, kPossessives)) {
+            T(0) = PendingWord + U" " + T(0);
+            PendingWord.clear();
+        }
+        if (PendingWord.empty() && Tag(-4) == U"pr" && T(-2) == U"being") {
+            const Text which = Plural > 0 ? U"which are" : U"which is";
+            Restore_Word_Case();
+            Merge_Back(4, T(0) + U" " + which + U" " + T(-4));
+            Drop_Code_Chars(4);
+            Append_Code(U"88");
+            Set_Tag(0, U"  ");
+            return kExit;
+        }
+    }
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1")
+        Set_Code(-2, U"88");
+    if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their") {
+        Replace_Words(T(0), U"his ", U"their ");
+        Append_Code(U"88");
+        return kExit;
+    }
+    // The noun already carries its possessive: the determiner before it goes.
+    if (CodesEnd(U"98") &&
+        (Contains(T(0), U" his ") || Contains(T(0), U" their ") || Contains(T(0), U" its ")))
+        T(-2).clear();
+    if (T(0) == U"people") PossessivePronoun = U"their";
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"by ") && Starts_With(T(-2), U"with "))
+        Replace_Words(T(-2), U"with ", U"by ");
+    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not") {
+        T(-2) = U" does not get";
+        Set_Code(-2, U"88");
+    }
+    if (T(0) == U"bead" && S(1) == U"- ") T(0) = U"February";
+    if (T(0) == U"his" && PossessivePronoun == U"her") T(0) = U"her";
+    if (T(0) == U"carried out" && Gen(0) > 0) {
+        Gen(0) = 1;
+        WordClass = 5;
+    }
+    if (T(0) == U"were") WordClass = 95;
+    if (T(0) == U"conductor" && SourceToken == U"Johdin") {
+        T(0) = U"I led";
+        WordClass = 8;
+    }
+    if (Ends_With(T(0), U" more") && WordClass < 3) Replace_Words(T(0), U" more", U" addition");
+    if (T(0) == U"ice" && SourceToken == U"jää" && PrevWordClass < 3) {
+        WordClass = 3;
+        T(0) = U"leave";
+        Plural = 1;
+    }
+    if (T(0) == U"fill" && S(4) == U"vuotta" && Numeric_Value(S(2)) > 0) T(0) = U"become";
+    if (T(0) == U"stony" && Starts_With(S(0), U"K")) {
+        WordClass = 1;
+        T(0) = Text(kStonySurname);
+    }
+    if (Gen(0) > 0) {
+        WordClass = 1;
+        Gen(0) = 1;
+    }
+    if (TargetIndex == 1) Lower_Char(T(0), 1);
+    if (Starts_With(T(0), U"to be ") && WordClass == 5) WordClass = 9;
+    if (T(0) == U"hurt" && Starts_With(S(4), U"ilma")) T(0) = U"infringe";
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"uskoa" && Gen(-2) > 0) {
+        T(0) = U"belief";
+        WordClass = 2;
+    }
+    if (T(0) == U"did" && Starts_With(PendingPhrase, U"be ")) {
+        T(0) = U"was";
+        Remove_Words(PendingPhrase, U"be ");
+        Append_Code(U"88");
+        return kExit;
+    }
+    if (TargetIndex > 2 && !PendingPhrase.empty() && !PendingWord.empty()) {
+        T(-2) = T(-2) + U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+    }
+    if (Ends_In(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
+    if (WordClass < 3 && S(2) == U"sekä") S(2) = U"ja";
+    if (Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken && WordClass == 3)
+        Plural = 1;
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
+    if (T(0) == U"shop" && S(1) == U"- ") T(0) = U"business";
+    if (T(0) == U"killed") {
+        T(0) = U"kill";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (T(0) == U"threatens") {
+        T(0) = U"threaten";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (T(0) == U"flame" && S(0) == kFlameSurname) T(0) = Text(kFlameSurname);
+    if (T(0) == U"while starting" && S(0) == U"alkaen") {
+        T(0) = U"starting";
+        PendingWord.clear();
+        WordClass = 81;
+        if (Starts_With(LCase(T(-2)), U"at ")) {
+            Merge_Back(2, U"starting " + T(-2));
+            return kExit;
+        }
+    }
+    // "could have got": "päästä" two words on is taken into the verb. When it
+    // is the sentence's last word the sentence ends two slots earlier, and its
+    // final mark moves into the new last separator slot so that it is kept.
+    if (T(0) == U"could have" && S(4) == U"päästä") {
+        T(0) = U"could have got";
+        S(4).clear();
+        if (SourceIndex + 5 >= SourceCount) {
+            if (SourceCount % 2 == 0) SourceWords[SourceCount - 2] = SourceWords[SourceCount];
+            SourceCount -= 2;
+        }
+    }
+    return kGoOn;
+}
+
+}  // namespace
+
+void Apply_Word_Sense_Rules(long& flag) {
+    if (Word_Sense_Rules() > 0) flag = 1;
+}
+
+}  // namespace quorva
