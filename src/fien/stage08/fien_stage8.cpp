@@ -31,6 +31,14 @@ bool Stage8_Fired(void (*routine)(long& handled)) {
     return Fired(routine);
 }
 
+bool Stage8_Complete_Auxiliary() {
+    if (InList(PendingWord, U" i you we they he she it ")) {
+        T(0) = PendingWord + U" " + T(0);
+        PendingWord.clear();
+    }
+    return Complete(U"95");
+}
+
 bool Stage8_Drop_Current_Word() {
     if (TargetIndex > 2) {
         TargetIndex -= 2;

@@ -30,6 +30,11 @@ inline constexpr TextView kStage8Possessives = U" my your our their his her its 
 // routine would end the chain with no code for the word).
 bool Stage8_Fired(void (*routine)(long& handled));
 
+// Completes an auxiliary or a form of "be" with code "95". A subject pronoun
+// still waiting in PendingWord ("olin": "i" and "was") goes in front first:
+// no later stage runs for the word, so it would be lost.
+bool Stage8_Complete_Auxiliary();
+
 // Drops the current word: its slot is given up and the previous slot, whose
 // code is the trail's last, becomes the current one. At the first word there
 // is no earlier slot to fall back to, so the slot is emptied and coded

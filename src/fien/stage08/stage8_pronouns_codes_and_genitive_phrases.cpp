@@ -35,7 +35,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
     if (T(0) == U"he" && LCase(S(0)) == U"he") T(0) = U"they";
     if (T(0) == U"march" && Left(S(0), 6) == U"maalis") T(0) = U"March";
     if (T(0) == U"eagle" && Left(S(0), 1) == U"K") T(0) = U"Kotka";
-    if (InList(T(0), AuxiliaryWords)) return Complete(U"95");
+    if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
     if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Contains(T(0), U"themselves") && PossessivePronoun == U"his")
         Replace_All(T(0), U"themselves", U"himself");

@@ -156,7 +156,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
         return Complete(U"88");
-    if (InList(T(0), U" am is are was were ")) return Complete(U"95");
+    if (InList(T(0), U" am is are was were ")) return Stage8_Complete_Auxiliary();
     if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && PendingWord.empty() && Tense == 0 &&
         Plural == 0) {
         T(0) = U"to " + T(0);

@@ -211,6 +211,17 @@ TEST_F(Stage8Test, PerfectsCoordinationAndAdessivePossession) {
              },
              true, U"in the house and garden's door", U"01", 7,
              [] { EXPECT_EQ(To_Utf8(Left(SlotTags, 6)), "pr    "); }},
+            {"a translative that the shared to-be rules complete ends the word there", U"x| |Helsingiksi", 3,
+             U"house| |to be in Helsinki", U"01", U"",
+             [] {
+                 WordClass = 9;
+                 PrevPendingWord = U"in";
+             },
+             true, U"house| |in Helsinki", U"0101", 3,
+             [] {
+                 EXPECT_EQ(Tag_Of(3), "pr");
+                 EXPECT_EQ(To_Utf8(PendingWord), "to be");
+             }},
             {"a word after a dash and joins it and goes on", U"kone-| |laite", 3, U"machine- and| |device",
              U"01", U"", [] { WordClass = 1; }, false, U"machine- and device", U"", 3, nullptr},
         },
@@ -369,7 +380,9 @@ TEST_F(Stage8Test, VerbBeforePunctuationAgreesWithTheNoun) {
         EXPECT_EQ(Plural, c.plural_out);
         EXPECT_EQ(To_Utf8(ClassCodes), "0103");
         EXPECT_EQ(TargetIndex, 3);
-        if (c.prev_plural > 0) EXPECT_EQ(To_Utf8(T(0)), "eat");
+        if (c.prev_plural > 0) {
+            EXPECT_EQ(To_Utf8(T(0)), "eat");
+        }
     }
 }
 
