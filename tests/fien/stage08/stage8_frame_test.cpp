@@ -34,3 +34,44 @@ TEST_F(Stage8Test, LeftoverFlagDoesNotEndTheWordWithoutACode) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// The shared verb-group rules are asked at the sentence openings that the
+// rules name, and only there; when they complete the word, stage 8 ends it.
+TEST_F(Stage8Test, VerbGroupRulesAreAskedAtTheNamedOpeningsOnly) {
+    const struct {
+        const char* name;
+        bool (*block)();
+        TextView target;
+        TextView codes;
+        TextView tags;
+        long genitive;
+        bool ends;
+    } cases[] = {
+        {"a front phrase, a past verb, an adjective and a noun",
+         Stage8_Noun_Groups_Genitives_And_Translative_Joins, U"in house| |ate| |big| |cat", U"010305",
+         U"prpt", 0, true},
+        {"the same group after another word is not the opening",
+         Stage8_Noun_Groups_Genitives_And_Translative_Joins, U"dog| |in house| |ate| |big| |cat", U"01010305",
+         U"  prpt", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh_State();
+        Text source = U"aa";
+        for (long i = 3; i <= Len(c.codes) + 1; i += 2)
+            source += U"| |bb";
+        Lay(source + U"|.", Len(c.codes) + 1, c.target, c.codes, c.tags);
+        WordClass = 1;
+        Gen(0) = c.genitive;
+        const bool ended = c.block();
+        EXPECT_EQ(ended, c.ends) << To_Utf8(Target_Slots()) << " " << To_Utf8(ClassCodes);
+        EXPECT_EQ(RuleFired > 0, c.ends);
+        Expect_Trail_On_Grid(ended);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
