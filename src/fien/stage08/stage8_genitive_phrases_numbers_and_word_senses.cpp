@@ -1,0 +1,149 @@
+// Stage 8: infinitives after a genitive, genitive nouns and their "g1" tag,
+// genitive phrases rebuilt with "'s " or " of the ", numbers and their "Nu"
+// tag, "per cent", singular partitives, a noun before "ja", and a few word
+// senses.
+#include "fien/stage08/stage8_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A genitive noun completes with its code and tag.
+bool Complete_Genitive_Noun() {
+    Restore_Word_Case();
+    Append_Code(U"01");
+    Set_Tag(0, U"g1");
+    return true;
+}
+
+}  // namespace
+
+bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
+    if (WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken && Gen(-2) > 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
+    if (CodesEnd(U"98") && PendingWord == PossessivePronoun) WordClass = 8;
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" ")
+        Set_Code(-2, U"88");
+    // A possessor before a genitive adjective: "the man's old".
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {
+        Merge_Back(2, T(-2) + U"'s " + T(0));
+        Set_Code(0, U"05");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Ends_With(T(-2), U" of")) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // A noun after a genitive: "the roof of the house", with "the" in front
+    // after a verb or a form of "be".
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1" &&
+        !Ends_With(T(-2), U" of")) {
+        Text WorkText = (CodesEnd(U"0301") || CodesEnd(U"9501")) ? Text(U"the ") : Text();
+        if (TargetIndex > 4 && WorkText.empty() && InList(T(-4), U" am is are was were be been "))
+            WorkText = U"the ";
+        Restore_Word_Case();
+        Merge_Back(2, WorkText + T(0) + U" of the " + T(-2));
+        Gen(0) = 0;
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tag(-6, 6) == U"prppg1") {
+        if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
+    if (CodesEnd(U"98") && !PendingWord.empty() && InList(PendingWord, kStage8Possessives))
+        PendingWord.clear();
+    if (Contains(T(0), U" he ") && PossessivePronoun == U"her") Replace_All(T(0), U" he ", U" she ");
+    if (InList(T(0), U" north south east west ") && S(1) == U"- ") WordClass = 1;
+    if (CodesEnd(U"01") && T(0) == U"towards" && PrevPendingWord != U"to") return Complete(U"88");
+    if (CodesEnd(U"01") && S(0) == U"valvontaa" && WordClass == 3 && Gen(-2) > 0) {
+        T(0) = U"supervision";
+        WordClass = 2;
+    }
+    if (CodesEnd(U"05") && S(0) == U"valvontaa" && WordClass == 3) {
+        T(0) = U"supervision";
+        WordClass = 2;
+    }
+    // A figure is a number word.
+    if (PendingPhrase.empty() && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) {
+        Append_Code(U"05");
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    // A partitive singular ("taloa") is no plural unless a number stands before it.
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
+        if (Tag(-2) != U"Nu" && Headword + U"a" == S(0)) Plural = 0;
+        if (Tag(-2) != U"Nu" && Headword + U"ä" == S(0)) Plural = 0;
+    }
+    // A noun before "ja" while a phrase is held back takes "and" into its slot.
+    if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && InList(S(2), U" ja ")) {
+        Restore_Word_Case();
+        T(0) += U" and";
+        Consume(2);
+        Append_Code(U"01");
+        if (Gen(0) > 0) Set_Tag(0, U"g1");
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"per cent" && Gen(0) > 0 && Number_Of(T(-2)) > 0) {
+        Merge_Back(2, T(-2) + U" per cent");
+        Set_Code(0, U"01");
+        Set_Tag(0, U"g1");
+        Gen(0) = 1;
+        return true;
+    }
+    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(T(0)) &&
+        Gen(-2) > 0 && Capital_Proof(T(-2)))
+        return Complete_Genitive_Noun();
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "))
+        T(0) = Replace_Word(T(0), U"has ", U"have ");
+    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
+        Starts_With(T(0), U"be ") && Ends_With(T(-2), U"people")) {
+        T(0) = Replace_Word(T(0), U"be ", U"were ");
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+    // An untagged adjective joins the noun after it; the joined slot is the
+    // current word for the rules after.
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PendingPhrase.empty() &&
+        Tag(-2) == U"  ") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
+        !PrevPendingWord.empty() && Tag(-2) == U"Nu")
+        Set_Tag(-2, U"pr");
+    // "its" and a verb: "to ... it".
+    if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && T(-2) == U"its") {
+        Merge_Back(2, U"to " + T(0) + U" it");
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(2) == U"ja" && PendingWord.empty() &&
+        Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && T(0) == U"your name" && Tag(-2) == U"  ") {
+        T(0) = U"name";
+        Tense = 1;
+        WordClass = 3;
+    }
+    if (CodesEnd(U"01") && T(0) == U"difference" && Lower_Proof(S(-2))) return Complete(U"01");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && Ends_With(T(-2), U" and")) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

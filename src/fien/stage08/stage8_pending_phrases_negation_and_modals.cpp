@@ -1,0 +1,194 @@
+// Stage 8: held-back phrases after the subject, a subject after "is"/"are",
+// waiting words before a pronoun and its verb, number slots, "to be" and
+// adessive "has"/"have", negation with the modals ("can not", "cannot ",
+// "does not", "do not"), passive participles as adjectives, coordinated
+// genitives, "become" in the perfect and adverbs inside a progressive.
+#include "dictionary/lookup.h"
+#include "fien/stage08/fien_stage8.h"
+#include "fien/stage08/stage8_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The negation slot has been taken into a verb: it empties and is neutral.
+void Use_Up_Negation(long CodePos) {
+    TargetWords[CodePos].clear();
+    Set_Code_At(CodePos, U"88");
+}
+
+}  // namespace
+
+bool Stage8_Pending_Phrases_Negation_And_Modals() {
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
+        Contains(T(-2), U" of "))
+        Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && !PendingPhrase.empty() && !InList(LCase(T(-2)), U" do did does ")) {
+        T(-2) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+    }
+    if (T(0) == U"set fire to" && S(4) == U"tuleen") S(4).clear();
+    // Two different case endings in a row: the previous noun stands apart.
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty()) {
+        const Text WorkText = Right(S(-2), 3);
+        const Text WorkText2 = Right(S(0), 3);
+        if (Left(WorkText, 2) != Left(WorkText2, 2)) Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && PrevPendingWord == U"to" &&
+        Ends_In(S(0), 3, U" aan een iin oon uun "))
+        PendingWord = U"to";
+    // The waiting word goes before the pronoun and its verb.
+    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to" && Tense == 0) {
+        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"8803") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense == 2 &&
+        Contains(T(-2), U" ")) {
+        if (Stage8_Fired(Agree_Is_Are)) return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" &&
+        (Starts_With(T(-2), U"to be ") || Starts_With(T(-2), U"to have "))) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  ") Set_Tag(-2, U"Nu");
+    // A number joins the word after it; the joined slot is the current word.
+    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tag(-2) == U"Nu") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        Set_Tag(0, U"  ");
+    }
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu")
+        Plural = 1;
+    if (CodesEnd(U"88") && T(0) == U"be" && S(0) == U"olla") {
+        T(0) = U"to be";
+        return Complete(U"88");
+    }
+    // The adessive owner and "on": "has"/"have" after the owner.
+    if (WordClass < 3 && PendingWord == U"on" && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"on") {
+        PendingWord.clear();
+        const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
+        Restore_Word_Case();
+        T(0) += U" " + WorkText;
+        Consume(2);
+        return Complete(U"88");
+    }
+    // A modal after "not" takes it: "can not".
+    long CodePos = First_Code_Pos(U"78");
+    if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not") {
+        T(0) += U" not";
+        Use_Up_Negation(CodePos);
+        WordClass = 8;
+    }
+    // A verb after a negation: "does not"/"do not" and the verb.
+    if (CodePos > 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
+        const Text WorkText = PrevPlural == 0 ? Text(U"does not") : Text(U"do not");
+        T(0) = WorkText + U" " + T(0);
+        Use_Up_Negation(CodePos);
+        return Complete(U"88");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && DeferredVerb.empty() &&
+        InList(T(-2), kStage8Modals))
+        return Complete(U"03");
+    // A waiting form of "be" takes the negation: "is not". The negation slot
+    // is used up, so no later verb of the sentence meets it again.
+    CodePos = First_Code_Pos(U"78");
+    if (CodePos > 0 && !PendingWord.empty() && InList(PendingWord, U" is are am was were ")) {
+        Use_Up_Negation(CodePos);
+        PendingWord += U" not";
+    }
+    // A verb after a phrase that ends with a modal.
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        CodePos = InStr(T(-2), U" ");
+        if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
+    }
+    if (!Has_Code(U"78") && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
+        Make_Past_Form();
+        WordClass = 5;
+        Append_Code(U"05");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (Has_Code(U"78") && Starts_With(T(0), U"can ")) {
+        CodePos = First_Code_Pos(U"78");
+        T(0) = Replace_Word(T(0), U"can ", U"cannot ");
+        Use_Up_Negation(CodePos);
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        !Has_Code(U"78")) {
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !S(2).empty() &&
+        Tag(-2) == U"  " && InList(S(2), Postpositions)) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // A genitive, "and"/"or", an adjective and a genitive noun: one slot.
+    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) > 0 && InList(T(-4), U" and or ") && Gen(-6) > 0) {
+        Restore_Word_Case();
+        const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + T(-1) + T(0);
+        Merge_Back(6, joined);
+        Drop_Code_Chars(4);
+        return true;
+    }
+    // "become" in the perfect: the auxiliary becomes perfect, and an adverb
+    // in -sti before it follows "become".
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+        Starts_With(T(0), U"become ")) {
+        CodePos = First_Code_Pos(U"95");
+        if (LookupFound > 0 && CodePos > 0) {
+            Text& aux = TargetWords[CodePos];
+            if (aux == U"is") aux = U"has";
+            if (aux == U"are") aux = U"have";
+            if (InList(aux, U" was were ")) aux = U"had";
+        }
+        if (Ends_With(S(-2), U"sti")) {
+            T(-2) = U"become " + T(-2);
+            Remove_All(T(0), U"become ");
+            // What is left of the word is the adjective: it ends with its code.
+            return Complete(U"05");
+        }
+    }
+    // An adverb in -sti goes inside a progressive: "is quickly running".
+    if (WordClass == 5 && Ends_With(S(0), U"sti") && CodesEnd(U"88") && Ends_With(T(0), U"ly") &&
+        PrevWordClass == 3) {
+        Text WorkText;
+        if (Starts_With(T(-2), U"is ")) WorkText = U"is ";
+        if (Starts_With(T(-2), U"are ")) WorkText = U"are ";
+        if (!WorkText.empty() && Ends_With(T(-2), U"ing")) {
+            T(-2) = Replace_Word(T(-2), WorkText, WorkText + T(0) + U" ");
+            TargetIndex -= 2;
+            return true;
+        }
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
+        Append_Code(U"05");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && PrevOriginalWordClass == 9 && !PrevPendingWord.empty() && WordClass == 5 &&
+        !PendingWord.empty())
+        Set_Code(-2, U"05");
+    // A noun moves in front of the phrase before it.
+    if (CodesEnd(U"01") && WordClass < 3 && Headword == S(0) && !PrevPendingWord.empty() &&
+        PendingWord.empty()) {
+        Lower_Char(T(-2), 1);
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

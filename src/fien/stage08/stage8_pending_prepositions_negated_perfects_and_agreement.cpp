@@ -1,0 +1,166 @@
+// Stage 8: a waiting English preposition placed in front of the word (with
+// "the" for a common noun, "from the" after "to", "of" for "from"), genitive
+// and degree-word joins, negated perfects ("have not", "have not had"),
+// agreement of "do"/"does" and "he"/"she", and held-back phrases placed.
+#include "fien/stage08/stage8_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The slot begins with the waiting preposition and a blank.
+bool Slot_Opens_With_Pending_Word(TextView slot) {
+    return LCase(Left(slot, Len(PendingWord) + 1)) == PendingWord + U" ";
+}
+
+}  // namespace
+
+bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
+    // The waiting preposition after a neutral slot: "in the house", or
+    // "in Helsinki" before a capitalised word.
+    if (CodesEnd(U"88") && WordClass < 3 && SourceIndex > 3 && !PendingWord.empty()) {
+        const Text joiner = Capital_Proof(S(0)) ? Text(U" ") : Text(U" the ");
+        Restore_Word_Case();
+        T(0) = PendingWord + joiner + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
+        Lower_Proof(T(-2)))
+        Set_Code(-2, U"88");
+    // "to" before and "from" now: "from the" the current word and the previous one.
+    if (CodesEnd(U"01") && PrevPendingWord == U"to" && PendingWord == U"from" && WordClass < 3) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" the " + T(0) + U" " + T(-2));
+        return true;
+    }
+    // A phrase opened by the same preposition, "and"/"or" and the noun: one slot.
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && Slot_Opens_With_Pending_Word(T(-4)) &&
+        InList(T(-2), U" and or ")) {
+        Restore_Word_Case();
+        const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
+        Merge_Back(4, joined);
+        Drop_Code_Chars(2);
+        return true;
+    }
+    // Before "on ollut" the owner takes no preposition.
+    if (PendingWord == U"on" && S(2) == U"on ollut") PendingWord.clear();
+    if (PendingWord == U"with" && S(2) == U"on ollut") PendingWord.clear();
+    if (CodesEnd(U"05") && !PendingWord.empty() && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
+
+    const long MarkedFlag = (Gen(0) > 0 || WordClass > 2 || !PendingWord.empty()) ? 1 : 0;
+    // A front phrase before a noun moves behind it, closed by a comma. Its
+    // first letter is lowered only when it moves: a phrase that stays where it
+    // is keeps its case ("Finland").
+    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tag(-4, 4) == U"pr  ") {
+        Lower_Char(T(-4), 1);
+        T(-4) = T(-2) + U" " + T(-4) + U",";
+        T(-2).clear();
+        Set_Code(-4, U"8888");
+    }
+    if (CodesEnd(U"01") && MarkedFlag > 0 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
+    // A negated perfect: "don't"/"do not" at the first negation is "have not".
+    long CodePos = First_Code_Pos(U"78");
+    if (WordClass == 3 && Tense == 2 && CodePos > 0 &&
+        (TargetWords[CodePos] == U"don't" || TargetWords[CodePos] == U"do not")) {
+        TargetWords[CodePos] = U"have not";
+        Set_Code_At(CodePos, U"88");
+    }
+    if (Ends_With(T(0), U" have been") && S(0) == U"ei ollut")
+        Replace_All(T(0), U"have been", U"have not had");
+    // " of" before a word that is no noun or name says nothing.
+    if (TargetIndex > 2 && WordClass > 2 && Ends_With(T(-2), U" of"))
+        T(-2) = Replace_Word(T(-2), U" of", U"");
+    if (WordClass == 3 && Tense == 3 && Ends_In(SourceToken, 5, U" neita neitä ")) Tense = 2;
+    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    // "do"/"does" before the subject agrees with it.
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (LCase(T(-2)) == U"do" && Plural == 0) T(-2) = U"does";
+        if (LCase(T(-2)) == U"does" && Plural > 0) T(-2) = U"do";
+    }
+    if (T(0) == U"returned" && S(4) == U"kotiin") {
+        T(0) = U"returned home";
+        S(4).clear();
+    }
+    // A noun and an adjective move in front of a front phrase.
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  ") {
+        Restore_Word_Case();
+        const Text joined = T(-2) + U" " + T(0) + U" " + T(-4);
+        Merge_Back(4, joined);
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp") {
+        if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    // The waiting preposition before a parenthesis closed after a genitive.
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")" && Tag(-2) == U"g1") {
+        Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
+        Gen(0) = 0;
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- ") Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Number_Of(S(-2)) > 0) Set_Code(-2, U"88");
+    // A capitalised genitive joins the genitive word after it.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"Nu" &&
+        !Ends_With(S(-2), U"n")) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"Nug1" &&
+        PendingWord == U"from")
+        PendingWord = U"of";
+    // A noun after an untagged noun joins it.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
+        T(-2) = Replace_Word(T(-2), U" people", U"");
+    if (CodesEnd(U"05") && WordClass == 5) {
+        if (LCase(T(-2)) == U"well") T(-2) = U"really";
+        if (LCase(S(-2)) == U"hyvin") T(-2) = U"really";
+    }
+    // A degree word joins the adjective; the joined slot is the current word
+    // for the rules after, so only the degree word's code leaves the trail.
+    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() &&
+        InList(S(-2), U" liian eri paljon hyvin ")) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (InList(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass > 2) {
+        T(-2) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+    }
+    if (!Has_Code(U"78") && PendingWord == U"to" && WordClass == 3 && Tense == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    return false;
+}
+
+}  // namespace quorva

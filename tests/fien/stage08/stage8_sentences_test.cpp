@@ -1,0 +1,76 @@
+// Whole Finnish sentences through the headless main window with stage 8 in
+// the chain: what the stage decides shows in the English, and the code trail
+// keeps one code per word slot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/lookup.h"
+#include "runtime/channels.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+#include "shell/headless.h"
+#include "ui/services.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Stage8HeadlessTest : public ::testing::Test {
+  protected:
+    // Loads the built dictionary files from a copy in a fresh folder; false
+    // when they are not built.
+    bool Use_Built_Dictionary() {
+        const fs::path source(QUORVA_PROGRAM_DIR);
+        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
+        folder_ = fs::temp_directory_path() / ("quorva-stage8-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
+            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
+        }
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(folder_.string());
+        Reset_Lookup_State();
+        FinnishIndexDir.clear();
+        EnglishIndexDir.clear();
+        Load_Dictionaries();
+        return true;
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    ScopedScriptedUi ui_;
+    fs::path folder_;
+};
+
+TEST_F(Stage8HeadlessTest, SentencesShowTheStagesDecisions) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english_part;  // what this stage decides
+    } cases[] = {
+        // "ei ole" after a subject: "is not", not a future.
+        {U"Hän ei ole kotona.", U"is not home"},
+        // A form of "be" completed here keeps its subject pronoun.
+        {U"Olin Ruotsissa kesällä.", U"i was"},
+        // The postposition's noun is not split from its preposition.
+        {U"Kissa hyppäsi pöydän alle.", U"below the table."},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(LCase(english).find(c.english_part), Text::npos);
+        EXPECT_EQ(TargetIndex % 2, 0);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
