@@ -26,7 +26,9 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     if (TargetIndex > 1 && !S(0).empty() && Capital_Proof(S(0)) && !S(2).empty() && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"03") && T(0) == U"he") T(0) = U"him";
-    if (CodesEnd(U"29") && Starts_With(T(0), U"is ")) Replace_Leading(T(0), U"is ", U"will be ");
+    // "is not" stays: "will be not" is no English form.
+    if (CodesEnd(U"29") && Starts_With(T(0), U"is ") && !Starts_With(T(0), U"is not"))
+        Replace_Leading(T(0), U"is ", U"will be ");
     if (CodesEnd(U"29") && WordClass == 3 && (PendingWord == U"is" || PendingWord == U"is being"))
         PendingWord = U"will be";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" am"))

@@ -104,7 +104,18 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (negation_pos > 0 && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
         Take_Negation(negation_pos);
-        T(0) = U"has not " + T(0);
+        // A form of "be" left standing before a negation that came apart
+        // ("are" + "not") gives the perfect its person and goes, so that
+        // "They are not" does not end up as "They are has not".
+        Text auxiliary = U"has";
+        if (negation_pos > 2) {
+            const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
+            if (be != TargetWords[negation_pos - 2]) {
+                auxiliary = be;
+                Take_Negation(negation_pos - 2);
+            }
+        }
+        T(0) = auxiliary + U" not " + T(0);
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;

@@ -60,7 +60,8 @@ TEST_F(Stage2HeadlessTest, SentencesShowTheStagesDecisions) {
         // noun that ends the clause after the verb takes "the".
         {U"Hän ei ole syönyt omenaa.", U"has not eaten the apple"},
         // A plural negated perfect: "have not".
-        {U"He eivät ole syöneet.", U"have not eaten"},
+        {U"He eivät ole syöneet.", U"they have not eaten"},
+        {U"Me emme ole syöneet.", U"we have not eaten"},
         // The subject of a question after its verb takes its article.
         {U"Syökö poika omenan?", U"the boy"},
         // A -minen noun after its genitive: both words come through, in one
