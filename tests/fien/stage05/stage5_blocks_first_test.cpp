@@ -37,8 +37,8 @@ TEST_F(Stage5Test, WordSensesQuantitiesAndGenitiveJoins) {
              U"", U"", [](Stage5_Locals&) { WordClass = 9; }, false, U"until the year 1990", U"", 5, nullptr},
             {"for years with no year consumes nothing", U"vuosia| |asti|.", 1, U"for years", U"", U"",
              [](Stage5_Locals&) { WordClass = 9; }, false, U"for years", U"", 1, nullptr},
-            {"a noun before a hyphen and ja takes and", U"x| |koti|- |ja| |ulkomaat", 3, U"x| |home", U"01", U"",
-             [](Stage5_Locals&) { WordClass = 1; }, true, U"x| |home and", U"0101", 5, nullptr},
+            {"a noun before a hyphen and ja takes and", U"x| |koti|- |ja| |ulkomaat", 3, U"x| |home", U"01",
+             U"", [](Stage5_Locals&) { WordClass = 1; }, true, U"x| |home and", U"0101", 5, nullptr},
             // "his " is removed as a word only: "this" keeps its letters.
             {"his after a waiting preposition goes, this stays", U"talossaan", 1, U"his this house", U"", U"",
              [](Stage5_Locals&) {
