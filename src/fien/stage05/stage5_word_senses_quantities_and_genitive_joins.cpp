@@ -44,7 +44,9 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (T(0) == U"was" && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"were";
     if (T(0) == U"tell" && SourceToken == U"kerro") WordClass = 3;
     if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
-    if (T(0) == U"are not" && SourceToken == U"eivät ole") {
+    // "eivät ole" without a subject pronoun before it reads as a relative
+    // clause; after "he" ("they") it stays the plain negated verb.
+    if (T(0) == U"are not" && SourceToken == U"eivät ole" && !CodesEnd(U"29")) {
         T(0) = U"that not";
         WordClass = 8;
     }

@@ -31,6 +31,11 @@ TEST_F(Stage5Test, WordSensesQuantitiesAndGenitiveJoins) {
                  Gen(0) = 1;
              },
              false, U"Matti's and Liisa's", U"", 3, nullptr},
+            {"eivät ole after a noun reads as a relative clause", U"lapset| |eivät ole", 3,
+             U"children| |are not", U"01", U"", nullptr, false, U"children| |that not", U"01", 3,
+             [](const Stage5_Locals&) { EXPECT_EQ(WordClass, 8); }},
+            {"eivät ole after they stays the negated verb", U"he| |eivät ole", 3, U"they| |are not", U"29",
+             U"", nullptr, false, U"they| |are not", U"29", 3, nullptr},
             {"vuoden takes its year", U"vuoden| |1990| |aikana", 1, U"year", U"", U"",
              [](Stage5_Locals&) { WordClass = 1; }, false, U"year 1990", U"", 3, nullptr},
             {"for years until a year consumes the year and asti", U"vuosia| |1990| |asti|.", 1, U"for years",
@@ -112,6 +117,15 @@ TEST_F(Stage5Test, GenitiveChainsMinenPhrasesAndClockTimes) {
                  Headword = U"tehdä";
              },
              true, U"is| |to do", U"9503", 3, nullptr},
+            // The title routine never completes a word: a flag left set
+            // before does not end the word without a code.
+            {"a title before a name goes on whatever the flag holds", U"herra| |Virtanen", 1, U"mr", U"", U"",
+             [](Stage5_Locals&) {
+                 WordClass = 1;
+                 Headword = U"herra";
+                 RuleFired = 1;
+             },
+             false, U"mr", U"", 1, nullptr},
             {"an ablative pronoun is a noun with its preposition", U"minulta", 1, U"from me", U"", U"",
              [](Stage5_Locals&) { Headword = U"minulta"; }, true, U"from me", U"01", 1,
              [](const Stage5_Locals&) { EXPECT_EQ(Tag_Of(1), "pr"); }},
