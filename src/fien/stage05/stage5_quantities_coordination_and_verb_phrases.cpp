@@ -88,18 +88,24 @@ bool Coordination_And_Adverbs() {
     return false;
 }
 
-// Runs the "to be" rules on the word before the current one. When they
-// moved the cursor themselves (a join), the current word's slots move
-// along, so the current word is never lost behind the cursor.
-void To_Be_Rules_On_Previous_Word() {
+// Runs the "to be" rules on the word before the current one and reports
+// whether the cursor is back on the current word as before. When the rules
+// joined that word into the slot before it themselves, the current word's
+// slots move along behind the joined slot, the absorbed word's code goes,
+// and the cursor names the current word again.
+bool To_Be_Rules_On_Previous_Word() {
     const long saved = TargetIndex;
     TargetIndex -= 2;
     Apply_To_Be_Rules();
-    if (TargetIndex != saved - 2) {
-        TargetWords[TargetIndex + 1] = TargetWords[saved - 1];
-        TargetWords[TargetIndex + 2] = TargetWords[saved];
+    if (TargetIndex == saved - 2) {
+        TargetIndex += 2;
+        return true;
     }
+    TargetWords[TargetIndex + 1] = TargetWords[saved - 1];
+    TargetWords[TargetIndex + 2] = TargetWords[saved];
     TargetIndex += 2;
+    ClassCodes = Left(ClassCodes, TargetIndex - 1);
+    return false;
 }
 
 bool Verb_Phrases() {
@@ -126,8 +132,7 @@ bool Verb_Phrases() {
     // A -va participle and its noun before the current word: one phrase led
     // by the waiting preposition.
     if (WordClass < 3 && CodesEnd(U"0105") && !PendingWord.empty() && PrevPendingWord == PendingWord &&
-        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr") {
-        To_Be_Rules_On_Previous_Word();
+        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr" && To_Be_Rules_On_Previous_Word()) {
         Set_Tag(-2, U"va");
         Merge_Back(4, PendingWord + U" the " + T(0) + U" " + T(-2) + U" " + T(-4));
         Drop_Code_Chars(4);

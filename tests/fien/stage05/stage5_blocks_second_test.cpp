@@ -133,6 +133,24 @@ TEST_F(Stage5Test, QuantitiesCoordinationAndVerbPhrases) {
              false, U"more than 5", U"", 3, nullptr},
             {"a month with a day and lähtien: since", U"toukokuusta| |5| |lähtien|.", 1, U"may", U"", U"",
              nullptr, true, U"since may 5", U"88", 5, nullptr},
+            {"a participle phrase is rebuilt behind its preposition", U"x| |isossa| |talossa", 5,
+             U"x| |big| |house", U"0105", U"  pr",
+             [](Stage5_Locals&) {
+                 WordClass = 1;
+                 PendingWord = U"in";
+                 PrevPendingWord = U"in";
+             },
+             true, U"in the house big x", U"88", 5, [](const Stage5_Locals&) { EXPECT_EQ(Tag_Of(3), "va"); }},
+            // The "to be" rules join the previous word into the empty slot
+            // before it: the current word moves along and is not lost.
+            {"a join by the to-be rules keeps the current word", U"x| |isossa| |talossa", 5,
+             U"| |big| |house", U"0105", U"  pr",
+             [](Stage5_Locals&) {
+                 WordClass = 1;
+                 PendingWord = U"in";
+                 PrevPendingWord = U"in";
+             },
+             false, U"big| |house", U"01", 5, nullptr},
             {"pitää before a plain verb: should", U"pitää| |mennä", 3, U"must| |go", U"03", U"",
              [](Stage5_Locals&) { WordClass = 3; }, true, U"should| |go", U"0303", 3, nullptr},
             {"a simple past", U"hän| |käveli", 3, U"he| |walk", U"29", U"",
