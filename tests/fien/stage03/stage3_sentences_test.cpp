@@ -192,8 +192,9 @@ TEST_F(Stage3HeadlessTest, WholeSentencesShowWhatTheStageDecides) {
         {U"Kokous alkaa klo 10.", U"Meeting begins at 10."},
         // A phrase after "X or" joins that slot.
         {U"Koira on talossa tai puutarhassa.", U"Dog is in house or garden."},
-        // The postposition goes in front of its genitive with "the".
-        {U"Talon alla on auto.", U"Under the house, is a car."},
+        // The postposition goes in front of its genitive with "the". (Stage 5
+        // takes off the article the noun had; a later stage chooses it anew.)
+        {U"Talon alla on auto.", U"Under the house, is car."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.finnish));

@@ -1,0 +1,26 @@
+// A Finnish partitive pronoun before a verb ("minua pelottaa"): the English
+// object pronoun before the verb follows it in the present ("frightens me")
+// and becomes the subject with its be-form in the past ("i am").
+#include "fien/stage05/fien_stage5.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+void Apply_Experiencer_Rules() {
+    // The list is compared as written: a capitalised first word stays.
+    if (InList(T(-2), U" me you us them him ") && Tense == 0) {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        WordClass = 3;
+        Remove_Last_Code();
+        return;
+    }
+    if (Tense != 1) return;
+    const Text pronoun = LCase(T(-2));
+    if (pronoun == U"me") T(-2) = U"i am";
+    if (pronoun == U"you") T(-2) = U"you are";
+    if (pronoun == U"us") T(-2) = U"we are";
+    if (pronoun == U"them") T(-2) = U"they are";
+    if (pronoun == U"him") T(-2) = U"he is";
+}
+
+}  // namespace quorva

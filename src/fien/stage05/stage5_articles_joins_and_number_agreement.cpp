@@ -1,0 +1,180 @@
+// Stage 5: comparisons with "kuin", "does not" before a plain verb, "the"
+// before a noun after a verb, joins with the previous slot (possessive
+// pending words, numbers with "and", genitives after participles), held-back
+// phrases placed, number agreement of "is", "has" and "was", and the leading
+// article taken off every word that reaches the middle of the block.
+#include "fien/stage05/stage5_blocks.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+// A leading article is taken off; its other occurrences go too, but only
+// as whole words, so "a pizza bar" keeps the "a" of "pizza".
+void Strip_Leading_Article() {
+    for (TextView article : {TextView(U"a "), TextView(U"an "), TextView(U"the ")})
+        if (Starts_With(T(0), article)) T(0) = Replace_Word(T(0), article, U"");
+}
+
+}  // namespace
+
+bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
+    // "suurempia kuin": the plural comparison joins and takes "as".
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && S(2) == U"kuin" && PendingWord.empty() &&
+        Gen(0) == 0 && Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0) + U" as");
+        Consume(2);
+        return true;
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 &&
+        Left(T(-2), 7) == U"is not ") {
+        T(-2) = Replace_Word(T(-2), U"is not ", U"does not ");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && SourceToken == S(0) && Number_Of(S(2)) > 0 &&
+        v.NegationPos == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // A noun after a verb at the end of a clause takes "the".
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && S(1) != U" ") {
+        if (Gen(0) > 0) Set_Tag(0, U"g1");
+        Restore_Word_Case();
+        T(0) = U"the " + T(0);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  " &&
+        !Contains(T(-2), U" "))
+        T(-2) = U"the " + T(-2);
+    // (A second "the" rule here asks for a class below 3 and of 9 at once
+    // and so can never act; it is left out.)
+    if (CodesEnd(U"01") && T(0) == U"over" && SourceToken == U"yli" && S(1) != U" " && Tag(-2) == U"g1") {
+        Join_Back(U"over the " + T(-2));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && Right(SourceToken, 3) == U"ksi" &&
+        Starts_With(T(0), U"to be ")) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        return true;
+    }
+    // The previous word's preposition followed by a possessive: the whole
+    // pending word goes before the previous slot and the word joins it.
+    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() && Contains(PendingWord, U" ")) {
+        v.StageText = PrevPendingWord + U" ";
+        const long blank = InStr(PendingWord, U" ");
+        if (Left(PendingWord, blank - 1) == PrevPendingWord &&
+            InList(Mid(PendingWord, blank + 1), kPossessives)) {
+            T(-2) = Replace_Word(T(-2), v.StageText, PendingWord + U" ");
+            Restore_Word_Case();
+            Join_Back(T(-2) + U" " + T(0));
+            return true;
+        }
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Number_Of(T(0)) > 0 &&
+        Tag(-2) == U"g1" && Lower_Proof(T(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kPossessives) &&
+        Ends_In(S(-2), 5, U" lista listä ")) {
+        Join_Back(T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && PendingWord.empty() && Tag(-2) == U"  " &&
+        Number_Of(S(-2)) > 0) {
+        Plural = 1;
+        Set_Tag(-2, U"Nu");
+    }
+    if (CodesEnd(U"0103") && T(0) == U"one") WordClass = 5;
+    if (TargetIndex > 2 && PrevPendingWord == U"as" && !PendingWord.empty() && PendingWord != U"as")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"bloom") {
+        T(0) = U"flower";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (WordClass == 3 && T(0) == U"bloom" && S(1) != U" ") {
+        T(0) = U"flower";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && !PendingPhrase.empty()) {
+        T(-2) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"was ") && PluralNounPos == TargetIndex - 2)
+        T(0) = Replace_Word(T(0), U"was ", U"were ");
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(S(-2))) {
+        Set_Tag(-2, U"g1");
+        Plural = 1;
+    }
+    // "5 ja 6": the second number joins the first.
+    if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu" &&
+        T(-2) == U"and") {
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Remove_Last_Code();
+        return true;
+    }
+    T(0) = Trim(T(0));
+    Strip_Leading_Article();
+    if (CodesEnd(U"0301") && !CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-4, 4) == U"ppg1") {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Left(SlotTags, 2) == U"pr" && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tag(-2) == U"pl") {
+        if (!Contains(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (WordClass == 5) return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && !DeferredVerb.empty()) {
+        T(-2) += U" " + DeferredVerb;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0) {
+        if (Starts_With(T(0), U"has ")) T(0) = Replace_Word(T(0), U"has ", U"have ");
+        if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
+    }
+    // A hyphenated first half: "koti- ja" gives "home and".
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- ") {
+        if (S(2) == U"ja") {
+            T(0) += U" and";
+            Consume(2);
+        }
+        if (S(2) == U"tai") {
+            T(0) += U" or";
+            Consume(2);
+        }
+    }
+    if (Codes_Is(U"01") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && SourceIndex == 5 &&
+        Left(SlotTags, 2) == U"  ")
+        Mid_Set(SlotTags, 1, U"pr");
+    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (TargetIndex > 2 && WordClass == 5) {
+        if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
+        if (T(-2) == U"well" && S(-2) == U"hyvin") {
+            T(-2) = U"really";
+            Set_Tag(-2, U"g1");
+        }
+        if (T(-2) == U"time") {
+            T(-2) = U"really";
+            Set_Code(-2, U"05");
+        }
+    }
+    if (S(0) == U"Näin" && T(0) == U"such") T(0) = U"This is how";
+    return false;
+}
+
+}  // namespace quorva

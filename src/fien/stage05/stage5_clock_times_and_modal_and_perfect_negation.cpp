@@ -1,0 +1,256 @@
+// Stage 5: genitive nouns attached to the word before them, clock times
+// with "aikoihin" and after "klo" or "kello", the possessive subject, the
+// negation moved onto a modal or a perfect auxiliary, participles as
+// adjectives, experiencer pronouns, and a handful of word senses.
+#include "fien/stage05/stage5_blocks.h"
+
+namespace quorva {
+
+namespace {
+
+// "after" in front of a clock time when "jälkeen" follows it.
+void After_Before_Jalkeen() {
+    if (S(2) == U"jälkeen") {
+        T(0) = U"after " + T(0);
+        Consume(2);
+    }
+}
+
+Text Perfect_Negation() {
+    return Ends_With(SourceToken, U"eet") ? Text(U"have not") : Text(U"has not");
+}
+
+bool Genitives_Clock_Times_And_Senses() {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural > 0) return Complete_Tagged(U"05", U"g1");
+    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && PrevWordClass < 3 && T(-1) == U" -") {
+        Join_Back(T(-2) + U" " + T(0));
+        Gen(0) = 1;
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        return true;
+    }
+    // "kahden aikoihin": "about two o clock".
+    if (InList(T(0), NumberWords) && S(2) == U"aikoihin") {
+        T(0) = U"about " + T(0) + U" o clock";
+        Consume(2);
+        Append_Code(U"88");
+        After_Before_Jalkeen();
+        return true;
+    }
+    if (TargetIndex > 2 && InList(T(0), U" day week month year ") && PendingWord.empty() &&
+        T(-2) == U"only" && S(2) == U"verran") {
+        Join_Back(U"only about a " + T(0));
+        Consume(2);
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (T(0) == U"was left") return Complete_Tagged(U"03", U"pt");
+    if (T(0) == U"front" && SourceToken == U"edustaa") {
+        T(0) = U"represent";
+        WordClass = 3;
+    }
+    if (CodesEnd(U"98")) Possessive_To_Subject();
+    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former") T(-2) = U"even";
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  " &&
+        Ends_With(T(-2), U" by")) {
+        Set_Code(-2, U"05");
+        Set_Tag(-2, U"g1");
+        T(-2) = Replace_Word(T(-2), U" by", U"");
+    }
+    if (Codes_Is(U"01950301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Starts_With(SlotTags, U"g1  ppg1") && Fired(Apply_Verb_Group_Rules))
+        return true;
+    // "klo 8": "8 o clock" after an "at" already written.
+    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && Len(T(0)) < 3 &&
+        InList(S(-2), U" klo kello ") && T(-2) == U"at") {
+        T(0) += U" o clock";
+        Append_Code(U"88");
+        S(1) = U", ";
+        After_Before_Jalkeen();
+        return true;
+    }
+    return false;
+}
+
+bool Participles_Modals_And_Negation(Stage5_Locals& v) {
+    if (v.NegationPos == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord.empty() &&
+        Gen(0) == 0 && !PrevPendingWord.empty()) {
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pp");
+    }
+    // The negation goes onto a modal: "could not".
+    if (TargetIndex > 2 && v.NegationPos > 0 && InList(T(0), U" can could would should ")) {
+        Clear_Negation_Slot(v.NegationPos);
+        T(0) += U" not";
+        return Complete(U"95");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"can be") {
+        Tense = 2;
+        Make_Past_Form();
+        return Complete_Tagged(U"03", U"pp");
+    }
+    if (TargetIndex > 2 && !Has_Code(U"78") && InList(T(-2), U" can could would should ") && WordClass == 3 &&
+        Tense == 0 && PendingWord.empty())
+        return Complete(U"03");
+    if (InList(SourceToken, Postpositions)) WordClass = 81;
+    // A passive participle with no auxiliary in the sentence is an adjective.
+    if (!Has_Code(U"95") && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
+        Make_Past_Form();
+        Tense = 0;
+        WordClass = 5;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() &&
+        InList(LCase(S(-2)), U" minua sinua meitä heitä häntä sitä "))
+        Apply_Experiencer_Rules();
+    const long blank = InStr(T(0), U" ");
+    if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
+    return false;
+}
+
+bool Code_Repairs_And_Word_Senses() {
+    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"g1") Set_Code(-2, U"01");
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  " &&
+        T(-2) == U"been") {
+        Set_Code(-2, U"03");
+        Set_Tag(-2, U"pp");
+    }
+    if (CodesEnd(U"01") && T(0) == U"add" && SourceToken == U"lisää" && S(1) == U" " && Tag(-2) == U"pr") {
+        T(0) = U"additional";
+        WordClass = 5;
+        Plural = 0;
+    }
+    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and") &&
+        S(-3) == U"- ") {
+        Join_Back(T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"01") && T(0) == U"ice" && Headword == U"jää") {
+        T(0) = U"is leaving";
+        WordClass = 8;
+    }
+    if (T(0) == U"ice" && S(0) == U"jää" && PrevWordClass < 3) {
+        T(0) = U"remain";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (T(0) == U"finnish record" && S(0) == U"Se") {
+        T(0) = U"it";
+        WordClass = 29;
+    }
+    if (T(0) == U"for you" && S(0) == U"teille") {
+        T(0) = U"to the roads";
+        WordClass = 9;
+    }
+    return false;
+}
+
+bool Nominals_Ages_And_Genitive_Nouns() {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
+        Tag(-2) == U"g1" && InList(S(2), Postpositions)) {
+        Join_Back(T(0) + U" the " + T(-2));
+        return true;
+    }
+    if (Ends_With(T(0), U"year-old") && Ends_With(S(0), U"vuotias")) WordClass = 5;
+    if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+        T(-2) += U" " + DeferredVerb;
+        PendingPhrase.clear();
+        DeferredVerb.clear();
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    // "5 ja 6": the pair joins the first number's slot.
+    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"Nu" &&
+        InList(T(-2), U" and or ")) {
+        Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
+        Remove_Last_Code();
+        return true;
+    }
+    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have been ")) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (CodesEnd(U"98") && PendingWord == PossessivePronoun && WordClass < 3 && PrevWordClass == 5) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"78") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty()) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"98") && Gen(0) > 0 && WordClass == 5) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"98") && WordClass < 3 && PendingWord.empty()) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    return false;
+}
+
+bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
+    if (TargetIndex > 2 && PendingWord == U"also with" && Starts_With(T(-2), U"with ")) PendingWord = U"also";
+    // A negated passive participle: "have not been built". The phrase is a
+    // verb phrase and gets its code like every completed word.
+    if (v.NegationPos > 0 && WordClass == 3 && Tense == 3 && S(1) != U" " && !Starts_With(T(0), U"be ")) {
+        Make_Past_Form();
+        T(0) = U"have not been " + T(0);
+        Clear_Negation_Slot(v.NegationPos);
+        return Complete(U"03");
+    }
+    if (Starts_With(T(0), U"by ") && WordClass == 9 && !Ends_With(T(0), U"ing") && To_Be_Rules_Completed())
+        return true;
+    // A negated perfect: "not" becomes "has not" or "have not".
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && !Ends_With(SourceToken, U"iin")) {
+        v.StageText = Perfect_Negation();
+        if (T(-2) == U"not" || T(-2) == U"no") {
+            T(-2) = v.StageText;
+            Set_Code(-2, U"95");
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Ends_With(SourceToken, U"iin")) {
+        v.StageText = Perfect_Negation();
+        if (T(-2) == U"not") T(-2) = v.StageText;
+        if (Ends_With(T(-2), U"do not")) T(-2) = Replace_Word(T(-2), U"do not", U"have not");
+        if (Ends_With(T(-2), U"does not")) T(-2) = Replace_Word(T(-2), U"does not", U"has not");
+    }
+    // (A rule for a genitive after "to have" would stand here, but it asks
+    // for a trail that both ends and does not end in a verb, so it never acts.)
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        if (Tag(-4, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4) == U"g1" && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+        (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
+        T(0) = U"the " + T(0);
+        return Complete(U"01");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage5_Clock_Times_And_Modal_And_Perfect_Negation(Stage5_Locals& v) {
+    return Genitives_Clock_Times_And_Senses() || Participles_Modals_And_Negation(v) ||
+           Code_Repairs_And_Word_Senses() || Nominals_Ages_And_Genitive_Nouns() ||
+           Negated_Perfects_And_Verb_Group(v);
+}
+
+}  // namespace quorva

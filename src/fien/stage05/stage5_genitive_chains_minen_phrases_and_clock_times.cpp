@@ -1,0 +1,259 @@
+// Stage 5: ablative pronouns, "his" and "her" after "hänen", "can" after
+// "saa", quantity words before numbers, dates with their day, genitive
+// chains, -minen phrases with "for", titles and names, clock hours after
+// "kello", "is worth" for "kannattaa", and plain infinitives.
+#include "fien/stage05/stage5_blocks.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+// A -minen noun in a case that reads "for" joins the genitive before it:
+// "for building the house".
+bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
+    if (CodesEnd(U"01") && WordClass < 3 && Right(Headword, 5) == U"minen" && PendingWord == pending &&
+        Ends_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1") {
+        Join_Back(U"for " + T(0) + U" the " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    return false;
+}
+
+bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
+    if (InList(Headword, U" minulta sinulta meiltä heiltä häneltä ")) return Complete_Tagged(U"01", U"pr");
+    if (TargetIndex > 2 && Contains(T(0), U" his ") && S(-2) == U"hänen") return Complete(U"88");
+    if (TargetIndex > 2 && Contains(T(0), U" her ") && S(-2) == U"hänen") return Complete(U"88");
+    if (WordClass == 5 && S(1) == U"- ") WordClass = 1;
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to") {
+        T(0) = Replace_Word(T(0), U"to have ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (TargetIndex > 2 && PendingWord == U"from" && Ends_With(T(-2), U" part")) {
+        Restore_Word_Case();
+        T(0) = U"of the " + T(0);
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && PendingWord == U"from" && Starts_With(T(-2), U"of ") && PrevPendingWord == U"from")
+        PendingWord = U"of";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && v.NegationPos == 0 &&
+        PrevHeadword == U"saa") {
+        T(-2) = U"can";
+        return Complete(U"03");
+    }
+    return false;
+}
+
+bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
+    // "noin 5": the number joins the quantity word, which keeps its "05".
+    if (CodesEnd(U"05") && Ends_In_Digit(S(0)) && Is_Quantity_Word(T(-2))) {
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && T(-1) == U", ") Set_Code(-2, U"88");
+    if (Starts_With_Digit(S(2)) && Is_Quantity_Word(T(0))) return Complete(U"05");
+    if (v.NegationPos > 0 && WordClass == 3 && PendingWord == U"would") {
+        PendingWord = U"would not";
+        Clear_Negation_Slot(v.NegationPos);
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(T(-2), U"*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*",
+               U'*'))
+        Set_Code(-2, U"01");
+    // Two nouns joined by "and" become one slot.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"and" &&
+        Tag(-4) == U"  ") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(4);
+        Plural = 0;
+    }
+    // A month takes its day: "May 5". An empty slot is no day, so a month
+    // that ends the sentence keeps its full stop.
+    if (InList(T(0), DateWords) && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    return false;
+}
+
+bool Genitive_Chains_And_Minen_Phrases() {
+    if (PrevTense == 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (CodesEnd(U"01") && PendingWord == U"for" && Right(SourceToken, 7) == U"miseksi" &&
+        InList(PrevPendingWord, kPossessives)) {
+        Join_Back(U"for " + T(0) + U" " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
+    if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu" && Right(S(-2), 3) == U"nen") {
+        Set_Tag(-2, U"g1");
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia" && Tag(-2) == U"g1") {
+        T(0) = U"activity";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Join_Back(T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (InList(LCase(T(0)), TitleWords) && WordClass < 3) Join_Title_And_Name();
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others") T(-2) = U"other";
+    if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1" && PrevPlural == 0)
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1" &&
+        S(-1) != U" ")
+        Set_Code(-2, U"88");
+    // A second verb joins a progressive before "and": "is singing and dancing".
+    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword && T(-2) == U"and" &&
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing")) {
+        IngForm = 1;
+        Make_Ing_Form();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(4);
+        return Complete(U"88");
+    }
+    return false;
+}
+
+bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
+    v.NegationPos = First_Code_Pos(U"78");
+    if (Contains(T(0), U" ") && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
+    if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(Headword, 5) == U"minen" &&
+        Right(T(0), 3) == U"ing") {
+        v.StageText = PendingWord == U"for" ? Text(U" ") : Text(U" the ");
+        if (Tag(-2) == U"g1") {
+            Join_Back(PendingWord + v.StageText + T(0) + U" " + T(-2));
+            Set_Code(0, U"88");
+            return true;
+        }
+    }
+    if (CodesEnd(U"01") && LCase(T(0)) == U"in finland" && Tag(-2) == U"g1") Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && T(0) == U"being" && !PrevPendingWord.empty()) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1" && InList(S(-2), U" ja tai vai ")) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1" && Lower_Proof(S(-2))) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    if (CodesEnd(U"05") && T(0) == U"situation" && S(0) == U"asemaa" && Tag(-2) == U"Nu") {
+        T(-2) += U" stations";
+        Plural = 1;
+        TargetIndex -= 2;
+        Set_Code(0, U"01");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    // "kello kaksi": the hour takes the place of "kello", with "at" unless
+    // a postposition follows ("kello kahden jälkeen").
+    if (InList(T(0), NumberWords) && SourceIndex > 2 && S(-2) == U"kello" && S(1) == U" ") {
+        if (InList(S(2), Postpositions)) {
+            Join_Back(T(0));
+            Set_Tag(0, U"g1");
+            Set_Code(0, U"01");
+            return true;
+        }
+        Join_Back(U"at " + T(0));
+        return true;
+    }
+    v.InfinitiveFlag = 0;
+    if (Right(T(0), 4) == U" for" && S(1) != U" ") T(0) = Replace_Word(T(0), U" for", U"");
+    if (CodesEnd(U"01") && T(0) == U"in the middle of" && Gen(-2) == 0) return Complete(U"88");
+    return false;
+}
+
+// A clock hour after "kello" or "klo": "at 07:00", or "up to 07:00" before "asti".
+bool Clock_Hour(Stage5_Locals& v) {
+    if (!(Len(T(0)) < 3 && Number_Of(T(0)) > 0 && SourceIndex > 2 && TargetIndex > 2 &&
+          InList(S(-2), U" kello klo ")))
+        return false;
+    v.StageText = U"at";
+    if (Len(T(0)) == 2) T(0) += U":00";
+    if (Len(T(0)) == 1) T(0) = U"0" + T(0) + U":00";
+    if (T(-2) == U"at") T(-2).clear();
+    if (S(2) == U"asti") {
+        v.StageText = U"up to";
+        Consume(2);
+    }
+    T(0) = v.StageText + U" " + T(0);
+    return Complete(U"88");
+}
+
+bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
+    // A title or name before a capitalised word. The title routine never
+    // completes a word, so the stage goes on whatever the flag holds.
+    if (LCase(SourceToken) == LCase(T(0)) && S(1) == U" " && Capital_Proof(S(2)) && WordClass < 3)
+        Join_Title_And_Name();
+    if (LCase(SourceToken) == LCase(Headword) && S(1) == U" " && Capital_Proof(S(2)) && WordClass < 3)
+        Join_Title_And_Name();
+    if (CodesEnd(U"88") && WordClass == 3 && LCase(SourceToken) == LCase(Headword) && Plural == 0 &&
+        Tense == 0 && Contains(T(-2), U" of the "))
+        Set_Code(-2, U"01");
+    // "kannattaa tehdä": "is worth doing".
+    if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&
+        LCase(S(-2)) == U"kannattaa") {
+        v.StageText = U" to";
+        if (SourceToken == Headword) {
+            IngForm = 1;
+            Make_Ing_Form();
+            v.StageText.clear();
+        }
+        Join_Back(U"is worth" + v.StageText + U" " + T(0));
+        return true;
+    }
+    if (Clock_Hour(v)) return true;
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
+        IngForm == 0 && v.NegationPos == 0)
+        v.InfinitiveFlag = 1;
+    if (TargetIndex > 2 && WordClass == 3 && Contains(T(0), U" ") && Tense == 0 && PendingWord.empty() &&
+        IngForm == 0 && v.NegationPos == 0)
+        v.InfinitiveFlag = 1;
+    if (v.InfinitiveFlag == 0) return false;
+    if (InList(T(-2), U"*is holding*hold*holds*to hold*", U'*')) {
+        T(-2) = U"should";
+        return Complete(U"03");
+    }
+    if (TargetIndex > 2 && PrevWordClass == 3 && PrevTense == 1 && T(-1) == U" ") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (InList(T(-2), U" is are was were ")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (T(-2) == U"cannot") return Complete(U"03");
+    if (T(-2) == U"does not consider") {
+        T(-2) = U"should not";
+        return Complete(U"03");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage5_Genitive_Chains_Minen_Phrases_And_Clock_Times(Stage5_Locals& v) {
+    return Pronouns_Prepositions_And_Can(v) || Numbers_Quantities_And_Dates(v) ||
+           Genitive_Chains_And_Minen_Phrases() || Prepositions_Names_And_Kello(v) ||
+           Names_Worth_Clock_And_Infinitives(v);
+}
+
+}  // namespace quorva

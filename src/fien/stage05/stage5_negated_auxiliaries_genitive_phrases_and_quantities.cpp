@@ -1,0 +1,256 @@
+// Stage 5: seasons with their year, the negation moved onto an English
+// auxiliary, "just as" after "yhtä", plural "was", genitive phrases with
+// " of the " and " and ", "still", "at least" and "year" with a number,
+// auxiliaries and plain present verbs coded, pending prepositions placed,
+// and "of" after quantity words.
+#include "fien/stage05/stage5_blocks.h"
+#include "fien/stage10/add_still_already.h"
+
+namespace quorva {
+
+namespace {
+
+bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
+    if (LCase(T(0)) == U"to the country" && S(0) == U"Maahan") {
+        T(0) = U"to Earth";
+        WordClass = 8;
+    }
+    if (InList(T(0), U" spring summer autumn winter ") && Number_Of(S(2)) > 1000) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    v.NegationPos = First_Code_Pos(U"78");
+    // The negation goes onto the auxiliary that leads T[0]: "is not going".
+    if (Contains(T(0), U" ") && v.NegationPos > 0) {
+        v.StageText = Left(T(0), InStr(T(0), U" "));
+        if (Contains(U" is am are has have was were can could would should ", U" " + v.StageText)) {
+            T(0) = Replace_Word(T(0), v.StageText, v.StageText + U"not ");
+            Clear_Negation_Slot(v.NegationPos);
+            v.NegationPos = 0;
+        }
+    }
+    if (CodesEnd(U"05") && SourceIndex > 2 && WordClass == 5 && S(-2) == U"yhtä") {
+        if (Starts_With(T(0), U"to be "))
+            T(-2) = U"to be just as " + Mid(T(0), 7);
+        else
+            T(-2) = U"just as " + T(0);
+        TargetIndex -= 2;
+        return true;
+    }
+    return false;
+}
+
+bool Plural_Genitives_Still_And_Auxiliaries() {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        LCase(T(-2)) == U"foreigners")
+        T(-2) = U"foreign";
+    if (CodesEnd(U"01") && PrevPlural > 0) {
+        const Text previous = LCase(S(-2));
+        if (previous == PrevHeadword + U"a" || previous == PrevHeadword + U"ä") PrevPlural = 0;
+        if (T(0) == U"was left") {
+            T(0) = U"were left";
+            return Complete(U"88");
+        }
+        if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        return true;
+    }
+    if (T(0) == U"still" && Fired(Add_Still_Already)) return true;
+    if (T(0) == U"at least" && S(1) == U" " && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+        return Complete_Tagged(U"05", U"Nu");
+    }
+    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (T(0) == U"year" && Ends_In_Digit(S(2))) {
+        Restore_Word_Case();
+        Plural = 0;
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    if (InList(T(0), U" is are ")) {
+        WordClass = 95;
+        return Complete(U"95");
+    }
+    return false;
+}
+
+bool Senses_By_Phrases_And_Postpositions() {
+    if (CodesEnd(U"01") && T(0) == U"time" && S(0) == U"aika" && PrevPlural > 0 && Tag(-2) != U"g1") {
+        T(0) = U"quite";
+        WordClass = 5;
+    }
+    if (CodesEnd(U"01")) {
+        if (T(-2) == U"belief" && TargetIndex == 3 && Gen(-2) > 0) {
+            T(-2) = U"i believe";
+            Mid_Set(ClassCodes, 1, U"88");
+        }
+        if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
+    }
+    if (T(0) == U"to be") return Complete(U"88");
+    if (WordClass == 81 && PrevWordClass > 2) return Complete(U"88");
+    if (CodesEnd(U"98") && WordClass < 3 && PendingWord == PossessivePronoun) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1" && Fired(Apply_Verb_Group_Rules))
+        return true;
+    return false;
+}
+
+bool Of_The_And_Pending_Words() {
+    if (CodesEnd(U"030105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-6, 6) == U"  g1  " && Starts_With(T(-6), U"is ")) {
+        Restore_Word_Case();
+        Merge_Back(4, T(-2) + U" " + T(0) + U" of the " + T(-4));
+        Remove_Last_Code();
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Join_Back(T(0) + U" of the " + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- " && T(-2) == U"and") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Remove_Last_Code();
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"88") && WordClass == 9 && Contains(T(0), U" ") &&
+        (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), InStr(T(0), U" ")))) &&
+        Fired(Apply_Have_And_As_Rules))
+        return true;
+    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1" && !Contains(T(-2), U" ") &&
+        Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        if (!PendingWord.empty()) {
+            T(0) = PendingWord + U" the " + T(0);
+            Set_Tag(0, U"pr");
+        }
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 3, U" vat vät ") && Ends_With(T(0), U"ing"))
+        return Complete(U"05");
+    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    // (A rule for a capitalised word after a verb and a noun would stand
+    // here, but its genitive test reads a number as text and never holds.)
+    return false;
+}
+
+bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
+    if (CodesEnd(U"05") && WordClass == 3 && SourceToken == Headword && PendingPhrase.empty() &&
+        DeferredVerb.empty() && Tense == 0 && PendingWord.empty())
+        return Complete(U"03");
+    // "he", "she" or "it" before a plain present verb: "he sees".
+    if (CodesEnd(U"29") && WordClass == 3 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
+        PendingPhrase.empty() && DeferredVerb.empty() && InList(T(-2), U" he she it ")) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    // The -massa form: "is reading".
+    if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 && Ends_In(SourceToken, 5, U" massa mässä ")) {
+        v.StageText = PrevPlural > 0 ? Text(U"are ") : Text(U"is ");
+        Make_Ing_Form();
+        T(0) = v.StageText + T(0);
+        return Complete(U"88");
+    }
+    return false;
+}
+
+bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
+    if (PrevPendingWord.empty() && S(1) == U" " && CodesEnd(U"01") && PendingWord.empty() &&
+        TargetIndex > 3 && WordClass < 3 && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && !PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && Capital_Proof(S(0)) &&
+        InList(S(2), Postpositions) && Ends_With(T(-2), U" and")) {
+        Restore_Word_Case();
+        T(-2) = PendingWord + U" " + T(-2) + U" " + T(0);
+        Drop_Code_Chars(2);
+        Append_Code(U"88");
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"0588") && Gen(0) > 0 && Tag(-4) == U"g1" && T(-2) == U"and") Set_Code(-4, U"01");
+    if (CodesEnd(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-6, 6) == U"g1  pp") {
+        v.ChosenArticle.clear();
+        if (S(0) == Headword) Choose_Article(TargetIndex, v.ChosenArticle);
+        Restore_Word_Case();
+        Append_Code(U"01");
+        T(-2) = v.ChosenArticle + U" " + T(-2);
+        return true;
+    }
+    if (CodesEnd(U"01950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && T(-2) == U"and")
+        Set_Code(-4, U"01");
+    // A waiting preposition goes before the noun, with "the" unless it is a name.
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+        v.StageText = Capital_Proof(SourceWord) ? Text(U" ") : Text(U" the ");
+        if (Tag(-2) == U"  ") {
+            Restore_Word_Case();
+            T(0) = PendingWord + v.StageText + T(0);
+            return Complete_Tagged(U"01", U"pr");
+        }
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu" && Contains(T(-2), U"year-old"))
+        Set_Tag(-2, U"  ");
+    if (Starts_With(T(0), U"to have been ")) return Complete(U"88");
+    if (Ends_With(PendingWord, U" his")) PendingWord = Replace_Word(PendingWord, U" his", U"");
+    if (Ends_With(PendingWord, U" her")) PendingWord = Replace_Word(PendingWord, U" her", U"");
+    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"0188")) {
+        Restore_Word_Case();
+        return Complete_Tagged(U"01", U"g1");
+    }
+    return false;
+}
+
+bool Quantities(Stage5_Locals& v) {
+    if (T(0) == U"ample" && Ends_In_Digit(S(2))) {
+        T(0) = U"well over " + S(2);
+        Consume(2);
+        return Complete_Tagged(U"05", U"Nu");
+    }
+    // A quantity word before a noun takes "of": "a couple of", "millions of".
+    if (TargetIndex > 2 && WordClass != 3 && WordClass < 6 && PendingWord.empty()) {
+        const long blank = InStr(T(-2), U" ");
+        v.StageText = blank == 0 ? LCase(T(-2)) : Trim(Mid(T(-2), blank + 1));
+        if (T(0) != U"clock" &&
+            InList(v.StageText,
+                   U" bit dozens series couple millions hundreds thousands amount rest remainder part "
+                   U"some majority piece group handful cupful tankful full "))
+            T(-2) += U" of";
+    }
+    if (InList(T(0), NumberWords) && TargetIndex > 2) {
+        if (LCase(T(-2)) == U"ample") T(-2) = U"well over";
+        if (LCase(S(-2)) == U"runsaan") Set_Tag(-2, U"g1");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage5_Negated_Auxiliaries_Genitive_Phrases_And_Quantities(Stage5_Locals& v) {
+    return Places_Seasons_Negation_And_Yhta(v) || Plural_Genitives_Still_And_Auxiliaries() ||
+           Senses_By_Phrases_And_Postpositions() || Of_The_And_Pending_Words() ||
+           Present_Verbs_And_Progressive(v) || Names_Genitive_Pairs_And_Articles(v) || Quantities(v);
+}
+
+}  // namespace quorva

@@ -1,0 +1,190 @@
+// Stage 5, first rules: word senses the dictionary gets wrong in context,
+// "his" and "her" agreement, numbers and genitives joined with their nouns,
+// "asti" and "vuoden" time phrases, and perfect and passive patterns handed
+// to the verb-group rules.
+#include "fien/stage05/stage5_blocks.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessiveSuffixes = U" nsa nsä ";
+
+bool Open_Noun_Here() {
+    return WordClass < 3 && PendingWord.empty() && Gen(0) == 0;
+}
+
+// A perfect or passive pattern ("prpp", or a genitive "g1pp" with a
+// participle ending " by") goes to the verb-group rules; `by_slot` is the
+// slot that must end " by".
+bool Verb_Group_After_Participle(long tags_from, long by_slot) {
+    if (Tag(tags_from, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Tag(tags_from, 4) == U"g1pp" && Right(T(by_slot), 3) == U" by" && Fired(Apply_Verb_Group_Rules))
+        return true;
+    return false;
+}
+
+}  // namespace
+
+bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
+    if (T(0) == U"last" && WordClass == 3 && Tense == 2) {
+        T(0) = U"lasted";
+        return Complete_Tagged(U"03", U"pp");
+    }
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
+    // A possessive after a word with a waiting preposition is dropped.
+    if (Starts_With(T(0), U"his ") && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+        T(0) = Replace_Word(T(0), U"his ", U"");
+        WordClass = 1;
+    }
+    if (InList(LCase(T(0)), U" quarter half third ") && PendingWord.empty() && Gen(0) == 0)
+        return Complete(U"01");
+    if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
+    if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");
+    if (T(0) == U"was" && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"were";
+    if (T(0) == U"tell" && SourceToken == U"kerro") WordClass = 3;
+    if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
+    // "eivät ole" without a subject pronoun before it reads as a relative
+    // clause; after "he" ("they") it stays the plain negated verb.
+    if (T(0) == U"are not" && SourceToken == U"eivät ole" && !CodesEnd(U"29")) {
+        T(0) = U"that not";
+        WordClass = 8;
+    }
+    if (T(0) == U"on the left") return Complete(U"88");
+    if (T(0) == U"makes") {
+        T(0) = U"make";
+        WordClass = 3;
+        Plural = 1;
+        Headword = U"xxx";
+    }
+    if (T(0) == U"right" && TargetIndex == 1) T(0) = U"court";
+    if (T(0) == U"adults") {
+        T(0) = U"adult";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (T(0) == U"theft" && Starts_With(S(0), U"Varkau")) {
+        WordClass = 2;
+        T(0) = U"Varkaus";
+    }
+    if (T(0) == U"coil" && TargetIndex == 1) T(0) = U"Kela";
+    if (T(0) == U"sees") {
+        T(0) = U"see";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (Ends_With(T(0), U" alan")) {
+        T(0) = Replace_Word(T(0), U" alan", U" trade");
+        Gen(0) = 1;
+    }
+    if (T(0) == U"dead" && S(0) == U"kuollut") {
+        T(0) = U"has died";
+        WordClass = 3;
+        return Complete_Tagged(U"03", U"pp");
+    }
+    // "kello kahteen asti": "up to" the hour, "asti" consumed.
+    if (Starts_With(T(0), U"At ") && S(2) == U"asti" && SourceIndex > 2 && S(-2) == U"kello") {
+        Replace_All(T(0), U"At ", U"up to ");
+        Consume(2);
+    }
+    if (T(0) == U"they" && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
+    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming") T(-2) = U"will come";
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 4) == U"  pt") Set_Code(-4, U"88");
+    // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
+    if (T(0) == U"for years" && Ends_In_Digit(S(2)) && S(4) == U"asti") {
+        T(0) = U"until the year " + S(2);
+        Consume(4);
+    }
+    if (CodesEnd(U"01") && T(0) == U"at the time" && Tag(-2) == U"g1") {
+        Join_Back(U"at the time of the " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"05") && T(0) == U"from the beginning" && Number_Of(S(-2)) > 0) {
+        Plural = 1;
+        WordClass = 1;
+        T(0) = U"vessel";
+    }
+    if (CodesEnd(U"05") && InList(T(0), U" person resident ") && Number_Of(S(-2)) > 0) {
+        Plural = 1;
+        Make_Plural_Form();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    // A noun with a possessive suffix joins the possessive determiner before it.
+    if (CodesEnd(U"98") && Ends_In(SourceToken, 3, kPossessiveSuffixes)) {
+        Restore_Word_Case();
+        Join_Back(T(-2) + U" " + T(0));
+        PendingWord.clear();
+        Gen(0) = Gen(2);
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (Open_Noun_Here() && T(-2) == U"is nothing") T(-2) = U"there is no";
+    // A counted noun joins its number: "3 houses".
+    if (CodesEnd(U"05") && Open_Noun_Here() && Tag(-2) == U"Nu") {
+        Plural = 1;
+        Make_Plural_Form();
+        Join_Back(T(-2) + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (T(0) == U"to have left") return Complete(U"88");
+    if (CodesEnd(U"0103") && Open_Noun_Here() && Verb_Group_After_Participle(-4, -2)) return true;
+    if (CodesEnd(U"010305") && Open_Noun_Here() && Verb_Group_After_Participle(-6, -4)) return true;
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1")
+        AdjectiveNounPos = TargetIndex - 2;
+    // "vuoden 1990": the year joins "year".
+    if (SourceToken == U"vuoden" && S(1) == U" " && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        Consume(2);
+    }
+    if (Codes_Is(U"019503") && Open_Noun_Here() && Left(SlotTags, 6) == U"pr  pp" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    // ("after" before a clock time would go in front of it here, but a word
+    // that is "after" never also ends in "o' clock", so no rule stands here.)
+    if (CodesEnd(U"01") && WordClass == 3 && S(-1) != U" ") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tag(-2) == U"g1") {
+        Join_Back(T(-2) + U" " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && Right(T(-2), 4) == U" and") {
+        Join_Back(T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tag(-2) == U"g1")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"plenty of" && PrevPlural > 0) {
+        Join_Back(U"plenty of " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    // A noun before a hyphen ("koti- ja ulkomaat") keeps "and" with it.
+    if (CodesEnd(U"01") && Open_Noun_Here() && S(1) == U"- ") {
+        Restore_Word_Case();
+        if (S(2) == U"ja") {
+            T(0) += U" and";
+            Consume(2);
+        }
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Right(SourceToken, 1) == U"n" && PendingWord == U"to" &&
+        Ends_In(S(-2), 3, kPossessiveSuffixes)) {
+        Join_Back(T(-2) + U" " + T(0));
+        Remove_Last_Code();
+    }
+    // A -minen genitive after a genitive: "building the house".
+    if (CodesEnd(U"01") && WordClass < 3 && Right(SourceToken, 5) == U"misen" && Ends_With(T(0), U"ing") &&
+        Tag(-2) == U"g1") {
+        Join_Back(T(0) + U" " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tag(-2) == U"Nu") Set_Tag(-2, U"  ");
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,99 @@
+// Whole Finnish sentences through the headless main window with stage 5 in
+// the chain: what the stage decides shows in the English, and the code trail
+// keeps one code per word slot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/lookup.h"
+#include "runtime/channels.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+#include "shell/headless.h"
+#include "ui/services.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Stage5HeadlessTest : public ::testing::Test {
+  protected:
+    // Loads the built dictionary files from a copy in a fresh folder; false
+    // when they are not built.
+    bool Use_Built_Dictionary() {
+        const fs::path source(QUORVA_PROGRAM_DIR);
+        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
+        folder_ = fs::temp_directory_path() / ("quorva-stage5-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
+            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
+        }
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(folder_.string());
+        Reset_Lookup_State();
+        FinnishIndexDir.clear();
+        EnglishIndexDir.clear();
+        Load_Dictionaries();
+        return true;
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    ScopedScriptedUi ui_;
+    fs::path folder_;
+};
+
+TEST_F(Stage5HeadlessTest, SentencesShowTheStagesDecisions) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english_part;  // what this stage decides
+        Text not_expected;  // what it must no longer write
+    } cases[] = {
+        // A predicate adjective loses the article an earlier stage put before it.
+        {U"Pekan auto on punainen.", U"is red.", U"a red"},
+        {U"Auto ei ole punainen.", U"is not red.", U"a red"},
+        // A phrase led by a case preposition is written in lower case.
+        {U"Talossa on 3 huonetta.", U"In the house", U"House"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(english.find(c.english_part), Text::npos);
+        EXPECT_EQ(english.find(c.not_expected), Text::npos);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
+// A clock time, an age, an adessive owner, negated verbs, numbers with
+// their nouns and a year: the stage leaves what earlier stages settled, and
+// every word slot ends with exactly one code.
+TEST_F(Stage5HeadlessTest, CodeTrailKeepsOneCodePerSlot) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english_part;
+    } cases[] = {
+        {U"Tulen kello 7.", U"at 07:00."},        {U"Hän on kolmevuotias.", U"three"},
+        {U"Lapsella on kissa.", U"has"},          {U"Hän ei puhu.", U"does not speak."},
+        {U"Hän ei nukkunut.", U"has not slept."}, {U"Noin 5 ihmistä tuli.", U"About 5"},
+        {U"Vuonna 1990 hän muutti.", U"1990"},    {U"Kaupungissa on noin 50 000 asukasta.", U"about"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(english.find(c.english_part), Text::npos);
+        EXPECT_EQ(TargetIndex % 2, 0);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
