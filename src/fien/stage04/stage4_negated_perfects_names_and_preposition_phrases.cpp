@@ -176,7 +176,10 @@ bool Rules_Before_Positions() {
         Replace_Leading(T(0), U"with ", U"on ");
     if (Left(T(0), 3) == U"he " && PossessivePronoun == U"her") Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && InStr(T(0), U" ") == 0 && S(0) == UCase(S(0))) T(0) = UCase(T(0));
-    if (TargetIndex > 2 && StartsWithCapital > 0) Upper_Char(T(0), 1);
+    // A capitalised source word gives its translation a capital. The flag
+    // alone is not enough: a word the analysis completed at its very start
+    // keeps the flag of the word before it ("Minulla on": "on" stays "is").
+    if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
     if (Occurs(U" its ", T(0)) && PossessivePronoun == U"their") Replace_All(T(0), U" its ", U" their ");
     if (TargetIndex > 2) {
         if (Occurs(U" and ", T(-2))) PossessivePronoun = U"their";

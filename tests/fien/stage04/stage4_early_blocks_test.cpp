@@ -508,3 +508,32 @@ TEST_F(Stage4Test, FourthBlockRemovesOnlyTheLeadingIt) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// A capitalised source word gives its translation a capital after the first
+// word; a lower-case word whose capital flag was left from the word before
+// keeps its small letter.
+TEST_F(Stage4Test, CapitalFollowsTheSourceWordNotAStaleFlag) {
+    const struct {
+        TextView source;
+        TextView target;
+        const char* out;
+    } cases[] = {
+        {U"Minulla| |Helsinki", U"with me| |helsinki", "Helsinki"},
+        {U"Minulla| |on", U"with me| |is", "is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.source));
+        Fresh_State();
+        Lay(c.source, 3, c.target, U"01");
+        WordClass = 95;
+        StartsWithCapital = 1;
+        Stage4_Negated_Perfects_Names_And_Preposition_Phrases(TestLocals);
+        EXPECT_EQ(To_Utf8(T(0)), c.out);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
