@@ -537,3 +537,25 @@ TEST_F(Stage4Test, CapitalFollowsTheSourceWordNotAStaleFlag) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// The perfect rewrites change the auxiliary where the test found it, never
+// the same letters inside another word.
+TEST_F(Stage4Test, PerfectRewritesLeaveOtherWordsAlone) {
+    Lay(U"alue| |aivan| |maalattu", 5, U"the area we are| |very| |paint", U"0105");
+    WordClass = 3;
+    Tense = 2;
+    Stage4_Perfects_Genitive_Merges_And_Infinitives(TestLocals);
+    EXPECT_EQ(To_Utf8(T(-4)), "the area we have");
+
+    Fresh_State();
+    Lay(U"pitää| |talo", 3, U"have to behave well| |house", U"05");
+    WordClass = 1;
+    Stage4_Negated_Perfects_Names_And_Preposition_Phrases(TestLocals);
+    EXPECT_EQ(To_Utf8(T(-2)), "are to behave well");
+}
+
+}  // namespace
+}  // namespace quorva
