@@ -1,0 +1,68 @@
+// The fourth stage of the Finnish-to-English rule chain: one yield to the
+// window, then its rule blocks in their order, and the hand-over to stage 5
+// for a word that none of them completed.
+#include "fien/fien_stages.h"
+#include "fien/stage04/stage4_blocks.h"
+#include "lexicon/word_tables.h"
+#include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr bool (*kStage4Blocks[])(Stage4_Locals&) = {
+    Stage4_Perfects_Genitive_Merges_And_Infinitives,
+    Stage4_Negated_Perfects_Names_And_Preposition_Phrases,
+    Stage4_Modals_Negation_Quantities_And_Genitive_Chains,
+    Stage4_Owners_Quantities_Pronouns_And_Names,
+    Stage4_Articles_Genitive_Endings_And_Numbers,
+    Stage4_Company_Names_To_Be_Merges_And_Coordination,
+    Stage4_Genitive_Coordination_Noun_Phrases_And_Senses,
+    Stage4_Infinitives_Stored_Negation_And_Perfects,
+};
+
+}  // namespace
+
+void Remove_Indefinite_Article(Text& s, TextView article) {
+    const Text head = Text(article) + U" ";
+    while (Starts_With(s, head))
+        s.erase(0, head.size());
+    const Text inner = U" " + head;
+    size_t p;
+    while ((p = s.find(inner)) != Text::npos)
+        s.erase(p + 1, head.size());
+}
+
+void Cut_Codes(long n) {
+    if (Len(ClassCodes) >= n) Drop_Code_Chars(n);
+}
+
+bool Is_Male_Name(TextView word) {
+    return In_Long_List(LCase(word), MaleNames);
+}
+
+bool Is_Female_Name(TextView word) {
+    return In_Long_List(LCase(word), FemaleNames);
+}
+
+void Trail_To_Current_Slot() {
+    const long keep = TargetIndex + 1;
+    if (keep >= 2 && Len(ClassCodes) > keep) ClassCodes.resize(static_cast<size_t>(keep));
+}
+
+bool Routine_Fired(void (*routine)(long& handled)) {
+    RuleFired = 0;
+    routine(RuleFired);
+    return RuleFired > 0;
+}
+
+void FiEn_Stage_4() {
+    Yield_To_Window();
+    Stage4_Locals locals;
+    for (auto block : kStage4Blocks)
+        if (block(locals)) return;
+    FiEn_Stage_5();
+}
+
+}  // namespace quorva

@@ -1,0 +1,295 @@
+// Stage 4, third rules: phrases led by a case preposition, modal verbs and
+// infinitives, the negative verbs "ei"/"eivät" before a present verb,
+// perfect auxiliaries, quantity words that make the next word plural, the
+// preposition and possessive moved in front of an adjective, genitive
+// chains, clock times with "sta"/"lle", agent phrases in " by", and word
+// senses.
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage04/stage4_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kQuantityWords = U" both many few several ";
+
+// The translation is led by a case preposition other than the one the
+// previous word left waiting.
+bool Own_Case_Preposition(long blank) {
+    return Occurs(U" " + Left(T(0), blank), CasePrepositions) && Left(T(0), blank - 1) != PrevPendingWord;
+}
+
+bool Noun_Phrase_Tagged_pr() {
+    Append_Code(U"01");
+    Set_Tag(0, U"pr");
+    return true;
+}
+
+// The current word joins the previous slot with the separator between them.
+void Join_Previous() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+}  // namespace
+
+bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
+    if (WordClass == 9 && !PrevPendingWord.empty() && L.BlankPos > 0) {
+        if (Own_Case_Preposition(L.BlankPos)) return Noun_Phrase_Tagged_pr();
+    }
+    if (WordClass == 9 && PrevWordClass == 8 && L.BlankPos > 0) {
+        if (Own_Case_Preposition(L.BlankPos)) return Noun_Phrase_Tagged_pr();
+    }
+    // Modals and infinitives, where no negative verb stands before.
+    if (L.NegationPos == 0 && Occurs(U" " + T(0) + U" ", U" can could would should ")) return Complete(U"03");
+    if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to" && Tense == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (L.NegationPos == 0 && WordClass == 3 && Occurs(U" " + Right(SourceWord, 3) + U" ", U" vat vät ") &&
+        PendingWord.empty())
+        return Complete(U"03");
+    // The negative verb right before a present verb: "does not ", "do not ".
+    if (L.NegationPos > 0 && L.NegationPos == TargetIndex - 2 && WordClass == 3 && PendingWord.empty() &&
+        Tense == 0) {
+        if (S(-2) == U"ei") {
+            T(-2) = U"does not ";
+            Set_Code(-2, U"88");
+            L.NegationPos = 0;
+        }
+        if (S(-2) == U"eivät") {
+            T(-2) = U"do not ";
+            Set_Code(-2, U"88");
+            L.NegationPos = 0;
+        }
+    }
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
+        if (Occurs(U" do ", T(-4))) Replace_All(T(-4), U" do ", U" have ");
+        if (Occurs(U" does ", T(-4))) Replace_All(T(-4), U" does ", U" has ");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
+        if (Tag(-2) == U"g1") {
+            Restore_Word_Case();
+            Join_Previous();
+            Set_Code(0, U"01");
+            return true;
+        }
+    }
+    if (Left(T(0), 7) == U"is not " && WordClass == 8) return Complete(U"88");
+    if (WordClass == 5 && Right(SourceWord, 6) == U"laiset") WordClass = 1;
+    // The previous word's waiting preposition and a possessive move in front
+    // of the adjective: "in his red car".
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
+        if (Left(T(0), Len(PrevPendingWord) + 1) == PrevPendingWord + U" ") {
+            if (Routine_Fired(Merge_Possessive_Phrase)) return true;
+        }
+    }
+    if (TargetIndex > 2) {
+        if (WordClass < 3 && PendingWord.empty() && Occurs(U" " + LCase(T(-2)) + U" ", kQuantityWords))
+            Plural = 1;
+        if (PendingWord == U"is" && Occurs(U" " + LCase(T(-2) + U" "), kQuantityWords)) PendingWord = U"are";
+    }
+    // A sentence that so far is a preposition phrase and "is coming" gets
+    // its subject first, all in the sentence's only slot.
+    if (Codes_Is(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        long coming = 0;
+        if (T(-2) == U"is coming") {
+            coming = 1;
+            if (Plural > 0) T(-2) = U"are coming";
+        }
+        if (coming > 0 && TagAt(1) == U"pr") {
+            Restore_Word_Case();
+            TargetWords[1] = T(0) + U" " + TargetWords[3] + U" " + TargetWords[1];
+            ClassCodes = U"88";
+            TargetIndex = 1;
+            Set_Tag_At(1, U"  ");
+            Set_Tag_At(3, U"  ");
+            return true;
+        }
+    }
+    if (TargetIndex == 1 && Left(T(0), 3) != U"to " && WordClass == 8) return Complete(U"88");
+    // After a single noun, a translation in " by" is a participle with its
+    // agent to follow.
+    if (Codes_Is(U"01") && Right(T(0), 3) == U" by") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"separate") {
+        if (Capital_Proof(S(-2))) T(0) = U"resign";
+    }
+    // Two words passed through untranslated (names) share one slot.
+    if (TargetIndex > 2 && WordClass < 3 && LCase(T(0)) == LCase(S(0))) {
+        if (LCase(T(-2)) == LCase(S(-2))) {
+            Restore_Word_Case();
+            Join_Previous();
+            return true;
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord) {
+        if (T(-2) == U"held") T(-2) = U"had";
+    }
+    // A clock time with a case ending after its colon: "from"/"to" the time.
+    const long colon = InStr(T(0), U":");
+    if (Left(T(0), 3) == U"At " && colon > 0) {
+        if (Right(T(0), 3) == U"sta") {
+            T(0) = Left(T(0), colon - 1);
+            Replace_Leading(T(0), U"At ", U"from ");
+        }
+        if (Right(T(0), 3) == U"lle") {
+            T(0) = Left(T(0), colon - 1);
+            Replace_Leading(T(0), U"At ", U"to ");
+        }
+    }
+    if (CodesEnd(U"01") && T(0) == U"located" && WordClass == 5) {
+        if (Tag(-2) == U"pr") {
+            Set_Tag(0, U"va");
+            return Complete(U"05");
+        }
+    }
+    // A noun, a participle tagged "va" and a noun-like word: one slot in the
+    // order current word, participle, noun.
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(2))) {
+        if (Tag(-2) == U"va" && Tag(-4) != U"g1") {
+            if (InStr(T(-4), U" ") == 0) T(-4) = U"the " + T(-4);
+            Restore_Word_Case();
+            T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
+            TargetIndex -= 4;
+            Cut_Codes(4);
+            Append_Code(U"88");
+            Blank_Tags(0, 4);
+            S(1) = U", ";
+            if (Plural > 0) Set_Tag(0, U"pl");
+            return true;
+        }
+    }
+    if (Left(T(0), 6) == U"to be " && Occurs(U" " + Right(SourceWord, 3) + U" ", U" van vän "))
+        return Complete(U"09");
+    if (CodesEnd(U"03") && T(0) == U"its") T(0) = U"it";
+    if (CodesEnd(U"01") && SourceWord == U"luo") {
+        if (Gen(-2) == 0) {
+            T(0) = U"is creating";
+            return Complete(U"88");
+        }
+    }
+    if (CodesEnd(U"03") && Left(T(0), 6) == U"to be ") return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"camp out") {
+        if (Gen(-2) > 0) {
+            T(0) = U"camp";
+            WordClass = 1;
+        }
+    }
+    // A genitive tagged "g1" without "'s " joins the current noun; the word
+    // goes on in the joined slot.
+    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1" && InStr(T(-2), U"'s ") == 0) {
+            Join_Previous();
+            Gen(0) = 0;
+            Cut_Codes(2);
+        }
+        if (CodesEnd(U"8801") && Tag(-2) == U"g1") {
+            if (InStr(T(-2), U"'s ") == 0) {
+                Join_Previous();
+                Gen(0) = 0;
+                Cut_Codes(2);
+            }
+        }
+    }
+    if (Gen(0) > 0) {
+        WordClass = 1;
+        Gen(0) = 1;
+        if (CodesEnd(U"88")) {
+            Restore_Word_Case();
+            Append_Code(U"01");
+            Set_Tag(0, U"g1");
+            return true;
+        }
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(T(0)) && Val(SourceWord) == 0 && Gen(0) > 0) {
+        if (Lower_Proof(T(-2)) && Tag(-2) == U"g1") Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (Tag(-2) == U"pp" && Routine_Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    // At the end of a clause, a translation in " by" goes in front of the
+    // noun before it.
+    if (CodesEnd(U"01") && Right(T(0), 3) == U" by" && S(1) != U" ") {
+        Merge_Back(2, T(0) + T(-1) + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (Tag(-4, 4) == U"  va") Set_Tag(-4, U"88");
+    }
+    if (T(0) == U"next" && SourceWord == U"seuraavan" && Val(Right(S(2), 1)) > 0) {
+        T(0) += U" " + S(2);
+        SourceIndex += 2;
+    }
+    if (CodesEnd(U"01") && T(0) == U"towards" && S(1) != U" ") {
+        Merge_Back(2, T(0) + U" the " + T(-2));
+        return true;
+    }
+    if (WordClass == 3 && Occurs(U" " + Right(SourceWord, 2) + U" ", U" oi öi ")) {
+        Plural = 0;
+        Tense = 1;
+    }
+    if (CodesEnd(U"03") && T(0) == U"he") T(0) = U"him";
+    if (CodesEnd(U"03") && WordClass == 8 && !PendingPhrase.empty()) {
+        T(0) += U" " + PendingPhrase;
+        PendingPhrase.clear();
+    }
+    // A number after "year" joins its slot (an empty token is no number).
+    if (T(0) == U"year" && Ends_In_Digit(S(2))) {
+        T(0) += U" " + S(2);
+        SourceIndex += 2;
+    }
+    if (T(0) == U"brought") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+    if (T(0) == U"six" && WordClass == 2) WordClass = 5;
+    if (T(0) == U"to itself" && PossessivePronoun == U"his") T(0) = U"to himself";
+    if (T(0) == U"for you" && S(0) == U"teille") T(0) = U"you";
+    if (T(0) == U"be" && SourceWord == U"olivat") {
+        T(0) = U"was";
+        WordClass = 95;
+    }
+    if (TargetIndex > 2 && WordClass == 81 && T(0) == U"despite") {
+        if (Left(T(-2), 5) == U"from ") {
+            Replace_Leading(T(-2), U"from ", U"despite ");
+            TargetIndex -= 2;
+            return true;
+        }
+    }
+    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty()) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    // A -minen verbal noun in the genitive before a noun with a waiting
+    // preposition: "in the X of Y-ing".
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+        if (Tag(-2) == U"g1" && Right(S(-2), 5) == U"misen") {
+            Merge_Back(2, PendingWord + U" the " + T(0) + U" of " + T(-2));
+            Set_Code(0, U"88");
+            return true;
+        }
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+        if (Tag(-2) == U"pr") {
+            Restore_Word_Case();
+            Append_Code(U"01");
+            Set_Tag(0, U"g1");
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,334 @@
+// Stage 4, second rules: genitive plurals; "is not" and "are not" turned
+// into the negated perfect and the negated forms built in the verb's own
+// slot; the possessive pronoun of the sentence from given names and
+// coordinated subjects; translations led by a preposition made into phrases
+// tagged "pr"; letter case; and word senses. Between its rules the block
+// takes the positions of the first negation, the first auxiliary and the
+// first blank of the word, which the later blocks read as taken here.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage03/fien_stage3.h"
+#include "fien/stage04/stage4_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kDegreeWords = U" almost different whole all last next still yet much many ";
+constexpr TextView kDegreeWordsWithOver =
+    U" over under almost different whole all last next still yet much many ";
+
+// The first word of the translation (with its blank) is a preposition of the
+// case endings.
+bool Led_By_Case_Preposition(long blank) {
+    return Occurs(U" " + Left(T(0), blank), CasePrepositions);
+}
+
+// The negative verb's slot is emptied and the negation goes in front of
+// the verb: "does not go", "has not gone".
+bool Negated_Verb(long negation, TextView negative) {
+    Make_Past_Form();
+    T(0) = Text(negative) + U" " + T(0);
+    Set_Code_At(negation, U"88");
+    Append_Code(U"03");
+    Set_Tag(0, U"pp");
+    TargetWords[negation].clear();
+    return true;
+}
+
+// The rules before the positions of the negation, the auxiliary and the
+// first blank are taken.
+bool Rules_Before_Positions() {
+    // A genitive noun after a noun; a singular one goes on with its code.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        if (Plural > 0) {
+            Make_Plural_Form();
+            return true;
+        }
+    }
+    // A dictionary-form verb after a sentence-initial adverb in -sti is a
+    // progressive. The test reads the whole trail: one word coded "05".
+    if (Codes_Is(U"05") && WordClass == 3 && Headword == SourceWord) {
+        if (Right(S(-2), 3) == U"sti") {
+            IngForm = 1;
+            Make_Ing_Form();
+            Append_Code(U"03");
+            T(0) = U"is " + T(0);
+            return true;
+        }
+    }
+    // A past participle after a negated "is"/"are": a negated perfect.
+    const long auxiliary = First_Code_Pos(U"95");
+    if (auxiliary > 0 && WordClass == 3 && Tense > 1) {
+        if (TargetWords[auxiliary] == U"is not") TargetWords[auxiliary] = U"has not";
+        if (TargetWords[auxiliary] == U"are not") TargetWords[auxiliary] = U"have not";
+    }
+    if (WordClass < 3) {
+        if (Is_Male_Name(T(0))) PossessivePronoun = U"his";
+        if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
+    }
+    if (CodesEnd(U"05") && Left(T(0), 4) == U"was ") {
+        if (Occurs(U" " + LCase(T(-2)) + U" ", NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
+    }
+    Choose_Seem_Look();
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (Left(T(-2), 5) == U"have ") Replace_Leading(T(-2), U"have ", U"are ");
+    }
+    if (TargetIndex == 3) {
+        if (LCase(T(-2)) == U"such") T(-2) = U"This is how";
+        if (Left(TargetWords[1], 3) == U"As ") Set_Code_At(1, U"88");
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural > 0) {
+        if (T(-2) == U"next" && S(-2) == U"seuraavat") {
+            T(-2) = U"follow";
+            Set_Code(-2, U"03");
+        }
+    }
+    if (CodesEnd(U"01") && PendingWord == U"when" && WordClass == 3 && Plural == 1) {
+        if (Tag(-2) == U"g1") {
+            T(-2) = U"when a " + T(-2);
+            Make_Plural_Form();
+            return Complete(U"88");
+        }
+    }
+    // A second verb after "is ...ing and" takes the -ing form too.
+    if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord) {
+        if (Left(T(-4), 3) == U"is " && T(-2) == U"and") {
+            IngForm = 1;
+            Make_Ing_Form();
+            return Complete(U"03");
+        }
+    }
+    if (CodesEnd(U"88") && !PrevPendingWord.empty()) {
+        if (Tag(-2) == U"g1") Set_Tag(-2, U"pr");
+    }
+    // Two capitalised words, the second a genitive, are one name.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+        if (Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            Set_Tag(0, U"g1");
+            return true;
+        }
+    }
+    if (CodesEnd(U"05") && WordClass == 8) {
+        if (Tag(-2) == U"Nu") return Complete(U"88");
+    }
+    if (T(0) == U"is returning" && S(1) != U" ") T(0) = U"is burning";
+    if (T(0) == U"anna" && Has_Code(U"78")) {
+        T(0) = U"give";
+        WordClass = 3;
+    }
+    // A word in parentheses after a noun goes behind it in capitals.
+    if (CodesEnd(U"01") && Trim(S(1)) == U")") {
+        if (Trim(S(-1)) == U"(") {
+            T(-2) += U" (" + UCase(T(0)) + U")";
+            S(1) = U" ";
+            TargetIndex -= 2;
+            return true;
+        }
+    }
+    // A phrase led by a preposition after a neutral slot, except after a
+    // degree word, is a noun phrase tagged "pr".
+    long p = InStr(T(0), U" ");
+    if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
+        if (Led_By_Case_Preposition(p) && !Occurs(U" " + LCase(T(-2)) + U" ", kDegreeWords)) {
+            Append_Code(U"01");
+            Set_Tag(0, U"pr");
+            return true;
+        }
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
+        if (Right(T(-2), 5) == U" part") T(-2) += U" of";
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
+        if (T(-1) == U" " && Left(T(-2), 3) == U"is " && PendingWord != U"was")
+            Replace_Leading(T(-2), U"is ", U"has ");
+    }
+    // A phrase led by a preposition goes to the "have" and "as" rules; a
+    // degree word before it takes it into its slot.
+    p = InStr(T(0), U" ");
+    if (WordClass == 9 && p > 0) {
+        if (Occurs(U" " + LCase(Left(T(0), p)), CasePrepositions)) {
+            if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
+                if (Tag(-2) == U"g1" && Lower_Proof(T(-2))) Set_Code(-2, U"88");
+            }
+            Apply_Have_And_As_Rules(RuleFired);
+            if (TargetIndex > 2 && !PendingWord.empty()) {
+                if (Occurs(U" " + LCase(T(-2)) + U" ", kDegreeWordsWithOver)) {
+                    T(-2) = T(-2) + T(-1) + T(0);
+                    Cut_Codes(2);
+                    TargetIndex -= 2;
+                    Set_Tag(0, U"  ");
+                }
+            }
+            if (RuleFired > 0) return true;
+            if (Plural == 0) Restore_Word_Case();
+        }
+    }
+    if (Left(T(0), 5) == U"with " && Occurs(U" " + S(2) + U" ", U" on oli "))
+        Replace_Leading(T(0), U"with ", U"on ");
+    if (Left(T(0), 3) == U"he " && PossessivePronoun == U"her") Replace_Leading(T(0), U"he ", U"she ");
+    if (TargetIndex > 2 && InStr(T(0), U" ") == 0 && S(0) == UCase(S(0))) T(0) = UCase(T(0));
+    // A capitalised source word gives its translation a capital. The flag
+    // alone is not enough: a word the analysis completed at its very start
+    // keeps the flag of the word before it ("Minulla on": "on" stays "is").
+    if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
+    if (Occurs(U" its ", T(0)) && PossessivePronoun == U"their") Replace_All(T(0), U" its ", U" their ");
+    if (TargetIndex > 2) {
+        if (Occurs(U" and ", T(-2))) PossessivePronoun = U"their";
+    }
+    if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
+    if (PrevPendingWord == U"in" && PendingWord == U"in his") PendingWord = U"in";
+    if (T(0) == U"other" && SourceWord == U"muita") Plural = 1;
+    if (T(0) == U"permit" && SourceWord == U"lupaa" && PrevWordClass < 3 && PrevPlural == 0) {
+        T(0) = U"promise";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (T(0) == U"eli") {
+        T(0) = U"in order to";
+        WordClass = 8;
+    }
+    if (T(0) == U"impact on" && S(1) != U" ") T(0) = U"impact";
+    if (PossessivePronoun == U"her" && Occurs(U"himself", T(0))) Replace_All(T(0), U"himself", U"herself");
+    if (T(0) == U"is believed to be") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (TargetIndex > 3 && T(0) == U"separate" && WordClass == 3) {
+        if (Capital_Proof(T(-2))) T(0) = U"resign";
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0) {
+        if (Left(T(-2), 3) == U"by ") {
+            Restore_Word_Case();
+            T(0) = U"the " + T(0);
+            return Complete(U"01");
+        }
+    }
+    // A passive participle after "has not"/"have not" and a neutral slot.
+    if (CodesEnd(U"9588") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
+        if (Occurs(U"*" + T(-4) + U"*", U"*has not*have not*")) {
+            Make_Past_Form();
+            if (Left(T(0), 5) != U"been ") T(0) = U"been " + T(0);
+            return Complete(U"03");
+        }
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty()) {
+        if (Routine_Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    // A simple past where no negative verb stands in the sentence.
+    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+    p = InStr(T(0), U" ");
+    if (p > 0 && WordClass < 3) {
+        if (Occurs(U" " + Left(T(0), p - 1) + U" ", CasePrepositions)) WordClass = 9;
+    }
+    // A singular partitive in -ta or -tä is not plural.
+    if (Right(ClassCodes, 2) != U"05" && WordClass < 2 && Plural > 0) {
+        if (Headword + U"ta" == SourceWord) Plural = 0;
+        if (Headword + U"tä" == SourceWord) Plural = 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
+    if (Rules_Before_Positions()) return true;
+
+    L.NegationPos = First_Code_Pos(U"78");
+    L.AuxiliaryPos = First_Code_Pos(U"95");
+    L.BlankPos = InStr(T(0), U" ");
+
+    if (L.NegationPos == 0 && T(0) == U"ordered" && PendingWord.empty()) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+    // The negation moves into the verb phrase; the negative verb's slot is
+    // emptied.
+    if (L.NegationPos > 0 && Right(T(0), 3) == U" be") {
+        Replace_Final(T(0), U" be", U" not be");
+        TargetWords[L.NegationPos].clear();
+        Set_Code_At(L.NegationPos, U"88");
+    }
+    // A phrase led by the preposition the previous word left waiting joins
+    // that word.
+    if (L.BlankPos > 0 && CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
+        if (Left(T(0), L.BlankPos) == PrevPendingWord + U" ") {
+            Apply_To_Be_Rules();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            Trail_To_Current_Slot();
+            Set_Code(0, U"01");
+            return true;
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 3) == U"to ") {
+        if (Left(T(-2), 6) == U"to be ") {
+            Append_Code(U"01");
+            Set_Tag(0, U"pr");
+            return true;
+        }
+    }
+    // Negated perfect, then a negated verb of any other tense, by the
+    // number of the word before.
+    if (L.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0)
+        return Negated_Verb(L.NegationPos, PrevPlural > 0 ? U"have not" : U"has not");
+    if (L.NegationPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0)
+        return Negated_Verb(L.NegationPos, PrevPlural > 0 ? U"do not" : U"does not");
+    if (WordClass == 8 && L.BlankPos > 0 && DeferredVerb.empty() && PendingPhrase.empty()) {
+        if (Led_By_Case_Preposition(L.BlankPos)) return Complete(U"88");
+    }
+    if (L.NegationPos > 0 && T(0) == U"action" && SourceWord == U"toimi") {
+        T(0) = U"function";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
+        Occurs(U" " + PrevPendingWord + U" ", CasePrepositions)) {
+        if (Led_By_Case_Preposition(L.BlankPos) && Tag(-2) == U"g1") {
+            Set_Code(-2, U"01");
+            Set_Tag(-2, U"pr");
+        }
+    }
+    // A pending phrase whose first word repeats the pronoun just written
+    // loses that word.
+    if (Occurs(U" ", PendingWord) && CodesEnd(U"29")) {
+        const long r = InStr(PendingWord, U" ");
+        if (LCase(Left(PendingWord, r - 1)) == LCase(T(-2)))
+            PendingWord = Right(PendingWord, Len(PendingWord) - r);
+    }
+    if (L.BlankPos > 0 && TargetIndex == 1) {
+        if (Led_By_Case_Preposition(L.BlankPos)) {
+            Append_Code(U"01");
+            Set_Tag(0, U"pr");
+            return true;
+        }
+    }
+    // Perfect: "is" before a past participle becomes "has".
+    if (L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 2) {
+        if (L.NegationPos == 0 && TargetWords[L.AuxiliaryPos] == U"is") {
+            TargetWords[L.AuxiliaryPos] = U"has";
+            Set_Code_At(L.AuxiliaryPos, U"88");
+            Make_Past_Form();
+            Append_Code(U"03");
+            Set_Tag(0, U"pp");
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,94 @@
+// Whole Finnish sentences through the headless main window with stage 4 in
+// the chain: what the stage decides shows in the English, and the code
+// trail keeps one code per word slot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/lookup.h"
+#include "runtime/channels.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+#include "shell/headless.h"
+#include "ui/services.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Stage4HeadlessTest : public ::testing::Test {
+  protected:
+    // Loads the built dictionary files from a copy in a fresh folder; false
+    // when they are not built.
+    bool Use_Built_Dictionary() {
+        const fs::path source(QUORVA_PROGRAM_DIR);
+        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
+        folder_ = fs::temp_directory_path() / ("quorva-stage4-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
+            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
+        }
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(folder_.string());
+        Reset_Lookup_State();
+        FinnishIndexDir.clear();
+        EnglishIndexDir.clear();
+        Load_Dictionaries();
+        return true;
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    ScopedScriptedUi ui_;
+    fs::path folder_;
+};
+
+TEST_F(Stage4HeadlessTest, SentencesShowTheStagesDecisions) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english;  // what this stage decides
+    } cases[] = {
+        // "are not" is spread over its own slots, so no later rule puts a
+        // second "are" in front of it.
+        {U"Ne eivät ole täällä.", U"They are not here."},
+        {U"Ne eivät ole kotona.", U"They are not home."},
+        // A noun after a neutral slot takes its waiting preposition.
+        {U"Me opimme suomea koulussa.", U" in school."},
+        // "on" after an adessive keeps its small letter.
+        {U"Minulla on kaksi lasta.", U" is two"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(english.find(c.english), Text::npos);
+        EXPECT_EQ(TargetIndex % 2, 0);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
+// Sentences whose words stage 4 merges, consumes or codes in many ways:
+// every word slot ends with exactly one code.
+TEST_F(Stage4HeadlessTest, CodeTrailKeepsOneCodePerSlot) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    for (const Text finnish :
+         {U"Hän ei ole syönyt omenaa.", U"He eivät ole syöneet.", U"Hän lukee kirjaa kirjastossa.",
+          U"Kissa ja koira ovat ystäviä.", U"Talojen katot ovat punaisia.", U"Hän asuu isossa talossa.",
+          U"Pekalla on uusi puhelin.", U"Kirja on pöydän alla.", U"Hän on ostanut talon."}) {
+        const Text english = Headless_Translate(finnish, false);
+        SCOPED_TRACE(To_Utf8(finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(Trim(english), U"");
+        EXPECT_EQ(TargetIndex % 2, 0);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
