@@ -1,0 +1,44 @@
+// The continuation of stage 10: its rule blocks run in order on the current
+// word. A block that completes the word raises the flag; one that leaves
+// returns to stage 10 with the flag as it was; otherwise the next block runs.
+#include "fien/stage10/fien_stage10_extra.h"
+
+#include <iterator>
+
+#include "fien/stage10/stage10_extra_blocks.h"
+#include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr Extra_Block kBlocks[] = {
+    Extra_Agents_Infinitives_Participles_And_Still,
+    Extra_Plural_Verbs_Articles_And_Name_Joins,
+};
+
+// The window gets one turn between the blocks before this one and the rest.
+constexpr size_t kYieldBefore = std::size(kBlocks);
+
+}  // namespace
+
+void FiEn_Stage_10_Extra(long& handled) {
+    Extra_Values values;
+    values.NegationCodePos = First_Code_Pos(U"78");
+    for (size_t i = 0; i <= std::size(kBlocks); ++i) {
+        if (i == kYieldBefore) Yield_To_Window();
+        if (i == std::size(kBlocks)) break;
+        switch (kBlocks[i](handled, values)) {
+            case Extra_Outcome::Completes:
+                handled = 1;
+                return;
+            case Extra_Outcome::Leaves:
+                return;
+            case Extra_Outcome::FallsThrough:
+                break;
+        }
+    }
+}
+
+}  // namespace quorva
