@@ -26,5 +26,8 @@ using Extra_Block = Extra_Outcome (*)(long& handled, Extra_Values& values);
 
 Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extra_Values& values);
 Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Values& values);
+Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values);
+Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Values& values);
+Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Values& values);
 
 }  // namespace quorva
