@@ -29,5 +29,6 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
 Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values);
 Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Values& values);
 Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Values& values);
+Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, Extra_Values& values);
 
 }  // namespace quorva
