@@ -17,6 +17,7 @@ constexpr Extra_Block kBlocks[] = {
     Extra_Agents_Infinitives_Participles_And_Still, Extra_Plural_Verbs_Articles_And_Name_Joins,
     Extra_Agreement_Possessives_And_Given_Names,    Extra_Comparatives_Negation_And_Reorders,
     Extra_Could_Be_Years_And_To_Be_Predicates,      Extra_Prepositions_Adessive_Questions_And_Articles,
+    Extra_Of_Phrases_Already_And_Progressives,
 };
 
 // The window gets one turn between the blocks before this one and the rest.
