@@ -17,11 +17,11 @@ constexpr Extra_Block kBlocks[] = {
     Extra_Agents_Infinitives_Participles_And_Still, Extra_Plural_Verbs_Articles_And_Name_Joins,
     Extra_Agreement_Possessives_And_Given_Names,    Extra_Comparatives_Negation_And_Reorders,
     Extra_Could_Be_Years_And_To_Be_Predicates,      Extra_Prepositions_Adessive_Questions_And_Articles,
-    Extra_Of_Phrases_Already_And_Progressives,
+    Extra_Of_Phrases_Already_And_Progressives,      Extra_Relatives_Titles_And_Plural_Possessives,
 };
 
-// The window gets one turn between the blocks before this one and the rest.
-constexpr size_t kYieldBefore = std::size(kBlocks);
+// The window gets one turn before the last block.
+constexpr size_t kYieldBefore = std::size(kBlocks) - 1;
 
 }  // namespace
 

@@ -31,5 +31,6 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
 Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Values& values);
 Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, Extra_Values& values);
 Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Values& values);
+Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra_Values& values);
 
 }  // namespace quorva
