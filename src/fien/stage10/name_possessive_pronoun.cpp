@@ -16,6 +16,26 @@ long NamePossessiveSet = 0;
 
 namespace {
 
+// What the look-up of the next word overwrites of the name's own flags; put
+// back when the look-up is taken back, so the name keeps its class.
+struct Name_Flags {
+    long word_class = WordClass;
+    long original_class = OriginalWordClass;
+    long plural = Plural;
+    long tense = Tense;
+    Text headword = Headword;
+    Text pending_word = PendingWord;
+
+    void Restore() const {
+        WordClass = word_class;
+        OriginalWordClass = original_class;
+        Plural = plural;
+        Tense = tense;
+        Headword = headword;
+        PendingWord = pending_word;
+    }
+};
+
 void Join_Next_Word_To_Name(long& handled) {
     Restore_Word_Case();
     T(-1) = T(-1) + U" " + T(0);
@@ -38,6 +58,7 @@ void Name_Possessive_Pronoun(long& handled) {
         NamePossessiveSet = 1;
     }
     if (NamePossessiveSet <= 0) return;
+    const Name_Flags name_flags;
     LookupWord = LCase(S(2));
     Look_Up_Word(0, U"");
     if (LookupFound == 0) {
@@ -49,6 +70,7 @@ void Name_Possessive_Pronoun(long& handled) {
         LookupFound = 0;
         Gen(0) = 0;
         TargetIndex -= 1;
+        name_flags.Restore();
         PendingWord.clear();
         handled = 1;
         return;
@@ -66,6 +88,7 @@ void Name_Possessive_Pronoun(long& handled) {
         TargetIndex -= 1;
         LookupFound = 0;
         LookupWord = LCase(S(0));
+        name_flags.Restore();
         handled = 1;
     }
 }

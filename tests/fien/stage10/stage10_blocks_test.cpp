@@ -297,15 +297,15 @@ TEST_F(Stage10Test, PerfectsQuantitiesAndContinuation) {
                  SavedPrevPlural = 1;
              },
              true, U"houses| |have been painted", U"0103", 3, [] { EXPECT_EQ(RuleFired, 1); }},
-            {"a perfect turns the auxiliary four back", U"x| |y| |tehnyt", 5, U"they did not| |x| |done",
-             U"8801", U"",
+            {"a perfect turns the auxiliary four back", U"x| |y| |tehnyt| |z", 5, U"they did not| |x| |done",
+             U"8895", U"",
              [] {
                  WordClass = 3;
                  Tense = 2;
              },
-             false, U"they had not| |x| |done", U"8801", 5, nullptr},
-            {"of removed before a verb, whole words only", U"x| |mennä", 3, U"the office of| |go", U"01", U"",
-             [] { WordClass = 3; }, false, U"the office| |go", U"01", 3, nullptr},
+             false, U"they had not| |x| |done", U"8895", 5, nullptr},
+            {"of removed before a verb, whole words only", U"x| |mennä| |y| |z", 3, U"the office of| |go",
+             U"01", U"", [] { WordClass = 3; }, false, U"the office| |go", U"01", 3, nullptr},
             {"a waiting possessive phrase takes the word", U"x| |talo", 3, U"of their| |house", U"01", U"",
              [] {
                  WordClass = 1;

@@ -62,6 +62,11 @@ TEST_F(Stage10HeadlessTest, SentencesShowTheStagesDecisions) {
         {U"He tulivat kotiin myöhään.", U"came home"},
         // "on" before a time word: the auxiliary is not lost.
         {U"Hän on asunut täällä viisi vuotta.", U"has lived here"},
+        // "jo" and "yhä" after the verb: their English stands in the verb
+        // phrase and the adverb is not translated twice.
+        {U"Hän on jo syönyt.", U"has already eaten."},
+        {U"Hän on yhä kotona.", U"is still home."},
+        {U"He ovat jo lähteneet.", U"have already left."},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
@@ -81,7 +86,8 @@ TEST_F(Stage10HeadlessTest, CodeTrailKeepsOneCodePerSlot) {
          {U"Luin kirjan eilen.", U"Äiti tuli kotiin töistä myöhään.", U"Olemme kotona koko viikonlopun.",
           U"Hän ei ymmärrä.", U"Se ei ollut helppoa.", U"Kissojen ja koirien ruoka on kallista.",
           U"Talossa asuu 2 000 ihmistä.", U"Talon rakentamista jatketaan.", U"Tyttö lukee kirjaa hiljaa.",
-          U"Kaupungit, Espoo ja Vantaa kasvavat.", U"Hän sanoi, että se ei ole totta."}) {
+          U"Kaupungit, Espoo ja Vantaa kasvavat.", U"Hän sanoi, että se ei ole totta.", U"Kenellä on kissa?",
+          U"Poika juoksee yhä.", U"Me syömme jo nyt.", U"Liisa Virtanen asuu Helsingissä."}) {
         const Text english = Headless_Translate(finnish, false);
         SCOPED_TRACE(To_Utf8(finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
         EXPECT_NE(Trim(english), U"");
