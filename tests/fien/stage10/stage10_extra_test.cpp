@@ -179,15 +179,14 @@ TEST_F(Stage10Test, ContinuationPrepositionsAdessiveQuestionsAndArticles) {
 TEST_F(Stage10Test, ContinuationOfPhrasesAlreadyAndProgressives) {
     Run_Extra(
         {
-            {"a noun before a preposition phrase, with no stale scratch text", U"talossa| |autot", 3,
-             U"in the house| |cars", U"01", U"pr",
+            {"a noun before a preposition phrase, with no stale scratch text", U"talossa| |punaiset autot", 3,
+             U"in the house| |red cars", U"01", U"pr",
              [](Extra_Values& v) {
                  WordClass = 1;
-                 Plural = 1;
                  PrevPendingWord = U"in";
                  v.RuleText = U"are ";
              },
-             O::Completes, U" cars in the house", U"88", 3, [] { EXPECT_EQ(Tag_Of(1), "xx"); }},
+             O::Completes, U" red cars in the house", U"88", 3, [] { EXPECT_EQ(Tag_Of(1), "xx"); }},
             {"already goes into the verb phrase", U"x| |jo", 3, U"is ready| |already", U"03", U"", Word(9),
              O::Completes, U"is already ready", U"03", 3, nullptr},
             {"a to-be word from -van is marked for the next word", U"x| |olevan", 3, U"x| |to be good", U"01",
