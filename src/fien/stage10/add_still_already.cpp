@@ -1,0 +1,61 @@
+// Finnish adverbs after the verb ("jo", "yhä", "myös", "taas", "nyt",
+// "jälleen"): their English goes onto the waiting word and the adverb
+// leaves the source, so the word between (if any) is translated next. A
+// current word "still" goes inside the verb phrase before it.
+#include "fien/stage10/fien_stage10_extra.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kAdverbs = U" jo yhä myös taas nyt jälleen ";
+constexpr TextView kBeForms = U" is am are was were ";
+
+// "still" into the verb phrase in slot `k`: in front of a one-word verb or
+// an infinitive, after a form of "be" that opens the phrase. True when
+// placed.
+bool Place_Still(long k) {
+    Text& phrase = T(k);
+    long p = InStr(phrase, U" ");
+    if (Starts_With(phrase, U"to ")) p = 0;
+    if (p == 0) {
+        phrase = U"still " + phrase;
+    } else if (InList(Left(phrase, p - 1), kBeForms)) {
+        const Text Opening = Left(phrase, p);
+        phrase = Replace_Word(phrase, Opening, Opening + U"still ");
+    } else {
+        return false;
+    }
+    TargetIndex -= 2;
+    return true;
+}
+
+}  // namespace
+
+void Add_Still_Already(long& handled) {
+    if (PendingWord == U"is" && PrevWordClass < 3 && PrevPlural > 0) PendingWord = U"are";
+    long d = 0;
+    if (InList(S(2), kAdverbs) && SourceIndex + 2 <= SourceCount) d = 2;
+    if (InList(S(4), kAdverbs) && SourceIndex + 4 <= SourceCount) d = 4;
+    if (d > 0) {
+        const Text Adverb = SourceWords[SourceIndex + d];
+        if (Adverb == U"jo") PendingWord += U" already";
+        if (Adverb == U"nyt") PendingWord += U" now";
+        if (Adverb == U"yhä") PendingWord += U" still";
+        if (Adverb == U"myös") PendingWord += U" also";
+        if (Adverb == U"taas") PendingWord += U" again";
+        if (Adverb == U"jälleen") PendingWord += U" again";
+        if (d == 4) S(4) = S(2);
+        Consume(2);
+    }
+    if (CodesEnd(U"03") && T(0) == U"still") {
+        if (Place_Still(-2)) {
+            handled = 1;
+            return;
+        }
+    }
+    if (CodesEnd(U"0301") && T(0) == U"still" && Place_Still(-4)) handled = 1;
+}
+
+}  // namespace quorva

@@ -1,0 +1,35 @@
+// An English -ly adverb from a Finnish -sti adverb, right after a verb, goes
+// into the verb's slot: after the auxiliary that opens a verb phrase, or in
+// front of a one-word verb. The merged verb slot becomes the last filled
+// slot; the adverb's own slot and separator lie beyond it.
+#include "fien/stage10/stage10_blocks.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Auxiliaries after which the adverb stands inside the phrase.
+constexpr TextView kAdverbAuxiliaries = U" is are am are was were has be been should ";
+
+}  // namespace
+
+void Place_Ly_Adverb(long& handled) {
+    if (!(CodesEnd(U"03") && WordClass == 5 && Right(S(0), 3) == U"sti" && Right(T(0), 2) == U"ly")) return;
+    const long p = InStr(T(-2), U" ");
+    if (p > 0) {
+        // The first word with its blank must be a listed auxiliary; a slot
+        // opening with a blank reads as two blanks and is never one.
+        if (!Contains(kAdverbAuxiliaries, U" " + Left(T(-2), p))) return;
+        Merge_Back(2, Left(T(-2), p) + T(0) + U" " + Right(T(-2), Len(T(-2)) - p));
+        handled = 1;
+        return;
+    }
+    // A verb written in its dictionary form keeps the adverb after it.
+    if (S(-2) == PrevHeadword) return;
+    Merge_Back(2, T(0) + U" " + T(-2));
+    handled = 1;
+}
+
+}  // namespace quorva

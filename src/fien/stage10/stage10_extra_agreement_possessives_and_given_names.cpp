@@ -1,0 +1,180 @@
+// Stage 10's continuation, third rules: infinitives, "is"/"are" and
+// "has"/"have" by number, the possessive pronoun from nouns and from given
+// names (with the name's surname joined), titles joined with names,
+// articles for genitives and auxiliaries made perfect before a participle.
+#include "dictionary/lookup.h"
+#include "fien/stage10/fien_stage10_extra.h"
+#include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+using O = Extra_Outcome;
+
+O Complete_With(TextView code) {
+    Append_Code(code);
+    return O::Completes;
+}
+
+O Infinitive() {
+    T(0) = U"to " + T(0);
+    return Complete_With(U"03");
+}
+
+// The article that the word in the slot wants, in front of it; an empty
+// article leaves a blank there, which the sentence's assembly takes out.
+O Article_And_Noun(Extra_Values& values) {
+    long slot = TargetIndex;
+    Choose_Article(slot, values.RuleText);
+    T(0) = values.RuleText + U" " + T(0);
+    return Complete_With(U"01");
+}
+
+void Perfect_Auxiliary_In(Text& slot) {
+    if (slot == U"is") slot = U"has";
+    if (slot == U"are") slot = U"have";
+}
+
+}  // namespace
+
+Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && Contains(T(0), U" ") &&
+        PrevPendingWord.empty() && PrevPlural == 0 && Gen(-2) == 0) {
+        Make_Plural_Form();
+        return Complete_With(U"03");
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && SourceToken == Headword && S(-2) == PrevHeadword)
+        return Infinitive();
+    if (LCase(SourceToken) == Headword && WordClass < 3 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
+    if (CodesEnd(U"01") && PrevPendingWord == U"as") Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && WordClass == 3 && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
+    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" ") Set_Code(-2, U"88");
+    if (T(0) == U"people" && TargetIndex > 2 && Tag(-2) == U"Nu") {
+        Set_Tag(-2, U"  ");
+        Set_Code(-2, U"01");
+        Merge_Back(2, T(-2) + U" people");
+        return O::Completes;
+    }
+    if (Ends_With(T(0), U" man")) PossessivePronoun = U"his";
+    if (Ends_With(T(0), U" woman")) PossessivePronoun = U"her";
+    if (DeferredVerb.empty() && !PendingPhrase.empty()) {
+        DeferredVerb = PendingPhrase;
+        PendingPhrase.clear();
+    }
+    if (Headword == SourceToken + U"da" && WordClass == 3) Tense = 1;
+    if (Headword == SourceToken + U"dä" && WordClass == 3) Tense = 1;
+    if (T(0) == U"young" && S(0) == U"nuorten") {
+        WordClass = 5;
+        Plural = 1;
+    }
+    if (T(0) == U"local" && Ends_With(S(0), U"set")) Plural = 1;
+    if (T(0) == U"women") {
+        T(0) = U"woman";
+        Plural = 1;
+    }
+    if (Contains(T(0), U"people")) PossessivePronoun = U"their";
+    if (T(0) == U"young women") {
+        T(0) = U"young woman";
+        Plural = 1;
+        WordClass = 1;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+        Capital_Proof(S(2)))
+        Join_Title_And_Name();
+    // A given name: "his" or "her" from now on, and a surname after it
+    // joins its slot.
+    NamePossessiveSet = 0;
+    const Text Name = LCase(S(0));
+    if (In_Long_List(Name, FemaleNames)) {
+        PossessivePronoun = U"her";
+        NamePossessiveSet = 1;
+    }
+    if (In_Long_List(Name, MaleNames)) {
+        PossessivePronoun = U"his";
+        NamePossessiveSet = 1;
+    }
+    if (NamePossessiveSet > 0) {
+        const bool was_fired = handled > 0;
+        Name_Possessive_Pronoun(handled);
+        if (!was_fired && handled > 0) return Complete_With(U"01");
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
+        S(1) == U" ") {
+        Upper_Char(T(0), 1);
+        Join_Title_And_Name();
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+        Capital_Proof(S(2)))
+        Join_Title_And_Name();
+    if (CodesEnd(U"9801") && PossessivePronoun == U"her" && Starts_With(T(0), U"his ")) {
+        T(0) = Replace_Word(T(0), U"his ", U"");
+        PendingWord = U"her";
+        WordClass = 2;
+        if (T(-4) == PendingWord) PendingWord.clear();
+    }
+    if (T(0) == U"second" && S(4) == U"toinen") T(0) = U"one";
+    if (CodesEnd(U"010301") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && PendingWord.empty() &&
+        Tense == 0 && Plural == 0 && Tag(-4) == U"  ")
+        return Infinitive();
+    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant" && S(-2) == U"ja jätti") {
+        T(-2) = U"and left";
+        Set_Code(-2, U"03");
+        Set_Tag(-2, U"pt");
+    }
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"i can") {
+        T(-2) = U"butter";
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"g1");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"now") Plural = 1;
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" amount"))
+        T(-2) = T(-2) + U" of";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U" are"))
+        T(-2) = Replace_Word(T(-2), U" are", U" have");
+    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && Tense == 0 &&
+        PendingWord.empty() && Plural == 0)
+        return Infinitive();
+    if (WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
+        Ends_In(S(-2), 3, U" ton tön ")) {
+        if (CodesEnd(U"01") && PrevPlural == 0) return Infinitive();
+        if (CodesEnd(U"05")) return Infinitive();
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
+        Tag(-2) == U"Nu" && Len(S(-2)) == 4) {
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"  ");
+        T(-1) = U", ";
+    }
+    if (CodesEnd(U"95") && WordClass < 3 && S(0) == Headword && S(1) != U" ") return Article_And_Noun(values);
+    if (CodesEnd(U"01") && Starts_With(T(0), U"be ") && PendingWord.empty() && Tense == 0) {
+        T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
+        return Complete_With(U"03");
+    }
+    if (T(0) == U"company" && TargetIndex == 1 && Starts_With(LCase(S(0)), U"s")) {
+        T(0) = U"follow";
+        WordClass = 3;
+    }
+    if (TargetWords[1] == U"do" && !DeferredVerb.empty() && WordClass < 3 && Plural == 0)
+        TargetWords[1] = U"does";
+    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
+    if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
+    if (Starts_With(T(0), U"to have ") && Ends_In(S(0), 3, U" nsa nsä "))
+        T(0) = Replace(T(0), U"to have ", U"they have ");
+    if (PendingWord == U"as" && Ends_With(T(0), U" day")) PendingWord = U"on";
+    if (WordClass == 3 && Tense == 2) {
+        if (TargetIndex > 2) Perfect_Auxiliary_In(T(-2));
+        if (TargetIndex > 4) Perfect_Auxiliary_In(T(-4));
+    }
+    if (CodesEnd(U"0103") && PendingWord.empty() && WordClass < 3 && Gen(0) > 0 && Plural == 0) {
+        Set_Tag(0, U"g1");
+        return Article_And_Noun(values);
+    }
+    return O::FallsThrough;
+}
+
+}  // namespace quorva

@@ -1,0 +1,265 @@
+// Stage 10's continuation, seventh rules: a noun before a preposition
+// phrase, "already" placed in the verb phrase, genitive "'s" and " of "
+// phrases, the code that marks a "to be" word from -van/-vän, progressive
+// -vat/-vät forms, participles as adjectives, infinitives, possessives with
+// the noun, and capitalised words joined.
+#include "dictionary/lookup.h"
+#include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+using O = Extra_Outcome;
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+O Complete_With(TextView code) {
+    Append_Code(code);
+    return O::Completes;
+}
+
+O Infinitive() {
+    T(0) = U"to " + T(0);
+    return Complete_With(U"03");
+}
+
+O Perfect_After(TextView from, TextView to) {
+    T(-2) = Replace_Word(T(-2), from, to);
+    Make_Past_Form();
+    Append_Code(U"03");
+    Set_Tag(0, U"pp");
+    return O::Completes;
+}
+
+O Possessive_Before(const Text& possessive) {
+    Restore_Word_Case();
+    Merge_Back(2, possessive + U" " + T(-2) + T(-1) + T(0));
+    Set_Code(0, U"88");
+    Set_Tag(0, U"  ");
+    return O::Completes;
+}
+
+}  // namespace
+
+Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Values& values) {
+    // A noun before a preposition phrase: "the roof of his house", "a roof
+    // in the house".
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+        Tag(-2) == U"pr" && !CodesEnd(U"0301")) {
+        const bool possessive = InList(PrevPendingWord, kPossessives);
+        const Text Connector = possessive ? Text(U" of ") : Text(U" ");
+        const Text Lead = possessive ? Text(U"the ") : Text();
+        // Only this rule's own article goes in front.
+        values.RuleText.clear();
+        if (Plural == 0 && !possessive && !Contains(T(0), U" ")) {
+            long slot = TargetIndex;
+            Choose_Article(slot, values.RuleText);
+        }
+        Restore_Word_Case();
+        Merge_Back(2, Lead + values.RuleText + U" " + T(0) + Connector + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"xx");
+        return O::Completes;
+    }
+    if (CodesEnd(U"03") && S(0) == U"jo" && T(0) == U"already" && PrevTense == 0) {
+        if (Starts_With(T(-2), U"is "))
+            T(-2) = Replace_Word(T(-2), U"is ", U"is already ");
+        else
+            T(-2) = U"already " + T(-2);
+        TargetIndex -= 2;
+        return O::Completes;
+    }
+    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?" && S(4) == U"voi") {
+        T(0) = T(0) + U" can";
+        S(4).clear();
+    }
+    if (CodesEnd(U"88")) Set_Code(-2, U"88");
+    if (TargetIndex > 2 && T(0) == U"being" && S(0) == U"olevia" && !PrevPendingWord.empty()) {
+        T(-2) = U"those " + T(-2);
+        TargetIndex -= 2;
+        return O::Completes;
+    }
+    if (SourceToken == Headword && Ends_In(S(0), 2, U" aa ää ") && WordClass == 3 && TargetIndex > 2 &&
+        T(-1) != U" ") {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete_With(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        TargetIndex - 2 == GenitiveWordPos) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return O::Completes;
+    }
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is") T(-2) = U"has";
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && T(-2) == U"is not") T(-2) = U"has not";
+    if (CodesEnd(U"92") && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return O::Completes;
+    }
+    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"Nu") {
+        Set_Code(-2, U"88");
+        Merge_Back(2, T(0) + U" " + T(-2));
+        return O::Completes;
+    }
+    // A "to be" word from -van/-vän: its code tells the next word's rules.
+    if (Ends_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
+        return Complete_With(U"92");
+    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3) {
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = U"are " + T(0);
+        return Complete_With(U"03");
+    }
+    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-6, 6) == U"g1ppg1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(-2, U"03");
+        Set_Tag(0, U"  ");
+        Drop_Code_Chars(2);
+        Gen(0) = 0;
+        Apply_Verb_Group_Rules(handled);
+        if (handled > 0) return O::Completes;
+    }
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0) {
+        Make_Past_Form();
+        WordClass = 5;
+        Append_Code(U"05");
+        Set_Tag(0, U"g1");
+        return O::Completes;
+    }
+    if (PossessivePronoun == U"her" && Contains(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
+    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tag(-4, 4) == U"prg1") {
+        Merge_Back(2, T(0) + U" of the " + T(-2));
+        Drop_Code_Chars(2);
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tag(-2) == U"pr" &&
+        InList(PrevPendingWord, kPossessives)) {
+        Set_Tag(-2, U"  ");
+        if (PrevPlural == 0) Plural = 1;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        if (Ends_With(Headword, U"minen")) {
+            Merge_Back(2, T(0) + U" of " + T(-2));
+            Set_Tag(0, U"  ");
+            Gen(0) = 0;
+            Set_Code(0, U"88");
+            return O::Completes;
+        }
+        T(-2) = T(-2) + U"'s " + T(0);
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return O::Completes;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0) {
+        if (Ends_With(T(-2), U"is not")) T(-2) = Replace_Word(T(-2), U"is not", U"does not");
+        if (Ends_With(T(-2), U"are not")) T(-2) = Replace_Word(T(-2), U"are not", U"do not");
+    }
+    if (T(0) == U"named by" && WordClass == 3) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return O::Completes;
+    }
+    if (CodesEnd(U"01") && T(0) == U"being" && S(0) == U"olevien" && !PrevPendingWord.empty()) {
+        TargetIndex -= 2;
+        return O::Completes;
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
+        Lower_Proof(T(-2)) && Gen(-2) > 0)
+        Set_Code(-2, U"88");
+    if (TargetIndex > 2) {
+        if (Tag(-2) == U"pr" && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
+        if (Tag(-2) == U"pr" && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
+    }
+    if (Ends_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 && Tense == 2) {
+        Make_Past_Form();
+        WordClass = 5;
+        return Complete_With(U"05");
+    }
+    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && PendingWord.empty() && Tense == 0 &&
+        Plural == 0)
+        return Infinitive();
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
+        PendingWord.empty() && Ends_With(T(-2), U" like"))
+        return Infinitive();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return O::Completes;
+    }
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tag(-2) == U"  ") {
+        Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (InList(T(0), U" second minute hour day week month year ") && S(2) == U"päästä") S(2) = U"jälkeen";
+    if (T(0) == U"biscuit" && S(1) != U" ") {
+        T(0) = U"invented";
+        WordClass = 8;
+    }
+    if (T(0) == U"does" && PendingPhrase == U"is back") PendingPhrase = U"return";
+    if (T(0) == U"belong" && S(0) == U"kuuluvat") {
+        WordClass = 3;
+        PossessivePronoun = U"their";
+    }
+    if (T(0) == U"them") PossessivePronoun = U"their";
+    if (T(0) == U"working" && S(0) == U"toimeen" && LCase(TargetWords[1]) == U"come") {
+        TargetWords[1] = U"manage";
+        TargetIndex -= 2;
+        return O::Completes;
+    }
+    // Whole words only: "this" is not a "his".
+    if (PossessivePronoun == U"their" && Ends_With(PendingWord, U"his"))
+        PendingWord = Replace_Word(PendingWord, U"his", U"their");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PrevWordClass != 3) {
+        if (Starts_With(T(-2), U"are ")) return Perfect_After(U"are ", U"have ");
+        if (Starts_With(T(-2), U"is ")) return Perfect_After(U"is ", U"has ");
+    }
+    if (WordClass == 3 && PendingWord == U"would" && Tense == 0) {
+        T(0) = U"would " + T(0);
+        return Complete_With(U"03");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(-2) > 0) {
+        if (!PendingWord.empty() && PendingWord == PossessivePronoun)
+            return Possessive_Before(PossessivePronoun);
+        if (InList(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        InList(LCase(T(-2)), U" what where when how who "))
+        Plural = 1;
+    if (WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
+    if (PendingWord == U"from") {
+        if (Contains(S(0), Headword + U"ta")) PendingWord.clear();
+        if (Contains(S(0), Headword + U"tä")) PendingWord.clear();
+    }
+    if (TargetIndex == 1 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense > 1) {
+        T(0) = Replace_Word(T(0), U"be ", U"");
+        WordClass = 5;
+    }
+    if (TargetIndex > 2 && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
+        LCase(S(-2)) == LCase(T(-2)) && Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        WordClass = 1;
+    }
+    return O::FallsThrough;
+}
+
+}  // namespace quorva

@@ -1,0 +1,212 @@
+// Stage 10's continuation, sixth rules: "under", "and" and "or" joins, words
+// behind a shared preposition, the adessive question and "have", the
+// negated perfect at the negative verb's slot, "to have" phrases as
+// genitive adjectives, and articles for nouns after a verb.
+#include "dictionary/lookup.h"
+#include "fien/stage10/fien_stage10_extra.h"
+#include "fien/stage10/stage10_extra_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+using O = Extra_Outcome;
+
+O Complete_With(TextView code) {
+    Append_Code(code);
+    return O::Completes;
+}
+
+O Join_Previous() {
+    Restore_Word_Case();
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    return O::Completes;
+}
+
+O Behind_Preposition() {
+    Restore_Word_Case();
+    T(0) = PendingWord + U" " + T(0);
+    Append_Code(U"01");
+    Set_Tag(0, U"pr");
+    return O::Completes;
+}
+
+}  // namespace
+
+Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, Extra_Values& values) {
+    if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && TargetIndex > 2 &&
+        T(-2) == U"under") {
+        Merge_Back(2, U"under " + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"0188") && !PendingWord.empty() && WordClass < 3 &&
+        Starts_With(T(-4), PendingWord + U" ") && T(-2) == U"and") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" and " + T(0));
+        Drop_Code_Chars(2);
+        return O::Completes;
+    }
+    if (WordClass < 3 && TargetIndex > 2) {
+        if (Right(T(-2), 9) == U" resident") T(-2) = Replace_Word(T(-2), U" resident", U"");
+        if (!Starts_With(S(-2), U"asu") && Right(T(-2), 10) == U" residents")
+            T(-2) = Replace_Word(T(-2), U" residents", U"");
+    }
+    if (CodesEnd(U"01") && PrevPendingWord == U"with" && PendingWord == U"in") {
+        T(-2) = Replace_Word(T(-2), U"with ", U"in ");
+        PrevPendingWord = U"in";
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        PendingWord != U"as")
+        return Join_Previous();
+    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
+        !Lower_Proof(S(0)) && Tag(-2) == U"Nu")
+        return Behind_Preposition();
+    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        InList(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
+        InList(PendingWord, CasePrepositions)) {
+        Restore_Word_Case();
+        T(-2) = PendingWord + U" " + T(-2);
+        Append_Code(U"88");
+        if (S(1) == U" ") S(1) = U", ";
+        return O::Completes;
+    }
+    if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && WordClass < 3) {
+        values.RuleText = Right(S(0), 2);
+        if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
+    }
+    if (SourceWords[SourceCount] == U"?" && S(2) == U"on" && !PendingWord.empty() &&
+        InList(PendingWord, U" with on in ") && TargetIndex > 2) {
+        Adessive_Question_Have(handled);
+        if (handled > 0) return O::Completes;
+    }
+    if (!PendingWord.empty() && InList(PendingWord, U" on in with ") && Ends_In(S(0), 3, U" lla llä ") &&
+        S(2) == U"on" && WordClass < 3) {
+        Restore_Word_Case();
+        T(0) = T(0) + U" have";
+        PendingWord.clear();
+        Consume(2);
+        return Complete_With(U"88");
+    }
+    if (PendingWord == U"from" && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
+    // The negated perfect: the auxiliary and "not" go with the participle,
+    // the negative verb's slot is emptied, and the participle is coded.
+    if (const long n = First_Code_Pos(U"78");
+        WordClass == 3 && n > 0 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+        values.RuleText = PrevPlural == 0 ? U"has not " : U"have not ";
+        Make_Past_Form();
+        T(0) = values.RuleText + T(0);
+        TargetWords[n].clear();
+        Set_Code_At(n, U"88");
+        return Complete_With(U"03");
+    }
+    if (WordClass == 8 && Right(T(0), 3) == U" by") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return O::Completes;
+    }
+    if (WordClass < 3 && TargetIndex > 2 && !Lower_Proof(S(0))) Upper_Char(T(0), 1);
+    if (PendingWord == U"to be" && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) return Join_Previous();
+    if (CodesEnd(U"01") && PendingWord == U"by" && PrevPendingWord.empty() && WordClass < 3 &&
+        Ends_With(T(0), U"ing")) {
+        Merge_Back(2, U"by " + T(0) + U" the " + T(-2));
+        Set_Code(0, U"88");
+        return O::Completes;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
+        Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        return Complete_With(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && T(-1) == U" ") {
+        T(-1) = U", ";
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ends_In(S(2), 3, U" maa mää man män ") &&
+        Gen(-2) > 0) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return O::Completes;
+    }
+    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"is ")) {
+        if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        return Complete_With(U"88");
+    }
+    if (WordClass < 3 && TargetIndex > 2 && (!PendingWord.empty() || Gen(0) > 0) &&
+        Starts_With(T(-2), U"to have ")) {
+        T(-2) = Replace(T(-2), U"to have ", U"");
+        Gen(-2) = 1;
+        Set_Tag(-2, U"g1");
+        Set_Code(-2, U"05");
+    }
+    if (PrevWordClass == 3 && PrevTense == 0 && Starts_With(T(0), U"to have ")) {
+        WordClass = 5;
+        if (Starts_With(T(0), U"to have been "))
+            T(0) = Replace(T(0), U"to have been ", U"");
+        else
+            T(0) = Replace(T(0), U"to have ", U"");
+        Gen(0) = 1;
+        Set_Tag(0, U"g1");
+        return Complete_With(U"05");
+    }
+    if (PrevWordClass == 3 && PendingWord == U"to have") {
+        PendingWord.clear();
+        Gen(0) = 1;
+        Set_Tag(0, U"g1");
+        return Complete_With(U"05");
+    }
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
+        Tag(-2) != U"Nu") {
+        if (Plural > 0) {
+            T(-2) = U"the " + T(-2);
+        } else if (Tag(-4) != U"pp") {
+            long slot = TargetIndex - 2;
+            Choose_Article(slot, values.RuleText);
+            Merge_Back(2, values.RuleText + U" " + T(-2) + T(-1) + T(0));
+            Set_Code(0, U"01");
+            return O::Completes;
+        }
+    }
+    if (CodesEnd(U"0301") && !Contains(T(-2), U" ") && PrevPendingWord.empty() && PrevPlural == 0) {
+        long slot = TargetIndex - 2;
+        Choose_Article(slot, values.RuleText);
+        T(-2) = values.RuleText + U" " + T(-2);
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
+        SourceIndex + 2 >= SourceCount)
+        Gen(0) = 0;
+    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tag(-2) == U"g1" && S(-1) != U" ") {
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+    }
+    // "in the house and garden" when the first word keeps its preposition:
+    // the three slots are one, and the code of the conjunction goes with it.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"pr  ") {
+        values.RuleText = Left(T(-4), Len(PendingWord));
+        if (values.RuleText == PendingWord) {
+            Restore_Word_Case();
+            Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
+            ClassCodes = Left(ClassCodes, TargetIndex + 1);
+            return O::Completes;
+        }
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    ") {
+        Restore_Word_Case();
+        Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        return O::Completes;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"i") && WordClass == 8)
+        return Complete_With(U"88");
+    return O::FallsThrough;
+}
+
+}  // namespace quorva

@@ -1,0 +1,210 @@
+// Stage 10: -ly adverbs placed after their verb, a leading preposition of a
+// function word's translation taken as the waiting word, joins over a
+// hyphenated first part ("- ja"), neutral codes before waiting words,
+// genitive chains rebuilt with " of the ", numbers in blank-separated digit
+// groups, the possessive pronoun from gendered nouns, and word fixes.
+#include "dictionary/lookup.h"
+#include "fien/stage10/stage10_blocks.h"
+#include "fien/stage15/stage15_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kFemaleNouns =
+    U" mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
+// "gradfather" and "dranddad" were misspelt entries; the right spellings
+// stand beside them so the words they meant are found.
+constexpr TextView kMaleNouns = U" man male boy uncle gradfather dranddad grandfather granddad son ";
+
+void Merge_And_Go_On() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    Remove_Last_Code();
+}
+
+// The letter before the last one; a one-letter word has none.
+Text Next_To_Last_Letter(TextView s) {
+    return Len(s) >= 2 ? Mid(s, Len(s) - 1, 1) : Text();
+}
+
+// A function word whose translation opens with a case preposition: at the
+// start of a sentence the preposition waits for the next word; elsewhere
+// the "to be" rules take it. True when the word is done.
+bool Leading_Preposition() {
+    const long p = InStr(T(0), U" ");
+    if (!(WordClass == 9 && p > 0 && Left(T(0), 6) != U"to be " && Left(T(0), 8) != U"to have "))
+        return false;
+    if (!Contains(CasePrepositions, U" " + LCase(Left(T(0), p)))) return false;
+    if (TargetIndex == 1) {
+        ClassCodes = U"01";
+        Set_Tag(0, U"pr");
+        PendingWord = LCase(Left(T(0), p - 1));
+        return true;
+    }
+    // When one of the "to be" rules completed the word, nothing more is
+    // done for it here.
+    const bool was_fired = RuleFired > 0;
+    Apply_To_Be_Rules();
+    return !was_fired && RuleFired > 0;
+}
+
+}  // namespace
+
+bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
+    if (CodesEnd(U"03") && WordClass == 5 && Right(S(0), 3) == U"sti" && Right(T(0), 2) == U"ly" &&
+        Fired(Place_Ly_Adverb))
+        return true;
+    if (Leading_Preposition()) return true;
+    // "X- ja Y": the coordinated word joins its first part.
+    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- ") Merge_And_Go_On();
+    if (WordClass == 8) return Complete(U"88");
+    // A noun after an adjective and a participle-led phrase: the three slots
+    // become one, the current word first.
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prva") {
+        Restore_Word_Case();
+        T(-2) = Replace_Word(T(-2), U"the ", U"");
+        if (T(-2) == U"using") T(-2) = U"being used";
+        T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
+        ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
+        TargetIndex -= 4;
+        // The comma goes only where a plain blank followed the word: a
+        // sentence's final mark stays as it is.
+        if (S(1) == U" ") S(1) = U", ";
+        Blank_Tags(0, 4);
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Right(S(-2), 3) == U"sti")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LCase(T(-2)) == U"action" &&
+        S(-2) == U"toimi") {
+        T(-2) = U"acted";
+        Set_Code(-2, U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() &&
+        Tag(-2) == U"  ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        Next_To_Last_Letter(S(-2)) != Next_To_Last_Letter(S(0)))
+        Set_Code(-2, U"88");
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && Left(T(0), 6) == U"to be " &&
+        InList(PrevPendingWord, CasePrepositions))
+        return Complete(U"88");
+    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(-3) == U"- ")
+        Merge_And_Go_On();
+    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
+        Right(S(-2), 3) == U"sti" && Right(T(-2), 2) == U"ly")
+        Merge_And_Go_On();
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 3) == U"old")
+        Set_Code(-2, U"88");
+    if (TargetIndex > 2 && WordClass == 3 && Plural == 1 && PendingWord.empty() && DeferredVerb.empty() &&
+        T(-1) != U" ") {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (S(1) == U" " && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
+        Gen(-2) > 0) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
+        Tag(-2) == U"Nu") {
+        Restore_Word_Case();
+        T(-2) = PendingWord + U" " + T(-2);
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
+    // Two nouns behind the same preposition after a genitive: "the roof of
+    // the house" in the slot of the genitive.
+    if (CodesEnd(U"0101") && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        const bool differ = Left(Right(S(-2), 2), 1) != Left(Right(S(0), 2), 1);
+        if (Tag(-4, 4) == U"g1pr" && !differ) {
+            Restore_Word_Case();
+            Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
+            Set_Code(0, U"88");
+            // The code of the slot merged away goes with it.
+            ClassCodes = Left(ClassCodes, TargetIndex + 1);
+            return true;
+        }
+    }
+    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tag(-4, 4) == U"g1pr") {
+        T(-4) = T(-2) + U" of the " + T(-4);
+        // The previous word now stands inside the slot before it.
+        T(-2).clear();
+        Set_Code(-4, U"8888");
+        Blank_Tags(-4, 4);
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 &&
+        S(1) == U" " && Capital_Proof(S(2)))
+        return Complete(U"01");
+    if (CodesEnd(U"03") && WordClass < 3 && Headword == S(0) && T(-2) == U"come" && S(-2) == U"tulla")
+        T(-2) = U"to become";
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+        Capital_Proof(T(0))) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Left(LCase(T(-2)), 8) == U"to have ") {
+        Restore_Word_Case();
+        Merge_Back(2, Right(T(-2), Len(T(-2)) - 8) + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"g1");
+        Gen(0) = 1;
+        return true;
+    }
+    // Finnish digit groups are blank-separated: "2 000" is one number, while
+    // "1900, 2000" stays two.
+    if (Number_Of(T(0)) > 0 && Right(S(2), 2) == U"00" && S(1) == U" ") {
+        T(0) = T(0) + S(2);
+        Consume(2);
+    }
+    if (T(0) == U"that not" && S(4) == U"ole") {
+        T(0) = U"that";
+        S(4) = U"ei ole";
+    }
+    if (CodesEnd(U"02")) Mid_Set(ClassCodes, TargetIndex - 1, 1, U"1");
+    if (InList(LCase(T(0)), kFemaleNouns)) PossessivePronoun = U"her";
+    if (InList(T(0), kMaleNouns)) PossessivePronoun = U"his";
+    if (S(2) == U"saakka" && Left(T(0), 9) == U"from the ") T(0) = Replace(T(0), U"from the ", U"up to the ");
+    if (Left(T(0), 8) == U"to have " && S(1) == U" " && InList(S(2), Postpositions)) {
+        T(0) = Replace(T(0), U"to have ", U"");
+        WordClass = 1;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"from year" && Number_Of(S(2)) > 0 && S(4) == U"alkaen") {
+        T(0) = U"since the year " + S(2);
+        Consume(4);
+        WordClass = 8;
+    }
+    if (T(0) == U"may" && Left(SourceToken, 5) == U"touko") T(0) = U"May";
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && DeferredVerb.empty()) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+    if (CodesEnd(U"03") && T(0) == U"however" && PrevTense == 2) {
+        Merge_Back(2, U"however, " + T(-2));
+        return true;
+    }
+    // A form of the headword plus "ta"/"tä" after a participle is done
+    // here; it keeps its slot with the code its class gives it.
+    if (TargetIndex > 4 && CodesEnd(U"0103") && Tag(-4, 4) == U"  pp" &&
+        (Headword + U"ta" == S(0) || Headword + U"tä" == S(0)))
+        return Complete(Default_Class_Code(WordClass));
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,259 @@
+// Stage 10: number words and adjectives merged with their nouns, degree
+// words with adjectives, "does not" written into the negation slot, "have"
+// and "has" by the number of the subject, waiting pronouns made to agree
+// with their verb, fixed senses of Finnish words, neutral codes, genitive
+// marks, the slot of a number word, and perfect phrases handed to the
+// verb-group rules.
+#include "dictionary/lookup.h"
+#include "fien/stage10/stage10_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+void Merge_With_Separator() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+// "well" before an adjective: "really good". Run twice in the list, the
+// second time on what the rules between left.
+bool Really_For_Well() {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() &&
+        (LCase(T(-2)) == U"well" || LCase(T(-2)) == U"the well")) {
+        Merge_Back(2, U"really " + T(0));
+        RuleFired = 1;
+        return true;
+    }
+    return false;
+}
+
+// "to be" word from a Finnish form in -i after a capitalised genitive: both
+// turn neutral.
+bool Neutral_To_Be_After_Genitive() {
+    if (Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        Set_Code(-2, U"88");
+        Append_Code(U"88");
+        RuleFired = 1;
+        return true;
+    }
+    return false;
+}
+
+// Rules that run twice in the list, the second time on what the rules
+// between left.
+bool Agreement_And_Senses() {
+    if (Right(T(0), 4) == U" for" && S(1) != U" ") T(0) = Replace_Word(T(0), U" for", U"");
+    if (Left(T(0), 4) == U"has " && PluralDoneSourcePos + 2 == TargetIndex)
+        T(0) = Replace_Word(T(0), U"has ", U"have ");
+    if (Right(PendingWord, 4) == U" his" && PossessivePronoun == U"her")
+        PendingWord = Replace_Word(PendingWord, U" his", U" her");
+    if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Left(T(0), 5) == U"have ")
+        T(0) = Replace_Word(T(0), U"have ", U"has ");
+    if (S(0) == U"monen") {
+        T(0) = U"many";
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (S(0) == U"Varman") {
+        T(0) = U"Varma";
+        WordClass = 2;
+        Gen(0) = 1;
+    }
+    if (TargetIndex == 1 && LCase(S(0)) == U"kannattaa") {
+        T(0) = U"worth";
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"8801") && WordClass == 9 && Left(T(0), 6) == U"to be " && Right(S(0), 1) == U"i" &&
+        Neutral_To_Be_After_Genitive())
+        return true;
+    return false;
+}
+
+}  // namespace
+
+bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
+    // A verb after a noun, both with waiting words, goes in front of it.
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
+        !PrevPendingWord.empty() && S(1) != U" ") {
+        T(-2) = T(0) + U" " + T(-2);
+        Remove_Last_Code();
+        TargetIndex -= 2;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
+        Lower_Proof(S(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+        Set_Tag(-2, U"g1");
+        Merge_With_Separator();
+        Set_Code(-2, U"01");
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && PrevPendingWord.empty() && Gen(0) == 0 &&
+        S(2) != U" " && (Tag(-4, 4) == U"prNu" || Tag(-4, 4) == U"pr  ")) {
+        Restore_Word_Case();
+        T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
+        ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
+        TargetIndex -= 4;
+        Blank_Tags(0, 4);
+        RuleFired = 1;
+        return true;
+    }
+    if (Really_For_Well()) return true;
+    if (Agreement_And_Senses()) return true;
+    if (CodesEnd(U"0301") && WordClass == 9 && Left(T(0), 6) == U"to be " && Right(S(0), 1) == U"i" &&
+        Neutral_To_Be_After_Genitive())
+        return true;
+    // A verb after the negative verb and a noun: "does not" and the verb
+    // take the negation slot, which turns neutral like the noun slot.
+    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        T(-4) = U"does not " + T(0);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        Set_Code(-2, U"88");
+        RuleFired = 1;
+        return true;
+    }
+    if (Really_For_Well()) return true;
+    // A degree word with its adjective: one slot; only the merged-away code
+    // is cut.
+    if (WordClass == 5 && !PendingWord.empty() && InList(S(-2), U" niin oikean eri paljon hyvin liian ")) {
+        Merge_With_Separator();
+        ClassCodes = Left(ClassCodes, TargetIndex - 1);
+    }
+    if (Agreement_And_Senses()) return true;
+    if (T(0) == U"go" && S(4) == U"kiinni") {
+        T(0) = U"be closed";
+        S(4).clear();
+    }
+    // An untranslated "se" is dropped.
+    if (T(0) == U"se") {
+        TargetIndex -= 2;
+        RuleFired = 1;
+        return true;
+    }
+    if (T(0) == U"then" && S(0) == U"sitten" && Left(S(4), 4) == U"krii") T(0) = U"since the";
+    if (CodesEnd(U"01")) {
+        const struct {
+            TextView source;
+            TextView english;
+        } verbs[] = {{U"takaa", U"guarantee"}, {U"lataa", U"load"}, {U"uhkaa", U"threaten"}};
+        for (const auto& v : verbs) {
+            if (Gen(-2) == 0 && SourceToken == v.source) {
+                T(0) = Text(v.english);
+                WordClass = 3;
+                Plural = 1;
+            }
+        }
+    }
+    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin") {
+        T(0) = T(0) + U" per cent";
+        PendingWord = U"to";
+        WordClass = 2;
+        Consume(2);
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Left(T(-2), 6) == U"to be " &&
+        Ends_In(S(-2), 3, U" van vän "))
+        T(-2) = Replace(T(-2), U"to be ", U"");
+    if (CodesEnd(U"05") && WordClass == 3 && Right(T(0), 3) == U" by") T(0) = Replace_Word(T(0), U" by", U"");
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");
+    if (PendingWord == U"he has" && PossessivePronoun == U"her") PendingWord = U"she has";
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" &&
+        Capital_Proof(T(-2)))
+        Set_Code(-2, U"88");
+    if (Gen(0) > 0 && T(0) == U"hundreds of") {
+        WordClass = 5;
+        Gen(0) = 1;
+        Append_Code(U"05");
+        Set_Tag(0, U"g1");
+        RuleFired = 1;
+        return true;
+    }
+    if (Gen(0) > 0) {
+        WordClass = 1;
+        Gen(0) = 1;
+    }
+    if (WordClass < 3 && Plural > 0 && Headword + U"n" == SourceToken) {
+        Plural = 0;
+        Gen(0) = 1;
+    }
+    if (InList(T(0), NumberWords)) NumberWordPos = TargetIndex;
+    if (Left(T(0), 3) == U"be " && !PendingWord.empty()) {
+        Text subject;
+        if (InList(PendingWord, U" you we they ")) subject = PendingWord + U" are";
+        if (InList(PendingWord, U" he she it ")) subject = PendingWord + U" is";
+        if (InList(PendingWord, U" i ")) subject = PendingWord + U" am";
+        if (!subject.empty()) PendingWord = subject;
+    }
+    if (CodesEnd(U"0101") && Left(T(0), 6) == U"to be " && Right(S(0), 3) == U"ksi" &&
+        Tag(-4, 4) == U"  g1") {
+        Merge_Back(2, T(0) + U" the " + T(-2));
+        Set_Code(0, U"88");
+        RuleFired = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Headword == S(0) && PendingWord.empty())
+        return Complete(U"05");
+    if (CodesEnd(U"01") && T(0) == U"between" && S(0) == U"välisen" && Tag(-2) == U"g1") {
+        TargetIndex -= 2;
+        RuleFired = 1;
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 1 && T(-2) == U"more" && S(-2) == U"lisää") {
+        T(-2) = U"increases";
+        Set_Code(-2, U"03");
+    }
+    // An adjective or number word before its noun: one slot, coded as a
+    // noun.
+    if (CodesEnd(U"05") && !CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        if (Tag(-2) == U"Nu") Plural = 1;
+        Restore_Word_Case();
+        Merge_With_Separator();
+        Set_Code(0, U"01");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tag(-4, 4) == U"prpp" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-6, 6) == U"pr  pp" && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"98") && !PendingWord.empty() && LCase(T(-2)) == PendingWord) {
+        Merge_Back(2, T(0));
+        Remove_Last_Code();
+    }
+    if (Left(T(0), 6) == U"to be " && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (PendingWord == U"to be " && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still" && !S(1).empty() && Gen(-2) == 0) {
+        Merge_Back(2, U"there is still " + T(-2));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 8 && !InList(T(0), U" and or ")) {
+        Set_Code(-2, U"88");
+        return Complete(U"88");
+    }
+    if (WordClass == 8) return Complete(U"88");
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+        Make_Past_Form();
+        Merge_With_Separator();
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"picture" && S(0) == U"kuvaa" && T(-1) != U" ") {
+        T(0) = U"describe";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && LCase(T(-2)) == U"time" &&
+        LCase(S(-2)) == U"aika") {
+        T(-2) = U"quite";
+        Set_Code(-2, U"05");
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,230 @@
+// Stage 10, middle rules: the perfect before a participle, "and not" and
+// "that not" split into two slots, "does not" after the negative verb,
+// quantities followed by "of", the genitive slot noted for the continuation
+// rules, which run here for every word that gets this far, then subject
+// pronouns placed before their verb, passive participles with "has been",
+// infinitives after a waiting word, and a waiting possessive phrase joined.
+#include "dictionary/lookup.h"
+#include "fien/stage10/fien_stage10_extra.h"
+#include "fien/stage10/stage10_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "runtime/yield.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kQuantityNouns =
+    U" heap plenty portion group groups amount amounts dozen dozens tens hundreds thousands millions "
+    U"billions ";
+
+// "and not" / "that not": the conjunction keeps the slot as a neutral word
+// and "not" gets a negation slot of its own after it.
+bool Split_Off_Not(TextView conjunction) {
+    T(0) = Text(conjunction);
+    Append_Code(U"88");
+    Split_Off(U"not");
+    Append_Code(U"78");
+    return true;
+}
+
+// A passive participle with its auxiliary in front: "has been built".
+bool Passive_Participle(TextView auxiliary) {
+    Make_Past_Form();
+    T(0) = Text(auxiliary) + T(0);
+    Append_Code(U"03");
+    Set_Tag(0, U"pp");
+    RuleFired = 1;
+    return true;
+}
+
+bool Before_Continuation() {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
+        T(-2) = Replace(T(-2), U" is ", U" has ");
+        T(-2) = Replace(T(-2), U" are ", U" have ");
+    }
+    if (T(0) == U"and not") return Split_Off_Not(U"and");
+    if (T(0) == U"that not") return Split_Off_Not(U"that");
+    if (PendingWord == U"in order to") {
+        T(0) = U"in order to " + T(0);
+        PendingWord.clear();
+        WordClass = 8;
+    }
+    if (CodesEnd(U"7805") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+        T(-4) = U"does not";
+        Set_Code(-4, U"88");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pp" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Right(T(-2), 5) == U" have")
+        Tense = 2;
+    if (TargetIndex > 2 && S(0) == U"kohtaa" && Number_Of(S(-2)) > 0) {
+        T(0) = U"point";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (WordClass == 3 && !Has_Code(U"78") && Right(PendingWord, 5) == U"would") {
+        T(0) = PendingWord + U" " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
+        Make_Past_Form();
+        T(-2) = U"has not";
+        Set_Code(-2, U"88");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"95") && WordClass == 5 && Ends_In(S(0), 5, U" vista vistä ") && PendingWord == U"from")
+        PendingWord.clear();
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 &&
+        Contains(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"many" &&
+        Tag(-2) == U"  ") {
+        Plural = 1;
+        Set_Tag(-2, U"Nu");
+    }
+    // The word drops out of the translation.
+    if (T(0) == U"to the being" && Right(S(2), 3) == U"lle") {
+        TargetIndex -= 2;
+        return true;
+    }
+    // "did go": "did" stays here and the verb waits to stand after the next
+    // word.
+    if (LCase(Left(T(0), 4)) == U"did " && InStr(5, T(0), U" ") == 0) {
+        DeferredVerb = Right(T(0), Len(T(0)) - 4);
+        T(0) = U"did";
+        return Complete(U"88");
+    }
+    if (TargetIndex == 1 && T(0) == U"moment" && S(1) != U" ") {
+        T(0) = U"just a minute";
+        WordClass = 8;
+    }
+    if (S(0) == U"sateet" && T(0) == U"rain") {
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (Gen(0) > 0) GenitiveWordPos = TargetIndex;
+    if (WordClass == 80) WordClass = 81;
+    if (TargetIndex == 3 && SourceIndex == 1) {
+        TargetIndex = 1;
+        T(0) = T(2);
+    }
+    PrevPlural = SavedPrevPlural;
+    if (T(0) == U"laske") {
+        if (TargetIndex % 2 == 0) TargetIndex -= 1;
+        T(0) = U"decrease";
+        WordClass = 3;
+        Plural = 1;
+    }
+    return false;
+}
+
+bool After_Continuation() {
+    if (WordClass != 3 && InList(SourceToken, Postpositions)) WordClass = 81;
+    if (WordClass < 3 && PendingWord.empty() && Capital_Proof(S(2)) && LCase(T(0)) == LCase(S(0))) {
+        Restore_Word_Case();
+        Join_Title_And_Name();
+    }
+    if (Capital_Proof(T(0)) && WordClass == 3) {
+        WordClass = 2;
+        IngForm = 0;
+    }
+    Yield_To_Window();
+    if (WordClass == 3 && !PendingWord.empty() && Tense == 0 && IngForm == 0 &&
+        InList(PendingWord, U" i you we they he she it ")) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Contains(T(-2), U" ") &&
+        Capital_Proof(T(-2)) && Gen(-2) == 0) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && T(0) == U"is not" && SourceIndex + 2 >= SourceCount && PrevPendingWord.empty()) {
+        if (TargetIndex == 3) T(-2) = LCase(T(-2));
+        Merge_Back(2, U"there are no " + T(-2));
+        return true;
+    }
+    if (InList(T(0), U" and or ")) return Complete(U"88");
+    if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and") return Complete(U"88");
+    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && !Has_Code(U"78")) {
+        Make_Past_Form();
+        if (PendingWord == U"his") PendingWord = U"he";
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 1) {
+        if (LCase(T(-2)) == U"one") {
+            T(-2) = T(-2) + U" of the";
+            PendingWord.clear();
+        }
+        if (InList(LCase(T(-2)), NumberWords)) {
+            T(-2) = T(-2) + U" of the";
+            PendingWord.clear();
+        }
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+        Gen(0) == 0)
+        return Passive_Participle(PrevPlural == 0 ? U"has been " : U"have been ");
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+        Gen(0) == 0)
+        return Passive_Participle(U"been ");
+    if (TargetIndex > 2 && Plural == 0 && Tense == 0 && PrevWordClass < 3 && !PrevPendingWord.empty() &&
+        WordClass == 3) {
+        // A verb whose source slot a rule has rewritten is complete as it
+        // stands; otherwise it is an infinitive.
+        if (SourceToken == S(0)) T(0) = U"to " + T(0);
+        Append_Code(U"03");
+        RuleFired = 1;
+        return true;
+    }
+    if (TargetIndex > 2 && Gen(0) == 0) {
+        if (WordClass == 3 && Right(T(-2), 3) == U" of") T(-2) = Replace_Word(T(-2), U" of", U"");
+        if (WordClass < 3 || WordClass == 5) {
+            if (Right(T(-2), 6) == U" group") T(-2) = T(-2) + U" of";
+            if (Right(T(-2), 8) == U" portion") T(-2) = T(-2) + U" of";
+            if (InList(LCase(T(-2)), kQuantityNouns)) T(-2) = T(-2) + U" of";
+        }
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2) Make_Perfect_Auxiliary();
+    if (TargetIndex == 1 && WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        RuleFired = 1;
+        return true;
+    }
+    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        Fired(Merge_Pending_Possessive))
+        return true;
+    return false;
+}
+
+}  // namespace
+
+bool Stage10_Perfects_Quantities_And_Continuation() {
+    if (Before_Continuation()) return true;
+    if (Fired(FiEn_Stage_10_Extra)) return true;
+    return After_Continuation();
+}
+
+}  // namespace quorva
