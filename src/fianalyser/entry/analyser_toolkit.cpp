@@ -140,13 +140,13 @@ bool Hit_Class(long word_class) {
     return LookupFound > 0 && WordClass == word_class;
 }
 
-bool Verb_Stem(long mode, long cut, TextView ending) {
+bool Verb_Stem_Probe(long mode, long cut, TextView ending) {
     Mark_Before_Lookup();
     Try_Verb_Stem(mode, cut, ending);
     return LookupFound > 0;
 }
 
-bool Noun_Stem(long mode, long cut, TextView ending) {
+bool Noun_Stem_Probe(long mode, long cut, TextView ending) {
     Text word = LookupWord;
     Mark_Before_Lookup();
     Try_Noun_Stem(mode, cut, ending);

@@ -19,7 +19,7 @@
 //   Undo_Keeping_Class()   the same, but the class and headword of the hit stay
 //   Accept_Or_Undo(ok)     keeps a hit when ok, else undoes it
 //   Emit(x)                a rule that translates without a lookup
-//   Verb_Stem, Noun_Stem, Comparison_Probe, Case_Probe
+//   Verb_Stem_Probe, Noun_Stem_Probe, Comparison_Probe, Case_Probe
 //                          the analysis routines called as one probe of a
 //                          rule: they append like a probe and can be taken
 //                          back like one
@@ -82,8 +82,8 @@ bool Hit_Class(long word_class);
 // cut and the ending; true when they appended a hit. The noun probes (and
 // the comparison analysis below) leave W as it was when they find nothing,
 // so that the rules after them test the word itself.
-bool Verb_Stem(long mode, long cut, TextView ending = U"");
-bool Noun_Stem(long mode, long cut, TextView ending = U"");
+bool Verb_Stem_Probe(long mode, long cut, TextView ending = U"");
+bool Noun_Stem_Probe(long mode, long cut, TextView ending = U"");
 // The comparison and participle analysis of W; true on a hit.
 bool Comparison_Probe();
 // The case-ending analysis of W (no case seen, no preposition); true on a

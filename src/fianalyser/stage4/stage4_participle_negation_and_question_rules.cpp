@@ -125,7 +125,7 @@ bool Elative_Participle_And_Plural_Rules() {
     // "-matta": without doing.
     if (Tail_In(5, U" matta mättä ")) {
         if (Probes({{2, U"on"}, {3, U"as"}})) return true;
-        if (Verb_Stem(1, 5)) {
+        if (Verb_Stem_Probe(1, 5)) {
             IngForm = 1;
             return Pending_Hit(U"without");
         }

@@ -33,7 +33,7 @@ bool Plural_Past_Participle() {
     if (Hit() || Probe(4, U"a")) return Tense_Hit(2);
     // The stem that was no noun is taken after all when no verb reading fits.
     if (Probe(2)) return Plural_Hit();
-    Verb_Stem(5, 0);
+    Verb_Stem_Probe(5, 0);
     if (Hit() || Probes({{3, U"ua"}, {4, U"ta"}})) {
         Tense = 2;
         Make_Auxiliary_Perfect();
@@ -72,7 +72,7 @@ bool Past_Or_Conditional_Person(const Stage4Word& word) {
         PendingWord = second_person ? U"you" : U"i";
         return Tense_Hit(1);
     }
-    if (!Hit() && Verb_Stem(3, 1) && Accept_Or_Undo(WordClass == 3))
+    if (!Hit() && Verb_Stem_Probe(3, 1) && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(second_person ? U"you would" : U"i would");
     return false;
 }

@@ -123,7 +123,7 @@ bool Plural_Subject_And_Stem_Rules() {
     if (Tail_In(4, U" oita öitä ")) {
         if (Probe(3)) return Plural_Hit();
         if (Probe(1, U"taa")) return true;
-        if (Noun_Stem(4, 0)) return true;
+        if (Noun_Stem_Probe(4, 0)) return true;
     }
     if (Tail_In(4, U" uusi yysi ") && Probe(2, U"taa")) return Tense_Hit(1);
     if (Tail_In(3, U" sta stä ") && S(2) == U"ei" && Probe(2)) return true;

@@ -91,7 +91,8 @@ TEST_F(Stage4Test, QuestionsHoldTheVerbBack) {
 }
 
 // A passive after a negation that the words before already translated: the
-// "not" moves to the participle.
+// "not" moves to the participle. The past form then makes the auxiliary left
+// two slots back a perfect ("is" to "has"); "no" becomes a blank slot.
 TEST_F(Stage4Test, NegatedPassiveTakesTheNegation) {
     const struct {
         Stage4Context context;
@@ -99,11 +100,11 @@ TEST_F(Stage4Test, NegatedPassiveTakesTheNegation) {
         long word_class;
         Text before;  // the slot two back after the hit
     } cases[] = {
-        {{U"se| |ei| |osteta", 5, U"it| |is not| "}, U"is not bought", 8, U"is"},
+        {{U"se| |ei| |osteta", 5, U"it| |is not| "}, U"is not bought", 8, U"has"},
         {{.source = U"ne| |ei| |osteta", .index = 5, .target = U"they| |is not| ", .prev_plural = 1},
          U"are not bought",
          8,
-         U"is"},
+         U"has"},
         {{U"x| |ei| |osteta", 5, U"x| |no| "}, U"is not bought", 9, U" "},
     };
     for (const auto& c : cases) {
@@ -151,15 +152,15 @@ TEST_F(Stage4Test, PluralVerbReadFromItsSubject) {
 // ---- words shortened and set back ---------------------------------------------------
 
 // A -kin word whose case form finds nothing is set back to the word that
-// stage 3 kept, and the later rules read that word.
+// stage 3 kept, and the rules after it read that word (here a partitive).
 TEST_F(Stage4Test, ClitcMissTakesUpTheWordStageThreeKept) {
     Lay({U"xaankin"});
-    SavedProbeWord = U"taloon";
+    SavedProbeWord = U"kalaa";
     Fi_Analyse_Stage_4();
     const Outcome o = Result();
     EXPECT_TRUE(o.found) << o;
-    EXPECT_EQ(To_Utf8(o.translation), "house");
-    EXPECT_EQ(To_Utf8(o.pending), "to");
+    EXPECT_EQ(To_Utf8(o.translation), "fish");
+    EXPECT_EQ(To_Utf8(o.pending), "");
 }
 
 // A case step that finds nothing leaves no preposition behind.
