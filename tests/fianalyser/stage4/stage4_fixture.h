@@ -24,6 +24,7 @@ struct Stage4Context {
     long prev_class = 0;
     long prev_plural = 0;
     long prev_genitive = 0;  // the genitive mark of the previous word's slot
+    Text prev_headword{};    // the previous word's headword
 };
 
 class Stage4Test : public AnalyserTest {
@@ -44,6 +45,7 @@ class Stage4Test : public AnalyserTest {
         PrevWordClass = c.prev_class;
         PrevPlural = c.prev_plural;
         GenitiveFlags[TargetIndex - 1] = c.prev_genitive;
+        PrevHeadword = c.prev_headword;
         LookupWord = LCase(S(0));
         AnalysedWord = analysed.empty() ? LookupWord : Text(analysed);
         SavedProbeWord = AnalysedWord;
