@@ -177,6 +177,23 @@ bool Case_Probe() {
     return false;
 }
 
+bool Participle_Probe(long cut, TextView ending) {
+    Text word = LookupWord;
+    long cut_value = cut;
+    Text ending_value(ending);
+    Mark_Before_Lookup();
+    Try_Participle(cut_value, ending_value);
+    if (LookupFound > 0) return true;
+    LookupWord = std::move(word);
+    return false;
+}
+
+bool Passive_Probe() {
+    Mark_Before_Lookup();
+    Check_Passive();
+    return LookupFound > 0;
+}
+
 // ---- acceptance ------------------------------------------------------------------------
 
 void Withdraw() {
@@ -263,6 +280,11 @@ void Ing_Form() {
 }
 
 // ---- the working word ------------------------------------------------------------------
+
+void Cut_Word(long n) {
+    if (n < 0 || static_cast<size_t>(n) > LookupWord.size()) return;
+    LookupWord.resize(LookupWord.size() - static_cast<size_t>(n));
+}
 
 void Extend_Passive() {
     if (LookupWord.empty()) return;

@@ -91,6 +91,10 @@ bool Comparison_Probe();
 // PendingWord are as they were before the call, so that a rule that finds
 // nothing leaves no preposition behind for the word's later rules.
 bool Case_Probe();
+// The participle probes of W less `cut` letters plus `ending` (verbs only).
+bool Participle_Probe(long cut, TextView ending = U"");
+// The passive and negated verb forms of W; true on a hit.
+bool Passive_Probe();
 
 // ---- acceptance ------------------------------------------------------------------------
 // Takes back the last hit. Acts only on a real hit (LookupFound > 0 and a slot
@@ -131,6 +135,8 @@ void Ing_Form();
 // ---- the working word ------------------------------------------------------------------
 // W := W & its last letter & "n" (sanota -> sanotaan).
 void Extend_Passive();
+// W loses its last n letters; a cut longer than the word leaves it as it is.
+void Cut_Word(long n);
 
 // Effects that end a rule with a hit: each sets one flag and returns true, so
 // a rule reads "probe && Plural_Hit()".
