@@ -55,7 +55,8 @@ TEST_F(Stage4Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         // without -vat is read as a past stem.
         {{U"talo| |sanoivat| |asiat", 3, U"house| ", U"01", 1}, true, U"say", 3, 0, 1, U"", 3},
         // A past in -si after a word found in its own form; after a verb
-        // whose headword differs from its token the form is not read so.
+        // whose headword differs from its token stage 4 passes it on, and
+        // the next stage's general past in -si reads it.
         {{.source = U"koira| |halusi",
           .index = 3,
           .target = U"dog| ",
@@ -75,13 +76,13 @@ TEST_F(Stage4Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
           .codes = U"03",
           .prev_class = 3,
           .prev_headword = U"koira"},
-         false,
+         true,
+         U"want",
+         3,
+         0,
+         1,
          U"",
-         0,
-         0,
-         0,
-         U"",
-         2},
+         3},
         // Whole words, with and without a lookup.
         {{U"kuuden"}, true, U"six", 1, 0, 0, U"", 1},
         {{U"kiitosta"}, true, U"thanks", 2, 0, 0, U"", 1},
