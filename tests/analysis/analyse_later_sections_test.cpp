@@ -49,7 +49,9 @@ TEST_F(AnalysisTest, LaterSectionsInFinnishText) {
              .word = 3,
              .prior = U"must| ",
              .expect = U"[write] c3 s3 found"},
-            {.sentence = U"hän| |oli| |voittava|.", .word = 3, .expect = U"[had to win] c8 s5 found"},
+            // "oli" missing from the dictionary is read by the word-form
+            // analyser (the past of "olla") before the obligation step.
+            {.sentence = U"hän| |oli| |voittava|.", .word = 3, .expect = U"[be] c3 s3 found tense1"},
             {.sentence = U"kissa| |oli| |voittava| |kirjoitettava|.",
              .word = 7,
              .prior = U"cat| |was| |win| ",

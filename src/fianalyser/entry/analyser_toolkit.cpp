@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "dictionary/lookup.h"
+#include "fianalyser/case_rules/case_endings.h"
+#include "fianalyser/case_rules/comparison_and_passive.h"
+#include "fianalyser/case_rules/stem_probes.h"
 #include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
@@ -77,6 +80,18 @@ bool W_Ends(TextView ending) {
     return Ends_With(LookupWord, ending);
 }
 
+bool Source_Ends(long k, long n, TextView list) {
+    return Word_Tail_In(SourceWords[SourceIndex + k], n, list);
+}
+
+bool Source_Tail_Inside(long k, long n, TextView list) {
+    TextView word = SourceWords[SourceIndex + k];
+    if (word.empty()) return false;
+    if (n > 0 && static_cast<size_t>(n) < word.size())
+        word = word.substr(word.size() - static_cast<size_t>(n));
+    return list.find(word) != TextView::npos;
+}
+
 Char Letter_From_End(long i) {
     long length = Len(LookupWord);
     if (i < 1 || i > length) return 0;
@@ -123,6 +138,60 @@ bool Hit() {
 
 bool Hit_Class(long word_class) {
     return LookupFound > 0 && WordClass == word_class;
+}
+
+bool Verb_Stem_Probe(long mode, long cut, TextView ending) {
+    Mark_Before_Lookup();
+    Try_Verb_Stem(mode, cut, ending);
+    return LookupFound > 0;
+}
+
+bool Noun_Stem_Probe(long mode, long cut, TextView ending) {
+    Text word = LookupWord;
+    Mark_Before_Lookup();
+    Try_Noun_Stem(mode, cut, ending);
+    if (LookupFound > 0) return true;
+    LookupWord = std::move(word);
+    return false;
+}
+
+bool Comparison_Probe() {
+    Text word = LookupWord;
+    Mark_Before_Lookup();
+    Check_Comparison();
+    if (LookupFound > 0) return true;
+    LookupWord = std::move(word);
+    return false;
+}
+
+bool Case_Probe() {
+    Text word = LookupWord;
+    Text pending = PendingWord;
+    long case_seen = 0;
+    Text preposition;
+    Mark_Before_Lookup();
+    Check_Case_Ending(case_seen, preposition);
+    if (LookupFound > 0) return true;
+    LookupWord = std::move(word);
+    PendingWord = std::move(pending);
+    return false;
+}
+
+bool Participle_Probe(long cut, TextView ending) {
+    Text word = LookupWord;
+    long cut_value = cut;
+    Text ending_value(ending);
+    Mark_Before_Lookup();
+    Try_Participle(cut_value, ending_value);
+    if (LookupFound > 0) return true;
+    LookupWord = std::move(word);
+    return false;
+}
+
+bool Passive_Probe() {
+    Mark_Before_Lookup();
+    Check_Passive();
+    return LookupFound > 0;
 }
 
 // ---- acceptance ------------------------------------------------------------------------
@@ -211,6 +280,11 @@ void Ing_Form() {
 }
 
 // ---- the working word ------------------------------------------------------------------
+
+void Cut_Word(long n) {
+    if (n < 0 || static_cast<size_t>(n) > LookupWord.size()) return;
+    LookupWord.resize(LookupWord.size() - static_cast<size_t>(n));
+}
 
 void Extend_Passive() {
     if (LookupWord.empty()) return;

@@ -19,6 +19,11 @@
 //   Undo_Keeping_Class()   the same, but the class and headword of the hit stay
 //   Accept_Or_Undo(ok)     keeps a hit when ok, else undoes it
 //   Emit(x)                a rule that translates without a lookup
+//   Verb_Stem_Probe, Noun_Stem_Probe, Comparison_Probe, Case_Probe
+//                          the analysis routines called as one probe of a
+//                          rule: they append like a probe and can be taken
+//                          back like one
+//   Source_Ends(k, n, L)   the ending test on the source word k slots away
 //
 // Typical rule:
 //   if (Tail_In(5, U" oivat öivät ") && Probe(5, U"aa")) { Tense = 1; return true; }
@@ -43,6 +48,17 @@ bool Word_Tail_In(TextView word, long n, TextView list);
 bool Tail_In_Before(long n, TextView list);
 bool Tail_Inside(long n, TextView list);
 bool W_Ends(TextView ending);
+// W is exactly `word`.
+inline bool Whole_Word(TextView word) {
+    return LookupWord == word;
+}
+// The ending test on the source word SourceIndex + k: its last n letters,
+// framed by blanks, occur in `list`. An empty source slot ends in nothing.
+bool Source_Ends(long k, long n, TextView list);
+// The tail test on the source word SourceIndex + k: its last n letters occur
+// anywhere in `list`. An empty source slot has no tail, so the end of the
+// sentence never passes for a word ending in "aa".
+bool Source_Tail_Inside(long k, long n, TextView list);
 // Letter i of W counted from its end (1 = the last letter), 0 when absent.
 Char Letter_From_End(long i);
 
@@ -61,6 +77,24 @@ bool Probes(std::initializer_list<ProbeStep> steps);
 bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps);
 bool Hit();
 bool Hit_Class(long word_class);
+
+// The stem-change probes of a verb or a noun, one call with the mode, the
+// cut and the ending; true when they appended a hit. The noun probes (and
+// the comparison analysis below) leave W as it was when they find nothing,
+// so that the rules after them test the word itself.
+bool Verb_Stem_Probe(long mode, long cut, TextView ending = U"");
+bool Noun_Stem_Probe(long mode, long cut, TextView ending = U"");
+// The comparison and participle analysis of W; true on a hit.
+bool Comparison_Probe();
+// The case-ending analysis of W (no case seen, no preposition); true on a
+// hit, with the case's preposition in PendingWord. On a miss W and
+// PendingWord are as they were before the call, so that a rule that finds
+// nothing leaves no preposition behind for the word's later rules.
+bool Case_Probe();
+// The participle probes of W less `cut` letters plus `ending` (verbs only).
+bool Participle_Probe(long cut, TextView ending = U"");
+// The passive and negated verb forms of W; true on a hit.
+bool Passive_Probe();
 
 // ---- acceptance ------------------------------------------------------------------------
 // Takes back the last hit. Acts only on a real hit (LookupFound > 0 and a slot
@@ -101,6 +135,8 @@ void Ing_Form();
 // ---- the working word ------------------------------------------------------------------
 // W := W & its last letter & "n" (sanota -> sanotaan).
 void Extend_Passive();
+// W loses its last n letters; a cut longer than the word leaves it as it is.
+void Cut_Word(long n);
 
 // Effects that end a rule with a hit: each sets one flag and returns true, so
 // a rule reads "probe && Plural_Hit()".

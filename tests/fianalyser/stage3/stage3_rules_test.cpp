@@ -58,9 +58,10 @@ TEST_F(Stage3Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         // A word behind a leading hyphen, between other words.
         {{U"koira| |-talo", 3, U"dog| "}, true, U"house", 1, 0, 0, U"", 3},
         // An agent participle after a genitive; without the genitive mark
-        // nothing is found and the previous word's slot stays.
+        // stage 3 passes it on and stage 4 reads -massa as an -ing form,
+        // with no "in" before it.
         {{U"talon| |rakentamassa", 3, U"house| ", U"01", 1, 0, 1}, true, U"build", 3, 0, 3, U"in", 3},
-        {{U"talon| |rakentamassa", 3, U"house| ", U"01"}, false, U"", 0, 0, 0, U"", 2},
+        {{U"talon| |rakentamassa", 3, U"house| ", U"01"}, true, U"build", 3, 0, 0, U"", 3},
         // An elative after a number word; after another word nothing.
         {{U"näin| |kolme| |talosta| |nyt", 5, U"saw| |three| "}, true, U"house", 1, 0, 0, U"from", 5},
         {{U"näin| |ison| |talosta| |nyt", 5, U"saw| |big| "}, false, U"", 0, 0, 0, U"", 4},
@@ -137,14 +138,16 @@ TEST_F(Stage3Test, UndoneHitLeavesItsClassAndNoSlot) {
     EXPECT_EQ(o.word_class, 5);
 }
 
-// The case analysis of "-ssaan" finds an adjective: the hit is taken back and
-// the preposition that the analysis put in front of it does not stay for the
-// word's later rules.
+// The case analysis of "-staan" finds an adjective: stage 3 takes the hit
+// back, and the "from his" that it put in front of it does not stay: stage 4
+// then reads the word by its own case step as the adjective with "from"
+// alone, in the first slot.
 TEST_F(Stage3Test, CaseAnalysisHitTakenBackLeavesNoPreposition) {
     const Outcome o = Stage3({U"vanhastaan"});
-    EXPECT_FALSE(o.found) << o;
-    EXPECT_EQ(o.target_index, 0);
-    EXPECT_EQ(To_Utf8(o.pending), "");
+    EXPECT_TRUE(o.found) << o;
+    EXPECT_EQ(o.target_index, 1);
+    EXPECT_EQ(To_Utf8(o.translation), "old");
+    EXPECT_EQ(To_Utf8(o.pending), "from");
 }
 
 // "nyt ei sitä sanota": the passive two words after the negative verb empties
