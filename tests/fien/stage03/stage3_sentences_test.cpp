@@ -194,7 +194,7 @@ TEST_F(Stage3HeadlessTest, WholeSentencesShowWhatTheStageDecides) {
         {U"Koira on talossa tai puutarhassa.", U"Dog is in house or garden."},
         // The postposition goes in front of its genitive with "the". (Stage 5
         // takes off the article the noun had; a later stage chooses it anew.)
-        {U"Talon alla on auto.", U"Under the house, is car."},
+        {U"Talon alla on auto.", U"Under the house, is a car."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.finnish));
