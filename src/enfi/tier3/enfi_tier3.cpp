@@ -104,11 +104,16 @@ void Decline_Slot(long k, long n) {
 
 void Rebuild_Verb_At(long index, long slot, TextView ending) {
     // The rebuild starts by putting the kept entry back into the current
-    // slot; when the verb rebuilt is an earlier one, the current word stays.
+    // slot. An entry kept for an earlier word is not this word's: the
+    // rebuild then starts from the word as it stands. When the verb rebuilt
+    // is an earlier one, the current word stays.
     const Text current = T(0);
+    const Text kept = SavedVerbEntry;
+    if (SavedVerbSourceIndex != SourceIndex) SavedVerbEntry = current;
     long at = index;
     Text suffix(ending);
     Make_Verb_Form_At(at, slot, suffix);
+    SavedVerbEntry = kept;
     if (index != TargetIndex) T(0) = current;
 }
 

@@ -112,6 +112,7 @@ class Tier3Test : public ::testing::Test {
         CapitalisedWord = 0;
         RuleFired = 0;
         SavedVerbEntry = T(0);
+        SavedVerbSourceIndex = SourceIndex;
         if (c.more) c.more();
     }
 

@@ -315,3 +315,36 @@ TEST_F(Tier3Test, APluralVerbIsConjugatedAgainOnlyBeforeAnyClauseCode) {
 
 }  // namespace
 }  // namespace quorva::tier3_test
+
+namespace quorva::tier3_test {
+namespace {
+
+// A verb rebuilt after "kun" starts from the entry the conjugation kept for
+// this very word; an entry kept for an earlier word is never put in its place.
+TEST_F(Tier3Test, ARebuiltVerbStartsFromItsOwnEntryOnly) {
+    struct Case {
+        std::string name;
+        const char32_t* entry;
+        long entry_source;
+        const char32_t* out;
+    } const cases[] = {
+        {"the entry kept for this word", U"puhua", 5, U"puhuna"},
+        {"an entry kept for an earlier word", U"sanoa", 1, U"löydänä"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay({.source = U"x| |when| |spoke",
+             .source_index = 5,
+             .target = U"x| |kun| |löytää",
+             .codes = U"0188",
+             .word = {.cls = 3, .tense = 1}});
+        SavedVerbEntry = c.entry;
+        SavedVerbSourceIndex = c.entry_source;
+        Tier3_Word_Fixes_Minen_Merges_And_Verb_Forms();
+        EXPECT_EQ(To_Utf8(T(0)), To_Utf8(c.out));
+        EXPECT_EQ(SavedVerbEntry, c.entry);
+    }
+}
+
+}  // namespace
+}  // namespace quorva::tier3_test
