@@ -530,3 +530,33 @@ TEST_F(Tier3GoingToTest, TheProbeLeavesTheCurrentWordAsItWas) {
 
 }  // namespace
 }  // namespace quorva::tier3_test
+
+namespace quorva::tier3_test {
+namespace {
+
+// A verb that opens a longer dictionary phrase takes the phrase's
+// translation; the word's tense and number and RuleFired stay as they were.
+TEST_F(Tier3GoingToTest, AVerbTakesTheLongestPhraseAndKeepsItsFlags) {
+    Reset_Sentence_State();
+    testing_support::Lay_Slots(U"buy| |up| |z", 1, U"", U"");
+    TargetIndex = 0;
+    WordStartTargetPos = 0;
+    LookupWord = U"buy";
+    PreferNoun = 0;
+    Look_Up_Word(0, U"");
+    ASSERT_GT(LookupFound, 0);
+    ASSERT_EQ(TargetIndex, 1);
+    WordClass = 3;
+    Tense = 1;
+    Plural = 1;
+    RuleFired = 7;
+    Tier3_Realignment_Modal_Perfects_And_Question_Words();
+    EXPECT_EQ(To_Utf8(T(0)), "ostaa loppuun");
+    EXPECT_EQ(SourceIndex, 3);
+    EXPECT_EQ(Tense, 1);
+    EXPECT_EQ(Plural, 1);
+    EXPECT_EQ(RuleFired, 7);
+}
+
+}  // namespace
+}  // namespace quorva::tier3_test
