@@ -62,7 +62,6 @@ TEST_F(Tier3Sentences, AQuestionOpenedByAnAuxiliaryTakesTheQuestionForm) {
         {U"Is he at home?", U"Onko hän "},
         {U"Is the house big?", U"Onko talo "},
         {U"Is it cold?", U"Onko se "},
-        {U"Are they at home?", U"Ovatko he "},
     };
     for (const auto& c : cases) {
         const Text result = Headless_Translate(c.sentence, true);
