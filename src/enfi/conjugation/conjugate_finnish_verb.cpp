@@ -11,6 +11,7 @@
 namespace quorva {
 
 Text SavedVerbEntry;
+long SavedVerbSourceIndex = 0;
 
 namespace {
 
@@ -57,6 +58,7 @@ void Conjugate_Finnish_Verb() {
     v.OtherCodeSum = Find_Code(U"61") + Find_Code(U"90") + Find_Code(U"91");
     RuleFired = 0;
     SavedVerbEntry = T(0);
+    SavedVerbSourceIndex = SourceIndex;
 
     // The rules inflect the entry's first word; the rest follows every form.
     const long blank = InStr(T(0), U" ");

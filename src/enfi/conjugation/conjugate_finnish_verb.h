@@ -9,8 +9,8 @@ namespace quorva {
 // The current slot as the lookup wrote it, kept by Conjugate_Finnish_Verb on
 // every call; Make_Verb_Form_At puts it back before it builds a form.
 extern Text SavedVerbEntry;
-// The class of the previous English word as the last rule tier recorded it.
-extern long LastTaggedClass;
+// The source slot of the word whose entry SavedVerbEntry holds.
+extern long SavedVerbSourceIndex;
 
 // Builds the Finnish verb phrase of the current English verb from the entry
 // the lookup wrote into T(0). It ends in one of three ways:

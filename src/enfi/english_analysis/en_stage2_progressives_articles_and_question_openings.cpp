@@ -2,9 +2,9 @@
 // after articles and adjectives, verbs after "as", "when", "while" and
 // "olevan", an -ing verb over a conjunction and a noun, and the first word of
 // a question.
-#include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/english_analysis/en_stage2_rules.h"
+#include "enfi/tier3/enfi_tier3.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 

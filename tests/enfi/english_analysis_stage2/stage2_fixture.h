@@ -16,6 +16,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/english_analysis/en_analyse_stage_2.h"
+#include "enfi/tier3/enfi_tier3.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "runtime/channels.h"

@@ -55,8 +55,8 @@ TEST_F(Tier1Test, HeadRewritesFixedAndNeutralCodesOnTheGridOnly) {
         const char32_t* codes_after;
     } const cases[] = {
         {U"0801", U"8801"},
-        // "90" and "80" hold "08" across their border: untouched.
-        {U"9080", U"9080"},
+        // "10" and "80" hold "08" across their border: untouched.
+        {U"1080", U"1080"},
         {U"019888", U"018888"},
         {U"098888", U"098888"},
         // "08" becomes "88" first, so "98" before it becomes "88" too.

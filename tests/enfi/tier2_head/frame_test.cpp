@@ -34,7 +34,7 @@ TEST_F(Tier2Test, EntryRecordsTheCodePositionsOnTheGrid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.codes));
         Lay_Neutral_Word(c.before, c.codes);
-        EnFi_Tier_2();
+        Tier2_Code_Positions();
         EXPECT_EQ(ClauseCodePos, c.clause);
         EXPECT_EQ(PrepositionCodePos, c.preposition);
         EXPECT_EQ(AuxiliaryCodePos, c.auxiliary);
