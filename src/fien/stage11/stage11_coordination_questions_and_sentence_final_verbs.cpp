@@ -145,6 +145,9 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     if (Sentence_Final_Verb_After_Object()) {
         Complete_Negated_Verb();
+        // The verb phrase now fills the noun's slot: the codes of the slots
+        // it gave up are cut, so no stale code stands past the current slot.
+        ClassCodes = Left(ClassCodes, TargetIndex + 1);
         return true;
     }
     if (WordClass == 3 && PendingWord == U"is being" && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
