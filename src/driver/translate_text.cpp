@@ -2,6 +2,7 @@
 // sentence's tokens, and the end of each sentence. The body of the word loop
 // is in word_loop.cpp.
 #include "dictionary/user_database.h"
+#include "fien/stage11/fien_stage11.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "lexicon/word_lists.h"
@@ -68,6 +69,7 @@ void Read_User_Database() {
 void Set_Up_Run() {
     Close_All_Channels();
     Reset_Run_State();
+    Reset_Stage_11_Run_State();
     // The dictionary window's single-word look-up keeps its own direction and
     // never empties the unknown-word lists.
     if (SingleWordMode <= 0) {

@@ -167,6 +167,7 @@ void Reset_Sentence_State() {
     SavedPrevPlural = 0;
     QuestionWillPos = 0;
     NumeralPos = 0;
+    NumberWordPos = 0;
     IngDoneSourcePos = 0;
     PluralSubject = 0;
     PrevPlural = 0;

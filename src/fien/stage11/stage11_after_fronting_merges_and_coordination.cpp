@@ -1,0 +1,199 @@
+// "after ..." fronted before its clause, adjective, number and genitive
+// merges, coordination looked ahead ("X ja Y"), genitive codes and
+// possessives merged with the noun they belong to.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage11/fien_stage11.h"
+#include "fien/stage11/stage11_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+void Merge_And_Drop_Code() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    Drop_Code_Chars(2);
+}
+
+// "X ja Y": the next word is looked up ahead; when it joined, the stage goes
+// on with the joined slot. A word that nothing joined is complete as a noun:
+// it takes its code, so the trail stays on its slots for the next word.
+bool Coordination() {
+    if (!(WordClass < 3 && InList(S(2), U" ja tai vai ") && PendingWord.empty())) return false;
+    Restore_Word_Case();
+    if (Gen(0) > 0) Set_Tag(0, U"g1");
+    Look_Ahead_Coordination();
+    if (Contains(T(0), U" and ") || Contains(T(0), U" or ")) return false;
+    if (Len(ClassCodes) < TargetIndex) Append_Code(U"01");
+    return true;
+}
+
+}  // namespace
+
+bool Stage11_After_Fronting_Merges_And_Coordination() {
+    if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"has ") && PrevPlural == 0)
+        return Complete(U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) == U"pt" && Tag(-2) == U"g1") {
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && WordClass == 81 && Starts_With(T(0), U"after ") && !PrevPendingWord.empty()) {
+        T(-2) = T(0) + U", " + T(-2);
+        TargetIndex -= 2;
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && Tag(-2) == U"g1")
+        Merge_And_Drop_Code();
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+        Merge_And_Drop_Code();
+        Set_Tag(0, U"  ");
+    }
+    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pp") Set_Code(-2, U"88");
+    // An adjective phrase after a prepositional noun goes in front of it.
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"pr" &&
+        Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
+        TargetIndex -= 4;
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass == 81 && Number_Of(T(-2)) > 0 && Tag(-4) == U"g1" &&
+        Tag(-2) == U"  ") {
+        T(-4) = T(0) + U", " + T(-4);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+        Plural = 1;
+        Merge_And_Drop_Code();
+        Set_Tag(0, U"  ");
+    }
+    if (Tense == 0 && DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && Headword == S(0) &&
+        PrevPlural > 0)
+        return Complete(U"03");
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        if (T(-4) == U"is") T(-4) = U"has";
+        if (T(-4) == U"are") T(-4) = U"have";
+    }
+    if (T(0) == U"meet" && SourceToken == U"tapaa" && Tag(-2) == U"Nu") {
+        T(0) = U"way";
+        WordClass = 1;
+        Plural = 1;
+    }
+    if (Coordination()) return true;
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        LCase(T(-2)) == U"must not")
+        return Complete(U"03");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (T(0) == U"burnt" && SourceToken == U"palanut") {
+        Set_Tag(0, U"pp");
+        return Complete(U"03");
+    }
+    if (T(0) == U"did there stay") {
+        T(0) = U"did";
+        DeferredVerb = U"stay";
+        WordClass = 8;
+        Append_Code(U"88");
+        Set_Tag(0, U"??");
+        return true;
+    }
+    if (Contains(T(0), U" ") && CodesEnd(U"01") && WordClass == 3 && Plural == 0 && PendingWord.empty() &&
+        Tense == 0)
+        Plural = 1;
+    if (WordClass == 5 && Gen(0) > 0) {
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Plural == 1 && PendingWord.empty()) {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"78") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" by")) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    // A possessive pronoun before an adjective and its noun: one slot, which
+    // takes the noun's code in place of the adjective's it gave up.
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == PossessivePronoun && PrevPendingWord.empty()) {
+        if (Plural > 0) Make_Plural_Form();
+        Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        PendingWord.clear();
+        WordClass = 8;
+        Append_Code(U"01");
+        return true;
+    }
+    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(-2), U" ") &&
+        InList(LCase(First_Word(T(-2))), CasePrepositions) && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        T(-2) = T(0) + U" " + T(-2);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) {
+        Set_Code(-2, U"88");
+        Set_Tag(0, U"g1");
+    }
+    if (WordClass == 3 && Tense == 2 && InList(Right(SourceToken, 3), U" tta ttä ")) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (T(0) == U"leading" && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (Starts_With(T(0), U"to have ")) {
+        Set_Tag(0, U"pp");
+        return Complete(U"03");
+    }
+    if (WordClass == 3 && Ends_With(T(0), U" by")) {
+        if (Tense > 1) Make_Past_Form();
+        Set_Tag(0, U"pp");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu") {
+        Merge_And_Drop_Code();
+        Set_Tag(0, U"  ");
+    }
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
+        (CodesEnd(U"98") || InList(T(-2), U" too almost every "))) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,234 @@
+// Stage 11 opens with hyphen-coordinated phrases, " ago" after a time unit,
+// do/does questions around a held-back verb, possessives with "'s", roman
+// numerals, the sentence-final verb after its object, "will" in wh-questions
+// and number words.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage11/fien_stage11.h"
+#include "fien/stage11/stage11_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "lexicon/word_lists.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr TextView kQuestionWords = U" what where when why how ";
+
+// A one-word verb at the end of the sentence after its object noun: with a
+// genitive noun right before it, or with a pronoun or the negative verb
+// between them.
+bool Sentence_Final_Verb_After_Object() {
+    if (!(WordClass == 3 && PendingWord.empty() && !Contains(T(0), U" ") && TargetIndex > 2 &&
+          SourceIndex + 2 >= SourceCount))
+        return false;
+    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ends_In(S(0), 2, U" aa ää ")) return true;
+    return CodesEnd(U"0129") || CodesEnd(U"0178");
+}
+
+bool Question_Word_First() {
+    return InList(LCase(TargetWords[1]), kQuestionWords);
+}
+
+}  // namespace
+
+bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
+    // "X - and Y": the three words join in X's slot.
+    if (TargetIndex > 4 && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U"- ") {
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+        Gen(0) = Gen(4);
+    }
+    // "vuosi sitten": "year ago", and the source word "sitten" is passed over.
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(2) == U"sitten" &&
+        InList(T(0), U" decade year month week day hour minute second ")) {
+        Restore_Word_Case();
+        T(0) += U" ago";
+        SourceIndex += 2;
+    }
+    if (T(0) == U"no" && S(1) != U" ") return Complete(U"88");
+    if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
+        Remove_All(T(0), U"to have ");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    // A "does" question whose verb was held back: "does the dog bark".
+    if (TargetIndex == 3 && WordClass < 3 && !DeferredVerb.empty() && PendingWord.empty() &&
+        LCase(TargetWords[1]) == U"does") {
+        if (Plural == 0) {
+            TargetWords[1] = U"does the " + T(0) + U" " + DeferredVerb;
+            DeferredVerb.clear();
+            TargetIndex = 1;
+            return true;
+        }
+        Make_Plural_Form();
+        TargetWords[1] = U"do the " + T(0) + U" " + DeferredVerb;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+        TargetIndex = 1;
+        return true;
+    }
+    if (T(0) == U"feeling" && SourceWord == U"tunne" && Has_Code(U"78")) {
+        T(0) = U"know";
+        WordClass = 3;
+    }
+    // Third person plural verbs in -vat/-vät: "be " becomes "are " or "were ".
+    if (WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty() &&
+        Ends_In(SourceWord, 3, U" vat vät ")) {
+        if (Tense == 0) Replace_At_Word_Start(T(0), U"be ", U"are ");
+        if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(T(-2), U" and or ")) {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+    }
+    if (CodesEnd(U"29") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        T(-2) == U"it")
+        T(-2) = U"the";
+    if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        T(-2) = U"the " + T(-2) + U"'s " + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    // A word that stands untranslated is kept as a noun.
+    if (WordClass < 3 && T(0) == SourceWordCopy2) return Complete(U"01");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
+        Lower_Proof(T(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"0105") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        Starts_With(T(-2), PendingWord + U" ") && Ends_With(T(-2), U"ing")) {
+        T(-2) = Right(T(-2), Len(T(-2)) - Len(PendingWord) - 1);
+        Set_Tag(-2, U"va");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pr" &&
+        InList(PrevPendingWord, kPossessives))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tag(-2) == U"pr" && T(-1) != U" ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"to die" && Tag(-2) == U"g1") {
+        T(-2) = U"to " + T(-2) + U"'s death";
+        TargetIndex -= 2;
+        return true;
+    }
+    // A roman numeral after a noun joins it: "Kaarle XII".
+    if (CodesEnd(U"01") && S(1) == U" " && InList(LCase(S(0)), U" i ii iii iv v vi vii viii ix x ")) {
+        T(-2) = T(-2) + U" " + UCase(S(0));
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
+        Ends_In(SourceWord, 2, U" aa ee ii oo uu ")) {
+        if (T(0) == U"say") {
+            T(0) = U"saying";
+        } else {
+            Plural = 0;
+            IngForm = 1;
+            Make_Ing_Form();
+        }
+        return Complete(U"03");
+    }
+    if (Sentence_Final_Verb_After_Object()) {
+        Complete_Negated_Verb();
+        // The verb phrase now fills the noun's slot: the codes of the slots
+        // it gave up are cut, so no stale code stands past the current slot.
+        ClassCodes = Left(ClassCodes, TargetIndex + 1);
+        return true;
+    }
+    if (WordClass == 3 && PendingWord == U"is being" && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
+    if (PendingWord == U"will be" && (Contains(S(0), U"tetaan") || Contains(S(0), U"tetään")))
+        PendingWord = U"is being";
+    if (PendingWord == U"is being" && WordClass == 3 && Tense == 2 && S(1) != U" ") PendingWord = U"is";
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tag(-4) == U"pr") {
+        Set_Code(-2, U"03");
+        Set_Tag(-2, U"pp");
+        PastFormTense = 0;
+    }
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"pr" &&
+        T(-2) == U"being") {
+        T(-2) = T(0);
+        TargetIndex -= 2;
+        Drop_Code_Chars(2);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" like"))
+        T(0) = U"to " + T(0);
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && Ends_With(S(0), U"lle") &&
+        PrevPendingWord == U"to" && Ends_With(S(-2), U"n")) {
+        Set_Code(-2, U"88");
+        PrevPendingWord = U"xx";
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+        Set_Tag(-2, U"  ");
+    // Before a past participle the question's "do" and "does" become "have" and "has".
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
+        if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
+        if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
+    }
+    // "what will they ...": the question word takes " will" once; a second
+    // rule for the same question never adds another.
+    if (TargetIndex == 3 && InList(T(0), U" i you we they he she it ") && Sentence_Is_Question() &&
+        Question_Word_First())
+        TargetWords[1] += U" will";
+    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Sentence_Is_Question() &&
+        Question_Word_First() && !Ends_With(TargetWords[1], U" will"))
+        TargetWords[1] += U" will";
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"their" && S(-2) == U"niiden") {
+        Set_Code(-2, U"01");
+        Gen(-2) = 1;
+        Set_Tag(-2, U"g1");
+    }
+    if (InList(T(0), NumberWords) && PendingWord.empty()) WordClass = 5;
+    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 6, 6) == U"prpp  " && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0) {
+        Append_Code(U"05");
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    if (TargetIndex > 2 && PendingWord == U"from") {
+        if (T(-2) == U"insist on") T(-2) = U"demand";
+        if (T(-2) == U"insists on") T(-2) = U"demands";
+    }
+    if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu") Plural = 1;
+    if (CodesEnd(U"29") && WordClass == 5 && (InList(T(0), NumberWords) || Number_Of(S(0)) > 0) &&
+        TargetIndex > 2 && T(-2) == U"it") {
+        T(0) = U"the " + T(0);
+        T(-2).clear();
+        Set_Tag(0, U"Nu");
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0) WordClass = 2;
+    if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && PrevPendingWord == PendingWord &&
+        Capital_Proof(S(0)) && Lower_Proof(S(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
+        PrevPendingWord == PossessivePronoun && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        Gen(0) = 0;
+        T(-2) = T(-2) + U"'s " + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"  ");
+        Gen(0) = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

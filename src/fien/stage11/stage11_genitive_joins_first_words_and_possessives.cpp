@@ -1,0 +1,230 @@
+// A pending preposition joined with a genitive noun, the code of a sentence's
+// first word, the possessive pronoun from the nouns and pronouns around,
+// "would", "times", and translative "to be the " phrases.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage11/stage11_blocks.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Rules that read the word before the previous one: only past the first
+// two words.
+void After_Two_Words_Possessives() {
+    if (PrevPendingWord == U"as" && Tag(-2) == U"pr") Set_Tag(-2, U"  ");
+    if (WordClass == 3 && Contains(T(-2), U" or ")) PrevPlural = 1;
+    if (WordClass == 3 && Contains(T(-2), U" and ")) PrevPlural = 1;
+}
+
+void Possessive_From_Words_Around() {
+    if (Ends_With(T(-2), U" men")) PossessivePronoun = U"his";
+    if (Ends_With(T(-2), U" women")) PossessivePronoun = U"her";
+    if (Ends_With(T(0), U" they")) PossessivePronoun = U"their";
+    if (WordClass == 5 && T(-2) == U"is kept") T(-2) = U"is considered";
+}
+
+bool Pending_Marker_Differs(TextView a, TextView b) {
+    return Mid(a, Len(a) - 1, 1) != Mid(b, Len(b) - 1, 1);
+}
+
+}  // namespace
+
+bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(SourceWord, U"n") &&
+        Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"pr");
+        Gen(0) = 0;
+        return true;
+    }
+    // The first word of a sentence, followed by a word in lower case, is a noun.
+    if (TargetIndex == 1 && WordClass < 3 && !Capital_Proof(S(2)) && PendingWord.empty()) {
+        if (Gen(0) > 0) Set_Tag(0, U"g1");
+        Restore_Word_Case();
+        ClassCodes = U"01";
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to" &&
+        Ends_In(SourceWord, 3, U" aan ään een iin oon uun lle ") && TagAt(TargetIndex - 4, 4) == U"g1pp" &&
+        Ends_With(T(-2), U" by")) {
+        T(0) = U"to the " + T(0);
+        PendingWord.clear();
+    }
+    if (T(0) == U"want" && SourceWord == U"haluaa") Plural = 1;
+    if (T(0) == U"a studio") T(0) = U"A-studio";
+    if (InList(T(0), U" man boy uncle father gradfather grandfather grandad brother "))
+        PossessivePronoun = U"his";
+    if (PossessivePronoun == U"their" && Ends_With(PendingWord, U"his")) PossessivePronoun = U"his";
+    if (WordClass == 3 && Tense == 0 && Ends_With(T(0), U" by")) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (!DeferredVerb.empty()) PendingPhrase.clear();
+    if (InList(T(0), U" and or ")) return Complete(U"88");
+    if (WordClass == 9 && T(0) == U"from the second") {
+        WordClass = 5;
+        Append_Code(U"05");
+        Set_Tag(0, U"pr");
+        PendingWord = U"from";
+        return true;
+    }
+    if (T(0) == U"hopes for" && Ends_With(S(0), U"oo")) {
+        WordClass = 3;
+        Plural = 1;
+        T(0) = U"hope for";
+    }
+    if (PendingWord == U"he" && PossessivePronoun == U"her") PendingWord = U"she";
+    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (LCase(SourceWord) == U"he") T(0) = U"they";
+    if (TargetIndex == 1 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
+        LCase(SourceWord) == Headword)
+        return Complete(U"01");
+    if (Ends_With(T(0), U" for") && S(1) != U" ") Remove_All(T(0), U" for");
+    if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) WordClass = 8;
+    if (TargetIndex > 2 && WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 &&
+        (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" have")))
+        Tense = 2;
+    // "prNu" at the head: the number phrase moves in front of the first word.
+    if (Codes_Is(U"0105") && WordClass < 3 && Starts_With(SlotTags, U"prNu")) {
+        Plural = 1;
+        Restore_Word_Case();
+        TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + TargetWords[1];
+        TargetIndex = 1;
+        ClassCodes = U"88";
+        Mid_Set(SlotTags, 1, 4, U"    ");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass > 5 && Starts_With(T(-2), U"the "))
+        T(-2) = Replace_Word(T(-2), U"the ", U"");
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"would") {
+        T(0) = U"would " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
+        T(-1) != U" ")
+        Set_Code(-2, U"88");
+    if (TargetIndex == 1 && WordClass == 2 && PendingWord.empty()) {
+        if (Gen(0) > 0) Mid_Set(SlotTags, 1, 2, U"g1");
+        ClassCodes = U"01";
+        return true;
+    }
+    if (TargetIndex > 2) {
+        After_Two_Words_Possessives();
+        if (WordClass == 3 && Tense == 0 && PendingWord.empty() && SourceToken == Headword &&
+            InList(T(-2), U" but "))
+            return Complete(U"03");
+        Possessive_From_Words_Around();
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+        T(-2) = T(-2) + T(-1) + T(0);
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() && T(-1) != U" ")
+        Set_Code(-2, U"88");
+    if (T(0) == U"time" && S(0) == U"kertaa") {
+        T(0) = U"times";
+        WordClass = 2;
+    }
+    if (Starts_With(T(0), U"its ") && PossessivePronoun == U"her")
+        Replace_At_Word_Start(T(0), U"its ", U"her ");
+    if (TargetIndex > 2) {
+        if (Gen(-2) > 0 && T(0) == U"avoid" && PendingWord == U"i") {
+            T(0) = U"map";
+            WordClass = 1;
+            Gen(0) = 1;
+            PendingWord.clear();
+        }
+        if (Starts_With(T(0), U"is ") && PluralDoneSourcePos == TargetIndex)
+            Replace_At_Word_Start(T(0), U"is ", U"are ");
+        if (Starts_With(T(0), U"is ") && PluralDoneSourcePos == TargetIndex - 2)
+            Replace_At_Word_Start(T(0), U"is ", U"are ");
+        if (Starts_With(T(-2), U"were ") && Ends_With(PendingWord, U" his")) {
+            PossessivePronoun = U"their";
+            PendingWord = Replace_Word(PendingWord, U" his", U" their");
+        }
+    }
+    for (TextView codes : {TextView(U"0301"), TextView(U"8801")})
+        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" &&
+            PendingWord == U"to" && Ends_With(S(0), U"n"))
+            Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        T(-2) = T(-2) + T(-1) + T(0);
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"030101") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"prg1") {
+        T(-4) = T(-2) + U" " + T(-4);
+        T(-2).clear();
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"xx");
+        Make_Plural_Form();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"at" && Starts_With(LCase(T(-2)), U"with "))
+        Replace_At_Word_Start(T(-2), U"with ", U"at ");
+    if (!CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
+        Set_Tag(0, U"g1");
+        return Complete(U"05");
+    }
+    // Translative after a genitive: "to be the city's ...".
+    if (CodesEnd(U"01") && Starts_With(LCase(T(0)), U"to be ") && Ends_With(SourceToken, U"ksi") &&
+        Tag(-2) == U"g1") {
+        Remove_All(T(0), U"to be ");
+        T(-2) = U"to be the " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"g1" && Lower_Proof(T(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tag(-2) == U"g1") {
+        T(-2) = T(0) + U" the " + T(-2);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
+        Starts_With(T(-4), PendingWord + U" ") && InList(T(-2), U" and or ")) {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && S(1) != U" " &&
+        !PrevPendingWord.empty() && Tag(-2) == U"pr") {
+        Make_Past_Form();
+        T(-2) = T(0) + U" " + T(-2);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"0101") && !PendingWord.empty() && T(-4) == U"to the life") {
+        T(-4) = U"to live";
+        Set_Code(-4, U"03");
+        Set_Tag(-4, U"  ");
+    }
+    if (CodesEnd(U"0301") && Gen(0) > 0 && Plural == 0 && PrevPlural == 0) {
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() &&
+        PendingWord == PrevPendingWord && Pending_Marker_Differs(S(-2), SourceToken))
+        Set_Code(-2, U"88");
+    return false;
+}
+
+}  // namespace quorva

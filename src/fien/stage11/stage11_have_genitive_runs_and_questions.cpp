@@ -1,0 +1,191 @@
+// "have"/"has" before a perfect, a possessive before a genitive, -miseksi
+// verbal nouns, runs of capitalised genitive names, held-back verbs, yes/no
+// questions with "do"/"does", the possessive pronoun by gender, question
+// inversion and nouns that share a pending preposition with the word before.
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage11/fien_stage11.h"
+#include "fien/stage11/stage11_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+bool Merge_Completes() {
+    Restore_Word_Case();
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    return true;
+}
+
+void Merge_Behind_Pending_Word() {
+    Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+}
+
+// "do you ...", "does she ...": the auxiliary goes in front of the pronoun
+// unless a question word leads the sentence.
+bool Yes_No_Question() {
+    if (!(WordClass == 3 && Tense == 0 && !PendingWord.empty() && Sentence_Is_Question())) return false;
+    const bool question_word = InList(LCase(TargetWords[1]), U" what where when why how ");
+    if (!question_word && InList(LCase(PendingWord), U" i you we they ")) PendingWord = U"do " + PendingWord;
+    if (!question_word && InList(LCase(PendingWord), U" he she it ")) PendingWord = U"does " + PendingWord;
+    if (!Contains(PendingWord, U" ")) return false;
+    T(0) = PendingWord + U" " + T(0);
+    return Complete(U"03");
+}
+
+// The pending phrase continues the previous word's pending word: the previous
+// word is rebuilt by the "to be" rules and the current word follows it.
+bool Shared_Pending_Phrase() {
+    if (!(CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+          Starts_With(PendingWord, PrevPendingWord)))
+        return false;
+    const Text pending = PendingWord;
+    Restore_Word_Case();
+    // Kept before the "to be" rules run, which may move TargetIndex.
+    const Text current = T(0);
+    TargetIndex -= 2;
+    WordClass = 9;
+    Apply_To_Be_Rules();
+    T(0) = pending + U" " + T(0) + U" " + current;
+    return true;
+}
+
+}  // namespace
+
+bool Stage11_Have_Genitive_Runs_And_Questions() {
+    if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
+        if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
+    }
+    if (CodesEnd(U"01") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
+        Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Behind_Pending_Word();
+        Set_Tag(-2, U"  ");
+        return true;
+    }
+    if (WordClass == 5 && PendingWord == U"as") {
+        T(0) = U"as " + T(0);
+        return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ")) {
+        if (T(-2) == U"is") T(-2) = U"has been";
+        if (T(-2) == U"are") T(-2) = U"have been";
+    }
+    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Ends_With(SourceToken, U"n")) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Gen(-4) > 0 && Ends_With(T(-2), U" by") &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
+        Replace_At_Word_Start(T(0), U"to be ", U"for ");
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && PendingWord == U"for" && Ends_With(T(0), U"ing") && Ends_With(S(0), U"miseksi") &&
+        Gen(-2) > 0) {
+        T(0) = U"for " + T(0);
+        PendingWord.clear();
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && T(0) == U"from the beginning") {
+        T(0) += U" of";
+        WordClass = 81;
+    }
+    // A run of capitalised genitives repeating the word checked last joins up.
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) == 1 &&
+        LCase(RepeatCheckWord) == LCase(S(-2))) {
+        Merge_Completes();
+        Gen(0) = 1;
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    RepeatCheckWord = T(0);
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) == 1 && Capital_Proof(S(-2)) &&
+        Gen(-2) > 0)
+        return Merge_Completes();
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
+        Capital_Proof(S(-2)) && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Merge_Behind_Pending_Word();
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    // A held-back verb follows the pronoun: "does he know".
+    if (TargetIndex > 2 && WordClass > 5 && !DeferredVerb.empty()) {
+        if (T(-2) == U"do" && InList(T(0), U" he she it ")) T(-2) = U"does";
+        T(0) = T(0) + U" " + DeferredVerb;
+        DeferredVerb.clear();
+        return Complete(U"88");
+    }
+    if (OriginalWordClass == 1 && PrevWordClass == 3 && TargetIndex > 2 && WordClass < 3 && Plural == 0 &&
+        Gen(0) == 0 && PendingWord.empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") &&
+        Lower_Proof(S(0))) {
+        long slot = TargetIndex;
+        Text article;
+        Choose_Article(slot, article);
+        T(0) = article + U" " + T(0);
+        return Complete(U"01");
+    }
+    if (PendingWord == U"in order to") {
+        T(0) = U"in order to " + T(0);
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+        if (InList(LCase(T(0)), NumberWords)) Set_Tag(0, U"Nu");
+        return Complete(U"05");
+    }
+    if (Yes_No_Question()) return true;
+    if (Starts_With(T(0), U"male ")) PossessivePronoun = U"his";
+    if (Starts_With(T(0), U"man ")) PossessivePronoun = U"his";
+    if (Starts_With(T(0), U"female ")) PossessivePronoun = U"her";
+    if (Starts_With(T(0), U"woman ")) PossessivePronoun = U"her";
+    if (T(0) == U"which" && S(0) == U"Jonne") {
+        T(0) = U"Jonne";
+        WordClass = 2;
+    }
+    if (T(0) == U"own" && S(0) == U"omien") {
+        WordClass = 5;
+        Set_Tag(0, U"g1");
+        return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && T(0) == U"flow") WordClass = 3;
+    if (!PendingWord.empty() && LCase(S(0)) == T(0)) PendingWord.clear();
+    if (TargetIndex == 1 && T(0) == U"would" && Sentence_Is_Question()) DeferredVerb = U"be";
+    if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"mpi") && T(-2) == U"it") T(-2) = U"the";
+    if (CodesEnd(U"95") && Starts_With(T(0), U"to have ")) {
+        Remove_All(T(0), U"to have ");
+        WordClass = 5;
+    }
+    if (WordClass < 3 && !DeferredVerb.empty() && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(2)))
+        Join_Title_And_Name();
+    // Question inversion: the auxiliary goes before the noun in its slot.
+    if (CodesEnd(U"01") && WordClass == 95 && Sentence_Is_Question()) {
+        T(-2) = T(0) + U" " + T(-2);
+        TargetIndex -= 2;
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && Ends_With(S(-2), U"sen"))
+        return Merge_Completes();
+    if (CodesEnd(U"01") && T(0) == U"eli" && Gen(-2) > 0) {
+        T(0) = U"in other words";
+        WordClass = 8;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LastCaseEnding != U"xxx" &&
+        PrevPendingWord == PendingWord && Left(Right(S(0), 3), 2) != Left(LastCaseEnding, 2)) {
+        Set_Code(-2, U"88");
+        PrevPendingWord = U"xxx";
+    }
+    return Shared_Pending_Phrase();
+}
+
+}  // namespace quorva

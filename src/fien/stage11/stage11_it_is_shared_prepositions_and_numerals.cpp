@@ -1,0 +1,248 @@
+// "it is" at the end of a sentence, merges of words that share a pending
+// preposition, verb groups handed to the verb-group rules, number words after
+// a preposition, pronouns, and "do"/"does" questions waiting for their verb.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage11/stage11_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "runtime/yield.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+bool Tags_Are(TextView t6, TextView t4, TextView t2) {
+    return Tag(-6) == t6 && Tag(-4) == t4 && Tag(-2) == t2;
+}
+
+bool Merge_Completes() {
+    Restore_Word_Case();
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+    return true;
+}
+
+// The verb-group rows: a verb behind its genitive or prepositional noun.
+bool Verb_Group_Rows() {
+    if (!(CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty())) return false;
+    const Text tags = TagAt(TargetIndex - 4, 4);
+    if (tags == U"g1pp" && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Gen(0) > 0 && tags == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Gen(0) == 0 && tags == U"g1pp" && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Gen(0) == 0 && tags == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
+    if (SourceToken == U"jätä") {
+        T(0) = U"leave";
+        Tense = 0;
+        WordClass = 3;
+    }
+    if (T(0) == U"bee" && Starts_With(S(0), U"M")) {
+        T(0) = U"Mehiläinen";
+        WordClass = 2;
+    }
+    // "... se on.": "it is" ends the sentence and the final "on" is not
+    // translated; the final mark moves down with the shortened sentence.
+    if (T(0) == U"it" && SourceWords[SourceCount - 1] == U"on") {
+        T(0) = U"it is";
+        SourceWords[SourceCount - 2] = SourceWords[SourceCount];
+        SourceCount -= 2;
+    }
+    if (TargetIndex > 2 && T(0) == U"you learn") {
+        T(0) = U"lessons";
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+        Remove_All(T(0), U"to be ");
+        T(-2) = U"to be " + T(-2) + U"'s " + T(0);
+        TargetIndex -= 2;
+        Gen(0) = 0;
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tag(-2) == U"Nu") {
+        Replace_At_Word_Start(T(0), U"be ", U"were ");
+        return Complete(U"88");
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceToken, U"n") &&
+        Gen(-2) > 0)
+        Set_Code(-4, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        Left(PrevPendingWord, Len(PendingWord)) == PendingWord)
+        return Merge_Completes();
+    if (!CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        Lower_Proof(S(0))) {
+        Merge_Completes();
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"is ") &&
+        Ends_With(T(-2), U"ing")) {
+        Restore_Word_Case();
+        T(0) = U"the " + T(0);
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Headword == SourceToken && InList(LCase(T(-2)), U" that but if "))
+        T(0) = U"the " + T(0);
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
+        long slot = TargetIndex - 2;
+        Strip_Article(slot);
+        if (Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+            Restore_Word_Case();
+            T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
+            TargetIndex -= 2;
+            Set_Tag(0, U"  ");
+            Set_Code(0, U"88");
+            return true;
+        }
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
+        Tag(-2) == U"pr" && Lower_Proof(T(-2)))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tags_Are(U"g1", U"pp", U"g1")) {
+        Set_Code(-6, U"01");
+        Set_Code(-4, U"03");
+        Set_Code(-2, U"01");
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tags_Are(U"pr", U"pp", U"g1")) {
+        Set_Code(-6, U"01");
+        Set_Code(-4, U"03");
+        Set_Code(-2, U"01");
+    }
+    if (Verb_Group_Rows()) return true;
+    if (Codes_Is(U"01") && PendingWord == U"is being") {
+        if (Tense == 2) Make_Past_Form();
+        T(0) = U"is being " + T(0);
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1")
+        return Merge_Completes();
+    if (CodesEnd(U"010301") && WordClass < 3 && Tags_Are(U"g1", U"pp", U"g1") &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"those" && S(-2) == U"niitä") {
+        T(-2) = T(0) + U" them";
+        TargetIndex -= 2;
+        Drop_Code_Chars(2);
+    }
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to showing") {
+        T(-2) = U"is seeming";
+        return Complete(U"88");
+    }
+    if (WordClass == 5 && !PendingWord.empty() && InList(T(0), NumberWords)) {
+        NumeralPos = TargetIndex;
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"05");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (PrevWordClass == 5 && T(0) == U"as" && S(0) == U"kuin") T(0) = U"than";
+    // A two-word name: both words take a capital.
+    const long p = InStr(T(0), U" ");
+    if (TargetIndex > 2 && WordClass == 2 && p > 0 && Capital_Proof(SourceToken)) {
+        Upper_Char(T(0), 1);
+        Upper_Char(T(0), p + 1);
+    }
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        T(-2) = PendingWord + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 2;
+        Set_Tag(0, U"pr");
+        Gen(0) = 0;
+        return true;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && InList(T(-2), U" and or ")) {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        Merge_Completes();
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
+        InList(T(-2), U" own last ")) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    Yield_To_Window();
+    if (InList(LCase(T(0)), U" i you we they he she it ")) WordClass = 29;
+    if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
+    if (WordClass == 3 && PendingWord == U"to" && Ends_In(SourceToken, 4, U" maan mään ")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (TargetIndex > 2 && Plural == 0 && LCase(T(-2)) == U"do") T(-2) = U"does";
+    if (TargetIndex == 1 && T(0) == U"as the reason") {
+        T(0) = U"the reason is";
+        WordClass = 8;
+    }
+    if (PossessivePronoun == U"her") {
+        if (Contains(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
+        if (Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
+    }
+    if ((T(0) == U"do" || T(0) == U"does") && !DeferredVerb.empty()) return Complete(U"88");
+    if (T(0) == U"is found" && S(0) == U"löydy") WordClass = 3;
+    if (T(0) == U"function" && S(0) == U"toimii") {
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        Append_Code(U"01");
+        Set_Code(-2, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() && T(-1) != U" ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"95") && Plural == 0 && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() &&
+        Lower_Proof(S(0))) {
+        long slot = TargetIndex;
+        Text article;
+        Choose_Article(slot, article);
+        T(0) = article + U" " + T(0);
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        T(-2) = T(0) + U" " + T(-2);
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Lower_Proof(S(-2))) T(-1) = U", ";
+    if (PrevPendingWord == PendingWord && !PendingWord.empty() && Lower_Proof(S(0)) && Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (TargetIndex == 3 && Gen(0) > 0 && LCase(T(-2)) == U"in this") T(-2) = U"here is the";
+    if (Codes_Is(U"01") && WordClass == 3 && PrevWordClass == 1 &&
+        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Contains(TargetWords[1], U" ") && PrevPlural == 0)
+        TargetWords[1] = U"a " + LCase(TargetWords[1]);
+    if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        IngForm == 0 && Ends_With(T(-2), U"not"))
+        return Complete(U"03");
+    return false;
+}
+
+}  // namespace quorva
