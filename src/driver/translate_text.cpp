@@ -4,6 +4,7 @@
 #include "dictionary/user_database.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
+#include "fien/stage13/stage13_state.h"
 #include "lexicon/word_lists.h"
 #include "postedit/post_editing.h"
 #include "preparation/prepare_sentence.h"
@@ -204,6 +205,7 @@ void Translate_Text() {
     bool run_ends = false;
     do {
         Reset_Sentence_State();
+        NumberSourcePos = 0;
         if (SingleWordMode > 0) {
             SourceCount = 1;
             SourceWords[1] = SourceText;
