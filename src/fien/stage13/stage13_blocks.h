@@ -13,6 +13,8 @@ bool Stage13_Group_B_Before_Yield();
 bool Stage13_Group_B_After_Yield();
 // "being" phrases, perfects after "be", genitive, number and infinitive phrases.
 bool Stage13_Group_C();
+// Negation at the modal, agreement of "be" and "have", joins into the previous slot.
+bool Stage13_Group_D();
 
 // Moves a preposition phrase behind the described word of a "being" phrase
 // ("on the table being book" -> "book on the table"). Sets `handled` to 1 when
