@@ -15,6 +15,9 @@ bool Stage13_Group_B_After_Yield();
 bool Stage13_Group_C();
 // Negation at the modal, agreement of "be" and "have", joins into the previous slot.
 bool Stage13_Group_D();
+// Slot joins, participles after "have", a held-back "be", articles, dates,
+// adessive possession.
+bool Stage13_Group_E();
 
 // Moves a preposition phrase behind the described word of a "being" phrase
 // ("on the table being book" -> "book on the table"). Sets `handled` to 1 when

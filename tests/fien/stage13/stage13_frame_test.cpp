@@ -16,10 +16,10 @@ TEST_F(Stage13Test, CompletedWordNeverReachesTheLaterStages) {
 }
 
 TEST_F(Stage13Test, WordNoRuleCompletesIsClosedByTheLastStage) {
-    Lay(U"iso| |talo|.", 3, U"big| |house", U"05");
+    Lay(U"hän| |talo|.", 3, U"he| |house", U"29");
     WordClass = 1;
     FiEn_Stage_13();
-    EXPECT_EQ(To_Utf8(ClassCodes), "0501");
+    EXPECT_EQ(To_Utf8(ClassCodes), "2901");
     EXPECT_EQ(TargetIndex, 3);
 }
 
