@@ -26,7 +26,7 @@ bool Is_Number_Word_Or_Value(TextView word) {
     return Number_Of(word) > 0 || InList(word, NumberWords);
 }
 
-// C6: a participle after "am", "is" or "are" makes a perfect; a negation met
+// a participle after "am", "is" or "are" makes a perfect; a negation met
 // earlier in the sentence goes behind the auxiliary and its slot is emptied.
 bool Perfect_After_Be() {
     Make_Past_Form();
@@ -44,7 +44,7 @@ bool Perfect_After_Be() {
     return true;
 }
 
-// C18: a sentence that opens with a preposition phrase, a number or
+// a sentence that opens with a preposition phrase, a number or
 // adjective and a noun: the noun phrase moves to the front.
 bool Opening_Phrase_Moves_Behind() {
     if (Is_Number_Word_Or_Value(T(-2))) {
@@ -62,7 +62,7 @@ bool Opening_Phrase_Moves_Behind() {
     return false;
 }
 
-// C27: in a question led by "do" the subject takes its article and the
+// in a question led by "do" the subject takes its article and the
 // held-back verb follows it.
 bool Subject_Of_Do_Question() {
     if (LCase(T(-2)) == U"do") T(-2) = U"does";
@@ -79,12 +79,12 @@ bool Subject_Of_Do_Question() {
 }  // namespace
 
 bool Stage13_Group_C() {
-    // C1: a verb or other word after a "being" phrase.
+    // a verb or other word after a "being" phrase.
     if (WordClass > 2 && CodesEnd(U"018801")) {
         Apply_Being_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    // C2 to C4: a noun or name in a "being" phrase.
+    // a noun or name in a "being" phrase.
     for (TextView codes : {TextView(U"018805"), TextView(U"018801"), TextView(U"0188")}) {
         if (!(PendingWord.empty() && WordClass < 3 && CodesEnd(codes))) continue;
         Apply_Being_Rules(RuleFired);
@@ -94,7 +94,7 @@ bool Stage13_Group_C() {
         }
     }
 
-    // C5: a noun joins the noun phrase that already carries its pending word.
+    // a noun joins the noun phrase that already carries its pending word.
     if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Join_With_Previous();
@@ -104,7 +104,7 @@ bool Stage13_Group_C() {
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty())
         return Perfect_After_Be();
 
-    // C7: a plural first word closed by a mark.
+    // a plural first word closed by a mark.
     if (WordClass < 3 && TargetIndex == 1 && S(1) != U" " && Plural > 0 && PendingWord.empty()) {
         Restore_Word_Case();
         return Complete(U"01");
@@ -117,7 +117,7 @@ bool Stage13_Group_C() {
         PossessivePronoun = U"their";
     if (Contains(T(0), U"-") && S(1) == U"- ") S(1) = U" ";
 
-    // C12: the pending preposition goes in front of the number.
+    // the pending preposition goes in front of the number.
     if (T(0) == U"per cent" && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
         const Text phrase = PendingWord + U" " + T(-2) + U" per cent";
         Set_Code(0, U"01");
@@ -125,7 +125,7 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    // C13: a form of "be" opening a sentence is not capitalised.
+    // a form of "be" opening a sentence is not capitalised.
     if (TargetIndex == 3) {
         for (TextView be : {TextView(U"Is "), TextView(U"Am "), TextView(U"Are ")})
             if (Starts_With(TargetWords[1], be)) TargetWords[1] = Replace(TargetWords[1], be, LCase(be));
@@ -141,7 +141,7 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    // C16, C17: an untranslated "-ksi" word after "for" or "and".
+    // an untranslated "-ksi" word after "for" or "and".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"for" &&
         Ends_With(T(0), U"ksi") && T(0) == S(0)) {
         Merge_Back(2, T(-2) + T(-1) + Left(T(0), Len(T(0)) - 3));
@@ -166,7 +166,7 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    // C20: a genitive coordinated with "and" or "or" joins its adjective.
+    // a genitive coordinated with "and" or "or" joins its adjective.
     if (CodesEnd(U"018805") && Gen(0) > 0 && Tag(-6) == U"g1" && InList(T(-4), U" and or ")) {
         Join_With_Previous();
         Gen(0) = 1;
@@ -178,7 +178,7 @@ bool Stage13_Group_C() {
         Capital_Proof(S(-2)))
         T(0) = U"play";
 
-    // C22, C23: a genitive before or after a coordination.
+    // a genitive before or after a coordination.
     if (Gen(0) > 0 && InList(S(2), U" ja tai ")) {
         Gen(0) = 1;
         WordClass = 1;
@@ -196,14 +196,14 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    // C25: a verb in its base form after a neutral slot is an infinitive.
+    // a verb in its base form after a neutral slot is an infinitive.
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && DeferredVerb.empty() &&
         PendingPhrase.empty() && T(-1) == U" " && Tense == 0 && PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
 
-    // C26: a possessive before an adjective and its noun.
+    // a possessive before an adjective and its noun.
     if (CodesEnd(U"05") && WordClass < 3 && InList(PendingWord, U" my your our their his her its ") &&
         Tag(-2) == U"g1") {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
@@ -222,7 +222,7 @@ bool Stage13_Group_C() {
         if (Ends_With(S(0), U"n")) Gen(0) = 1;
     }
 
-    // C29, C30: a number after an auxiliary.
+    // a number after an auxiliary.
     if (CodesEnd(U"95") && PendingWord.empty() && Gen(0) == 0 && Is_Number_Word_Or_Value(T(0))) {
         Set_Tag(0, U"Nu");
         return Complete(U"05");
@@ -236,7 +236,7 @@ bool Stage13_Group_C() {
 
     if (T(0) == U"a person") T(0) = U"person";
 
-    // C33: two genitives coordinated by "and" or "or" become one phrase.
+    // two genitives coordinated by "and" or "or" become one phrase.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
         if (Tag(-4) == U"ns" && InList(T(-2), U" and or ")) {
             Restore_Word_Case();

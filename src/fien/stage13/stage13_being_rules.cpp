@@ -31,12 +31,12 @@ void Join_Noun_Phrase() {
 }  // namespace
 
 void Apply_Being_Rules(long& handled) {
-    // K1: the described word ends its clause.
+    // the described word ends its clause.
     if (CodesEnd(U"0188") && S(1) != U" " && Tag(-4) == U"pr" && T(-2) == U"being") {
         Move_Current_Before_Phrase(handled);
         return;
     }
-    // K2: a noun after the described noun.
+    // a noun after the described noun.
     if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr" &&
         T(-4) == U"being") {
         Join_Noun_Phrase();
@@ -45,7 +45,7 @@ void Apply_Being_Rules(long& handled) {
             return;
         }
     }
-    // K3: an adjective and its noun; the phrase is a noun.
+    // an adjective and its noun; the phrase is a noun.
     if (CodesEnd(U"018805") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr" &&
         T(-4) == U"being") {
         Join_Noun_Phrase();
@@ -55,7 +55,7 @@ void Apply_Being_Rules(long& handled) {
             return;
         }
     }
-    // K4: a verb or other word after the run: the described noun moves in
+    // a verb or other word after the run: the described noun moves in
     // front of the phrase and the current word is left to the caller.
     if (CodesEnd(U"018801") && WordClass > 2 && Tag(-6) == U"pr" && T(-4) == U"being") {
         T(-6) = T(-2) + U" " + T(-6);
@@ -64,7 +64,7 @@ void Apply_Being_Rules(long& handled) {
         Set_Code(-6, U"888888");
         return;
     }
-    // K5: the joined phrase ends its clause.
+    // the joined phrase ends its clause.
     if (CodesEnd(U"018801") && Tag(-4) == U"pr" && T(-2) == U"being") Move_Current_Before_Phrase(handled);
 }
 

@@ -56,46 +56,46 @@ void Negated_Auxiliary_To_Perfect() {
 }  // namespace
 
 bool Stage13_Group_A() {
-    // A1: a comma before the verb in the source stands before it in English.
+    // a comma before the verb in the source stands before it in English.
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && S(-1) == U", ") T(-1) = U", ";
 
-    // A2: "and not ..." makes a closing "ole" redundant.
+    // "and not ..." makes a closing "ole" redundant.
     if (Starts_With(T(0), U"and not") && SourceWords[SourceCount - 1] == U"ole") Drop_Last_Word();
 
-    // A3: a postposition after a neutral word makes that word a noun.
+    // a postposition after a neutral word makes that word a noun.
     if (CodesEnd(U"88") && WordClass == 81) Set_Code(-2, U"01");
 
-    // A4, A5: fixed phrases.
+    // fixed phrases.
     if (T(0) == U"towards" && PrevPendingWord == U"from") return Complete(U"88");
     if (T(0) == U"is not worth") return Complete(U"88");
 
-    // A6: a genitive noun and the noun it possesses.
+    // a genitive noun and the noun it possesses.
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
         !InList(Right(S(0), 3), CaseEndings) && Gen(-2) > 0)
         Join_Genitive_With_Noun();
 
-    // A7: a title opening the sentence.
+    // a title opening the sentence.
     if (PendingWord.empty() && TargetIndex == 1 && Gen(0) == 0 && S(1) == U" " && InList(T(0), TitleWords))
         Join_Title_And_Name();
 
-    // A8: "to be" does not stand before a genitive.
+    // "to be" does not stand before a genitive.
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to be ") &&
         Ends_With(S(-2), U"n")) {
         T(-2) = Replace(T(-2), U"to be ", U"");
         Gen(-2) = 1;
     }
 
-    // A9: the genitive object of "to have".
+    // the genitive object of "to have".
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
         Set_Tag(0, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
 
-    // A10: a word the dictionary passed through unchanged, before a capitalised one.
+    // a word the dictionary passed through unchanged, before a capitalised one.
     if (T(0) == S(0) && S(1) == U" " && WordClass < 3 && Capital_Proof(S(2))) Join_Title_And_Name();
 
-    // A11: "päällä" after a genitive word: "on" goes in front of that word.
+    // "päällä" after a genitive word: "on" goes in front of that word.
     if (T(0) == U"on" && S(0) == U"päällä" && PrevWordClass < 3 && Gen(-2) > 0) {
         Merge_Back(2, U"on " + T(-2));
         Set_Code(0, U"88");
@@ -103,7 +103,7 @@ bool Stage13_Group_A() {
         return true;
     }
 
-    // A12: the verb after the relative "joka" takes its "s" form; after "jotka" it stays.
+    // the verb after the relative "joka" takes its "s" form; after "jotka" it stays.
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2) {
         const Text relative = LCase(S(-2));
         if (relative == U"joka") {
@@ -118,14 +118,14 @@ bool Stage13_Group_A() {
     if (T(0) == U"and does not believe") return Complete(U"03");
     if (PendingWord == U"were" && PrevPlural == 0) PendingWord = U"was";
 
-    // A16: a base-form verb after a word that took a preposition.
+    // a base-form verb after a word that took a preposition.
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tag(-2) == U"pr") {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
 
-    // A17: the negation two words back is emptied and the verb carries it.
+    // the negation two words back is emptied and the verb carries it.
     if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
         T(-4).clear();
         T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
@@ -133,7 +133,7 @@ bool Stage13_Group_A() {
         return Complete(U"03");
     }
 
-    // A18: a plural verb late in a long sentence.
+    // a plural verb late in a long sentence.
     if (TargetIndex > 6 && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
         Make_Plural_Form();
         return Complete(U"03");
@@ -141,7 +141,7 @@ bool Stage13_Group_A() {
 
     if (Names_Male_Person(T(0))) PossessivePronoun = U"his";
 
-    // A20: "then" before a date word or "year" means "since".
+    // "then" before a date word or "year" means "since".
     if (CodesEnd(U"09") && WordClass < 3 && PendingWord.empty()) {
         if (T(-2) == U"then" && InList(LCase(T(0)), DateWords)) T(-2) = U"since";
         if (T(-2) == U"then" && LCase(T(0)) == U"year") T(-2) = U"since";
@@ -152,7 +152,7 @@ bool Stage13_Group_A() {
         return Complete(U"03");
     }
 
-    // A22: a participle with its agent counts as an adjective.
+    // a participle with its agent counts as an adjective.
     if (Ends_With(T(0), U" by") && WordClass == 3 && Tense == 2 && Gen(0) > 0) {
         Make_Past_Form();
         WordClass = 5;
@@ -163,7 +163,7 @@ bool Stage13_Group_A() {
 
     if (InList(LCase(T(0)), NumberWords)) Set_Tag(0, U"Nu");
 
-    // A24: a past verb after a question word and a noun: the question takes
+    // a past verb after a question word and a noun: the question takes
     // "did" and the verb keeps its base form.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense > 0 && PendingWord.empty() &&
         InList(LCase(TargetWords[1]), U" what where when why how ")) {
@@ -173,14 +173,14 @@ bool Stage13_Group_A() {
         return Complete(U"03");
     }
 
-    // A25: a genitive join after an agent phrase ending in " by".
+    // a genitive join after an agent phrase ending in " by".
     if (CodesEnd(U"0301") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_With(T(-4), U" by") && Gen(-2) > 0)
         Join_Genitive_With_Noun();
 
     if (Starts_With(T(0), U"Eu ")) T(0) = LCase(T(0));
 
-    // A27: reflexives and possessives agree with a plural subject.
+    // reflexives and possessives agree with a plural subject.
     if (PossessivePronoun == U"their") {
         if (Ends_With(T(0), U"itself")) T(0) = Replace_Word(T(0), U"itself", U"themselves");
         if (Ends_With(T(0), U"himself")) T(0) = Replace_Word(T(0), U"himself", U"themselves");
@@ -193,7 +193,7 @@ bool Stage13_Group_A() {
 
     if (WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
 
-    // A30 to A35: single words and senses.
+    // single words and senses.
     if (T(0) == U"i meet" && S(0) == U"tapaan" && PrevPendingWord == U"to") {
         T(0) = U"way";
         WordClass = 1;
@@ -216,20 +216,20 @@ bool Stage13_Group_A() {
         T(0) = U"place of";
     }
 
-    // A36: an adjective after a punctuated noun phrase leaves that noun neutral.
+    // an adjective after a punctuated noun phrase leaves that noun neutral.
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() &&
         Trim(T(-1)) != U"") {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
 
-    // A37: a negated perfect takes "has"/"have" (whole words: " down" stays).
+    // a negated perfect takes "has"/"have" (whole words: " down" stays).
     if (CodesEnd(U"8878") && WordClass == 3 && Tense > 1) {
         T(-4) = Replace_Word(T(-4), U" does", U" has");
         T(-4) = Replace_Word(T(-4), U" do", U" have");
     }
 
-    // A38: a postposition goes in front of its noun.
+    // a postposition goes in front of its noun.
     if (CodesEnd(U"01") && WordClass == 81 && !PrevPendingWord.empty() &&
         !InList(PrevPendingWord, CasePrepositions)) {
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -242,12 +242,12 @@ bool Stage13_Group_A() {
         !InList(PrevPendingWord, CasePrepositions) && Ends_With(S(-2), U"n"))
         Set_Code(-2, U"88");
 
-    // A40: a second adessive noun after one translated with "with" takes "with" too.
+    // a second adessive noun after one translated with "with" takes "with" too.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" in on with ") &&
         InList(Right(S(0), 3), U" lla llä ") && LCase(Left(T(-2), 5)) == U"with ")
         PendingWord = U"with";
 
-    // A41: a genitive word joins the tagged possessor before it.
+    // a genitive word joins the tagged possessor before it.
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Restore_Word_Case();
@@ -259,7 +259,7 @@ bool Stage13_Group_A() {
         PrevPendingWord = U"to";
     }
 
-    // A43: the word tagged "pr" moves behind the two words that follow it.
+    // the word tagged "pr" moves behind the two words that follow it.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"pr  ") {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" " + T(-4));
@@ -269,7 +269,7 @@ bool Stage13_Group_A() {
         return true;
     }
 
-    // A44: a postposition before its noun, with "the" before a small letter.
+    // a postposition before its noun, with "the" before a small letter.
     if (CodesEnd(U"01") && WordClass == 81) {
         Merge_Back(2, T(0) + (Capital_Proof(T(-2)) ? U" " : U" the ") + T(-2));
         Set_Code(0, U"88");

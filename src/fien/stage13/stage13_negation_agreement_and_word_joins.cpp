@@ -40,7 +40,7 @@ void Drop_Article_Of_Previous() {
 }  // namespace
 
 bool Stage13_Group_D() {
-    // D1 to D3: the negation of the Finnish negative verb moves to "can", a
+    // the negation of the Finnish negative verb moves to "can", a
     // modal or "have"; the negative verb's own slot is emptied.
     const long p = First_Code_Pos(U"78");
     if (p > 0 && T(0) == U"can" && S(0) == U"voi") {
@@ -69,7 +69,7 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    // D6: "be" after a noun agrees with it ("maybe" stays).
+    // "be" after a noun agrees with it ("maybe" stays).
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
         Starts_With(T(0), U"be ")) {
         if (PrevPlural == 0)
@@ -96,7 +96,7 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    // D10: a possessive determiner and its noun become the current word.
+    // a possessive determiner and its noun become the current word.
     if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {
         Join_With_Previous();
         Remove_Last_Code();
@@ -118,11 +118,11 @@ bool Stage13_Group_D() {
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
         return Complete(U"88");
 
-    // D14: "have" after a singular noun ("behave" stays).
+    // "have" after a singular noun ("behave" stays).
     if (CodesEnd(U"01") && Starts_With(T(0), U"have ") && PrevPlural == 0)
         T(0) = Replace_Word(T(0), U"have ", U"has ");
 
-    // D15: a postposition goes in front of its noun.
+    // a postposition goes in front of its noun.
     if (CodesEnd(U"01") && WordClass == 81 && PossessivePronoun == PrevPendingWord) {
         Put_Before_Previous(U" ");
         Set_Code(0, U"88");
@@ -135,7 +135,7 @@ bool Stage13_Group_D() {
         S(4).clear();
     }
 
-    // D17: a "pr" word before "and" is neutral. An empty previous word
+    // a "pr" word before "and" is neutral. An empty previous word
     // matches the double blank of the list, as it always has.
     if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
         Tag(-4) == U"pr")
@@ -159,7 +159,7 @@ bool Stage13_Group_D() {
     }
     if (CodesEnd(U"05") && WordClass > 2 && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
-    // D24: an adjective after a figure joins it; an empty slot is no figure.
+    // an adjective after a figure joins it; an empty slot is no figure.
     if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tag(-2) == U"  ") {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
@@ -218,7 +218,7 @@ bool Stage13_Group_D() {
     if (WordClass < 3 && S(1) == U" " && LCase(T(0)) == LCase(S(0)) && Capital_Proof(Left(S(2), 1)))
         Join_Title_And_Name();
 
-    // D38: an agent phrase goes in front of its possessor.
+    // an agent phrase goes in front of its possessor.
     if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 && (Tag(-2) == U"g1" || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;

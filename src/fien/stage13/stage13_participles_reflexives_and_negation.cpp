@@ -52,13 +52,13 @@ bool Stage13_Group_B_Before_Yield() {
     }
     if (T(0) == U"hurt" && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane")) T(0) = U"infringe";
 
-    // B3: a capitalised noun after a verb is complete.
+    // a capitalised noun after a verb is complete.
     if (CodesEnd(U"03") && Capital_Proof(S(0)) && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         Restore_Word_Case();
         return Complete(U"01");
     }
 
-    // B4: a sentence that opens with a number followed by punctuation.
+    // a sentence that opens with a number followed by punctuation.
     if (TargetIndex == 1 && Number_Of(T(0)) > 0 && S(1) != U" ") return Complete(U"05");
 
     if (T(0) == U"more" && S(0) == U"lisää" && TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0) {
@@ -71,7 +71,7 @@ bool Stage13_Group_B_Before_Yield() {
         WordClass = 95;
     }
 
-    // B7: "keski- ja ..." is "Central and ...", taking the "ja" with it.
+    // "keski- ja ..." is "Central and ...", taking the "ja" with it.
     if (T(0) == U"middle" && S(1) == U"- " && S(2) == U"ja") {
         T(0) = U"Central and";
         WordClass = 5;
@@ -88,7 +88,7 @@ bool Stage13_Group_B_Before_Yield() {
         return Complete(U"03");
     }
 
-    // B10: a translative "to be" after a genitive. When the shared rules
+    // a translative "to be" after a genitive. When the shared rules
     // completed the word, nothing else may act on it.
     if (CodesEnd(U"8801") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Gen(-2) > 0) {
         Apply_To_Be_Rules();
@@ -109,7 +109,7 @@ bool Stage13_Group_B_Before_Yield() {
         WordClass = 8;
     }
 
-    // B14: the negation moves into a slot of its own, coded "78" (" nothing" stays).
+    // the negation moves into a slot of its own, coded "78" (" nothing" stays).
     if (CodesEnd(U"03") && Ends_With(T(0), U" not") && WordClass == 8 && T(-1) != U" ") {
         T(0) = Replace_Word(T(0), U" not", U"");
         Add_Target_Slot(U" ");
@@ -124,14 +124,14 @@ bool Stage13_Group_B_Before_Yield() {
         SourceIndex + 4 <= SourceCount && Tag(-2) == U"  " && PrevPlural == 0)
         return Coordinated_Verbs();
 
-    // B17: two number words make one number.
+    // two number words make one number.
     if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) > 0 && Tag(-2) == U"g1" &&
         InList(T(-2), NumberWords)) {
         Join_With_Previous();
         return true;
     }
 
-    // B18: a participle with its agent.
+    // a participle with its agent.
     if (Ends_With(T(0), U" by") && WordClass == 3 && Tense == 2) {
         T(0) = Left(T(0), Len(T(0)) - 3);
         Make_Past_Form();
@@ -143,7 +143,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     if (T(0) == U"would" && PendingWord.empty() && !DeferredVerb.empty()) return Complete(U"03");
 
-    // B20: a lower-case noun after a capitalised possessor joins it.
+    // a lower-case noun after a capitalised possessor joins it.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Lower_Proof(S(0)) && Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
         Restore_Word_Case();
@@ -162,7 +162,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    // B22: an adjective after a number word joins it.
+    // an adjective after a number word joins it.
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
         Join_With_Previous();
         return true;
@@ -170,13 +170,13 @@ bool Stage13_Group_B_Before_Yield() {
 
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1") return Complete(U"88");
 
-    // B24: "is" closing a sentence after a pending word: "there is ...".
+    // "is" closing a sentence after a pending word: "there is ...".
     if (CodesEnd(U"01") && T(0) == U"is" && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
         Merge_Back(2, U"there is " + T(-2));
         return true;
     }
 
-    // B25: a participle after "is", "are" or "am".
+    // a participle after "is", "are" or "am".
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && DeferredVerb.empty()) {
         if (PendingWord == U"is" && PrevPlural > 0) PendingWord = U"are";
         if (InList(PendingWord, U" is are am ")) {
@@ -197,7 +197,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    // B28 to B30: "itself" agrees with the possessive pronoun.
+    // "itself" agrees with the possessive pronoun.
     static constexpr struct {
         TextView possessive, reflexive;
     } kReflexives[] = {{U"their", U"themselves"}, {U"his", U"himself"}, {U"her", U"herself"}};
@@ -213,7 +213,7 @@ bool Stage13_Group_B_Before_Yield() {
     if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) Participle_As_Adjective();
     if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
 
-    // B35, B36: a function word takes the phrase held back for it.
+    // a function word takes the phrase held back for it.
     if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Contains(T(0), U" ") &&
         !PendingPhrase.empty()) {
         T(0) = T(0) + U" " + PendingPhrase;
@@ -223,13 +223,13 @@ bool Stage13_Group_B_Before_Yield() {
 
     if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
 
-    // B38: "edelleen" after the verb: "still" goes in front of it.
+    // "edelleen" after the verb: "still" goes in front of it.
     if (CodesEnd(U"03") && S(0) == U"edelleen" && T(0) == U"still" && S(-2) == PrevHeadword) {
         Merge_Back(2, U"still " + T(-2));
         return true;
     }
 
-    // B39: a capitalised word after a number leaves the number neutral.
+    // a capitalised word after a number leaves the number neutral.
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && Number_Of(T(0)) == 0 && !T(-2).empty() &&
         Is_Digit(Char_At(T(-2), 1)))
         Set_Code(-2, U"88");
@@ -238,7 +238,7 @@ bool Stage13_Group_B_Before_Yield() {
         Contains(T(-2), U" ") && Tag(-2) == U"Nu")
         Set_Tag(-2, U"  ");
 
-    // B41: a genitive phrase after a verb.
+    // a genitive phrase after a verb.
     if (CodesEnd(U"03") && Gen(0) > 0 && Contains(T(0), U" ")) {
         Set_Code(-2, U"88");
         Append_Code(U"01");
@@ -248,7 +248,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    // B42: the word after the Finnish negative verb carries the negation.
+    // the word after the Finnish negative verb carries the negation.
     if (CodesEnd(U"78") && WordClass == 8) {
         T(0) += U" does not ";
         T(-2).clear();
@@ -269,7 +269,7 @@ bool Stage13_Group_B_After_Yield() {
         Participle_As_Adjective();
     }
 
-    // B45: a pending preposition before a possessor and its noun.
+    // a pending preposition before a possessor and its noun.
     if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
@@ -281,7 +281,7 @@ bool Stage13_Group_B_After_Yield() {
     if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing") && !PrevPendingWord.empty())
         return Complete(U"88");
 
-    // B47: a genitive word goes in front of the noun before it, with " of "
+    // a genitive word goes in front of the noun before it, with " of "
     // unless that noun came with a case preposition.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && S(1) != U" ") {
         const TextView joiner = InList(PrevPendingWord, CasePrepositions) ? U" " : U" of ";

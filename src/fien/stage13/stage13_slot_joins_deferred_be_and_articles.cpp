@@ -18,13 +18,13 @@ void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
 }
 
-// E2: "has" or "have" before the verb makes it a perfect.
+// "has" or "have" before the verb makes it a perfect.
 bool Follows_Have(TextView previous) {
     return Ends_With(previous, U" has") || Ends_With(previous, U" have") || previous == U"have" ||
            previous == U"has";
 }
 
-// E3: an adjective after a form of "be" or "have" takes the word's article.
+// an adjective after a form of "be" or "have" takes the word's article.
 void Article_After_Be() {
     Text article;
     Get_Article(T(0), article);
@@ -34,7 +34,7 @@ void Article_After_Be() {
         T(0) = article + U" " + T(0);
 }
 
-// E26: a month or weekday takes the number after it.
+// a month or weekday takes the number after it.
 bool Date_With_Number() {
     Restore_Word_Case();
     T(0) = T(0) + U" " + S(2);
@@ -46,7 +46,7 @@ bool Date_With_Number() {
     return true;
 }
 
-// E34: "X:llä on" is "X has": the owner takes the verb, which is consumed.
+// "X:llä on" is "X has": the owner takes the verb, which is consumed.
 bool Adessive_Possession() {
     Text verb;
     if (S(2) == U"on") verb = U"has";
@@ -66,7 +66,7 @@ bool Adessive_Possession() {
 }  // namespace
 
 bool Stage13_Group_E() {
-    // E1: an adjective and its noun become one noun slot ("breathe" keeps its letters).
+    // an adjective and its noun become one noun slot ("breathe" keeps its letters).
     if (CodesEnd(U"05") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
         if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
         if (Gen(-2) > 0) Set_Tag(-2, U"  ");
@@ -92,7 +92,7 @@ bool Stage13_Group_E() {
 
     if (TargetIndex > 2 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) PendingWord.clear();
 
-    // E5, E13, E14: a held-back "be" in a question.
+    // a held-back "be" in a question.
     if (T(0) == U"did" && Starts_With(DeferredVerb, U"be ")) {
         T(0) = U"was";
         DeferredVerb = Replace(DeferredVerb, U"be ", U"");
@@ -127,7 +127,7 @@ bool Stage13_Group_E() {
 
     if (CodesEnd(U"05") && WordClass == 3 && LCase(T(-2)) == U"young") Set_Code(-2, U"01");
 
-    // E12: a possessor before a "to be" phrase moves into it.
+    // a possessor before a "to be" phrase moves into it.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
@@ -143,7 +143,7 @@ bool Stage13_Group_E() {
     }
     if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
 
-    // E15: a held-back verb goes after the noun before the current word.
+    // a held-back verb goes after the noun before the current word.
     if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
@@ -168,7 +168,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    // E23: an agent phrase goes in front of the noun before it.
+    // an agent phrase goes in front of the noun before it.
     if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" ") {
         if (Tense > 0) Make_Past_Form();
         Merge_Back(2, T(0) + T(-1) + T(-2));
@@ -199,7 +199,7 @@ bool Stage13_Group_E() {
     }
     if (Contains(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
 
-    // E29: a phrase led by a case preposition keeps the source word's capital.
+    // a phrase led by a case preposition keeps the source word's capital.
     if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" " &&
         InList(LCase(First_Word(T(0))), CasePrepositions)) {
         if (Capital_Proof(S(0))) Upper_Char(T(0), InStr(T(0), U" ") + 1);
@@ -210,7 +210,7 @@ bool Stage13_Group_E() {
     if (PendingWord == U"for" && Ends_With(S(0), U"ksi") && Ends_With(T(0), U" minister"))
         PendingWord = U"to be";
 
-    // E32: possessives agree with "her" ("this" keeps its letters).
+    // possessives agree with "her" ("this" keeps its letters).
     if (PossessivePronoun == U"her") {
         if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", U"her ");
         if (Starts_With(T(0), U"his ")) T(0) = Replace_Word(T(0), U"his ", U"her ");
@@ -247,7 +247,7 @@ bool Stage13_Group_E() {
         PrevWordClass = 88;
     }
 
-    // E41: a capitalised word that went through unchanged joins the capitalised word after it.
+    // a capitalised word that went through unchanged joins the capitalised word after it.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         Capital_Proof(T(-2)) && T(-2) == S(-2)) {
         Restore_Word_Case();
