@@ -5,6 +5,7 @@
 #include "fien/stage11/fien_stage11.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
+#include "fien/stage13/stage13_state.h"
 #include "lexicon/word_lists.h"
 #include "postedit/post_editing.h"
 #include "preparation/prepare_sentence.h"
@@ -206,6 +207,7 @@ void Translate_Text() {
     bool run_ends = false;
     do {
         Reset_Sentence_State();
+        NumberSourcePos = 0;
         if (SingleWordMode > 0) {
             SourceCount = 1;
             SourceWords[1] = SourceText;

@@ -1,0 +1,41 @@
+// The thirteenth stage of the Finnish-to-English rule chain: its rule blocks
+// run in their order, the stage returns at the first that completes the word,
+// and a word that none completed goes on to stage 14.
+#include "fien/stage13/fien_stage13.h"
+
+#include "fien/fien_stages.h"
+#include "fien/stage13/stage13_blocks.h"
+#include "runtime/yield.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// Window events get one turn per word, in the middle of the list: a word
+// that an earlier block completes does not yield here.
+bool Yield_Between_Blocks() {
+    Yield_To_Window();
+    return false;
+}
+
+constexpr bool (*kStage13Blocks[])() = {
+    Stage13_Group_A,      Stage13_Group_B_Before_Yield,
+    Yield_Between_Blocks, Stage13_Group_B_After_Yield,
+    Stage13_Group_C,      Stage13_Group_D,
+    Stage13_Group_E,
+};
+
+}  // namespace
+
+void Comma_After_Source_Word() {
+    if (S(1) == U" ") S(1) = U", ";
+}
+
+void FiEn_Stage_13() {
+    for (auto block : kStage13Blocks)
+        if (block()) return;
+    FiEn_Stage_14();
+}
+
+}  // namespace quorva

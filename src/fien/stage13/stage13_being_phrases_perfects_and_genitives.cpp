@@ -1,0 +1,258 @@
+// The third stretch of stage 13: "being" phrases put into English order, the
+// perfect after a form of "to be" with the negation behind the auxiliary,
+// "per cent", names, untranslated "-ksi" words, a sentence that opens with a
+// preposition phrase, coordinated genitives, infinitives and do-questions.
+#include "dictionary/lookup.h"
+#include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// Finnish surnames that the dictionary would translate as common words
+// ("male", "bite"). None is known to need it yet, so both rules stay idle.
+constexpr TextView kSurnameForMale = U"";
+constexpr TextView kSurnameForBite = U"";
+
+void Join_With_Previous() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+bool Is_Number_Word_Or_Value(TextView word) {
+    return Number_Of(word) > 0 || InList(word, NumberWords);
+}
+
+// a participle after "am", "is" or "are" makes a perfect; a negation met
+// earlier in the sentence goes behind the auxiliary and its slot is emptied.
+bool Perfect_After_Be() {
+    Make_Past_Form();
+    const long p = First_Code_Pos(U"78");
+    if (T(-2) == U"am") T(-2) = U"have";
+    if (T(-2) == U"is") T(-2) = U"has";
+    if (T(-2) == U"are") T(-2) = U"have";
+    if (p > 0) {
+        T(-2) += U" not";
+        Set_Code_At(p, U"88");
+        TargetWords[p].clear();
+    }
+    Append_Code(U"03");
+    Set_Tag(0, U"pp");
+    return true;
+}
+
+// a sentence that opens with a preposition phrase, a number or
+// adjective and a noun: the noun phrase moves to the front.
+bool Opening_Phrase_Moves_Behind() {
+    if (Is_Number_Word_Or_Value(T(-2))) {
+        Plural = 1;
+        Make_Plural_Form();
+        Plural = 0;
+    }
+    if (TagAt(1) == U"pr" && S(1) != U" ") {
+        T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
+        TargetIndex = 1;
+        ClassCodes = U"88";
+        Mid_Set(SlotTags, 1, U"    ");
+        return true;
+    }
+    return false;
+}
+
+// in a question led by "do" the subject takes its article and the
+// held-back verb follows it.
+bool Subject_Of_Do_Question() {
+    if (LCase(T(-2)) == U"do") T(-2) = U"does";
+    Restore_Word_Case();
+    Text article = InList(LCase(T(-2)), U" do does did ") ? U"the " : U"";
+    if (Capital_Proof(T(0))) article.clear();
+    T(0) = article + T(0) + U" " + DeferredVerb;
+    DeferredVerb.clear();
+    Append_Code(U"88");
+    PendingPhrase.clear();
+    return true;
+}
+
+}  // namespace
+
+bool Stage13_Group_C() {
+    // a verb or other word after a "being" phrase.
+    if (WordClass > 2 && CodesEnd(U"018801")) {
+        Apply_Being_Rules(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    // a noun or name in a "being" phrase.
+    for (TextView codes : {TextView(U"018805"), TextView(U"018801"), TextView(U"0188")}) {
+        if (!(PendingWord.empty() && WordClass < 3 && CodesEnd(codes))) continue;
+        Apply_Being_Rules(RuleFired);
+        if (RuleFired > 0) {
+            RuleFired = 0;
+            return true;
+        }
+    }
+
+    // a noun joins the noun phrase that already carries its pending word.
+    if (!PendingWord.empty() && WordClass < 3 && CodesEnd(U"01") && Starts_With(T(-2), PendingWord + U" ")) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        return true;
+    }
+
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty())
+        return Perfect_After_Be();
+
+    // a plural first word closed by a mark.
+    if (WordClass < 3 && TargetIndex == 1 && S(1) != U" " && Plural > 0 && PendingWord.empty()) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+
+    if (!kSurnameForMale.empty() && T(0) == U"male" && TargetIndex > 2 && Starts_With(S(0), U"U"))
+        T(0) = Text(kSurnameForMale);
+    if (PendingWord == U"he has" && PossessivePronoun == U"their") PendingWord = U"they have";
+    if (InList(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
+        PossessivePronoun = U"their";
+    if (Contains(T(0), U"-") && S(1) == U"- ") S(1) = U" ";
+
+    // the pending preposition goes in front of the number.
+    if (T(0) == U"per cent" && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
+        const Text phrase = PendingWord + U" " + T(-2) + U" per cent";
+        Set_Code(0, U"01");
+        Merge_Back(2, phrase);
+        return true;
+    }
+
+    // a form of "be" opening a sentence is not capitalised.
+    if (TargetIndex == 3) {
+        for (TextView be : {TextView(U"Is "), TextView(U"Am "), TextView(U"Are ")})
+            if (Starts_With(TargetWords[1], be)) TargetWords[1] = Replace(TargetWords[1], be, LCase(be));
+    }
+
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && S(1) == U" " &&
+        Capital_Proof(S(2)))
+        Join_Title_And_Name();
+
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tag(-2) == U"g1") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+
+    // an untranslated "-ksi" word after "for" or "and".
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"for" &&
+        Ends_With(T(0), U"ksi") && T(0) == S(0)) {
+        Merge_Back(2, T(-2) + T(-1) + Left(T(0), Len(T(0)) - 3));
+        return true;
+    }
+    if (CodesEnd(U"0188") && WordClass < 3 && Ends_With(S(0), U"ksi") && T(0) == S(0) && T(-2) == U"and" &&
+        Ends_With(S(-4), U"ksi")) {
+        Merge_Back(4, T(-4) + U" and " + Left(T(0), Len(T(0)) - 3));
+        Remove_Last_Code();
+        return true;
+    }
+
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Opening_Phrase_Moves_Behind())
+        return true;
+
+    if (T(0) == U"second" && S(0) == U"toisen") {
+        WordClass = 5;
+        Gen(0) = 1;
+        Append_Code(U"05");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+
+    // a genitive coordinated with "and" or "or" joins its adjective.
+    if (CodesEnd(U"018805") && Gen(0) > 0 && Tag(-6) == U"g1" && InList(T(-4), U" and or ")) {
+        Join_With_Previous();
+        Gen(0) = 1;
+        Gen(2) = 0;
+        Remove_Last_Code();
+    }
+
+    if (TargetIndex > 2 && T(0) == U"ring" && WordClass == 3 && !Starts_With(S(0), U"ren") &&
+        Capital_Proof(S(-2)))
+        T(0) = U"play";
+
+    // a genitive before or after a coordination.
+    if (Gen(0) > 0 && InList(S(2), U" ja tai ")) {
+        Gen(0) = 1;
+        WordClass = 1;
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (PrevWordClass == 3 && WordClass < 3 && !InList(S(2), U" ja tai ") && Gen(0) == 1) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+
+    if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
+        Join_With_Previous();
+        return true;
+    }
+
+    // a verb in its base form after a neutral slot is an infinitive.
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && DeferredVerb.empty() &&
+        PendingPhrase.empty() && T(-1) == U" " && Tense == 0 && PendingWord.empty()) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+
+    // a possessive before an adjective and its noun.
+    if (CodesEnd(U"05") && WordClass < 3 && InList(PendingWord, U" my your our their his her its ") &&
+        Tag(-2) == U"g1") {
+        Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"ns");
+        if (Plural > 0) Restore_Word_Case();
+        return true;
+    }
+
+    if (WordClass < 3 && !DeferredVerb.empty() && Headword == LCase(S(0))) return Subject_Of_Do_Question();
+
+    if (!kSurnameForBite.empty() && T(0) == U"bite" && Starts_With(S(0), U"P")) {
+        T(0) = Text(kSurnameForBite);
+        PendingWord.clear();
+        WordClass = 2;
+        if (Ends_With(S(0), U"n")) Gen(0) = 1;
+    }
+
+    // a number after an auxiliary.
+    if (CodesEnd(U"95") && PendingWord.empty() && Gen(0) == 0 && Is_Number_Word_Or_Value(T(0))) {
+        Set_Tag(0, U"Nu");
+        return Complete(U"05");
+    }
+
+    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tag(-2) == U"g1") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+
+    if (T(0) == U"a person") T(0) = U"person";
+
+    // two genitives coordinated by "and" or "or" become one phrase.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
+        if (Tag(-4) == U"ns" && InList(T(-2), U" and or ")) {
+            Restore_Word_Case();
+            Plural = 0;
+            Set_Tag(-4, U"g1");
+        }
+        if (Tag(-4) == U"g1" && InList(T(-2), U" and or ")) {
+            Restore_Word_Case();
+            Plural = 0;
+            Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
+            Drop_Code_Chars(4);
+        }
+    }
+
+    if (T(0) == U"no") return Complete(U"78");
+    return false;
+}
+
+}  // namespace quorva

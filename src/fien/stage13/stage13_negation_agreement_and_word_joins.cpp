@@ -1,0 +1,259 @@
+// The fourth stretch of stage 13: "cannot" and a modal's " not" at the
+// Finnish negative verb, "be" and "have" agreeing with the noun before them,
+// number words, coordinated words, " by" phrases and pending words joined
+// into the previous slot, and single words.
+#include "dictionary/lookup.h"
+#include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kModalsAndHave = U" could would should must has have had ";
+
+void Join_With_Previous() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+// The current word goes in front of the previous one, `between` joining them.
+void Put_Before_Previous(TextView between) {
+    Merge_Back(2, T(0) + Text(between) + T(-2));
+}
+
+// The negative verb's slot at p is emptied: its negation now stands with
+// the word that carries it.
+void Empty_Negation_Slot(long p) {
+    Set_Code_At(p, U"88");
+    TargetWords[p].clear();
+}
+
+// An article in front of the previous word goes.
+void Drop_Article_Of_Previous() {
+    if (Starts_With(T(-2), U"a ")) T(-2) = Mid(T(-2), 3);
+    if (Starts_With(T(-2), U"an ")) T(-2) = Mid(T(-2), 4);
+}
+
+}  // namespace
+
+bool Stage13_Group_D() {
+    // the negation of the Finnish negative verb moves to "can", a
+    // modal or "have"; the negative verb's own slot is emptied.
+    const long p = First_Code_Pos(U"78");
+    if (p > 0 && T(0) == U"can" && S(0) == U"voi") {
+        T(0) = U"cannot";
+        Empty_Negation_Slot(p);
+        WordClass = 95;
+    }
+    if (InList(T(0), kModalsAndHave) && p > 0) {
+        T(0) += U" not";
+        Empty_Negation_Slot(p);
+        WordClass = 95;
+    }
+    if (InList(PendingWord, kModalsAndHave) && p > 0) {
+        PendingWord += U" not";
+        Empty_Negation_Slot(p);
+    }
+
+    if (WordClass == 9 && !Contains(T(0), U" ") && DeferredVerb.empty()) return Complete(U"88");
+
+    if (Contains(S(0), U":") && !PendingWord.empty()) {
+        T(0) = PendingWord + U" " + T(0);
+        WordClass = 5;
+        Gen(0) = 1;
+        Append_Code(U"05");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+
+    // "be" after a noun agrees with it ("maybe" stays).
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
+        Starts_With(T(0), U"be ")) {
+        if (PrevPlural == 0)
+            T(0) = Replace_Word(T(0), U"be ", U"is ");
+        else
+            T(0) = U"will " + T(0);
+        return Complete(U"03");
+    }
+
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to" && Starts_With(T(-2), U"to ")) {
+        Restore_Word_Case();
+        T(0) = U"to the " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural == 0 &&
+        PrevPlural > 0)
+        return Complete(U"03");
+
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+        Join_With_Previous();
+        return true;
+    }
+
+    // a possessive determiner and its noun become the current word.
+    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {
+        Join_With_Previous();
+        Remove_Last_Code();
+    }
+
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && Gen(-2) > 0) {
+        Join_With_Previous();
+        Set_Code(0, U"05");
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
+        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") && Tag(-2) == U"  " &&
+        Ends_With(S(-2), U"ksi"))
+        Set_Tag(-2, U"pr");
+
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
+        return Complete(U"88");
+
+    // "have" after a singular noun ("behave" stays).
+    if (CodesEnd(U"01") && Starts_With(T(0), U"have ") && PrevPlural == 0)
+        T(0) = Replace_Word(T(0), U"have ", U"has ");
+
+    // a postposition goes in front of its noun.
+    if (CodesEnd(U"01") && WordClass == 81 && PossessivePronoun == PrevPendingWord) {
+        Put_Before_Previous(U" ");
+        Set_Code(0, U"88");
+        Comma_After_Source_Word();
+        return true;
+    }
+
+    if (T(0) == U"from year" && Number_Of(S(2)) > 0 && S(4) == U"saakka") {
+        T(0) = U"since the year";
+        S(4).clear();
+    }
+
+    // a "pr" word before "and" is neutral. An empty previous word
+    // matches the double blank of the list, as it always has.
+    if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
+        Tag(-4) == U"pr")
+        Set_Code(-4, U"88");
+
+    if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && TargetIndex > 2 && !PrevPendingWord.empty())
+        return Complete(U"88");
+    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && S(-2) == U"joissa") return Complete(U"09");
+
+    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu") Plural = 1;
+
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+    }
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to have ") && Ends_With(S(0), U"n")) {
+        T(0) = Replace(T(0), U"to have ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (CodesEnd(U"05") && WordClass > 2 && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
+
+    // an adjective after a figure joins it; an empty slot is no figure.
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tag(-2) == U"  ") {
+        Join_With_Previous();
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && InList(T(0), U" and or ")) {
+        Join_With_Previous();
+        return true;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
+        Put_Before_Previous(U" ");
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  ") Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tag(-2) == U"g1") {
+        Put_Before_Previous(U" the ");
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (TargetIndex > 3 && Starts_With(T(-2), U"With ")) T(-2) = Replace(T(-2), U"With ", U"with ");
+
+    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Gen(0) == 0 &&
+        InList(T(-2), U"*from me*from you*from us*from them*from him*from her*from it*", U'*')) {
+        Set_Code(-2, U"01");
+        Set_Tag(-2, U"pr");
+    }
+
+    if (WordClass == 3 && Tense > 1 && InList(Right(S(0), 5), U" neita neitä ")) {
+        Make_Past_Form();
+        Tense = 0;
+        WordClass = 5;
+        return Complete(U"05");
+    }
+
+    if (CodesEnd(U"03") && !PendingWord.empty() && WordClass < 3 && Starts_With(T(-2), U"to "))
+        Set_Code(-2, U"88");
+
+    if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && S(0) == Headword && Tense == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"got" && S(-2) == U"sai")
+        T(-2) = U"had";
+    if (WordClass < 3 && TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"all" && S(-2) == U"koko") {
+        T(-2) = U"whole";
+        Gen(-2) = 1;
+    }
+    if (CodesEnd(U"0388") && WordClass < 3 && Contains(T(-4), U" ") && Gen(-2) > 0) {
+        Set_Code(-4, U"8801");
+        Set_Tag(-2, U"g1");
+    }
+
+    if (WordClass < 3 && S(1) == U" " && LCase(T(0)) == LCase(S(0)) && Capital_Proof(Left(S(2), 1)))
+        Join_Title_And_Name();
+
+    // an agent phrase goes in front of its possessor.
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 && (Tag(-2) == U"g1" || Gen(-2) > 0)) {
+        Put_Before_Previous(U" ");
+        Gen(0) = 0;
+        Set_Code(-2, U"88");
+        return true;
+    }
+
+    if (CodesEnd(U"9505") && WordClass > 2) Drop_Article_Of_Previous();
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Drop_Article_Of_Previous();
+
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && PrevPendingWord.empty() && Ends_In_Digit(T(-2))) {
+        Join_With_Previous();
+        Gen(0) = 1;
+        Set_Code(0, U"01");
+        return true;
+    }
+
+    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former") T(-2) = U"even";
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() &&
+        InList(PrevPendingWord, U" my your our their his her its "))
+        Set_Tag(-2, U"xx");
+
+    if (TargetIndex == 1 && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+        Restore_Word_Case();
+        ClassCodes = U"05";
+        return true;
+    }
+
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        Set_Code(0, U"01");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,295 @@
+// The second stretch of stage 13: past participles as adjectives or after
+// "is", "are", "am" and "by", genitive joins with "'s" and " of ", reflexives
+// that agree with the possessive pronoun, negation in a slot of its own, two
+// verbs coordinated by "ja", and single words and classes.
+#include "dictionary/lookup.h"
+#include "fien/stage13/stage13_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The participle stays as an adjective.
+void Participle_As_Adjective() {
+    Make_Past_Form();
+    Tense = 0;
+    WordClass = 5;
+}
+
+// Two neighbouring slots become one: the previous word, its separator and
+// the current word.
+void Join_With_Previous() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+// A verb after a singular noun, coordinated by "ja" with the verb two words
+// on: both take their "s" form and stand in one slot, "runs and jumps".
+bool Coordinated_Verbs() {
+    Plural = 1;
+    Make_Plural_Form();
+    LookupWord = LCase(S(4));
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0) {
+        Plural = 1;
+        Make_Plural_Form();
+        T(-1) = T(-1) + U" and " + T(0);
+        TargetIndex -= 1;
+        SourceIndex += 4;
+    }
+    return Complete(U"03");
+}
+
+}  // namespace
+
+bool Stage13_Group_B_Before_Yield() {
+    if (CodesEnd(U"03") && Gen(0) > 0) {
+        Set_Tag(0, U"gg");
+        Gen(0) = 1;
+    }
+    if (T(0) == U"hurt" && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane")) T(0) = U"infringe";
+
+    // a capitalised noun after a verb is complete.
+    if (CodesEnd(U"03") && Capital_Proof(S(0)) && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+
+    // a sentence that opens with a number followed by punctuation.
+    if (TargetIndex == 1 && Number_Of(T(0)) > 0 && S(1) != U" ") return Complete(U"05");
+
+    if (T(0) == U"more" && S(0) == U"lisää" && TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0) {
+        T(0) = U"increase";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (T(0) == U"on" && S(0) == U"on") {
+        T(0) = U"is";
+        WordClass = 95;
+    }
+
+    // "keski- ja ..." is "Central and ...", taking the "ja" with it.
+    if (T(0) == U"middle" && S(1) == U"- " && S(2) == U"ja") {
+        T(0) = U"Central and";
+        WordClass = 5;
+        Gen(0) = 1;
+        Consume(2);
+        Set_Tag(0, U"g1");
+    }
+
+    if (WordClass == 3 && Tense == 2 && InList(Right(S(0), 3), U" tta ttä ")) Participle_As_Adjective();
+
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Tense == 0 && T(-1) == U" " &&
+        Ends_With(T(-2), U"ways")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+
+    // a translative "to be" after a genitive. When the shared rules
+    // completed the word, nothing else may act on it.
+    if (CodesEnd(U"8801") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Gen(-2) > 0) {
+        Apply_To_Be_Rules();
+        if (RuleFired > 0) return true;
+    }
+
+    if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && TargetIndex == 1 &&
+        Ends_With(S(2), U"n")) {
+        T(0) = Replace(T(0), U"to be ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (Right(ClassCodes, 1) == U"8" && Contains(T(0), U" ") && WordClass == 9 &&
+        InList(First_Word(T(0)), CasePrepositions))
+        WordClass = 8;
+    if (CodesEnd(U"01") && T(0) == U"be responsible for" && LCase(S(-2)) == PrevHeadword) {
+        T(0) = U"responds";
+        WordClass = 8;
+    }
+
+    // the negation moves into a slot of its own, coded "78" (" nothing" stays).
+    if (CodesEnd(U"03") && Ends_With(T(0), U" not") && WordClass == 8 && T(-1) != U" ") {
+        T(0) = Replace_Word(T(0), U" not", U"");
+        Add_Target_Slot(U" ");
+        Add_Target_Slot(U"not ");
+        Append_Code(U"8878");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && T(0) == U"near" && WordClass == 81 && Tag(-2) == U"pr") return Complete(U"88");
+
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(2) == U"ja" &&
+        SourceIndex + 4 <= SourceCount && Tag(-2) == U"  " && PrevPlural == 0)
+        return Coordinated_Verbs();
+
+    // two number words make one number.
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) > 0 && Tag(-2) == U"g1" &&
+        InList(T(-2), NumberWords)) {
+        Join_With_Previous();
+        return true;
+    }
+
+    // a participle with its agent.
+    if (Ends_With(T(0), U" by") && WordClass == 3 && Tense == 2) {
+        T(0) = Left(T(0), Len(T(0)) - 3);
+        Make_Past_Form();
+        T(0) += U" by";
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+
+    if (T(0) == U"would" && PendingWord.empty() && !DeferredVerb.empty()) return Complete(U"03");
+
+    // a lower-case noun after a capitalised possessor joins it.
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Lower_Proof(S(0)) && Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"88");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && T(0) == U"from nearby" && Tag(-2) == U"g1") {
+        Merge_Back(2, U"from nearby " + T(-2));
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"88");
+        return true;
+    }
+
+    // an adjective after a number word joins it.
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+        Join_With_Previous();
+        return true;
+    }
+
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1") return Complete(U"88");
+
+    // "is" closing a sentence after a pending word: "there is ...".
+    if (CodesEnd(U"01") && T(0) == U"is" && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
+        Merge_Back(2, U"there is " + T(-2));
+        return true;
+    }
+
+    // a participle after "is", "are" or "am".
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && DeferredVerb.empty()) {
+        if (PendingWord == U"is" && PrevPlural > 0) PendingWord = U"are";
+        if (InList(PendingWord, U" is are am ")) {
+            Make_Past_Form();
+            T(0) = PendingWord + U" " + T(0);
+            Append_Code(U"03");
+            Set_Tag(0, U"pp");
+            return true;
+        }
+    }
+
+    if (WordClass == 3 && Tense == 3 && Gen(0) > 0) Participle_As_Adjective();
+
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+
+    // "itself" agrees with the possessive pronoun.
+    static constexpr struct {
+        TextView possessive, reflexive;
+    } kReflexives[] = {{U"their", U"themselves"}, {U"his", U"himself"}, {U"her", U"herself"}};
+    for (const auto& row : kReflexives)
+        if (PossessivePronoun == row.possessive && Contains(T(0), U"itself"))
+            T(0) = Replace(T(0), U"itself", row.reflexive);
+
+    if (T(0) == U"orher" && Gen(0) > 0) {
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (T(0) == U"von" && Contains(S(0), U" der ")) T(0) = S(0);
+    if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) Participle_As_Adjective();
+    if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
+
+    // a function word takes the phrase held back for it.
+    if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Contains(T(0), U" ") &&
+        !PendingPhrase.empty()) {
+        T(0) = T(0) + U" " + PendingPhrase;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+    }
+
+    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+
+    // "edelleen" after the verb: "still" goes in front of it.
+    if (CodesEnd(U"03") && S(0) == U"edelleen" && T(0) == U"still" && S(-2) == PrevHeadword) {
+        Merge_Back(2, U"still " + T(-2));
+        return true;
+    }
+
+    // a capitalised word after a number leaves the number neutral.
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Number_Of(T(0)) == 0 && !T(-2).empty() &&
+        Is_Digit(Char_At(T(-2), 1)))
+        Set_Code(-2, U"88");
+
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 &&
+        Contains(T(-2), U" ") && Tag(-2) == U"Nu")
+        Set_Tag(-2, U"  ");
+
+    // a genitive phrase after a verb.
+    if (CodesEnd(U"03") && Gen(0) > 0 && Contains(T(0), U" ")) {
+        Set_Code(-2, U"88");
+        Append_Code(U"01");
+        Set_Tag(-2, U"g1");
+        WordClass = 1;
+        Gen(0) = 1;
+        return true;
+    }
+
+    // the word after the Finnish negative verb carries the negation.
+    if (CodesEnd(U"78") && WordClass == 8) {
+        T(0) += U" does not ";
+        T(-2).clear();
+        Set_Code(-2, U"88");
+    }
+
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && InList(PrevPendingWord, U" is are was were ")) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    return false;
+}
+
+bool Stage13_Group_B_After_Yield() {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by") && Gen(0) > 0) {
+        T(0) = Replace(T(0), U" by", U"");
+        Participle_As_Adjective();
+    }
+
+    // a pending preposition before a possessor and its noun.
+    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" the " + T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
+        Gen(0) = 0;
+        Set_Tag(-2, U"pr");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing") && !PrevPendingWord.empty())
+        return Complete(U"88");
+
+    // a genitive word goes in front of the noun before it, with " of "
+    // unless that noun came with a case preposition.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && S(1) != U" ") {
+        const TextView joiner = InList(PrevPendingWord, CasePrepositions) ? U" " : U" of ";
+        Restore_Word_Case();
+        Merge_Back(2, T(0) + Text(joiner) + T(-2));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva
