@@ -54,6 +54,11 @@ void Make_Regular_Or_Irregular_Past() {
         if (Contains(AuxiliaryWords, U" " + first + U" ")) return;
         if (Is_Digit(Char_At(first, Len(first)))) return;
     }
+    // A modal has no past to build: "cannot" must not become "cannoted".
+    if (InList(first,
+               U" can cannot could may might must ought shall should will would can't couldn't "
+               U"mustn't shouldn't won't wouldn't "))
+        return;
     if (first == U"visit") {
         W = U"visited" + rest;
         return;

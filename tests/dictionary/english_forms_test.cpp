@@ -259,6 +259,10 @@ TEST_F(EnglishFormsTest, PastFormsOfVerbs) {
         {U"can go", 1, U"can go"},
         {U"will see", 1, U"will see"},
         {U"will finish", 1, U"will finish"},
+        // A lone modal has no regular past.
+        {U"cannot", 1, U"cannot"},
+        {U"must", 2, U"must"},
+        {U"should", 1, U"should"},
         {U"be", 2, U"been"},
         {U"be", 3, U"been"},
         {U"be", 1, U"was"},
