@@ -1,4 +1,4 @@
-// Stand-in until stage 8 and the later stages of the analyser are built: it
+// Stand-in until stage 8 of the analyser is built: it
 // takes the word up again as the analyser received it and finds nothing.
 #include "fianalyser/stage8/fi_analyse_stage_8.h"
 #include "sentence/sentence_state.h"
