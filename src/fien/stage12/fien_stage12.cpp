@@ -1,0 +1,29 @@
+// The twelfth stage of the Finnish-to-English rule chain: the rule blocks run
+// in their order on the state the earlier stages left (nothing is reset on
+// entry, and RuleFired is neither cleared nor set here), and a word that none
+// of them completed goes on to stage 13.
+#include "fien/fien_stages.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr bool (*kStage12Blocks[])() = {
+    Stage12_Progressives_Participles_And_Title_Joins,
+};
+
+}  // namespace
+
+bool Stage12_Question() {
+    return SourceWords[SourceCount] == U"?";
+}
+
+void FiEn_Stage_12() {
+    for (auto block : kStage12Blocks)
+        if (block()) return;
+    FiEn_Stage_13();
+}
+
+}  // namespace quorva

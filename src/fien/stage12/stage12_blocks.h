@@ -1,0 +1,15 @@
+// The rule blocks of stage 12, in the order the stage runs them. Each block
+// returns true when it completed the word, which ends the stage and with it
+// the rule chain for the word.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+bool Stage12_Progressives_Participles_And_Title_Joins();
+
+// The sentence ends in a question mark.
+bool Stage12_Question();
+
+}  // namespace quorva
