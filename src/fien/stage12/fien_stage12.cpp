@@ -13,6 +13,7 @@ namespace {
 constexpr bool (*kStage12Blocks[])() = {
     Stage12_Progressives_Participles_And_Title_Joins,
     Stage12_Genitive_Joins_Postpositions_And_Passives,
+    Stage12_Genitive_Phrases_Infinitives_And_Word_Senses,
 };
 
 }  // namespace

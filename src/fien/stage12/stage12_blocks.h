@@ -9,6 +9,7 @@ namespace quorva {
 
 bool Stage12_Progressives_Participles_And_Title_Joins();
 bool Stage12_Genitive_Joins_Postpositions_And_Passives();
+bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
