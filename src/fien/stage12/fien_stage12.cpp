@@ -14,6 +14,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Progressives_Participles_And_Title_Joins,
     Stage12_Genitive_Joins_Postpositions_And_Passives,
     Stage12_Genitive_Phrases_Infinitives_And_Word_Senses,
+    Stage12_Names_Pending_Prepositions_And_Verb_Codes,
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace quorva {
 bool Stage12_Progressives_Participles_And_Title_Joins();
 bool Stage12_Genitive_Joins_Postpositions_And_Passives();
 bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses();
+bool Stage12_Names_Pending_Prepositions_And_Verb_Codes();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
