@@ -16,6 +16,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Genitive_Phrases_Infinitives_And_Word_Senses,
     Stage12_Names_Pending_Prepositions_And_Verb_Codes,
     Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group,
+    Stage12_First_Words_Genitive_Articles_And_Modal_Participles,
 };
 
 }  // namespace
