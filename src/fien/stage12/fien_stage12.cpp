@@ -17,6 +17,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Names_Pending_Prepositions_And_Verb_Codes,
     Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group,
     Stage12_First_Words_Genitive_Articles_And_Modal_Participles,
+    Stage12_Capitals_Hyphen_Joins_And_Agent_Participles,
 };
 
 }  // namespace
