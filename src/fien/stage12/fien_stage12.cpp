@@ -18,6 +18,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group,
     Stage12_First_Words_Genitive_Articles_And_Modal_Participles,
     Stage12_Capitals_Hyphen_Joins_And_Agent_Participles,
+    Stage12_Intensifiers_Quantities_And_Source_Senses,
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes();
 bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group();
 bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles();
 bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles();
+bool Stage12_Intensifiers_Quantities_And_Source_Senses();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
