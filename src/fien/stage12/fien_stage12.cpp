@@ -19,6 +19,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_First_Words_Genitive_Articles_And_Modal_Participles,
     Stage12_Capitals_Hyphen_Joins_And_Agent_Participles,
     Stage12_Intensifiers_Quantities_And_Source_Senses,
+    Stage12_Questions_Dates_And_Number_Joins,
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group();
 bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles();
 bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles();
 bool Stage12_Intensifiers_Quantities_And_Source_Senses();
+bool Stage12_Questions_Dates_And_Number_Joins();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
