@@ -20,6 +20,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Capitals_Hyphen_Joins_And_Agent_Participles,
     Stage12_Intensifiers_Quantities_And_Source_Senses,
     Stage12_Questions_Dates_And_Number_Joins,
+    Stage12_Possessive_Agreement_Articles_And_Plural_Verbs,
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles();
 bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles();
 bool Stage12_Intensifiers_Quantities_And_Source_Senses();
 bool Stage12_Questions_Dates_And_Number_Joins();
+bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
