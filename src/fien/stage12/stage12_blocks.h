@@ -17,6 +17,7 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles();
 bool Stage12_Intensifiers_Quantities_And_Source_Senses();
 bool Stage12_Questions_Dates_And_Number_Joins();
 bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs();
+bool Stage12_Two_Word_Noun_Phrases_And_Titles();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
