@@ -22,6 +22,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Questions_Dates_And_Number_Joins,
     Stage12_Possessive_Agreement_Articles_And_Plural_Verbs,
     Stage12_Two_Word_Noun_Phrases_And_Titles,
+    Stage12_Verb_Agreement_Streets_And_Numbers,
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses();
 bool Stage12_Questions_Dates_And_Number_Joins();
 bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs();
 bool Stage12_Two_Word_Noun_Phrases_And_Titles();
+bool Stage12_Verb_Agreement_Streets_And_Numbers();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
