@@ -24,6 +24,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Two_Word_Noun_Phrases_And_Titles,
     Stage12_Verb_Agreement_Streets_And_Numbers,
     Stage12_Determiners_Does_Not_Participles_And_Number_Tags,
+    Stage12_Negative_Modals_Digits_And_Even_Slots,
 };
 
 }  // namespace

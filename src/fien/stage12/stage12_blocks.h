@@ -20,6 +20,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs();
 bool Stage12_Two_Word_Noun_Phrases_And_Titles();
 bool Stage12_Verb_Agreement_Streets_And_Numbers();
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags();
+bool Stage12_Negative_Modals_Digits_And_Even_Slots();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
