@@ -25,6 +25,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Verb_Agreement_Streets_And_Numbers,
     Stage12_Determiners_Does_Not_Participles_And_Number_Tags,
     Stage12_Negative_Modals_Digits_And_Even_Slots,
+    Stage12_Waiting_Words_Merges_And_Headword_Restore,
 };
 
 }  // namespace

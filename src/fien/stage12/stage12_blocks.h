@@ -21,6 +21,11 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles();
 bool Stage12_Verb_Agreement_Streets_And_Numbers();
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags();
 bool Stage12_Negative_Modals_Digits_And_Even_Slots();
+bool Stage12_Waiting_Words_Merges_And_Headword_Restore();
+
+// The headword of the last dictionary hit, without the ";" that ends the
+// key of an index line.
+Text Headword_Of_Hit();
 
 // The sentence ends in a question mark.
 bool Stage12_Question();
