@@ -26,6 +26,7 @@ constexpr bool (*kStage12Blocks[])() = {
     Stage12_Determiners_Does_Not_Participles_And_Number_Tags,
     Stage12_Negative_Modals_Digits_And_Even_Slots,
     Stage12_Waiting_Words_Merges_And_Headword_Restore,
+    Stage12_Phrase_Fixes_Comparatives_And_Postpositions,
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers();
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags();
 bool Stage12_Negative_Modals_Digits_And_Even_Slots();
 bool Stage12_Waiting_Words_Merges_And_Headword_Restore();
+bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions();
 
 // The headword of the last dictionary hit, without the ";" that ends the
 // key of an index line.
