@@ -10,7 +10,26 @@
 
 namespace quorva {
 
-using Stage12Test = FiEnStageTest;
+// The shared fixture, with the word-form makers' memory of the last word
+// cleared too, so a row never depends on the rows before it.
+class Stage12Test : public FiEnStageTest {
+  protected:
+    void SetUp() override {
+        FiEnStageTest::SetUp();
+        Fresh_State();
+    }
+
+  public:
+    static void Fresh_State() {
+        FiEnStageTest::Fresh_State();
+        KeepSingular = 0;
+        KeptSingularWord.clear();
+        PluralisedPositions.clear();
+        PluralDoneSourcePos = 0;
+        PastDoneSourcePos = 0;
+        IngDoneSourcePos = 0;
+    }
+};
 
 // The trail keeps its grid: whole codes only, none past the current slot.
 inline void Expect_Stage12_Trail_On_Grid() {
@@ -20,7 +39,7 @@ inline void Expect_Stage12_Trail_On_Grid() {
 }
 
 inline void Run_Rows(const std::vector<Rule_Row>& rows, bool (*block)()) {
-    Run_Rows<FiEnStageTest>(rows, block, [](bool) { Expect_Stage12_Trail_On_Grid(); });
+    Run_Rows<Stage12Test>(rows, block, [](bool) { Expect_Stage12_Trail_On_Grid(); });
 }
 
 }  // namespace quorva
