@@ -24,7 +24,7 @@ class Stage12Test : public FiEnStageTest {
         FiEnStageTest::Fresh_State();
         KeepSingular = 0;
         KeptSingularWord.clear();
-        PluralisedPositions.clear();
+        PluralisedPositions = U"*";
         PluralDoneSourcePos = 0;
         PastDoneSourcePos = 0;
         IngDoneSourcePos = 0;

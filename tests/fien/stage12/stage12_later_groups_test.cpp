@@ -29,9 +29,12 @@ TEST_F(Stage12Test, QuestionsDatesAndNumberJoins) {
              true, U"when the man walked", U"03", 3, nullptr},
             {"a month, a day and päivänä are one date", U"toukokuun| |5.| |päivänä|.", 1, U"May", U"", U"",
              [] { WordClass = 1; }, false, U"on the 5. of May", U"", 5, [] { EXPECT_EQ(WordClass, 8); }},
-            {"a noun after a number is plural and joins it", U"kolme| |talo|.", 3, U"three| |house", U"05",
-             U"Nu", [] { WordClass = 1; }, true, U"three houses", U"01", 3,
-             [] { EXPECT_EQ(Tag_Of(1), "  "); }},
+            {"a noun after a number is made plural and joins it", U"kolme| |sataa|.", 3, U"three| |hundred",
+             U"05", U"Nu", [] { WordClass = 1; }, true, U"three hundred", U"01", 3,
+             [] {
+                 EXPECT_EQ(Plural, 1);
+                 EXPECT_EQ(Tag_Of(1), "  ");
+             }},
             {"an adjective after a number joins it as it is", U"kolme| |isoa|.", 3, U"three| |big", U"05",
              U"Nu", [] { WordClass = 5; }, true, U"three big", U"05", 3, nullptr},
             {"a pending word goes in front of a possessive phrase", U"hänen talonsa| |huoneessa|.", 3,
