@@ -1,0 +1,167 @@
+// Genitives and possessives from the genitive flags and "g1" tags ("the X of
+// Y", "'s", "'", merges before a postposition and across " -"), a
+// postposition put in front of its noun, adjectives after a noun, present
+// verbs and passive participles after a noun, "already" from "jo" and "did"
+// in a question.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The current word joins the genitive before it with "'s" or "'" ("the
+// boy's big", "the boys' big"); `plural_apostrophe` picks the bare "'".
+void Join_With_Apostrophe(bool plural_apostrophe) {
+    const Text s = plural_apostrophe ? U"'" : U"'s";
+    Restore_Word_Case();
+    Merge_Back(2, T(-2) + s + U" " + T(0));
+}
+
+}  // namespace
+
+bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
+    // A capitalised genitive after a lower-case genitive stays a genitive name.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && TargetIndex > 2 &&
+        Gen(-2) > 0 && SourceIndex > 2 && Lower_Proof(S(-2))) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    // A noun before a mark ends the clause: its auxiliary is neutral.
+    if (WordClass < 3 && S(1) != U" ") {
+        const long p = First_Code_Pos(U"95");
+        if (p > 0) Set_Code_At(p, U"88");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Right(T(0), 3) != U" by" && Tense == 0 &&
+        Gen(-2) > 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // The possessor under the subject's possessive: "the X of Y".
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        PrevPendingWord == PossessivePronoun) {
+        Restore_Word_Case();
+        Merge_Back(2, U"the " + T(0) + U" of " + T(-2));
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"88");
+        return true;
+    }
+    // Two genitives before a postposition are one phrase.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Gen(0) == 0 && Tense == 0 && PendingWord.empty() &&
+        Right(S(-2), 1) == U"t")
+        return Complete(U"03");
+    if (CodesEnd(U"01") && Gen(0) > 0 && Occurs(U"'", T(-2))) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty()) Set_Code(-2, U"01");
+    // A postposition goes in front of its noun: "under the table".
+    if (CodesEnd(U"01") && WordClass == 81 && !Occurs(U" ", T(0))) {
+        if (Starts_With(T(-2), U"from the ")) Replace_All(T(-2), U"from the ", U"");
+        Text sep = PrevPendingWord.empty() ? U" the " : U" ";
+        if (Capital_Proof(T(-2))) sep = U" ";
+        Merge_Back(2, T(0) + sep + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+        return true;
+    }
+    // After a mark, a word that follows a phrase with a preposition is a noun
+    // (or an adjective) of its own.
+    for (bool adjective : {false, true}) {
+        const bool word_class = adjective ? WordClass == 5 : WordClass < 3;
+        if (CodesEnd(U"01") && word_class && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+            T(-1) != U" ") {
+            Restore_Word_Case();
+            return Complete(U"01");
+        }
+    }
+    if (T(0) == U"avoid" && S(0) == U"karttaa" && S(1) != U" ") {
+        T(0) = U"a map";
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    // Genitive noun, noun: "the boy's dog".
+    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  g1") {
+        Join_With_Apostrophe(PrevPlural != 0);
+        Set_Tag(0, U" ");
+        Gen(0) = 0;
+        return true;
+    }
+    if (WordClass == 5 && !PendingWord.empty()) {
+        T(0) = PendingWord + U" " + T(0);
+        Set_Tag(0, U"pr");
+        return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
+        const Text code = PrevPendingWord.empty() ? U"03" : U"05";
+        Make_Past_Form();
+        Set_Tag(0, U"pp");
+        return Complete(code);
+    }
+    // "by" stays behind the participle.
+    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
+        T(0) = Replace_Word(T(0), U" by", U"");
+        Make_Past_Form();
+        Set_Tag(0, U"pp");
+        T(0) += U" by";
+        return Complete(U"03");
+    }
+    // "X - Y:n": the genitive joins across the dash.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -" && Blank(-2)) {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Tag(-2, U"  ");
+        Gen(0) = 1;
+        return true;
+    }
+    if (PendingWord == U"his") PendingWord = PossessivePronoun;
+    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") &&
+        S(2) == U"jo") {
+        PendingWord += U" already";
+        Consume(2);
+    }
+    if (T(0) == U"women") {
+        PossessivePronoun = U"her";
+        T(0) = U"woman";
+        WordClass = 1;
+        Plural = 1;
+    }
+    // The third word of a past question: "do"/"does" of the first becomes "did".
+    if (TargetIndex == 5 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Stage12_Question()) {
+        if (Right(TargetWords[1], 3) == U" do") {
+            TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" did");
+            Tense = 0;
+        }
+        if (Right(TargetWords[1], 5) == U" does") {
+            TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" did");
+            Tense = 0;
+        }
+    }
+    // Genitive, adjective: "the boy's big".
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1") {
+        Join_With_Apostrophe(PrevPlural > 0);
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"05");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

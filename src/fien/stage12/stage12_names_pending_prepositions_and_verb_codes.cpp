@@ -1,0 +1,135 @@
+// Proper names and possessive pronouns (a genitive is a name, capitals and
+// titles, "his"/"her" from given names), pending prepositions in front of a
+// noun, verbs completed with their code, neutral slots before postpositions
+// and commas, and fixed phrases ("more than", "up N percent", "carry away").
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The character one before the last ("" for a text shorter than two).
+Text Next_To_Last(TextView s) {
+    return Mid(s, Len(s) - 1, 1);
+}
+
+// The last word of the sentence: the token before a closing mark, or the
+// last token when the sentence has none.
+long Last_Source_Word_Pos() {
+    const Text& last = SourceWords[SourceCount];
+    return (!last.empty() && (Is_Letter(last[0]) || Is_Digit(last[0]))) ? SourceCount : SourceCount - 1;
+}
+
+}  // namespace
+
+bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
+    if (Gen(0) > 0) {
+        WordClass = 2;
+        Gen(0) = 1;
+    }
+    if (WordClass < 3 && PossessivePronoun == U"their" && S(0) == Headword) PossessivePronoun = U"his";
+    if (WordClass < 3 && S(1) == U" " && Capital_Proof(S(0))) {
+        Upper_Char(T(0), 1);
+        if (Capital_Proof(S(2))) Join_Title_And_Name();
+    }
+    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) {
+        Set_Code(-2, U"88");
+        Gen(-2) = 0;
+        Set_Tag(-2, U"  ");
+    }
+    if (In_Long_List(T(0), MaleNames)) PossessivePronoun = U"his";
+    if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
+    if (CodesEnd(U"95") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken &&
+        T(-1) == U" ") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"very" && S(-2) == U"kovin") T(-2) = U"hardest";
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+        S(1) == U" " && InList(S(2), Postpositions))
+        Set_Code(-2, U"88");
+    // "other countries" + "more": "more than other countries".
+    if (CodesEnd(U"01") && T(0) == U"more" && Starts_With(T(-2), U"other ")) {
+        Merge_Back(2, U"more than " + T(-2));
+        return true;
+    }
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord == PrevPendingWord &&
+        Next_To_Last(S(-2)) != Next_To_Last(S(0))) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" the " + T(0);
+        Set_Tag(0, U"pr");
+        return Complete(U"01");
+    }
+    // "as" before a day ("maanantaipäivänä") is "on".
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"as" && Right(S(0), 7) == U"päivänä") {
+        PendingWord = U"on";
+        T(-2) = Replace_Word(T(-2), U"as ", U"on ");
+    }
+    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && !PendingWord.empty() &&
+        !PrevPendingWord.empty() && Capital_Proof(S(0)) && SourceIndex > 2 && Lower_Proof(S(-2))) {
+        Restore_Word_Case();
+        Set_Tag(0, U"pr");
+        T(0) = PendingWord + U" " + T(0);
+        return Complete(U"01");
+    }
+    // A word left with its possessive suffix is a genitive.
+    if (CodesEnd(U"01") && WordClass < 2 && Gen(0) == 0 && PendingWord.empty() &&
+        Ends_In(T(-2), 3, U" nsa nsä ")) {
+        Gen(-2) = 1;
+        Set_Tag(-2, U"g1");
+    }
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && DeferredVerb.empty()) {
+        Make_Past_Form();
+        Set_Tag(0, U"pt");
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && LCase(T(-2)) == U"right") T(-2) = U"court";
+    if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", ") Set_Code(-2, U"88");
+    if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+        InList(LCase(T(-2)), U" is are am was were ")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (WordClass == 3 && Ends_In(S(0), 3, U" vat vät ") && DeferredVerb.empty()) return Complete(U"03");
+    // "in his" before "his X": the possessive already stands.
+    if (WordClass < 3 && InStr(PendingWord, U" ") > 0 && CodesEnd(U"98"))
+        PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");
+    if (S(0) == U"jättivät") {
+        PossessivePronoun = U"their";
+        WordClass = 3;
+    }
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"still") {
+        Replace_All(T(0), U"to be ", U"to be even more ");
+        T(-2).clear();
+        Replace_All(T(0), U" more more ", U" more ");
+    }
+    // "5 per cent nousussa": "up 5 percent".
+    if (TargetIndex > 2 && T(0) == U"per cent" && S(2) == U"nousussa" && !T(-2).empty() &&
+        Is_Digit(T(-2)[0])) {
+        Merge_Back(2, U"up " + T(-2) + U" percent");
+        Consume(2);
+        return true;
+    }
+    if (S(0) == U"kokoaa") {
+        T(0) = U"assemble";
+        WordClass = 3;
+        Plural = 1;
+    }
+    // "kantaa ... pois": the closing "pois" goes into the verb. The sentence's
+    // own last source word is read, never a slot of an earlier sentence.
+    const long last_word = Last_Source_Word_Pos();
+    if (T(0) == U"carry" && last_word > SourceIndex && SourceWords[last_word] == U"pois") {
+        T(0) = U"carry away";
+        SourceWords[last_word].clear();
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,146 @@
+// Genitive marks and a number word merged with the word after it, the
+// negative verb folded into "cannot" or a modal with " not", numbers in
+// digits and one-character words, a current word standing at a separator
+// slot put back on a word slot, capitals for nouns and names, the article of
+// a genitive noun after a verb, "does" for "do", and single senses.
+#include "dictionary/lookup.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+bool Even_Slot() {
+    return TargetIndex % 2 == 0;
+}
+
+// A word that stands at a separator slot goes back onto a word slot: down
+// when the slot below already holds the same word, else up to the next slot
+// with a blank before it, so the word is never left where the driver
+// overwrites it.
+void Put_Word_On_Word_Slot() {
+    if (!Even_Slot()) return;
+    if (T(0) == T(-1)) {
+        TargetIndex -= 1;
+        return;
+    }
+    TargetIndex += 1;
+    T(0) = T(-1);
+    T(-1) = U" ";
+}
+
+bool Is_Digits_Number(TextView s) {
+    return !s.empty() && Is_Digit(s.front()) && Is_Digit(s.back());
+}
+
+}  // namespace
+
+bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
+    if (TargetIndex > 2 && !PendingWord.empty() && InList(LCase(T(-2)), U" extemely extremely completely ")) {
+        Gen(-2) = 1;
+        Set_Tag(-2, U"g1");
+    }
+    if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more" && PrevWordClass < 3 && SourceIndex > 2 &&
+        LCase(S(-2)) == PrevHeadword && S(0) == U"lisää") {
+        T(0) = U"increases";
+        WordClass = 3;
+        return Complete(U"03");
+    }
+    // "sitä" + verb: "verb it".
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"it" && SourceIndex > 2 && S(-2) == U"sitä") {
+        Merge_Back(2, T(0) + U" it");
+        Remove_Last_Code();
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
+        T(-2) == U"be" && SourceIndex > 2 && S(-2) == U"olevat") {
+        T(-2).clear();
+        Set_Code(-2, U"88");
+    }
+    if (Gen(0) > 0 && CodesEnd(U"05") && InList(T(-2), NumberWords)) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Gen(0) = 1;
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (T(0) == U"on" && S(0) == U"on") {
+        T(0) = U"is";
+        WordClass = 95;
+        return Complete(U"95");
+    }
+    if (TargetIndex > 1 && Even_Slot() && T(0) == T(-1)) TargetIndex -= 1;
+    if (CodesEnd(U"01") && Occurs(U" his", T(0)) && PrevPlural > 0) PossessivePronoun = U"their";
+    if (T(0) == U"oligarch" && S(1) == U" " && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (T(0) == U"were" && PendingWord.empty()) WordClass = 95;
+    if (T(0) == U"n") {
+        T(0) = U" ";
+        return true;
+    }
+    if (T(0) == U"he" && LCase(S(0)) == U"he") T(0) = U"they";
+    if (T(0) == U"into" && LCase(S(0)) == U"into") {
+        T(0) = U"eagerness";
+        WordClass = 2;
+    }
+    if (T(0) == U"is there brought") {
+        T(0) = U"would";
+        WordClass = 8;
+        DeferredVerb = U"bring";
+    }
+    if (WordClass == 5 && Occurs(U" ", T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (DeferredVerb == U"ice") DeferredVerb = U"remain";
+    // The negative verb goes into "can" and the modals: "cannot", "would not".
+    const long negation = First_Code_Pos(U"78");
+    if (negation > 0 && T(0) == U"can") {
+        T(0) = U"cannot";
+        TargetWords[negation].clear();
+        Set_Code_At(negation, U"88");
+    }
+    if (negation > 0 && InList(T(0), U" could would should must will have ")) {
+        T(0) += U" not";
+        TargetWords[negation].clear();
+        Set_Code_At(negation, U"88");
+    }
+    if (Is_Digits_Number(T(0))) {
+        Put_Word_On_Word_Slot();
+        Set_Tag(0, U"Nu");
+        return Complete(U"05");
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
+    if (TargetIndex > 2 && WordClass == 9 && Right(T(-2), 9) == U" does not")
+        Replace_All(T(-2), U" does not", U" not");
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U"-old")
+        Set_Code(-2, U"88");
+    if (Len(T(0)) < 2) {
+        Put_Word_On_Word_Slot();
+        return Complete(U"05");
+    }
+    // The first word at slot 2: it belongs in slot 1.
+    if (SourceIndex == 1 && TargetIndex == 2) {
+        TargetWords[1] = T(0);
+        TargetIndex = 1;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" ") {
+        Text article;
+        Get_Article(T(0), article);
+        T(0) = article + U" " + T(0);
+    }
+    Put_Word_On_Word_Slot();
+    if (T(0) == U"does" && S(0) == U"Tuliko") {
+        T(0) = U"did";
+        DeferredVerb = U"come";
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && LCase(T(-2)) == U"do") T(-2) = U"does";
+    // "extremely" + "to be good": "to be extremely good".
+    if (CodesEnd(U"05") && Left(T(0), 6) == U"to be " && T(-2) == U"extremely") {
+        T(0) = Replace_Word(T(0), U"to be ", U"");
+        Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
+        Set_Code(0, U"88");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,107 @@
+// Last rules of stage 12: word-sense and phrase fixes keyed on literal words
+// ("saako", "couple", "kiinni", "from here", "left without", "year old",
+// "lähellä", "going"), genitive nouns completed with "g1" or joined into the
+// previous slot, comparatives with " than ", "can" joined to an opening
+// question word, and a postposition put in front of its noun.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
+    if (T(0) == U"can" && LCase(S(0)) == U"saako") DeferredVerb = U"get";
+    // "the couple" + genitive noun: "a couple of X".
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        if (T(-2) == U"couple") Plural = 1;
+        if (Starts_With(T(-2), U"the ")) T(-2) = U"a " + Replace_Word(T(-2), U"the ", U"") + U" of";
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && InList(Right(S(2), 3), CaseEndings) &&
+        PrevTense < 2) {
+        Set_Code(-2, U"88");
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
+        Ends_In(S(0), 3, U" vat vät "))
+        return Complete(U"03");
+    if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his") Replace_All(T(0), U" her ", U" his ");
+    if (T(0) == U"closed" && S(0) == U"kiinni" && S(2) == U"muiden") {
+        T(0) = U"dependant on";
+        return Complete(U"88");
+    }
+    if (T(0) == U"from here") {
+        Set_Tag(0, U"pr");
+        return Complete(U"05");
+    }
+    if (T(0) == U"left without") return Complete(U"88");
+    if (CodesEnd(U"8801") && Starts_With(T(0), U"to have ") && Gen(-2) > 0) return Complete(U"88");
+    if (CodesEnd(U"88") && Starts_With(T(0), U"on ") && PrevWordClass == 81 && WordClass == 9) {
+        Set_Tag(0, U"pr");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Occurs(U"year old ", T(-2))) {
+        Make_Ing_Form();
+        return Complete(U"03");
+    }
+    // A comparative after its standard: "bigger than the house".
+    if (CodesEnd(U"05") && WordClass == 5 && Right(PrevHeadword, 3) == U"mpi") {
+        Strip_Article(TargetIndex);
+        Merge_Back(2, T(0) + U" than " + T(-2));
+        Remove_Last_Code();
+    }
+    if (TargetIndex > 2 && WordClass == 81 && T(-1) != U" ") WordClass = 8;
+    // "Mitä" + "can": "What can ...?".
+    if (TargetIndex > 2 && T(0) == U"can" && Stage12_Question() &&
+        InList(TargetWords[1], U" what where when why how ")) {
+        TargetWords[1] += U" can";
+        TargetIndex -= 2;
+        return true;
+    }
+    if (Capital_Proof(S(0)) && Number_Of(T(0)) == 0 && T(0) == LCase(S(0))) Join_Title_And_Name();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(S(0), 5) == U"misen") {
+        T(-2) += PrevPlural == 0 ? U"'s" : U"s";
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) {
+        Set_Tag(0, U"g1");
+        Gen(0) = 1;
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && DeferredVerb.empty()) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    if (CodesEnd(U"01") && T(0) == U"near" && S(0) == U"lähellä" && Gen(-2) == 0) WordClass = 5;
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"going" && S(2) == U"olevat") {
+        Consume(2);
+        WordClass = 3;
+        Tense = 2;
+        Set_Tag(0, U"pp");
+        return Complete(U"03");
+    }
+    // A postposition goes in front of its noun, and ends its clause.
+    if (CodesEnd(U"01") && WordClass == 81) {
+        const Text joint = Lower_Proof(T(-2)) ? U" the " : U" ";
+        Merge_Back(2, T(0) + joint + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        if (S(1) == U" ") S(1) = U", ";
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,105 @@
+// Questions and clauses (" does"/" do" after a question word, "which" with a
+// plural verb, a pending "when"), verbs completed with their code, dates with
+// "päivänä", pending words in front of a possessive phrase, words tagged
+// "Nu" joined with the word after them and "in the " for -misessa.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+bool Stage12_Questions_Dates_And_Number_Joins() {
+    // "Where does the man live?": the question word takes the auxiliary.
+    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Stage12_Question() &&
+        !InList(S(2), U" on ovat oli ") && InList(LCase(T(-2)), U" what where when how why "))
+        T(-2) += Plural == 0 ? U" does" : U" do";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && !S(0).empty() &&
+        Occurs(Right(S(0), 2), U"aaää") && LCase(T(-2)) == U"which")
+        Plural = 1;
+    if (WordClass == 9 && Starts_With(T(0), U"by ") && Right(T(0), 3) == U"ing") return Complete(U"03");
+    if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
+    // A phrase that opens with a preposition keeps it in lower case.
+    const long blank = InStr(T(0), U" ");
+    if (blank > 0 && Occurs(U" " + LCase(Left(T(0), blank)), CasePrepositions)) Lower_Char(T(0), 1);
+    if (SourceIndex > 2 && PossessivePronoun == U"its" && WordClass == 3 && Plural > 0 &&
+        PendingWord.empty() && Capital_Proof(S(-2)))
+        PossessivePronoun = U"his";
+    // A pending "when" opens a past clause: "when the man came".
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when") {
+        Tense = 1;
+        Make_Past_Form();
+        const Text a = Capital_Proof(T(-2)) ? U" " : U" the ";
+        Merge_Back(2, U"when" + a + T(-2) + T(-1) + T(0));
+        Set_Code(0, U"03");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"78") && WordClass == 3 && Headword == SourceToken) return Complete(U"03");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Right(T(-2), 3) == U"ing" &&
+        PrevPendingWord == U"by")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
+        Plural == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // "toukokuun 5. päivänä": "on the 5. of May".
+    if (Occurs(U" " + LCase(T(0)) + U" ", LCase(DateWords)) && Number_Of(S(2)) > 0 && S(4) == U"päivänä") {
+        T(0) = U"on the " + S(2) + U" of " + T(0);
+        Consume(4);
+        WordClass = 8;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 &&
+        DeferredVerb.empty() && T(-2) == U"only")
+        T(-2) = U"just";
+    // A pending preposition goes in front of "his X".
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"88")) {
+        const long p = InStr(T(-2), U" ");
+        if (p > 0) PrevPendingWord = Left(T(-2), p - 1);
+        if (!PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
+            Restore_Word_Case();
+            Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+            return true;
+        }
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Occurs(U" ", T(-2)) &&
+        Gen(-2) > 0) {
+        Text article;
+        Get_Article(T(-2), article);
+        T(-2) = article + U" " + T(-2);
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense < 2 &&
+        IngForm == 0 && Plural == 0) {
+        if (Tense > 0) {
+            Make_Past_Form();
+            Set_Tag(0, U"pt");
+        }
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in" && Ends_In(S(0), 7, U" misessa misessä ") &&
+        Tag(-2) == U"g1") {
+        Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
+        Set_Tag(0, U"pr");
+        Gen(0) = 0;
+        return true;
+    }
+    // Number, noun: "three houses".
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+        Plural = 1;
+        Make_Plural_Form();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Tag(0, U"  ");
+        Set_Code(0, U"01");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

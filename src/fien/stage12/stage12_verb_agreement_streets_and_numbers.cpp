@@ -1,0 +1,160 @@
+// Verb forms and their agreement with the subject ("were", the -massa
+// progressive, "is"/"are" by the number of the word before, that number
+// worked out from its source form), street and road names, a trailing "'s",
+// "her" and "its", numbers ("05" and the tag "Nu"), "on" for a pending "in",
+// "to" after "to be ", a deferred verb placed, and fixed senses.
+#include "dictionary/lookup.h"
+#include "fianalyser/word_tool_calls.h"
+#include "fien/stage12/stage12_blocks.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// "Mannerheimintie" + "on the street": "on Mannerheimintie street".
+constexpr std::pair<TextView, TextView> kStreetPhrases[] = {
+    {U"on the street", U" street"},
+    {U"on the road", U" road"},
+};
+
+}  // namespace
+
+bool Stage12_Verb_Agreement_Streets_And_Numbers() {
+    if (CodesEnd(U"01") && PrevPlural > 0 && PendingWord == U"was" && WordClass == 3 && Tense == 2) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        T(0) = U"were " + T(0);
+        return true;
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0 && Left(T(0), 3) == U"be " && WordClass == 3 && Tense > 0) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        T(0) = Replace_Word(T(0), U"be ", U"were ");
+        return true;
+    }
+    if (WordClass == 7) {
+        Gen(0) = 1;
+        Plural = 1;
+        WordClass = 1;
+    }
+    if (T(0) == U"uberi") {
+        T(0) = U"Uber";
+        WordClass = 2;
+    }
+    if (T(0) == U"no") WordClass = 78;
+    // A held-back verb goes after the noun before the current word.
+    if (TargetIndex > 2 && PrevWordClass < 3 && !DeferredVerb.empty()) {
+        T(-2) += U" " + DeferredVerb;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+        Set_Code(-2, U"88");
+    }
+    if (!CodesEnd(U"95") && PendingWord.empty() && WordClass == 3 &&
+        Ends_In(SourceToken, 5, U" massa mässä ")) {
+        IngForm = 1;
+        Make_Ing_Form();
+        if (CodesEnd(U"01") && Occurs(U" and ", T(-2))) PrevPlural = 1;
+        T(0) = (PrevPlural == 0 ? U"is " : U"are ") + T(0);
+        return Complete(U"88");
+    }
+    if (TargetIndex > 2 && Capital_Proof(T(-2))) {
+        for (const auto& [phrase, ending] : kStreetPhrases) {
+            if (T(0) == phrase) {
+                Merge_Back(2, U"on " + T(-2) + Text(ending));
+                Set_Tag(0, U"pr");
+                return true;
+            }
+        }
+    }
+    // "is"/"are" agree with the number of the word before.
+    if (PrevWordClass < 3) {
+        if (Left(T(0), 3) == U"is " && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (Left(T(0), 4) == U"are " && PrevPlural == 0) T(0) = Replace_Word(T(0), U"are ", U"is ");
+        if (PendingWord == U"is" && PrevPlural > 0) PendingWord = U"are";
+        if (PendingWord == U"are" && PrevPlural == 0) PendingWord = U"is";
+    }
+    if (Capital_Proof(S(0)) && !PendingWord.empty() && TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 &&
+        S(-2) == U"Lännen") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    // A partitive singular or a name before the current word is singular.
+    if (CodesEnd(U"01") && SourceIndex > 2) {
+        if (S(-2) == PrevHeadword + U"a") PrevPlural = 0;
+        if (S(-2) == PrevHeadword + U"ä") PrevPlural = 0;
+        if (Capital_Proof(S(-2))) PrevPlural = 0;
+    }
+    if (Right(T(0), 2) == U"'s") {
+        Remove_All(T(0), U"'s");
+        Gen(0) = 1;
+        WordClass = 2;
+    }
+    // A number tag that slipped one character ("Nuu") is put back on its
+    // slot; the repair works on the raw string, across the grid.
+    const long slipped = InStr(SlotTags, U"Nuu");
+    if (slipped > 0) Mid_Set(SlotTags, slipped, U" Nu");
+    if (S(0) == U"takaa" && Right(S(2), 3) == U"lle") {
+        T(0) = U"guarantees";
+        WordClass = 3;
+        Plural = 1;
+        return Complete(U"03");
+    }
+    if (S(0) == U"ylensi") {
+        T(0) = U"promote";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (CodesEnd(U"05")) {
+        for (TextView ending : {TextView(U"a"), TextView(U"ä")})
+            if (WordClass == 1 && !Occurs(U" ", T(-2)) && S(0) == Headword + Text(ending))
+                T(-2) = U"the " + T(-2);
+    }
+    if (CodesEnd(U"9801") && PendingWord == T(-4)) PendingWord.clear();
+    if (T(0) == U"his" && PossessivePronoun == U"her") {
+        T(0) = U"her";
+        return Complete(U"98");
+    }
+    if (T(0) == U"its") {
+        PossessivePronoun = U"its";
+        return Complete(U"98");
+    }
+    if (T(0) == U"get" && Left(S(4), 5) == U"jäsen") T(0) = U"apply";
+    if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass == 3 && Tense > 1) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (Gen(0) > 0 && InList(S(2), TitleWords)) {
+        WordClass = 2;
+        Gen(0) = 1;
+        Upper_Char(S(2), 1);
+    }
+    if (T(0) == U"would there come") {
+        T(0) = U"would";
+        DeferredVerb = U"come";
+    }
+    if (Ends_In_Digit(T(0)) && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+        Set_Tag(0, U"Nu");
+        return Complete(U"05");
+    }
+    // "kadulla on": "on the street", not "in".
+    for (TextView next : {TextView(U"on"), TextView(U"oli")})
+        if (PendingWord == U"in" && Ends_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
+            PendingWord = U"on";
+    if (PendingWord == U"to" && TargetIndex > 2 && WordClass < 3 && Left(T(-2), 6) == U"to be ") {
+        Restore_Word_Case();
+        T(0) = U"to " + T(0);
+        Set_Tag(0, U"pr");
+        return Complete(U"01");
+    }
+    return false;
+}
+
+}  // namespace quorva
