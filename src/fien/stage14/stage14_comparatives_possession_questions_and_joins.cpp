@@ -1,0 +1,256 @@
+// Stage 14, first rules: comparatives ("even more", "much better than"), a
+// held-back verb before an infinitive, yes/no questions about possession,
+// "has", "have" and "had" from a following "on" or "oli", codes after a
+// high class code, joins around "and" and "or", titles and names, number
+// words, hyphenated parts, auxiliaries, the past of a question and the
+// progressive.
+#include "dictionary/lookup.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// "on X?" or "with X?" after "is": "does X have", "do X have".
+bool Possession_Question(TextView lead) {
+    T(-2) = Plural > 0 ? U"do" : U"does";
+    T(0) = Replace_Word(T(0), lead, U"");
+    if (Plural > 0) Make_Plural_Form();
+    if (!Contains(T(0), U" ")) T(0) = U"the " + T(0);
+    T(0) += U" have";
+    return Complete(U"88");
+}
+
+// "much" two words before a comparative: "much better than". A hit of
+// another class is taken back and leaves the current word as it was.
+void Much_Before_Comparative() {
+    LookupWord = S(4);
+    Looked_Ahead_Word kept;
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0 && WordClass != 5) kept.Withdraw();
+    if (LookupFound > 0) {
+        T(-1) = T(-1) + U" " + T(0) + U" than";
+        TargetIndex -= 1;
+        S(4) = S(2);
+        SourceIndex += 2;
+    }
+}
+
+bool Question_Word(TextView word) {
+    return Right(TargetWords[1], Len(word)) == word;
+}
+
+}  // namespace
+
+bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
+    if (CodesEnd(U"05") && WordClass == 5 && Right(Headword, 3) == U"mpi" &&
+        (T(-2) == U"former" || T(-2) == U"the former"))
+        T(-2) = U"even more";
+    if (CodesEnd(U"05") && WordClass == 5 && Right(S(0), 4) == U"mmin" &&
+        (T(-2) == U"former" || T(-2) == U"the former"))
+        T(-2) = U"even more";
+    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() &&
+        LCase(T(-2)) == LCase(S(-2)))
+        Set_Code(-2, U"88");
+    if (Right(S(4), 3) == U"mpi" && T(0) == U"much") Much_Before_Comparative();
+    if (CodesEnd(U"01") && WordClass == 3 && !DeferredVerb.empty() && Tense == 0) {
+        T(0) = DeferredVerb + U" to " + T(0);
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" && Gen(-2) == 0)
+        Gen(-2) = 1;
+    const bool question = SourceWords[SourceCount] == U"?";
+    if (TargetIndex > 2 && Left(T(0), 3) == U"on " && question && LCase(T(-2)) == U"is")
+        return Possession_Question(U"on ");
+    if (WordClass == 95) return Complete(U"95");
+    // A word after a neutral or high code is complete as it stands.
+    if (Last_Code_Value() > 5 && PendingWord.empty()) {
+        if (WordClass == 1 && Gen(0) == 0) {
+            if (Plural > 0) Restore_Word_Case();
+            return Complete(U"01");
+        }
+        if (WordClass == 1 && Gen(0) > 0) {
+            if (Plural > 0) Restore_Word_Case();
+            Append_Code(U"01");
+            Set_Tag(0, U"g1");
+            return true;
+        }
+        if (WordClass == 5 && Gen(0) == 0) return Complete(U"05");
+        if (WordClass == 8 && Gen(0) == 0) return Complete(U"88");
+    }
+    if (TargetIndex > 2 && Left(T(0), 5) == U"with " && question && LCase(T(-2)) == U"is")
+        return Possession_Question(U"with ");
+    // "X:llä on" / "X:llä oli": the owner has or had.
+    if (WordClass < 3 && PendingWord == U"on" && S(1) == U" " && S(2) == U"on") {
+        T(0) += Plural == 0 ? U" has" : U" have";
+        SourceIndex += 2;
+        PendingWord.clear();
+    }
+    if (WordClass < 3 && PendingWord == U"on" && S(2) == U"oli") {
+        T(0) += U" had";
+        SourceIndex += 2;
+        PendingWord.clear();
+    }
+    if (Left(T(0), 3) == U"on " && S(2) == U"on") {
+        T(0) = Replace_Word(T(0), U"on ", U"") + (Plural == 0 ? U" has" : U" have");
+        SourceIndex += 2;
+    }
+    if (Left(T(0), 5) == U"with " && S(2) == U"on") {
+        T(0) = Replace_Word(T(0), U"with ", U"") + (Plural == 0 ? U" has" : U" have");
+        SourceIndex += 2;
+    }
+    if (PrevWordClass == 3 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        Right(T(-2), 3) == U"ing") {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // Adjectives joined by "and" or "or" share one slot and one code.
+    if (CodesEnd(U"0188") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    ") {
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+        return Complete(U"05");
+    }
+    if (CodesEnd(U"01") && T(0) == U"in terms of") {
+        Merge_Back(2, U"in terms of " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (CodesEnd(U"01") && PrevPendingWord == U"as" && Tag(-2) == U"pr") Set_Tag(-2, U"  ");
+    if (Right(T(0), 3) == U" by" && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
+    // A next word that begins with a dash hangs on this one.
+    if (Left(S(2), 1) == U"-") {
+        Remove_All(S(2), U"-");
+        S(1) = U" -";
+    }
+    // Names or nouns joined by "and" or "or": the phrase keeps the first code.
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        Tag(-4, 4) == U"g1  ") {
+        Restore_Word_Case();
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(2);
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Code(-2, U"88");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    // The word goes in front of a slot put in front before it.
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
+        Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        Lower_Char(T(-2), 1);
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(0), U" ") &&
+        Capital_Proof(S(2)) && Tag(-2) == U"g1")
+        Join_Title_And_Name();
+    // A number word after a number in digits: one slot, coded later.
+    if (InList(T(0), NumberWords) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord == U"as")
+        Set_Tag(-2, U"  ");
+    // The part after a " -" separator joins the part before it and carries
+    // the genitive mark of the second part.
+    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Gen(0) = Gen(2);
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == SourceToken && PendingWord.empty() &&
+        Ends_In(PrevHeadword, 3, U" uus yys ") && DeferredVerb.empty())
+        return Complete(U"03");
+    // A title before a capitalised word.
+    long title_pos = InStr(TitleWords, U" " + T(0) + U" ");
+    if (title_pos == 0) title_pos = InStr(TitleWords, U" " + S(0) + U" ");
+    if (title_pos > 0 && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (InList(LCase(T(0)), U" is are am was were ")) WordClass = 95;
+    if (WordClass == 3 && TargetIndex > 2 && LCase(S(0)) == Headword) {
+        if (InList(LCase(T(-2)), U" now many some ")) return Complete(U"03");
+        if (LCase(T(-2)) == U"is accompanied") {
+            T(-2) = U"could be";
+            Tense = 2;
+        }
+    }
+    if (CodesEnd(U"95") && T(0) == U"it" && S(0) == U"se" && InList(T(-2), U" is am are was were ")) {
+        T(0) = U"the";
+        WordClass = 8;
+    }
+    if (TargetIndex == 5 && WordClass < 3 && Plural > 0 && TargetWords[1] == U"Does") TargetWords[1] = U"Do";
+    if (Left(T(0), 7) == U"become " && PendingWord == U"to be") PendingWord = U"to have";
+    if (TargetIndex > 2 && PendingWord == U"from" && T(-2) == U"from here") T(-2) = U"from this";
+    if (InList(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
+    // "sitä" before a verb: "verb it" in the pronoun's slot.
+    if (CodesEnd(U"29") && WordClass == 3 && S(-2) == U"sitä") {
+        Merge_Back(2, T(0) + U" it");
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"0101") && !PendingWord.empty()) Set_Code(-4, U"88");
+    if (TargetIndex > 2 && T(0) == U"is" && Right(T(-2), 12) == U"thousands of") {
+        T(-2) = Replace_Word(T(-2), U" of", U"");
+        Set_Tag(-2, U"Nu");
+        T(0) = U"are";
+        PossessivePronoun = U"their";
+    }
+    // The past tense of a question moves into its "do" or "does".
+    if (WordClass == 3 && Tense > 0 && PendingWord.empty() && S(1) == U"?") {
+        if (Question_Word(U" do")) {
+            TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" did");
+            Tense = 0;
+        }
+        if (Question_Word(U" does")) {
+            TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" did");
+            Tense = 0;
+        }
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !DeferredVerb.empty()) {
+        T(-2) = T(-2) + U" " + DeferredVerb;
+        DeferredVerb.clear();
+        PendingPhrase.clear();
+    }
+    // The progressive: "is" or "are" and the -ing form after a noun.
+    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") && Tag(-2) == U"  " &&
+        T(-3) != U" ") {
+        IngForm = 1;
+        Make_Ing_Form();
+        T(0) = (PrevPlural > 0 ? U"are " : U"is ") + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
+        T(-2) == U"are") {
+        T(-2) = U"have";
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,238 @@
+// Stage 14, fourth rules: function words at the end of a sentence, pronoun-led
+// phrases, "than" after a comparative, adjectives completed, a noun joined to
+// the number, adjective, genitive or "and" phrase before it, "would not" and
+// negated perfects, word senses ("ilman", "ilmeistä", "muuta", "katkoi"),
+// "their" and "her", and genitives made "'s" phrases.
+#include "dictionary/lookup.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A number or a number word before the noun makes it plural.
+void Plural_After_Number() {
+    if (Number_Of(T(-2)) > 0 || Contains(NumberWords, U" " + LCase(T(-2)) + U" ")) Plural = 1;
+}
+
+bool First_Is_Capital(TextView s) {
+    return Capital_Proof(s);
+}
+
+// "X and Y" of two names or two lower-case nouns: one slot, no code yet.
+void Join_Nouns_With_And() {
+    bool mixed = false;
+    if (!First_Is_Capital(S(0)) && First_Is_Capital(S(-4))) mixed = true;
+    if (First_Is_Capital(S(0)) && !First_Is_Capital(S(-4))) mixed = true;
+    if (Tag(-4, 4) == U"    " && T(-2) == U"and" && !mixed) {
+        T(-4) = T(-4) + U" and " + T(0);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+    }
+}
+
+// A genitive two words back whose phrase begins with "to have".
+void Genitive_After_To_Have() {
+    T(-4) = Replace_Word(T(-4), U"to have been ", U"");
+    T(-4) = Replace_Word(T(-4), U"to have ", U"");
+    T(-2) = Replace_Word(T(-2), U"the ", U"");
+    T(-2) = U"the " + T(-4) + U" " + T(-2);
+    T(-4).clear();
+}
+
+}  // namespace
+
+bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
+    const bool near_end = SourceIndex + 2 >= SourceCount;
+    if (CodesEnd(U"01") && WordClass == 9 && near_end && v.BlankPos > 0 && Gen(-2) > 0 &&
+        Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos))) {
+        v.BlankPos = 0;
+        if (Fired(Apply_Have_And_As_Rules)) return true;
+    }
+    if (WordClass == 9 && near_end && v.BlankPos > 0 && Left(T(0), v.BlankPos - 1) != PrevPendingWord)
+        return Complete(U"09");
+    if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
+    const long p = InStr(T(0), U" ");
+    if (p > 0 && Contains(U" i you we they he she it ", U" " + Left(T(0), p))) return Complete(U"88");
+    if (CodesEnd(U"88") && Tag(-2) == U"g1") Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && S(0) == U"kuin" && T(0) == U"as" && Right(S(-2), 3) == U"mpi") T(0) = U"than";
+    if (WordClass == 5 && DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    // A noun joins the noun or the adjective before it.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) == 0) {
+        Plural_After_Number();
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        Plural_After_Number();
+        if (Left(T(-2), 4) == U"the ") T(-2) = Replace_Word(T(-2), U"the ", U"");
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && DeferredVerb.empty()) {
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"7801") && WordClass == 3 && PendingWord == U"would") {
+        if (T(-4) == U"not") T(-4).clear();
+        T(-4) = Replace_Word(T(-4), U" not", U"");
+        PendingWord = U"would not";
+        Set_Code(-4, U"88");
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-4) == U"  ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"8801") && WordClass == 5 && Gen(0) == 0 && !DeferredVerb.empty() &&
+        Tag(-4, 4) == U"??g1") {
+        const TextView ending = PrevPlural == 0 ? U"'s " : U"' ";
+        if (Plural > 0) Make_Plural_Form();
+        Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
+        Set_Code(0, U"05");
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+        return true;
+    }
+    if (S(0) == U"katkoi" && T(0) == U"break") {
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (Left(S(0), 1) == U"K" && T(0) == U"plane" && SourceIndex > 2) T(0) = U"Kone";
+    // " of them" closes a clause; a final mark stays.
+    if (Right(T(0), 8) == U" of them" && S(1) == U" ") S(1) = U", ";
+    if (Right(T(0), 7) == U" sister") PossessivePronoun = U"her";
+    if (CodesEnd(U"7801") && S(0) == U"muuta") {
+        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        T(0) = U"change";
+        WordClass = 3;
+    }
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+        Contains(U" uus yys ", U" " + Right(PrevHeadword, 3) + U" "))
+        Set_Code(-2, U"88");
+    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Gen(0) == 0 && S(-2) == U"ilman" &&
+        T(-2) == U"air") {
+        T(-2) = U"without";
+        Set_Code(-2, U"88");
+    }
+    if (TargetIndex > 2 && S(0) == U"ilmeistä" && Gen(-2) > 0) {
+        T(0) = U"expression";
+        PendingWord = U"from";
+        WordClass = 1;
+    }
+    if (TargetIndex > 2 && T(0) == U"air" && S(0) == U"ilman" && Gen(-2) > 0) {
+        T(0) = U"without";
+        Set_Code(-2, U"88");
+    }
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"air" && S(-2) == U"ilman") {
+        T(-2) = U"without";
+        Set_Code(-2, U"88");
+    }
+    if (TargetIndex > 2 && T(0) == U"service" && Left(T(-2), 9) == U"you move ") {
+        Merge_Back(2, T(-2) + U" service");
+        return true;
+    }
+    if (TargetIndex > 2 && PrevWordClass < 3 && Contains(T(-2), U" and ")) PossessivePronoun = U"their";
+    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && !DeferredVerb.empty()) {
+        T(-2) = T(-2) + U" " + DeferredVerb;
+        DeferredVerb.clear();
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Right(S(0), 1) == U"t" &&
+        Contains(U" mat mät ", U" " + Right(S(-2), 3) + U" "))
+        T(-2) = Replace_Word(T(-2), U" by", U"");
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"the own") {
+        Gen(-2) = 1;
+        Set_Tag(-2, U"g1");
+    }
+    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        LCase(T(-2)) != LCase(S(-2)) && Gen(-2) == 0 && PrevPlural == 0)
+        ClassCodes = U"88";
+    if (Right(S(0), 7) == U"miseksi" && CodesEnd(U"01")) {
+        if (!PendingWord.empty()) T(0) = PendingWord + U" " + T(0);
+        Text article;
+        Get_Article(T(-2), article);
+        if (Gen(-2) > 0) {
+            Merge_Back(2, T(0) + U" " + article + U" " + T(-2));
+            Set_Code(0, U"88");
+            return true;
+        }
+    }
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+        if (T(-4) == U"do not") T(-4) = U"have not";
+        if (T(-4) == U"does not") T(-4) = U"has not";
+        if (T(-4) == U"did not") T(-4) = U"had not";
+        if (T(-4) == U"is not") T(-4) = U"has not";
+        if (T(-4) == U"are not") T(-4) = U"have not";
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
+        Ends_In(S(-2), 3, U" tta ttä "))
+        Set_Code(-2, U"05");
+    // Two genitives before an adjective: the adjective is complete and the
+    // genitive mark moves onto the previous word. At the second word of a
+    // sentence there are no tags two words back to rewrite.
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {
+        Append_Code(U"05");
+        if (TargetIndex > 4) Set_Tag(-4, U"  g1");
+        Set_Code(-2, U"88");
+        return true;
+    }
+    if (WordClass == 3 && Tense > 1 && TargetIndex > 2 && Contains(T(-2), U"'")) Set_Code(-2, U"88");
+    if (CodesEnd(U"88") && WordClass < 3 && T(-2) == U"do not") T(-2) = U"not";
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) Join_Nouns_With_And();
+    if (CodesEnd(U"038801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+        Left(T(-4), 8) == U"to have ")
+        Genitive_After_To_Have();
+    if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 && InList(T(-2), U" and or ") &&
+        Tag(-4) == U"  ") {
+        T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
+        TargetIndex -= 4;
+        Gen(0) = Gen(4);
+        Drop_Code_Chars(4);
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
+        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tag(-2) == U"g1") {
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+    }
+    // A preposition, a genitive and its noun: "in the house's garden".
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) != U"pp" &&
+        S(-2) == PrevHeadword + U"n") {
+        Restore_Word_Case();
+        const TextView ending = PrevPlural > 0 ? U"' " : U"'s ";
+        const TextView joiner = Capital_Proof(T(0)) ? U" " : U" the ";
+        Merge_Back(2, PendingWord + Text(joiner) + T(-2) + Text(ending) + T(0));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+        const TextView ending = PrevPlural > 0 ? U"'" : U"'s";
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty()) {
+        if (Tag(-6, 6) == U"    pp" && T(-4) == U"is") T(-4) = U"has";
+        if (Tag(-6, 6) == U"    pp" && T(-4) == U"are") T(-4) = U"have";
+    }
+    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        Text article;
+        Get_Article(T(0), article);
+        Merge_Back(2, article + U" " + T(0) + U" " + T(-2));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

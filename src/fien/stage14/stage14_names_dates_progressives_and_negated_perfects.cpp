@@ -1,0 +1,168 @@
+// Stage 14, third rules: "there is still", neutral codes before a dash, a
+// comma or an adjective, a noun before a postposition, a "by ...ing" phrase
+// put in front, titles and names, a month with its day, names that are also
+// common words, the progressive, negated perfects, phrases led by a case
+// preposition, a postposition in front of two nouns, "nobody", joined
+// adjectives and "to be" phrases, and "have been".
+#include "dictionary/lookup.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// A common noun that is also the surname of a public person: written in
+// lower case it is read as "orphan", with a capital it stays the name. No
+// such surname is kept, so both rules are idle.
+constexpr TextView kOrphanSurname = U"";
+
+// "Puu on yhä ... on.": the sentence opens with "there is still".
+void There_Is_Still() {
+    const long n = SourceCount;
+    if (S(1) == U" " && SourceWords[n - 3] == U"yhä" && SourceWords[n - 1] == U"on" && TagAt(1) == U"  ") {
+        TargetWords[1] = U"there is still " + TargetWords[1];
+        SourceWords[n - 3].clear();
+        SourceWords[n - 1].clear();
+    }
+}
+
+}  // namespace
+
+bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
+    if (CodesEnd(U"01") && WordClass == 5 && Left(S(-2), 1) == U"j" && T(-2) == U"giant") T(-2) = U"left";
+    if (Codes_Is(U"01") && SourceCount > 5) There_Is_Still();
+    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja") Set_Code(-2, U"88");
+    // A noun before a postposition is complete.
+    if (CodesEnd(U"01") && S(1) == U" " && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
+        InList(S(2), Postpositions) && Gen(-2) == 0) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // The word before a comma turns neutral.
+    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) != U"pr" && T(-1) == U", ")
+        Set_Code(-2, U"88");
+    if (WordClass == 9 && TargetIndex > 2 && Tag(-2) != U"pr" && T(-1) == U", ") Set_Code(-2, U"88");
+    // "by ...ing" goes in front of its noun; a blank after it becomes a
+    // comma (a final mark stays).
+    if (Left(T(0), 3) == U"by " && Right(T(0), 3) == U"ing" && CodesEnd(U"01")) {
+        T(-2) = T(0) + U" " + T(-2);
+        if (S(1) == U" ") S(1) = U", ";
+        TargetIndex -= 2;
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (SourceWords[SourceCount - 1] == U"kimppuun" && DeferredVerb == U"attack")
+        SourceWords[SourceCount - 1].clear();
+    if (WordClass == 5 && TargetIndex > 2 && Right(T(-2), 5) == U"years") Set_Code(-2, U"88");
+    if (Capital_Proof(S(0)) && Capital_Proof(S(2)) && Number_Of(S(2)) == 0 && WordClass < 3 &&
+        TargetIndex > 2) {
+        Join_Title_And_Name();
+        if (WordClass == 8 && TargetIndex == 1) return Complete(U"88");
+    }
+    if (Left(T(0), 6) == U"to be " && CodesEnd(U"01") && Left(T(-2), 3) == U"to ") {
+        T(-1) = U", ";
+        return Complete(U"88");
+    }
+    // A month with a genitive mark and its day number in one slot.
+    if (Number_Of(S(2)) > 0 && Gen(0) > 0 && WordClass < 3 && InList(T(0), DateWords)) {
+        T(0) = T(0) + U" " + S(2);
+        SourceIndex += 2;
+    }
+    if (Left(S(0), 1) == U"O" && T(0) == U"luck") T(0) = U"Onni";
+    if (Left(S(0), 1) == U"V" && T(0) == U"wool") T(0) = U"Villa";
+    if (T(0) == U"older" && S(0) == U"vanhemmasta" && TargetIndex > 2 && Tag(-2) == U"Nu") {
+        T(0) = U"of parents";
+        return Complete(U"88");
+    }
+    if (Contains(T(0), U" person ") && WordClass < 3) Replace_All(T(0), U" person ", U" ");
+    // The progressive after a noun: "is" or "are" and the -ing form.
+    if (CodesEnd(U"01") && WordClass == 3 && IngForm > 0 && Ends_In(S(0), 5, U" massa mässä ")) {
+        Make_Ing_Form();
+        const bool plural = PrevPlural != 0 || InList(LCase(T(-2)), U" women ");
+        T(0) = (plural ? U"are " : U"is ") + T(0);
+        return Complete(U"88");
+    }
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 4) {
+        if (T(-4) == U"do not") T(-4) = U"have not";
+        if (T(-4) == U"did not") T(-4) = U"had not";
+        if (T(-4) == U"does not") T(-4) = U"has not";
+    }
+    // A phrase led by a case preposition or "with" goes to the "have" and
+    // "as" rules.
+    if (Contains(T(0), U" ") && Left(T(0), 6) != U"to be " && WordClass == 9) {
+        v.BlankPos = InStr(T(0), U" ");
+        if (Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) || Left(T(0), 5) == U"with ")
+            Apply_Have_And_As_Rules(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    if (T(0) == U"can be" && PendingWord.empty()) WordClass = 95;
+    // A postposition in front of the two nouns before it.
+    if (CodesEnd(U"0101") && WordClass == 81 && Tag(-4, 4) == U"pr  ") {
+        const TextView joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
+        T(-4) = T(0) + Text(joiner) + T(-2) + U" " + T(-4);
+        TargetIndex -= 4;
+        Drop_Code_Chars(4);
+        Append_Code(U"88");
+        Blank_Tags(0, 4);
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr" && T(-1) != U" ")
+        Set_Tag(-2, U"  ");
+    if (T(0) == U"tuuli" && TargetIndex == 1) T(0) = U"wind";
+    if (!kOrphanSurname.empty() && Left(S(0), 1) == U"o" && T(0) == kOrphanSurname) T(0) = U"orphan";
+    if (Right(T(0), 6) == U"mother") PossessivePronoun = U"her";
+    if (Right(T(0), 5) == U" wife") PossessivePronoun = U"her";
+    if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && PendingWord == U"was") PendingWord = U"were";
+    if (!kOrphanSurname.empty() && Left(S(0), 1) == U"O" && T(0) == U"orphan") {
+        T(0) = Text(kOrphanSurname);
+        Upper_Char(T(0), 1);
+    }
+    // "ei ... kukaan": "nobody" in the negation's slot.
+    if (CodesEnd(U"78") && WordClass == 3 && S(2) == U"kukaan") {
+        T(-2) = U"nobody";
+        SourceIndex += 2;
+        Set_Code(-2, U"01");
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr" &&
+        !Trim(S(-1)).empty()) {
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"  ");
+    }
+    if (CodesEnd(U"01") && S(0) == U"paikkaa" && T(0) == U"place" && Tag(-2) == U"  ") {
+        T(0) = U"patch up";
+        WordClass = 3;
+        Plural = 1;
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword && Right(S(-2), 3) == U"sti")
+        return Complete(U"03");
+    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) != U"g1") {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (PendingWord == U"to be" && TargetIndex > 2 && Left(T(-2), 6) == U"to be ") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (Left(T(0), 3) != U"be " && Tense == 3 && WordClass == 3 && TargetIndex > 2 &&
+        Right(T(-2), 3) == U" am")
+        T(-2) = Replace_Word(T(-2), U" am", U" have been");
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Right(T(-2), 4) == U" not")
+        return Complete(U"03");
+    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa" && !Contains(T(-2), U" ")) {
+        T(-2) = U"pictures";
+        Set_Code(-2, U"03");
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,257 @@
+// Stage 14, fifth rules: "the" after a question word, "was" or "were" with a
+// participle, verb-group rules after a participle, a preposition before a
+// possessive and its noun, "out of" between number words, two adjectives
+// joined by "ja" or "tai", translations led by a preposition, "will not be",
+// "would" for "do", word senses, "his" and "her" phrases, the plural of a
+// verb phrase, "i am" and the like, and "is still being".
+#include "dictionary/lookup.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// "X ja Y" of two adjectives: Y is looked up ahead of its turn and joins X
+// when it is an adjective; any other hit is taken back and leaves the
+// current word as it was.
+bool Join_Coordinated_Adjective(Stage14_Values& v) {
+    v.WorkText = S(2) == U"ja" ? U" and " : U" or ";
+    LookupWord = LCase(S(4));
+    Looked_Ahead_Word kept;
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0 && WordClass != 5) kept.Withdraw();
+    if (LookupFound == 0) return false;
+    T(-1) = T(-1) + v.WorkText + T(0);
+    TargetIndex -= 1;
+    Append_Code(U"05");
+    SourceIndex += 4;
+    return true;
+}
+
+// A translation led by a case preposition or "with".
+bool Preposition_Led_Word(Stage14_Values& v) {
+    v.WorkText.clear();
+    v.BlankPos = InStr(T(0), U" ");
+    if (v.BlankPos > 0 && (Left(T(0), 5) == U"with " || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
+        v.WorkText = Left(T(0), v.BlankPos - 1);
+    if (v.WorkText.empty() || WordClass != 9 || !Contains(T(0), U" ") || InList(S(0), Postpositions) ||
+        Left(T(0), 6) == U"to be ")
+        return false;
+    if (CodesEnd(U"01") && Tag(-2) == U"  ") {
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (NumberWordPos == TargetIndex - 2) Plural = 1;
+    if (TargetIndex > 2 && Tag(-2) == U"Nu" && S(-2) == PrevHeadword) {
+        Plural = 0;
+        Set_Code(-2, U"88");
+    }
+    return Fired(Apply_Have_And_As_Rules);
+}
+
+// "his X" or "her X": a genitive phrase, complete.
+bool Possessive_Phrase() {
+    Append_Code(U"01");
+    Gen(0) = 1;
+    Set_Tag(0, U"g1");
+    return true;
+}
+
+// A plural verb phrase: the first word takes the plural form.
+bool Plural_Verb_Phrase(Stage14_Values& v) {
+    v.BlankPos = InStr(T(0), U" ");
+    v.WorkText = Right(T(0), Len(T(0)) - v.BlankPos);
+    T(0) = Left(T(0), v.BlankPos - 1);
+    Make_Plural_Form();
+    T(0) = T(0) + U" " + v.WorkText;
+    return Complete(U"03");
+}
+
+}  // namespace
+
+bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) {
+    if (CodesEnd(U"8801") && WordClass == 3 && InList(LCase(T(-4)), U" what where when why how ") &&
+        !Contains(T(-2), U" ") && Lower_Proof(T(-2)))
+        T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"03") && Ends_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
+        Make_Past_Form();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prpp" &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (WordClass == 3 && Tense == 2 && Ends_In(S(0), 4, U" eita eitä ")) {
+        Make_Past_Form();
+        Tense = 0;
+        WordClass = 5;
+        Plural = 1;
+    }
+    if (CodesEnd(U"01") && S(2) == U"kohtaan" && PrevPendingWord.empty() && PendingWord.empty() &&
+        Gen(-2) == 0)
+        Set_Code(-2, U"88");
+    if (Ends_In(S(0), 5, U" mista mistä ") && Right(T(0), 3) == U"ing" && CodesEnd(U"01") &&
+        Ends_In(S(-2), 3, U" nsa nsä ")) {
+        Merge_Back(2, T(0) + U" " + T(-2));
+        Set_Code(0, U"88");
+        return true;
+    }
+    // A case preposition before a possessive and its noun.
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
+        InList(PendingWord, CasePrepositions) &&
+        InList(PrevPendingWord, U" my your our their his her its ")) {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"from" && InList(T(0), NumberWords) &&
+        InList(LCase(T(-2)), NumberWords)) {
+        Merge_Back(2, T(-2) + U" out of " + T(0));
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Gen(-2) > 0) {
+        Gen(-2) = 0;
+        Set_Tag(-2, U"  ");
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && Left(T(-4), 3) == U"to ")
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp" &&
+        Right(S(-2), 1) == U"t" && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (WordClass == 5 && SourceIndex + 4 < SourceCount && Gen(0) == 0 && PendingWord.empty() &&
+        InList(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
+        return true;
+    if (Preposition_Led_Word(v)) return true;
+    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Contains(T(0), U" ")) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    // After a dash: "X and Y" in one slot, going on without a code.
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && DashPos == SourceIndex - 3 &&
+        Tag(-4, 4) == U"    " && T(-2) == U"and") {
+        T(-4) = T(-4) + U" and " + T(0);
+        Drop_Code_Chars(4);
+        TargetIndex -= 4;
+    }
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+        Tag(-4, 4) == U"ptg1")
+        Set_Code(-2, U"88");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ta tä ") &&
+        InList(T(-2), U" no not don't doesn't ")) {
+        T(-2) = U"will not be";
+        Set_Code(-2, U"88");
+        Make_Past_Form();
+        return Complete(U"03");
+    }
+    if (TargetIndex > 2 && PendingWord == U"would") {
+        if (Contains(T(-2), U" do ")) {
+            Replace_All(T(-2), U" do ", U" would ");
+            PendingWord.clear();
+        }
+        if (Contains(T(-2), U" does ")) {
+            Replace_All(T(-2), U" does ", U" would ");
+            PendingWord.clear();
+        }
+    }
+    if (TargetIndex > 2 && T(0) == U"demolishing") {
+        if (Right(T(-2), 10) == U"estriction") T(0) = U"easing";
+        if (Right(T(-2), 11) == U"estrictions") T(0) = U"easing";
+    }
+    if (Codes_Is(U"01") && WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() &&
+        Capital_Proof(S(0)) && Gen(-2) == 0 && LCase(S(-2)) != PrevHeadword)
+        ClassCodes = U"88";
+    if (CodesEnd(U"01950301") && PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && Gen(-2) > 0) {
+        Gen(-2) = 0;
+        Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0 && WordClass == 3 && Headword == S(0)) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (TargetIndex > 2 && T(0) == U"meet" && S(0) == U"tapaa" && Tag(-2) == U"Nu") {
+        T(0) = U"ways";
+        WordClass = 2;
+        Plural = 1;
+    }
+    if (Left(T(0), 4) == U"his " || Left(T(0), 4) == U"her ") return Possessive_Phrase();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceToken) &&
+        (Left(T(-2), 4) == U"her " || Left(T(-2), 4) == U"his ")) {
+        Upper_Char(T(0), 1);
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        return true;
+    }
+    // A genitive ending in -jenkin is read as an adjective first; the line
+    // after it makes every genitive a noun, so the word leaves as a noun.
+    if (Gen(0) > 0 && Right(SourceToken, 6) == U"jenkin") {
+        Gen(0) = 1;
+        WordClass = 5;
+    }
+    if (Gen(0) > 0) {
+        Gen(0) = 1;
+        WordClass = 1;
+    }
+    if (LCase(Right(T(0), 6)) == U"people") PossessivePronoun = U"their";
+    if (T(0) == U"came") {
+        T(0) = U"come";
+        WordClass = 3;
+        Tense = 1;
+    }
+    if (T(0) == U"comes") return Complete(U"03");
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(0), U" ") &&
+        LCase(T(0)) + U"n" == Headword)
+        Gen(0) = 1;
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Contains(U"aaää", Right(SourceToken, 2)) && PrevPlural == 0)
+        Plural = 1;
+    if (TargetIndex > 2 && T(0) == U"from the beginning" && S(-1) == U" -") {
+        T(0) = U"vessel";
+        WordClass = 1;
+    }
+    if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ends_In(S(-2), 3, U" vat vät "))
+        Blank_Tags(-4, 4);
+    if (WordClass == 3 && Plural > 0 && Contains(T(0), U" ") && PendingWord.empty())
+        return Plural_Verb_Phrase(v);
+    if (CodesEnd(U"8878") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
+        InList(PendingWord, U" is are ")) {
+        static constexpr TextView kDoToBe[][2] = {
+            {U"i do", U"i am"}, {U"you do", U"you are"}, {U"we do", U"we are"}};
+        for (const auto& row : kDoToBe) {
+            if (LCase(T(-4)) == row[0]) {
+                T(-4) = Text(row[1]);
+                PendingWord.clear();
+            }
+        }
+        if (PendingWord.empty()) {
+            Make_Past_Form();
+            return Complete(U"03");
+        }
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"is") T(-2) = U"are";
+    // "is being X" and "edelleen": "is still being X".
+    if (TargetIndex > 2 && T(0) == U"still" && S(0) == U"edelleen") {
+        if (Left(T(-2), 9) == U"is being ") {
+            T(-2) = Replace_Word(T(-2), U"is being ", U"is still being ");
+            TargetIndex -= 2;
+            return true;
+        }
+        if (Left(T(-2), 10) == U"are being ") {
+            T(-2) = Replace_Word(T(-2), U"are being ", U"are still being ");
+            TargetIndex -= 2;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,135 @@
+// Stage 14, last rules before stage 15: a perfect participle with pending
+// words, verb-group rules over the last codes, four slots joined with "of",
+// "been" after a negated "have", "amount", questions with "would", joins
+// across a dash, an adjective with its pending word, "get", "sitten",
+// negated perfects, "since" before a date word and "the" before a genitive
+// after a participle.
+#include "dictionary/lookup.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// The next source word shares the two letters before the last letter of
+// this one. A source word of fewer than three letters has no such pair and
+// never matches.
+bool Next_Word_Shares_Stem_Letters() {
+    const long n = Len(S(0));
+    if (n < 3) return false;
+    return Contains(S(2), Mid(S(0), n - 2, 2));
+}
+
+// "X by Y of Z": the current word, an "of", the genitive and its agent in
+// the slot three words back, which is complete.
+bool Of_Join_Over_Four_Slots() {
+    Restore_Word_Case();
+    T(-6) = T(0) + U" of " + T(-2) + U" " + T(-4) + U" " + T(-6) + U",";
+    TargetIndex -= 6;
+    Drop_Code_Chars(6);
+    ClassCodes += U"88";
+    Blank_Tags(0, 6);
+    return true;
+}
+
+}  // namespace
+
+bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
+    if (!PendingWord.empty() && Tense == 2 && WordClass == 3 && CodesEnd(U"01") && !PrevPendingWord.empty() &&
+        Next_Word_Shares_Stem_Letters()) {
+        Make_Past_Form();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        if (Tag(-6, 6) == U"prpt  ") Apply_Verb_Group_Rules(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        if (Tag(-6, 6) == U"g1pp  " && Right(T(-4), 3) == U" by") Apply_Verb_Group_Rules(RuleFired);
+        if (RuleFired > 0) return true;
+    }
+    if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-6, 4) == U"g1pp" &&
+        Gen(-2) > 0 && Right(T(-4), 3) == U" by")
+        return Of_Join_Over_Four_Slots();
+    if (CodesEnd(U"8803") && WordClass < 3 && Gen(0) > 0) {
+        if (Left(T(-2), 5) == U"been " && T(-4) == U"has not") Set_Code(-2, U"88");
+        if (Left(T(-2), 5) == U"been " && T(-4) == U"have not") Set_Code(-2, U"88");
+    }
+    if (CodesEnd(U"05") && T(0) == U"define" && S(0) == U"määrää") {
+        T(0) = U"amount";
+        WordClass = 1;
+    }
+    if (CodesEnd(U"0103") && WordClass == 5 && PrevPlural > 0) Set_Code(-4, U"88");
+    if (CodesEnd(U"05") && WordClass == 3 && PrevWordClass < 3) Set_Code(-2, U"01");
+    // A question with "would": the "do" of the question becomes "would".
+    if (PendingWord == U"would" && SourceWords[SourceCount] == U"?" && TargetIndex > 2 && WordClass == 3) {
+        if (Right(TargetWords[1], 3) == U" do") {
+            TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" would");
+            PendingWord.clear();
+        }
+        if (Right(TargetWords[1], 5) == U" does") {
+            TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" would");
+            PendingWord.clear();
+        }
+    }
+    if (WordClass < 3 && CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
+        S(1) == U" -") {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    // The word after a dash joins the word before it and goes on.
+    if (WordClass < 3 && CodesEnd(U"01") && PrevPendingWord.empty() && PendingWord.empty() &&
+        T(-1) == U" -") {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Gen(0) = Gen(2);
+        Drop_Code_Chars(2);
+    }
+    if (CodesEnd(U"05") && WordClass == 3 && Right(T(-2), 6) == U" years") Set_Code(-2, U"88");
+    if (!PendingWord.empty() && WordClass == 5) {
+        const TextView joint = Capital_Proof(T(0)) ? U" " : U" the ";
+        T(0) = PendingWord + Text(joint) + T(0);
+        Append_Code(U"05");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && !Trim(S(2)).empty() && InList(S(2), Postpositions))
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Left(T(0), 3) == U"as " && WordClass == 9 && !Trim(T(-1)).empty())
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"get" && PendingWord.empty() && PrevPlural > 0 && Tense == 0)
+        return Complete(U"03");
+    if (S(0) == U"sitten" && T(0) == U"then") return Complete(U"09");
+    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && PrevTense == 3 && Right(S(-2), 1) == U"t")
+        Set_Code(-2, U"05");
+    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        if (T(-4) == U"not" && PrevPlural == 0) {
+            T(-4).clear();
+            PendingWord = U"has not";
+        }
+        if (T(-4) == U"not" && PrevPlural > 0) {
+            T(-4).clear();
+            PendingWord = U"have not";
+        }
+    }
+    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Right(SourceToken, 3) == U"eet" &&
+        T(-4) == U"are")
+        T(-4) = U"have";
+    if (InList(T(0), DateWords) && TargetIndex > 2 && T(-2) == U"then") T(-2) = U"since";
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-4), 2, U" ut yt ") &&
+        Tag(-4, 4) == U"ppg1") {
+        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        Set_Code(-2, U"88");
+    }
+    return false;
+}
+
+}  // namespace quorva

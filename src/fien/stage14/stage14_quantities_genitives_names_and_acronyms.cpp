@@ -1,0 +1,281 @@
+// Stage 14, second rules: quantities ("couple of", a number word after a
+// numeral), genitive and possessive joins ("'s", "of the", "own"), a name
+// written across a dash, passives with " by", possessive pronouns made to
+// agree, names and titles before capitalised words, "lisää" as "more",
+// "has" and "have", "to be" and "to have" with -van/-vän words, acronyms,
+// perfects and a few word senses.
+#include "dictionary/lookup.h"
+#include "fianalyser/entry/fi_analyse_stage_1.h"
+#include "fien/stage05/fien_stage5.h"
+#include "fien/stage14/fien_stage14.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+// "X-Y" written "X -Y": the second part is looked up (or analysed) and joins
+// the first in one slot, with the genitive mark of the second part.
+void Join_Dash_Compound() {
+    LookupWord = LCase(S(2));
+    Look_Up_Word(0, U"");
+    if (LookupFound == 0) Fi_Analyse_Stage_1();
+    if (LookupFound > 0) {
+        Restore_Word_Case();
+        T(-1) = T(-1) + U" " + T(0);
+        TargetIndex -= 1;
+        SourceIndex += 2;
+        Gen(0) = Gen(1);
+    }
+}
+
+// Two earlier words and this one become one neutral phrase; `joined` is the
+// phrase. A blank separator after it becomes a comma.
+bool Join_Genitive_Phrase(const Text& joined) {
+    T(-4) = joined;
+    TargetIndex -= 4;
+    Drop_Code_Chars(4);
+    Append_Code(U"88");
+    Blank_Tags(0, 4);
+    if (S(1) == U" ") S(1) = U", ";
+    return true;
+}
+
+// A noun-like word after a preposition of a case ending: "of the" phrase.
+bool Of_The_Join() {
+    Restore_Word_Case();
+    return Join_Genitive_Phrase(T(-2) + T(-1) + T(0) + U" of the " + T(-4));
+}
+
+bool Word_Put_In_Front_Join() {
+    Restore_Word_Case();
+    return Join_Genitive_Phrase(T(-2) + T(-1) + T(0) + U" " + T(-4));
+}
+
+}  // namespace
+
+bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && LCase(T(-2)) == U"couple") {
+        T(-2) = U"couple of";
+        Plural = 1;
+    }
+    // A preposition that no case ending gave leaves no tag on the word before.
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        !InList(PrevPendingWord, CasePrepositions))
+        Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && WordClass < 3 && Tense == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        !InList(PrevPendingWord, CasePrepositions))
+        Set_Tag(-2, U"  ");
+    // "-misen" after a genitive: "X's doing".
+    if (CodesEnd(U"01") && WordClass < 3 && Right(S(0), 5) == U"misen" && Tag(-2) == U"g1") {
+        Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
+        return true;
+    }
+    if (WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" -") Join_Dash_Compound();
+    if (WordClass == 5 && Plural > 0 && Ends_In(S(0), 6, U" laiset läiset ")) {
+        WordClass = 1;
+        OriginalWordClass = 1;
+    }
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 3) {
+        if (T(-4) == U"is still") T(-4) = U"has still";
+        if (T(-4) == U"are still") T(-4) = U"have still";
+    }
+    if (Contains(T(0), U" his ") || Contains(T(0), U" her ") || Contains(T(0), U" its "))
+        Agree_Possessive_Pronoun();
+    // A number word after a numeral: one slot marked as a number.
+    if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && InList(T(0), NumberWords) &&
+        Tag(-2) == U"  " && Number_Of(S(-2)) > 0) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by" && Gen(-2) > 0) {
+        T(0) = Replace_Word(T(0), U" by", U"");
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    if (CodesEnd(U"01") && WordClass == 3 && Right(T(0), 3) == U" by" && Gen(-2) > 0) {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu")
+        Plural = 1;
+    const auto after_genitive_adjective = [] {
+        return CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty();
+    };
+    if (after_genitive_adjective() && T(-1) != U" ") Set_Code(-2, U"88");
+    if (after_genitive_adjective() && Tag(-4, 4) == U"g1  " && T(-3) == U" " && T(-1) == U" ")
+        return Of_The_Join();
+    if (after_genitive_adjective() &&
+        ((Tag(-4, 4) == U"pr  " && T(-1) == U" ") || (Tag(-4, 4) == U"prNu" && T(-1) == U" ")))
+        return Word_Put_In_Front_Join();
+    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    // "own" after a possessive joins the noun; the joined word goes on.
+    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 &&
+        InList(PendingWord, U" my your our their his her its ") && InList(T(-2), U" own ")) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+    }
+    // An untranslated name before a capitalised word.
+    if (Capital_Proof(S(0)) && LCase(S(0)) == LCase(T(0)) && Number_Of(T(0)) == 0 && Capital_Proof(S(2)) &&
+        Number_Of(S(2)) == 0) {
+        const Text before = T(0);
+        LookupWord = LCase(S(2));
+        Join_Title_And_Name();
+        if (T(0) != before && !PendingWord.empty()) {
+            T(0) = PendingWord + U" " + T(0);
+            Append_Code(U"01");
+            Set_Tag(0, U"pr");
+            return true;
+        }
+    }
+    if (Left(T(0), 6) == U"to be " && Right(S(0), 1) == U"n" && CodesEnd(U"03")) {
+        T(0) = Replace_Word(T(0), U"to be ", U"");
+        WordClass = 5;
+        Gen(0) = 1;
+    }
+    if (CodesEnd(U"05") && S(0) == U"lisää") {
+        T(0) = U"more";
+        WordClass = 5;
+    }
+    if (CodesEnd(U"03") && S(0) == U"lisää" && T(0) == U"increase") {
+        T(0) = U"more";
+        WordClass = 5;
+    }
+    if (CodesEnd(U"01") && PrevPlural > 0 && Left(T(0), 4) == U"has ")
+        T(0) = Replace_Word(T(0), U"has ", U"have ");
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1") Set_Tag(-4, U"  g1");
+    if (Right(Headword, 5) == U"minen" && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
+    if (CodesEnd(U"98") && WordClass == 3) Possessive_To_Subject();
+    if (InList(T(0), U" me us him her their its ")) WordClass = 98;
+    // A held-back verb goes after the last word before a mark.
+    if (S(1) != U" " && !DeferredVerb.empty()) {
+        if (Plural > 0) Restore_Word_Case();
+        T(0) = T(0) + U" " + DeferredVerb;
+        Append_Code(U"88");
+        DeferredVerb.clear();
+        return true;
+    }
+    if (TargetIndex > 2 && T(0) == U"away" && S(0) == U"pois" && PrevPendingWord == U"from") {
+        Merge_Back(2, U"away " + T(-2));
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+        Right(T(-2), 7) == U" person")
+        T(-2) = Replace_Word(T(-2), U" person", U"");
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
+        Make_Past_Form();
+        WordClass = 5;
+        Tense = 0;
+    }
+    // A noun after an -ing form made of -massa/-mässä: the -ing word turns
+    // verb-like and the noun takes its article.
+    const bool headword_noun = TargetIndex > 2 && WordClass < 3 && S(0) == Headword;
+    const bool headword_adjective = TargetIndex > 2 && WordClass == 5 && S(0) == Headword;
+    if ((headword_noun || headword_adjective) && Ends_In(S(-2), 5, U" massa mässä ") &&
+        Right(T(-2), 3) == U"ing") {
+        Text article;
+        Get_Article(T(0), article);
+        T(0) = article + U" " + T(0);
+        Set_Code(-2, U"03");
+        Set_Tag(-2, U"Co");
+        if (WordClass < 3 && Fired(Apply_Verb_Group_Rules)) return true;
+        return Complete(WordClass < 3 ? U"01" : U"05");
+    }
+    if (Ends_In(S(0), 5, U" mista mistä ") && Right(T(0), 3) == U"ing" && Right(Headword, 5) == U"minen" &&
+        CodesEnd(U"01") && PrevPendingWord.empty()) {
+        Merge_Back(2, T(0) + U" of the " + T(-2));
+        Set_Code(0, U"88");
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+        return true;
+    }
+    if (WordClass == 9 && Left(T(0), 5) == U"with " && (S(2) == U"on" || S(2) == U"ei ole"))
+        T(0) = Replace_Word(T(0), U"with ", U"on ");
+    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && Tag(-2) != U"Nu" && WordClass < 3 &&
+        PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (TargetIndex > 2 && Left(T(0), 6) == U"to be " && Ends_In(S(0), 3, U" van vän ") &&
+        Left(T(-2), 8) == U"to have ")
+        T(0) = Replace_Word(T(0), U"to be ", U"");
+    if (Ends_In(S(0), 3, U" van vän ") && Left(T(0), 6) == U"to be " && CodesEnd(U"01"))
+        return Complete(U"88");
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+        if (T(-4) == U"is") T(-4) = U"has";
+        if (T(-4) == U"are") T(-4) = U"have";
+    }
+    // An acronym (or a one-letter word): a name, coded as a noun.
+    if (WordClass < 3 && Capital_Proof(Mid(S(0), 2, 1)) && PendingWord.empty()) {
+        WordClass = 2;
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"0103") && PrevPendingWord == U"to have") Set_Tag(-2, U"pp");
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Left(T(-2), 8) == U"to have ") {
+        T(-2) = Replace_Word(T(-2), U"to have ", U"");
+        Set_Code(-2, U"05");
+        Set_Tag(-2, U"g1");
+        Gen(-2) = 1;
+    }
+    // A title before a capitalised name.
+    if (InList(S(0), TitleWords) && S(1) == U" " && PendingWord.empty() && Capital_Proof(S(2)) &&
+        Number_Of(S(2)) == 0) {
+        const Text before = T(0);
+        Join_Title_And_Name();
+        const TextView joiner = Capital_Proof(T(0)) ? U" " : U" the ";
+        if (T(0) != before && !PendingWord.empty()) {
+            T(0) = PendingWord + Text(joiner) + T(0);
+            return Complete(U"88");
+        }
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu" && T(0) == U"economy" && S(0) == U"taloutta") {
+        T(0) = U"home";
+        Plural = 1;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && LCase(T(-2)) == U"without")
+        Set_Code(-2, U"05");
+    if (CodesEnd(U"01") && Gen(0) > 0) {
+        if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");
+        if (Contains(T(-2), U"'s  ")) Set_Code(-2, U"88");
+    }
+    // A genitive name before an adjective: "X's big".
+    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1" && T(-1) == U" ") {
+        Merge_Back(2, T(-2) + (PrevPlural > 0 ? U"'" : U"'s") + U" " + T(0));
+        Drop_Code_Chars(2);
+        if (!PendingWord.empty()) {
+            T(0) = PendingWord + U" " + T(0);
+            Set_Tag(0, U"pr");
+            return Complete(U"05");
+        }
+    }
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        InList(T(-2), U" wait waits waited waiting "))
+        T(-2) += U" for";
+    if (CodesEnd(U"01") && T(0) == U"giant" && S(0) == U"jätti") {
+        T(0) = U"left";
+        Append_Code(U"03");
+        Set_Tag(0, U"pt");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorva

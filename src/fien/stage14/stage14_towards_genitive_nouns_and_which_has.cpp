@@ -1,0 +1,192 @@
+// Stage 14, sixth rules: "towards", genitive nouns coded with their tag, the
+// sentence start rebuilt into the first slot, first words, "to be" phrases
+// and words after a negation made neutral, adjectives joined to their
+// nouns, passive participles, highway numbers, a question around a held-back
+// verb, "to have" made a relative clause, and a number after a degree word.
+#include "dictionary/lookup.h"
+#include "fien/stage14/stage14_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+bool Genitive_Noun() {
+    Restore_Word_Case();
+    Append_Code(U"01");
+    Set_Tag(0, U"g1");
+    return true;
+}
+
+// "X Y-va Z": the whole start of the sentence in the first slot, neutral. The
+// tags of the two joined slots are cleared with it, so the next word does
+// not start with the "va" of a slot that is gone.
+bool Rebuild_Sentence_Start() {
+    Restore_Word_Case();
+    TargetWords[1] = T(0) + U" " + T(-2) + U" " + TargetWords[1];
+    TargetIndex = 1;
+    ClassCodes = U"88";
+    Set_Tag_At(1, U"    ");
+    return true;
+}
+
+// "Does the dog bark?": the held-back verb follows its subject.
+bool Question_With_Held_Back_Verb() {
+    if (Plural == 0 && T(-2) == U"do") T(-2) = U"does";
+    if (Plural > 0 && T(-2) == U"does") T(-2) = U"do";
+    Restore_Word_Case();
+    T(0) = U"the " + T(0) + U" " + DeferredVerb;
+    DeferredVerb.clear();
+    return Complete(U"03");
+}
+
+// "to have" two words back: "the X which has Y Z" in the slot of Z.
+bool To_Have_Relative_Clause() {
+    const TextView relative = Plural > 0 ? U"which have " : U"which has ";
+    if (Left(T(-4), 2) == U"a ") T(-4) = Right(T(-4), Len(T(-4)) - 2);
+    Restore_Word_Case();
+    T(-2) = Replace_Word(T(-2), U"to have ", relative);
+    T(-4) = U"the " + T(0) + U" " + T(-2) + U" " + T(-4);
+    TargetIndex -= 4;
+    Drop_Code_Chars(4);
+    Append_Code(U"88");
+    Blank_Tags(0, 4);
+    return true;
+}
+
+// "finnish" before a known word takes the word's class, a name at most; the
+// hit stays in the next slot.
+void Finnish_Before_Known_Word() {
+    LookupWord = LCase(S(2));
+    Look_Up_Word(0, U"");
+    if (LookupFound > 0 && WordClass > 2) WordClass = 2;
+    if (LookupFound > 0) TargetIndex -= 1;
+}
+
+}  // namespace
+
+bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
+    if (T(0) == U"towards" && SourceToken == U"kohti" && PrevWordClass < 3 && PrevPendingWord != U"to" &&
+        Gen(-2) == 0)
+        return Complete(U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) return Genitive_Noun();
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && Left(T(-2), 3) == U"of ") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        PendingWord.clear();
+        Set_Code(0, U"88");
+        return true;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"tuhansia") Plural = 1;
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  va")
+        return Rebuild_Sentence_Start();
+    if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword && Gen(-2) > 0) {
+        T(0) = U"to " + T(0);
+        return Complete(U"03");
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) == U"  ")
+        return Genitive_Noun();
+    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+        Restore_Word_Case();
+        return Complete(U"01");
+    }
+    if (S(0) == U"anna" && T(0) == U"anna") {
+        T(0) = U"give";
+        WordClass = 3;
+        return Complete(U"03");
+    }
+    if (TargetIndex == 1 && S(0) == U"seuraa") {
+        T(0) = U"follow";
+        WordClass = 3;
+        ClassCodes = U"03";
+        return true;
+    }
+    if (Left(T(0), 6) == U"to be " && S(1) != U" ") return Complete(U"88");
+    if (CodesEnd(U"78") && WordClass == 8) return Complete(U"88");
+    if (Left(T(0), 6) == U"to be " && CodesEnd(U"0301")) return Complete(U"88");
+    if (T(0) == U"their" && Gen(0) > 0 && Right(S(2), 4) == U"inen") {
+        WordClass = 1;
+        Gen(0) = 1;
+        T(0) = U"them";
+    }
+    if (CodesEnd(U"03") && Gen(0) > 0 && Capital_Proof(S(0))) {
+        Append_Code(U"01");
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Fired(Apply_Verb_Group_Rules))
+        return true;
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        if (Plural > 0) Make_Plural_Form();
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+        if (Plural > 0) Make_Plural_Form();
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (T(0) == U"are promised") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    // "valtatie 4:llä": "highway 4", on it.
+    if (S(1) == U" " && T(0) == U"highway" && Ends_In(S(2), 4, U" :lla :llä ")) {
+        T(0) = T(0) + U" " + Left(S(2), Len(S(2)) - 4);
+        PendingWord = U"on";
+        SourceIndex += 2;
+    }
+    if (CodesEnd(U"95") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && T(-2) == U"is") {
+        Make_Plural_Form();
+        Plural = 0;
+    }
+    if (WordClass == 3 && Tense == 3) Set_Tag(0, U"pp");
+    if (T(0) == U"is expected") {
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (Right(T(0), 3) == U" at" && S(1) != U" ") T(0) = Replace_Word(T(0), U" at", U"");
+    if (CodesEnd(U"0103") && S(1) == U" " && T(0) == U"finnish") Finnish_Before_Known_Word();
+    if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        SourceWords[SourceCount] == U"?" && !DeferredVerb.empty())
+        return Question_With_Held_Back_Verb();
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(S(2))) {
+        Restore_Word_Case();
+        return Complete(U"88");
+    }
+    if (!PrevPendingWord.empty() && PrevWordClass < 3 && WordClass == 2 && PendingWord == U"as") {
+        PendingWord.clear();
+        return Complete(U"88");
+    }
+    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"ptprpr" &&
+        Left(T(-2), 8) == U"to have ")
+        return To_Have_Relative_Clause();
+    if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
+        InList(LCase(T(-2)), U" only next under over about almost nearly different ")) {
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Set_Code(0, U"05");
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    if (CodesEnd(U"05") && PendingWord.empty() && T(-2) == U"from the young") Set_Code(-2, U"01");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr")
+        Gen(-2) = 0;
+    if (CodesEnd(U"0301") && !PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && Capital_Proof(T(-2))) {
+        Set_Code(-4, U"88");
+        Set_Tag(-4, U"  ");
+        Gen(-2) = 0;
+    }
+    return false;
+}
+
+}  // namespace quorva
