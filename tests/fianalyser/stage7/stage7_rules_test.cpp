@@ -89,6 +89,8 @@ TEST_F(Stage7Test, CaseFormsParticiplesAndFixedWords) {
         {{U"koirat| |ostettiin", 3, U"dogs| ", U"01", 1, 1}, true, U"buy", 3, 0, 2, U"were", 0, 3},
         // The agent participle: "... by", a function of its own.
         {{U"katsomina"}, true, U"watched by", 81, 0, 0, U"", 0, 1},
+        // The genitive of a noun in -us.
+        {{U"vastauksen"}, true, U"answer", 1, 0, 0, U"", 1, 1},
         // A genitive whose stem doubles its consonant.
         {{U"kaupan"}, true, U"shop", 1, 0, 0, U"", 1, 1},
         // Inhabitants: the stem "eagle" is the town.
@@ -175,6 +177,22 @@ TEST_F(Stage7Test, ThirdInfinitiveIsNoIllative) {
         EXPECT_EQ(To_Utf8(PendingWord), "") << To_Utf8(word);
         EXPECT_EQ(TargetIndex, 0);
     }
+}
+
+// A hit that a rule takes back leaves the slot count and LookupFound as
+// they were, but the class and headword of the hit stay for the rules after
+// it: "kirjaa" after a word not in -a is tried as a verb, found as a noun
+// and taken back.
+TEST_F(Stage7Test, TakenBackHitKeepsItsClassAndHeadword) {
+    Lay({U"talo| |kirjaa", 3, U"house| ", U"01", 1});
+    LookupWord = AnalysedWord;
+    WordClass = 0;
+    Stage7Word locals;
+    EXPECT_FALSE(Stage7_Genitive_Illative_And_Verb_Stem_Rules(locals));
+    EXPECT_FALSE(Hit());
+    EXPECT_EQ(TargetIndex, 2);
+    EXPECT_EQ(WordClass, 1);
+    EXPECT_EQ(To_Utf8(Headword), "kirja");
 }
 
 // A word that no rule takes goes to the last stage, which starts again from
