@@ -102,6 +102,39 @@ TEST_F(Stage7Test, CaseFormsParticiplesAndFixedWords) {
         Expect_Row(row, Stage7(row.context));
 }
 
+TEST_F(Stage7Test, PassivesConditionalsAndImperativesOfTheThirdPerson) {
+    const Row rows[] = {
+        // A passive participle: the verb as a passive form.
+        {{U"ostettu"}, true, U"buy", 3, 0, 3, U"", 0, 1},
+        // An illative plural: "to", plural.
+        {{U"kirjoihin"}, true, U"book", 1, 1, 0, U"to", 0, 1},
+        // The conditional of the first person, also with the clitic -kin.
+        {{U"ostaisin"}, true, U"buy", 3, 0, 0, U"I would ", 0, 1},
+        {{U"ostaisinkin"}, true, U"buy", 3, 0, 0, U"I would also", 0, 1},
+        // A third-person imperative: "should".
+        {{U"ostakoon"}, true, U"should buy", 9, 0, 0, U"", 0, 1},
+        // A plural verb after "ovat" keeps its own translation, plural.
+        {{U"ne| |ovat| |kasvavat", 5, U"they| |are| ", U"2903", 3, 1}, true, U"growing", 5, 1, 0, U"", 0, 5},
+    };
+    for (const Row& row : rows)
+        Expect_Row(row, Stage7(row.context));
+}
+
+// A present participle of a verb after "is": "is" becomes "must"; after a
+// noun the verb is an -ing adjective.
+TEST_F(Stage7Test, ParticipleAfterIsBecomesMust) {
+    Outcome o = Stage7({U"talo| |on| |ostava", 5, U"house| |is| ", U"0103", 3});
+    EXPECT_TRUE(o.found) << o;
+    EXPECT_EQ(To_Utf8(T(0)), "buy");
+    EXPECT_EQ(To_Utf8(T(-2)), "must");
+
+    o = Stage7({U"iso| |talo| |ostava", 5, U"big| |house| ", U"0501", 1});
+    EXPECT_TRUE(o.found) << o;
+    EXPECT_EQ(To_Utf8(T(0)), "buying");
+    EXPECT_EQ(To_Utf8(T(-2)), "house");
+    EXPECT_EQ(o.word_class, 5);
+}
+
 // -iessaan: "when" and the subject of the possessive pronoun before the -ing
 // form; a pronoun without its own subject leaves just "when".
 TEST_F(Stage7Test, TemporalFormTakesItsSubjectFromThePossessive) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
 #include "shell/headless.h"
@@ -35,6 +36,8 @@ class Stage7SentenceTest : public ::testing::Test {
         Close_All_Channels();
         Forget_Memory_Files();
         Set_Program_Folder(folder_.string());
+        // The stem-change pairs of the built messages file, as start-up reads them.
+        Load_Word_Tables();
         Reset_Lookup_State();
         FinnishIndexDir.clear();
         EnglishIndexDir.clear();
@@ -71,6 +74,10 @@ TEST_F(Stage7SentenceTest, PersonEndingsComeOutAsTheirPronouns) {
     } cases[] = {
         {U"Kävelemme metsässä.", {U"we", U"walk"}},
         {U"Kävelen kotiin.", {U"i", U"walk"}},
+        {U"Menen kauppaan.", {U"i", U"go", U"to", U"shop"}},
+        {U"Kysyin tietä poliisilta.", {U"i", U"asked"}},
+        // The passive past: "was" before the past participle.
+        {U"Talo rakennettiin vuonna 1950.", {U"house", U"was", U"built"}},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
