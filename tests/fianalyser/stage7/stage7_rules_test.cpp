@@ -228,6 +228,15 @@ TEST_F(Stage7Test, TakenBackHitKeepsItsClassAndHeadword) {
     EXPECT_EQ(To_Utf8(Headword), "kirja");
 }
 
+// A word of two letters has no letters before its ending to tell a person
+// form by, so "et" is not taken as "you" of a one-letter stem.
+TEST_F(Stage7Test, TwoLetterWordIsNoPersonForm) {
+    const Outcome o = Stage7({U"koira| |et", 3, U"dog| "});
+    EXPECT_FALSE(o.found) << o;
+    EXPECT_EQ(o.target_index, 2);
+    EXPECT_EQ(To_Utf8(o.pending), "");
+}
+
 // A word that no rule takes goes to the last stage, which starts again from
 // the analysed word; nothing of the rules' probes stays in the target slots,
 // and a word of one or two letters is no person ending.
