@@ -25,7 +25,7 @@ bool Fixed_And_Passive_Rules() {
         WordClass = 3;
         return Tense_Hit(2);
     }
-    // The tails are looked for as plain pieces of the literals, so a word
+    // The tails are looked for as plain substrings of the literals, so a word
     // of one or two letters inside them ("at", "te") passes too.
     if (Tail_Inside(3, U" vat vät ") && Probe(3, U"a")) return true;
     if (Tail_Inside(4, U" teta tetä ") && Probe(3, U"taa")) {
