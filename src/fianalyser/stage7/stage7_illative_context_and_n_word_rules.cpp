@@ -1,0 +1,109 @@
+// Stage 7, fourteenth run of rules: from the whole word again, with no
+// pending word left over: the agent participle -tama, whether an ending
+// -hin, -een, -aan and the like may be read as an illative here (and the
+// illative nouns that this admits), the clitics -pa and -kin, and a long
+// rule for words in -n: the conditional -isin ("I would"), first-person
+// forms ("I"), genitives with and without a stem change, proper names, and
+// verbs in the first person singular ("i").
+#include "fianalyser/stage7/stage7_rules.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kIllativeEndings = U" hin hön een iin aan oon uun yyn ään öön ";
+
+void Weigh_Illative_Context(Stage7Word& word) {
+    if (TargetIndex > 1 && UnsetSlotFlags[TargetIndex - 1] > 0) word.IllativeContext = true;
+    if (TargetIndex > 1 && Source_Ends(-2, 3, kIllativeEndings)) word.IllativeContext = true;
+    if (SourceIndex + 2 >= SourceCount) word.IllativeContext = true;
+    if (Tail_In(4, U" taan tään daan dään laan lään ")) word.IllativeContext = false;
+}
+
+// A hit of a noun or a name after the first words of a sentence, written
+// with a capital, is one thing, not many.
+void Singular_For_Capitalised_Name() {
+    if (Upper_Start(S(0)) && SourceIndex > 2) Plural = 0;
+}
+
+bool Word_In_N(Stage7Word& word) {
+    if (!(Tail_In(1, U" n ") && !Tail_In(4, U" taan tään "))) return false;
+    if (Right(LookupWord, 4) == U"isin" && !Hit() && Probe(4, U"a")) {
+        Undo_Unless_Verb();
+        if (Hit()) return Pending_Hit(U"I would " + word.CliticWord);
+    }
+    if (Tail_In(4, U" stan stän ") && !Hit() && Probe(1, U"a")) {
+        Undo_Unless_Verb();
+        if (Hit()) return Pending_Hit(U"I");
+    }
+    Probe_If_Missing(1);
+    Probe_If_Missing(1, U"a");
+    if (Hit() && CompoundSplitting2 > 0 && WordClass == 3) Undo_Hit();
+    Noun_Stem_If_Missing(1, 0);
+    Probe_If_Missing(2, U"i");
+    // A genitive whose stem doubles a consonant: the letter before the last
+    // two is written twice and the final letter dropped (tapin -> tappi).
+    if (!Hit()) {
+        if (Len(LookupWord) >= 3) word.CliticWord = Mid(LookupWord, Len(LookupWord) - 2, 2);
+        Probe(2, word.CliticWord);
+    }
+    Probe_If_Missing(2, U"taa");
+    if (Hit()) {
+        if (WordClass == 3) return Pending_Hit(U"I");
+        return Genitive_Hit();
+    }
+    Noun_Stem_If_Missing(8, 0);
+    Noun_Stem_If_Missing(9, 0);
+    if (Hit() && WordClass < 3) {
+        Singular_For_Capitalised_Name();
+        return true;
+    }
+    if (PendingWord == U"to" && Hit() && WordClass == 5) return true;
+    if (Hit()) Undo_Hit();
+
+    Reload_Word();
+    (void)(Probe_If_Missing(1) || Probe(1, U"a") || Probe(2, U"koa") || Noun_Stem_Probe(1, 0) ||
+           Noun_Stem_Probe(2, 0));
+    if (Hit() && WordClass == 9) Undo_Hit();
+    Reload_Word();
+    if (!Tail_In(2, U" an än ") && !Hit()) Verb_Stem_Probe(2, 2, U"ti");
+    (void)(Verb_Stem_If_Missing(1, 1) || Verb_Stem_Probe(2, 1) || Noun_Stem_Probe(2, 0));
+    if (Right(LookupWord, 4) == U"isin" && !Hit() && Verb_Stem_Probe(3, 1)) return Pending_Hit(U"I would");
+    if (Right(LookupWord, 7) == U"telisin" && !Hit() && Probe(7, U"ella")) return Pending_Hit(U"I would");
+    if (Hit()) {
+        Singular_For_Capitalised_Name();
+        if (WordClass == 3) return Pending_Hit(U"i");
+        return Genitive_Hit();
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
+    PendingWord.clear();
+    Reload_Word();
+    if (Tail_In(4, U" tama tämä ") && Probe(2, U"a")) {
+        if (WordClass == 3) {
+            Past_Form(2);
+            Tense = 0;
+            WordClass = 5;
+            return true;
+        }
+        Undo_Hit();
+    }
+    Weigh_Illative_Context(word);
+    if (Tail_In(3, kIllativeEndings) && word.IllativeContext &&
+        (Noun_Stem_If_Missing(8, 0) || Noun_Stem_Probe(9, 0) || Noun_Stem_Probe(1, 0)))
+        return true;
+
+    word.CliticWord.clear();
+    if (Tail_In(2, U" pa pä ")) Cut_Word(2);
+    if (Right(LookupWord, 3) == U"kin") {
+        Cut_Word(3);
+        word.CliticWord = U"also";
+    }
+    return Word_In_N(word);
+}
+
+}  // namespace quorva
