@@ -61,7 +61,7 @@ TEST_F(Stage4HeadlessTest, SentencesShowTheStagesDecisions) {
         {U"Ne eivät ole täällä.", U"They are not here."},
         {U"Ne eivät ole kotona.", U"They are not home."},
         // A noun after a neutral slot takes its waiting preposition.
-        {U"Me opimme suomea koulussa.", U" in school."},
+        {U"Me opiskelemme suomea koulussa.", U" in school."},
         // "on" after an adessive keeps its small letter.
         {U"Minulla on kaksi lasta.", U" is two"},
     };
