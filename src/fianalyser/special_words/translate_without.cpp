@@ -10,10 +10,10 @@ namespace quorva {
 
 namespace {
 
-// The base of the stem, probed in turn; true when one was found.
+// The base of a stem that is not a word of its own, by the plural and stem
+// changes of the ending; true when one was found.
 bool Find_Base(const Text& stem) {
     LookupWord = stem;
-    if (Probe(0)) return true;
     if (Ends_With(stem, U"i")) {
         // The plural "i" after the base word ("autoi": "auto").
         if (Probe(1)) return Plural_Hit();
@@ -58,7 +58,14 @@ void Translate_Without(long& result) {
         return;
     }
     result = 0;
-    if (Find_Base(Left(word, Len(word) - 3))) {
+    const Text stem = Left(word, Len(word) - 3);
+    // A stem in "-e" that is a word of its own ("kuumetta", from "kuume") is
+    // its partitive, not an abessive (which would be "kuumeetta"): the stem's
+    // translation stands alone and the caller ends the word with it.
+    LookupWord = stem;
+    const bool whole = Probe(0);
+    if (whole && Ends_With(stem, U"e")) return;
+    if (whole || Find_Base(stem)) {
         PendingWord = U"without";
         result = 1;
         return;

@@ -61,6 +61,15 @@ TEST_F(WithoutTest, WordsThatAreNotAbessives) {
     EXPECT_EQ(To_Utf8(LookupWord), "qwzxtta");
     EXPECT_EQ(To_Utf8(PendingWord), "");
 
+    // A stem in "-e" that is a word of its own: "-tta" is its partitive.
+    // The stem's translation stands, without "without", and the result is 0.
+    result = 5;
+    o = Without(U"perhettä", result);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(o.outcome.found);
+    EXPECT_EQ(To_Utf8(o.outcome.translation), "family");
+    EXPECT_EQ(To_Utf8(PendingWord), "");
+
     // An English source word is not a Finnish abessive.
     Direction = U"QUORVA_ES";
     result = 5;
