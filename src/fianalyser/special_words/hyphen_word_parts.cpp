@@ -347,7 +347,10 @@ void Part_Loop(const HyphenWork& w) {
     LookupWord = w.EntryWord;
     Text remainder = w.EntryWord + U"-";
     const long start = TargetIndex + 1;
-    const bool capitalised = Is_Capitalised(Left(w.Written(), 1));
+    // A token that begins with a capital letter is a name whose unknown parts
+    // stand as written; a digit does not make one ("100-metrinen" is not a
+    // name, and its Finnish part would reach the output).
+    const bool capitalised = Is_Upper(Char_At(w.Written(), 1));
     while (!remainder.empty()) {
         const long hyphen = InStr(remainder, U"-");
         const Text part = LCase(Left(remainder, hyphen - 1));

@@ -218,9 +218,13 @@ bool Rewrites_Clock_Hours_And_Necessive() {
         Plural = 1;
         return true;
     }
+    // A verb in "-vat": its participle only without a plural subject. A noun
+    // in "-t" just before is a plural subject too, even when the analysis of
+    // this word has reset the previous word's plural mark.
     if (InList(Right(W, 3), U" vat vät ") && Len(W) > 5 && SourceIndex > 2) {
+        const bool plural_noun_before = Right(S(-2), 1) == U"t" && PrevWordClass < 3;
         if (Probe(0)) return true;
-        if (Right(S(2), 1) != U"t" && PrevPlural == 0 && Probe(1)) return true;
+        if (Right(S(2), 1) != U"t" && PrevPlural == 0 && !plural_noun_before && Probe(1)) return true;
         if (Right(S(-2), 1) == U"t" && PrevWordClass < 3 && Probe(3, U"a")) return true;
         if (Right(S(2), 1) == U"t" && Probe(1)) return true;
     }

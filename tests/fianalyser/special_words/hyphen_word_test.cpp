@@ -174,8 +174,13 @@ TEST_F(HyphenWordTest, IndirectCallLeavesTheCurrentTokenAlone) {
     EXPECT_EQ(To_Utf8(T(0)), "house car");
 }
 
-// A word that no rule completes leaves no slot behind.
+// A word that no rule completes leaves no slot behind; a token that begins
+// with a digit is no name whose unknown parts could stand as written.
 TEST_F(HyphenWordTest, UnknownLowerCaseWordLeavesNoSlot) {
+    Hyphen(U"100-qwzxvw");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(TargetIndex, 0);
+
     Lay(U"talo| |qwz-xqv", 3, U"house| ");
     Translate_Finnish_Hyphen_Word();
     EXPECT_EQ(LookupFound, 0);

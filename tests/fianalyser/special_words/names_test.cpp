@@ -82,6 +82,26 @@ TEST_F(NameTest, RulesThatMoveOnOrRewrite) {
     EXPECT_EQ(To_Utf8(S(1)), ").");
 }
 
+// A verb in "-vat" after a plural noun is the verb, not its participle, also
+// when the previous word's plural mark is not set.
+TEST_F(NameTest, PluralVerbAfterAPluralNoun) {
+    const struct {
+        Text source;
+        long prev_class;
+        Text translation;
+    } rows[] = {
+        {U"koirat| |nukkuvat|.", 1, U"sleep"},
+        {U"hyvin| |nukkuvat|.", 9, U"asleep"},
+    };
+    for (const auto& row : rows) {
+        Lay(row.source, 3, U"x| ");
+        PrevWordClass = row.prev_class;
+        PrevPlural = 0;
+        Translate_Name();
+        EXPECT_EQ(To_Utf8(T(0)), To_Utf8(row.translation)) << To_Utf8(row.source);
+    }
+}
+
 TEST_F(NameTest, GivenNamesSetThePossessive) {
     Init_Finnish_Lists();
     if (!InList(U"pekka", MaleNames)) GTEST_SKIP() << "no built-in male names";
