@@ -59,6 +59,16 @@ bool Prefix_English(TextView first, Text& english) {
     return false;
 }
 
+// A first part the dictionary lacks, as it goes before the hyphen: a compass
+// point or a month in English ("Pohjois-Korea": "North-Korea"), anything else
+// as written. A Finnish prefix would otherwise reach the English output.
+Text Written_First_Part(const Text& written) {
+    Text english;
+    if (written.empty() || !Prefix_English(LCase(written), english)) return written;
+    if (Is_Upper(Char_At(written, 1))) english = UCase(Left(english, 1)) + Mid(english, 2);
+    return english;
+}
+
 void Strip_Lead(Text& slot, TextView lead) {
     if (Starts_With(slot, lead)) slot = Mid(slot, Len(lead) + 1);
 }
@@ -115,7 +125,7 @@ bool First_Split(const HyphenWork& w) {
         TargetIndex -= 1;
     }
     if (Reads_As_Number(LookupWord) && LookupFound == 0) Place_Slot(LookupWord, 1);
-    if (LookupFound == 0) Append_Slot(Before(written, h, U""));
+    if (LookupFound == 0) Append_Slot(Written_First_Part(Before(written, h, U"")));
     LookupWord = After(entry, h, LookupWord);
     Probe(0);
     if (WordClass == 9 && Found_Word() && Leads_With_Case_Preposition(T(0))) Apply_To_Be_Rules();

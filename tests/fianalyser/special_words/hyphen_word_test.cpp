@@ -103,6 +103,9 @@ TEST_F(HyphenWordTest, PrefixTableGivesCompassPoints) {
     EXPECT_EQ(To_Utf8(o.outcome.translation), "north-Korea") << o;
     EXPECT_EQ(o.outcome.word_class, 2);
     EXPECT_FALSE(o.genitive);
+    // Before a known second part the first part is written in English too.
+    o = Hyphen(U"Pohjois-Korea");
+    EXPECT_EQ(To_Utf8(o.outcome.translation), "North-Korea") << o;
     o = Hyphen(U"pohjois-suomen");
     EXPECT_EQ(To_Utf8(o.outcome.translation), "north-Finland") << o;
     EXPECT_TRUE(o.genitive);
