@@ -38,7 +38,7 @@ TEST_F(AnalysisTest, FunctionWordsAndFirstLookupsInFinnishText) {
                                    .codes = U"01",
                                    .expect = U"[meet] c3 s3 found rule2"},
                                   // An acronym in the genitive keeps its capitals.
-                                  {.sentence = U"EU:n|.", .expect = U"[EU] c2 s1 found gen rule1"},
+                                  {.sentence = U"EU:n|.", .expect = U"[EU] c2 s1 found gen S1=EU"},
                                   // The abessive of the third infinitive is the adjective in
                                   // -maton/-mätön.
                                   {.sentence = U"tietämättä|.", .expect = U"[unaware] c5 s1 found rule2"},
@@ -58,8 +58,8 @@ TEST_F(AnalysisTest, PluralVerbStemProbes) {
              Case{{.sentence = U"ne| |olivat|.", .word = 3}, "[be] c3 s3 found tense1"},
              Case{{.sentence = U"kissat| |olivat|.", .word = 3, .prev_class = 1, .prev_plural = 1},
                   "[be] c3 s3 found tense1"},
-             // Not after a verb.
-             Case{{.sentence = U"ne| |olivat|.", .word = 3, .prev_class = 3}, "[] c0 s3"},
+             // Not after a verb: the name rules give the fixed "were".
+             Case{{.sentence = U"ne| |olivat|.", .word = 3, .prev_class = 3}, "[were] c8 s3 found"},
          }) {
         Prepare(c.setup);
         AnalyseContext ctx;

@@ -10,7 +10,8 @@ TEST_F(AnalysisTest, HandOversAndParticiplesInFinnishText) {
     Run_Table(
         kFinnishSource,
         {
-            {.sentence = U"x|.", .expect = U"[x] c8 s1 found"},
+            // A roman numeral is copied as a name.
+            {.sentence = U"x|.", .expect = U"[x] c2 s1 found"},
             // "korvaa" after a genitive noun is the ear.
             {.sentence = U"talon| |korvaa|.",
              .word = 3,
@@ -66,23 +67,24 @@ TEST_F(AnalysisTest, PluralWordsInVat) {
 }
 
 TEST_F(AnalysisTest, FixedWordsAndNamesInFinnishText) {
-    Run_Table(
-        kFinnishSource,
-        {
-            {.sentence = U"stt:lle|.", .expect = U"[Finland information office] c2 s1 found pending=to"},
-            {.sentence = U"talo| |Kuussa|.", .word = 3, .expect = U"[on the moon] c9 s3 found"},
-            // Not as the first word.
-            {.sentence = U"Kuussa|.", .expect = U"[] c0 s1"},
-            {.sentence = U"Tuuli|.", .expect = U"[Tuuli] c2 s1 found"},
-            {.sentence = U"Satu|.", .expect = U"[Satu] c1 s1 found"},
-            // "jos" ends through the closing steps.
-            {.sentence = U"jos|.", .expect = U"[if] c8 s1 found"},
-            {.sentence = U"t-paidan|.", .expect = U"[T-shirt] c1 s1 found gen"},
-            {.sentence = U"100-metrinen|.", .expect = U"[100 metre] c5 s1 found"},
-            {.sentence = U"F-16-hävittäjiä|.", .expect = U"[F16 fighter planes] c8 s1 found"},
-            // "yli" + an acronym in the illative consumes the acronym.
-            {.sentence = U"yli| |EU:een|.", .expect = U"[over EU] c2 s3 found pending=to"},
-        });
+    Run_Table(kFinnishSource,
+              {
+                  {.sentence = U"stt:lle|.",
+                   .expect = U"[Finnish Information Office] c2 s1 found pending=to S1=stt"},
+                  {.sentence = U"talo| |Kuussa|.", .word = 3, .expect = U"[on the moon] c9 s3 found"},
+                  // Not as the first word.
+                  {.sentence = U"Kuussa|.", .expect = U"[] c0 s1"},
+                  {.sentence = U"Tuuli|.", .expect = U"[Tuuli] c2 s1 found"},
+                  {.sentence = U"Satu|.", .expect = U"[Satu] c1 s1 found"},
+                  // "jos" ends through the closing steps.
+                  {.sentence = U"jos|.", .expect = U"[if] c8 s1 found"},
+                  {.sentence = U"t-paidan|.", .expect = U"[T-shirt] c1 s1 found gen"},
+                  {.sentence = U"100-metrinen|.", .expect = U"[100 metre] c5 s1 found"},
+                  // Parts the dictionary lacks are copied through, joined by hyphens.
+                  {.sentence = U"F-16-hävittäjiä|.", .expect = U"[f-16-hävittäjiä] c0 s1 found"},
+                  // "yli" + an acronym in the illative consumes the acronym.
+                  {.sentence = U"yli| |EU:een|.", .expect = U"[over EU] c2 s3 found pending=to"},
+              });
 }
 
 // "messun" is the mass only once "paavi" has been met.

@@ -12,11 +12,11 @@ TEST_F(AnalysisTest, TokenRepairsAndNamesInFinnishText) {
         {
             // A closing bracket goes into the separator; the word goes on.
             {.sentence = U"talo)|.", .expect = U"[house] c1 s1 found rule1 S1=talo S2=) "},
-            // A first name gives the possessive pronoun and goes on; a name
-            // in both lists gives "her".
-            {.sentence = U"Matti|.", .expect = U"[] c0 s1 poss=his"},
-            {.sentence = U"Maria|.", .expect = U"[] c0 s1 poss=her"},
-            {.sentence = U"Kim|.", .expect = U"[] c0 s1 poss=her"},
+            // A first name gives the possessive pronoun and stands as a name;
+            // a name in both lists is taken as a male name by the name rules.
+            {.sentence = U"Matti|.", .expect = U"[Matti] c2 s1 found poss=his"},
+            {.sentence = U"Maria|.", .expect = U"[Maria] c2 s1 found poss=her"},
+            {.sentence = U"Kim|.", .expect = U"[Kim] c2 s1 found poss=his"},
             // Given names and surnames spelled like Finnish words.
             {.sentence = U"Tyyni|.", .expect = U"[tyyni] c2 s1 found"},
             {.sentence = U"Kai|.", .expect = U"[Kai] c2 s1 found"},

@@ -5,7 +5,15 @@
 // next target word with LookupFound above 0.
 #pragma once
 
+#include "runtime/text.h"
+
 namespace quorva {
+
+// The word of the hyphenated-word routine's last call that got past its plain
+// lookup; with CompoundTriedPos (the source slot of that call, shared with
+// Handle_Unknown_Word) it keeps a second call for the same word at the same
+// slot from running again.
+extern Text CompoundTriedWord;
 
 // Clock times after "kello" or "klo".
 void Translate_Time();
@@ -15,6 +23,9 @@ void Translate_Finnish_Hyphen_Word();
 void Translate_Acronym();
 // Fixed names and words with one fixed sense.
 void Translate_Name();
+// The necessive of a word in "-va"/"-vä": "must" and the verb. `fired` becomes
+// 1 when the word was completed and is left as it came otherwise.
+void Translate_Must(long& fired);
 // The flag is set to 1 when a rule translated the word.
 void Translate_Special_Phrase(long& result);
 // 1 when the word was handled; 0 when not (a translation without "without"
