@@ -18,6 +18,9 @@ bool Stage13_Group_D();
 // Slot joins, participles after "have", a held-back "be", articles, dates,
 // adessive possession.
 bool Stage13_Group_E();
+// Genitive joins, "does the" questions, perfect auxiliaries and negation, the
+// plural after a number word, pronouns and possessives, word senses.
+bool Stage13_Group_F();
 
 // Moves a preposition phrase behind the described word of a "being" phrase
 // ("on the table being book" -> "book on the table"). Sets `handled` to 1 when
