@@ -24,7 +24,7 @@ constexpr bool (*kStage13Blocks[])() = {
     Yield_Between_Blocks, Stage13_Group_B_After_Yield,
     Stage13_Group_C,      Stage13_Group_D,
     Stage13_Group_E,      Stage13_Group_F,
-    Stage13_Group_G,
+    Stage13_Group_G,      Stage13_Group_H,
 };
 
 }  // namespace

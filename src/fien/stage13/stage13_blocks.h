@@ -24,6 +24,10 @@ bool Stage13_Group_F();
 // First words, degree words, number tags, the perfect's auxiliary, pending
 // prepositions and possessives, modals, and "X- ja Y" coordination.
 bool Stage13_Group_G();
+// Pending prepositions, possessors joined with their nouns, participles and
+// present forms, the verb-group rules after "as", do-questions, and the
+// auxiliaries of the perfect and pluperfect.
+bool Stage13_Group_H();
 
 // Moves a preposition phrase behind the described word of a "being" phrase
 // ("on the table being book" -> "book on the table"). Sets `handled` to 1 when
