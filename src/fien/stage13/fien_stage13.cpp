@@ -23,7 +23,8 @@ constexpr bool (*kStage13Blocks[])() = {
     Stage13_Group_A,      Stage13_Group_B_Before_Yield,
     Yield_Between_Blocks, Stage13_Group_B_After_Yield,
     Stage13_Group_C,      Stage13_Group_D,
-    Stage13_Group_E,
+    Stage13_Group_E,      Stage13_Group_F,
+    Stage13_Group_G,      Stage13_Group_H,
 };
 
 }  // namespace

@@ -18,6 +18,16 @@ bool Stage13_Group_D();
 // Slot joins, participles after "have", a held-back "be", articles, dates,
 // adessive possession.
 bool Stage13_Group_E();
+// Genitive joins, "does the" questions, perfect auxiliaries and negation, the
+// plural after a number word, pronouns and possessives, word senses.
+bool Stage13_Group_F();
+// First words, degree words, number tags, the perfect's auxiliary, pending
+// prepositions and possessives, modals, and "X- ja Y" coordination.
+bool Stage13_Group_G();
+// Pending prepositions, possessors joined with their nouns, participles and
+// present forms, the verb-group rules after "as", do-questions, and the
+// auxiliaries of the perfect and pluperfect.
+bool Stage13_Group_H();
 
 // Moves a preposition phrase behind the described word of a "being" phrase
 // ("on the table being book" -> "book on the table"). Sets `handled` to 1 when

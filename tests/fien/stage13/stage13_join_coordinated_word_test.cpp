@@ -125,5 +125,31 @@ TEST_F(JoinCoordinatedWordTest, CoordinatedVerbsShareOneSlot) {
     }
 }
 
+// The stage joins "X- ja Y" only for a word of its own: a word waiting for
+// a preposition or marked as a genitive is left for other rules.
+TEST_F(JoinCoordinatedWordTest, StageJoinsAHyphenedWordWithTheNextOne) {
+    const struct {
+        const char* name;
+        const char* pending;
+        long genitive;
+        const char* target;
+        long source_index;
+    } cases[] = {
+        {"a plain word", "", 0, "i see| |town ja countryside", 7},
+        {"a word under a preposition", "in", 0, "i see| |town", 3},
+        {"a genitive word", "", 1, "i see| |town", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh_State();
+        Lay_Coordination(U"maaseutu");
+        PendingWord = From_Utf8(c.pending);
+        GenitiveFlags[3] = c.genitive;
+        Stage13_Group_G();
+        EXPECT_EQ(To_Utf8(Target_Slots(3)), c.target);
+        EXPECT_EQ(SourceIndex, c.source_index);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -77,7 +77,9 @@ TEST_F(Stage13HeadlessTest, CodeTrailKeepsOneCodePerSlot) {
     for (const Text finnish :
          {U"Pojalla oli kissa.", U"Koira juoksee ja hyppää.", U"Toukokuun 5. päivänä satoi.",
           U"Mies, jolla on auto, tuli.", U"Talossa on kolme huonetta.", U"Pöydän alla on kissa.",
-          U"Kone- ja laitetekniikka on hyvää.", U"Missä koira kävi?"}) {
+          U"Kone- ja laitetekniikka on hyvää.", U"Missä koira kävi?", U"Noin 5 ihmistä tuli.",
+          U"Matti antaa Pekalle anteeksi.", U"Kolme koiraa juoksee.", U"Miksi koira haukkuu?",
+          U"Se ei ole hyvä."}) {
         const Text english = Headless_Translate(finnish, false);
         SCOPED_TRACE(To_Utf8(finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
         EXPECT_NE(Trim(english), U"");

@@ -1,0 +1,293 @@
+// The sixth stretch of stage 13: genitive words joined with their
+// neighbours, "does the" in a question, the auxiliary of a perfect and its
+// negation, the plural of a noun right after a number word, pronouns and
+// possessives that agree with the subject, and single word senses.
+#include "dictionary/lookup.h"
+#include "fien/stage13/stage13_blocks.h"
+#include "fien/stage13/stage13_state.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kPossessives = U" my your our their his her its ";
+
+void Join_With_Previous() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+// The current word goes in front of the previous one, `between` joining them.
+void Put_Before_Previous(TextView between) {
+    Merge_Back(2, T(0) + Text(between) + T(-2));
+}
+
+// The target word is a phrase led by a case preposition ("in the house").
+// A word that begins with a blank reads as an empty first word, which the
+// double blanks of the preposition columns hold as well.
+bool Led_By_Case_Preposition(TextView word) {
+    const long blank = InStr(word, U" ");
+    return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
+}
+
+// The auxiliary of a present before a participle becomes that of a negated
+// perfect; a "be" phrase keeps its own verb, anything else gets "been".
+void Negated_Perfect_Of_Passive() {
+    const Text been = Starts_With(T(0), U"be ") ? Text() : Text(U" been");
+    if (T(-2) == U"is not") T(-2) = U"has not" + been;
+    if (T(-2) == U"are not") T(-2) = U"have not" + been;
+}
+
+// The Finnish negative verb before a noun subject: its slot is emptied and
+// the noun takes "does not" or "do not" after it.
+void Negation_After_Subject() {
+    if (Tag(-2) == U"  " && PrevPlural == 0) {
+        T(-2) += U" does not";
+        T(-4).clear();
+        Set_Code(-4, U"88");
+    }
+    if (Tag(-2) == U"  " && PrevPlural > 0) {
+        T(-2) += U" do not";
+        T(-4).clear();
+        Set_Code(-4, U"88");
+    }
+}
+
+// The number-word position follows the words of the sentence: a noun right
+// after a number word is plural.
+void Plural_After_Number_Word() {
+    if (TargetIndex == 1) NumberSourcePos = 0;
+    if (InList(T(0), NumberWords)) NumberSourcePos = SourceIndex;
+    if (NumberSourcePos > 0 && NumberSourcePos == SourceIndex - 2 && WordClass < 3) Plural = 1;
+}
+
+}  // namespace
+
+bool Stage13_Group_F() {
+    // two genitive words in a row become one genitive phrase.
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  " && Gen(-2) == 0) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tag(-2) == U"pp") return Complete(U"88");
+
+    // the English word of a postposition goes in front of its genitive noun;
+    // a closing mark after it stays.
+    if (CodesEnd(U"01") && WordClass == 81 && Gen(-2) > 0) {
+        Put_Before_Previous(U" ");
+        Set_Code(0, U"88");
+        Comma_After_Source_Word();
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        return true;
+    }
+
+    if (CodesEnd(U"01") && Number_Of(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year" && Gen(-2) > 0) {
+        Join_With_Previous();
+        return true;
+    }
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" " &&
+        Capital_Proof(S(0)) && Gen(-2) > 0) {
+        Set_Code(-2, U"88");
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+    }
+    // before a held-back verb, an adjective and its noun are one word.
+    if (CodesEnd(U"05") && WordClass < 3 && !DeferredVerb.empty()) {
+        Join_With_Previous();
+        Remove_Last_Code();
+    }
+
+    // a question word, a noun and a verb: the noun takes "does the" or "do the".
+    if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?" &&
+        InList(LCase(TargetWords[1]), U" how what where when why ")) {
+        T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
+        Set_Code(-2, U"88");
+    }
+
+    if (WordClass == 29) return Complete(U"29");
+
+    // a past "be" after a number-tagged subject ("maybe" keeps its letters).
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
+        Tag(-2) == U"Nu") {
+        T(0) = Replace_Word(T(0), U"be ", U"were ");
+        Tense = 0;
+    }
+
+    // the auxiliary before a past participle becomes that of the perfect.
+    const long p = First_Code_Pos(U"95");
+    if (p > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
+        if (TargetWords[p] == U"is") TargetWords[p] = U"has";
+        if (TargetWords[p] == U"are") TargetWords[p] = U"have";
+    }
+
+    if (T(0) == U"touch" && S(0) == U"koske") {
+        T(0) = U"affect";
+        WordClass = 3;
+    }
+    if (CodesEnd(U"01") && T(0) == U"be responsible for" && PrevPlural == 0) {
+        T(0) = U"answer";
+        WordClass = 3;
+    }
+    if (WordClass == 8 && Contains(T(0), U" does ")) return Complete(U"88");
+    if (WordClass == 8 && Ends_With(T(0), U"does not")) return Complete(U"88");
+
+    // "he" agrees with a woman or with a plural subject ("the" keeps its letters).
+    if (Ends_With(T(0), U"woman")) {
+        PossessivePronoun = U"her";
+        if (Plural > 0) PossessivePronoun = U"their";
+    }
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their")
+        T(0) = Replace_Word(T(0), U"he ", U"they ");
+
+    if (T(0) == U"between" && S(0) == U"välillä" && PrevWordClass == 3) {
+        T(0) = U"sometimes";
+        WordClass = 8;
+    }
+    if (Codes_Is(U"0103") && WordClass == 5 && Tag(-4, 4) == U"  pt") Set_Code(-4, U"88");
+
+    Plural_After_Number_Word();
+
+    if (CodesEnd(U"95") && Starts_With(T(0), U"to be ")) return Complete(U"88");
+    if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  " && Gen(-2) == 0) {
+        Restore_Word_Case();
+        Set_Tag(0, U"g1");
+        return Complete(U"01");
+    }
+    // a participle after the pending possessive: "its broken".
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && PendingWord == PossessivePronoun) {
+        Make_Past_Form();
+        T(0) = PendingWord + U" " + T(0);
+        return Complete(U"88");
+    }
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty())
+        Negated_Perfect_Of_Passive();
+    if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) Negation_After_Subject();
+
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord == U"as" && Ends_With(T(-2), U" like"))
+        T(-2) = Replace_Word(T(-2), U" like", U" consider");
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && T(-2) == U"very" && S(-2) == U"kovin")
+        T(-2) = U"hardest";
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was" && LCase(T(-2)) == U"them") {
+        T(-2) = U"they";
+        PendingWord = U"were";
+    }
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would" && Contains(T(-2), U" don't ")) {
+        Merge_Back(2, Replace(T(-2), U" don't ", U" would ") + U" not " + T(0));
+        return true;
+    }
+    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        T(-2) == U"do") {
+        T(-2) = U"does";
+        T(0) = U"the " + T(0);
+    }
+    if (TargetIndex > 2 && WordClass == 3 && IngForm == 1 && Ends_With(T(-2), U" be")) {
+        Make_Ing_Form();
+        return Complete(U"03");
+    }
+
+    // a plural noun after a singular genitive joins it.
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
+        Tag(-2) == U"g1" && PrevPlural == 0) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    // a Finnish verbal noun after a genitive: the -ing word takes the
+    // genitive word as its object, led by the pending preposition.
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
+        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1") {
+        Remove_All(T(0), U"to have ");
+        Join_With_Previous();
+        Set_Code(0, U"05");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && Tag(-2) == U"pr") {
+        Restore_Word_Case();
+        Put_Before_Previous(U" ");
+        Set_Tag(0, U"  ");
+        return true;
+    }
+    // a capitalised word under the preposition of the word before it.
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
+        Capital_Proof(S(0)) && !Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"to be" && Ends_With(S(0), U"i")) {
+        Make_Past_Form();
+        T(0) = U"to be " + T(0);
+        return Complete(U"03");
+    }
+    // "N vuoteen": "to N years"; the Finnish word is taken with the number.
+    if (Number_Of(T(0)) > 0 && S(2) == U"vuoteen") {
+        T(0) = U"to " + T(0) + U" years";
+        Consume(2);
+        return Complete(U"88");
+    }
+    if (T(0) == U"is not worth") return Complete(U"88");
+
+    // "se ei ... ole": "it is not"; the closing "ole" is not translated.
+    if (T(0) == U"it" && S(2) == U"ei" && SourceWords[SourceCount - 1] == U"ole") {
+        T(0) = U"it is not";
+        SourceWords[SourceCount - 1].clear();
+        Consume(2);
+    }
+    if (TargetIndex == 1 && WordClass == 9 && Led_By_Case_Preposition(T(0))) {
+        ClassCodes = U"01";
+        Set_Tag_At(1, U"pr");
+        return true;
+    }
+
+    // a capitalised word and a capitalised genitive after it become one
+    // genitive name, which the later rules see as the current word.
+    GenitiveNearby = Gen(0) > 0 ? 1 : 0;
+    if (CodesEnd(U"01") && GenitiveNearby > 0 && Capital_Proof(S(0)) && Capital_Proof(T(-2))) {
+        Gen(0) = 0;
+        Restore_Word_Case();
+        Join_With_Previous();
+        Remove_Last_Code();
+        Gen(0) = 1;
+    }
+    if (CodesEnd(U"88") && PrevWordClass == 3 && Gen(0) > 0) Set_Code(-2, U"03");
+
+    if (!PendingWord.empty() && InList(PendingWord, kPossessives)) {
+        Restore_Word_Case();
+        T(0) = PendingWord + U" " + T(0);
+        Append_Code(U"01");
+        Set_Tag(0, U"pr");
+        return true;
+    }
+    // a word led by a possessive gives the subject's possessive pronoun.
+    if (WordClass > 5 && Contains(T(0), U" ") && InList(First_Word(T(0)), kPossessives)) {
+        PossessivePronoun = First_Word(T(0));
+        return Complete(U"88");
+    }
+    return false;
+}
+
+}  // namespace quorva

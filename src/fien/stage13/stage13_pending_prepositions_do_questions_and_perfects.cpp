@@ -1,0 +1,251 @@
+// The last stretch of stage 13: prepositions waiting in front of their noun,
+// possessors joined with their nouns by "'s" or "'", words joined into the
+// previous slot, past participles and present forms, the shared verb-group
+// rules after "as", do-questions with a held-back verb, and the auxiliaries
+// of the perfect and pluperfect.
+#include "dictionary/lookup.h"
+#include "fien/stage13/stage13_blocks.h"
+#include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
+#include "sentence/lookup_state.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr TextView kDoForms = U" do does did ";
+
+void Join_With_Previous() {
+    Merge_Back(2, T(-2) + T(-1) + T(0));
+}
+
+// What stands between a preposition and its noun: "the", or a single blank
+// before a word that begins with a capital.
+Text Article_Before(TextView word) {
+    return Capital_Proof(word) ? Text(U" ") : Text(U" the ");
+}
+
+// A preposition from a case ending goes before the possessor and its noun
+// together; a possessor with an article of its own gets no second one.
+bool Preposition_Before_Possessor() {
+    Restore_Word_Case();
+    Text lead_in = PendingWord + Article_Before(T(-2));
+    if (Starts_With(T(-2), U"a ")) lead_in = PendingWord + U" ";
+    if (Starts_With(T(-2), U"as ")) lead_in = PendingWord + U" ";
+    if (Starts_With(T(-2), U"the ")) lead_in = PendingWord + U" ";
+    Merge_Back(2, lead_in + T(-2) + T(-1) + T(0));
+    Set_Tag(0, U"pr");
+    Gen(0) = 0;
+    return true;
+}
+
+// The target word is a phrase led by a case preposition; a word that begins
+// with a blank reads as an empty first word, which the double blanks of the
+// preposition columns hold as well.
+bool Led_By_Case_Preposition(TextView word) {
+    const long blank = InStr(word, U" ");
+    return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
+}
+
+// A Finnish "-minen" noun after its genitive: an -ing word takes the
+// genitive word as its object, any other word is possessed by it.
+bool Verbal_Noun_After_Genitive() {
+    if (Ends_With(T(0), U"ing"))
+        Merge_Back(2, T(0) + U" the " + T(-2));
+    else
+        Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
+    Set_Tag(0, U"  ");
+    Gen(0) = 0;
+    return true;
+}
+
+// The subject goes between "do", "does" or "did" and the held-back verb.
+bool Subject_Into_Do_Question() {
+    if (LCase(T(-2)) == U"do" && Plural == 0) T(-2) = U"does";
+    Restore_Word_Case();
+    Merge_Back(2, T(-2) + Article_Before(T(0)) + T(0) + U" " + DeferredVerb);
+    Set_Tag(0, U"  ");
+    DeferredVerb.clear();
+    PendingPhrase.clear();
+    return true;
+}
+
+// Before a passive participle the auxiliary two words back becomes that of
+// the perfect or pluperfect; at most one row can match.
+void Perfect_Auxiliary_Before_Passive() {
+    static constexpr struct {
+        TextView from, to;
+    } kAuxiliaries[] = {
+        {U"is", U"has been"}, {U"are", U"have been"}, {U"was", U"had been"}, {U"were", U"had been"}};
+    for (const auto& row : kAuxiliaries)
+        if (T(-4) == row.from) T(-4) = Text(row.to);
+}
+
+}  // namespace
+
+bool Stage13_Group_H() {
+    // a preposition from a case ending goes before the noun.
+    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tag(-2) == U"  ") {
+        Restore_Word_Case();
+        Set_Tag(0, U"pr");
+        T(0) = PendingWord + Article_Before(T(0)) + T(0);
+        return Complete(U"01");
+    }
+    // a genitive after a noun with a preposition goes in front of it.
+    if (CodesEnd(U"0101") && Gen(0) > 0 && Tag(-4, 4) == U"pr  ") {
+        Lower_Char(T(-4), 1);
+        T(-4) = T(-2) + U" " + T(-4);
+        T(-2).clear();
+        Set_Tag(-4, U"  ");
+    }
+    if (WordClass == 5 && Gen(0) > 0) {
+        Append_Code(U"05");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    if (!CodesEnd(U"95") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
+        Make_Past_Form();
+        Append_Code(U"03");
+        Set_Tag(0, U"pp");
+        return true;
+    }
+    if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
+        Restore_Word_Case();
+        Append_Code(U"01");
+        Set_Tag(0, U"g1");
+        return true;
+    }
+    // a second noun under the same preposition joins the first.
+    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        Set_Code(0, U"01");
+        return true;
+    }
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1")
+        return Preposition_Before_Possessor();
+
+    if (CodesEnd(U"05") && T(0) == U"finnish" && S(0) == U"suomalaista" && Tag(-2) == U"Nu") {
+        T(0) = U"finnish person";
+        WordClass = 1;
+    }
+    // a noun with a possessive ending makes the word before a possessor.
+    if (CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") && Lower_Proof(S(0)) &&
+        Led_By_Case_Preposition(T(0)) && Ends_In(S(-2), 3, U" nsa nsä "))
+        Set_Tag(-2, U"g1");
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to" && Ends_With(S(0), U"n") &&
+        Tag(-4, 4) == U"ptg1") {
+        Set_Tag(-2, U"  ");
+        Gen(-2) = 0;
+    }
+    if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their")
+        Replace_All(T(0), U"himself", U"themselves");
+    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) &&
+        Ends_In(S(-2), 3, U" nsa nsä "))
+        Set_Tag(-2, U"g1");
+
+    // "antaa X anteeksi": "give forgiveness"; the word between is translated
+    // next, and "anteeksi" is not translated on its own.
+    if (T(0) == U"give" && S(4) == U"anteeksi") {
+        S(4) = S(2);
+        T(0) = U"give forgiveness";
+        Consume(2);
+    }
+    // a present verb after a noun takes the added ending.
+    if (DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && S(0) == SourceToken && Plural == 0 &&
+        Tense == 0 && PendingWord.empty() && Tag(-2) == U"  ") {
+        Plural = 1;
+        Make_Plural_Form();
+        return Complete(U"03");
+    }
+    // a possessor before a verb and the noun after it.
+    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1" &&
+        T(-1) == U" ") {
+        T(-2) += Possessive_Ending(PrevPlural);
+        Restore_Word_Case();
+        Plural = 0;
+        Join_With_Previous();
+        Remove_Last_Code();
+        Gen(0) = 0;
+        Set_Tag(0, U"  ");
+    }
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1") {
+        Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
+        Remove_Last_Code();
+        Set_Tag(0, U"  ");
+        Gen(0) = 0;
+    }
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && LCase(T(-2)) == U"in this")
+        Set_Code(-2, U"88");
+    if (Ends_With(S(0), U"eet") && WordClass == 3) PossessivePronoun = U"their";
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(T(-2), U" well"))
+        T(-2) = Replace_Word(T(-2), U" well", U" really");
+    // a degree word before a genitive joins it.
+    if (CodesEnd(U"0305") && Gen(0) > 0 && InList(T(-2), U" over under almost nearly different ")) {
+        Join_With_Previous();
+        Set_Tag(-2, U"  g1");
+        Set_Code(-2, U"88");
+        return true;
+    }
+    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tag(-6, 6) == U"  pp  ") {
+        Set_Tag(-6, U"pr");
+        if (Fired(Apply_Verb_Group_Rules)) return true;
+    }
+    if (CodesEnd(U"0301") && Gen(0) > 0 && Plural > 0 && WordClass < 3 && PrevPlural == 0)
+        Set_Code(-2, U"88");
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+        Restore_Word_Case();
+        Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
+        Set_Code(0, U"05");
+        return true;
+    }
+    // a word that went through untranslated continues the name before it.
+    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 && Tag(-2) == U"  " &&
+        Capital_Proof(S(-2))) {
+        Restore_Word_Case();
+        Join_With_Previous();
+        return true;
+    }
+    if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
+        T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu" &&
+        LCase(S(-2)) == PrevHeadword)
+        Set_Code(-2, U"88");
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        T(-2) == U"capital city") {
+        Restore_Word_Case();
+        Join_With_Previous();
+        Remove_Last_Code();
+    }
+    if (CodesEnd(U"01") && Ends_With(S(0), U"miseksi") && PendingWord == U"for") {
+        T(0) = U"for " + T(0);
+        WordClass = 81;
+    }
+    if (CodesEnd(U"01") && Ends_With(S(0), U"minen") && Gen(-2) > 0) return Verbal_Noun_After_Genitive();
+
+    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && InList(LCase(T(-2)), kDoForms))
+        return Subject_Into_Do_Question();
+    if (InList(T(0), kDoForms) && !DeferredVerb.empty()) {
+        Append_Code(U"03");
+        Set_Tag(0, U"??");
+        return true;
+    }
+    if (CodesEnd(U"0301") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
+        T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
+        Set_Code(-2, U"05");
+    if (CodesEnd(U"05") && WordClass == 5 && InList(T(0), NumberWords) && PendingWord.empty() &&
+        Gen(0) == 0 && Tag(-2) == U"  ") {
+        Join_With_Previous();
+        Set_Tag(0, U"Nu");
+        return true;
+    }
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 3) Perfect_Auxiliary_Before_Passive();
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && InList(LCase(T(-2)), U" was were "))
+        T(-2) = U"had";
+    return false;
+}
+
+}  // namespace quorva
