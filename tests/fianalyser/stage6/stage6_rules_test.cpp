@@ -282,5 +282,21 @@ TEST_F(Stage6Test, StartsFromTheAnalysedWord) {
     EXPECT_EQ(Plural, 1);
 }
 
+// Forms whose suffix names the subject or the mood: the -ing form after
+// "he is" or "they are" by the owner, "to be" for a verb closing the
+// sentence after a noun, "please" for a request that opens a sentence.
+TEST_F(Stage6Test, SuffixesThatNameTheSubjectOrTheMood) {
+    const Row rows[] = {
+        {{U"ostavansa"}, true, U"he is buying", 9, 0, 0, U"", 1},
+        {{U"ostavansa", 1, U"", U"", 0, 0, 0, U"", U"", U"their"}, true, U"they are buying", 9, 0, 0, U"", 1},
+        {{U"koira| |kuljettavaksi", 3, U"dog| ", U"01", 1}, true, U"carry", 3, 0, 2, U"to be", 3},
+        {{U"ostakaa"}, true, U"please buy", 9, 0, 0, U"", 1},
+        // A request later in the sentence is the verb as found.
+        {{U"koira| |ostakaa", 3, U"dog| ", U"01", 1}, true, U"buy", 3, 0, 0, U"", 3},
+    };
+    for (const Row& row : rows)
+        Expect_Row(row, Stage6(row.context));
+}
+
 }  // namespace
 }  // namespace quorva
