@@ -65,6 +65,8 @@ TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
     } cases[] = {
         {U"Puhun hitaasti.", U"i speak"},
         {U"Puhut hyvin.", U"you speak"},
+        {U"Puhun suomea.", U"i speak"},
+        {U"Puhut englantia.", U"you speak"},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
