@@ -71,7 +71,8 @@ bool Nominal_With_Has() {
     return false;
 }
 
-// A genitive in -un/-yn of a stem with a doubled consonant. A word too
+// A genitive in -un/-yn of a stem with a doubled consonant ("tikun" ->
+// "tikku"). A word too
 // short for the stem has none, and the empty key is never probed.
 bool Genitive_Doubled_Stem(Stage6Word& word) {
     if (!(Tail_In(2, U" un yn ") && Len(LookupWord) >= 3)) return false;

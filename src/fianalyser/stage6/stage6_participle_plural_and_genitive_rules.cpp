@@ -33,9 +33,9 @@ bool Plural_T(Stage6Word& word) {
     Probe(1);
     if (Tail(3) == U"dot" && !Hit()) Probe(3, U"to");
     if (Tail(3) == U"nat" && !Hit()) Probe(3, U"ta");
-    // The stem with the third-last letter doubled: "kadut" -> "katu" is
-    // not this, "lapset" -> "lapse" is. A word too short for it has no
-    // such stem, and the empty key is never probed.
+    // The stem with its consonant doubled again ("tikut" -> "tikku"). A
+    // word too short for it has no such stem, and the empty key is never
+    // probed.
     if (!Hit() && Len(LookupWord) >= 3) {
         word.Phrase = Mid(LookupWord, Len(LookupWord) - 2, 2);
         Probe(2, word.Phrase);

@@ -41,6 +41,9 @@ TEST_F(Stage6Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         {{U"puhut"}, true, U"speak", 3, 0, 0, U"you", 1},
         {{U"talon"}, true, U"house", 1, 0, 0, U"", 1},
         {{U"puhun"}, true, U"speak", 3, 0, 0, U"i", 1},
+        // The same on a stem whose consonant the ending made single.
+        {{U"tikut"}, true, U"stick", 1, 1, 0, U"", 1},
+        {{U"tikun"}, true, U"stick", 1, 0, 0, U"", 1},
         // A question in -ako: "does" takes the slot, the verb waits.
         {{U"ostaako"}, true, U"does", 3, 0, 0, U"", 1},
         // The comparative of an adjective in -inen.
@@ -194,11 +197,24 @@ TEST_F(Stage6Test, HitsOfAnotherClassLeaveNoSlot) {
     }
 }
 
-// The genitive mark of -yden is the ordinary 1 that every reader sees.
-TEST_F(Stage6Test, GenitiveMarkIsOne) {
-    Stage6(Stage6Context{U"ystävyden"});
-    EXPECT_EQ(To_Utf8(T(0)), "friendship");
-    EXPECT_EQ(Gen(0), 1);
+// The genitive endings mark the new slot with the ordinary 1 that every
+// reader sees (-yden too); a plural marks nothing.
+TEST_F(Stage6Test, GenitiveMarksAreOne) {
+    const struct {
+        Text word;
+        Text translation;
+        long genitive;
+    } cases[] = {
+        {U"talon", U"house", 1},
+        {U"tikun", U"stick", 1},
+        {U"ystävyden", U"friendship", 1},
+        {U"talot", U"house", 0},
+    };
+    for (const auto& c : cases) {
+        Stage6(Stage6Context{c.word});
+        EXPECT_EQ(To_Utf8(T(0)), To_Utf8(c.translation)) << To_Utf8(c.word);
+        EXPECT_EQ(Gen(0), c.genitive) << To_Utf8(c.word);
+    }
 }
 
 // A participle in -nut that nothing found ends the analysis at stage 6:
