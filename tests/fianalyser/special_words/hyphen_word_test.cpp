@@ -83,7 +83,7 @@ TEST_F(HyphenWordTest, NumbersAgesAndDecades) {
         {U"1990-luvulta| |Asti", true, U"1990s", 2, U"from", 1, false},
         // Handed on from the number block: a translative "-seksi" by its
         // "-nen" form, and a number with a known word joined by a hyphen.
-        {U"5-kertaiseksi", true, U"to be 5-fold", 9, U"", 1, false},
+        {U"5-kertaiseksi", true, U"5-fold", 5, U"to be", 1, false},
         {U"2-talo", true, U"2-house", 1, U"", 1, false},
     };
     for (const Row& row : rows) {

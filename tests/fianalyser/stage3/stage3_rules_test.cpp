@@ -64,7 +64,7 @@ TEST_F(Stage3Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         {{U"talon| |rakentamassa", 3, U"house| ", U"01"}, true, U"build", 3, 0, 0, U"", 3},
         // An elative after a number word; after another word nothing.
         {{U"näin| |kolme| |talosta| |nyt", 5, U"saw| |three| "}, true, U"house", 1, 0, 0, U"from", 5},
-        {{U"näin| |ison| |talosta| |nyt|.", 5, U"saw| |big| "}, false, U"", 0, 0, 0, U"", 4},
+        {{U"näin| |ison| |talosta| |tänään|.", 5, U"saw| |big| "}, false, U"", 0, 0, 0, U"", 4},
         // A partitive after a number is plural; after 0 another rule takes it
         // at the end of the sentence, without the plural.
         {{U"3| |päivää", 3, U"3| "}, true, U"day", 1, 1, 0, U"", 3},

@@ -1,0 +1,78 @@
+// Whole Finnish sentences through the headless main window with the built
+// dictionary: person forms of verbs that stage 6 of the analyser reads
+// from their endings come out with their English subject.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dictionary/lookup.h"
+#include "runtime/channels.h"
+#include "sentence/slots.h"
+#include "shell/headless.h"
+#include "ui/services.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Stage6SentenceTest : public ::testing::Test {
+  protected:
+    // Loads the built dictionary from a copy in a fresh folder; false when
+    // it has not been built.
+    bool Use_Built_Dictionary() {
+        const fs::path source(QUORVA_PROGRAM_DIR);
+        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
+        folder_ = fs::temp_directory_path() / ("quorva-stage6-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
+            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
+        }
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(folder_.string());
+        Reset_Lookup_State();
+        FinnishIndexDir.clear();
+        EnglishIndexDir.clear();
+        Load_Dictionaries();
+        return true;
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    ScopedScriptedUi ui_;
+    fs::path folder_;
+};
+
+// The words stand in `text` as whole words, in this order, one right after
+// the other.
+bool Has_Phrase(const Text& text, const Text& phrase) {
+    const Text padded = U" " + Replace(Replace(LCase(text), U".", U" "), U",", U" ") + U" ";
+    return InStr(padded, U" " + phrase + U" ") > 0;
+}
+
+TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text phrase;
+    } cases[] = {
+        {U"Puhun hitaasti.", U"i speak"},
+        {U"Puhut hyvin.", U"you speak"},
+        {U"Puhun suomea.", U"i speak"},
+        {U"Puhut englantia.", U"you speak"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_TRUE(Has_Phrase(english, c.phrase)) << To_Utf8(c.finnish) << " -> " << To_Utf8(english);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
