@@ -215,6 +215,27 @@ TEST_F(Stage8Test, StreetTrafficTakesTheNextWord) {
     EXPECT_EQ(SourceIndex, 7);
 }
 
+// ---- probes that find a word once, not twice ---------------------------------------------
+
+// A rule's probe that finds the word either ends the stage with it or takes
+// it back: the word never leaves two slots (the second would be printed
+// beside the first).
+TEST_F(Stage8Test, AHitIsOneSlot) {
+    // A -vaksi form that only the comparison analysis resolves ("to be").
+    Expect_Row({{U"talovaksi"}, true, U"house", 1, 0, 2, U"to be", 1}, Stage8({U"talovaksi"}));
+    EXPECT_EQ(Form1.Combo1.ListCount(), 0);
+    // A -masta form whose agent noun in -pi is found: "from", once.
+    Expect_Row({{U"kalamasta"}, true, U"fisher", 1, 0, 0, U"from", 1}, Stage8({U"kalamasta"}));
+    // A street in -entie whose head is itself a word: the name takes the
+    // slot of that word.
+    const Outcome o = Stage8({U"koira| |on| |Kotientie", 5, U"dog| |is| "});
+    ASSERT_TRUE(o.found) << o;
+    EXPECT_EQ(o.target_index, 5);
+    EXPECT_EQ(To_Utf8(o.translation), "Koti Street");
+    EXPECT_EQ(o.word_class, 2);
+    EXPECT_EQ(GenitiveFlags[TargetIndex], 1);
+}
+
 // ---- the end of the stage ----------------------------------------------------------------
 
 // A capitalised word in -n or -in that no rule resolved is a genitive name:
