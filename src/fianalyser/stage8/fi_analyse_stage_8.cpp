@@ -3,11 +3,10 @@
 // and passive verb forms, clitics, person endings, third infinitives,
 // possessives, place and street names). The first rule that completes the
 // word ends the analysis. When none does, a capitalised genitive is kept as
-// a name, and any other word goes to the unknown-word handler.
+// a name; any other word is left unfound.
 #include "fianalyser/stage8/fi_analyse_stage_8.h"
 
 #include "fianalyser/stage8/stage8_rules.h"
-#include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -49,7 +48,12 @@ void Fi_Analyse_Stage_8() {
         Set_Genitive();
         return;
     }
-    if (LookupFound == 0 && !CompoundMode) Handle_Unknown_Word();
+    // A word that nothing resolved leaves the analyser unfound. The driver
+    // hands such a word to the unknown-word handler itself, once, after the
+    // rest of its own analysis: a hand-over from here would come before that
+    // analysis (which still finds some of these words), and the analyser
+    // also reads words ahead of the current one, whose hand-over would copy
+    // and list the current token in their place.
     Yield_To_Window();
 }
 

@@ -180,8 +180,7 @@ TEST_F(Stage8Test, PlaceAndStreetNamesAreWrittenWithTheirPreposition) {
 }
 
 // A local case is read as a place only with a Finnish source, after the
-// first word, and not in a word with a hyphen or a leading number. (The
-// word is analysed as a part of a compound, so that nothing is handed on.)
+// first word, and not in a word with a hyphen or a leading number.
 TEST_F(Stage8Test, LocalCasePlaceNeedsAFinnishSourceAndAPlainWord) {
     const struct {
         Stage8Context context;
@@ -198,7 +197,6 @@ TEST_F(Stage8Test, LocalCasePlaceNeedsAFinnishSourceAndAPlainWord) {
         SCOPED_TRACE(To_Utf8(c.context.source + U" " + Text(c.direction)));
         Lay(c.context);
         Direction = Text(c.direction);
-        CompoundMode = true;
         Fi_Analyse_Stage_8();
         EXPECT_EQ(LookupFound > 0, c.found) << To_Utf8(T(0));
         EXPECT_EQ(Contains(T(0), U"village"), c.found) << To_Utf8(T(0));
@@ -239,49 +237,51 @@ TEST_F(Stage8Test, AHitIsOneSlot) {
 // ---- the end of the stage ----------------------------------------------------------------
 
 // A capitalised word in -n or -in that no rule resolved is a genitive name:
-// Lontoon is Lontoo's. Not a first word, not a word with a hyphen; those go
-// to the unknown-word handler, which writes a short word in lower case.
+// Lontoon is Lontoo's. Not a word in lower case, a first word or a word
+// with a hyphen: those stay unfound.
 TEST_F(Stage8Test, CapitalisedGenitiveIsKeptAsAName) {
     const struct {
         Stage8Context context;
+        bool found;
         Text slot;
     } cases[] = {
-        {{U"talo| |on| |Lontoon", 5, U"house| |is| "}, U"Lontoo"},
-        {{U"talo| |on| |Helsingin", 5, U"house| |is| "}, U"Helsing"},
-        {{U"talo| |on| |lontoon", 5, U"house| |is| "}, U"lontoo"},
-        {{U"Lontoon"}, U"lontoo"},
-        {{U"talo| |on| |A-talon", 5, U"house| |is| "}, U"a-talo"},
+        {{U"talo| |on| |Lontoon", 5, U"house| |is| "}, true, U"Lontoo"},
+        {{U"talo| |on| |Helsingin", 5, U"house| |is| "}, true, U"Helsing"},
+        {{U"talo| |on| |lontoon", 5, U"house| |is| "}, false, U""},
+        {{U"Lontoon"}, false, U""},
+        {{U"talo| |on| |A-talon", 5, U"house| |is| "}, false, U""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.context.source));
         const long before = c.context.index == 1 ? 0 : 4;
         const Outcome o = Stage8(c.context);
-        ASSERT_TRUE(o.found) << o;
-        EXPECT_EQ(o.target_index, before + 1);
+        ASSERT_EQ(o.found, c.found) << o;
+        EXPECT_EQ(o.target_index, before + (c.found ? 1 : 0));
+        if (!c.found) continue;
         EXPECT_EQ(To_Utf8(o.translation), To_Utf8(c.slot));
         EXPECT_EQ(o.word_class, 2);
         EXPECT_EQ(GenitiveFlags[TargetIndex], 1);
     }
 }
 
-// A long word that nothing resolves goes to the unknown-word handler once:
-// copied through and listed once. The driver's own call for the same word
-// afterwards adds nothing.
-TEST_F(Stage8Test, UnresolvedWordIsHandedOverOnce) {
+// A word that nothing resolves leaves the stage unfound, without a slot
+// and unlisted: the driver hands it to the unknown-word handler once, which
+// copies it through and lists it once.
+TEST_F(Stage8Test, UnresolvedWordIsLeftForTheDriversHandOver) {
     const Outcome o = Stage8({U"talo| |on| |qwertyzxcvb", 5, U"house| |is| "});
-    ASSERT_TRUE(o.found) << o;
-    EXPECT_EQ(o.target_index, 5);
-    EXPECT_EQ(To_Utf8(o.translation), "qwertyzxcvb");
-    ASSERT_EQ(Form1.Combo1.ListCount(), 1);
-    LookupFound = 0;
+    EXPECT_FALSE(o.found) << o;
+    EXPECT_EQ(o.target_index, 4);
+    EXPECT_EQ(Form1.Combo1.ListCount(), 0);
+    LookupWord = LCase(S(0));
     Handle_Unknown_Word();
-    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(LookupFound, 1);
     EXPECT_EQ(TargetIndex, 5);
+    EXPECT_EQ(To_Utf8(T(0)), "qwertyzxcvb");
     EXPECT_EQ(Form1.Combo1.ListCount(), 1);
 }
 
-// A word that a rule resolves is not handed over, nor a name kept at the end.
-TEST_F(Stage8Test, ResolvedWordIsNotHandedOver) {
+// A word that a rule resolves, or a name kept at the end, is complete.
+TEST_F(Stage8Test, ResolvedWordIsComplete) {
     for (const Text& word : {Text(U"talosta"), Text(U"Kirkkokylässä"), Text(U"Lontoon")}) {
         SCOPED_TRACE(To_Utf8(word));
         const Outcome o = Stage8({U"talo| |on| |" + word, 5, U"house| |is| "});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
+#include "lexicon/word_tables.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
 #include "shell/headless.h"
@@ -36,6 +37,9 @@ class Stage8SentenceTest : public ::testing::Test {
         Close_All_Channels();
         Forget_Memory_Files();
         Set_Program_Folder(folder_.string());
+        // The word tables of the built messages file: a test before this one
+        // may have left the fixed pairs alone in them.
+        Load_Word_Tables();
         Reset_Lookup_State();
         FinnishIndexDir.clear();
         EnglishIndexDir.clear();
