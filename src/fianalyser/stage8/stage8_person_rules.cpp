@@ -10,13 +10,17 @@ namespace quorva {
 namespace {
 
 // -t: a verb in the second person singular, or a noun in the plural.
+// A word of two letters has no stem before its -t to tell a person form
+// by, and the -ti stem is tried only where letters stand before it: a probe
+// of the bare ending would read "cat" as the word "ti".
 bool Second_Person_Or_Plural(const Stage8Word& word) {
-    if (!Tail_In(1, U" t ")) return false;
+    if (!Tail_In(1, U" t ") || Len(LookupWord) <= 2) return false;
     if (LookupFound == 0 && Tail(5) == U"oisit" && Probe(4, U"a"))
         return Pending_Hit(U"you would " + word.SecondAlsoWord);
     if (Tail(3) == U"dat") Probe(2, U"e");
     const bool found = Hit() || Probes({{1, U""}, {1, U"a"}}) || Noun_Stem_Probe(3, 0) ||
-                       Probes({{3, U"ti"}, {1, U"s"}}) || Verb_Stem_Probe(1, 1) || Verb_Stem_Probe(2, 1);
+                       (Len(LookupWord) > 3 && Probe(3, U"ti")) || Probe(1, U"s") || Verb_Stem_Probe(1, 1) ||
+                       Verb_Stem_Probe(2, 1);
     if (!found) return false;
     if (WordClass == 3) return Pending_Hit(U"you");
     return Plural_Hit();

@@ -123,6 +123,10 @@ TEST_F(Stage8Test, PersonEndingsGiveTheirPronoun) {
         // The conditional of the second person, with and without -kin.
         {{U"sanoisit"}, true, U"say", 3, 0, 0, U"you would ", 1},
         {{U"sanoisitkin"}, true, U"say", 3, 0, 0, U"you would also", 1},
+        // No stem before the ending: a two-letter word is no person form of
+        // "e", and "kat" is not the word "ti" of its bare -ti stem.
+        {{U"koira| |et", 3, U"dog| "}, false, U"", 0, 0, 0, U"", 2},
+        {{U"koira| |kat", 3, U"dog| "}, false, U"", 0, 0, 0, U"", 2},
     };
     for (const Row& row : rows)
         Expect_Row(row, Stage8(row.context));
