@@ -71,6 +71,7 @@ constexpr PlaceRow kSeparatePlaces[] = {
     {U"kadulta", U" road", 7, U"from", false},
 };
 
+// The first row whose ending the word has.
 template <size_t N>
 const PlaceRow* Find_Row(TextView w, const PlaceRow (&rows)[N]) {
     for (const PlaceRow& row : rows)
@@ -78,9 +79,18 @@ const PlaceRow* Find_Row(TextView w, const PlaceRow (&rows)[N]) {
     return nullptr;
 }
 
-// `text` less its last n characters; false when it is shorter than that.
+// The same, for a name whose head stays in the word: letters must stand
+// before the part that the place text replaces, since the ending alone
+// ("tie", "joessa") is a common word and no name.
+template <size_t N>
+const PlaceRow* Find_Name_Row(TextView w, const PlaceRow (&rows)[N]) {
+    const PlaceRow* row = Find_Row(w, rows);
+    return row != nullptr && Len(w) > row->length ? row : nullptr;
+}
+
+// `text` less its last n characters; false when nothing of it would be left.
 bool Less_Last(TextView text, long n, Text& out) {
-    if (Len(text) < n) return false;
+    if (Len(text) <= n) return false;
     out = Left(text, Len(text) - n);
     return true;
 }
@@ -182,7 +192,7 @@ bool Man_Or_Woman_From_Place() {
 
 // Inflected place names joined to their head.
 bool Joined_Place_Name() {
-    const PlaceRow* row = Find_Row(LookupWord, kJoinedPlaces);
+    const PlaceRow* row = Find_Name_Row(LookupWord, kJoinedPlaces);
     if (row != nullptr) {
         if (!row->pending.empty()) PendingWord = Text(row->pending);
         if (row->genitive) Gen(1) = 1;
@@ -195,7 +205,7 @@ bool Joined_Place_Name() {
 // Streets, lanes and rivers written apart from their head; "liikenteen"
 // and "varsilta" after them join the name.
 bool Separate_Place_Name() {
-    if (Ends_With(LookupWord, U"koskella")) {
+    if (Ends_With(LookupWord, U"koskella") && Len(LookupWord) > 8) {
         Replace_All(LookupWord, U"koskella", U"koski");
         PendingWord = U"in";
         return Write_Name_Slot(LookupWord);
@@ -205,9 +215,10 @@ bool Separate_Place_Name() {
     if (Ends_With(LookupWord, U"tien")) {
         // A plural genitive such as kotien is a word of its own.
         if (Probe(2)) return Genitive_Hit();
-        if (!Tail_In(8, U" laistien läistien ") && !Tail_In(7, U" lehtien tähtien ")) row = &kStreetGenitive;
+        if (!Tail_In(8, U" laistien läistien ") && !Tail_In(7, U" lehtien tähtien ") && Len(LookupWord) > 4)
+            row = &kStreetGenitive;
     } else {
-        row = Find_Row(LookupWord, kSeparatePlaces);
+        row = Find_Name_Row(LookupWord, kSeparatePlaces);
     }
     if (row == nullptr) return false;
     if (!row->pending.empty()) PendingWord = Text(row->pending);
@@ -252,6 +263,13 @@ bool Stage8_Place_And_Name_Rules(Stage8Word& word) {
 
     Put_Back(word);
     if (Man_Or_Woman_From_Place()) return true;
+    // A word with a hyphen is no place name of these forms ("4-tien" would
+    // become "4-  street"): like the local-case place names and the name
+    // kept at the end, it is left to the hyphenated-word routine.
+    if (Contains(LookupWord, U"-")) {
+        Yield_To_Window();
+        return false;
+    }
     if (Joined_Place_Name()) return true;
     return Separate_Place_Name();
 }

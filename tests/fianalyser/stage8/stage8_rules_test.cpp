@@ -207,6 +207,20 @@ TEST_F(Stage8Test, LocalCasePlaceNeedsAFinnishSourceAndAPlainWord) {
     }
 }
 
+// A place name needs letters of its own before the ending that the place
+// text replaces (the ending alone is a common word), and the joined and
+// separate forms never have a hyphen: such a word is left unfound, for the
+// dictionary or the hyphenated-word routine.
+TEST_F(Stage8Test, PlaceNameNeedsAHeadAndNoHyphen) {
+    for (const Text& word : {Text(U"4-tien"), Text(U"Iso-kalajoessa"), Text(U"x-kadulta"), Text(U"tie"),
+                             Text(U"joessa"), Text(U"Kylässä"), Text(U"Katu")}) {
+        SCOPED_TRACE(To_Utf8(word));
+        const Outcome o = Stage8({U"koira| |on| |" + word, 5, U"dog| |is| "});
+        EXPECT_FALSE(o.found) << o;
+        EXPECT_EQ(o.target_index, 4);
+    }
+}
+
 // A street name followed by "liikenteen" takes it in: one slot, the next
 // word consumed.
 TEST_F(Stage8Test, StreetTrafficTakesTheNextWord) {
