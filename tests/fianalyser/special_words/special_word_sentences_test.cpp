@@ -60,7 +60,7 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Hän on 5-vuotias.", U"5-y", U"vuotias"},
         {U"Hän tuli 1990-luvulla.", U"in 1990s", U"luvu"},
         {U"Laki muuttui 1990-luvun alussa.", U"1990s", U"luvu"},
-        {U"Suomi on jäsenenä EU:ssa.", U"in EU", U"ssa"},
+        {U"Hän asuu EU:ssa.", U"in the EU", U"ssa"},
         {U"YK:n kokous alkoi.", U"UN", U"YK"},
         {U"Hän lähti kotiin autotta.", U"without the car", U"autotta"},
         {U"Kokous päättyy kello 14:een.", U"to 14:00", U"een"},

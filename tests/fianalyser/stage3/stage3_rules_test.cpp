@@ -62,9 +62,10 @@ TEST_F(Stage3Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         // with no "in" before it.
         {{U"talon| |rakentamassa", 3, U"house| ", U"01", 1, 0, 1}, true, U"build", 3, 0, 3, U"in", 3},
         {{U"talon| |rakentamassa", 3, U"house| ", U"01"}, true, U"build", 3, 0, 0, U"", 3},
-        // An elative after a number word; after another word nothing.
+        // An elative after a number word; after another word stage 3 passes
+        // it on and the last stage reads the elative.
         {{U"näin| |kolme| |talosta| |nyt", 5, U"saw| |three| "}, true, U"house", 1, 0, 0, U"from", 5},
-        {{U"näin| |ison| |talosta| |tänään|.", 5, U"saw| |big| "}, false, U"", 0, 0, 0, U"", 4},
+        {{U"näin| |ison| |talosta| |nyt|.", 5, U"saw| |big| "}, true, U"house", 1, 0, 0, U"from", 5},
         // A partitive after a number is plural; after 0 another rule takes it
         // at the end of the sentence, without the plural.
         {{U"3| |päivää", 3, U"3| "}, true, U"day", 1, 1, 0, U"", 3},
@@ -130,12 +131,14 @@ TEST_F(Stage3Test, NonVerbHitOfPassiveParticipleIsTakenBack) {
 }
 
 // A hit taken back leaves its class for the rules after it; nothing else of
-// it stays.
+// it stays: the word ends with the one slot of the last stage's case
+// reading.
 TEST_F(Stage3Test, UndoneHitLeavesItsClassAndNoSlot) {
     const Outcome o = Stage3({U"vanhassa"});
-    EXPECT_FALSE(o.found) << o;
-    EXPECT_EQ(o.target_index, 0);
+    EXPECT_TRUE(o.found) << o;
+    EXPECT_EQ(o.target_index, 1);
     EXPECT_EQ(o.word_class, 5);
+    EXPECT_EQ(To_Utf8(o.pending), "in");
 }
 
 // The case analysis of "-staan" finds an adjective: stage 3 takes the hit

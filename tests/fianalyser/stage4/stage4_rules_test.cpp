@@ -39,9 +39,10 @@ TEST_F(Stage4Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         {{U"juon"}, true, U"drink", 3, 0, 0, U"i", 1},
         // A case ending with the suffix's vowel through the case analysis.
         {{U"talossaan"}, true, U"house", 1, 0, 0, U"in", 1},
-        // An elative after a verb is "from"; after nothing it is not read.
+        // An elative after a verb is "from"; after nothing stage 4 passes it
+        // on and the last stage reads it as "from" too.
         {{U"näin| |talosta", 3, U"saw| ", U"03", 3}, true, U"house", 1, 0, 0, U"from", 3},
-        {{U"talosta"}, false, U"", 0, 0, 0, U"", 0},
+        {{U"talosta"}, true, U"house", 1, 0, 0, U"from", 1},
         // Possessive suffixes on a case form: the preposition, then the owner.
         {{U"talossani"}, true, U"house", 1, 0, 0, U"in my", 1},
         {{U"talossasi"}, true, U"house", 1, 0, 0, U"in your", 1},

@@ -1,0 +1,60 @@
+// Stage 8 of the Finnish word-form analyser, its last: one ordered list of
+// ending rules on the word as the analyser received it (elatives, negated
+// and passive verb forms, clitics, person endings, third infinitives,
+// possessives, place and street names). The first rule that completes the
+// word ends the analysis. When none does, a capitalised genitive is kept as
+// a name; any other word is left unfound.
+#include "fianalyser/stage8/fi_analyse_stage_8.h"
+
+#include "fianalyser/stage8/stage8_rules.h"
+#include "runtime/yield.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+bool Run_Stage_8(Stage8Word& word) {
+    if (Tail_In(3, U" sta stä ") && Stage8_Elative_Rules(word)) return true;
+    if (Stage8_Verb_Form_And_Clitic_Rules(word)) return true;
+    if (Stage8_Person_Rules(word)) return true;
+    if (Stage8_Infinitive_And_Possessive_Rules(word)) return true;
+    return Stage8_Place_And_Name_Rules(word);
+}
+
+// How many letters of a capitalised word in -n or -in are its genitive
+// ending (Lontoon is Lontoo's, Helsingin Helsing's); 0 for any other word.
+// While a compound is split the word is a part of a longer token, whose
+// first letter says nothing about the part.
+long Name_Cut() {
+    if (CompoundMode || TargetIndex <= 2 || !Capital_Proof(S(0)) || Contains(LookupWord, U"-")) return 0;
+    if (Tail(2) == U"in") return 2;
+    if (Tail(1) == U"n") return 1;
+    return 0;
+}
+
+}  // namespace
+
+void Fi_Analyse_Stage_8() {
+    Stage8Word word;
+    word.EntryCopy = AnalysedWord;
+    LookupWord = word.EntryCopy;
+    if (Run_Stage_8(word)) return;
+
+    LookupWord = AnalysedWord;
+    const long cut = Name_Cut();
+    if (cut > 0 && Len(S(0)) > cut) {
+        Write_Name_Slot(Left(S(0), Len(S(0)) - cut));
+        Set_Genitive();
+        return;
+    }
+    // A word that nothing resolved leaves the analyser unfound. The driver
+    // hands such a word to the unknown-word handler itself, once, after the
+    // rest of its own analysis: a hand-over from here would come before that
+    // analysis (which still finds some of these words), and the analyser
+    // also reads words ahead of the current one, whose hand-over would copy
+    // and list the current token in their place.
+    Yield_To_Window();
+}
+
+}  // namespace quorva
