@@ -81,11 +81,9 @@ TEST_F(HyphenWordTest, NumbersAgesAndDecades) {
         {U"1990-luvulta| |saakka", true, U"since the 1990s", 1, U"", 3, false},
         // Written with a capital, the next word is not the closing word.
         {U"1990-luvulta| |Asti", true, U"1990s", 2, U"from", 1, false},
-        // A translative "-seksi" after a number: the analyser reads the part
-        // after the hyphen by its case ("for") before the number block's own
-        // "to be" reading is reached. A number with a known word joined by
-        // a hyphen.
-        {U"5-kertaiseksi", true, U"5-fold", 5, U"for", 1, false},
+        // Handed on from the number block: a translative "-seksi" by its
+        // "-nen" form, and a number with a known word joined by a hyphen.
+        {U"5-kertaiseksi", true, U"5-fold", 5, U"to be", 1, false},
         {U"2-talo", true, U"2-house", 1, U"", 1, false},
     };
     for (const Row& row : rows) {
