@@ -42,10 +42,10 @@ fi
 export ASAN_OPTIONS=detect_leaks=0
 shopt -s nullglob
 
-# run_target <target> <regressions folder> [seed folder] [environment...]
+# run_target <target> <longest input> <regressions folder> <seed folder or ""> [environment...]
 run_target() {
-  local target=$1 regressions_folder=$2 seeds=$3
-  shift 3
+  local target=$1 max_len=$2 regressions_folder=$3 seeds=$4
+  shift 4
   local artifacts="$BUILD/artifacts/$target" corpus="$BUILD/corpus/$target"
   mkdir -p "$artifacts" "$corpus"
   local saved=("$regressions_folder"/*)
@@ -55,18 +55,20 @@ run_target() {
     env "$@" "$BUILD/$target" -timeout=10 "${files[@]}"
   fi
   # -len_control=0 lets inputs grow to full length at once instead of
-  # creeping up from a few bytes; the dictionary splices in real words.
+  # creeping up from a few bytes; the dictionary splices in real words. A
+  # text of a kilobyte holds a dozen sentences, and shorter inputs leave
+  # the run time for more of them.
   env "$@" "$BUILD/$target" "$corpus" ${seeds:+"$seeds"} \
-    -max_total_time="$SECONDS_TO_RUN" -timeout=10 -max_len=4096 -len_control=0 \
+    -max_total_time="$SECONDS_TO_RUN" -timeout=10 -max_len="$max_len" -len_control=0 \
     -dict="$SRC/tests/fuzz/words.dict" -rss_limit_mb=1024 \
     -artifact_prefix="$artifacts/" -print_final_stats=1
 }
 
-run_target fuzz_translate "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus"
+run_target fuzz_translate 1024 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus"
 if [[ -n $DATA_FOLDER && -f $DATA_FOLDER/Finnish.db ]]; then
-  run_target fuzz_translate_built_data "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus" \
+  run_target fuzz_translate_built_data 1024 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus" \
     QUORVA_FUZZ_DATA_FOLDER="$DATA_FOLDER"
 else
   echo "no built data files given: the run over the real data is skipped"
 fi
-run_target fuzz_data_file "$SRC/tests/fuzz/regressions/data_files" ""
+run_target fuzz_data_file 4096 "$SRC/tests/fuzz/regressions/data_files" ""
