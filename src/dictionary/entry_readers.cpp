@@ -18,12 +18,18 @@ Text First_Entry_Position(TextView list) {
     return end > 0 ? Left(list, end - 1) : Text(list);
 }
 
+// The built entry files hold lines of a few dozen characters. A longer line
+// means a damaged file (one without line breaks reads as a single line that
+// runs to its end): it is a miss, never a translation.
+constexpr long kLongestEntryLine = 255;
+
 bool Read_Entry_Line(TextView list, Text& line) {
     long position = 0;
     if (!Parse_Hex(First_Entry_Position(list), position)) return false;
     if (!Seek_Channel(kEntryChannel, position)) return false;
     Text read;
     if (!Line_Input(kEntryChannel, read)) return false;
+    if (Len(read) > kLongestEntryLine) return false;
     line = std::move(read);
     return true;
 }

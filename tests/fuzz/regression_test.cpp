@@ -1,6 +1,7 @@
-// Every input that once crashed or hung the fuzz target, and the seeds of its
-// corpus, through the Translate command in both directions: each must finish
-// and give text.
+// Every input that once crashed or hung a fuzz target, and the seeds of its
+// corpus: text through the Translate command in both directions (each must
+// finish and give text), and damaged data files (each must load and let a
+// translation finish).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "dictionary/lookup.h"
+#include "fuzzer/data_file_case.h"
 #include "runtime/channels.h"
 #include "shell/headless.h"
 
@@ -37,10 +39,48 @@ TEST(FuzzRegressions, SavedInputsTranslateInBothDirections) {
     for (const char* name : {"regressions", "corpus"}) {
         const std::filesystem::path folder = std::string(QUORVA_SOURCE_DIR) + "/tests/fuzz/" + name;
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            if (file.path().filename().string().starts_with(".")) continue;
+            if (!file.is_regular_file() || file.path().filename().string().starts_with(".")) continue;
             Check_Input(file.path());
         }
     }
+}
+
+// A damaged data file may give any translation, but never one that grows
+// out of all proportion to the input (an entry file without line breaks once
+// printed megabytes for a dozen words), and the working files translate as
+// before once they are back.
+TEST(FuzzRegressions, SavedDamagedDataFilesLoadAndTranslate) {
+    const std::filesystem::path fixture =
+        std::string(QUORVA_SOURCE_DIR) + "/tests/driver/fixtures/dictionary";
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "quorva_fuzz_data_replay";
+    using Case = quorva_fuzz::DataFileCase;
+    Set_Program_Folder(fixture.string());
+    Load_Dictionaries();
+    const Text finnish_before = Headless_Translate(Case::kFinnishSentences, false);
+    const Text english_before = Headless_Translate(Case::kEnglishSentences, true);
+
+    Case data_case(fixture, scratch);
+    const std::filesystem::path folder =
+        std::string(QUORVA_SOURCE_DIR) + "/tests/fuzz/regressions/data_files";
+    long replayed = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (!file.is_regular_file() || file.path().filename().string().starts_with(".")) continue;
+        SCOPED_TRACE(file.path().filename().string());
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto [finnish, english] =
+            data_case.Run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        EXPECT_LT(finnish.size(), 2000u);
+        EXPECT_LT(english.size(), 2000u);
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0) << "no saved data files under " << folder;
+    std::filesystem::remove_all(scratch);
+
+    Set_Program_Folder(fixture.string());
+    Load_Dictionaries();
+    EXPECT_EQ(Headless_Translate(Case::kFinnishSentences, false), finnish_before);
+    EXPECT_EQ(Headless_Translate(Case::kEnglishSentences, true), english_before);
 }
 
 }  // namespace quorva

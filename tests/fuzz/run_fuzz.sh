@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# A short bounded fuzz run of the Translate command (both directions).
-#   run_fuzz.sh <source folder> <build folder> [seconds]
-# Builds the fuzz target with clang (libFuzzer, address and undefined-behaviour
-# sanitizers) in <build folder>, runs the saved regression inputs once, then
-# fuzzes for the given time (30 s by default). An input that crashes, or runs
-# longer than 10 s, is saved in <build folder>/artifacts and fails the run;
-# copy it into tests/fuzz/regressions/ so it becomes a test.
+# A short bounded fuzz run (libFuzzer, address and undefined-behaviour
+# sanitizers), built with clang in <build folder>:
+#   run_fuzz.sh <source folder> <build folder> [seconds] [built data folder]
+# Three targets, each first replaying its saved regression inputs and then
+# fuzzing for the given time (30 s by default):
+#   fuzz_translate             text through the Translate command, both
+#                              directions, over the small fixture dictionary
+#   fuzz_translate_built_data  the same over the real data files of a build
+#                              (skipped when no built data folder is given)
+#   fuzz_data_file             one data file of the fixture dictionary
+#                              replaced by the input
+# An input that crashes, or runs longer than 10 s, is saved in
+# <build folder>/artifacts/<target>/ and fails the run; copy it into
+# tests/fuzz/regressions/ (text) or tests/fuzz/regressions/data_files/ (a
+# data file) so it becomes a test.
 # Exits 77 (skipped) when clang with libFuzzer is not installed.
 set -euo pipefail
 SRC=$1
 BUILD=$2
 SECONDS_TO_RUN=${3:-30}
+DATA_FOLDER=${4:-}
 
 mkdir -p "$BUILD"
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -31,12 +40,35 @@ if ! cmake --build "$BUILD" -j "${FUZZ_BUILD_JOBS:-2}" >"$BUILD/build.log" 2>&1;
 fi
 
 export ASAN_OPTIONS=detect_leaks=0
-mkdir -p "$BUILD/artifacts" "$BUILD/corpus"
 shopt -s nullglob
-regressions=("$SRC"/tests/fuzz/regressions/*)
-if ((${#regressions[@]})); then
-  "$BUILD/fuzz_translate" -timeout=10 "${regressions[@]}"
+
+# run_target <target> <longest input> <regressions folder> <seed folder or ""> [environment...]
+run_target() {
+  local target=$1 max_len=$2 regressions_folder=$3 seeds=$4
+  shift 4
+  local artifacts="$BUILD/artifacts/$target" corpus="$BUILD/corpus/$target"
+  mkdir -p "$artifacts" "$corpus"
+  local saved=("$regressions_folder"/*)
+  local files=()
+  for f in "${saved[@]}"; do [[ -f $f ]] && files+=("$f"); done
+  if ((${#files[@]})); then
+    env "$@" "$BUILD/$target" -timeout=10 "${files[@]}"
+  fi
+  # -len_control=0 lets inputs grow to full length at once instead of
+  # creeping up from a few bytes; the dictionary splices in real words. A
+  # text of a kilobyte holds a dozen sentences, and shorter inputs leave
+  # the run time for more of them.
+  env "$@" "$BUILD/$target" "$corpus" ${seeds:+"$seeds"} \
+    -max_total_time="$SECONDS_TO_RUN" -timeout=10 -max_len="$max_len" -len_control=0 \
+    -dict="$SRC/tests/fuzz/words.dict" -rss_limit_mb=1024 \
+    -artifact_prefix="$artifacts/" -print_final_stats=1
+}
+
+run_target fuzz_translate 1024 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus"
+if [[ -n $DATA_FOLDER && -f $DATA_FOLDER/Finnish.db ]]; then
+  run_target fuzz_translate_built_data 1024 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus" \
+    QUORVA_FUZZ_DATA_FOLDER="$DATA_FOLDER"
+else
+  echo "no built data files given: the run over the real data is skipped"
 fi
-"$BUILD/fuzz_translate" "$BUILD/corpus" "$SRC/tests/fuzz/corpus" \
-  -max_total_time="$SECONDS_TO_RUN" -timeout=10 -max_len=4096 -rss_limit_mb=1024 \
-  -artifact_prefix="$BUILD/artifacts/" -print_final_stats=1
+run_target fuzz_data_file 4096 "$SRC/tests/fuzz/regressions/data_files" ""

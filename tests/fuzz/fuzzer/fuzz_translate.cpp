@@ -1,8 +1,11 @@
 // Fuzz target: arbitrary text through the Translate command in both
-// directions, over the small fixture dictionary. Built with clang's libFuzzer
-// by the project in this folder (see run_fuzz.sh).
+// directions. Built twice by the project in this folder (see run_fuzz.sh):
+// over the small fixture dictionary, and over the real data files of a build,
+// whose folder QUORVA_FUZZ_DATA_FOLDER names at run time.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "dictionary/lookup.h"
@@ -15,11 +18,26 @@ namespace {
 // sentences.
 constexpr size_t kMaxInput = 4096;
 
-void Load_Fixture_Dictionary() {
+std::string Data_Folder() {
+#ifdef QUORVA_FUZZ_BUILT_DATA
+    const char* folder = std::getenv("QUORVA_FUZZ_DATA_FOLDER");
+    if (folder == nullptr || *folder == '\0') {
+        std::fprintf(stderr, "QUORVA_FUZZ_DATA_FOLDER must name the folder of the built data files\n");
+        std::exit(2);
+    }
+    return folder;
+#else
+    return QUORVA_FUZZ_PROGRAM_FOLDER;
+#endif
+}
+
+// The dictionaries load once per process: every input then costs only its
+// translation.
+void Load_Dictionary_Once() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    quorva::Set_Program_Folder(QUORVA_FUZZ_PROGRAM_FOLDER);
+    quorva::Set_Program_Folder(Data_Folder());
     quorva::Load_Dictionaries();
 }
 
@@ -27,7 +45,7 @@ void Load_Fixture_Dictionary() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > kMaxInput) return 0;
-    Load_Fixture_Dictionary();
+    Load_Dictionary_Once();
     const quorva::Text text = quorva::From_Utf8(std::string(reinterpret_cast<const char*>(data), size));
     quorva::Headless_Translate(text, false);
     quorva::Headless_Translate(text, true);
