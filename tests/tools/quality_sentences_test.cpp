@@ -1,0 +1,67 @@
+// Whole everyday sentences through the headless translator with the data the
+// build wrote: faults that an earlier step handed on to the rules (a case
+// ending lost after "is", a verb phrase left half English) stay mended.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The translation of one line by `quorva --headless` (with `--en-fi` for
+// English to Finnish); empty when the program cannot be run.
+std::string Translate(const std::string& sentence, bool english_to_finnish) {
+    const fs::path program = fs::path(QUORVA_PROGRAM_DIR) / "quorva";
+    const fs::path input = fs::temp_directory_path() / ("quality_sentence_" + std::to_string(::getpid()));
+    std::ofstream(input) << sentence << "\n";
+    std::string command = "\"" + program.string() + "\" --headless" + (english_to_finnish ? " --en-fi" : "") +
+                          " < \"" + input.string() + "\"";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    fs::remove(input);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+bool Built() {
+    const fs::path dir = QUORVA_PROGRAM_DIR;
+    return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
+}
+
+struct Case {
+    const char* source;
+    const char* wanted;  // the whole translation
+};
+
+void Check_All(std::initializer_list<Case> cases, bool english_to_finnish) {
+    for (const Case& c : cases)
+        EXPECT_EQ(Translate(c.source, english_to_finnish), c.wanted) << c.source;
+}
+
+TEST(QualitySentences, APrepositionAfterIsBecomesTheCaseEnding) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"The dog is in the house.", "Koira on talossa."},
+            {"The book is on the table.", "Kirja on pöydällä."},
+            {"The dog was in the house.", "Koira oli talossa."},
+            {"The dog is at the door.", "Koira on ovella."},
+            {"The dog is from the house.", "Koira on talosta."},
+            // A preposition that becomes a postposition still asks for the genitive.
+            {"The dog is behind the house.", "Koira on talon takana."},
+        },
+        true);
+}
+
+}  // namespace
