@@ -220,6 +220,8 @@ class MkdictBuild : public ::testing::Test {
                 "saw /s/ <n>\nsaha\ntool\n",
                 "see /s/ <v>\nnähdä\nperceive\n",
                 "go /g/ <v>\nmennä\nmove\n",
+                "going to /g/ <phraseologicalUnit>\naikoa\nintend\n",
+                "going on /g/ <phraseologicalUnit>\ntapahtua\nhappen\n",
                 "in the middle of /i/ <phraseologicalUnit>\nkeskellä\namid\n",
                 "a /a/ <n>\naa\nthe letter\n",
                 "beautiful /b/ <adj>\nloistava, kaunis\npleasing\n",
@@ -356,6 +358,15 @@ TEST_F(MkdictBuild, PhrasesThatTheLiteralReadingBeats) {
     // A question keeps its translation without the mark.
     ASSERT_FALSE(en["do you speak english"].empty());
     EXPECT_EQ(en["do you speak english"][0].substr(0, 19), "9:puhutko englantia");
+}
+
+// A phrase that the rules build from its words has no line of its own; a
+// phrase that begins the same way but is not on that list keeps its line.
+TEST_F(MkdictBuild, PhrasesThatTheRulesBuildHaveNoLine) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(en.count("going to"), 0u);
+    EXPECT_EQ(en["going on"], (std::vector<std::string>{"9:tapahtua"}));
+    EXPECT_EQ(en["go"], (std::vector<std::string>{"3:mennä"}));
 }
 
 TEST_F(MkdictBuild, GivenNamesAreNotTranslatedIntoOtherNames) {

@@ -80,4 +80,19 @@ TEST(QualitySentences, APronounAndBeOrHaveIsOnePhrase) {
         true);
 }
 
+// "going to" is no dictionary phrase: the rules build the verb phrase, so no
+// English word and no bare "aikoa" is left in the translation.
+TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    for (const char* source :
+         {"I am going to buy a car.", "They are going to buy a car.", "We are going to the shop."}) {
+        const std::string out = Translate(source, true);
+        EXPECT_FALSE(out.empty()) << source;
+        for (const char* stray : {"aikoa", "am", "are", "ostetaan"})
+            EXPECT_EQ((" " + out + " ").find(std::string(" ") + stray + " "), std::string::npos)
+                << source << " -> " << out;
+    }
+    EXPECT_EQ(Translate("I am going to buy a car.", true), "Menen ostamaan auton.");
+}
+
 }  // namespace

@@ -506,6 +506,12 @@ void Builder::Drop_Literal_Phrases() {
     std::vector<bool> drop(english_lines_.size(), false);
     for (size_t i = 0; i < english_lines_.size(); ++i) {
         if (english_lines_[i].headword.find(U' ') == Text::npos) continue;
+        // A phrase that the rules build from its words never stands whole.
+        if (src_.english_rule_phrases.count(english_lines_[i].headword)) {
+            drop[i] = true;
+            ++dropped_verb_phrases_;
+            continue;
+        }
         if (Is_Literal_Phrase(english_lines_[i], at)) {
             drop[i] = true;
             (english_lines_[i].headword.find(U'#') != Text::npos ? dropped_noun_phrases_
