@@ -194,6 +194,12 @@ class MkdictBuild : public ::testing::Test {
                         "mennä /m/ <v>\ngo\nliike\n",
                         "lapsi /l/ <n>\nchild, kid\nnuori ihminen\n",
                         "kirja /k/ <n>\nbook\nteos\n",
+                        "punainen /p/ <adj>\nred\nväri\n",
+                        "punainen /p/ <n>\nred\nväri\n",
+                        "sininen /s/ <n>\nblue\nväri\n",
+                        "sininen /s/ <adj>\nblue, azure\nväri\n",
+                        "vanha /v/ <adj>\nold\niäkäs\n",
+                        "vanha /v/ <n>\nold-timer\nvanhus\n",
                         "kirjo /k/ <n>\nspectrum\nspektri\n",
                         "lukea /l/ <v>\nread\ntulkita kirjoitusta\n",
                         "lukki /l/ <n>\nharvestman\nhämähäkkieläin\n",
@@ -367,6 +373,18 @@ TEST_F(MkdictBuild, PhrasesThatTheRulesBuildHaveNoLine) {
     EXPECT_EQ(en.count("going to"), 0u);
     EXPECT_EQ(en["going on"], (std::vector<std::string>{"9:tapahtua"}));
     EXPECT_EQ(en["go"], (std::vector<std::string>{"3:mennä"}));
+}
+
+// A noun group that only repeats the adjective's English word goes, whichever
+// group comes first; a noun group with a word of its own stays.
+TEST_F(MkdictBuild, AdjectivesLoseANounGroupThatEchoesThem) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["punainen"], (std::vector<std::string>{"5:red"}));
+    EXPECT_EQ(fi["sininen"], (std::vector<std::string>{"5:blue/azure"}));
+    const auto& vanha = fi["vanha"];
+    EXPECT_EQ(vanha.size(), 2u);
+    EXPECT_NE(std::find(vanha.begin(), vanha.end(), "1:old-timer"), vanha.end());
+    EXPECT_NE(std::find(vanha.begin(), vanha.end(), "5:old"), vanha.end());
 }
 
 TEST_F(MkdictBuild, GivenNamesAreNotTranslatedIntoOtherNames) {

@@ -95,4 +95,21 @@ TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {
     EXPECT_EQ(Translate("I am going to buy a car.", true), "Menen ostamaan auton.");
 }
 
+// A colour at the end of a sentence is the adjective: no article before it.
+TEST(QualitySentences, APredicateColourTakesNoArticle) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const struct {
+        const char* source;
+        const char* wanted;
+    } cases[] = {
+        {"Auto on punainen.", "is red."},
+        {"Auto ei ole punainen.", "is not red."},
+        {"Taivas on sininen.", "is blue."},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Translate(c.source, false);
+        EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    }
+}
+
 }  // namespace
