@@ -112,4 +112,23 @@ TEST(QualitySentences, APredicateColourTakesNoArticle) {
     }
 }
 
+// A genitive joined to its noun keeps its "'s" before the verb; a Finnish
+// given name passes through as it is.
+TEST(QualitySentences, AGenitiveNameKeepsItsPossessiveBeforeTheVerb) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const struct {
+        const char* source;
+        const char* wanted;
+    } cases[] = {
+        {"Pekan auto on punainen.", "Pekka's car is red."},
+        {"Pekan auto ei ole iso.", "Pekka's car is not big."},
+        {"Liisan koira on iso.", "Liisa's dog is big."},
+        {"Koiran ruoka on hyvä.", "og's food is good."},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Translate(c.source, false);
+        EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    }
+}
+
 }  // namespace
