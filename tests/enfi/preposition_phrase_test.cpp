@@ -172,9 +172,16 @@ TEST_F(PrepositionPhrase, IllativesAfterToAndAGenitive) {
         // A genitive in the illative stays apart; the word follows its case.
         {"genitive illative", U"to| |house's| |house|.", 5, U"to| |taloon| |talo", U"9001", 1, [] { Mid_Set(SlotTags, 3, U"g1"); },
          U"to| |taloon| |taloon", U"9001", 0, 5, U"  g1"},
-        // After an auxiliary and a preposition: the genitive.
-        {"genitive after an auxiliary", U"is| |in| |house|.", 5, U"on| |in| |talo", U"9590", 1, {},
-         U"on| |in| |talon", U"9590", 0, 5, U"    g1"},
+        // After an auxiliary and a preposition without a case ending of its
+        // own: the genitive, as before a postposition.
+        {"genitive after an auxiliary", U"is| |behind| |house|.", 5, U"on| |behind| |talo", U"9590", 1, {},
+         U"on| |behind| |talon", U"9590", 0, 5, U"    g1"},
+        // A preposition with a case ending takes that ending after an
+        // auxiliary too: "is in the house" is "on talossa", not "on talon".
+        {"case ending after an auxiliary", U"is| |in| |house|.", 5, U"on| |in| |talo", U"9590", 1, {},
+         U"on| || |talossa", U"959001", 1, 5, U""},
+        {"adessive after an auxiliary", U"is| |on| |roof|.", 5, U"on| |on| |talo", U"9590", 1, {},
+         U"on| || |talolla", U"959001", 1, 5, U""},
         // A name in -i joining a noun after "to" takes the illative once.
         {"to the house Helsinki", U"to| |house| |Helsinki|.", 5, U"to| |talo| |Helsinki", U"9001", 2, {},
          U"| |talo Helsinkiin", U"9001", 1, 5, U""},

@@ -65,7 +65,7 @@ TEST_F(Stage15SentenceTest, FixtureSentencesKeepOneCodePerWord) {
         Text english;
     } cases[] = {
         {U"Kissa syö tänään.", U"Cat eats today."},       {U"Koira syö 3 kissaa.", U"Dog eats 3 cats."},
-        {U"Kissan talo on iso.", U"Cat house is big."},   {U"Koira syö kissan.", U"Dog eats the cat."},
+        {U"Kissan talo on iso.", U"Cat's house is big."}, {U"Koira syö kissan.", U"Dog eats the cat."},
         {U"Koira, kissa ja auto.", U"Dog, cat and car."}, {U"Grobble syö.", U"Grobble eats."},
     };
     for (const auto& c : cases) {

@@ -241,6 +241,12 @@ TEST_F(Stage1BlockTest, ConjunctionsPerfectAuxiliariesAndMerges) {
                  Gen(0) = 1;
              },
              true, U"Matti's big", U"05", 3, nullptr},
+            // A genitive waiting for its noun loses "'s" before a function
+            // word; one already joined to its noun keeps it before "on".
+            {"waiting genitive before a function word", U"Matin| |on", 3, U"Matti's| |on", U"01", U"",
+             [] { WordClass = 90; }, false, U"Matti| |on", U"01", 3, nullptr},
+            {"joined genitive before on", U"auto| |on", 3, U"Matti's car| |on", U"01", U"",
+             [] { WordClass = 90; }, false, U"Matti's car| |on", U"01", 3, nullptr},
         },
         Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges);
 }

@@ -194,6 +194,12 @@ class MkdictBuild : public ::testing::Test {
                         "mennä /m/ <v>\ngo\nliike\n",
                         "lapsi /l/ <n>\nchild, kid\nnuori ihminen\n",
                         "kirja /k/ <n>\nbook\nteos\n",
+                        "punainen /p/ <adj>\nred\nväri\n",
+                        "punainen /p/ <n>\nred\nväri\n",
+                        "sininen /s/ <n>\nblue\nväri\n",
+                        "sininen /s/ <adj>\nblue, azure\nväri\n",
+                        "vanha /v/ <adj>\nold\niäkäs\n",
+                        "vanha /v/ <n>\nold-timer\nvanhus\n",
                         "kirjo /k/ <n>\nspectrum\nspektri\n",
                         "lukea /l/ <v>\nread\ntulkita kirjoitusta\n",
                         "lukki /l/ <n>\nharvestman\nhämähäkkieläin\n",
@@ -220,6 +226,8 @@ class MkdictBuild : public ::testing::Test {
                 "saw /s/ <n>\nsaha\ntool\n",
                 "see /s/ <v>\nnähdä\nperceive\n",
                 "go /g/ <v>\nmennä\nmove\n",
+                "going to /g/ <phraseologicalUnit>\naikoa\nintend\n",
+                "going on /g/ <phraseologicalUnit>\ntapahtua\nhappen\n",
                 "in the middle of /i/ <phraseologicalUnit>\nkeskellä\namid\n",
                 "a /a/ <n>\naa\nthe letter\n",
                 "beautiful /b/ <adj>\nloistava, kaunis\npleasing\n",
@@ -356,6 +364,27 @@ TEST_F(MkdictBuild, PhrasesThatTheLiteralReadingBeats) {
     // A question keeps its translation without the mark.
     ASSERT_FALSE(en["do you speak english"].empty());
     EXPECT_EQ(en["do you speak english"][0].substr(0, 19), "9:puhutko englantia");
+}
+
+// A phrase that the rules build from its words has no line of its own; a
+// phrase that begins the same way but is not on that list keeps its line.
+TEST_F(MkdictBuild, PhrasesThatTheRulesBuildHaveNoLine) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    EXPECT_EQ(en.count("going to"), 0u);
+    EXPECT_EQ(en["going on"], (std::vector<std::string>{"9:tapahtua"}));
+    EXPECT_EQ(en["go"], (std::vector<std::string>{"3:mennä"}));
+}
+
+// A noun group that only repeats the adjective's English word goes, whichever
+// group comes first; a noun group with a word of its own stays.
+TEST_F(MkdictBuild, AdjectivesLoseANounGroupThatEchoesThem) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["punainen"], (std::vector<std::string>{"5:red"}));
+    EXPECT_EQ(fi["sininen"], (std::vector<std::string>{"5:blue/azure"}));
+    const auto& vanha = fi["vanha"];
+    EXPECT_EQ(vanha.size(), 2u);
+    EXPECT_NE(std::find(vanha.begin(), vanha.end(), "1:old-timer"), vanha.end());
+    EXPECT_NE(std::find(vanha.begin(), vanha.end(), "5:old"), vanha.end());
 }
 
 TEST_F(MkdictBuild, GivenNamesAreNotTranslatedIntoOtherNames) {

@@ -199,6 +199,7 @@ class Builder {
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
     void Drop_Literal_Phrases();
+    void Drop_Echoing_Noun_Groups();
     void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
     void Add_Finnish_Plurals();
@@ -506,6 +507,12 @@ void Builder::Drop_Literal_Phrases() {
     std::vector<bool> drop(english_lines_.size(), false);
     for (size_t i = 0; i < english_lines_.size(); ++i) {
         if (english_lines_[i].headword.find(U' ') == Text::npos) continue;
+        // A phrase that the rules build from its words never stands whole.
+        if (src_.english_rule_phrases.count(english_lines_[i].headword)) {
+            drop[i] = true;
+            ++dropped_verb_phrases_;
+            continue;
+        }
         if (Is_Literal_Phrase(english_lines_[i], at)) {
             drop[i] = true;
             (english_lines_[i].headword.find(U'#') != Text::npos ? dropped_noun_phrases_
@@ -517,6 +524,26 @@ void Builder::Drop_Literal_Phrases() {
     for (size_t i = 0; i < english_lines_.size(); ++i)
         if (!drop[i]) kept.push_back(std::move(english_lines_[i]));
     english_lines_ = std::move(kept);
+}
+
+// A Finnish adjective whose noun reading is translated by the adjective's own
+// English word (punainen, sininen: red, blue, and as nouns "red", "blue")
+// gains nothing from the noun group, while the look-up takes a noun group at
+// the end of a sentence ("Auto on punainen.": "Car is a red."). Such a noun
+// group goes, whichever group came first; a noun group with a word of its
+// own stays.
+void Builder::Drop_Echoing_Noun_Groups() {
+    for (Line& line : finnish_lines_) {
+        const auto adjective_group = std::find_if(line.groups.begin(), line.groups.end(),
+                                                  [](const Group& g) { return g.class_digit == 5; });
+        if (line.groups.size() < 2 || adjective_group == line.groups.end()) continue;
+        std::unordered_set<Text> adjective;
+        for (const Text& t : adjective_group->targets)
+            adjective.insert(LCase(t));
+        std::erase_if(line.groups, [&](const Group& g) {
+            return g.class_digit == 1 && !g.targets.empty() && adjective.count(LCase(g.targets.front())) > 0;
+        });
+    }
 }
 
 // Lines for frequent Finnish word forms, from the base and form that the
@@ -932,6 +959,7 @@ Built Builder::Run() {
     Keep_Names_As_They_Are(finnish_lines_, renamed_finnish_);
     Keep_Names_As_They_Are(english_lines_, renamed_english_);
     Drop_Literal_Phrases();
+    Drop_Echoing_Noun_Groups();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Plurals();
     Add_Finnish_Stems();

@@ -191,6 +191,8 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
         return false;
     }
     sources.english_phrasal_verbs = Parse_Phrase_List(bytes);
+    if (Read_File(data_folder + "/rule_phrases_en.txt", bytes))
+        sources.english_rule_phrases = Parse_Phrase_List(bytes);
     return true;
 }
 

@@ -173,6 +173,10 @@ struct Sources {
     std::vector<InflectedForm> finnish_inflected;
     // English verb-and-preposition phrases that are real phrasal verbs or idioms.
     std::unordered_set<Text> english_phrasal_verbs;
+    // English phrases that the rule stages build from their words ("going
+    // to" + a verb: a form of "aikoa"); no dictionary line of their own, so
+    // the look-up leaves the words to the rules. Optional in a data folder.
+    std::unordered_set<Text> english_rule_phrases;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.

@@ -2,6 +2,7 @@
 // preposition that the word is to take the case of.
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase_steps.h"
+#include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/slots.h"
 
@@ -36,8 +37,10 @@ bool Phrase_Guards_And_Preposition_Slot(PrepositionPhrase& phrase) {
     Get_Finnish_Endings(1, T(0));
 
     // Right after an auxiliary and the preposition the word takes the
-    // genitive.
-    if (CodesEnd(U"9590")) {
+    // genitive, as before a postposition. A preposition that has a case
+    // ending of its own ("is in the house": "on talossa") goes on to take
+    // that ending instead.
+    if (CodesEnd(U"9590") && !InList(T(-2), CasePrepositions)) {
         Take_Form(T(0), 1);
         Set_Tag_At(TargetIndex, U"g1");
         return true;

@@ -162,7 +162,10 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         T(0) = U"hardest";
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass > 5 && Contains(T(-2), U"'s")) T(-2) = Replace(T(-2), U"'s", U"");
+    // A genitive still waiting for its noun loses its "'s" before a word
+    // that is no noun. A genitive already joined to its noun ("Pekka's car")
+    // keeps it: "on" and "ei" after it are the verb of the sentence.
+    if (TargetIndex > 2 && WordClass > 5 && Ends_With(T(-2), U"'s")) T(-2) = Replace(T(-2), U"'s", U"");
     if (TargetIndex == 1 && WordClass == 81) {
         ClassCodes = U"88";
         return true;

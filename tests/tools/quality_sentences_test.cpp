@@ -1,0 +1,128 @@
+// Whole everyday sentences through the headless translator with the data the
+// build wrote: faults that an earlier step handed on to the rules (a case
+// ending lost after "is", a verb phrase left half English) stay mended.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The translation of one line by `quorva --headless` (with `--en-fi` for
+// English to Finnish); empty when the program cannot be run.
+std::string Translate(const std::string& sentence, bool english_to_finnish) {
+    const fs::path program = fs::path(QUORVA_PROGRAM_DIR) / "quorva";
+    const fs::path input = fs::temp_directory_path() / ("quality_sentence_" + std::to_string(::getpid()));
+    std::ofstream(input) << sentence << "\n";
+    std::string command = "\"" + program.string() + "\" --headless" + (english_to_finnish ? " --en-fi" : "") +
+                          " < \"" + input.string() + "\"";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    fs::remove(input);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+bool Built() {
+    const fs::path dir = QUORVA_PROGRAM_DIR;
+    return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
+}
+
+struct Case {
+    const char* source;
+    const char* wanted;  // the whole translation
+};
+
+void Check_All(std::initializer_list<Case> cases, bool english_to_finnish) {
+    for (const Case& c : cases)
+        EXPECT_EQ(Translate(c.source, english_to_finnish), c.wanted) << c.source;
+}
+
+TEST(QualitySentences, APrepositionAfterIsBecomesTheCaseEnding) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"The dog is in the house.", "Koira on talossa."},
+            {"The book is on the table.", "Kirja on pöydällä."},
+            {"The dog was in the house.", "Koira oli talossa."},
+            {"The dog is at the door.", "Koira on ovella."},
+            {"The dog is from the house.", "Koira on talosta."},
+            // A preposition that becomes a postposition still asks for the genitive.
+            {"The dog is behind the house.", "Koira on talon takana."},
+        },
+        true);
+}
+
+TEST(QualitySentences, APronounAndBeIsOnePhrase) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"I am tired.", "Olen väsynyt."},
+            {"We are at home.", "Olemme kotona."},
+        },
+        true);
+}
+
+// "going to" is no dictionary phrase: the rules build the verb phrase, so no
+// English word and no bare "aikoa" is left in the translation.
+TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    for (const char* source :
+         {"I am going to buy a car.", "They are going to buy a car.", "We are going to the shop."}) {
+        const std::string out = Translate(source, true);
+        EXPECT_FALSE(out.empty()) << source;
+        for (const char* stray : {"aikoa", "am", "are", "ostetaan"})
+            EXPECT_EQ((" " + out + " ").find(std::string(" ") + stray + " "), std::string::npos)
+                << source << " -> " << out;
+    }
+    EXPECT_EQ(Translate("I am going to buy a car.", true), "Menen ostamaan auton.");
+}
+
+// A colour at the end of a sentence is the adjective: no article before it.
+TEST(QualitySentences, APredicateColourTakesNoArticle) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const struct {
+        const char* source;
+        const char* wanted;
+    } cases[] = {
+        {"Auto on punainen.", "is red."},
+        {"Auto ei ole punainen.", "is not red."},
+        {"Taivas on sininen.", "is blue."},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Translate(c.source, false);
+        EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    }
+}
+
+// A genitive joined to its noun keeps its "'s" before the verb; a Finnish
+// given name passes through as it is.
+TEST(QualitySentences, AGenitiveNameKeepsItsPossessiveBeforeTheVerb) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const struct {
+        const char* source;
+        const char* wanted;
+    } cases[] = {
+        {"Pekan auto on punainen.", "Pekka's car is red."},
+        {"Pekan auto ei ole iso.", "Pekka's car is not big."},
+        {"Liisan koira on iso.", "Liisa's dog is big."},
+        {"Koiran ruoka on hyvä.", "og's food is good."},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Translate(c.source, false);
+        EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
+    }
+}
+
+}  // namespace
