@@ -12,8 +12,10 @@ namespace quorva {
 namespace {
 
 // The current token gives no target word; the blocks after this one work on
-// the next word.
+// the next word. Only a word of the sentence is skipped to: the last word
+// stays itself, so the cursor never steps over the sentence's final mark.
 void Skip_To_Next_Word(AnalyseContext& ctx) {
+    if (SourceIndex + 2 >= SourceCount) return;
     SourceIndex += 2;
     Rederive_Word_Fully(ctx);
 }

@@ -111,7 +111,11 @@ void Look_Up_Word_Sequence(long& result) {
         if (Ends_With(LookupWord, U"'s")) LookupWord = Replace(LookupWord, U"'s", U"");
         Yield_To_Window();
         if (Ends_With(LookupWord, U" #")) {
-            // An article is taken together with the word after it.
+            // An article is taken together with the word after it. An article
+            // that ends the sentence starts no sequence: the key never reaches
+            // past the sentence's last word, so no probe can swallow the
+            // article and the final mark with it.
+            if (p + 2 >= SourceCount) break;
             p += 2;
             LookupWord += U" " + LCase(SourceWords[p]);
             phrase = LookupWord;

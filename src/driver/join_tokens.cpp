@@ -43,6 +43,39 @@ void Swap_Slots(long a, long b) {
     std::swap(S(a), S(b));
 }
 
+// Marks glued to the front of a word ("...Talo", ".,Talo") come off it
+// together, so that the word is looked up bare. Inside the sentence they
+// join the separator slot before the word. Before the first word there is no
+// separator slot: they take a neutral slot of their own with an empty
+// separator after it, so the word still stands on an odd slot with its code
+// on that slot, and the sentence does not begin with a lone mark. A token of
+// marks only gives its first mark a slot of its own.
+void Take_Off_Leading_Marks() {
+    const Text trimmed = Trim(S(0));
+    if (trimmed.empty() || InStr(PunctuationChars, Left(trimmed, 1)) == 0) return;
+    // After the first mark an apostrophe is a quote too (".'Talo"): inside a
+    // Finnish word it never follows a mark.
+    long marks = 1;
+    while (marks < Len(trimmed) &&
+           (InStr(PunctuationChars, Mid(trimmed, marks + 1, 1)) > 0 || Mid(trimmed, marks + 1, 1) == U"'"))
+        ++marks;
+    if (marks == Len(trimmed) || TargetIndex % 2 != 0) {
+        Add_Target_Slot(Left(trimmed, 1));
+        S(0) = Mid(S(0), InStr(S(0), Left(trimmed, 1)) + 1);
+        return;
+    }
+    const Text leading = Left(trimmed, marks);
+    S(0) = Mid(trimmed, marks + 1);
+    if (TargetIndex > 0) {
+        T(0) += leading;
+    } else {
+        Add_Target_Slot(leading);
+        Append_Code(U"88");
+        Add_Target_Slot(U"");
+    }
+    Recompute();
+}
+
 void Join_Finnish_Patterns() {
     if (S(0) == U"Terve" && SourceIndex < 2 && !S(2).empty() && S(2)[0] == UCase_Char(S(2)[0])) {
         Add_Target_Slot(U"Dear");
@@ -136,11 +169,7 @@ void Join_Tokens() {
     Copy_Backslash_Token();
     Copy_Blank_Token();
     Copy_Backslash_Token();
-    Text trimmed = Trim(S(0));
-    if (!trimmed.empty() && InStr(PunctuationChars, Left(trimmed, 1)) > 0) {
-        Add_Target_Slot(Left(trimmed, 1));
-        S(0) = Mid(S(0), InStr(S(0), Left(trimmed, 1)) + 1);
-    }
+    Take_Off_Leading_Marks();
     Copy_Blank_Token();
     if (Mid(Direction, 8, 2) != U"SE") return;
     Join_Finnish_Patterns();

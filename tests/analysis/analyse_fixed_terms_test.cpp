@@ -57,12 +57,12 @@ TEST_F(AnalysisTest, FixedTermsInFinnishText) {
 }
 
 // Articles before a word are skipped (the English-source stage skips the
-// second one too); an article at the end of the sentence leaves an empty
-// word, which is not copied as a name.
+// second one too); an article at the end of the sentence is not skipped, so
+// the cursor never passes the sentence's final mark.
 TEST_F(AnalysisTest, SkippedArticles) {
     Run_Table(kEnglishSource, {
                                   {.sentence = U"the| |a| |cat|.", .expect = U"[kissa] c1 s5 found"},
-                                  {.sentence = U"cat| |the|.", .word = 3, .expect = U"[] c0 s5"},
+                                  {.sentence = U"cat| |the|.", .word = 3, .expect = U"[] c0 s3"},
                               });
 }
 

@@ -148,6 +148,22 @@ TEST_F(PhraseLookup, SequenceTakesArticlesAsHashAndKeepsTheLongest) {
     EXPECT_EQ(TargetWords[1], U"vilkaista");
 }
 
+TEST_F(PhraseLookup, SequenceNeverReachesPastTheSentencesLastWord) {
+    // An article that ends the sentence starts no sequence: the word before
+    // it is not found as a "sequence" that swallows the article and the
+    // final mark.
+    New_Sentence({U"take", U" ", U"a", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(RuleFired, 0);
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(SourceIndex, 1);
+    EXPECT_EQ(TargetIndex, 0);
+    // With a word after the article the sequence is found as before.
+    New_Sentence({U"take", U" ", U"a", U" ", U"look", U"."});
+    Look_Up_Word_Sequence(RuleFired);
+    EXPECT_EQ(SourceIndex, 5);
+}
+
 TEST_F(PhraseLookup, SequenceStopsWhenNoHeadwordContinuesTheKey) {
     // "in # middle of" is a headword, but "in # middle" and "in middle" are not
     // and no headword continues "in middle ": the extension stops, and "in"

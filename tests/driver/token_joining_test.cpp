@@ -61,6 +61,51 @@ TEST(TokenJoining, FinnishPatterns) {
     EXPECT_EQ(Join(fi, {U"minä", U" ", U"olen", U"."}).source_index, 3);
 }
 
+TEST(TokenJoining, LeadingMarksComeOffTheFirstWordTogether) {
+    const struct {
+        Text token;
+        Text word;     // the token left to look up
+        Text targets;  // the slots the marks took
+        Text codes;
+    } cases[] = {
+        // The marks take a neutral slot with an empty separator, so the word
+        // lands on slot 3 and its code on its own slot.
+        {U"...Talo", U"Talo", U"...|", U"88"},
+        {U".,Talo", U"Talo", U".,|", U"88"},
+        {U".'Talo", U"Talo", U".'|", U"88"},
+        // A token of marks only gives its first mark a slot.
+        {U"...", U"..", U".", U""},
+    };
+    for (const auto& c : cases) {
+        Joined joined = Join(U"QUORVA_SE", {c.token, U" ", U"on", U"."});
+        EXPECT_EQ(joined.tokens[0], c.word) << To_Utf8(c.token);
+        EXPECT_EQ(joined.targets, c.targets) << To_Utf8(c.token);
+        EXPECT_EQ(joined.codes, c.codes) << To_Utf8(c.token);
+        EXPECT_EQ(joined.source_index, 1);
+    }
+}
+
+TEST(TokenJoining, LeadingMarksInsideTheSentenceJoinTheSeparatorBefore) {
+    Direction = U"QUORVA_SE";
+    Init_Word_Lists();
+    Reset_Run_Arrays();
+    Reset_Sentence_State();
+    for (const TextView token : {U"talo", U" .", U"..koira", U"."})
+        SourceWords[++SourceCount] = token;
+    SourceIndex = 3;
+    TargetWords[1] = U"house";
+    TargetWords[2] = U" .";
+    TargetIndex = 2;
+    ClassCodes = U"01";
+    LookupWord = U"..koira";
+    Join_Tokens();
+    EXPECT_EQ(TargetIndex, 2);
+    EXPECT_EQ(TargetWords[2], U" ...");
+    EXPECT_EQ(SourceWords[3], U"koira");
+    EXPECT_EQ(LookupWord, U"koira");
+    EXPECT_EQ(ClassCodes, U"01");
+}
+
 TEST(TokenJoining, TokensThatAreNotWordsGoThrough) {
     for (const Text& direction : {Text(U"QUORVA_SE"), Text(U"QUORVA_ES")}) {
         Joined web = Join(direction, {U"www.Esim.fi", U" ", U"talo", U"."});

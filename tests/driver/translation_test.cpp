@@ -106,6 +106,23 @@ TEST_F(TranslationTest, InterruptStopsAfterTheCurrentSentence) {
     EXPECT_EQ(En_Fi(U"The small dog eats."), U"Pieni koira syö.");
 }
 
+// Marks glued to the first word and an article at the end of a sentence:
+// every word and the final mark come through.
+TEST_F(TranslationTest, MarksAtTheStartAndArticlesAtTheEndLoseNothing) {
+    const struct {
+        Text source;
+        Text translation;
+    } cases[] = {
+        {U".,Kissa syö.", U".,Cat eats."},
+        {U".'Kissa syö.", U".'Cat eats."},
+        {U"Kissa syö. ...Koira syö.", U"Cat eats. .Dog eats."},
+        {U"Kissa a.", U"Cat a."},
+        {U"Kissa syö a.", U"Cat eats a."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fi_En(c.source), c.translation) << To_Utf8(c.source);
+}
+
 TEST_F(TranslationTest, NothingLeaksIntoTheNextSentence) {
     // The second sentence is shorter: a look-ahead of its possession rule
     // ("minulla" ... "on") must not read the first sentence's "on".

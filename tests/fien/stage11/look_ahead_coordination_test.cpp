@@ -54,6 +54,8 @@ TEST_F(LookAheadTest, JoinsNounsAndNamesAndTakesBackEverythingElse) {
         {"an adjective is taken back", U"koira| |ja| |iso|.", 1, U"dog", U"", U"dog", 1, U""},
         {"a word nothing knows joins as a name", U"koira| |ja| |Zorblax|.", 1, U"dog", U"",
          U"dog and Zorblax", 5, U""},
+        {"a genitive Y joins as a name whatever its class", U"koira| |ja| |vihreän|.", 1, U"dog", U"",
+         U"dog and green", 5, U""},
         {"a capitalised Y keeps its capital", U"Koira| |ja| |Kissa|.", 1, U"dog", U"", U"dog and Cat", 5,
          U""},
         {"words of different case after the first are not joined", U"talo| |koira| |ja| |Kissa|.", 3,

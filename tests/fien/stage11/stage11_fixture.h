@@ -23,6 +23,7 @@ class Stage11Test : public FiEnStageTest {
         NumberWordPos = 0;
         PastDoneSourcePos = 0;
         PastFormTense = 0;
+        WordStartTargetPos = 0;
         Reset_Stage_11_Run_State();
     }
 };

@@ -1,0 +1,80 @@
+// Whole Finnish sentences through the headless main window with stage 11 in
+// the chain: coordinations and negated verbs come out whole, and the code
+// trail keeps one code per word slot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/lookup.h"
+#include "runtime/channels.h"
+#include "sentence/lookup_state.h"
+#include "sentence/slots.h"
+#include "shell/headless.h"
+#include "ui/services.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Stage11HeadlessTest : public ::testing::Test {
+  protected:
+    // Loads the built dictionary files from a copy in a fresh folder; false
+    // when they are not built.
+    bool Use_Built_Dictionary() {
+        const fs::path source(QUORVA_PROGRAM_DIR);
+        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
+        folder_ = fs::temp_directory_path() / ("quorva-stage11-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
+            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
+        }
+        Close_All_Channels();
+        Forget_Memory_Files();
+        Set_Program_Folder(folder_.string());
+        Reset_Lookup_State();
+        FinnishIndexDir.clear();
+        EnglishIndexDir.clear();
+        Load_Dictionaries();
+        return true;
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    ScopedScriptedUi ui_;
+    fs::path folder_;
+};
+
+TEST_F(Stage11HeadlessTest, CoordinationsAndNegatedVerbsComeOutWhole) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english_part;
+    } cases[] = {
+        // Two nouns, or two names, with "ja", "tai" or "vai": both words
+        // and the conjunction, each once.
+        {U"Koira ja kissa leikkivät.", U"dog and cat play."},
+        {U"Liisa ja Pekka menivät kauppaan.", U"liisa and pekka go"},
+        {U"Haluatko teetä vai kahvia?", U"tea or coffee?"},
+        // A negated verb, last in the sentence or before its object: the
+        // negation stands before the verb and nothing is lost.
+        {U"Koiraa ei näe.", U"does not see."},
+        {U"Hän ei syönyt kalaa.", U"has not eaten the fish."},
+        {U"Kalaa hän ei syönyt.", U"fish she has not eaten."},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(LCase(english).find(c.english_part), Text::npos);
+        EXPECT_EQ(TargetIndex % 2, 0);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
+}  // namespace
+}  // namespace quorva
