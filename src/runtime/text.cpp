@@ -32,27 +32,6 @@ size_t Clamp_Start(long start) {
 
 }  // namespace
 
-long Len(TextView s) {
-    return static_cast<long>(s.size());
-}
-
-Text Left(TextView s, long n) {
-    if (n <= 0) return Text();
-    return Text(s.substr(0, static_cast<size_t>(n)));
-}
-
-Text Right(TextView s, long n) {
-    if (n <= 0) return Text();
-    if (static_cast<size_t>(n) >= s.size()) return Text(s);
-    return Text(s.substr(s.size() - static_cast<size_t>(n)));
-}
-
-Text Mid(TextView s, long start, long length) {
-    if (start < 1 || static_cast<size_t>(start) > s.size() || length == 0) return Text();
-    if (length < 0) return Text(s.substr(static_cast<size_t>(start - 1)));
-    return Text(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
-}
-
 void Mid_Set(Text& s, long start, long length, TextView with) {
     if (start < 1 || static_cast<size_t>(start) > s.size() || length <= 0) return;
     size_t pos = static_cast<size_t>(start - 1);
@@ -63,11 +42,6 @@ void Mid_Set(Text& s, long start, long length, TextView with) {
 
 void Mid_Set(Text& s, long start, TextView with) {
     Mid_Set(s, start, Len(with), with);
-}
-
-Char Char_At(TextView s, long pos) {
-    if (pos < 1 || static_cast<size_t>(pos) > s.size()) return U'\0';
-    return s[static_cast<size_t>(pos - 1)];
 }
 
 long InStr(TextView s, TextView find) {
@@ -592,7 +566,77 @@ const bool kHasAvx2 = [] {
 
 }  // namespace
 
-bool Find_Framed(TextView list, TextView word, Char separator) {
+namespace {
+
+// The word lists that rules test against are nearly all written into the
+// program as constants, and most words tested are in none of them. For a
+// constant list a small filter of its entries (length, first and last
+// character) is kept, so a word that is no entry is turned away without a
+// search. A list counts as constant only when its characters lie in the
+// program's read-only data, where nothing can change them; any other text is
+// searched every time.
+extern "C" const char etext[];
+extern "C" const char __data_start[];
+
+bool Is_Constant_Text(const Char* p) {
+    const char* at = reinterpret_cast<const char*>(p);
+    return at >= etext && at < __data_start;
+}
+
+constexpr size_t kFilterBits = 256;
+constexpr size_t kFilterSlots = 2048;
+// Lists shorter than this are searched as fast as a filter is consulted.
+constexpr size_t kFilterMinimumLength = 24;
+
+struct ListFilter {
+    const Char* list = nullptr;
+    size_t size = 0;
+    Char separator = 0;
+    uint64_t bits[kFilterBits / 64] = {};
+};
+
+ListFilter filters[kFilterSlots];
+
+inline size_t Entry_Key(size_t length, Char first, Char last) {
+    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u ^ static_cast<uint32_t>(first) * 0x85EBCA77u ^
+                 static_cast<uint32_t>(last) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h % kFilterBits;
+}
+
+const ListFilter& Filter_Of_List(TextView list, Char separator) {
+    const size_t slot =
+        ((reinterpret_cast<uintptr_t>(list.data()) >> 2) ^ list.size() ^ (separator << 3)) % kFilterSlots;
+    ListFilter& f = filters[slot];
+    if (f.list == list.data() && f.size == list.size() && f.separator == separator) return f;
+    f = ListFilter{};
+    f.list = list.data();
+    f.size = list.size();
+    f.separator = separator;
+    // Every run between two separators is an entry: a word without a
+    // separator in it is framed in the list exactly when it is such a run.
+    size_t start = list.find(separator);
+    while (start != TextView::npos) {
+        const size_t end = list.find(separator, start + 1);
+        if (end == TextView::npos) break;
+        const size_t length = end - start - 1;
+        if (length > 0) {
+            const size_t key = Entry_Key(length, list[start + 1], list[end - 1]);
+            f.bits[key / 64] |= uint64_t{1} << (key % 64);
+        }
+        start = end;
+    }
+    return f;
+}
+
+}  // namespace
+
+namespace {
+
+// The search of a framed word itself, over any list.
+bool Scan_Framed(TextView list, TextView word, Char separator) {
     const size_t length = word.size();
     const size_t n = list.size();
     if (length + 2 > n) return false;
@@ -633,6 +677,17 @@ bool Find_Framed(TextView list, TextView word, Char separator) {
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool Find_Framed(TextView list, TextView word, Char separator) {
+    if (!word.empty() && list.size() >= kFilterMinimumLength && Is_Constant_Text(list.data())) {
+        const ListFilter& f = Filter_Of_List(list, separator);
+        const size_t key = Entry_Key(word.size(), word.front(), word.back());
+        if (!((f.bits[key / 64] >> (key % 64)) & 1) && word.find(separator) == TextView::npos) return false;
+    }
+    return Scan_Framed(list, word, separator);
 }
 
 size_t Find_Text(TextView s, TextView find, size_t from) {

@@ -19,18 +19,36 @@ using TextView = std::u32string_view;
 using Char = char32_t;
 
 // ---- length and pieces -------------------------------------------------
-long Len(TextView s);
-Text Left(TextView s, long n);
-Text Right(TextView s, long n);
+// The pieces are taken many times for every word: inline, so that a short
+// piece is made in place without a call.
+inline long Len(TextView s) {
+    return static_cast<long>(s.size());
+}
+inline Text Left(TextView s, long n) {
+    if (n <= 0) return Text();
+    return Text(s.substr(0, static_cast<size_t>(n)));
+}
+inline Text Right(TextView s, long n) {
+    if (n <= 0) return Text();
+    if (static_cast<size_t>(n) >= s.size()) return Text(s);
+    return Text(s.substr(s.size() - static_cast<size_t>(n)));
+}
 // Characters from 1-based `start`, `length` of them (all the rest when
 // length < 0). A start before 1 or past the end gives the empty text.
-Text Mid(TextView s, long start, long length = -1);
+inline Text Mid(TextView s, long start, long length = -1) {
+    if (start < 1 || static_cast<size_t>(start) > s.size() || length == 0) return Text();
+    if (length < 0) return Text(s.substr(static_cast<size_t>(start - 1)));
+    return Text(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+}
 // The Mid statement: overwrite characters of `s` from `start` with the first
 // characters of `with`, never changing the length of `s`. Out of range: no-op.
 void Mid_Set(Text& s, long start, long length, TextView with);
 void Mid_Set(Text& s, long start, TextView with);
 // One character at a 1-based position, U'\0' outside.
-Char Char_At(TextView s, long pos);
+inline Char Char_At(TextView s, long pos) {
+    if (pos < 1 || static_cast<size_t>(pos) > s.size()) return U'\0';
+    return s[static_cast<size_t>(pos - 1)];
+}
 
 // ---- search ---------------------------------------------------------------
 // 1-based position of `find` in `s` at or after `start`, 0 when absent. An

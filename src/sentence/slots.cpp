@@ -6,29 +6,13 @@
 
 namespace quorva {
 
-Text& S(long k) {
-    return SourceWords[SourceIndex + k];
-}
-
-Text& T(long k) {
-    return TargetWords[TargetIndex + k];
-}
-
 void Add_Target_Slot(TextView text) {
     TargetIndex += 1;
     TargetWords[TargetIndex] = Text(text);
 }
 
-Text CodeAt(long i) {
-    return Mid(ClassCodes, i, 2);
-}
-
 void Set_Code_At(long i, TextView code) {
     Mid_Set(ClassCodes, i, code);
-}
-
-bool CodesEnd(TextView codes) {
-    return !codes.empty() && Ends_With(ClassCodes, codes);
 }
 
 Text Last_Code() {
@@ -82,10 +66,6 @@ void Replace_Code(TextView from, TextView to) {
     }
 }
 
-Text TagAt(long i, long length) {
-    return Mid(SlotTags, i, length);
-}
-
 void Set_Tag_At(long i, TextView tag) {
     Mid_Set(SlotTags, i, tag);
 }
@@ -136,14 +116,6 @@ Text Replace_Word(TextView text, TextView word, TextView with) {
     return out;
 }
 
-bool FiEn() {
-    return Mid(Direction, 8, 2) == U"SE";
-}
-
-bool EnFi() {
-    return Mid(Direction, 8, 2) == U"ES";
-}
-
 Char Source_Letter() {
     return Char_At(Direction, 8);
 }
@@ -152,24 +124,12 @@ Char Target_Letter() {
     return Char_At(Direction, 9);
 }
 
-Text Tag(long k, long length) {
-    return TagAt(TargetIndex + k, length);
-}
-
 void Set_Tag(long k, TextView tag) {
     Set_Tag_At(TargetIndex + k, tag);
 }
 
 void Blank_Tags(long k, long n) {
     Set_Tag_At(TargetIndex + k, Space(n));
-}
-
-bool Blank(long k) {
-    return Tag(k) == U"  ";
-}
-
-Text Code(long k) {
-    return CodeAt(TargetIndex + k);
 }
 
 void Set_Code(long k, TextView code) {

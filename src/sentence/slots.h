@@ -18,20 +18,31 @@
 namespace quorva {
 
 // ---- slots relative to the cursor -----------------------------------------------
-Text& S(long k);
-Text& T(long k);
+// The rules ask for slots, codes and tags thousands of times for every word,
+// so these reads are inline and make nothing on the heap (a code or a tag of
+// two characters fits in a Text without an allocation).
+inline Text& S(long k) {
+    return SourceWords[SourceIndex + k];
+}
+inline Text& T(long k) {
+    return TargetWords[TargetIndex + k];
+}
 // Adds a target slot after TargetIndex and puts `text` into it.
 void Add_Target_Slot(TextView text);
 
 // ---- the class-code grid ---------------------------------------------------------
 // The code of target slot i stands at characters i and i + 1 of ClassCodes.
-Text CodeAt(long i);
+inline Text CodeAt(long i) {
+    return Mid(ClassCodes, i, 2);
+}
 // Overwrites the code of slot i (and the following ones when `code` is longer,
 // "8888"); never lengthens the trail, so a write past its end is dropped or cut.
 void Set_Code_At(long i, TextView code);
 // The last one to four codes equal `codes` ("03", "0103", ...). An empty text
 // never matches.
-bool CodesEnd(TextView codes);
+inline bool CodesEnd(TextView codes) {
+    return !codes.empty() && Ends_With(ClassCodes, codes);
+}
 Text Last_Code();
 // Appends the current word's code. A trail that already reaches past the slot
 // before the current word is cut there first, so a word that gets a second
@@ -52,20 +63,30 @@ void Replace_Code(TextView from, TextView to);
 // ---- the tag string ----------------------------------------------------------------
 // The tag of target slot i (two characters; `length` 4 or 6 reads a window of
 // neighbouring tags, "prpp").
-Text TagAt(long i, long length = 2);
+inline Text TagAt(long i, long length = 2) {
+    return Mid(SlotTags, i, length);
+}
 // Overwrites the tag of slot i; SlotTags keeps its 2000 characters, so a tag
 // at position 2000 keeps only its first character.
 void Set_Tag_At(long i, TextView tag);
 
 // ---- tags and codes of the slot TargetIndex + k ----------------------------------
 // The same grid read relative to the current word, as the rules name slots.
-Text Tag(long k, long length = 2);
+inline Text Tag(long k, long length = 2) {
+    return TagAt(TargetIndex + k, length);
+}
 void Set_Tag(long k, TextView tag);
 // `n` characters of SlotTags from the slot TargetIndex + k become blanks.
 void Blank_Tags(long k, long n);
 // The tag of the slot is two blanks.
-bool Blank(long k);
-Text Code(long k);
+inline bool Blank(long k) {
+    const long i = TargetIndex + k;
+    return i >= 1 && static_cast<size_t>(i) < SlotTags.size() &&
+           SlotTags[static_cast<size_t>(i - 1)] == U' ' && SlotTags[static_cast<size_t>(i)] == U' ';
+}
+inline Text Code(long k) {
+    return CodeAt(TargetIndex + k);
+}
 void Set_Code(long k, TextView code);
 
 // ---- word lists and word tests ---------------------------------------------------------
@@ -94,9 +115,13 @@ Text Replace_Word(TextView text, TextView word, TextView with);
 
 // ---- direction -------------------------------------------------------------------------
 // Finnish to English: characters 8 and 9 of Direction are "SE".
-bool FiEn();
+inline bool FiEn() {
+    return Direction.size() >= 9 && Direction[7] == U'S' && Direction[8] == U'E';
+}
 // English to Finnish: characters 8 and 9 of Direction are "ES".
-bool EnFi();
+inline bool EnFi() {
+    return Direction.size() >= 9 && Direction[7] == U'E' && Direction[8] == U'S';
+}
 // The source and target letters ("S" Finnish, "E" English).
 Char Source_Letter();
 Char Target_Letter();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 namespace quorva {
 namespace {
@@ -62,6 +63,34 @@ TEST(FindText, FindsTheFirstOccurrenceInLongTexts) {
     EXPECT_EQ(Find_Text(list, U""), 0u);
     EXPECT_EQ(Find_Text(list, U"", list.size()), list.size());
     EXPECT_EQ(Find_Text(list, U"", list.size() + 1), TextView::npos);
+}
+
+TEST(FindFramed, ConstantListsAnswerAsTheSearchDoes) {
+    // Lists written into the program are answered through a filter of their
+    // entries; every answer must still be the one of the plain search.
+    static constexpr TextView kBlankList = U" oivat öivät aa  kuu x ei ole talo talossa lla llä ";
+    static constexpr TextView kStarList = U"*koira*kissa**a b*hevonen*iso talo*pieni*";
+    const TextView words[] = {U"oivat",    U"öivät",  U"aa",    U"a",      U"kuu",      U"x",   U"ei ole",
+                              U"ole talo", U"talo",   U"talos", U"alossa", U"lla",      U"llä", U"ll",
+                              U"",         U"koira",  U"kissa", U"a b",    U"iso talo", U"iso", U"pieni",
+                              U"hevonen",  U"*kissa", U"ei",    U"ole",    U"z"};
+    for (TextView word : words) {
+        for (auto [list, separator] : {std::pair{kBlankList, U' '}, std::pair{kStarList, U'*'}}) {
+            const Text framed = Text(1, separator) + Text(word) + Text(1, separator);
+            EXPECT_EQ(Find_Framed(list, word, separator), Find_Text(list, framed) != TextView::npos)
+                << To_Utf8(word) << "|" << To_Utf8(Text(1, separator));
+        }
+        // The same list in a text of its own, and then changed in place.
+        Text copy(kBlankList);
+        EXPECT_EQ(Find_Framed(copy, word, U' '), Find_Framed(kBlankList, word, U' ')) << To_Utf8(word);
+    }
+    EXPECT_TRUE(Find_Framed(kBlankList, U"talossa", U' '));
+    EXPECT_FALSE(Find_Framed(kBlankList, U"talossa2", U' '));
+    EXPECT_TRUE(Find_Framed(kBlankList, U"", U' '));
+    Text changing(kBlankList);
+    EXPECT_FALSE(Find_Framed(changing, U"zz", U' '));
+    changing.replace(1, 5, U"zz   ");
+    EXPECT_TRUE(Find_Framed(changing, U"zz", U' '));
 }
 
 }  // namespace

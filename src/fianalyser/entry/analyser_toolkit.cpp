@@ -39,23 +39,6 @@ LookupMark Mark;
 
 // ---- tests on the working word ----------------------------------------------------------
 
-TextView Tail(long n) {
-    TextView w = LookupWord;
-    if (n <= 0) return TextView();
-    if (static_cast<size_t>(n) >= w.size()) return w;
-    return w.substr(w.size() - static_cast<size_t>(n));
-}
-
-// The tail framed by blanks in a list. Runs for every rule of every stage, so
-// it is tested in place without building " " & tail & " ".
-bool Framed_In(TextView word, TextView list) {
-    return Find_Framed(list, word, U' ');
-}
-
-bool Tail_In(long n, TextView list) {
-    return Framed_In(Tail(n), list);
-}
-
 bool Word_Tail_In(TextView word, long n, TextView list) {
     if (word.empty()) return false;
     if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
@@ -73,7 +56,7 @@ bool Tail_In_Before(long n, TextView list) {
 }
 
 bool Tail_Inside(long n, TextView list) {
-    return list.find(Tail(n)) != TextView::npos;
+    return Find_Text(list, Tail(n)) != TextView::npos;
 }
 
 bool W_Ends(TextView ending) {
@@ -89,7 +72,7 @@ bool Source_Tail_Inside(long k, long n, TextView list) {
     if (word.empty()) return false;
     if (n > 0 && static_cast<size_t>(n) < word.size())
         word = word.substr(word.size() - static_cast<size_t>(n));
-    return list.find(word) != TextView::npos;
+    return Find_Text(list, word) != TextView::npos;
 }
 
 Char Letter_From_End(long i) {

@@ -31,6 +31,7 @@
 
 #include <initializer_list>
 
+#include "runtime/fast_find.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 
@@ -38,10 +39,21 @@ namespace quorva {
 
 // ---- tests on the working word ----------------------------------------------------------
 // The last n letters of W (the whole word when it is shorter).
-TextView Tail(long n);
-bool Tail_In(long n, TextView list);
-// `word` framed by blanks occurs in `list`.
-bool Framed_In(TextView word, TextView list);
+// Every rule of every stage starts with one of these tests: inline.
+inline TextView Tail(long n) {
+    TextView w = LookupWord;
+    if (n <= 0) return TextView();
+    if (static_cast<size_t>(n) >= w.size()) return w;
+    return w.substr(w.size() - static_cast<size_t>(n));
+}
+// `word` framed by blanks occurs in `list`, tested in place without building
+// " " & word & " ".
+inline bool Framed_In(TextView word, TextView list) {
+    return Find_Framed(list, word, U' ');
+}
+inline bool Tail_In(long n, TextView list) {
+    return Framed_In(Tail(n), list);
+}
 // The last n letters of `word` (all of it when shorter), framed by blanks,
 // occur in `list`; an empty word never does.
 bool Word_Tail_In(TextView word, long n, TextView list);
