@@ -126,3 +126,20 @@ TEST(QualitySentences, AGenitiveNameKeepsItsPossessiveBeforeTheVerb) {
 }
 
 }  // namespace
+
+// A person form of "olla" stands for its pronoun too: the pronoun before it is
+// dropped by the token joining, and "olen" was read as the genitive of "oli"
+// ("Was home.").
+TEST(QualitySentences, APersonFormOfOllaCarriesItsPronoun) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"Minä olen kotona.", "I am home."},
+            {"Olen iloinen.", "I am happy."},
+            {"Sinä olet kotona.", "You are home."},
+            {"Me olemme kotona.", "We are home."},
+            {"Minä olin kotona.", "I was home."},
+            {"Olen syönyt.", "I have eaten."},
+        },
+        false);
+}
