@@ -140,6 +140,9 @@ TEST(QualitySentences, APersonFormOfOllaCarriesItsPronoun) {
             {"Me olemme kotona.", "We are home."},
             {"Minä olin kotona.", "I was home."},
             {"Olen syönyt.", "I have eaten."},
+            // After an adverb no "to" comes before it.
+            {"Tänään olen kotona.", "Today I am home."},
+            {"Eilen olin kotona.", "Yesterday I was home."},
         },
         false);
 }
