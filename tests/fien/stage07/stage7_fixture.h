@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/fien_stage_fixture.h"
 #include "common/sentence_slots.h"
 #include "dictionary/lookup.h"
 #include "fien/fien_stages.h"
@@ -22,76 +23,13 @@
 
 namespace quorva {
 
-using testing_support::Target_Slots;
-
-class Stage7Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!saved_) {
-            saved_postpositions_ = Postpositions;
-            saved_ = true;
-        }
-        Fresh_State();
-    }
-
-    // The word lists belong to the whole program: later tests see them as loaded.
-    void TearDown() override {
-        TranslationRunning = 0;
-        Postpositions = saved_postpositions_;
-    }
-
-  public:
-    static void Fresh_State() {
-        SourceWords.ReDim(2000);
-        TargetWords.ReDim(2000);
-        Direction = U"QUORVA_SE";
-        Reset_Lookup_State();
-        Reset_Run_State();
-        Reset_Run_Arrays();
-        Reset_Sentence_State();
-        Reset_Before_First_Word();
-        Init_Finnish_Lists();
-        Postpositions = U" alla aikana ";
-        PossessivePronoun = U"its";
-        FirstMention = 0;
-        WordClass = 0;
-        OriginalWordClass = 0;
-        Plural = 0;
-        Tense = 0;
-        IngForm = 0;
-        PendingWord.clear();
-        PendingPhrase.clear();
-        DeferredVerb.clear();
-        Headword.clear();
-        RuleFired = 0;
-        PrevWordClass = 0;
-        PrevTense = 0;
-        PrevPlural = 0;
-        PrevPendingWord.clear();
-        PrevHeadword.clear();
-        PluralNounPos = 0;
-        PluralSubjectMark = 0;
-        KeepFirstCapital = false;
-    }
-
-    // Source slots from 1 with SourceIndex on `source_index`, target slots
-    // from 1 with TargetIndex on the last, the code trail and the tags.
-    static void Lay(TextView source, long source_index, TextView target, TextView codes,
-                    TextView tags = U"") {
-        testing_support::Lay_Slots(source, source_index, target, codes, tags);
-        Clear_Stale_Source_Slots();
-        SourceToken = SourceWord;
-    }
-
-  private:
-    bool saved_ = false;
-    Text saved_postpositions_;
-};
+// The stage-7 rules start from the same sentence state as every stage.
+using Stage7Test = FiEnStageTest;
 
 using Stage7_Group = bool (*)(Stage7_Values&);
 
 // One row of a rule table.
-struct Rule_Row {
+struct Stage7_Row {
     const char* name;
     TextView source;
     long source_index;
@@ -106,16 +44,8 @@ struct Rule_Row {
     std::function<void(const Stage7_Values&)> check;  // further expectations (may be empty)
 };
 
-// Every target word before the current one has exactly one code on its slot;
-// a word that a group stopped has its own code too (a joined slot keeps the
-// code of the word it joined).
-inline void Expect_Trail_On_Grid(bool stopped) {
-    const long coded = stopped ? TargetIndex + 1 : TargetIndex - 1;
-    EXPECT_EQ(Len(ClassCodes), coded) << "codes " << To_Utf8(ClassCodes) << " at slot " << TargetIndex;
-}
-
 // Runs `group` on every row, each on a fresh sentence state.
-inline void Run_Rows(const std::vector<Rule_Row>& rows, Stage7_Group group) {
+inline void Run_Rows(const std::vector<Stage7_Row>& rows, Stage7_Group group) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Stage7Test::Fresh_State();
@@ -130,10 +60,6 @@ inline void Run_Rows(const std::vector<Rule_Row>& rows, Stage7_Group group) {
         Expect_Trail_On_Grid(stopped);
         if (row.check) row.check(values);
     }
-}
-
-inline std::string Tag_Of(long slot) {
-    return To_Utf8(TagAt(slot));
 }
 
 }  // namespace quorva

@@ -18,7 +18,7 @@ bool Side(Stage7_Values&) {
 // Runs a side block on every row. The list may end without completing the
 // word, so the trail holds one code per earlier slot, and the word's own code
 // only when a rule gave it one.
-void Run_Side_Rows(const std::vector<Rule_Row>& rows, Stage7_Group block) {
+void Run_Side_Rows(const std::vector<Stage7_Row>& rows, Stage7_Group block) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Stage7Test::Fresh_State();
