@@ -113,8 +113,9 @@ inline void Expect_Trail_On_Grid(bool stopped) {
 // Runs `block` on every row, each on the fresh sentence state of `Fixture`
 // (FiEnStageTest or a stage's fixture that resets more), and checks the
 // code trail with `trail_check` (the one-code-per-slot check by default).
+// `block` is a block of the stage or a call that hands it its working values.
 template <class Fixture = FiEnStageTest>
-void Run_Rows(const std::vector<Rule_Row>& rows, bool (*block)(),
+void Run_Rows(const std::vector<Rule_Row>& rows, const std::function<bool()>& block,
               void (*trail_check)(bool) = Expect_Trail_On_Grid) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,6 +129,45 @@ void Run_Rows(const std::vector<Rule_Row>& rows, bool (*block)(),
         EXPECT_EQ(SourceIndex, row.source_index_out);
         trail_check(stopped);
         if (row.check) row.check();
+    }
+}
+
+// One row of a rule table for a stage whose blocks take the stage's working
+// values: the row sets them up and may check them afterwards.
+template <class Values>
+struct Values_Row {
+    const char* name;
+    TextView source;
+    long source_index;
+    TextView target;
+    TextView codes;
+    TextView tags;
+    std::function<void(Values&)> setup;
+    bool stops;           // the block ended the stage for the word
+    TextView target_out;  // target slots 1 to TargetIndex afterwards
+    TextView codes_out;
+    long source_index_out;
+    std::function<void(const Values&)> check;  // further expectations (may be empty)
+};
+
+// Runs `block` on every row with fresh working values, each on the fresh
+// sentence state of `Fixture`.
+template <class Fixture, class Values>
+void Run_Value_Rows(const std::vector<Values_Row<Values>>& rows, bool (*block)(Values&),
+                    void (*trail_check)(bool) = Expect_Trail_On_Grid) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture::Fresh_State();
+        Fixture::Lay(row.source, row.source_index, row.target, row.codes, row.tags);
+        Values values{};
+        if (row.setup) row.setup(values);
+        const bool stopped = block(values);
+        EXPECT_EQ(stopped, row.stops);
+        EXPECT_EQ(To_Utf8(Target_Slots()), To_Utf8(row.target_out));
+        EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(row.codes_out));
+        EXPECT_EQ(SourceIndex, row.source_index_out);
+        trail_check(stopped);
+        if (row.check) row.check(values);
     }
 }
 

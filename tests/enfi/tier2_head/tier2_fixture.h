@@ -1,139 +1,36 @@
-// Sentence states for the second English-to-Finnish tier: a small word table
-// for the declension and the verb forms, the English-to-Finnish word lists,
-// and rule cases laid from compact strings ("talo| |on| |puhua"), with the
-// current word on the last target slot and the tier's code positions
-// recorded as the tier records them on entry.
+// Sentence states for the second English-to-Finnish tier (see
+// common/enfi_tier_fixture.h), with the current word on the last target slot
+// and the tier's code positions recorded as the tier records them on entry.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "common/sentence_slots.h"
-#include "enfi/conjugation/conjugate_finnish_verb.h"
-#include "enfi/declension/finnish_endings.h"
+#include "common/enfi_tier_fixture.h"
 #include "enfi/tier2/tier2_rules.h"
-#include "lexicon/word_lists.h"
-#include "lexicon/word_tables.h"
-#include "sentence/lookup_state.h"
-#include "sentence/rule_helpers.h"
-
-// The case tables name only the fields a case needs; the others keep their
-// defaults on purpose.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-// GCC 12 takes the defaulted text members of such tables for uninitialised.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace quorva::tier2_test {
 
-using testing_support::Tags_Used;
-using testing_support::Target_Slots;
-
-// Nouns "talo" (house), "koira" (dog), "kylä" (village, front vowels) and
-// the -inen words; verbs "puhua" (speak, back vowels) and "löytää" (find,
-// front vowels).
-inline void Install_Word_Tables() {
-    ParadigmEndings = U"talo/oira/kylä/inen/";
-    ParadigmEndings5.clear();
-    InflectionParadigms.ReDim(3000);
-    InflectionParadigms[1] = U"#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#";
-    InflectionParadigms[2] = U"#oiran#oirien#oirat#oiria#oira#oiri#oiraa#oiraan#oiriin#";
-    InflectionParadigms[3] = U"#kylän#kylien#kylät#kyliä#kylä#kyli#kylää#kylään#kyliin#";
-    InflectionParadigms[4] = U"#isen#isten#iset#isia#ise#isi#ista#iseen#isiin#";
-    VerbFormTables.ReDim(2);
-    VerbFormTables[2] =
-        U"/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
-        U"/öytää#öydä#öysi#öytäisi#öytänyt#öytäneet#öydettiin#";
-}
-
-// The current word's flags before the block runs.
-struct Word {
-    long cls = 1;
-    long plural = 0;
-    long tense = 0;
-    long ing = 0;
-    Text headword;
-};
-
-// One rule case: the state in, then the state out. `target` ends with the
-// current word; `target_out` lists slots 1 to TargetIndex after the block,
-// so it also shows where the current word stands.
-struct RuleCase {
-    std::string name;
-    Text source;  // source slots from 1 ("The| |house| |of| |x")
-    long source_index = 1;
-    Text target;
-    Text codes;
-    Word word;
-    bool returns = false;
-    Text target_out;
-    Text codes_out;
-    Text tags;  // tags of the slots from 1, blanks for none
-    // Further state in (flags, other slots), set after the slots.
-    std::function<void()> more = nullptr;
-    // Further expectations on the state out.
-    std::function<void()> check = nullptr;
-};
+using namespace enfi_tier_test;
 
 class Tier2Test : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Install_Word_Tables();
-        testing_support::Install_English_To_Finnish_Lists();
-        // The postpositions come with the word tables, which these tests do
-        // not load.
-        Postpositions = U" jälkeen aikana ";
-        Reset_Run_Arrays();
-        Reset_Sentence_State();
-        FinnishEndings.ReDim(10);
-        EndingCut = 0;
-        PrevHeadword.clear();
-        RuleFired = 0;
-    }
+    void SetUp() override { Set_Up_Tier_State(U" jälkeen aikana "); }
 
   public:
     // Lays the case's sentence state as tier 2 finds it after its entry
     // steps.
     static void Lay(const RuleCase& c) {
-        Reset_Run_Arrays();
-        Reset_Sentence_State();
-        testing_support::Lay_Slots(c.source, c.source_index, c.target, c.codes, c.tags);
-        WordClass = c.word.cls;
-        Plural = c.word.plural;
-        Tense = c.word.tense;
-        IngForm = c.word.ing;
-        Headword = c.word.headword;
+        Lay_Word(c);
         HitHeadword.clear();
         BaseFormHeadword.clear();
         IrregularTense = 0;
-        PrevWordClass = 0;
-        PrevPlural = 0;
         PrevPendingWord.clear();
-        PendingWord.clear();
-        RuleFired = 0;
-        SavedVerbEntry = T(0);
         if (c.more) c.more();
         Tier2_Code_Positions();
     }
 
     // Runs `block` on every case and compares the state out.
     static void Run_Cases(bool (*block)(), const std::vector<RuleCase>& cases) {
-        for (const RuleCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            Lay(c);
-            const bool returned = block();
-            EXPECT_EQ(returned, c.returns);
-            EXPECT_EQ(To_Utf8(Target_Slots()), To_Utf8(c.target_out));
-            EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(c.codes_out));
-            if (c.check) c.check();
-        }
+        Run_Cases_With(Lay, block, cases, false);
     }
 };
-
-inline auto Expect_Class(long cls) {
-    return [cls] { EXPECT_EQ(WordClass, cls); };
-}
 
 }  // namespace quorva::tier2_test

@@ -1,133 +1,41 @@
-// Lays a sentence state for the rules of stage 5 and reads it back, from
-// compact strings: slots separated by "|" ("talo| |suurempi|."), codes and
-// tags as they stand from position 1. A table row gives the state in, what
-// to set besides, and the state out.
+// The sentence state for the rules of stage 5: the shared stage state with
+// the stage's own postpositions and positions, and rows that hand each block
+// fresh working values.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
-#include "common/sentence_slots.h"
-#include "dictionary/lookup.h"
+#include "common/fien_stage_fixture.h"
 #include "fien/fien_stages.h"
 #include "fien/stage05/fien_stage5.h"
 #include "fien/stage05/stage5_blocks.h"
-#include "fien/word_tools/word_tools.h"
-#include "lexicon/word_lists.h"
-#include "lexicon/word_tables.h"
-#include "sentence/lookup_state.h"
-#include "sentence/rule_helpers.h"
 
 namespace quorva {
 
-using testing_support::Target_Slots;
-
-class Stage5Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        saved_postpositions_ = Postpositions;
-        Fresh_State();
-    }
-
-    // The word lists belong to the whole program: later tests see them as loaded.
-    void TearDown() override {
-        TranslationRunning = 0;
-        Postpositions = saved_postpositions_;
-    }
-
+class Stage5Test : public FiEnStageTest {
   public:
     static void Fresh_State() {
-        SourceWords.ReDim(2000);
-        TargetWords.ReDim(2000);
-        Direction = U"QUORVA_SE";
-        Reset_Lookup_State();
-        Reset_Run_State();
-        Reset_Run_Arrays();
-        Reset_Sentence_State();
-        Reset_Before_First_Word();
-        Init_Finnish_Lists();
+        FiEnStageTest::Fresh_State();
         Postpositions = U" alla aikana jälkeen takana ";
-        PossessivePronoun = U"its";
-        FirstMention = 0;
-        WordClass = 0;
-        Plural = 0;
-        Tense = 0;
-        IngForm = 0;
-        PendingWord.clear();
-        PendingPhrase.clear();
-        DeferredVerb.clear();
-        Headword.clear();
-        RuleFired = 0;
-        PrevWordClass = 0;
-        PrevTense = 0;
-        PrevPlural = 0;
-        PrevPendingWord.clear();
-        PrevHeadword.clear();
-        PluralNounPos = 0;
-        PluralSubjectMark = 0;
         NumberWordPos = 0;
         AdjectiveNounPos = 0;
     }
 
-    // Source slots from 1 with SourceIndex on `source_index`, target slots
-    // from 1 with TargetIndex on the last, the code trail and the tags.
-    static void Lay(TextView source, long source_index, TextView target, TextView codes,
-                    TextView tags = U"") {
-        testing_support::Lay_Slots(source, source_index, target, codes, tags);
-        Clear_Stale_Source_Slots();
-        SourceToken = SourceWord;
+  protected:
+    void SetUp() override {
+        FiEnStageTest::SetUp();
+        Fresh_State();
     }
-
-  private:
-    Text saved_postpositions_;
 };
 
-// One row of a rule table.
-struct Rule_Row {
-    const char* name;
-    TextView source;
-    long source_index;
-    TextView target;
-    TextView codes;
-    TextView tags;
-    std::function<void(Stage5_Locals&)> setup;
-    bool stops;           // the block ended the stage for the word
-    TextView target_out;  // target slots 1 to TargetIndex afterwards
-    TextView codes_out;
-    long source_index_out;
-    std::function<void(const Stage5_Locals&)> check;  // further expectations (may be empty)
-};
-
-// Every target word before the current one has exactly one code on its
-// slot; a word that a block stopped has its own code too.
-inline void Expect_Trail_On_Grid(bool stopped) {
-    const long coded = stopped ? TargetIndex + 1 : TargetIndex - 1;
-    EXPECT_EQ(Len(ClassCodes), coded) << "codes " << To_Utf8(ClassCodes) << " at slot " << TargetIndex;
-}
+using Stage5_Row = Values_Row<Stage5_Locals>;
 
 // Runs `block` on every row, each on a fresh sentence state and fresh
 // working values.
-inline void Run_Rows(const std::vector<Rule_Row>& rows, bool (*block)(Stage5_Locals&)) {
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        Stage5Test::Fresh_State();
-        Stage5Test::Lay(row.source, row.source_index, row.target, row.codes, row.tags);
-        Stage5_Locals locals;
-        if (row.setup) row.setup(locals);
-        const bool stopped = block(locals);
-        EXPECT_EQ(stopped, row.stops);
-        EXPECT_EQ(To_Utf8(Target_Slots()), To_Utf8(row.target_out));
-        EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(row.codes_out));
-        EXPECT_EQ(SourceIndex, row.source_index_out);
-        Expect_Trail_On_Grid(stopped);
-        if (row.check) row.check(locals);
-    }
-}
-
-inline std::string Tag_Of(long slot) {
-    return To_Utf8(TagAt(slot));
+inline void Run_Rows(const std::vector<Stage5_Row>& rows, bool (*block)(Stage5_Locals&)) {
+    Run_Value_Rows<Stage5Test>(rows, block);
 }
 
 }  // namespace quorva

@@ -28,38 +28,11 @@ using Stage7Test = FiEnStageTest;
 
 using Stage7_Group = bool (*)(Stage7_Values&);
 
-// One row of a rule table.
-struct Stage7_Row {
-    const char* name;
-    TextView source;
-    long source_index;
-    TextView target;
-    TextView codes;
-    TextView tags;
-    std::function<void(Stage7_Values&)> setup;
-    bool stops;           // the group ended the stage for the word
-    TextView target_out;  // target slots 1 to TargetIndex afterwards
-    TextView codes_out;
-    long source_index_out;
-    std::function<void(const Stage7_Values&)> check;  // further expectations (may be empty)
-};
+using Stage7_Row = Values_Row<Stage7_Values>;
 
 // Runs `group` on every row, each on a fresh sentence state.
 inline void Run_Rows(const std::vector<Stage7_Row>& rows, Stage7_Group group) {
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        Stage7Test::Fresh_State();
-        Stage7Test::Lay(row.source, row.source_index, row.target, row.codes, row.tags);
-        Stage7_Values values;
-        if (row.setup) row.setup(values);
-        const bool stopped = group(values);
-        EXPECT_EQ(stopped, row.stops);
-        EXPECT_EQ(To_Utf8(Target_Slots()), To_Utf8(row.target_out));
-        EXPECT_EQ(To_Utf8(ClassCodes), To_Utf8(row.codes_out));
-        EXPECT_EQ(SourceIndex, row.source_index_out);
-        Expect_Trail_On_Grid(stopped);
-        if (row.check) row.check(values);
-    }
+    Run_Value_Rows<Stage7Test>(rows, group);
 }
 
 }  // namespace quorva
