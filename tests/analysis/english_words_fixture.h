@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/fixture_dictionary.h"
+#include "common/slot_outcome.h"
 #include "dictionary/lookup.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/word_lists.h"
@@ -81,10 +82,7 @@ class EnglishWordTest : public ::testing::Test {
         RuleFired = 0;
         SourceToken = S(0);
         LookupWord = LCase(S(0));
-        start_target_ = TargetIndex;
-        before_sources_ = SourceWords;
-        before_targets_ = TargetWords;
-        before_codes_ = ClassCodes;
+        before_.Take();
         before_tags_ = SlotTags;
     }
 
@@ -93,25 +91,17 @@ class EnglishWordTest : public ::testing::Test {
     // nothing was found, and every token, earlier target word, code or tag
     // that changed.
     Text Outcome() const {
-        Text out = U"[";
-        for (long i = start_target_ + 1; i <= TargetIndex; ++i) {
-            if (i > start_target_ + 1) out += U"|";
-            out += TargetWords[i];
-        }
-        out += U"] c" + CStr(WordClass) + U" s" + CStr(SourceIndex);
+        using namespace testing_support;
+        Text out = New_Target_Words(before_) + U" c" + CStr(WordClass) + U" s" + CStr(SourceIndex);
         if (LookupFound > 0) out += U" found";
         if (LookupFound == 0) out += U" w=" + LookupWord;
-        if (TargetIndex < start_target_) out += U" t" + CStr(TargetIndex);
+        if (TargetIndex < before_.target) out += U" t" + CStr(TargetIndex);
         if (Plural != 0) out += U" plural";
         if (Tense != 0) out += U" tense" + CStr(Tense);
         if (!PendingWord.empty()) out += U" pending=" + PendingWord;
         if (RuleFired != 0) out += U" rule" + CStr(RuleFired);
         if (PreferNoun != 0) out += U" prefernoun";
-        for (long i = 1; i <= kSlotCount; ++i)
-            if (SourceWords[i] != before_sources_[i]) out += U" S" + CStr(i) + U"=" + SourceWords[i];
-        for (long i = 1; i <= start_target_; ++i)
-            if (TargetWords[i] != before_targets_[i]) out += U" T" + CStr(i) + U"=" + TargetWords[i];
-        if (ClassCodes != before_codes_) out += U" codes=" + ClassCodes;
+        out += Changed_Slots(before_);
         for (long i = 1; i <= kSlotTagsLength; i += 2)
             if (Mid(SlotTags, i, 2) != Mid(before_tags_, i, 2))
                 out += U" tag" + CStr(i) + U"=" + Mid(SlotTags, i, 2);
@@ -129,10 +119,7 @@ class EnglishWordTest : public ::testing::Test {
     }
 
   private:
-    long start_target_ = 0;
-    SafeArray<Text> before_sources_;
-    SafeArray<Text> before_targets_;
-    Text before_codes_;
+    testing_support::Slots_Before before_;
     Text before_tags_;
 };
 

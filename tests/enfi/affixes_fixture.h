@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/fixture_dictionary.h"
+#include "common/slot_outcome.h"
 #include "dictionary/lookup.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -91,11 +92,7 @@ class AffixTest : public ::testing::Test {
         RuleFired = 0;
         SourceWord = S(0);
         LookupWord = LCase(S(0));
-        start_target_ = TargetIndex;
-        start_source_ = SourceIndex;
-        before_sources_ = SourceWords;
-        before_targets_ = TargetWords;
-        before_codes_ = ClassCodes;
+        before_.Take();
     }
 
     // Everything the call did, as one line: the new target slots, the class,
@@ -103,26 +100,8 @@ class AffixTest : public ::testing::Test {
     // lowered TargetIndex, a moved SourceIndex, the form flags, and every
     // source token, earlier target word, code and genitive mark that changed.
     Text Outcome() const {
-        Text out = U"[";
-        for (long i = start_target_ + 1; i <= TargetIndex; ++i) {
-            if (i > start_target_ + 1) out += U"|";
-            out += TargetWords[i];
-        }
-        out += U"] c" + CStr(WordClass);
-        out += LookupFound > 0 ? Text(U" found") : U" w=" + LookupWord;
-        if (TargetIndex < start_target_) out += U" t" + CStr(TargetIndex - start_target_);
-        if (SourceIndex != start_source_) out += U" s" + CStr(SourceIndex);
-        if (Plural != 0) out += U" plural";
-        if (Tense != 0) out += U" tense" + CStr(Tense);
-        if (IngForm != 0) out += U" ing";
-        for (long i = 1; i <= kSlotCount; ++i)
-            if (SourceWords[i] != before_sources_[i]) out += U" S" + CStr(i) + U"=" + SourceWords[i];
-        for (long i = 1; i <= start_target_; ++i)
-            if (TargetWords[i] != before_targets_[i]) out += U" T" + CStr(i) + U"=" + TargetWords[i];
-        if (ClassCodes != before_codes_) out += U" codes=" + ClassCodes;
-        for (long i = 1; i <= kSlotCount; ++i)
-            if (GenitiveFlags[i] != 0) out += U" gen" + CStr(i);
-        return out;
+        using namespace testing_support;
+        return New_Target_Words(before_) + Word_Result(before_) + Changed_Slots(before_) + Genitive_Marks();
     }
 
     // Runs `routine` on every case of a table.
@@ -136,11 +115,7 @@ class AffixTest : public ::testing::Test {
     }
 
   private:
-    long start_target_ = 0;
-    long start_source_ = 0;
-    SafeArray<Text> before_sources_;
-    SafeArray<Text> before_targets_;
-    Text before_codes_;
+    testing_support::Slots_Before before_;
 };
 
 }  // namespace quorva::affixes_test

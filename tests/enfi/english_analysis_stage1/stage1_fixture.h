@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/fixture_dictionary.h"
+#include "common/slot_outcome.h"
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "lexicon/word_lists.h"
@@ -110,11 +111,7 @@ class Stage1Test : public ::testing::Test {
         EnStage1 = {};
         flag_ = kFlagUntouched;
         if (c.setup != nullptr) c.setup();
-        start_target_ = TargetIndex;
-        start_source_ = SourceIndex;
-        before_sources_ = SourceWords;
-        before_targets_ = TargetWords;
-        before_codes_ = ClassCodes;
+        before_.Take();
     }
 
     // Everything the call did, as one line: the new target slots, the class,
@@ -123,27 +120,10 @@ class Stage1Test : public ::testing::Test {
     // when it changed, and every source token, earlier target word, code and
     // genitive mark that changed.
     Text Outcome() const {
-        Text out = U"[";
-        for (long i = start_target_ + 1; i <= TargetIndex; ++i) {
-            if (i > start_target_ + 1) out += U"|";
-            out += TargetWords[i];
-        }
-        out += U"] c" + CStr(WordClass);
-        out += LookupFound > 0 ? Text(U" found") : U" w=" + LookupWord;
-        if (TargetIndex < start_target_) out += U" t" + CStr(TargetIndex - start_target_);
-        if (SourceIndex != start_source_) out += U" s" + CStr(SourceIndex);
-        if (Plural != 0) out += U" plural";
-        if (Tense != 0) out += U" tense" + CStr(Tense);
-        if (IngForm != 0) out += U" ing";
+        using namespace testing_support;
+        Text out = New_Target_Words(before_) + Word_Result(before_);
         if (flag_ != kFlagUntouched) out += U" r" + CStr(flag_);
-        for (long i = 1; i <= kSlotCount; ++i)
-            if (SourceWords[i] != before_sources_[i]) out += U" S" + CStr(i) + U"=" + SourceWords[i];
-        for (long i = 1; i <= start_target_; ++i)
-            if (TargetWords[i] != before_targets_[i]) out += U" T" + CStr(i) + U"=" + TargetWords[i];
-        if (ClassCodes != before_codes_) out += U" codes=" + ClassCodes;
-        for (long i = 1; i <= kSlotCount; ++i)
-            if (GenitiveFlags[i] != 0) out += U" gen" + CStr(i);
-        return out;
+        return out + Changed_Slots(before_) + Genitive_Marks();
     }
 
     // Runs `block` on every case of a table; `ends` is whether the block
@@ -161,11 +141,7 @@ class Stage1Test : public ::testing::Test {
     long flag_ = kFlagUntouched;
 
   private:
-    long start_target_ = 0;
-    long start_source_ = 0;
-    SafeArray<Text> before_sources_;
-    SafeArray<Text> before_targets_;
-    Text before_codes_;
+    testing_support::Slots_Before before_;
 };
 
 }  // namespace quorva::en_stage1_test
