@@ -3,7 +3,9 @@
 forms with the base word and the form that voikko gives them, for the forms
 whose meaning a dictionary line can carry without the analyser: the
 nominative and partitive plural, the partitive singular and the genitives of
-nouns and adjectives, and the third-person past of verbs (singular or plural).
+nouns and adjectives, the third-person past of verbs (singular or plural),
+and the first- and second-person forms of verbs in the present and the past
+(the generator writes these as the pronoun with the verb: istumme "we sit").
 
 The dictionary generator gives these forms lines of their own, so that a form
 is read as the frequent word it belongs to and not as a rare word whose stem
@@ -13,7 +15,8 @@ a verb form loses its tense and person, which the analyser would give it, so
 a verb form is listed only when the translator gets it wrong without a line:
 it goes through the headless translator with a dictionary built without this
 list, and stays when its translation does not show its base (as
-tools/mkdict/measure_bases.py judges it).
+tools/mkdict/measure_bases.py judges it) or, for a first- or second-person
+form, its pronoun (asumme read as "our outfit", luen as an unknown word).
 
 Where voikko knows several bases for a form, the likeliest is the one whose
 forms the frequency list holds most of: a lemma's weight is the sum of
@@ -41,6 +44,7 @@ from measure_bases import english_bases, exceptions, read_index  # noqa: E402
 ROOT = Path(__file__).resolve().parents[2]
 FORMS = 5000
 NOMINAL = {"nimisana", "laatusana", "nimisana_laatusana"}
+UNINFLECTED = {"seikkasana", "asemosana", "sidesana", "suhdesana", "huudahdussana"}
 
 
 def kind_of(a):
@@ -57,9 +61,33 @@ def kind_of(a):
                  ("omanto", "plural"): "gen pl"}
         return table.get((case, number))
     if cls == "teonsana":
-        if (a.get("MOOD"), a.get("TENSE"), a.get("PERSON")) == ("indicative", "past_imperfective", "3") \
-                and a.get("NEGATIVE") in (None, "false") and not a.get("PARTICIPLE"):
-            return "past sg" if a.get("NUMBER") == "singular" else "past pl"
+        if a.get("MOOD") != "indicative" or a.get("NEGATIVE") not in (None, "false") or a.get("PARTICIPLE"):
+            return None
+        tense, person, number = a.get("TENSE"), a.get("PERSON"), a.get("NUMBER")
+        if (tense, person) == ("past_imperfective", "3"):
+            return "past sg" if number == "singular" else "past pl"
+        if tense in ("present_simple", "past_imperfective") and person in ("1", "2") \
+                and number in ("singular", "plural"):
+            return ("pres " if tense == "present_simple" else "past ") + person + ("sg" if number == "singular" else "pl")
+    return None
+
+
+PRONOUN = {"1sg": "i", "2sg": "you", "1pl": "we", "2pl": "you"}
+
+
+def is_person(kind):
+    return kind[-3:] in PRONOUN
+
+
+def one_kind(kinds):
+    """The kind a line gives the form: its only reading, or the present where
+    the present and the past of the same person look alike (voimme)."""
+    if None in kinds:
+        return None
+    if len(kinds) == 1:
+        return next(iter(kinds))
+    if len(kinds) == 2 and all(is_person(k) for k in kinds) and len({k[-3:] for k in kinds}) == 1:
+        return "pres " + next(iter(kinds))[-3:]
     return None
 
 
@@ -94,7 +122,8 @@ def wrong_without_list(build: Path, candidates):
         got = set()
         for token in re.findall(r"[A-Za-z'-]+", translation):
             got |= english_bases(token, exc)
-        if not wanted & got:
+        tokens = {t.lower() for t in re.findall(r"[A-Za-z'-]+", translation)}
+        if not wanted & got or (is_person(kind) and PRONOUN[kind[-3:]] not in tokens):
             wrong.append((form, kind, base))
     return wrong
 
@@ -113,29 +142,36 @@ def main():
             weight[base] = weight.get(base, 0.0) + 1.0 / (rank + 10)
 
     candidates = []
-    for w in words[:FORMS]:
+    for rank, w in enumerate(words):
         if not w.isalpha():
             continue
         bases = {a.get("BASEFORM", "").lower() for a in analyses[w]} - {""}
         if not bases:
             continue
+        # A form that is also a word without inflection (näin: thus, as well as
+        # I saw) keeps that reading.
+        uninflected = any(a.get("CLASS") in UNINFLECTED for a in analyses[w])
         best = max(sorted(bases), key=lambda b: weight.get(b, 0.0))
         if best == w:
             continue
         # Every reading of the form as that base must be one a line can carry
         # (voi is both the present and the past of voida: no line).
-        kinds = {kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best}
-        if len(kinds) == 1 and None not in kinds:
-            candidates.append((w, kinds.pop(), best))
+        kind = one_kind({kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best})
+        # Person forms are rarer in the frequency list's texts than in
+        # everyday speech: they come from the whole list, the others from its
+        # head.
+        if kind and (rank < FORMS or is_person(kind)) and not (uninflected and is_person(kind)):
+            candidates.append((w, kind, best))
 
-    verbs = [c for c in candidates if c[1].startswith("past")]
+    verbs = [c for c in candidates if c[1].startswith("past") or is_person(c[1])]
     wrong_verbs = set(wrong_without_list(build, verbs))
     print("# Frequent Finnish word forms with their base word and form, written by")
     print("# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms")
     print("# only where the translator reads them wrong without a line of their own):")
-    print("# form | nom pl, par sg, par pl, gen sg, gen pl, past sg or past pl | base")
+    print("# form | nom pl, par sg, par pl, gen sg, gen pl, past sg, past pl,")
+    print("#        pres or past with 1sg, 2sg, 1pl or 2pl | base")
     for form, kind, base in candidates:
-        if not kind.startswith("past") or (form, kind, base) in wrong_verbs:
+        if (form, kind, base) in wrong_verbs or not (kind.startswith("past") or is_person(kind)):
             print(f"{form} | {kind} | {base}")
 
 
