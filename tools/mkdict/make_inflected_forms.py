@@ -24,9 +24,13 @@ forms the frequency list holds most of: a lemma's weight is the sum of
 that is its own likeliest base (kuusi, tuli as nouns read more often than
 not) is left to the dictionary.
 
+A third-person past line that the file already holds stays: the check sees
+the form alone, while a sentence may still need the line ("Linja-auto oli
+täynnä." loses its "was" without the line for oli).
+
 Run again after a build (offline, output committed; needs voikko-fi and
 python3-libvoikko):
-    /usr/bin/python3 tools/mkdict/make_inflected_forms.py --build build > data/dictionary/inflected_fi.txt
+    /usr/bin/python3 tools/mkdict/make_inflected_forms.py --build build --output data/dictionary/inflected_fi.txt
 """
 import argparse
 import re
@@ -131,7 +135,15 @@ def wrong_without_list(build: Path, candidates):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=str(ROOT / "build"))
-    build = Path(ap.parse_args().build).resolve()
+    ap.add_argument("--output", help="the file to write (standard output without it); its past lines stay")
+    args = ap.parse_args()
+    build = Path(args.build).resolve()
+    kept = []
+    if args.output and Path(args.output).exists():
+        for line in Path(args.output).read_text().splitlines():
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) == 3 and parts[1] in ("past sg", "past pl"):
+                kept.append(tuple(parts))
     words = [w.strip() for w in (ROOT / "data/dictionary/finnish_frequency.txt").read_text().splitlines()]
     words = [w for w in words if w and not w.startswith("#")]
     voikko = libvoikko.Voikko("fi")
@@ -164,15 +176,24 @@ def main():
             candidates.append((w, kind, best))
 
     verbs = [c for c in candidates if c[1].startswith("past") or is_person(c[1])]
-    wrong_verbs = set(wrong_without_list(build, verbs))
-    print("# Frequent Finnish word forms with their base word and form, written by")
-    print("# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms")
-    print("# only where the translator reads them wrong without a line of their own):")
-    print("# form | nom pl, par sg, par pl, gen sg, gen pl, past sg, past pl,")
-    print("#        pres or past with 1sg, 2sg, 1pl or 2pl | base")
-    for form, kind, base in candidates:
+    wrong_verbs = set(wrong_without_list(build, verbs)) | set(kept)
+    lines = ["# Frequent Finnish word forms with their base word and form, written by",
+             "# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms",
+             "# only where the translator reads them wrong without a line of their own):",
+             "# form | nom pl, par sg, par pl, gen sg, gen pl, past sg, past pl,",
+             "#        pres or past with 1sg, 2sg, 1pl or 2pl | base"]
+    listed = set()
+    for form, kind, base in candidates + kept:
+        if (form, kind, base) in listed:
+            continue
         if (form, kind, base) in wrong_verbs or not (kind.startswith("past") or is_person(kind)):
-            print(f"{form} | {kind} | {base}")
+            lines.append(f"{form} | {kind} | {base}")
+            listed.add((form, kind, base))
+    text = "\n".join(lines) + "\n"
+    if args.output:
+        Path(args.output).write_text(text)
+    else:
+        sys.stdout.write(text)
 
 
 if __name__ == "__main__":
