@@ -419,6 +419,10 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
         {"olivat", {"3:were"}},
         // A function word stays the reading of its form.
         {"kautta", {"9:via/through"}},
+        // A first- or second-person form is its pronoun with the verb in the tense.
+        {"luen", {"9:I read"}},
+        {"tulimme", {"9:we came/we came to"}},
+        {"olitte", {"9:you were"}},
     };
     for (const auto& [form, groups] : cases)
         EXPECT_EQ(fi[form], groups) << form;

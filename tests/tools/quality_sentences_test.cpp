@@ -146,3 +146,25 @@ TEST(QualitySentences, APersonFormOfOllaCarriesItsPronoun) {
         },
         false);
 }
+
+// A first- or second-person verb form is read with its pronoun, also where
+// its stem is a word of its own (istu, asu) or a gradation hides the stem
+// (opi-, lue-); a pronoun in front of it is not said twice.
+TEST(QualitySentences, PersonFormsOfVerbsCarryTheirPronoun) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"Me istumme koulussa.", "We sit in the school."},
+            {"Me opimme nopeasti.", "We learn fast."},
+            {"Asumme pienessä kaupungissa.", "We live in the small city."},
+            {"Minä en ole kotona.", "I am not home."},
+            {"En ole kotona.", "I am not home."},
+            {"Minä en ollut kotona.", "I was not home."},
+            // Neighbours that read right before and must stay.
+            {"Asutko täällä?", "Do you live here?"},
+            {"Tänään olen kotona.", "Today I am home."},
+            {"Me emme ole kotona.", "We are not home."},
+            {"Hän luki kirjaa.", "She read a book."},
+        },
+        false);
+}

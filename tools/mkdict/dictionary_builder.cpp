@@ -554,13 +554,38 @@ void Builder::Drop_Echoing_Noun_Groups() {
 // - a genitive is a class-6 (singular) or class-7 (plural) line of the base's
 //   translations, as the generated genitives below;
 // - a third-person past of a verb reads as the English simple past of the
-//   verb's translations (luki: read, oli: was).
+//   verb's translations (luki: read, oli: was);
+// - a first- or second-person form of a verb is a whole phrase of class 9,
+//   its pronoun and the verb's translations in the present or past (istumme:
+//   we sit, luin: I read), as the person forms of "olla" are: the analyser
+//   would read a form whose stem is also a word (istu, asu) as that word
+//   with a possessive suffix, and finds no stem at all for some gradations
+//   (opimme, luen).
 // The new group goes in front of what the form already has as a headword
 // (tuli: came before fire), because the form's base is the more frequent
 // word. But a plural that the Finnish-to-English data lists as a word of its
 // own keeps its own reading (housut: trousers), and a genitive that is a
 // headword stays as it is. Forms that the lookup finds by itself (base + n,
 // base + a, longer than four letters) get no line.
+namespace {
+
+// The English of a first- or second-person verb form ("pres 1pl", "past 2sg")
+// for one translation of the verb: the pronoun and the verb in the tense.
+Text English_Person_Form(const Text& kind, const Text& verb,
+                         const std::unordered_map<Text, Text>& irregular_past) {
+    const bool past = kind.starts_with(U"past");
+    const bool first_singular = kind.ends_with(U"1sg");
+    const Text pronoun = first_singular ? U"I" : kind.ends_with(U"1pl") ? U"we" : U"you";
+    Text form;
+    if (verb == U"be")
+        form = past ? (first_singular ? U"was" : U"were") : (first_singular ? U"am" : U"are");
+    else
+        form = past ? English_Past(verb, irregular_past) : verb;
+    return pronoun + U" " + form;
+}
+
+}  // namespace
+
 void Builder::Add_Finnish_Inflected_Forms() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
@@ -572,7 +597,10 @@ void Builder::Add_Finnish_Inflected_Forms() {
         inflected_done_.insert(f.form);
         auto base = at.find(f.base);
         if (base == at.end()) continue;
-        const bool verb = f.kind.starts_with(U"past");
+        const bool person = f.kind.size() > 5 &&
+                            (f.kind.starts_with(U"pres ") || f.kind.starts_with(U"past ")) &&
+                            (f.kind[5] == U'1' || f.kind[5] == U'2');
+        const bool verb = person || f.kind.starts_with(U"past");
         const bool plural = f.kind == U"nom pl" || f.kind == U"par pl";
         const bool genitive = f.kind.starts_with(U"gen");
         if (f.form.size() > 4 &&
@@ -588,7 +616,9 @@ void Builder::Add_Finnish_Inflected_Forms() {
         Group group{from->class_digit, {}, 0};
         for (const Text& t : from->targets) {
             Text form = t;
-            if (verb)
+            if (person)
+                form = English_Person_Form(f.kind, t, irregular_past_);
+            else if (verb)
                 form = t == U"be" ? Text(f.kind == U"past sg" ? U"was" : U"were")
                                   : English_Past(t, irregular_past_);
             else if (plural && from->class_digit == 1)
@@ -597,6 +627,7 @@ void Builder::Add_Finnish_Inflected_Forms() {
                 group.targets.push_back(form);
         }
         if (genitive) group.class_digit = f.kind == U"gen sg" ? 6 : 7;
+        if (person) group.class_digit = 9;
         auto own = at.find(f.form);
         if (own == at.end()) {
             added.push_back({f.form, {group}});

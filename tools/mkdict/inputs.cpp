@@ -100,8 +100,9 @@ std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector
 }
 
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors) {
-    static const std::unordered_set<Text> kinds = {U"nom pl", U"par sg",  U"par pl", U"gen sg",
-                                                   U"gen pl", U"past sg", U"past pl"};
+    static const std::unordered_set<Text> kinds = {
+        U"nom pl",   U"par sg",   U"par pl",   U"gen sg",   U"gen pl",   U"past sg",  U"past pl", U"pres 1sg",
+        U"pres 2sg", U"pres 1pl", U"pres 2pl", U"past 1sg", U"past 2sg", U"past 1pl", U"past 2pl"};
     std::vector<InflectedForm> forms;
     int number = 0;
     for (Text& line : Text_Lines(utf8)) {

@@ -3,7 +3,9 @@
 forms with the base word and the form that voikko gives them, for the forms
 whose meaning a dictionary line can carry without the analyser: the
 nominative and partitive plural, the partitive singular and the genitives of
-nouns and adjectives, and the third-person past of verbs (singular or plural).
+nouns and adjectives, the third-person past of verbs (singular or plural),
+and the first- and second-person forms of verbs in the present and the past
+(the generator writes these as the pronoun with the verb: istumme "we sit").
 
 The dictionary generator gives these forms lines of their own, so that a form
 is read as the frequent word it belongs to and not as a rare word whose stem
@@ -13,7 +15,8 @@ a verb form loses its tense and person, which the analyser would give it, so
 a verb form is listed only when the translator gets it wrong without a line:
 it goes through the headless translator with a dictionary built without this
 list, and stays when its translation does not show its base (as
-tools/mkdict/measure_bases.py judges it).
+tools/mkdict/measure_bases.py judges it) or, for a first- or second-person
+form, its pronoun (asumme read as "our outfit", luen as an unknown word).
 
 Where voikko knows several bases for a form, the likeliest is the one whose
 forms the frequency list holds most of: a lemma's weight is the sum of
@@ -21,9 +24,13 @@ forms the frequency list holds most of: a lemma's weight is the sum of
 that is its own likeliest base (kuusi, tuli as nouns read more often than
 not) is left to the dictionary.
 
+A third-person past line that the file already holds stays: the check sees
+the form alone, while a sentence may still need the line ("Linja-auto oli
+täynnä." loses its "was" without the line for oli).
+
 Run again after a build (offline, output committed; needs voikko-fi and
 python3-libvoikko):
-    /usr/bin/python3 tools/mkdict/make_inflected_forms.py --build build > data/dictionary/inflected_fi.txt
+    /usr/bin/python3 tools/mkdict/make_inflected_forms.py --build build --output data/dictionary/inflected_fi.txt
 """
 import argparse
 import re
@@ -41,6 +48,7 @@ from measure_bases import english_bases, exceptions, read_index  # noqa: E402
 ROOT = Path(__file__).resolve().parents[2]
 FORMS = 5000
 NOMINAL = {"nimisana", "laatusana", "nimisana_laatusana"}
+UNINFLECTED = {"seikkasana", "asemosana", "sidesana", "suhdesana", "huudahdussana"}
 
 
 def kind_of(a):
@@ -57,9 +65,33 @@ def kind_of(a):
                  ("omanto", "plural"): "gen pl"}
         return table.get((case, number))
     if cls == "teonsana":
-        if (a.get("MOOD"), a.get("TENSE"), a.get("PERSON")) == ("indicative", "past_imperfective", "3") \
-                and a.get("NEGATIVE") in (None, "false") and not a.get("PARTICIPLE"):
-            return "past sg" if a.get("NUMBER") == "singular" else "past pl"
+        if a.get("MOOD") != "indicative" or a.get("NEGATIVE") not in (None, "false") or a.get("PARTICIPLE"):
+            return None
+        tense, person, number = a.get("TENSE"), a.get("PERSON"), a.get("NUMBER")
+        if (tense, person) == ("past_imperfective", "3"):
+            return "past sg" if number == "singular" else "past pl"
+        if tense in ("present_simple", "past_imperfective") and person in ("1", "2") \
+                and number in ("singular", "plural"):
+            return ("pres " if tense == "present_simple" else "past ") + person + ("sg" if number == "singular" else "pl")
+    return None
+
+
+PRONOUN = {"1sg": "i", "2sg": "you", "1pl": "we", "2pl": "you"}
+
+
+def is_person(kind):
+    return kind[-3:] in PRONOUN
+
+
+def one_kind(kinds):
+    """The kind a line gives the form: its only reading, or the present where
+    the present and the past of the same person look alike (voimme)."""
+    if None in kinds:
+        return None
+    if len(kinds) == 1:
+        return next(iter(kinds))
+    if len(kinds) == 2 and all(is_person(k) for k in kinds) and len({k[-3:] for k in kinds}) == 1:
+        return "pres " + next(iter(kinds))[-3:]
     return None
 
 
@@ -94,7 +126,8 @@ def wrong_without_list(build: Path, candidates):
         got = set()
         for token in re.findall(r"[A-Za-z'-]+", translation):
             got |= english_bases(token, exc)
-        if not wanted & got:
+        tokens = {t.lower() for t in re.findall(r"[A-Za-z'-]+", translation)}
+        if not wanted & got or (is_person(kind) and PRONOUN[kind[-3:]] not in tokens):
             wrong.append((form, kind, base))
     return wrong
 
@@ -102,7 +135,15 @@ def wrong_without_list(build: Path, candidates):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=str(ROOT / "build"))
-    build = Path(ap.parse_args().build).resolve()
+    ap.add_argument("--output", help="the file to write (standard output without it); its past lines stay")
+    args = ap.parse_args()
+    build = Path(args.build).resolve()
+    kept = []
+    if args.output and Path(args.output).exists():
+        for line in Path(args.output).read_text().splitlines():
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) == 3 and parts[1] in ("past sg", "past pl"):
+                kept.append(tuple(parts))
     words = [w.strip() for w in (ROOT / "data/dictionary/finnish_frequency.txt").read_text().splitlines()]
     words = [w for w in words if w and not w.startswith("#")]
     voikko = libvoikko.Voikko("fi")
@@ -113,30 +154,46 @@ def main():
             weight[base] = weight.get(base, 0.0) + 1.0 / (rank + 10)
 
     candidates = []
-    for w in words[:FORMS]:
+    for rank, w in enumerate(words):
         if not w.isalpha():
             continue
         bases = {a.get("BASEFORM", "").lower() for a in analyses[w]} - {""}
         if not bases:
             continue
+        # A form that is also a word without inflection (näin: thus, as well as
+        # I saw) keeps that reading.
+        uninflected = any(a.get("CLASS") in UNINFLECTED for a in analyses[w])
         best = max(sorted(bases), key=lambda b: weight.get(b, 0.0))
         if best == w:
             continue
         # Every reading of the form as that base must be one a line can carry
         # (voi is both the present and the past of voida: no line).
-        kinds = {kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best}
-        if len(kinds) == 1 and None not in kinds:
-            candidates.append((w, kinds.pop(), best))
+        kind = one_kind({kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best})
+        # Person forms are rarer in the frequency list's texts than in
+        # everyday speech: they come from the whole list, the others from its
+        # head.
+        if kind and (rank < FORMS or is_person(kind)) and not (uninflected and is_person(kind)):
+            candidates.append((w, kind, best))
 
-    verbs = [c for c in candidates if c[1].startswith("past")]
-    wrong_verbs = set(wrong_without_list(build, verbs))
-    print("# Frequent Finnish word forms with their base word and form, written by")
-    print("# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms")
-    print("# only where the translator reads them wrong without a line of their own):")
-    print("# form | nom pl, par sg, par pl, gen sg, gen pl, past sg or past pl | base")
-    for form, kind, base in candidates:
-        if not kind.startswith("past") or (form, kind, base) in wrong_verbs:
-            print(f"{form} | {kind} | {base}")
+    verbs = [c for c in candidates if c[1].startswith("past") or is_person(c[1])]
+    wrong_verbs = set(wrong_without_list(build, verbs)) | set(kept)
+    lines = ["# Frequent Finnish word forms with their base word and form, written by",
+             "# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms",
+             "# only where the translator reads them wrong without a line of their own):",
+             "# form | nom pl, par sg, par pl, gen sg, gen pl, past sg, past pl,",
+             "#        pres or past with 1sg, 2sg, 1pl or 2pl | base"]
+    listed = set()
+    for form, kind, base in candidates + kept:
+        if (form, kind, base) in listed:
+            continue
+        if (form, kind, base) in wrong_verbs or not (kind.startswith("past") or is_person(kind)):
+            lines.append(f"{form} | {kind} | {base}")
+            listed.add((form, kind, base))
+    text = "\n".join(lines) + "\n"
+    if args.output:
+        Path(args.output).write_text(text)
+    else:
+        sys.stdout.write(text)
 
 
 if __name__ == "__main__":
