@@ -68,7 +68,13 @@ inline TextView Tail(long n) {
 }
 // `word` framed by blanks occurs in `list`, tested in place without building
 // " " & word & " ".
+// Most lists of the rules are a few short endings (" ta tä da dä "); such a
+// list is searched by a plain scan, which for so few characters costs less
+// than the general search with its filters and wide compares.
+bool Framed_In_Short_List(TextView word, TextView list);
+inline constexpr size_t kShortListLength = 24;
 inline bool Framed_In(RuleText word, RuleText list) {
+    if (list.view.size() < kShortListLength) return Framed_In_Short_List(word.view, list.view);
     return Find_Framed(list.view, word.view, U' ');
 }
 inline bool Tail_In(long n, RuleText list) {
