@@ -33,6 +33,56 @@ TEST_F(AnalyserToolkitTest, TailTestsFollowTheListFraming) {
     }
 }
 
+// A rule's literal keeps its whole length, embedded characters included, and
+// a choice between two literals or a text converts as the same view.
+TEST(RuleTextTest, LiteralsAndTextsGiveTheirWholeView) {
+    static const Char with_nul[] = U"ab\0cd";
+    EXPECT_EQ(RuleText(with_nul).view.size(), 5u);
+    EXPECT_EQ(RuleText(U"ssa ssä").view, TextView(U"ssa ssä"));
+    const bool first = LookupWord.empty();
+    EXPECT_EQ(RuleText(first ? U"x" : U"yz").view, first ? TextView(U"x") : TextView(U"yz"));
+    const Text text = U"kissa";
+    EXPECT_EQ(RuleText(text).view.data(), text.data());
+    EXPECT_EQ(RuleText(U"").view.size(), 0u);
+}
+
+// The framed test answers as a search for " word " in the list would, on a
+// short list (a plain scan) and on a long one (the general search), written
+// as a literal or held in a text.
+TEST_F(AnalyserToolkitTest, FramedTestFindsExactlyTheFramedWord) {
+    const Text words[] = {U"ta",
+                          U"dä",
+                          U"a",
+                          U"t",
+                          U"",
+                          U"ta tä",
+                          U"kään",
+                          U"kää",
+                          U"isiin",
+                          U"x",
+                          U"ta tä da dä ta tä da dä ta tä da dä"};
+    auto check = [&](RuleText list) {
+        const Text framed_list(list.view);
+        for (const Text& word : words) {
+            SCOPED_TRACE(To_Utf8(word + U"|" + framed_list));
+            const bool expected = framed_list.find(U" " + word + U" ") != Text::npos;
+            EXPECT_EQ(Framed_In(word, list), expected);
+        }
+    };
+    check(U" ta tä da dä ");
+    check(U" ta tä da dä  ");
+    check(U" kin kaan kään pa pä han hän kö ko isiin ");
+    check(U"ta tä ");
+    check(U" a");
+    const Text held = U" ta tä da dä ";
+    check(held);
+    // Found at the start and at the end of a short list, not across an entry.
+    EXPECT_TRUE(Framed_In(U"ta", U" ta tä "));
+    EXPECT_TRUE(Framed_In(U"tä", U" ta tä "));
+    EXPECT_FALSE(Framed_In(U"a", U" ta tä "));
+    EXPECT_FALSE(Framed_In(U"ta tä da", U" ta tä "));
+}
+
 // A withdrawn hit leaves the sentence as the probe found it; a withdrawal
 // without a hit does nothing.
 TEST_F(AnalyserToolkitTest, WithdrawTakesBackOnlyARealHit) {

@@ -4,6 +4,8 @@
 // "let's ...") and words with a possessive suffix.
 #pragma once
 
+#include "fianalyser/entry/analyser_toolkit.h"
+
 namespace quorva {
 
 // Comparatives, superlatives, the translative of a participle, present
@@ -15,6 +17,6 @@ void Check_Passive();
 
 // A probe that first takes back a hit still standing from an earlier probe,
 // so that no unaccepted translation stays in a slot of its own.
-bool Fresh_Probe(long cut, const char32_t* ending = U"");
+bool Fresh_Probe(long cut, RuleText ending = U"");
 
 }  // namespace quorva

@@ -55,7 +55,7 @@ bool Obligation_Rules() {
 
 }  // namespace
 
-bool Fresh_Probe(long cut, const char32_t* ending) {
+bool Fresh_Probe(long cut, RuleText ending) {
     if (Hit()) Withdraw();
     return Probe(cut, ending);
 }

@@ -51,7 +51,7 @@ void Passive_Present() {
     if (TargetIndex == 1 || (TargetIndex > 1 && Trim(T(-1)) == U"\"")) {
         Tense = 0;
         if (SourceCount > 2) {
-            Prefix_T(Headword == U"tarvita" ? U"we " : U"let's ");
+            Prefix_T(Headword == U"tarvita" ? TextView(U"we ") : TextView(U"let's "));
             return;
         }
         PendingWord = PrevPlural == 0 ? U"is" : U"are";

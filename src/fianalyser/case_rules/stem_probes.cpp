@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -55,11 +56,13 @@ bool Table_Pass(const Text& table, const Text& c, long from, long to, bool cut_o
     Text form_key;
     for (long n = from; n <= to; ++n) {
         form_key.assign(U"/");
-        form_key.append(Right(c, n));
+        // The last n letters of c, all of c when it is shorter.
+        const TextView cv = c;
+        form_key.append(n >= length ? cv : cv.substr(static_cast<size_t>(length - n)));
         form_key.push_back(U'#');
         size_t search = 0;
         while (true) {
-            size_t at = table.find(form_key, search);
+            size_t at = Find_Text(table, form_key, search);
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
             size_t base_start = at + form_key.size();

@@ -39,13 +39,30 @@ LookupMark Mark;
 
 // ---- tests on the working word ----------------------------------------------------------
 
-bool Word_Tail_In(TextView word, long n, TextView list) {
+bool Framed_In_Short_List(TextView word, TextView list) {
+    const size_t length = word.size();
+    if (length + 2 > list.size()) return false;
+    const Char* data = list.data();
+    const Char* wanted = word.data();
+    const size_t last_start = list.size() - length - 2;
+    for (size_t at = 0; at <= last_start; ++at) {
+        if (data[at] != U' ' || data[at + length + 1] != U' ') continue;
+        size_t i = 0;
+        while (i < length && data[at + 1 + i] == wanted[i])
+            ++i;
+        if (i == length) return true;
+    }
+    return false;
+}
+
+bool Word_Tail_In(TextView word, long n, RuleText list) {
     if (word.empty()) return false;
     if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
     return Framed_In(word, list);
 }
 
-bool Tail_In_Before(long n, TextView list) {
+bool Tail_In_Before(long n, RuleText list_text) {
+    const TextView list = list_text;
     TextView tail = Tail(n);
     const size_t length = tail.size();
     for (size_t at = 0; at + length < list.size(); ++at) {
@@ -55,24 +72,24 @@ bool Tail_In_Before(long n, TextView list) {
     return false;
 }
 
-bool Tail_Inside(long n, TextView list) {
-    return Find_Text(list, Tail(n)) != TextView::npos;
+bool Tail_Inside(long n, RuleText list) {
+    return Find_Text(list.view, Tail(n)) != TextView::npos;
 }
 
-bool W_Ends(TextView ending) {
-    return Ends_With(LookupWord, ending);
+bool W_Ends(RuleText ending) {
+    return Ends_With(LookupWord, ending.view);
 }
 
-bool Source_Ends(long k, long n, TextView list) {
+bool Source_Ends(long k, long n, RuleText list) {
     return Word_Tail_In(SourceWords[SourceIndex + k], n, list);
 }
 
-bool Source_Tail_Inside(long k, long n, TextView list) {
+bool Source_Tail_Inside(long k, long n, RuleText list) {
     TextView word = SourceWords[SourceIndex + k];
     if (word.empty()) return false;
     if (n > 0 && static_cast<size_t>(n) < word.size())
         word = word.substr(word.size() - static_cast<size_t>(n));
-    return Find_Text(list, word) != TextView::npos;
+    return Find_Text(list.view, word) != TextView::npos;
 }
 
 Char Letter_From_End(long i) {
@@ -97,9 +114,9 @@ void Mark_Before_Lookup() {
     Mark.next_slot.assign(TargetWords[TargetIndex + 1]);
 }
 
-bool Probe(long cut, TextView ending) {
+bool Probe(long cut, RuleText ending) {
     Mark_Before_Lookup();
-    Look_Up_Word(cut, ending);
+    Look_Up_Word(cut, ending.view);
     return LookupFound > 0;
 }
 
@@ -123,13 +140,13 @@ bool Hit_Class(long word_class) {
     return LookupFound > 0 && WordClass == word_class;
 }
 
-bool Verb_Stem_Probe(long mode, long cut, TextView ending) {
+bool Verb_Stem_Probe(long mode, long cut, RuleText ending) {
     Mark_Before_Lookup();
     Try_Verb_Stem(mode, cut, ending);
     return LookupFound > 0;
 }
 
-bool Noun_Stem_Probe(long mode, long cut, TextView ending) {
+bool Noun_Stem_Probe(long mode, long cut, RuleText ending) {
     Text word = LookupWord;
     Mark_Before_Lookup();
     Try_Noun_Stem(mode, cut, ending);
@@ -160,10 +177,10 @@ bool Case_Probe() {
     return false;
 }
 
-bool Participle_Probe(long cut, TextView ending) {
+bool Participle_Probe(long cut, RuleText ending) {
     Text word = LookupWord;
     long cut_value = cut;
-    Text ending_value(ending);
+    Text ending_value(ending.view);
     Mark_Before_Lookup();
     Try_Participle(cut_value, ending_value);
     if (LookupFound > 0) return true;
@@ -233,19 +250,19 @@ bool Accept_Noun() {
 
 // ---- effects ---------------------------------------------------------------------------
 
-void Emit(TextView text) {
+void Emit(RuleText text) {
     Mark_Before_Lookup();
     LookupFound = 1;
     Add_Target_Slot(text);
 }
 
-void Prefix_T(TextView text) {
+void Prefix_T(RuleText text) {
     Text& slot = T(0);
-    slot.insert(0, text);
+    slot.insert(0, text.view);
 }
 
-void Suffix_T(TextView text) {
-    T(0).append(text);
+void Suffix_T(RuleText text) {
+    T(0).append(text.view);
 }
 
 void Set_Genitive() {

@@ -30,12 +30,32 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 
 #include "runtime/fast_find.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
+
+// A text argument of the toolkit. Rules pass their word lists and endings as
+// string literals; a TextView made from a literal of char32_t counts its
+// characters at run time on every call, which for thousands of rule tests a
+// word was a large share of the analyser's time. A literal's length comes from
+// its array type instead, so it costs nothing. Any other text converts as a
+// view of itself.
+struct RuleText {
+    TextView view;
+    template <size_t N>
+    constexpr RuleText(const Char (&literal)[N]) : view(literal, N - 1) {}
+    // A pointer (a choice between two literals decays to one) is counted.
+    template <typename Pointer>
+    requires std::is_same_v<Pointer, const Char*>
+    constexpr RuleText(Pointer text) : view(text) {}
+    constexpr RuleText(TextView text) : view(text) {}
+    RuleText(const Text& text) : view(text) {}
+    constexpr operator TextView() const { return view; }
+};
 
 // ---- tests on the working word ----------------------------------------------------------
 // The last n letters of W (the whole word when it is shorter).
@@ -48,40 +68,46 @@ inline TextView Tail(long n) {
 }
 // `word` framed by blanks occurs in `list`, tested in place without building
 // " " & word & " ".
-inline bool Framed_In(TextView word, TextView list) {
-    return Find_Framed(list, word, U' ');
+// Most lists of the rules are a few short endings (" ta tä da dä "); such a
+// list is searched by a plain scan, which for so few characters costs less
+// than the general search with its filters and wide compares.
+bool Framed_In_Short_List(TextView word, TextView list);
+inline constexpr size_t kShortListLength = 24;
+inline bool Framed_In(RuleText word, RuleText list) {
+    if (list.view.size() < kShortListLength) return Framed_In_Short_List(word.view, list.view);
+    return Find_Framed(list.view, word.view, U' ');
 }
-inline bool Tail_In(long n, TextView list) {
+inline bool Tail_In(long n, RuleText list) {
     return Framed_In(Tail(n), list);
 }
 // The last n letters of `word` (all of it when shorter), framed by blanks,
 // occur in `list`; an empty word never does.
-bool Word_Tail_In(TextView word, long n, TextView list);
-bool Tail_In_Before(long n, TextView list);
-bool Tail_Inside(long n, TextView list);
-bool W_Ends(TextView ending);
+bool Word_Tail_In(TextView word, long n, RuleText list);
+bool Tail_In_Before(long n, RuleText list);
+bool Tail_Inside(long n, RuleText list);
+bool W_Ends(RuleText ending);
 // W is exactly `word`.
-inline bool Whole_Word(TextView word) {
-    return LookupWord == word;
+inline bool Whole_Word(RuleText word) {
+    return LookupWord == word.view;
 }
 // The ending test on the source word SourceIndex + k: its last n letters,
 // framed by blanks, occur in `list`. An empty source slot ends in nothing.
-bool Source_Ends(long k, long n, TextView list);
+bool Source_Ends(long k, long n, RuleText list);
 // The tail test on the source word SourceIndex + k: its last n letters occur
 // anywhere in `list`. An empty source slot has no tail, so the end of the
 // sentence never passes for a word ending in "aa".
-bool Source_Tail_Inside(long k, long n, TextView list);
+bool Source_Tail_Inside(long k, long n, RuleText list);
 // Letter i of W counted from its end (1 = the last letter), 0 when absent.
 Char Letter_From_End(long i);
 
 // ---- probes --------------------------------------------------------------------------
 struct ProbeStep {
     long cut;
-    TextView ending;
+    RuleText ending;
 };
 
 // One call of Look_Up_Word(cut, ending); true when it hit.
-bool Probe(long cut, TextView ending = U"");
+bool Probe(long cut, RuleText ending = U"");
 // Probes in turn: each runs only while nothing is found.
 bool Probes(std::initializer_list<ProbeStep> steps);
 // Probes in turn where a hit of another class than `word_class` is withdrawn
@@ -94,8 +120,8 @@ bool Hit_Class(long word_class);
 // cut and the ending; true when they appended a hit. The noun probes (and
 // the comparison analysis below) leave W as it was when they find nothing,
 // so that the rules after them test the word itself.
-bool Verb_Stem_Probe(long mode, long cut, TextView ending = U"");
-bool Noun_Stem_Probe(long mode, long cut, TextView ending = U"");
+bool Verb_Stem_Probe(long mode, long cut, RuleText ending = U"");
+bool Noun_Stem_Probe(long mode, long cut, RuleText ending = U"");
 // The comparison and participle analysis of W; true on a hit.
 bool Comparison_Probe();
 // The case-ending analysis of W (no case seen, no preposition); true on a
@@ -104,7 +130,7 @@ bool Comparison_Probe();
 // nothing leaves no preposition behind for the word's later rules.
 bool Case_Probe();
 // The participle probes of W less `cut` letters plus `ending` (verbs only).
-bool Participle_Probe(long cut, TextView ending = U"");
+bool Participle_Probe(long cut, RuleText ending = U"");
 // The passive and negated verb forms of W; true on a hit.
 bool Passive_Probe();
 
@@ -134,9 +160,9 @@ void Mark_Before_Lookup();
 
 // ---- effects ---------------------------------------------------------------------------
 // A direct rule: a new slot with `text`, LookupFound 1.
-void Emit(TextView text);
-void Prefix_T(TextView text);
-void Suffix_T(TextView text);
+void Emit(RuleText text);
+void Prefix_T(RuleText text);
+void Suffix_T(RuleText text);
 // GenitiveFlags of the current slot := 1.
 void Set_Genitive();
 // Tense := tense, then the English past form of T.
@@ -160,8 +186,8 @@ inline bool Tense_Hit(long tense) {
     Tense = tense;
     return true;
 }
-inline bool Pending_Hit(TextView pending) {
-    PendingWord = Text(pending);
+inline bool Pending_Hit(RuleText pending) {
+    PendingWord.assign(pending.view);
     return true;
 }
 inline bool Genitive_Hit(bool plural = false) {

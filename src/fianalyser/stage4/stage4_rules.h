@@ -72,7 +72,7 @@ inline void Past_Participle_As(long word_class) {
 
 // A whole word answered without a lookup: a new slot with `text` of the
 // class `word_class`.
-inline bool Emit_Word(TextView text, long word_class) {
+inline bool Emit_Word(RuleText text, long word_class) {
     Emit(text);
     WordClass = word_class;
     return true;

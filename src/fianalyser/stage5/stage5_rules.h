@@ -57,7 +57,7 @@ inline void Participle_Of_Class(long word_class) {
 }
 
 // A translation that a rule writes without a lookup.
-inline bool Emit_Class(TextView text, long word_class) {
+inline bool Emit_Class(RuleText text, long word_class) {
     Emit(text);
     WordClass = word_class;
     return true;

@@ -89,13 +89,13 @@ inline void Undo_Unless_Verb() {
 }
 
 // One probe that runs only while nothing is found; true when a hit stands.
-inline bool Probe_If_Missing(long cut, TextView ending = U"") {
+inline bool Probe_If_Missing(long cut, RuleText ending = U"") {
     return Hit() || Probe(cut, ending);
 }
-inline bool Verb_Stem_If_Missing(long mode, long cut, TextView ending = U"") {
+inline bool Verb_Stem_If_Missing(long mode, long cut, RuleText ending = U"") {
     return Hit() || Verb_Stem_Probe(mode, cut, ending);
 }
-inline bool Noun_Stem_If_Missing(long mode, long cut, TextView ending = U"") {
+inline bool Noun_Stem_If_Missing(long mode, long cut, RuleText ending = U"") {
     return Hit() || Noun_Stem_Probe(mode, cut, ending);
 }
 
