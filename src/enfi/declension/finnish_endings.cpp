@@ -4,7 +4,10 @@
 #include "enfi/declension/finnish_endings.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
@@ -281,20 +284,15 @@ void Clear_Table() {
 
 }  // namespace
 
-void Get_Finnish_Endings(long mode, Text& word) {
-    Yield_To_Window();
-    Clear_Table();
-    // Without a current target word there is nothing to test the first exit
-    // against: the word takes no endings.
-    if (!TargetWords.In_Range(TargetIndex)) return;
-    const Text savedTarget = TargetWords[TargetIndex];
-    auto writeBack = [&] { TargetWords[TargetIndex] = savedTarget; };
+namespace {
 
-    if (InList(savedTarget, kNoEndingWords)) return;
+// The table of `word` after the early exits that read the current target
+// word. True when the current target word is to be given back its text.
+bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
     // "kunnon") stays as it is in the singular.
     if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0)
-        return;
+        return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
         Fill_Slots(1, 9, Right(word, 2));
@@ -302,14 +300,12 @@ void Get_Finnish_Endings(long mode, Text& word) {
         FinnishEndings[5] = U"oni";
         FinnishEndings[6] = U"oni";
         EndingCut = 2;
-        writeBack();
-        return;
+        return true;
     }
     if (InList(word, kIndeclinableWords) || Ends_With(word, U" Drive")) {
         Fill_Slots(1, 9, Right(word, 2));
         EndingCut = 2;
-        writeBack();
-        return;
+        return true;
     }
 
     if (LCase(word) == U"täytyä") {
@@ -321,17 +317,14 @@ void Get_Finnish_Endings(long mode, Text& word) {
     if (Ends_With(word, U" lisää")) word = Left(word, Len(word) - 1);
 
     bool exitWritesBack = true;
-    if (Listed_Exit(mode, word, exitWritesBack)) {
-        if (exitWritesBack) writeBack();
-        return;
-    }
+    if (Listed_Exit(mode, word, exitWritesBack)) return exitWritesBack;
 
     const Text lower = LCase(word);
     if (mode == 2) {
         Fill_Finnish_Verb_Forms(word, lower);
-        return;
+        return false;
     }
-    if (mode != 1) return;
+    if (mode != 1) return false;
 
     RowState state;
     Probe_Paradigm(lower, state);
@@ -347,7 +340,109 @@ void Get_Finnish_Endings(long mode, Text& word) {
         if (EndingCut == 5) EndingCut = 4;
         if (lower == U"housut") EndingCut = 5;
     }
-    writeBack();
+    return true;
+}
+
+// Tables already made. A table depends on the word, the mode, whether the
+// current word is an adjective and whether it is plural, and on the word
+// tables of start-up; nothing else is read. The remembered tables are
+// dropped whenever the word tables are no longer the ones they were made
+// from, and when there are many of them.
+struct RememberedEndings {
+    std::array<Text, kTableTop + 1> slots;
+    long cut = 0;
+    Text wordAfter;
+    bool writesBack = false;
+};
+
+struct EndingsKey {
+    Text word;
+    long mode = 0;
+    int state = 0;
+    bool operator==(const EndingsKey&) const = default;
+};
+
+struct EndingsKeyHash {
+    size_t operator()(const EndingsKey& key) const {
+        return std::hash<Text>{}(key.word) ^ (static_cast<size_t>(key.mode) * 0x9E3779B97F4A7C15ull) ^
+               static_cast<size_t>(key.state);
+    }
+};
+
+constexpr size_t kMostRemembered = 4096;
+
+struct TableSignature {
+    const Char* data = nullptr;
+    size_t size = 0;
+    bool operator==(const TableSignature&) const = default;
+};
+
+struct EndingsMemo {
+    std::unordered_map<EndingsKey, RememberedEndings, EndingsKeyHash> tables;
+    std::array<TableSignature, 6> signature{};
+};
+
+EndingsMemo& Memo() {
+    static EndingsMemo memo;
+    return memo;
+}
+
+TableSignature Signature_Of(const Text& table) {
+    return {table.data(), table.size()};
+}
+
+// Where and how long the start-up tables are: an assignment to any of them
+// moves or resizes it.
+std::array<TableSignature, 6> Current_Signature() {
+    return {Signature_Of(ParadigmEndings),
+            Signature_Of(ParadigmEndings5),
+            Signature_Of(VerbFormTables[2]),
+            Signature_Of(InflectionParadigms[1]),
+            Signature_Of(InflectionParadigms[1951]),
+            TableSignature{nullptr, static_cast<size_t>(InflectionParadigms.UBound() + 1)}};
+}
+
+}  // namespace
+
+void Forget_Finnish_Endings() {
+    Memo().tables.clear();
+}
+
+void Get_Finnish_Endings(long mode, Text& word) {
+    Yield_To_Window();
+    Clear_Table();
+    // Without a current target word there is nothing to test the first exit
+    // against: the word takes no endings.
+    if (!TargetWords.In_Range(TargetIndex)) return;
+    const Text savedTarget = TargetWords[TargetIndex];
+    if (InList(savedTarget, kNoEndingWords)) return;
+
+    EndingsMemo& memo = Memo();
+    const auto signature = Current_Signature();
+    if (signature != memo.signature || memo.tables.size() >= kMostRemembered) {
+        memo.tables.clear();
+        memo.signature = signature;
+    }
+    const int state = (WordClass == 5 ? 1 : 0) + (Plural > 0 ? 2 : Plural == 0 ? 0 : 4);
+    EndingsKey key{word, mode, state};
+    if (auto it = memo.tables.find(key); it != memo.tables.end()) {
+        const RememberedEndings& known = it->second;
+        for (long k = 0; k <= kTableTop; ++k)
+            FinnishEndings[k] = known.slots[k];
+        EndingCut = known.cut;
+        word = known.wordAfter;
+        if (known.writesBack) TargetWords[TargetIndex] = savedTarget;
+        return;
+    }
+
+    const bool writesBack = Compute_Finnish_Endings(mode, word);
+    RememberedEndings& made = memo.tables[std::move(key)];
+    for (long k = 0; k <= kTableTop; ++k)
+        made.slots[k] = FinnishEndings[k];
+    made.cut = EndingCut;
+    made.wordAfter = word;
+    made.writesBack = writesBack;
+    if (writesBack) TargetWords[TargetIndex] = savedTarget;
 }
 
 void Get_Finnish_Endings(long mode, const Text& word) {

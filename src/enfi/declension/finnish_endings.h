@@ -35,6 +35,10 @@ extern long EndingCut;
 void Get_Finnish_Endings(long mode, Text& word);
 // The same for a word that the caller does not need back.
 void Get_Finnish_Endings(long mode, const Text& word);
+// Tables once made are kept and given again for the same word in the same
+// state while the word tables stay where start-up put them. Whoever puts
+// other word tables in place in the same spot calls this.
+void Forget_Finnish_Endings();
 
 // Rewrites `suffix` into the vowel harmony of the word in TargetWords(index):
 // front vowels (ä, ö, y) for a front-vowel word, back vowels otherwise. Mode 1

@@ -46,7 +46,7 @@ bool Begins_Lower(TextView written) {
     return first == LCase(first);
 }
 bool Ends_In(TextView word, TextView ending) {
-    return Len(word) >= Len(ending) && Right(word, Len(ending)) == ending;
+    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
 }
 
 bool Hit() {
