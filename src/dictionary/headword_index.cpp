@@ -35,11 +35,14 @@ struct HeadwordTable {
     Text lines_with_blanks;
     bool lines_with_blanks_made = false;
 
+    // The upper half of the word's hash: it picks the first slot to look at
+    // and is kept in the slot to compare before the text.
+    static uint32_t Hash_Of(TextView headword) { return static_cast<uint32_t>(Hash_Text(headword) >> 32); }
+
     long Find(TextView headword) const {
-        const uint64_t full = Hash_Text(headword);
-        const uint32_t hash = static_cast<uint32_t>(full);
+        const uint32_t hash = Hash_Of(headword);
         const Char* text = block->data();
-        for (size_t i = (full >> 32) & mask;; i = (i + 1) & mask) {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots[i];
             if (slot.line == 0) return 0;
             if (slot.hash == hash && slot.length == headword.size() &&
@@ -49,20 +52,34 @@ struct HeadwordTable {
     }
 
     // Keeps the first line of a headword, as a search from the block's start
-    // finds it.
-    void Add(TextView headword, uint32_t line) {
-        const uint64_t full = Hash_Text(headword);
-        const uint32_t hash = static_cast<uint32_t>(full);
+    // finds it. True when the headword was new.
+    bool Add(TextView headword, uint32_t line) {
+        const uint32_t hash = Hash_Of(headword);
         const Char* text = block->data();
-        for (size_t i = (full >> 32) & mask;; i = (i + 1) & mask) {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (slot.line == 0) {
                 slot = Slot{hash, static_cast<uint32_t>(headword.size()), line};
-                return;
+                return true;
             }
             if (slot.hash == hash && slot.length == headword.size() &&
                 TextView(text + slot.line, slot.length) == headword)
-                return;
+                return false;
+        }
+    }
+
+    // Sizes the table for `capacity` slots (a power of two) and puts back
+    // what it held.
+    void Resize(size_t capacity) {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(capacity, Slot{});
+        mask = capacity - 1;
+        for (const Slot& slot : old) {
+            if (slot.line == 0) continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].line != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
         }
     }
 };
@@ -95,28 +112,31 @@ void Drop_All_Tables() {
     table_chars = 0;
 }
 
-// A headword runs from after a line feed to the first ";" of its line. A
-// block too long for the table's positions gets no table entries and is
-// searched instead.
+// A headword runs from after a line feed to the first ";" of its line. One
+// pass over the block: the table starts at a size guessed from the block's
+// length (index lines run to a dozen characters and more) and doubles when it
+// is half full.
 std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     auto table = std::make_unique<HeadwordTable>();
     table->block = std::make_shared<const Text>(std::move(block));
     const Text& text = *table->block;
+    const Char* data = text.data();
     const size_t n = text.size();
-    size_t lines = 0;
-    for (Char c : text)
-        if (c == U'\n') ++lines;
     size_t capacity = 8;
-    while (capacity < 2 * lines + 2)
+    while (capacity < n / 6)
         capacity *= 2;
-    table->slots.assign(capacity, HeadwordTable::Slot{});
-    table->mask = capacity - 1;
-    for (size_t lf = text.find(U'\n'); lf != Text::npos; lf = text.find(U'\n', lf + 1)) {
+    table->Resize(capacity);
+    size_t count = 0;
+    for (size_t lf = text.find(U'\n'); lf != Text::npos;) {
         size_t end = lf + 1;
-        while (end < n && text[end] != U';' && text[end] != U'\r' && text[end] != U'\n')
+        while (end < n && data[end] != U';' && data[end] != U'\r' && data[end] != U'\n')
             ++end;
-        if (end < n && text[end] == U';')
-            table->Add(TextView(text.data() + lf + 1, end - lf - 1), static_cast<uint32_t>(lf + 1));
+        if (end < n && data[end] == U';') {
+            if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
+            if (table->Add(TextView(data + lf + 1, end - lf - 1), static_cast<uint32_t>(lf + 1))) ++count;
+        }
+        // No line feed lies between this one and `end`.
+        lf = text.find(U'\n', end);
     }
     return table;
 }
