@@ -48,7 +48,7 @@ void Read_Single_Entry(Text& wanted, Text& list) {
     const bool window_shown = Form13.Visible;
     if (window_shown) {
         EntryListBackup = list;
-        if (Trim(list).empty()) {
+        if (list.find_first_not_of(U' ') == Text::npos) {
             LookupFound = 0;
             return;
         }

@@ -1,58 +1,142 @@
 #include "dictionary/headword_index.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "dictionary/text_hash.h"
 #include "sentence/lookup_state.h"
 
 namespace quorva {
 
 namespace {
 
-// A block and the first line of each of its headwords. The keys point into
-// the block, which never changes: IndexBlock(1) hands it out read-only.
+// A block and the first line of each of its headwords, in an open-addressed
+// table: a probe hashes the word once and compares it with the headwords of
+// its hash only, in one array that stays together in memory. The headwords
+// themselves are read in the block, which never changes: IndexBlock(1) hands
+// it out read-only.
 struct HeadwordTable {
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t length = 0;
+        // 1-based position of the line feed before the headword's line, which
+        // is also the 0-based position of the headword; 0 for an empty slot.
+        uint32_t line = 0;
+    };
+
     std::shared_ptr<const Text> block;
-    std::unordered_map<TextView, long> first_line;
+    std::vector<Slot> slots;
+    size_t mask = 0;
     // The lines of the block that hold a blank, each followed by a line feed;
     // made when first asked for.
     Text lines_with_blanks;
     bool lines_with_blanks_made = false;
+
+    // The upper half of the word's hash: it picks the first slot to look at
+    // and is kept in the slot to compare before the text.
+    static uint32_t Hash_Of(TextView headword) { return static_cast<uint32_t>(Hash_Text(headword) >> 32); }
+
+    long Find(TextView headword) const {
+        const uint32_t hash = Hash_Of(headword);
+        const Char* text = block->data();
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.line == 0) return 0;
+            if (slot.hash == hash && slot.length == headword.size() &&
+                TextView(text + slot.line, slot.length) == headword)
+                return slot.line;
+        }
+    }
+
+    // Keeps the first line of a headword, as a search from the block's start
+    // finds it. True when the headword was new.
+    bool Add(TextView headword, uint32_t line) {
+        const uint32_t hash = Hash_Of(headword);
+        const Char* text = block->data();
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.line == 0) {
+                slot = Slot{hash, static_cast<uint32_t>(headword.size()), line};
+                return true;
+            }
+            if (slot.hash == hash && slot.length == headword.size() &&
+                TextView(text + slot.line, slot.length) == headword)
+                return false;
+        }
+    }
+
+    // Sizes the table for `capacity` slots (a power of two) and puts back
+    // what it held.
+    void Resize(size_t capacity) {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(capacity, Slot{});
+        mask = capacity - 1;
+        for (const Slot& slot : old) {
+            if (slot.line == 0) continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].line != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+    }
 };
 
-// Tables of the buckets used so far. When the characters held pass the
-// budget, all are dropped and the cache fills again with what is used from
-// then on (the current block stays alive in IndexBlock(1)).
+// Tables of the buckets used so far, by language and bucket number. When the
+// characters held pass the budget, all are dropped and the cache fills again
+// with what is used from then on (the current block stays alive in
+// IndexBlock(1)).
 constexpr size_t kTableBudgetChars = 4'000'000;
-std::unordered_map<long, std::unique_ptr<HeadwordTable>> tables;
+constexpr long kTableSlots = 2 * (kMaxIndexBuckets + 1);
+std::vector<std::unique_ptr<HeadwordTable>> tables;
+std::vector<long> tables_used;  // the slots of `tables` that hold a table
 size_t table_chars = 0;
 
 // The table of the block Load_Index_Block put into IndexBlock(1). It answers
 // for that block only: any other text is searched.
 HeadwordTable* current_table = nullptr;
 
+// The slot of a bucket in `tables`; -1 for a bucket number outside the index.
 long Table_Key(IndexLanguage language, long bucket) {
+    if (bucket < 0 || bucket > kMaxIndexBuckets) return -1;
     return language == IndexLanguage::Finnish ? bucket : bucket + kMaxIndexBuckets + 1;
 }
 
-// A headword runs from after a line feed to the first ";" of its line.
+void Drop_All_Tables() {
+    current_table = nullptr;
+    for (long key : tables_used)
+        tables[key].reset();
+    tables_used.clear();
+    table_chars = 0;
+}
+
+// A headword runs from after a line feed to the first ";" of its line. One
+// pass over the block: the table starts at a size guessed from the block's
+// length (index lines run to a dozen characters and more) and doubles when it
+// is half full.
 std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     auto table = std::make_unique<HeadwordTable>();
     table->block = std::make_shared<const Text>(std::move(block));
     const Text& text = *table->block;
+    const Char* data = text.data();
     const size_t n = text.size();
-    size_t lines = 0;
-    for (Char c : text)
-        if (c == U'\n') ++lines;
-    table->first_line.reserve(lines);
-    for (size_t lf = text.find(U'\n'); lf != Text::npos; lf = text.find(U'\n', lf + 1)) {
+    size_t capacity = 8;
+    while (capacity < n / 6)
+        capacity *= 2;
+    table->Resize(capacity);
+    size_t count = 0;
+    for (size_t lf = text.find(U'\n'); lf != Text::npos;) {
         size_t end = lf + 1;
-        while (end < n && text[end] != U';' && text[end] != U'\r' && text[end] != U'\n')
+        while (end < n && data[end] != U';' && data[end] != U'\r' && data[end] != U'\n')
             ++end;
-        if (end < n && text[end] == U';')
-            table->first_line.try_emplace(TextView(text.data() + lf + 1, end - lf - 1),
-                                          static_cast<long>(lf) + 1);
+        if (end < n && data[end] == U';') {
+            if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
+            if (table->Add(TextView(data + lf + 1, end - lf - 1), static_cast<uint32_t>(lf + 1))) ++count;
+        }
+        // No line feed lies between this one and `end`.
+        lf = text.find(U'\n', end);
     }
     return table;
 }
@@ -73,8 +157,7 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     const bool usable = current_table != nullptr && &block == current_table->block.get() &&
                         headword.find_first_of(U";\r\n") == TextView::npos;
     if (!usable) return Search_Block(block, headword);
-    auto it = current_table->first_line.find(headword);
-    return it == current_table->first_line.end() ? 0 : it->second;
+    return current_table->Find(headword);
 }
 
 bool Block_Contains(const Text& block, TextView text) {
@@ -102,30 +185,40 @@ bool Block_Contains(const Text& block, TextView text) {
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
     const long key = Table_Key(language, bucket);
-    auto it = tables.find(key);
-    // Loading the index drops every table; a kept table of another length
-    // than the bucket's lines is not the bucket's either.
-    if (it != tables.end() && it->second->block->size() != lines.size() + 3) {
-        table_chars -= it->second->block->size();
-        tables.erase(it);
-        it = tables.end();
-    }
-    if (it == tables.end()) {
+    // A block too long for the table's positions, or of a bucket outside the
+    // index, is not kept: it is set without a table and searched.
+    if (key < 0 || lines.size() + 3 > std::numeric_limits<uint32_t>::max()) {
         Text block;
         block.reserve(lines.size() + 3);
         block += U'\n';
         block += lines;
         block += CRLF;
-        if (table_chars + block.size() > kTableBudgetChars) {
-            current_table = nullptr;
-            tables.clear();
-            table_chars = 0;
-        }
-        table_chars += block.size();
-        it = tables.emplace(key, Build_Table(std::move(block))).first;
+        IndexBlock.Set(std::make_shared<const Text>(std::move(block)));
+        current_table = nullptr;
+        return;
     }
-    IndexBlock.Set(it->second->block);
-    current_table = it->second.get();
+    if (tables.empty()) tables.resize(kTableSlots);
+    std::unique_ptr<HeadwordTable>& kept = tables[key];
+    // Loading the index drops every table; a kept table of another length
+    // than the bucket's lines is not the bucket's either.
+    if (kept && kept->block->size() != lines.size() + 3) {
+        table_chars -= kept->block->size();
+        if (current_table == kept.get()) current_table = nullptr;
+        kept.reset();
+    }
+    if (!kept) {
+        Text block;
+        block.reserve(lines.size() + 3);
+        block += U'\n';
+        block += lines;
+        block += CRLF;
+        if (table_chars + block.size() > kTableBudgetChars) Drop_All_Tables();
+        table_chars += block.size();
+        kept = Build_Table(std::move(block));
+        tables_used.push_back(key);
+    }
+    IndexBlock.Set(kept->block);
+    current_table = kept.get();
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {
@@ -137,9 +230,7 @@ void Set_Index_Block_Without_Table(const Text& block) {
 }
 
 void Forget_Headword_Tables() {
-    current_table = nullptr;
-    tables.clear();
-    table_chars = 0;
+    Drop_All_Tables();
 }
 
 }  // namespace quorva

@@ -6,7 +6,9 @@
 // lines of one key stand together). Every key that opens a bucket is written
 // into the language's key directory.
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
@@ -18,7 +20,85 @@ namespace quorva {
 
 namespace {
 
-using KeyTable = std::unordered_map<Text, long>;
+// The key directory of one language as a table: every bucket key is three
+// characters, packed into one number, so a probe is a multiply and a look at
+// one array, with no text hashed or compared. A key that does not pack (not
+// three characters, or a character beyond the packed width) is kept in a
+// plain map beside it; the built index has none.
+class KeyTable {
+  public:
+    // Keeps the first bucket of a key that comes back.
+    void emplace(const Text& key, long bucket) {
+        uint64_t packed = 0;
+        if (!Pack(key, packed)) {
+            others_.emplace(key, bucket);
+            return;
+        }
+        if (2 * (size_ + 1) > slots_.size()) Grow();
+        if (Insert(packed, bucket)) ++size_;
+    }
+    long find(const Text& key) const {
+        uint64_t packed = 0;
+        if (!Pack(key, packed)) {
+            auto it = others_.find(key);
+            return it == others_.end() ? 0 : it->second;
+        }
+        if (slots_.empty()) return 0;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Spread(packed) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.key == 0) return 0;
+            if (slot.key == packed) return slot.bucket;
+        }
+    }
+    void clear() {
+        slots_.clear();
+        size_ = 0;
+        others_.clear();
+    }
+
+  private:
+    struct Slot {
+        uint64_t key = 0;  // the packed key with its top bit set; 0 when empty
+        long bucket = 0;
+    };
+    static constexpr uint64_t kUsed = 1ull << 63;
+
+    static bool Pack(const Text& key, uint64_t& packed) {
+        if (key.size() != 3) return false;
+        packed = kUsed;
+        for (size_t i = 0; i < 3; ++i) {
+            if (key[i] >= (1u << 21)) return false;
+            packed |= static_cast<uint64_t>(key[i]) << (21 * i);
+        }
+        return true;
+    }
+    static size_t Spread(uint64_t packed) {
+        packed *= 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(packed >> 20);
+    }
+    bool Insert(uint64_t packed, long bucket) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Spread(packed) & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.key == packed) return false;
+            if (slot.key == 0) {
+                slot = Slot{packed, bucket};
+                return true;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        for (const Slot& slot : old)
+            if (slot.key != 0) Insert(slot.key, slot.bucket);
+    }
+
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
+    std::unordered_map<Text, long> others_;
+};
 
 // The channel on which the index files are read.
 constexpr int kLoadChannel = 1;
@@ -101,9 +181,7 @@ Text Index_Key_Of_Word(TextView word) {
 }
 
 long Bucket_Of_Key(IndexLanguage language, const Text& key) {
-    const KeyTable& keys = Key_Table(language);
-    auto it = keys.find(key);
-    return it == keys.end() ? 0 : it->second;
+    return Key_Table(language).find(key);
 }
 
 void Load_Dictionaries() {

@@ -43,7 +43,7 @@ void Load_Index_Block(Text& word) {
     Text key = Index_Key_Of_Word(word);
     if (SingleWordMode > 0) CurrentBucketKey = U"xxx";
     IndexLanguage language = Source_Index_Language();
-    if (Trim(key).empty()) return;
+    if (key.find_first_not_of(U' ') == Text::npos) return;
     if (key == CurrentBucketKey && language == cached_language) return;
 
     CurrentBucketKey = key;

@@ -20,6 +20,12 @@ namespace {
 const Text LF = U"\n";
 const Text CR = U"\r";
 
+// Nothing but blanks (or nothing at all), as Trim(text) = "" tests it,
+// without making the trimmed copy.
+bool Is_Blank(TextView text) {
+    return text.find_first_not_of(U' ') == TextView::npos;
+}
+
 // A hit appends its translation as the next target word.
 void Append_Translation(TextView text) {
     TargetIndex += 1;
@@ -150,7 +156,7 @@ Text Choose_Class_Group(long cut, const Text& ending) {
 
     // An adjective reading first and a noun reading too.
     if (!Contains(source, U"-") && wanted == U":5" && Contains(EntryList, U":1")) {
-        if (!Trim(SourceWords[SourceIndex + 1]).empty()) wanted = U"";
+        if (!Is_Blank(SourceWords[SourceIndex + 1])) wanted = U"";
         if (Previous_Code_Number() < 3) wanted = U":1";
         if (SourceIndex + 1 >= SourceCount) wanted = U":1";
     }
@@ -197,7 +203,7 @@ void Look_Up_Word(long cut, Text& ending) {
     }
 
     Load_Index_Block(LookupStem);
-    if (Trim(LookupStem).empty()) return;
+    if (Is_Blank(LookupStem)) return;
 
     // Noun preference from the context.
     if (target_finnish && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to") PreferNoun = 0;
@@ -310,16 +316,16 @@ void Look_Up_Word(long cut, Text& ending) {
     Text wanted = Choose_Class_Group(cut, ending);
 
     EntryListBackup = EntryList;
-    if (Trim(EntryList).empty()) {
+    if (Is_Blank(EntryList)) {
         LookupFound = 0;
         return;
     }
     while (Mid(EntryList, InStr(EntryList, U":"), 2) != wanted) {
         Remove_First_Group(EntryList);
-        if (Trim(EntryList).empty()) break;
+        if (Is_Blank(EntryList)) break;
     }
     // No group of the wanted class: the first group is taken.
-    if (Trim(EntryList).empty()) EntryList = EntryListBackup;
+    if (Is_Blank(EntryList)) EntryList = EntryListBackup;
 
     // A failed read (entry file not open, position not hexadecimal or past
     // the end) is a miss: nothing is appended.

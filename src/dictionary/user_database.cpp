@@ -1,18 +1,26 @@
 #include "dictionary/user_database.h"
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
+#include "dictionary/text_hash.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
 
 namespace {
 
+// Hashes a word as a Text or as a view alike, so a probe needs no copy.
+struct WordHash {
+    using is_transparent = void;
+    size_t operator()(TextView word) const { return static_cast<size_t>(Hash_Text(word)); }
+};
+
 // The index of the text that Set_User_Database put into TextBuffers(2). Text
 // put there another way (a test, say) has no index and is searched as it is.
 struct UserIndex {
-    std::unordered_map<Text, long> first_line;
+    std::unordered_map<Text, long, WordHash, std::equal_to<>> first_line;
     const Char* data = nullptr;
     size_t size = 0;
     uint64_t samples = 0;
@@ -98,8 +106,10 @@ long Find_User_Entry(TextView word) {
     // A word holding "{" would match inside a line's word; the index keys
     // stop at the first "{", so such a word is searched as text.
     if (word.find(U'{') != TextView::npos) return InStr(text, U"\n" + Text(word) + U"{");
-    auto it = Index().first_line.find(Text(word));
-    return it == Index().first_line.end() ? 0 : it->second;
+    const auto& first_line = Index().first_line;
+    if (first_line.empty()) return 0;
+    auto it = first_line.find(word);
+    return it == first_line.end() ? 0 : it->second;
 }
 
 }  // namespace quorva

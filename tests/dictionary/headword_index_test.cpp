@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dictionary/lookup.h"
 
 namespace quorva {
@@ -100,6 +102,33 @@ TEST_F(HeadwordIndex, BlocksStayAsTheyWereWhenOtherBucketsAreLoaded) {
     Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 3, first);
     EXPECT_EQ(Find_Headword_Line(IndexBlock[1], U"talojen"), Searched(IndexBlock[1], U"talojen"));
     Expect_Same_As_Search();
+}
+
+// A bucket of many lines, with headwords that share their first letters,
+// repeat, hold blanks or are empty: every headword of it, and words that are
+// not there, answer as the search of the block.
+TEST_F(HeadwordIndex, ALargeBlockAnswersAsTheSearchForEveryHeadword) {
+    const std::u32string letters = U"aäkloöstn y";
+    Text lines;
+    std::vector<Text> words;
+    for (size_t n = 0; n < 1500; ++n) {
+        Text word = U"ta";
+        for (size_t m = n; m > 0; m /= letters.size())
+            word += letters[m % letters.size()];
+        words.push_back(word);
+        lines += CRLF + word + U";" + Text(1, U'1' + static_cast<Char>(n % 9)) + U":1";
+        if (n % 7 == 0) lines += CRLF + word + U";9:5";  // a later line of the same word
+    }
+    lines += U"\r\n;2:1\r\nta\r\nta;3:1";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 12, lines);
+    for (const Text& word : words) {
+        ASSERT_GT(Find_Headword_Line(IndexBlock[1], word), 0) << To_Utf8(word);
+        ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word)) << To_Utf8(word);
+        ASSERT_EQ(Find_Headword_Line(IndexBlock[1], word + U"q"), 0) << To_Utf8(word);
+    }
+    const Text others[] = {U"", U"ta", U"t", U"taa ", U"TA", U"ta;3"};
+    for (const Text& word : others)
+        EXPECT_EQ(Find_Headword_Line(IndexBlock[1], word), Searched(IndexBlock[1], word)) << To_Utf8(word);
 }
 
 }  // namespace

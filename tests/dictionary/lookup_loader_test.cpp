@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
 #include "lookup_fixture.h"
 #include "runtime/yield.h"
@@ -111,6 +113,54 @@ TEST_F(LookupLoader, KeysPastTheLastBucketFindNothing) {
     Look_Up_Word(0, U"");
     EXPECT_EQ(LookupFound, 0);
     EXPECT_EQ(IndexBlock[1], U"xxx");
+}
+
+// The key table answers as a search of the directory string does: every key
+// gives the number of its first appearance, with keys of one and two letters,
+// blanks and letters outside ASCII, enough keys to make the table grow, and
+// each language holding its own keys.
+TEST_F(LookupLoader, EveryKeyFindsTheBucketOfItsFirstAppearance) {
+    const std::u32string letters = U"abcdefghijklmnopqrstuvwxyzåäöé";
+    std::string file;
+    std::vector<Text> keys;
+    for (size_t n = 0; n < 3000; ++n) {
+        Text key{letters[n / 900 + 1], letters[(n / 30) % 30], letters[n % 30]};
+        keys.push_back(key);
+        file += To_Cp1252(key) + "x;1:1\r\n";
+    }
+    // Short headwords and a key that comes back after others.
+    file += "ab;1:1\r\nq;1:1\r\nto be;1:3\r\n";
+    file += To_Cp1252(keys[5]) + "y;1:1\r\n";
+    Serve_From_Memory(U"Finnish.db", file);
+    Serve_From_Memory(U"English.db", "zz;1:1\r\nbba;1:1\r\n");
+    Load_Dictionaries();
+
+    for (size_t n = 0; n < keys.size(); ++n)
+        ASSERT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, keys[n]), static_cast<long>(n) + 1) << n;
+    struct Case {
+        IndexLanguage language;
+        Text key;
+        long bucket;
+    };
+    const Case cases[] = {
+        {IndexLanguage::Finnish, U"ab;", 3001}, {IndexLanguage::Finnish, U"q; ", 3002},
+        {IndexLanguage::Finnish, U"to ", 3003}, {IndexLanguage::Finnish, keys[5], 6},
+        {IndexLanguage::Finnish, U"zz;", 0},    {IndexLanguage::Finnish, U"ab", 0},
+        {IndexLanguage::Finnish, U"", 0},       {IndexLanguage::Finnish, U"abcd", 0},
+        {IndexLanguage::English, U"zz;", 1},    {IndexLanguage::English, U"bba", 2},
+        {IndexLanguage::English, keys[0], 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Bucket_Of_Key(c.language, c.key), c.bucket) << To_Utf8(c.key);
+    // The number agrees with the key's place in the directory string.
+    for (size_t n : {size_t{0}, size_t{899}, size_t{2999}})
+        EXPECT_EQ(Mid(FinnishIndexDir, 4 * static_cast<long>(n) + 2, 3), keys[n]);
+
+    // Loading again forgets the keys of the file that is gone.
+    Serve_From_Memory(U"Finnish.db", "kis;1:1\r\n");
+    Load_Dictionaries();
+    EXPECT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, keys[0]), 0);
+    EXPECT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, U"kis"), 1);
 }
 
 // What the windows see at each yield while the loader runs.

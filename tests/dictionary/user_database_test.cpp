@@ -41,5 +41,30 @@ TEST(UserDatabase, TheIndexFindsWhatTheTextSearchFinds) {
     EXPECT_EQ(Find_User_Entry(U"kissa"), 0);
 }
 
+// Each new text replaces the index at once: a word saved since is found, a
+// word no longer there is not, and an empty database finds nothing.
+TEST(UserDatabase, ANewTextIsIndexedAtOnce) {
+    struct Step {
+        Text contents;
+        Text word;
+        bool found;
+    };
+    const Step steps[] = {
+        {U"\nkissa{1}cat\n", U"kissa", true},
+        {U"\nkissa{1}cat\n", U"koira", false},
+        {U"\nkoira{1}dog\nkissa{1}cat\n", U"koira", true},
+        {U"\nkoira{1}dog\n", U"kissa", false},
+        {U"", U"koira", false},
+        {U"", U"", false},
+        {U"\nlintu{1}bird\n", U"lintu", true},
+    };
+    for (const Step& step : steps) {
+        Set_User_Database(step.contents);
+        const long expected = InStr(TextBuffers[2], U"\n" + step.word + U"{");
+        EXPECT_EQ(Find_User_Entry(step.word), expected) << To_Utf8(step.contents);
+        EXPECT_EQ(Find_User_Entry(step.word) > 0, step.found) << To_Utf8(step.contents);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
