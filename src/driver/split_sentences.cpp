@@ -11,6 +11,12 @@ namespace quorva {
 
 namespace {
 
+// Every occurrence, left to right; a text without the pattern is not
+// copied (the working text is the whole text of the run).
+void Replace_All(Text& text, TextView find, TextView with) {
+    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+}
+
 // Stands for a dot that must not end a sentence while the marks are set. A
 // private character, so an asterisk of the text stays an asterisk.
 constexpr Char kProtectedDot = U'\uE000';
@@ -26,9 +32,9 @@ void Mark_Initials(Text& text) {
         Text comma = Text(U" ") + letter + U",";
         if (InStr(text, dot) == 0) continue;
         if (Right(Direction, 1) == U"S")
-            Replace_In_Place(text, dot, comma);
+            Replace_All(text, dot, comma);
         else
-            Replace_In_Place(text, comma, dot);
+            Replace_All(text, comma, dot);
     }
 }
 
@@ -55,7 +61,7 @@ void Apply_Replacement_Table(Text& text) {
         {U"s*", U"s'"},
     };
     for (const auto& row : kRows)
-        Replace_In_Place(text, row[0], row[1]);
+        Replace_All(text, row[0], row[1]);
 }
 
 // A dash between two digits (a range of numbers or years) is marked so that
@@ -124,31 +130,31 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
-    Replace_In_Place(text, U": ", U".  ");
+    Replace_All(text, U": ", U".  ");
     Mark_Initials(text);
     Unmark_Dots_Before_Small_Letters(text);
-    if (UCase(Right(Direction, 1)) == U"S") Replace_In_Place(text, U" all set ", U" ready ");
+    if (UCase(Right(Direction, 1)) == U"S") Replace_All(text, U" all set ", U" ready ");
     if (Starts_With(text, U"- ")) text = Mid(text, 3);
     Apply_Replacement_Table(text);
     Mark_Dashes_Between_Digits(text);
     // These rewrites reach the sentences; made before the layout copy, they
     // reach the layout text too, so the layout finds every sentence.
-    Replace_In_Place(text, U". )", U")");
-    Replace_In_Place(text, U"^", U"-");
-    Replace_In_Place(text, U"ym.", U"ym");
+    Replace_All(text, U". )", U")");
+    Replace_All(text, U"^", U"-");
+    Replace_All(text, U"ym.", U"ym");
     TextBuffers[4] = text;
 
     Protect_Dots(text);
     text += U"@@";
-    Replace_In_Place(text, U"\r\n\r\n", U"@@");
-    Replace_In_Place(text, CRLF, U"@@");
-    Replace_In_Place(text, U"?", U"?@@");
-    Replace_In_Place(text, U"!", U"!@@");
-    Replace_In_Place(text, U".", U".@@");
-    Replace_In_Place(text, Text(1, kProtectedDot), U".");
-    Replace_In_Place(text, U"@@ @@", U"@@");
-    Replace_In_Place(text, U"@@@@", U"@@");
-    Replace_In_Place(text, U". ", U"@@");
+    Replace_All(text, U"\r\n\r\n", U"@@");
+    Replace_All(text, CRLF, U"@@");
+    Replace_All(text, U"?", U"?@@");
+    Replace_All(text, U"!", U"!@@");
+    Replace_All(text, U".", U".@@");
+    Replace_All(text, Text(1, kProtectedDot), U".");
+    Replace_All(text, U"@@ @@", U"@@");
+    Replace_All(text, U"@@@@", U"@@");
+    Replace_All(text, U". ", U"@@");
     Mark_Over_Long_Sentences(text);
     TextBuffers[1] = std::move(text);
     const Text& marked = TextBuffers[1];

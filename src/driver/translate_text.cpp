@@ -27,6 +27,12 @@ constexpr int kEntryChannel = 47;
 // A user database this small holds no entry (at most its first line break).
 constexpr long kEmptyUserDatabaseBytes = 4;
 
+// Every occurrence, left to right; a text without the pattern is not
+// copied.
+void Replace_All(Text& text, TextView find, TextView with) {
+    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+}
+
 // Trims blanks off the working text without copying it when there is nothing
 // to trim: the working text is the whole text of the run, and it is trimmed
 // once per sentence.
@@ -89,7 +95,7 @@ void Set_Up_Run() {
     else
         working = SourceText;
     Protect_Dots_Before_Digits(working);
-    Replace_In_Place(working, U"päivitetty", U" päivitetty");
+    Replace_All(working, U"päivitetty", U" päivitetty");
     Yield_To_Window();
     Close_Channel(kUserDatabaseChannel);
 
@@ -105,9 +111,9 @@ void Set_Up_Run() {
                  ChannelMode::Input);
 
     working += U"@@";
-    Replace_In_Place(working, U" \u2013 ", U": ");
-    Replace_In_Place(working, U"\u2013 ", U"");
-    Replace_In_Place(working, U"@@@@", U"@@");
+    Replace_All(working, U" \u2013 ", U": ");
+    Replace_All(working, U"\u2013 ", U"");
+    Replace_All(working, U"@@@@", U"@@");
 
     Reset_Run_Arrays();
     if (SingleWordMode <= 0) {
