@@ -8,18 +8,57 @@ namespace quorva {
 
 namespace {
 
+// The lower-case form of a slot, in a buffer kept between calls: every slot
+// of every sentence is tested against the lists below.
+class LowerSlot {
+  public:
+    TextView Of(TextView slot) {
+        buffer_.assign(slot);
+        for (Char& c : buffer_)
+            c = LCase_Char(c);
+        return buffer_;
+    }
+
+  private:
+    Text buffer_;
+};
+
+TextView Trimmed(TextView s) {
+    size_t first = s.find_first_not_of(U' ');
+    if (first == TextView::npos) return {};
+    return s.substr(first, s.find_last_not_of(U' ') - first + 1);
+}
+
 // English to Finnish: English leftovers and misformed Finnish verb forms.
 void Fix_Finnish_Slot(long j) {
+    static LowerSlot lower_slot;
     Text& slot = TargetWords[j];
-    if (InList(LCase(slot), U" has have is ")) slot = U"on";
-    if (InList(LCase(slot), U" the of to in at ")) slot.clear();
-    if (LCase(slot) == U"nämät") slot = U"näitä";
-    if (LCase(slot) == U"näee") slot = U"näkee";
-    if (LCase(slot) == U"teee") slot = U"tekee";
-    if (LCase(Trim(slot)) == U"tei") slot = U"teki";
-    if (LCase(Trim(slot)) == U"lukki") slot = U"luki";
+    TextView lower = lower_slot.Of(slot);
+    if (InList(lower, U" has have is ")) {
+        slot = U"on";
+        lower = lower_slot.Of(slot);
+    }
+    if (InList(lower, U" the of to in at ")) {
+        slot.clear();
+        lower = lower_slot.Of(slot);
+    }
+    static const TextView kForms[][2] = {{U"nämät", U"näitä"}, {U"näee", U"näkee"}, {U"teee", U"tekee"}};
+    for (const auto& form : kForms) {
+        if (lower == form[0]) {
+            slot = Text(form[1]);
+            lower = lower_slot.Of(slot);
+        }
+    }
+    if (Trimmed(lower) == U"tei") {
+        slot = U"teki";
+        lower = lower_slot.Of(slot);
+    }
+    if (Trimmed(lower) == U"lukki") {
+        slot = U"luki";
+        lower = lower_slot.Of(slot);
+    }
     // A pronoun followed by the infinitive "olla" gets the present form.
-    if (InList(LCase(slot), U" minä sinä me he hän se ") && TargetWords[j + 2] == U"olla") {
+    if (InList(lower, U" minä sinä me he hän se ") && TargetWords[j + 2] == U"olla") {
         static const TextView kOlla[][2] = {{U"minä", U"olen"}, {U"sinä", U"olet"}, {U"me", U"olemme"},
                                             {U"he", U"ovat"},   {U"hän", U"on"},    {U"se", U"on"}};
         for (const auto& row : kOlla) {
@@ -76,7 +115,7 @@ void Build_Sentence() {
         {U", ,", U","},
     };
     for (const auto& fix : kPhraseFixes)
-        OutputSentence = Replace(OutputSentence, fix[0], fix[1]);
+        Replace_In_Place(OutputSentence, fix[0], fix[1]);
 
     // After a sentence that ended in a comma the next one goes on in small letters.
     if (!OutputSentence.empty()) {

@@ -2,8 +2,8 @@
 // text in place of its source sentence, so that line breaks, paragraph gaps
 // and the text between sentences stay where they were, and the result is
 // written into the empty pane.
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "driver/translate.h"
 #include "fien/stage13/stage13_state.h"
@@ -52,8 +52,8 @@ bool Has_Word_Character(TextView s) {
 
 // The translation of sentence i as it goes into the text; a sentence that the
 // run did not reach keeps its source text.
-Text Laid_In_Translation(long i) {
-    Text translation = Translations[i];
+Text Laid_In_Translation(long i, bool translated) {
+    Text translation = translated ? std::move(Translations[i]) : LayoutSentences[i];
     if (translation == LayoutSentences[i]) return Layout_Form(translation);
     // A translation that came out empty (nothing but marks) never swallows
     // its sentence: the source text stays, with the line breaks the
@@ -70,7 +70,66 @@ Text Laid_In_Translation(long i) {
     return translation;
 }
 
+// The layout of the current run. Each sentence is sought in the layout text
+// from where the previous one was laid in, so a short sentence cannot land
+// inside an earlier translation or an earlier occurrence of the same text;
+// the text before it and its translation are appended to the result. The run
+// lays every sentence as soon as it is translated and lets go of its source,
+// layout form and translation, so that a long text is not held many times
+// over; the layout at the end lays the sentences the run did not reach.
+struct LayoutRun {
+    bool begun = false;
+    long next_sentence = 0;  // the first sentence not laid yet
+    size_t from = 0;         // where the layout text is not yet in the result
+    Text result;
+};
+LayoutRun g_layout;
+
+void Release(Text& s) {
+    Text().swap(s);
+}
+
+void Begin_Layout() {
+    Text& layout = TextBuffers[4];
+    for (Char& c : layout) {
+        if (c == kEnDash[0] || c == kSoftHyphen[0]) c = U'-';
+    }
+    Squeeze_Blanks_In_Place(layout);
+    Replace_In_Place(layout, U"\na@@", U"\n@@");
+    g_layout = LayoutRun{};
+    g_layout.begun = true;
+    g_layout.result.reserve(layout.size() + layout.size() / 8);
+}
+
+void Lay_Sentences(long last, bool translated) {
+    const Text& layout = TextBuffers[4];
+    for (long i = g_layout.next_sentence; i <= last; ++i) {
+        Text sentence = Layout_Form(LayoutSentences[i]);
+        if (!sentence.empty()) {
+            size_t p = layout.find(sentence, g_layout.from);
+            if (p != Text::npos) {
+                g_layout.result.append(layout, g_layout.from, p - g_layout.from);
+                g_layout.result += Laid_In_Translation(i, translated);
+                g_layout.from = p + sentence.size();
+            }
+        }
+        Release(LayoutSentences[i]);
+        Release(Translations[i]);
+        Release(SourceSentences[i]);
+    }
+    g_layout.next_sentence = std::max(g_layout.next_sentence, last + 1);
+}
+
 }  // namespace
+
+void Start_Layout() {
+    Begin_Layout();
+}
+
+void Lay_In_Translated_Sentences(long last) {
+    if (!g_layout.begun) Begin_Layout();
+    Lay_Sentences(std::min(last, LastSentenceIndex), true);
+}
 
 void Show_Translation() {
     NumberSourcePos = 0;
@@ -82,48 +141,14 @@ void Show_Translation() {
         TargetBox = 1;
         SourceBox = 0;
     }
-    // The layout text is rewritten in place: it is the longest text of the
-    // run and nothing reads it after the layout.
-    Text& layout = TextBuffers[4];
-    for (Char& c : layout) {
-        if (c == kEnDash[0] || c == kSoftHyphen[0]) c = U'-';
-    }
-    Squeeze_Blanks_In_Place(layout);
-    Replace_In_Place(layout, U"\na@@", U"\n@@");
-
-    // Each sentence is sought from where the previous one was laid in, so a
-    // short sentence cannot land inside an earlier translation or an earlier
-    // occurrence of the same text. The places are found first, so that the
-    // result is made at its final length.
-    struct Laid {
-        long sentence;
-        size_t at, length;
-        Text translation;
-    };
-    std::vector<Laid> laid;
-    size_t from = 0;
-    size_t length = layout.size();
-    for (long i = 0; i <= LastSentenceIndex; ++i) {
-        Text sentence = Layout_Form(LayoutSentences[i]);
-        if (sentence.empty()) continue;
-        size_t p = layout.find(sentence, from);
-        if (p == Text::npos) continue;
-        Text translation = Laid_In_Translation(i);
-        length = length - sentence.size() + translation.size();
-        laid.push_back({i, p, sentence.size(), std::move(translation)});
-        from = p + sentence.size();
-    }
-    Text result;
-    result.reserve(length);
-    from = 0;
-    for (Laid& piece : laid) {
-        result.append(layout, from, piece.at - from);
-        result += piece.translation;
-        Text().swap(piece.translation);
-        from = piece.at + piece.length;
-    }
-    result.append(layout, from, Text::npos);
-    std::vector<Laid>().swap(laid);
+    if (!g_layout.begun) Begin_Layout();
+    // The sentences still to lay are those the run did not reach.
+    Lay_Sentences(LastSentenceIndex, false);
+    Text result = std::move(g_layout.result);
+    result.append(TextBuffers[4], g_layout.from, Text::npos);
+    g_layout = LayoutRun{};
+    // Nothing reads the layout text after the layout.
+    Release(TextBuffers[4]);
 
     Replace_In_Place(result, U"@@", U"");
     Replace_In_Place(result, U"..", U".");

@@ -1,6 +1,8 @@
 // Sentence splitting: normalises the working text of the run, keeps a copy of
 // it for the layout, marks every sentence end with "@@" and splits the text
 // into SourceSentences and Translations.
+#include <utility>
+
 #include "driver/translate.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -8,6 +10,12 @@
 namespace quorva {
 
 namespace {
+
+// Every occurrence, left to right; a text without the pattern is not
+// copied (the working text is the whole text of the run).
+void Replace_All(Text& text, TextView find, TextView with) {
+    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+}
 
 // Stands for a dot that must not end a sentence while the marks are set. A
 // private character, so an asterisk of the text stays an asterisk.
@@ -24,9 +32,9 @@ void Mark_Initials(Text& text) {
         Text comma = Text(U" ") + letter + U",";
         if (InStr(text, dot) == 0) continue;
         if (Right(Direction, 1) == U"S")
-            text = Replace(text, dot, comma);
+            Replace_All(text, dot, comma);
         else
-            text = Replace(text, comma, dot);
+            Replace_All(text, comma, dot);
     }
 }
 
@@ -53,7 +61,7 @@ void Apply_Replacement_Table(Text& text) {
         {U"s*", U"s'"},
     };
     for (const auto& row : kRows)
-        text = Replace(text, row[0], row[1]);
+        Replace_All(text, row[0], row[1]);
 }
 
 // A dash between two digits (a range of numbers or years) is marked so that
@@ -117,53 +125,59 @@ void Protect_Dots(Text& text) {
 }  // namespace
 
 void Split_Sentences() {
-    Text text = TextBuffers[1];
+    // The working text is the whole text of the run: it is taken over here
+    // and given back marked, never held twice.
+    Text text = std::move(TextBuffers[1]);
+    TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
-    text = Replace(text, U": ", U".  ");
+    Replace_All(text, U": ", U".  ");
     Mark_Initials(text);
     Unmark_Dots_Before_Small_Letters(text);
-    if (UCase(Right(Direction, 1)) == U"S") text = Replace(text, U" all set ", U" ready ");
+    if (UCase(Right(Direction, 1)) == U"S") Replace_All(text, U" all set ", U" ready ");
     if (Starts_With(text, U"- ")) text = Mid(text, 3);
     Apply_Replacement_Table(text);
     Mark_Dashes_Between_Digits(text);
     // These rewrites reach the sentences; made before the layout copy, they
     // reach the layout text too, so the layout finds every sentence.
-    text = Replace(text, U". )", U")");
-    text = Replace(text, U"^", U"-");
-    text = Replace(text, U"ym.", U"ym");
+    Replace_All(text, U". )", U")");
+    Replace_All(text, U"^", U"-");
+    Replace_All(text, U"ym.", U"ym");
     TextBuffers[4] = text;
 
     Protect_Dots(text);
     text += U"@@";
-    text = Replace(text, U"\r\n\r\n", U"@@");
-    text = Replace(text, CRLF, U"@@");
-    text = Replace(text, U"?", U"?@@");
-    text = Replace(text, U"!", U"!@@");
-    text = Replace(text, U".", U".@@");
-    text = Replace(text, Text(1, kProtectedDot), U".");
-    text = Replace(text, U"@@ @@", U"@@");
-    text = Replace(text, U"@@@@", U"@@");
-    text = Replace(text, U". ", U"@@");
+    Replace_All(text, U"\r\n\r\n", U"@@");
+    Replace_All(text, CRLF, U"@@");
+    Replace_All(text, U"?", U"?@@");
+    Replace_All(text, U"!", U"!@@");
+    Replace_All(text, U".", U".@@");
+    Replace_All(text, Text(1, kProtectedDot), U".");
+    Replace_All(text, U"@@ @@", U"@@");
+    Replace_All(text, U"@@@@", U"@@");
+    Replace_All(text, U". ", U"@@");
     Mark_Over_Long_Sentences(text);
-    TextBuffers[1] = text;
+    TextBuffers[1] = std::move(text);
+    const Text& marked = TextBuffers[1];
 
     // The pieces between the marks, empty ones included.
     long count = 1;
-    for (long p = InStr(text, U"@@"); p > 0; p = InStr(p + 2, text, U"@@"))
+    for (size_t p = marked.find(U"@@"); p != Text::npos; p = marked.find(U"@@", p + 2))
         ++count;
     LastSentenceIndex = count - 1;
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
     long index = 0;
     size_t from = 0;
-    for (size_t p = text.find(U"@@"); p != Text::npos; p = text.find(U"@@", from)) {
+    for (size_t p = marked.find(U"@@"); p != Text::npos; p = marked.find(U"@@", from)) {
         SourceSentenceStarts[index] = static_cast<long>(from);
-        SourceSentences[index++] = text.substr(from, p - from);
+        SourceSentences[index++] = marked.substr(from, p - from);
         from = p + 2;
     }
     SourceSentenceStarts[index] = static_cast<long>(from);
-    SourceSentences[index] = text.substr(from);
-    Translations = SourceSentences;
+    SourceSentences[index] = marked.substr(from);
+    // The translations are filled in as the run finishes each sentence; the
+    // layout takes a sentence that the run did not reach from its source.
+    Translations = SafeArray<Text>(LastSentenceIndex);
     LayoutSentences = SourceSentences;
 }
 

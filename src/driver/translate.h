@@ -12,8 +12,16 @@ namespace quorva {
 // returns before the rule chain.
 void Translate_Text();
 // Lays every translation into the text in place of its source sentence and
-// writes the result into the empty pane.
+// writes the result into the empty pane. The sentences that the run laid in
+// already (Lay_In_Translated_Sentences) are not laid again.
 void Show_Translation();
+// The layout of a run, sentence by sentence as the run translates them:
+// Start_Layout prepares the layout text after the split, and
+// Lay_In_Translated_Sentences lays every sentence up to `last` (whose
+// translations are final) into the result, then lets go of their source,
+// layout form and translation.
+void Start_Layout();
+void Lay_In_Translated_Sentences(long last);
 
 // Marks the sentence ends of the working text TextBuffers(1), keeps the layout
 // copy in TextBuffers(4) and fills SourceSentences, Translations and

@@ -1,10 +1,13 @@
 // The translation run: set-up, the sentence loop with the clean-up of each
 // sentence's tokens, and the end of each sentence. The body of the word loop
 // is in word_loop.cpp.
+#include <algorithm>
+#include <utility>
+
 #include "dictionary/user_database.h"
-#include "fien/stage11/fien_stage11.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
+#include "fien/stage11/fien_stage11.h"
 #include "fien/stage13/stage13_state.h"
 #include "lexicon/word_lists.h"
 #include "postedit/post_editing.h"
@@ -23,6 +26,12 @@ constexpr int kEntryChannel = 47;
 
 // A user database this small holds no entry (at most its first line break).
 constexpr long kEmptyUserDatabaseBytes = 4;
+
+// Every occurrence, left to right; a text without the pattern is not
+// copied.
+void Replace_All(Text& text, TextView find, TextView with) {
+    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+}
 
 // Trims blanks off the working text without copying it when there is nothing
 // to trim: the working text is the whole text of the run, and it is trimmed
@@ -78,9 +87,15 @@ void Set_Up_Run() {
         Form2.Combo2.Clear();
     }
     Text& working = TextBuffers[1];
-    working = SourceText;
+    // The text of a run over a pane is taken over as the working text, so
+    // the whole text is not held once more for the run; the dictionary
+    // window's single word stays, since its look-up reads it again.
+    if (SingleWordMode <= 0 && LookupMode != 9)
+        working = std::move(SourceText);
+    else
+        working = SourceText;
     Protect_Dots_Before_Digits(working);
-    working = Replace(working, U"päivitetty", U" päivitetty");
+    Replace_All(working, U"päivitetty", U" päivitetty");
     Yield_To_Window();
     Close_Channel(kUserDatabaseChannel);
 
@@ -96,13 +111,28 @@ void Set_Up_Run() {
                  ChannelMode::Input);
 
     working += U"@@";
-    working = Replace(working, U" \u2013 ", U": ");
-    working = Replace(working, U"\u2013 ", U"");
-    working = Replace(working, U"@@@@", U"@@");
+    Replace_All(working, U" \u2013 ", U": ");
+    Replace_All(working, U"\u2013 ", U"");
+    Replace_All(working, U"@@@@", U"@@");
 
     Reset_Run_Arrays();
-    if (SingleWordMode <= 0) Split_Sentences();
+    if (SingleWordMode <= 0) {
+        Split_Sentences();
+        Start_Layout();
+    }
     Reset_After_Split();
+}
+
+// After a sentence is prepared, the source slots above SourceCount up to
+// `highest_written` are emptied: no look-ahead may read a token that an
+// earlier sentence left there. Only the slots that anything since the last
+// clearing may have written are visited, so a short sentence does not pay
+// for every slot.
+void Clear_Source_Slots_Up_To(long highest_written) {
+    const long last = std::min(highest_written, SourceWords.UBound());
+    for (long i = std::max(SourceCount + 1, 0L); i <= last; ++i) {
+        if (!SourceWords[i].empty()) SourceWords[i].clear();
+    }
 }
 
 // The clean-up of the sentence's tokens after preparation. False when an
@@ -164,7 +194,7 @@ void Finish_Sentence() {
             {U" were ", U" olivat "},   {U" being ", U" olla "}, {U" jotkutin ", U" jonkun "},
         };
         for (const auto& fix : kFinnishFixes)
-            OutputSentence = Replace(OutputSentence, fix[0], fix[1]);
+            Replace_In_Place(OutputSentence, fix[0], fix[1]);
     }
 
     if (Starts_With(working, U" ")) {
@@ -177,16 +207,20 @@ void Finish_Sentence() {
         working.erase(0, 2);
         Trim_In_Place(working);
     }
-    OutputSentence = Replace(OutputSentence, U"nenn ", U"nen ");
+    Replace_In_Place(OutputSentence, U"nenn ", U"nen ");
     Translations[SentenceIndex] = OutputSentence;
 }
 
 // TranslationRunning stays set for exactly as long as the run goes on,
-// whichever way it ends.
+// whichever way it ends. A run over a pane's text lets go of its working
+// text at the end: the layout reads only the layout text.
 class RunningMark {
   public:
     RunningMark() = default;
-    ~RunningMark() { TranslationRunning = 0; }
+    ~RunningMark() {
+        TranslationRunning = 0;
+        if (SingleWordMode <= 0) Text().swap(TextBuffers[1]);
+    }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 };
@@ -204,6 +238,11 @@ void Translate_Text() {
     // closes all files in one of its yields.
     ChannelHold entry_file(kEntryChannel);
 
+    // The highest source slot that the last sentence's word loop may have
+    // written: rules write a few slots past the cursor at most. The slots are
+    // empty at the start of a run.
+    constexpr long kSlotsWrittenPastCursor = 64;
+    long highest_written = 0;
     bool run_ends = false;
     do {
         Reset_Sentence_State();
@@ -213,12 +252,16 @@ void Translate_Text() {
             SourceWords[1] = SourceText;
         } else {
             Prepare_Sentence();
-            Clear_Stale_Source_Slots();
+            Clear_Source_Slots_Up_To(
+                std::max(highest_written, preparation::HighestPreparedSlot + kSlotsWrittenPastCursor));
         }
         if (!Clean_Up_Tokens()) break;
         Reset_Before_First_Word();
-        if (Run_Word_Loop() == WordLoopEnd::EndRun) return;
+        long highest_slot = 0;
+        if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return;
+        highest_written = highest_slot + kSlotsWrittenPastCursor;
         Finish_Sentence();
+        if (SingleWordMode <= 0) Lay_In_Translated_Sentences(SentenceIndex);
         run_ends = InterruptRequest > 0 || Is_Blank(TextBuffers[1]) || SentenceIndex + 1 >= LastSentenceIndex;
     } while (!run_ends);
 

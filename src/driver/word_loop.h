@@ -11,6 +11,7 @@ enum class WordLoopEnd {
 };
 
 // Runs SourceIndex from 1 to SourceCount as it stands at the start.
-WordLoopEnd Run_Word_Loop();
+// `highest_slot` gets the highest slot the cursor or SourceCount reached.
+WordLoopEnd Run_Word_Loop(long& highest_slot);
 
 }  // namespace quorva

@@ -30,11 +30,12 @@ void Split_At_End(long cut, TextView word) {
     Split_Token(Left(Token(), Len(Token()) - cut), U" ", word);
 }
 
+// The direction's letters are read in place: these run for every token.
 bool Target_Is_Finnish() {
-    return Right(Direction, 1) == U"S";
+    return !Direction.empty() && Direction.back() == U'S';
 }
 bool Source_Is_English() {
-    return Mid(Direction, 8, 1) == U"E";
+    return Direction.size() >= 8 && Direction[7] == U'E';
 }
 
 // The token "'s" standing apart from its word in English text.
@@ -236,7 +237,8 @@ void Apply_Final_Token_Rules() {
         Join_To_Position(NegVerbPos, Slot(NegVerbPos) + U" ollut");
 
     // "what's", "that's" ... into Finnish.
-    if (Target_Is_Finnish() &&
+    // (Every word of the list has an apostrophe.)
+    if (Target_Is_Finnish() && Token().find(U'\'') != Text::npos &&
         In_Words(LCase(Token()), U" how's who's what's when's why's that's there's where's "))
         Split_At_End(2, U"is");
 

@@ -158,29 +158,43 @@ constexpr PhraseVerb kPhraseVerbs[] = {
     {U"ampui", U"alas"},
 };
 
-Text Pair_Key(TextView verb, TextView particle) {
-    Text key(verb);
+void Make_Pair_Key(Text& key, TextView verb, TextView particle) {
+    key.assign(verb);
     key += U' ';
     key += particle;
-    return key;
 }
 
+// The table's words as sets of views, so that a look-up of a token copies
+// nothing; the verbs and particles are views of the literals above, the
+// pairs views of the keys that the table keeps.
 struct PhraseTable {
-    std::unordered_set<Text> PhraseVerbs;
-    std::unordered_set<Text> PhraseParticles;
-    std::unordered_set<Text> Pairs;
+    std::vector<Text> PairKeys;
+    std::unordered_set<TextView> PhraseVerbs;
+    std::unordered_set<TextView> PhraseParticles;
+    std::unordered_set<TextView> Pairs;
+    size_t LongestVerb = 0;
 
     PhraseTable() {
         for (const PhraseVerb& entry : kPhraseVerbs) {
-            PhraseVerbs.emplace(entry.verb);
             for (size_t start = 0; start < entry.particles.size();) {
                 size_t end = std::min(entry.particles.find(U' ', start), entry.particles.size());
-                TextView particle = entry.particles.substr(start, end - start);
-                PhraseParticles.emplace(particle);
-                Pairs.insert(Pair_Key(entry.verb, particle));
+                Text key;
+                Make_Pair_Key(key, entry.verb, entry.particles.substr(start, end - start));
+                PairKeys.push_back(std::move(key));
                 start = end + 1;
             }
         }
+        for (const PhraseVerb& entry : kPhraseVerbs) {
+            PhraseVerbs.emplace(entry.verb);
+            LongestVerb = std::max(LongestVerb, entry.verb.size());
+            for (size_t start = 0; start < entry.particles.size();) {
+                size_t end = std::min(entry.particles.find(U' ', start), entry.particles.size());
+                PhraseParticles.emplace(entry.particles.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+        for (const Text& key : PairKeys)
+            Pairs.emplace(key);
     }
 };
 
@@ -189,19 +203,30 @@ const PhraseTable& Table() {
     return table;
 }
 
+// The lower-case form of a word in a buffer kept between calls.
+TextView Lower_In_Buffer(TextView word) {
+    static Text buffer;
+    buffer.assign(word);
+    for (Char& c : buffer)
+        c = LCase_Char(c);
+    return buffer;
+}
+
 }  // namespace
 
 bool Is_Phrase_Verb(TextView lower_word) {
-    return !lower_word.empty() && Table().PhraseVerbs.contains(Text(lower_word));
+    return !lower_word.empty() && Table().PhraseVerbs.contains(lower_word);
 }
 
 bool Is_Phrase_Particle(TextView word) {
-    return !word.empty() && Table().PhraseParticles.contains(Text(word));
+    return !word.empty() && Table().PhraseParticles.contains(word);
 }
 
 bool Is_Phrase_Pair(TextView lower_verb, TextView particle) {
     if (lower_verb.empty() || particle.empty()) return false;
-    return Table().Pairs.contains(Pair_Key(lower_verb, particle));
+    static Text key;
+    Make_Pair_Key(key, lower_verb, particle);
+    return Table().Pairs.contains(TextView(key));
 }
 
 void Join_Phrase_Particle() {
@@ -214,7 +239,11 @@ void Join_Phrase_Particle() {
 }
 
 void Remember_Phrase_Verb() {
-    if (PhraseVerbPos == 0 && Is_Phrase_Verb(LCase(Token()))) PhraseVerbPos = SourceCount;
+    if (PhraseVerbPos != 0) return;
+    const Text& token = Token();
+    // No verb of the table is longer: the token is not lower-cased for nothing.
+    if (token.size() > Table().LongestVerb) return;
+    if (Is_Phrase_Verb(Lower_In_Buffer(token))) PhraseVerbPos = SourceCount;
 }
 
 void Move_Phrase_Particle() {

@@ -134,6 +134,47 @@ TEST_F(TranslationTest, NothingLeaksIntoTheNextSentence) {
     EXPECT_LE(Len(ClassCodes), 4);
 }
 
+// The slots are emptied only as far as earlier sentences wrote them: a long
+// sentence, a short one and a long one again leave nothing stale above the
+// last sentence, whatever the order.
+TEST_F(TranslationTest, NoStaleSlotAfterLongerSentences) {
+    Text long_sentence = U"Iso kissa syö";
+    for (int i = 0; i < 40; ++i)
+        long_sentence += U" ja pieni koira syö";
+    long_sentence += U".";
+    const struct {
+        Text source;
+        Text last_sentence;
+    } orders[] = {
+        {long_sentence + U" Kissa syö.", U" Cat eats."},
+        {long_sentence + U" Kissa syö. " + long_sentence + U" Koira.", U" Dog"},
+        {U"Kissa syö. " + long_sentence + U" " + long_sentence + U" Koira syö.", U" Dog eats."},
+    };
+    for (const auto& order : orders) {
+        EXPECT_TRUE(Ends_With(Fi_En(order.source), order.last_sentence)) << To_Utf8(order.last_sentence);
+        for (long i = SourceCount + 1; i <= kSlotCount; ++i)
+            ASSERT_EQ(SourceWords[i], U"") << i;
+    }
+}
+
+// A run lays each sentence into the result as soon as it is translated and
+// keeps no copy of the text once the translation is shown; the layout is the
+// same as when every sentence was laid at the end.
+TEST_F(TranslationTest, RunKeepsNoCopyOfTheTextAfterTheLayout) {
+    EXPECT_EQ(Fi_En(U"Kissa syö.\r\nKoira syö. Kissa syö.\r\n\r\nIso talo"),
+              U"Cat eats.\r\nDog eats. Cat eats.\r\n\r\nThe big house.");
+    EXPECT_TRUE(SourceText.empty());
+    EXPECT_TRUE(TextBuffers[1].empty());
+    EXPECT_TRUE(TextBuffers[4].empty());
+    for (long i = 0; i <= LastSentenceIndex; ++i) {
+        EXPECT_TRUE(SourceSentences[i].empty()) << i;
+        EXPECT_TRUE(LayoutSentences[i].empty()) << i;
+        EXPECT_TRUE(Translations[i].empty()) << i;
+    }
+    // The next run starts its layout afresh.
+    EXPECT_EQ(En_Fi(U"The small dog eats. A cat eats."), U"Pieni koira syö. Kissa syö.");
+}
+
 TEST_F(TranslationTest, NothingLeaksIntoTheNextRun) {
     // A sentence ending in a comma lowers the next sentence's first letter,
     // within a run only.
