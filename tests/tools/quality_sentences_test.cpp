@@ -74,6 +74,27 @@ TEST(QualitySentences, APronounAndBeIsOnePhrase) {
         true);
 }
 
+// The negative verb and the perfect auxiliary take the person of the subject
+// pronoun; a plural subject takes the plural participle.
+TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"They have not eaten.", "He eivät ole syöneet."},
+            {"We have not eaten.", "Me emme ole syöneet."},
+            {"I have not eaten.", "Minä en ole syönyt."},
+            {"She has not eaten.", "Hän ei ole syönyt."},
+            {"They are not here.", "He eivät ole tässä."},
+            {"He is not here.", "Hän ei ole tässä."},
+            {"I am not tired.", "En ole väsynyt."},
+            {"They have eaten.", "He ovat syöneet."},
+            {"We have eaten.", "Me olemme syöneet."},
+            {"She has eaten.", "Hän on syönyt."},
+            {"We went to the lake.", "Me menimme järveen."},
+        },
+        true);
+}
+
 // "going to" is no dictionary phrase: the rules build the verb phrase, so no
 // English word and no bare "aikoa" is left in the translation.
 TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {

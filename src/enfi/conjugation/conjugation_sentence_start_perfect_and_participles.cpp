@@ -9,6 +9,16 @@ namespace quorva {
 
 namespace {
 
+// The perfect auxiliary after a subject pronoun. "they" stands for the
+// Finnish "he" until the sentence is polished.
+struct PerfectAuxiliary {
+    const char32_t* subject;
+    const char32_t* auxiliary;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {U"minä", U"olen"}, {U"sinä", U"olet"}, {U"me", U"olemme"}, {U"te", U"olette"}, {U"they", U"ovat"},
+};
+
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // A present verb that opens the sentence: the bare present stem.
     if (TargetIndex == 1 && Tense == 0) {
@@ -21,10 +31,18 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         Gen() = 1;
         return Hand_Back(5);
     }
-    // has/have + participle: "on" and the active past participle.
+    // has/have + participle: "on" and the active past participle. After a
+    // negative verb the auxiliary is "ole"; after a subject pronoun it takes
+    // the pronoun's person. A plural subject or negative verb takes the
+    // plural participle.
     if (CodesEnd(U"95") && Tense > 0 && InList(T(-2), U" has have ")) {
-        Set_Verb_Form(v, 4);
+        const Text before = TargetIndex > 4 ? LCase(T(-4)) : Text();
+        const long form = InList(before, U" emme ette eivät me te they ") ? 5 : 4;
         T(-2) = U"on";
+        if (InList(before, U" en et ei emme ette eivät ")) T(-2) = U"ole";
+        for (const auto& row : kPerfectAuxiliaries)
+            if (before == row.subject) T(-2) = row.auxiliary;
+        Set_Verb_Form(v, form);
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");
     }

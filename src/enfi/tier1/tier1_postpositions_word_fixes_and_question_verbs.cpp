@@ -32,6 +32,11 @@ constexpr const char32_t* kDidForms = U" tei teivät teki tekivät ";
 }  // namespace
 
 bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
+    // A present "be" between a negative verb and a word that is no verb is
+    // the plain "ole": "they are not here" is "he eivät ole tässä".
+    if (TargetIndex > 4 && WordClass != 3 && InList(T(-2), U" am is are ") &&
+        InList(T(-4), U" en et ei emme ette eivät "))
+        T(-2) = U"ole";
     // "with" is the postposition "kanssa".
     if (T(0) == U"with") {
         T(0) = U"kanssa";
