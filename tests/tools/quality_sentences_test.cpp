@@ -95,6 +95,22 @@ TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
         true);
 }
 
+// "he" and "is" are two words, as "she is" is: no phrase entry takes "is"
+// away from the progressive and "going to" rules.
+TEST(QualitySentences, HeIsGoesThroughTheRulesAsSheIsDoes) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"He is going to buy a car.", "Hän menee ostamaan auton."},
+            {"She is going to buy a car.", "Hän menee ostamaan auton."},
+            {"He is reading.", "Hän lukee."},
+            {"He is tired.", "Hän on väsynyt."},
+            {"He's here.", "Hän on tässä."},
+            {"He is a teacher.", "Hän on opettaja."},
+        },
+        true);
+}
+
 // "going to" is no dictionary phrase: the rules build the verb phrase, so no
 // English word and no bare "aikoa" is left in the translation.
 TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {
