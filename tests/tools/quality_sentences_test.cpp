@@ -95,6 +95,25 @@ TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
         true);
 }
 
+// "do not", "does not" and "did not" are the negative verb of the subject's
+// person, and "did not" takes the past participle; "I do" is no phrase of its
+// own.
+TEST(QualitySentences, DoNotIsTheNegativeVerbOfTheSubject) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"I don't know.", "Minä en tiedä."},
+            {"We do not live here.", "Me emme elä tässä."},
+            {"He does not smoke.", "Hän ei polta."},
+            {"They don't eat.", "He eivät syö."},
+            {"He didn't answer.", "Hän ei vastannut."},
+            {"They did not eat.", "He eivät syöneet."},
+            {"They will not come.", "He eivät tule."},
+            {"I do my work.", "Minä teen minun työni."},
+        },
+        true);
+}
+
 // "he" and "is" are two words, as "she is" is: no phrase entry takes "is"
 // away from the progressive and "going to" rules.
 TEST(QualitySentences, HeIsGoesThroughTheRulesAsSheIsDoes) {

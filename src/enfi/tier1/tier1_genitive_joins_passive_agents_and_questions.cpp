@@ -40,13 +40,6 @@ constexpr PersonRow kBePersonForms[] = {
     {U"olette", U"ette"},
 };
 
-// Subject pronouns in the slot before the auxiliary, with the negative verb
-// of their person. "they" stands for the Finnish "he" until the sentence is
-// polished.
-constexpr PersonRow kSubjectPronouns[] = {
-    {U"minä", U"en"}, {U"sinä", U"et"}, {U"me", U"emme"}, {U"te", U"ette"}, {U"they", U"eivät"},
-};
-
 // The negative verb "ei" that goes in front of its auxiliary takes the person
 // of the subject: "I am not" is "en ole", "they have not" "he eivät ole". A
 // person form of "olla" becomes the plain "ole" after it.
@@ -60,9 +53,8 @@ void Negation_Verb_Of_Subject() {
         return;
     }
     if (TargetIndex < 5) return;
-    const Text subject = LCase(T(-4));
-    for (const auto& row : kSubjectPronouns)
-        if (subject == row.word) T(0) = row.negation;
+    const Text negation = Tier1_Negative_Verb_Of(T(-4));
+    if (!negation.empty()) T(0) = negation;
 }
 
 }  // namespace
