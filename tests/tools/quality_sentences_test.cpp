@@ -95,6 +95,23 @@ TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
         true);
 }
 
+// A past "be" and the pluperfect "had" take the person of the subject
+// pronoun; a noun subject and the third person keep "oli".
+TEST(QualitySentences, PastBeAndPluperfectAgreeWithThePronoun) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"We were at home.", "Me olimme kotona."},
+            {"I was tired.", "Minä olin väsynyt."},
+            {"He was tired.", "Hän oli väsynyt."},
+            {"We had eaten.", "Me olimme syöneet."},
+            {"They had eaten.", "He olivat syöneet."},
+            {"She had eaten.", "Hän oli syönyt."},
+            {"They were seen.", "Heitä nähtiin."},
+        },
+        true);
+}
+
 // "do not", "does not" and "did not" are the negative verb of the subject's
 // person, and "did not" takes the past participle; "I do" is no phrase of its
 // own.

@@ -9,15 +9,24 @@ namespace quorva {
 
 namespace {
 
-// The perfect auxiliary after a subject pronoun. "they" stands for the
-// Finnish "he" until the sentence is polished.
+// The perfect and pluperfect auxiliary after a subject pronoun. "they"
+// stands for the Finnish "he" until the sentence is polished.
 struct PerfectAuxiliary {
     const char32_t* subject;
-    const char32_t* auxiliary;
+    const char32_t* present;
+    const char32_t* past;
 };
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
-    {U"minä", U"olen"}, {U"sinä", U"olet"}, {U"me", U"olemme"}, {U"te", U"olette"}, {U"they", U"ovat"},
+    {U"minä", U"olen", U"olin"},   {U"sinä", U"olet", U"olit"},   {U"me", U"olemme", U"olimme"},
+    {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"},
 };
+
+bool Is_Subject_Pronoun(const Text& word) {
+    const Text pronoun = LCase(word);
+    for (const auto& row : kPerfectAuxiliaries)
+        if (pronoun == row.subject) return true;
+    return false;
+}
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // A present verb that opens the sentence: the bare present stem.
@@ -34,14 +43,16 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // has/have + participle: "on" and the active past participle. After a
     // negative verb the auxiliary is "ole"; after a subject pronoun it takes
     // the pronoun's person. A plural subject or negative verb takes the
-    // plural participle.
-    if (CodesEnd(U"95") && Tense > 0 && InList(T(-2), U" has have ")) {
+    // plural participle. "had" after a subject pronoun makes the pluperfect
+    // in the same way.
+    const bool pluperfect = T(-2) == U"had" && TargetIndex > 4 && Is_Subject_Pronoun(T(-4));
+    if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
         const Text before = TargetIndex > 4 ? LCase(T(-4)) : Text();
         const long form = InList(before, U" emme ette eivät me te they ") ? 5 : 4;
         T(-2) = U"on";
         if (InList(before, U" en et ei emme ette eivät ")) T(-2) = U"ole";
         for (const auto& row : kPerfectAuxiliaries)
-            if (before == row.subject) T(-2) = row.auxiliary;
+            if (before == row.subject) T(-2) = pluperfect ? row.past : row.present;
         Set_Verb_Form(v, form);
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");
