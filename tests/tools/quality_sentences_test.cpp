@@ -75,7 +75,8 @@ TEST(QualitySentences, APronounAndBeIsOnePhrase) {
 }
 
 // The negative verb and the perfect auxiliary take the person of the subject
-// pronoun; a plural subject takes the plural participle.
+// pronoun; a plural subject takes the plural participle; "jo" stands after the
+// auxiliary.
 TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
     if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
@@ -90,6 +91,9 @@ TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
             {"They have eaten.", "He ovat syöneet."},
             {"We have eaten.", "Me olemme syöneet."},
             {"She has eaten.", "Hän on syönyt."},
+            {"They have already left.", "He ovat jo jättäneet."},
+            {"We had already eaten.", "Me olimme jo syöneet."},
+            {"She has already left.", "Hän on jo jättänyt."},
             {"We went to the lake.", "Me menimme järveen."},
         },
         true);

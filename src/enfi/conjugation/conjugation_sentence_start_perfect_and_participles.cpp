@@ -1,6 +1,8 @@
 // Conjugation rules for a verb that opens the sentence, for the perfect after
 // an English "has"/"have" or a Finnish auxiliary that earlier rules built,
 // and for past participles used as adjectives or as passive participles.
+#include <utility>
+
 #include "enfi/conjugation/verb_conjugation.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -44,15 +46,22 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // negative verb the auxiliary is "ole"; after a subject pronoun it takes
     // the pronoun's person. A plural subject or negative verb takes the
     // plural participle. "had" after a subject pronoun makes the pluperfect
-    // in the same way.
-    const bool pluperfect = T(-2) == U"had" && TargetIndex > 4 && Is_Subject_Pronoun(T(-4));
+    // in the same way. An adverb that an earlier rule put in front of the
+    // auxiliary ("they have already left") goes back after it, and the word
+    // before the adverb is the subject: "he ovat jo lähteneet".
+    const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") && InList(T(-4), U" jo aina juuri ") &&
+                               InList(T(-2), U" has have had ");
+    const Text subject_slot = adverb_before ? T(-6) : (TargetIndex > 4 ? T(-4) : Text());
+    const bool pluperfect = T(-2) == U"had" && Is_Subject_Pronoun(subject_slot);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
-        const Text before = TargetIndex > 4 ? LCase(T(-4)) : Text();
+        if (adverb_before) std::swap(T(-2), T(-4));
+        Text& auxiliary = adverb_before ? T(-4) : T(-2);
+        const Text before = LCase(subject_slot);
         const long form = InList(before, U" emme ette eivät me te they ") ? 5 : 4;
-        T(-2) = U"on";
-        if (InList(before, U" en et ei emme ette eivät ")) T(-2) = U"ole";
+        auxiliary = U"on";
+        if (InList(before, U" en et ei emme ette eivät ")) auxiliary = U"ole";
         for (const auto& row : kPerfectAuxiliaries)
-            if (before == row.subject) T(-2) = pluperfect ? row.past : row.present;
+            if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
         Set_Verb_Form(v, form);
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");
