@@ -74,6 +74,83 @@ TEST(QualitySentences, APronounAndBeIsOnePhrase) {
         true);
 }
 
+// The negative verb and the perfect auxiliary take the person of the subject
+// pronoun; a plural subject takes the plural participle; "jo" stands after the
+// auxiliary.
+TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"They have not eaten.", "He eivät ole syöneet."},
+            {"We have not eaten.", "Me emme ole syöneet."},
+            {"I have not eaten.", "Minä en ole syönyt."},
+            {"She has not eaten.", "Hän ei ole syönyt."},
+            {"They are not here.", "He eivät ole tässä."},
+            {"He is not here.", "Hän ei ole tässä."},
+            {"I am not tired.", "En ole väsynyt."},
+            {"They have eaten.", "He ovat syöneet."},
+            {"We have eaten.", "Me olemme syöneet."},
+            {"She has eaten.", "Hän on syönyt."},
+            {"They have already left.", "He ovat jo jättäneet."},
+            {"We had already eaten.", "Me olimme jo syöneet."},
+            {"She has already left.", "Hän on jo jättänyt."},
+            {"We went to the lake.", "Me menimme järveen."},
+        },
+        true);
+}
+
+// A past "be" and the pluperfect "had" take the person of the subject
+// pronoun; a noun subject and the third person keep "oli".
+TEST(QualitySentences, PastBeAndPluperfectAgreeWithThePronoun) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"We were at home.", "Me olimme kotona."},
+            {"I was tired.", "Minä olin väsynyt."},
+            {"He was tired.", "Hän oli väsynyt."},
+            {"We had eaten.", "Me olimme syöneet."},
+            {"They had eaten.", "He olivat syöneet."},
+            {"She had eaten.", "Hän oli syönyt."},
+            {"They were seen.", "Heitä nähtiin."},
+        },
+        true);
+}
+
+// "do not", "does not" and "did not" are the negative verb of the subject's
+// person, and "did not" takes the past participle; "I do" is no phrase of its
+// own.
+TEST(QualitySentences, DoNotIsTheNegativeVerbOfTheSubject) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"I don't know.", "Minä en tiedä."},
+            {"We do not live here.", "Me emme elä tässä."},
+            {"He does not smoke.", "Hän ei polta."},
+            {"They don't eat.", "He eivät syö."},
+            {"He didn't answer.", "Hän ei vastannut."},
+            {"They did not eat.", "He eivät syöneet."},
+            {"They will not come.", "He eivät tule."},
+            {"I do my work.", "Minä teen minun työni."},
+        },
+        true);
+}
+
+// "he" and "is" are two words, as "she is" is: no phrase entry takes "is"
+// away from the progressive and "going to" rules.
+TEST(QualitySentences, HeIsGoesThroughTheRulesAsSheIsDoes) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    Check_All(
+        {
+            {"He is going to buy a car.", "Hän menee ostamaan auton."},
+            {"She is going to buy a car.", "Hän menee ostamaan auton."},
+            {"He is reading.", "Hän lukee."},
+            {"He is tired.", "Hän on väsynyt."},
+            {"He's here.", "Hän on tässä."},
+            {"He is a teacher.", "Hän on opettaja."},
+        },
+        true);
+}
+
 // "going to" is no dictionary phrase: the rules build the verb phrase, so no
 // English word and no bare "aikoa" is left in the translation.
 TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {

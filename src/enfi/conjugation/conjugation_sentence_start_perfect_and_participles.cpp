@@ -1,6 +1,8 @@
 // Conjugation rules for a verb that opens the sentence, for the perfect after
 // an English "has"/"have" or a Finnish auxiliary that earlier rules built,
 // and for past participles used as adjectives or as passive participles.
+#include <utility>
+
 #include "enfi/conjugation/verb_conjugation.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -8,6 +10,25 @@
 namespace quorva {
 
 namespace {
+
+// The perfect and pluperfect auxiliary after a subject pronoun. "they"
+// stands for the Finnish "he" until the sentence is polished.
+struct PerfectAuxiliary {
+    const char32_t* subject;
+    const char32_t* present;
+    const char32_t* past;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {U"minä", U"olen", U"olin"},   {U"sinä", U"olet", U"olit"},   {U"me", U"olemme", U"olimme"},
+    {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"},
+};
+
+bool Is_Subject_Pronoun(const Text& word) {
+    const Text pronoun = LCase(word);
+    for (const auto& row : kPerfectAuxiliaries)
+        if (pronoun == row.subject) return true;
+    return false;
+}
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // A present verb that opens the sentence: the bare present stem.
@@ -21,10 +42,27 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         Gen() = 1;
         return Hand_Back(5);
     }
-    // has/have + participle: "on" and the active past participle.
-    if (CodesEnd(U"95") && Tense > 0 && InList(T(-2), U" has have ")) {
-        Set_Verb_Form(v, 4);
-        T(-2) = U"on";
+    // has/have + participle: "on" and the active past participle. After a
+    // negative verb the auxiliary is "ole"; after a subject pronoun it takes
+    // the pronoun's person. A plural subject or negative verb takes the
+    // plural participle. "had" after a subject pronoun makes the pluperfect
+    // in the same way. An adverb that an earlier rule put in front of the
+    // auxiliary ("they have already left") goes back after it, and the word
+    // before the adverb is the subject: "he ovat jo lähteneet".
+    const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") && InList(T(-4), U" jo aina juuri ") &&
+                               InList(T(-2), U" has have had ");
+    const Text subject_slot = adverb_before ? T(-6) : (TargetIndex > 4 ? T(-4) : Text());
+    const bool pluperfect = T(-2) == U"had" && Is_Subject_Pronoun(subject_slot);
+    if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
+        if (adverb_before) std::swap(T(-2), T(-4));
+        Text& auxiliary = adverb_before ? T(-4) : T(-2);
+        const Text before = LCase(subject_slot);
+        const long form = InList(before, U" emme ette eivät me te they ") ? 5 : 4;
+        auxiliary = U"on";
+        if (InList(before, U" en et ei emme ette eivät ")) auxiliary = U"ole";
+        for (const auto& row : kPerfectAuxiliaries)
+            if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
+        Set_Verb_Form(v, form);
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");
     }

@@ -8,6 +8,8 @@
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_verb_steps.h"
+#include "enfi/tier1/tier1_word_form_steps.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -64,11 +66,23 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
         if (LCase(T(-2)) == U"että") T(-2) = U"tuo";
     }
 
-    // A verb after the negation "ei" is conjugated from its base form.
+    // A verb after the negation "ei" is conjugated from its base form; the
+    // negative verb takes the person of a subject pronoun before it. After
+    // "did not" the verb is the past participle, plural after a plural
+    // negative verb: "we did not see" is "me emme nähneet".
     if (TargetIndex > 2 && WordClass == 3) {
         if (LCase(T(-2)) == U"ei") {
             Tense = 0;
             Plural = 1;
+            const Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
+            if (!negation.empty()) T(-2) = negation;
+            if (SourceIndex > 4 && S(-2) == U"not" && LCase(S(-4)) == U"did") {
+                const Text rest = Split_Verb_Phrase();
+                Get_Finnish_Endings(2, T(0));
+                T(0) = Verb_Table_Form(T(0), InList(T(-2), U" emme ette eivät ") ? 5 : 4) + rest;
+                RuleFired = 1;
+                return Complete(U"03");
+            }
         }
     }
 

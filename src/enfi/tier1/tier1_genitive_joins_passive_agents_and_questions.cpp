@@ -27,6 +27,36 @@ void Join_Owned_Word() {
     Merge_Back(2, T(-2) + U" " + T(0));
 }
 
+struct PersonRow {
+    const char32_t* word;
+    const char32_t* negation;
+};
+
+// "olla" in a person form of its own, with the negative verb of that person.
+constexpr PersonRow kBePersonForms[] = {
+    {U"olen", U"en"},
+    {U"olet", U"et"},
+    {U"olemme", U"emme"},
+    {U"olette", U"ette"},
+};
+
+// The negative verb "ei" that goes in front of its auxiliary takes the person
+// of the subject: "I am not" is "en ole", "they have not" "he eivät ole". A
+// person form of "olla" becomes the plain "ole" after it.
+void Negation_Verb_Of_Subject() {
+    if (T(0) != U"ei") return;
+    const Text auxiliary = LCase(T(-2));
+    for (const auto& row : kBePersonForms) {
+        if (auxiliary != row.word) continue;
+        T(0) = row.negation;
+        T(-2) = U"ole";
+        return;
+    }
+    if (TargetIndex < 5) return;
+    const Text negation = Tier1_Negative_Verb_Of(T(-4));
+    if (!negation.empty()) T(0) = negation;
+}
+
 }  // namespace
 
 bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() {
@@ -104,6 +134,7 @@ bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() {
 
     // A -massa/-mässä word moves in front of its auxiliary.
     if (CodesEnd(U"95") && WordClass == 8) {
+        Negation_Verb_Of_Subject();
         Tier1_Exchange(T(-2), T(0));
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"95");

@@ -26,12 +26,36 @@ bool Word_Has_Code() {
     return Len(ClassCodes) >= TargetIndex;
 }
 
+// The past of "olla" in the person of a subject pronoun in its target slot;
+// empty for any other word. "they" stands for the Finnish "he" until the
+// sentence is polished.
+Text Past_Be_Of(const Text& subject) {
+    static constexpr const char32_t* kForms[][2] = {
+        {U"minä", U"olin"}, {U"sinä", U"olit"}, {U"me", U"olimme"}, {U"te", U"olitte"}, {U"they", U"olivat"},
+    };
+    const Text pronoun = LCase(subject);
+    for (const auto& row : kForms)
+        if (pronoun == row[0]) return row[1];
+    return {};
+}
+
 // The Finnish verbs that the first word of a "did" question becomes.
 constexpr const char32_t* kDidForms = U" tei teivät teki tekivät ";
 
 }  // namespace
 
 bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
+    // A present "be" between a negative verb and a word that is no verb is
+    // the plain "ole": "they are not here" is "he eivät ole tässä".
+    if (TargetIndex > 4 && WordClass != 3 && InList(T(-2), U" am is are ") &&
+        InList(T(-4), U" en et ei emme ette eivät "))
+        T(-2) = U"ole";
+    // A past "be" between a subject pronoun and a word that is no verb takes
+    // the pronoun's person: "we were at home" is "me olimme kotona".
+    if (TargetIndex > 4 && WordClass != 3 && InList(T(-2), U" was were ")) {
+        const Text past = Past_Be_Of(T(-4));
+        if (!past.empty()) T(-2) = past;
+    }
     // "with" is the postposition "kanssa".
     if (T(0) == U"with") {
         T(0) = U"kanssa";

@@ -32,4 +32,25 @@ void Tier1_Exchange(Text& a, Text& b) {
     b = Tier1.WorkWord;
 }
 
+namespace {
+
+struct PronounNegation {
+    const char32_t* pronoun;
+    const char32_t* negation;
+};
+
+// "they" stands for the Finnish "he" until the sentence is polished.
+constexpr PronounNegation kPronounNegations[] = {
+    {U"minä", U"en"}, {U"sinä", U"et"}, {U"me", U"emme"}, {U"te", U"ette"}, {U"they", U"eivät"},
+};
+
+}  // namespace
+
+Text Tier1_Negative_Verb_Of(const Text& subject) {
+    const Text pronoun = LCase(subject);
+    for (const auto& row : kPronounNegations)
+        if (pronoun == row.pronoun) return row.negation;
+    return {};
+}
+
 }  // namespace quorva

@@ -26,4 +26,9 @@ Text Tier1_Harmony(TextView back, TextView front);
 // Exchanges two texts through the tier's scratch word WorkWord.
 void Tier1_Exchange(Text& a, Text& b);
 
+// The negative verb of the person of a subject pronoun in its target slot
+// ("minä" -> "en", "me" -> "emme", "they" -> "eivät"); empty for any other
+// word, whose negative verb stays "ei".
+Text Tier1_Negative_Verb_Of(const Text& subject);
+
 }  // namespace quorva

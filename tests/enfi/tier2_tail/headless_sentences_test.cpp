@@ -51,8 +51,8 @@ TEST_F(Tier2TailSentences, OfChainsPluralsCoordinationAndPerfects) {
         // Finnish conjunction.
         {U"I saw dogs and cats.", {U"koirien ja "}},
         {U"I saw dogs or cats.", {U"koirien tai "}},
-        // A perfect after "have": the active participle.
-        {U"We have seen the house.", {U"nähnyt", U"talon"}},
+        // A perfect after "have": the active participle, plural after "we".
+        {U"We have seen the house.", {U"olemme nähneet", U"talon"}},
     };
     for (const auto& c : cases) {
         const Text result = Headless_Translate(c.sentence, true);
