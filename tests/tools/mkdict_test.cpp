@@ -217,6 +217,8 @@ class MkdictBuild : public ::testing::Test {
                         "kautta /k/ <postposition>\nvia, through\njonkin läpi\n",
                         "lähin /l/ <adj>\nimmediate, nearest\netäisyydeltään lyhin\n",
                         "avoin /a/ <adj>\nopen, forest\nauki\n",
+                        "soittaa /s/ <v>\nplay, ring, call\näänestä\n",
+                        "leikkiä /l/ <v>\nplay\nlasten toiminta\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -255,6 +257,7 @@ class MkdictBuild : public ::testing::Test {
                 "you /y/ <v>\nteititellä\nto address formally\n",
                 "like /l/ <preposition>\nkuten\nsimilar to\n",
                 "like /l/ <v>\npitää, tykätä\nto enjoy\n",
+                "play /p/ <v>\n1. soittaa\nmusic\n2. leikkiä\nchildren: to act for fun\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -455,6 +458,15 @@ TEST_F(MkdictBuild, ComparisonFormsTakeAWordOfTheirDegree) {
     auto fi = Lines(built_.finnish_db, built_.english_wds);
     EXPECT_EQ(fi["lähin"], (std::vector<std::string>{"5:nearest/immediate"}));
     EXPECT_EQ(fi["avoin"], (std::vector<std::string>{"5:open/forest"}));
+}
+
+// Back-translation: of two translations the one that means the headword
+// and little else goes first, though the other is listed first and is the
+// more frequent word (soittaa is also "ring" and "call").
+TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    ASSERT_FALSE(en["play"].empty());
+    EXPECT_EQ(en["play"][0], "3:leikkiä/soittaa");
 }
 
 TEST(MkdictEnglishForms, PluralAndPast) {

@@ -7,7 +7,9 @@
 // confirmation"). The Finnish-to-English data lists the main sense first; the
 // English-to-Finnish data lists senses in no useful order, so there the
 // reverse confirmation weighs most. Evidence is multiplied by the target's
-// frequency in the target language. Within a class group the candidates are
+// frequency in the target language and raised by back-translation (how much
+// of what the target word means leads back to the headword). Within a class
+// group the candidates are
 // ordered by that score; the groups of an English headword are ordered by
 // how often WordNet's tagged corpus uses the word in that part of speech, the
 // groups of a Finnish headword by their scores.
@@ -239,6 +241,8 @@ class Builder {
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
     bool Is_Rare_Open_Class_Reading(const Text& head, int class_digit) const;
+    double Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
+                      const Text& head) const;
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
     void Drop_Literal_Phrases();
     void Drop_Echoing_Noun_Groups();
@@ -436,6 +440,41 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
     return evidence * factor;
 }
 
+// Back-translation: the share of the target word's own translations (of the
+// same class) that lead back to the headword, 1 when the headword is all
+// that the target means, near 0 when it is one sense among many (asua: live
+// before room, play: leikkiä before soittaa). Only a word that the target
+// language's frequency list knows counts, and an English word only by the
+// share of its WordNet uses in that class ("room" is seldom a verb), so that
+// a rare word that means nothing else does not win by that alone.
+double Builder::Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
+                           const Text& head) const {
+    const Text key = Clean_Headword(target, target_language);
+    if (key.empty()) return 0;
+    double class_share = 1.0;
+    if (key.find(U' ') == Text::npos) {
+        const FrequencyList& list =
+            target_language == Language::English ? src_.english_frequency : src_.finnish_frequency;
+        if (list.Score(key) == 0) return 0;
+        const int wordnet_pos = class_digit == 1 ? 1 : class_digit == 3 ? 2 : class_digit == 5 ? 3 : 0;
+        if (target_language == Language::English && wordnet_pos > 0) {
+            const WordNet& wn = src_.wordnet;
+            const double all = wn.Count(key, 1) + wn.Count(key, 2) + wn.Count(key, 3) + wn.Count(key, 4);
+            if (all > 0) class_share = wn.Count(key, wordnet_pos) / all;
+        }
+    }
+    auto it = other.find(key);
+    if (it == other.end()) return 0;
+    auto by = it->second.by_class.find(class_digit);
+    if (by == it->second.by_class.end()) return 0;
+    double total = 0, back = 0;
+    for (const auto& [t, ev] : by->second) {
+        total += ev;
+        if (LCase(t) == head) back += ev;
+    }
+    return total > 0 ? class_share * back / total : 0;
+}
+
 std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
     std::vector<Line> lines;
@@ -455,8 +494,10 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 continue;
             }
             std::vector<std::pair<double, Text>> scored;
+            const Graph& other = source == Language::Finnish ? english_ : finnish_;
             for (const auto& [t, ev] : candidates)
-                scored.push_back({Final_Score(t, target, cls, ev), t});
+                scored.push_back(
+                    {Final_Score(t, target, cls, ev) * (1.0 + Back_Share(other, t, target, cls, head)), t});
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });
