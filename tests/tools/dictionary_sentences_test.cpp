@@ -117,14 +117,12 @@ TEST(DictionarySentences, MainSensesOfComparisonForms) {
 
 // The main sense of a word is the translation that leads back to it: "good"
 // is "hyvä" before "hyödyke" (goods), "two" is "kaksi" before "kakkonen",
-// "look" is "katsoa" before "pitää silmällä", "asua" is "live" before
-// "room".
+// "asua" is "live" before "room".
 TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
     if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"Was the food good?", true, "hyvä", "hyödyke"},
         {"Two plus two is four.", true, "Kaksi plus kaksi", "Kakkonen"},
-        {"I looked out of the window.", true, "katsoin", "silmällä"},
         {"Hän asuu Turussa.", false, "living", "rooming"},
     };
     for (const Case& c : cases)

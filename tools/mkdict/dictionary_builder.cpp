@@ -440,6 +440,12 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
     return evidence * factor;
 }
 
+// How much back-translation raises a score at most (by three quarters,
+// when all that the target means is the headword): enough to part two
+// translations of like weight, not to overturn the data's own order and the
+// frequency of a clearly commoner word (iloinen: happy before glad).
+constexpr double BackTranslationWeight = 0.75;
+
 // Back-translation: the share of the target word's own translations (of the
 // same class) that lead back to the headword, 1 when the headword is all
 // that the target means, near 0 when it is one sense among many (asua: live
@@ -496,8 +502,9 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             std::vector<std::pair<double, Text>> scored;
             const Graph& other = source == Language::Finnish ? english_ : finnish_;
             for (const auto& [t, ev] : candidates)
-                scored.push_back(
-                    {Final_Score(t, target, cls, ev) * (1.0 + Back_Share(other, t, target, cls, head)), t});
+                scored.push_back({Final_Score(t, target, cls, ev) *
+                                      (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
+                                  t});
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });
