@@ -115,9 +115,9 @@ TEST(DictionarySentences, MainSensesOfComparisonForms) {
         Check(c);
 }
 
-// The main sense of a word is the translation that leads back to it: "good"
-// is "hyvä" before "hyödyke" (goods), "two" is "kaksi" before "kakkonen",
-// "asua" is "live" before "room".
+// The main sense of a noun or adjective is the translation that leads back
+// to it: "good" is "hyvä" before "hyödyke" (goods), "two" is "kaksi" before
+// "kakkonen"; a verb keeps the data's order ("asua" is "live", not "room").
 TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
     if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {

@@ -217,8 +217,8 @@ class MkdictBuild : public ::testing::Test {
                         "kautta /k/ <postposition>\nvia, through\njonkin läpi\n",
                         "lähin /l/ <adj>\nimmediate, nearest\netäisyydeltään lyhin\n",
                         "avoin /a/ <adj>\nopen, forest\nauki\n",
-                        "soittaa /s/ <v>\nplay, ring, call\näänestä\n",
-                        "leikkiä /l/ <v>\nplay\nlasten toiminta\n",
+                        "nykyhetki /n/ <n>\npresent, moment, now\naika\n",
+                        "lahja /l/ <n>\npresent\nannettu esine\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -257,7 +257,7 @@ class MkdictBuild : public ::testing::Test {
                 "you /y/ <v>\nteititellä\nto address formally\n",
                 "like /l/ <preposition>\nkuten\nsimilar to\n",
                 "like /l/ <v>\npitää, tykätä\nto enjoy\n",
-                "play /p/ <v>\n1. soittaa\nmusic\n2. leikkiä\nchildren: to act for fun\n",
+                "present /p/ <n>\n1. nykyhetki\nthe current time\n2. lahja\ngift\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -462,11 +462,11 @@ TEST_F(MkdictBuild, ComparisonFormsTakeAWordOfTheirDegree) {
 
 // Back-translation: of two translations the one that means the headword
 // and little else goes first, though the other is listed first and is the
-// more frequent word (soittaa is also "ring" and "call").
+// more frequent word (nykyhetki is also "moment" and "now").
 TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
     auto en = Lines(built_.english_db, built_.finnish_wds);
-    ASSERT_FALSE(en["play"].empty());
-    EXPECT_EQ(en["play"][0], "3:leikkiä/soittaa");
+    ASSERT_FALSE(en["present"].empty());
+    EXPECT_EQ(en["present"][0], "1:lahja/nykyhetki");
 }
 
 TEST(MkdictEnglishForms, PluralAndPast) {

@@ -448,13 +448,17 @@ constexpr double BackTranslationWeight = 0.75;
 
 // Back-translation: the share of the target word's own translations (of the
 // same class) that lead back to the headword, 1 when the headword is all
-// that the target means, near 0 when it is one sense among many (asua: live
-// before room, play: leikkiä before soittaa). Only a word that the target
+// that the target means, near 0 when it is one sense among many (good: hyvä
+// before hyödyke, two: kaksi before kakkonen). Only a word that the target
 // language's frequency list knows counts, and an English word only by the
-// share of its WordNet uses in that class ("room" is seldom a verb), so that
+// share of its WordNet uses in that class ("party" is seldom a verb), so that
 // a rare word that means nothing else does not win by that alone.
 double Builder::Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
                            const Text& head) const {
+    // Verbs and function words of the frequent kind (get, about) mean many
+    // things each; their main translation stays with the data's order and
+    // frequency (saada: get, noin: about).
+    if (class_digit != 1 && class_digit != 5) return 0;
     const Text key = Clean_Headword(target, target_language);
     if (key.empty()) return 0;
     double class_share = 1.0;
