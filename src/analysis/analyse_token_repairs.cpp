@@ -8,8 +8,10 @@
 namespace quorva {
 
 AnalyseFlow Repair_Source_Token(AnalyseContext&) {
-    // "xx" stands for the plural possessive.
-    if (Ends_With(S(0), U"xx")) S(0) = Replace(S(0), U"xx", U"'s");
+    // "xx" stands for the plural possessive: an owner in the plural is read
+    // as one owner (dogs': dog's). A capitalised word is a name whose "s"
+    // is its own (Thomas': Thomas's, not Thoma's).
+    if (Ends_With(S(0), U"xx")) S(0) = Replace(S(0), U"xx", Capital_Proof(S(0)) ? U"s's" : U"'s");
 
     // A closing bracket belongs to the separator.
     if (Ends_With(S(0), U")")) {

@@ -92,6 +92,38 @@ TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
         {"Matti's car is red.", true, "Matin auto", "'"},
         {"Liisa's dog is big.", true, "Liisan koira", "'"},
         {"John's car is red.", true, "Johnin auto", "Johanne"},
+        // A foreign name in -s written with the bare apostrophe keeps its
+        // written stem; a Finnish name in -nen and a plural owner decline.
+        {"Thomas' car is red.", true, "Thomasin auto", "Thoman"},
+        {"We went to Thomas' house.", true, "Thomasin talo", "Thoman"},
+        {"Charles' dog is big.", true, "Charlesin koira", "Charlen"},
+        {"Virtanen's car is red.", true, "Virtasen auto", "Virtanenin"},
+        {"The boys' car is red.", true, "Pojan auto", "Poikas"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// The main sense of a word: a superlative by an English superlative.
+TEST(DictionarySentences, MainSensesOfComparisonForms) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Lähin kauppa on kaukana.", false, "nearest shop", "immediate"},
+        {"Paras auto on punainen.", false, "Best car", "Top"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// The main sense of a noun or adjective is the translation that leads back
+// to it: "good" is "hyvä" before "hyödyke" (goods), "two" is "kaksi" before
+// "kakkonen"; a verb keeps the data's order ("asua" is "live", not "room").
+TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Was the food good?", true, "hyvä", "hyödyke"},
+        {"Two plus two is four.", true, "Kaksi plus kaksi", "Kakkonen"},
+        {"Hän asuu Turussa.", false, "living", "rooming"},
     };
     for (const Case& c : cases)
         Check(c);

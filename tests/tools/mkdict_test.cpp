@@ -215,6 +215,10 @@ class MkdictBuild : public ::testing::Test {
                         "urpo /u/ <n>\nidiot\nhölmö\n",
                         "kausi /k/ <n>\nseason\najanjakso\n",
                         "kautta /k/ <postposition>\nvia, through\njonkin läpi\n",
+                        "lähin /l/ <adj>\nimmediate, nearest\netäisyydeltään lyhin\n",
+                        "avoin /a/ <adj>\nopen, forest\nauki\n",
+                        "nykyhetki /n/ <n>\npresent, moment, now\naika\n",
+                        "lahja /l/ <n>\npresent\nannettu esine\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -249,6 +253,11 @@ class MkdictBuild : public ::testing::Test {
                 "Anna /a/ <pn>\nHanna\nbiblical prophetess\n",
                 "Sweden /s/ <pn>\nRuotsi\ncountry in Northern Europe\n",
                 "Urban /u/ <pn>\nUrpo\nmale given name\n",
+                "you /y/ <pronoun>\nsinä, te\nthe person addressed\n",
+                "you /y/ <v>\nteititellä\nto address formally\n",
+                "like /l/ <preposition>\nkuten\nsimilar to\n",
+                "like /l/ <v>\npitää, tykätä\nto enjoy\n",
+                "present /p/ <n>\n1. nykyhetki\nthe current time\n2. lahja\ngift\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -427,6 +436,37 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
     for (const auto& [form, groups] : cases)
         EXPECT_EQ(fi[form], groups) << form;
     EXPECT_EQ(fi.count("kirjan"), 0u);  // the lookup finds kirja + n by itself
+}
+
+// A word of a closed class keeps a noun, verb or adjective reading only
+// where WordNet knows the word in that class: "you" as a verb would make the
+// rules read the pronoun as a verb.
+TEST_F(MkdictBuild, ClosedClassWordsKeepOnlyTheOpenReadingsWordNetKnows) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    ASSERT_EQ(en["you"].size(), 1u);
+    EXPECT_EQ(en["you"][0].substr(0, 2), "9:");
+    const auto& like = en["like"];
+    EXPECT_NE(std::find(like.begin(), like.end(), "9:kuten"), like.end());
+    EXPECT_NE(std::find(like.begin(), like.end(), "3:pitää/tykätä"), like.end());
+}
+
+// A Finnish superlative is translated by an English superlative where the
+// data has one, even when another translation is listed first and is the
+// more frequent word; an -est word whose base is no adjective is no
+// superlative (forest).
+TEST_F(MkdictBuild, ComparisonFormsTakeAWordOfTheirDegree) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["lähin"], (std::vector<std::string>{"5:nearest/immediate"}));
+    EXPECT_EQ(fi["avoin"], (std::vector<std::string>{"5:open/forest"}));
+}
+
+// Back-translation: of two translations the one that means the headword
+// and little else goes first, though the other is listed first and is the
+// more frequent word (nykyhetki is also "moment" and "now").
+TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    ASSERT_FALSE(en["present"].empty());
+    EXPECT_EQ(en["present"][0], "1:lahja/nykyhetki");
 }
 
 TEST(MkdictEnglishForms, PluralAndPast) {

@@ -7,7 +7,9 @@
 // confirmation"). The Finnish-to-English data lists the main sense first; the
 // English-to-Finnish data lists senses in no useful order, so there the
 // reverse confirmation weighs most. Evidence is multiplied by the target's
-// frequency in the target language. Within a class group the candidates are
+// frequency in the target language and raised by back-translation (how much
+// of what the target word means leads back to the headword). Within a class
+// group the candidates are
 // ordered by that score; the groups of an English headword are ordered by
 // how often WordNet's tagged corpus uses the word in that part of speech, the
 // groups of a Finnish headword by their scores.
@@ -68,6 +70,46 @@ bool Is_Modal(TextView word) {
     static const std::unordered_set<Text> modals = {U"can",   U"could",  U"may",  U"might", U"must",
                                                     U"shall", U"should", U"will", U"would", U"ought"};
     return modals.count(Text(word)) > 0;
+}
+
+// The degree of an English adjective or adverb as written: 2 for a
+// superlative (nearest, most beautiful, best), 1 for a comparative (nearer,
+// more beautiful, better), 0 otherwise. A form in -est or -er counts only
+// when WordNet knows its base as an adjective or adverb (forest and water
+// are no degree forms).
+int English_Degree(TextView word, const WordNet& wordnet) {
+    Text w(word);
+    if (w.starts_with(U"most ") || w == U"best" || w == U"worst" || w == U"least") return 2;
+    if (w.starts_with(U"more ") || w == U"better" || w == U"worse" || w == U"less") return 1;
+    if (w.find(U' ') != Text::npos) return 0;
+    auto known = [&](const Text& base) {
+        if (base.size() < 2) return false;
+        for (char pos : {'a', 'r'}) {
+            auto by_pos = wordnet.senses.find(pos);
+            if (by_pos != wordnet.senses.end() && by_pos->second.count(base)) return true;
+        }
+        return false;
+    };
+    for (auto [ending, degree] : {std::pair<TextView, int>{U"est", 2}, std::pair<TextView, int>{U"er", 1}}) {
+        if (!w.ends_with(ending) || w.size() < ending.size() + 2) continue;
+        Text stem = w.substr(0, w.size() - ending.size());
+        // near-est, nic(e)-est, bigg-est, happi-est
+        if (known(stem) || known(stem + U"e") ||
+            (stem.size() >= 3 && stem.back() == stem[stem.size() - 2] &&
+             known(stem.substr(0, stem.size() - 1))) ||
+            (stem.back() == U'i' && known(stem.substr(0, stem.size() - 1) + U"y")))
+            return degree;
+    }
+    return 0;
+}
+
+// The degree of a Finnish adjective headword by its ending: the superlative
+// in -in (lähin, suurin), the comparative in -mpi (suurempi).
+int Finnish_Degree(TextView word) {
+    Text w(word);
+    if (w.ends_with(U"mpi")) return 1;
+    if (w.ends_with(U"in") && w.size() >= 4) return 2;
+    return 0;
 }
 
 // A sense whose gloss starts with a field label ("golf: ...", "computing:
@@ -192,11 +234,15 @@ class Builder {
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
         english_merged_forms_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
-        dropped_noun_phrases_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
-        plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0;
+        dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
+        inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
+        stem_reordered_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
+    bool Is_Rare_Open_Class_Reading(const Text& head, int class_digit) const;
+    double Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
+                      const Text& head) const;
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
     void Drop_Literal_Phrases();
     void Drop_Echoing_Noun_Groups();
@@ -238,6 +284,24 @@ bool Builder::Is_Name_Pair(TextView source, TextView target, const DictSense& se
     if (Gloss_Names_A_Place(sense)) return false;
     if (Gloss_Names_A_Person(sense)) return true;
     return given_names_.count(a) > 0 || given_names_.count(b) > 0;
+}
+
+// A word of a closed class (you, that, like) whose entries give it a
+// function-word group and also a noun, verb or adjective reading that WordNet does not know for the word
+// ("you" as a verb: teititellä): such a reading is too rare to stand in the
+// index, where the rules would take it for the word's class (a verb "you"
+// in a question). An open-class reading that WordNet knows stays (like: to
+// like, can: a can).
+bool Builder::Is_Rare_Open_Class_Reading(const Text& head, int class_digit) const {
+    if (!english_closed_.count(head)) return false;
+    char pos = class_digit == 1 ? 'n' : class_digit == 3 ? 'v' : class_digit == 5 ? 'a' : 0;
+    if (pos == 0) return false;
+    auto known = [&](char p) {
+        auto by_pos = src_.wordnet.senses.find(p);
+        return by_pos != src_.wordnet.senses.end() && by_pos->second.count(head) > 0;
+    };
+    // WordNet files adjectives that modify verbs too as adverbs.
+    return !known(pos) && !(pos == 'a' && known('r'));
 }
 
 void Builder::Read_Fin_Eng() {
@@ -376,6 +440,51 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
     return evidence * factor;
 }
 
+// How much back-translation raises a score at most (by three quarters,
+// when all that the target means is the headword): enough to part two
+// translations of like weight, not to overturn the data's own order and the
+// frequency of a clearly commoner word (iloinen: happy before glad).
+constexpr double BackTranslationWeight = 0.75;
+
+// Back-translation: the share of the target word's own translations (of the
+// same class) that lead back to the headword, 1 when the headword is all
+// that the target means, near 0 when it is one sense among many (good: hyvä
+// before hyödyke, two: kaksi before kakkonen). Only a word that the target
+// language's frequency list knows counts, and an English word only by the
+// share of its WordNet uses in that class ("party" is seldom a verb), so that
+// a rare word that means nothing else does not win by that alone.
+double Builder::Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
+                           const Text& head) const {
+    // Verbs and function words of the frequent kind (get, about) mean many
+    // things each; their main translation stays with the data's order and
+    // frequency (saada: get, noin: about).
+    if (class_digit != 1 && class_digit != 5) return 0;
+    const Text key = Clean_Headword(target, target_language);
+    if (key.empty()) return 0;
+    double class_share = 1.0;
+    if (key.find(U' ') == Text::npos) {
+        const FrequencyList& list =
+            target_language == Language::English ? src_.english_frequency : src_.finnish_frequency;
+        if (list.Score(key) == 0) return 0;
+        const int wordnet_pos = class_digit == 1 ? 1 : class_digit == 3 ? 2 : class_digit == 5 ? 3 : 0;
+        if (target_language == Language::English && wordnet_pos > 0) {
+            const WordNet& wn = src_.wordnet;
+            const double all = wn.Count(key, 1) + wn.Count(key, 2) + wn.Count(key, 3) + wn.Count(key, 4);
+            if (all > 0) class_share = wn.Count(key, wordnet_pos) / all;
+        }
+    }
+    auto it = other.find(key);
+    if (it == other.end()) return 0;
+    auto by = it->second.by_class.find(class_digit);
+    if (by == it->second.by_class.end()) return 0;
+    double total = 0, back = 0;
+    for (const auto& [t, ev] : by->second) {
+        total += ev;
+        if (LCase(t) == head) back += ev;
+    }
+    return total > 0 ? class_share * back / total : 0;
+}
+
 std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
     std::vector<Line> lines;
@@ -388,12 +497,34 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
             // headword's own entries do not give it: those are mostly glosses
             // split at their commas ("se, että ..." is no noun "se").
             if (!evidence.own_classes.empty() && !evidence.own_classes.count(cls)) continue;
+            const bool function_word_group =
+                evidence.by_class.count(9) && (evidence.own_classes.empty() || evidence.own_classes.count(9));
+            if (source == Language::English && function_word_group && Is_Rare_Open_Class_Reading(head, cls)) {
+                dropped_closed_groups_++;
+                continue;
+            }
             std::vector<std::pair<double, Text>> scored;
+            const Graph& other = source == Language::Finnish ? english_ : finnish_;
             for (const auto& [t, ev] : candidates)
-                scored.push_back({Final_Score(t, target, cls, ev), t});
+                scored.push_back({Final_Score(t, target, cls, ev) *
+                                      (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
+                                  t});
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });
+            // A Finnish comparative or superlative is translated by an English
+            // word of the same degree where the data has one (lähin: nearest
+            // before immediate), whatever the other words' frequency.
+            if (source == Language::Finnish && cls == 5) {
+                if (int degree = Finnish_Degree(head);
+                    degree > 0 && !scored.empty() &&
+                    English_Degree(scored.front().second, src_.wordnet) != degree) {
+                    auto same = std::stable_partition(scored.begin(), scored.end(), [&](const auto& c) {
+                        return English_Degree(c.second, src_.wordnet) == degree;
+                    });
+                    if (same != scored.begin()) degree_reordered_++;
+                }
+            }
             Group g{cls, {}, 0};
             for (size_t i = 0; i < scored.size() && i < MaxPositionsPerGroup; ++i) {
                 g.targets.push_back(scored[i].second);
@@ -944,7 +1075,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db genitives: " << finnish_genitives_ << " singular (6), " << finnish_genitive_plurals_
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
-      << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases\n";
+      << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases, "
+      << dropped_closed_groups_ << " rare open-class groups of closed-class English words\n";
+    r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
+      << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
       << inflected_reordered_ << " in front of a headword's own groups\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_

@@ -282,6 +282,26 @@ void Clear_Table() {
     EndingCut = 0;
 }
 
+// A capitalised name that ends in a consonant and that the source sentence
+// writes with the English apostrophe genitive (Thomas', James's) is a
+// foreign name. Its Finnish forms keep the written stem, which the endings
+// of a Finnish word would cut into (Thomas: Thoman, as if "hammas"). A name
+// in -nen declines as the Finnish word it is (Virtanen's: Virtasen).
+bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
+    if (word.empty() || Ends_With(word, U"nen") || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0)
+        return false;
+    // The word as the sentence writes it; at the head of a sentence the
+    // name may have been lower-cased.
+    const Text lower = LCase(word);
+    for (long i = 1; i <= SourceCount; ++i) {
+        const Text& s = SourceWords[i];
+        if (s.empty() || UCase_Char(s[0]) != s[0] || LCase_Char(s[0]) == s[0]) continue;
+        const Text written = LCase(s);
+        if (written == lower + U"'" || written == lower + U"'s") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -301,6 +321,15 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
         FinnishEndings[6] = U"oni";
         EndingCut = 2;
         return true;
+    }
+    // A foreign name takes "i" before its endings: Thomasin, Thomasissa,
+    // Thomasia, Thomasiin. Its genitive and stem are the singular ones in
+    // both numbers, as the bare apostrophe after its "s" marks one owner.
+    if (mode == 1 && Is_Foreign_Name_With_Apostrophe(word)) {
+        Fill_Slots({U"in", U"in", U"it", U"ia", U"i", U"i", U"ia", U"iin", U"iin"});
+        EndingCut = 0;
+        writeBack();
+        return;
     }
     if (InList(word, kIndeclinableWords) || Ends_With(word, U" Drive")) {
         Fill_Slots(1, 9, Right(word, 2));
