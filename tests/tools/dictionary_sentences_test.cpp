@@ -104,6 +104,17 @@ TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
         Check(c);
 }
 
+// Declensions once made are reused in later sentences of a run; a name's
+// foreign declension belongs only to a sentence that writes it with the
+// apostrophe, and the same name elsewhere declines as it did before.
+TEST(DictionarySentences, AForeignNameDeclinesApartInEachSentenceOfARun) {
+    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const std::string before = Translate("We went to Thomas.", true);
+    const std::string run = Translate("We went to Thomas.\nThomas' car is red.\nWe went to Thomas.", true);
+    const std::string wanted = before + "\nThomasin auto on punainen.\n" + before;
+    EXPECT_EQ(run, wanted);
+}
+
 // The main sense of a word: a superlative by an English superlative.
 TEST(DictionarySentences, MainSensesOfComparisonForms) {
     if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";

@@ -328,8 +328,7 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     if (mode == 1 && Is_Foreign_Name_With_Apostrophe(word)) {
         Fill_Slots({U"in", U"in", U"it", U"ia", U"i", U"i", U"ia", U"iin", U"iin"});
         EndingCut = 0;
-        writeBack();
-        return;
+        return true;
     }
     if (InList(word, kIndeclinableWords) || Ends_With(word, U" Drive")) {
         Fill_Slots(1, 9, Right(word, 2));
@@ -373,7 +372,8 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
 }
 
 // Tables already made. A table depends on the word, the mode, whether the
-// current word is an adjective and whether it is plural, and on the word
+// current word is an adjective and whether it is plural, whether it is a
+// foreign name the sentence writes with an apostrophe, and on the word
 // tables of start-up; nothing else is read. The remembered tables are
 // dropped whenever the word tables are no longer the ones they were made
 // from, and when there are many of them.
@@ -452,7 +452,14 @@ void Get_Finnish_Endings(long mode, Text& word) {
         memo.tables.clear();
         memo.signature = signature;
     }
-    const int state = (WordClass == 5 ? 1 : 0) + (Plural > 0 ? 2 : Plural == 0 ? 0 : 4);
+    // A foreign name written with an apostrophe genitive somewhere in the
+    // sentence declines apart from the same word elsewhere.
+    const bool foreignName = mode == 1 && Is_Foreign_Name_With_Apostrophe(word);
+    const int state = (WordClass == 5 ? 1 : 0) +
+                      (Plural > 0    ? 2
+                       : Plural == 0 ? 0
+                                     : 4) +
+                      (foreignName ? 8 : 0);
     EndingsKey key{word, mode, state};
     if (auto it = memo.tables.find(key); it != memo.tables.end()) {
         const RememberedEndings& known = it->second;
