@@ -1,45 +1,56 @@
 #include "postedit/replacement_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorva {
 
 namespace {
 
-// The sentence's single characters and character pairs, hashed into a set of
-// 2048 bits. A sentence of any length gives a valid set; a long one simply
-// lets more rows through to the real search.
-constexpr std::uint32_t Signature_Bits = 2048;
-
-struct Signature {
-    std::array<std::uint64_t, Signature_Bits / 64> bits{};
-
-    void Set(std::uint16_t key) { bits[key >> 6] |= std::uint64_t{1} << (key & 63); }
-    bool Has(std::uint16_t key) const { return (bits[key >> 6] >> (key & 63)) & 1; }
-};
-
-std::uint16_t Single_Key(Char c) {
-    std::uint32_t h = static_cast<std::uint32_t>(c) * 0x9E3779B1u;
-    h ^= h >> 15;
-    return static_cast<std::uint16_t>(h % Signature_Bits);
-}
-
-std::uint16_t Pair_Key(Char a, Char b) {
-    std::uint32_t h = static_cast<std::uint32_t>(a) * 0x85EBCA77u +
-                      static_cast<std::uint32_t>(b) * 0xC2B2AE3Du + 0x27D4EB2Fu;
-    h ^= h >> 13;
-    h *= 0x165667B1u;
-    h ^= h >> 16;
-    return static_cast<std::uint16_t>(h % Signature_Bits);
-}
-
-Signature Signature_Of(TextView s) {
-    Signature sig;
-    for (size_t i = 0; i < s.size(); ++i) {
-        sig.Set(Single_Key(s[i]));
-        if (i + 1 < s.size()) sig.Set(Pair_Key(s[i], s[i + 1]));
+// Rows are keyed by their first three characters, or all of them when the
+// find text is shorter; the key length goes into the hash, so a position of
+// the sentence is probed once for each key length that some row uses.
+std::uint32_t Lead_Hash(const Char* at, size_t length) {
+    std::uint32_t h = static_cast<std::uint32_t>(length) * 0x27D4EB2Fu;
+    for (size_t i = 0; i < length; ++i) {
+        h ^= static_cast<std::uint32_t>(at[i]);
+        h *= 0x9E3779B1u;
+        h ^= h >> 15;
     }
-    return sig;
+    return h;
+}
+
+size_t Key_Length(TextView find) {
+    return std::min<size_t>(find.size(), 3);
+}
+
+// The first row at or after `from`, in table order, whose find text occurs in
+// `sentence`; the number of rows when there is none.
+std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
+    std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
+    const Char* data = sentence.data();
+    const size_t n = sentence.size();
+    for (size_t i = 0; i < n && from < best; ++i) {
+        for (size_t key = 1; key <= 3 && i + key <= n; ++key) {
+            if (!table.Keyed_By[key]) continue;
+            const std::uint32_t b = Lead_Hash(data + i, key) & table.Bucket_Mask;
+            const std::uint32_t end = table.Bucket_Start[b + 1];
+            // Rows are in table order: the first that matches here is the
+            // earliest row found at this position.
+            for (std::uint32_t k = table.Bucket_Start[b]; k < end; ++k) {
+                const std::uint32_t r = table.Bucket_Rows[k];
+                if (r >= best) break;
+                if (r < from) continue;
+                const TextView find = table.Rows[r].find;
+                if (find.size() <= n - i &&
+                    std::memcmp(data + i, find.data(), find.size() * sizeof(Char)) == 0) {
+                    best = r;
+                    break;
+                }
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -47,36 +58,42 @@ Signature Signature_Of(TextView s) {
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows) {
     Replacement_Table table;
     table.Rows.reserve(rows.size());
-    for (const Replacement_Row& row : rows) {
-        Replacement_Table::Prepared_Row prepared{row.find, row.with, {}, 0};
-        auto add = [&prepared](std::uint16_t key) {
-            auto end = prepared.keys.begin() + prepared.key_count;
-            if (prepared.key_count < prepared.keys.size() &&
-                std::find(prepared.keys.begin(), end, key) == end)
-                prepared.keys[prepared.key_count++] = key;
-        };
-        const TextView f = row.find;
-        if (f.size() == 1) add(Single_Key(f[0]));
-        // Pairs of two non-blank characters tell rows apart best; pairs with a
-        // blank are common to most sentences and come last.
-        for (int pass = 0; pass < 2; ++pass)
-            for (size_t i = 0; i + 1 < f.size(); ++i)
-                if ((f[i] != U' ' && f[i + 1] != U' ') == (pass == 0)) add(Pair_Key(f[i], f[i + 1]));
-        table.Rows.push_back(prepared);
+    for (const Replacement_Row& row : rows)
+        table.Rows.push_back({row.find, row.with});
+    // About two buckets a row, a power of two.
+    std::uint32_t buckets = 16;
+    while (buckets < 2 * rows.size())
+        buckets *= 2;
+    table.Bucket_Mask = buckets - 1;
+    std::vector<std::uint32_t> bucket_of(rows.size(), buckets);
+    std::vector<std::uint32_t> counts(buckets + 1, 0);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const TextView find = rows[r].find;
+        // An empty find text changes nothing and is never looked for.
+        if (find.empty()) continue;
+        const size_t key = Key_Length(find);
+        table.Keyed_By[key] = true;
+        bucket_of[r] = Lead_Hash(find.data(), key) & table.Bucket_Mask;
+        ++counts[bucket_of[r]];
     }
+    table.Bucket_Start.assign(buckets + 1, 0);
+    for (std::uint32_t b = 0; b < buckets; ++b)
+        table.Bucket_Start[b + 1] = table.Bucket_Start[b] + counts[b];
+    table.Bucket_Rows.resize(table.Bucket_Start[buckets]);
+    std::vector<std::uint32_t> filled(table.Bucket_Start.begin(), table.Bucket_Start.end() - 1);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (bucket_of[r] < buckets) table.Bucket_Rows[filled[bucket_of[r]]++] = static_cast<std::uint32_t>(r);
     return table;
 }
 
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {
-    Signature sig = Signature_Of(sentence);
-    for (const Replacement_Table::Prepared_Row& row : table.Rows) {
-        if (row.find.empty()) continue;
-        bool possible = true;
-        for (std::uint8_t k = 0; k < row.key_count && possible; ++k)
-            possible = sig.Has(row.keys[k]);
-        if (!possible || sentence.find(row.find) == Text::npos) continue;
-        sentence = Replace(sentence, row.find, row.with);
-        sig = Signature_Of(sentence);
+    if (table.Rows.empty() || table.Bucket_Start.empty()) return;
+    std::uint32_t next = 0;
+    while (true) {
+        const std::uint32_t r = First_Matching_Row(sentence, table, next);
+        if (r >= table.Rows.size()) return;
+        sentence = Replace(sentence, table.Rows[r].find, table.Rows[r].with);
+        next = r + 1;
     }
 }
 

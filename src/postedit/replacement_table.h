@@ -8,7 +8,6 @@
 // the order of the rows is part of the data.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,18 +21,26 @@ struct Replacement_Row {
     TextView with;
 };
 
-// A table prepared once for fast application: each row carries a few hashed
-// character pairs of its find text. A row whose pairs do not all occur in the
-// sentence cannot match and is passed over without a search; every other row
-// is applied exactly as written, so the result is that of the plain loop.
+// A table prepared once for fast application: the rows are indexed by the
+// first (up to three) characters of their find text. One pass over the
+// sentence finds the first row, in table order, that occurs anywhere in it;
+// the rows before it cannot match and are passed over, that row is applied as
+// written, and the search goes on from the next row over the new sentence. So
+// the result is that of the plain loop, with one pass per row that applies
+// instead of one search per row.
 struct Replacement_Table {
     struct Prepared_Row {
         TextView find;
         TextView with;
-        std::array<std::uint16_t, 4> keys{};
-        std::uint8_t key_count = 0;
     };
     std::vector<Prepared_Row> Rows;
+    // Rows by the hash of their leading characters: the rows of bucket b are
+    // Bucket_Rows[Bucket_Start[b] .. Bucket_Start[b + 1]), in table order.
+    std::vector<std::uint32_t> Bucket_Start;
+    std::vector<std::uint32_t> Bucket_Rows;
+    std::uint32_t Bucket_Mask = 0;
+    // Which lengths of leading characters (1, 2, 3) some row is keyed by.
+    bool Keyed_By[4] = {};
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);

@@ -81,5 +81,43 @@ TEST(PolishReplacementTable, PreparedTableGivesThePlainLoopResult) {
     }
 }
 
+// Longer find texts that share their first characters (so they meet in the
+// same index buckets), empty find texts and longer sentences: the earliest
+// matching row must be the one applied, however far along the sentence it
+// occurs, and rows that a replacement creates or destroys must count.
+TEST(PolishReplacementTable, IndexedRowsAgreeWithThePlainLoopOnLongerTexts) {
+    std::mt19937 random(777);
+    const Text alphabet = U" abä.";
+    auto random_text = [&](int min_len, int max_len) {
+        Text t;
+        const int len = std::uniform_int_distribution<int>(min_len, max_len)(random);
+        for (int i = 0; i < len; ++i)
+            t += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        return t;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Text> texts;
+        const int count = std::uniform_int_distribution<int>(1, 40)(random);
+        for (int i = 0; i < count; ++i) {
+            texts.push_back(U" a" + random_text(0, 4));
+            texts.push_back(random_text(0, 6));
+            texts.push_back(random_text(0, 6));
+            texts.push_back(random_text(0, 3));
+        }
+        std::vector<Replacement_Row> rows;
+        for (size_t i = 0; i < texts.size(); i += 2)
+            rows.push_back({texts[i], texts[i + 1]});
+        const Replacement_Table table = Prepare_Replacement_Table(rows);
+        for (int s = 0; s < 10; ++s) {
+            const Text sentence = random_text(0, 60);
+            Text plain = sentence;
+            Apply_Replacement_Rows(plain, rows);
+            Text prepared = sentence;
+            Apply_Replacement_Table(prepared, table);
+            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorva
