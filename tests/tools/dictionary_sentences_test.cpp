@@ -4,42 +4,15 @@
 // taking a frequent form, a given name turned into another, a genitive or an
 // illative built wrong) stay mended.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "common/headless_translation.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The translation of one line by `quorva --headless` (with `--en-fi` for
-// English to Finnish); empty when the program cannot be run.
-std::string Translate(const std::string& sentence, bool english_to_finnish) {
-    const fs::path program = fs::path(QUORVA_PROGRAM_DIR) / "quorva";
-    const fs::path input = fs::temp_directory_path() / ("dictionary_sentence_" + std::to_string(::getpid()));
-    std::ofstream(input) << sentence << "\n";
-    std::string command = "\"" + program.string() + "\" --headless" + (english_to_finnish ? " --en-fi" : "") +
-                          " < \"" + input.string() + "\"";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        ::pclose(pipe);
-    }
-    fs::remove(input);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
-        out.pop_back();
-    return out;
-}
-
-bool Built() {
-    const fs::path dir = QUORVA_PROGRAM_DIR;
-    return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
-}
+using quorva::testing_support::Headless_Translation;
+using quorva::testing_support::Program_Built;
 
 struct Case {
     const char* source;
@@ -49,13 +22,13 @@ struct Case {
 };
 
 void Check(const Case& c) {
-    const std::string out = Translate(c.source, c.english_to_finnish);
+    const std::string out = Headless_Translation(c.source, c.english_to_finnish);
     EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
     EXPECT_EQ(out.find(c.forbidden), std::string::npos) << c.source << " -> " << out;
 }
 
 TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"The cat sleeps in the house.", true, "talossa", "pommiin"},
         {"The book is on the table.", true, "pöyd", "esillä"},
@@ -68,7 +41,7 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
 }
 
 TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"Lapset leikkivät.", false, "Children", "Offspring"},
         {"Talot ovat isoja.", false, "Houses", "Subdivision"},
@@ -85,7 +58,7 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
 }
 
 TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"Liisan koira on iso.", false, "Liisa", "Elizabeth"},
         {"Anna is here.", true, "Anna", "Hanna"},
@@ -108,16 +81,17 @@ TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
 // foreign declension belongs only to a sentence that writes it with the
 // apostrophe, and the same name elsewhere declines as it did before.
 TEST(DictionarySentences, AForeignNameDeclinesApartInEachSentenceOfARun) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
-    const std::string before = Translate("We went to Thomas.", true);
-    const std::string run = Translate("We went to Thomas.\nThomas' car is red.\nWe went to Thomas.", true);
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const std::string before = Headless_Translation("We went to Thomas.", true);
+    const std::string run =
+        Headless_Translation("We went to Thomas.\nThomas' car is red.\nWe went to Thomas.", true);
     const std::string wanted = before + "\nThomasin auto on punainen.\n" + before;
     EXPECT_EQ(run, wanted);
 }
 
 // The main sense of a word: a superlative by an English superlative.
 TEST(DictionarySentences, MainSensesOfComparisonForms) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"Lähin kauppa on kaukana.", false, "nearest shop", "immediate"},
         {"Paras auto on punainen.", false, "Best car", "Top"},
@@ -130,7 +104,7 @@ TEST(DictionarySentences, MainSensesOfComparisonForms) {
 // to it: "good" is "hyvä" before "hyödyke" (goods), "two" is "kaksi" before
 // "kakkonen"; a verb keeps the data's order ("asua" is "live", not "room").
 TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"Was the food good?", true, "hyvä", "hyödyke"},
         {"Two plus two is four.", true, "Kaksi plus kaksi", "Kakkonen"},
@@ -141,7 +115,7 @@ TEST(DictionarySentences, MainSensesLeadBackToTheWord) {
 }
 
 TEST(DictionarySentences, IllativesFollowTheParadigm) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"We went to the lake.", true, "järveen", "järviin"},
         {"I went to the room.", true, "huoneeseen", "huoneeen"},

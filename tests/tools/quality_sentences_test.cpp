@@ -2,42 +2,15 @@
 // build wrote: faults that an earlier step handed on to the rules (a case
 // ending lost after "is", a verb phrase left half English) stay mended.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "common/headless_translation.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The translation of one line by `quorva --headless` (with `--en-fi` for
-// English to Finnish); empty when the program cannot be run.
-std::string Translate(const std::string& sentence, bool english_to_finnish) {
-    const fs::path program = fs::path(QUORVA_PROGRAM_DIR) / "quorva";
-    const fs::path input = fs::temp_directory_path() / ("quality_sentence_" + std::to_string(::getpid()));
-    std::ofstream(input) << sentence << "\n";
-    std::string command = "\"" + program.string() + "\" --headless" + (english_to_finnish ? " --en-fi" : "") +
-                          " < \"" + input.string() + "\"";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        ::pclose(pipe);
-    }
-    fs::remove(input);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
-        out.pop_back();
-    return out;
-}
-
-bool Built() {
-    const fs::path dir = QUORVA_PROGRAM_DIR;
-    return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
-}
+using quorva::testing_support::Headless_Translation;
+using quorva::testing_support::Program_Built;
 
 struct Case {
     const char* source;
@@ -46,11 +19,11 @@ struct Case {
 
 void Check_All(std::initializer_list<Case> cases, bool english_to_finnish) {
     for (const Case& c : cases)
-        EXPECT_EQ(Translate(c.source, english_to_finnish), c.wanted) << c.source;
+        EXPECT_EQ(Headless_Translation(c.source, english_to_finnish), c.wanted) << c.source;
 }
 
 TEST(QualitySentences, APrepositionAfterIsBecomesTheCaseEnding) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"The dog is in the house.", "Koira on talossa."},
@@ -65,7 +38,7 @@ TEST(QualitySentences, APrepositionAfterIsBecomesTheCaseEnding) {
 }
 
 TEST(QualitySentences, APronounAndBeIsOnePhrase) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"I am tired.", "Olen väsynyt."},
@@ -78,7 +51,7 @@ TEST(QualitySentences, APronounAndBeIsOnePhrase) {
 // pronoun; a plural subject takes the plural participle; "jo" stands after the
 // auxiliary.
 TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"They have not eaten.", "He eivät ole syöneet."},
@@ -102,7 +75,7 @@ TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
 // A past "be" and the pluperfect "had" take the person of the subject
 // pronoun; a noun subject and the third person keep "oli".
 TEST(QualitySentences, PastBeAndPluperfectAgreeWithThePronoun) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"We were at home.", "Me olimme kotona."},
@@ -120,7 +93,7 @@ TEST(QualitySentences, PastBeAndPluperfectAgreeWithThePronoun) {
 // person, and "did not" takes the past participle; "I do" is no phrase of its
 // own.
 TEST(QualitySentences, DoNotIsTheNegativeVerbOfTheSubject) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"I don't know.", "Minä en tiedä."},
@@ -138,7 +111,7 @@ TEST(QualitySentences, DoNotIsTheNegativeVerbOfTheSubject) {
 // "he" and "is" are two words, as "she is" is: no phrase entry takes "is"
 // away from the progressive and "going to" rules.
 TEST(QualitySentences, HeIsGoesThroughTheRulesAsSheIsDoes) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"He is going to buy a car.", "Hän menee ostamaan auton."},
@@ -154,21 +127,21 @@ TEST(QualitySentences, HeIsGoesThroughTheRulesAsSheIsDoes) {
 // "going to" is no dictionary phrase: the rules build the verb phrase, so no
 // English word and no bare "aikoa" is left in the translation.
 TEST(QualitySentences, GoingToLeavesTheVerbPhraseToTheRules) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     for (const char* source :
          {"I am going to buy a car.", "They are going to buy a car.", "We are going to the shop."}) {
-        const std::string out = Translate(source, true);
+        const std::string out = Headless_Translation(source, true);
         EXPECT_FALSE(out.empty()) << source;
         for (const char* stray : {"aikoa", "am", "are", "ostetaan"})
             EXPECT_EQ((" " + out + " ").find(std::string(" ") + stray + " "), std::string::npos)
                 << source << " -> " << out;
     }
-    EXPECT_EQ(Translate("I am going to buy a car.", true), "Menen ostamaan auton.");
+    EXPECT_EQ(Headless_Translation("I am going to buy a car.", true), "Menen ostamaan auton.");
 }
 
 // A colour at the end of a sentence is the adjective: no article before it.
 TEST(QualitySentences, APredicateColourTakesNoArticle) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const struct {
         const char* source;
         const char* wanted;
@@ -178,7 +151,7 @@ TEST(QualitySentences, APredicateColourTakesNoArticle) {
         {"Taivas on sininen.", "is blue."},
     };
     for (const auto& c : cases) {
-        const std::string out = Translate(c.source, false);
+        const std::string out = Headless_Translation(c.source, false);
         EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
     }
 }
@@ -186,7 +159,7 @@ TEST(QualitySentences, APredicateColourTakesNoArticle) {
 // A genitive joined to its noun keeps its "'s" before the verb; a Finnish
 // given name passes through as it is.
 TEST(QualitySentences, AGenitiveNameKeepsItsPossessiveBeforeTheVerb) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const struct {
         const char* source;
         const char* wanted;
@@ -197,7 +170,7 @@ TEST(QualitySentences, AGenitiveNameKeepsItsPossessiveBeforeTheVerb) {
         {"Koiran ruoka on hyvä.", "og's food is good."},
     };
     for (const auto& c : cases) {
-        const std::string out = Translate(c.source, false);
+        const std::string out = Headless_Translation(c.source, false);
         EXPECT_NE(out.find(c.wanted), std::string::npos) << c.source << " -> " << out;
     }
 }
@@ -208,7 +181,7 @@ TEST(QualitySentences, AGenitiveNameKeepsItsPossessiveBeforeTheVerb) {
 // dropped by the token joining, and "olen" was read as the genitive of "oli"
 // ("Was home.").
 TEST(QualitySentences, APersonFormOfOllaCarriesItsPronoun) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"Minä olen kotona.", "I am home."},
@@ -228,7 +201,7 @@ TEST(QualitySentences, APersonFormOfOllaCarriesItsPronoun) {
 // its stem is a word of its own (istu, asu) or a gradation hides the stem
 // (opi-, lue-); a pronoun in front of it is not said twice.
 TEST(QualitySentences, PersonFormsOfVerbsCarryTheirPronoun) {
-    if (!Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     Check_All(
         {
             {"Me istumme koulussa.", "We sit in the school."},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/built_dictionary_test.h"
 #include "dictionary/lookup.h"
 #include "lexicon/word_tables.h"
 #include "runtime/channels.h"
@@ -19,41 +20,7 @@
 namespace quorva {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Stage8SentenceTest : public ::testing::Test {
-  protected:
-    // Loads the built dictionary from a copy in a fresh folder; false when
-    // it has not been built.
-    bool Use_Built_Dictionary() {
-        const fs::path source(QUORVA_PROGRAM_DIR);
-        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
-        folder_ = fs::temp_directory_path() / ("quorva-stage8-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
-            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
-        }
-        Close_All_Channels();
-        Forget_Memory_Files();
-        Set_Program_Folder(folder_.string());
-        // The word tables of the built messages file: a test before this one
-        // may have left the fixed pairs alone in them.
-        Load_Word_Tables();
-        Reset_Lookup_State();
-        FinnishIndexDir.clear();
-        EnglishIndexDir.clear();
-        Load_Dictionaries();
-        return true;
-    }
-    void TearDown() override {
-        Close_All_Channels();
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-
-    ScopedScriptedUi ui_;
-    fs::path folder_;
-};
+class Stage8SentenceTest : public testing_support::BuiltDictionaryTest {};
 
 // The text in lower case with its punctuation as blanks, framed by blanks.
 Text Words_Of(const Text& text) {
@@ -74,7 +41,7 @@ bool Has_In_Order(const Text& text, const std::vector<Text>& words) {
 }
 
 TEST_F(Stage8SentenceTest, PersonFormsAndPlaceNamesComeOutInEnglish) {
-    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
         Text finnish;
         std::vector<Text> words;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/built_dictionary_test.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
@@ -17,35 +18,8 @@
 namespace quorva {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Stage14SentenceTest : public ::testing::Test {
+class Stage14SentenceTest : public testing_support::BuiltDictionaryTest {
   protected:
-    // Loads the built dictionary from a copy in a fresh folder; false when
-    // the program folder holds none.
-    bool Use_Built_Dictionary() {
-        const fs::path source(QUORVA_PROGRAM_DIR);
-        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
-        folder_ = fs::temp_directory_path() / ("quorva-stage14-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
-            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
-        }
-        Close_All_Channels();
-        Forget_Memory_Files();
-        Set_Program_Folder(folder_.string());
-        Reset_Lookup_State();
-        FinnishIndexDir.clear();
-        EnglishIndexDir.clear();
-        Load_Dictionaries();
-        return true;
-    }
-    void TearDown() override {
-        Close_All_Channels();
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-
     static void Expect_Code_Trail_On_Grid(const Text& sentence) {
         SCOPED_TRACE(To_Utf8(sentence) + " codes " + To_Utf8(ClassCodes));
         EXPECT_EQ(TargetIndex % 2, 0);
@@ -53,9 +27,6 @@ class Stage14SentenceTest : public ::testing::Test {
         for (Char c : ClassCodes)
             EXPECT_TRUE(Is_Digit(c));
     }
-
-    ScopedScriptedUi ui_;
-    fs::path folder_;
 };
 
 TEST_F(Stage14SentenceTest, SentencesKeepOneCodePerWordAndReadAsEnglish) {

@@ -1,0 +1,44 @@
+// Whole sentences through the built program: `quorva --headless` run on one
+// or more lines with the data the build wrote.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace quorva::testing_support {
+
+// The translation of `lines` by `quorva --headless` (with `--en-fi` for
+// English to Finnish), without the last line break; empty when the program
+// cannot be run.
+inline std::string Headless_Translation(const std::string& lines, bool english_to_finnish) {
+    namespace fs = std::filesystem;
+    const fs::path program = fs::path(QUORVA_PROGRAM_DIR) / "quorva";
+    const fs::path input = fs::temp_directory_path() / ("headless_sentence_" + std::to_string(::getpid()));
+    std::ofstream(input) << lines << "\n";
+    std::string command = "\"" + program.string() + "\" --headless" + (english_to_finnish ? " --en-fi" : "") +
+                          " < \"" + input.string() + "\"";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    fs::remove(input);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+// The program and its dictionary have been built.
+inline bool Program_Built() {
+    namespace fs = std::filesystem;
+    const fs::path dir = QUORVA_PROGRAM_DIR;
+    return fs::exists(dir / "quorva") && fs::exists(dir / "Finnish.db") && fs::exists(dir / "English.db");
+}
+
+}  // namespace quorva::testing_support
