@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Is_Seen_Noun(TextView word) {
     // A blank before the first noun: the first counts like every other.
     if (word.empty() || word.find(U' ') != TextView::npos)
@@ -19,7 +21,7 @@ void Choose_Noun_Article(Text& noun) {
     // An inflected noun-like word is left alone and not recorded.
     if (SourceWord != Headword && WordClass < 3) return;
     // A number word stands before the noun.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu") return;
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv) return;
 
     const bool seen = Is_Seen_Noun(noun);
     if (!seen) SeenNouns += noun + U" ";
@@ -30,7 +32,7 @@ void Choose_Noun_Article(Text& noun) {
     // A name (or a number, or nothing) takes no article, but stays recorded.
     if (Capital_Proof(noun)) return;
     if (S(0) == Headword + U"tta" || S(0) == Headword + U"ttä") article = U"the";
-    if (article == U"the") {
+    if (article == U"the"sv) {
         noun = U"the " + noun;
         return;
     }
@@ -38,7 +40,7 @@ void Choose_Noun_Article(Text& noun) {
     article = InStr(U"aeiou", Left(noun, 1)) > 0 ? U"an" : U"a";
     if (InList(noun, U" hour honest ")) article = U"an";
     if (InList(noun, U" union university universe universal ")) article = U"a";
-    if (Left(noun, 2) == U"eu") article = U"a";
+    if (Left(noun, 2) == U"eu"sv) article = U"a";
     noun = article + U" " + noun;
 }
 

@@ -10,14 +10,21 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
-bool Equals(const char32_t* expected, TextView actual) {
-    return expected == nullptr || actual == expected;
+// A test that a row does not set holds for every text.
+bool Unset(TextView test) {
+    return test.data() == nullptr;
 }
 
-bool Ends(const char32_t* ending, TextView text) {
-    return ending == nullptr || Ends_With(text, ending);
+bool Equals(TextView expected, TextView actual) {
+    return Unset(expected) || actual == expected;
+}
+
+bool Ends(TextView ending, TextView text) {
+    return Unset(ending) || Ends_With(text, ending);
 }
 
 bool Mark_Holds(Mark mark) {
@@ -25,33 +32,35 @@ bool Mark_Holds(Mark mark) {
         case Mark::Any:
             return true;
         case Mark::G1_Tag:
-            return TagAt(TargetIndex - 2) == U"g1";
+            return TagAt(TargetIndex - 2) == U"g1"sv;
         case Mark::Genitive:
             return Gen(-2) > 0;
         case Mark::Nu_Tag:
-            return TagAt(TargetIndex - 2) == U"Nu";
+            return TagAt(TargetIndex - 2) == U"Nu"sv;
     }
     return false;
 }
 
+// The tests have no side effects, so they run with the most selective first:
+// most rows name the English they rewrite, and a length differs at once.
 bool Row_Holds(const Postposition_Rule& row) {
-    return (row.code == nullptr || CodesEnd(row.code)) && Equals(row.is, T(0)) &&
-           (row.lower_is == nullptr || LCase(T(0)) == row.lower_is) &&
-           (row.begins == nullptr || Starts_With(T(0), row.begins)) && Ends(row.ends, T(0)) &&
-           (row.one_of == nullptr || InList(T(0), row.one_of)) && Equals(row.word, SourceWord) &&
-           Ends(row.word_ends, SourceWord) && Equals(row.token, SourceToken) &&
-           Ends(row.token_ends, SourceToken) && Equals(row.slot, S(0)) && Ends(row.slot_ends, S(0)) &&
+    return Equals(row.is, T(0)) && Equals(row.slot, S(0)) && Equals(row.token, SourceToken) &&
+           Equals(row.word, SourceWord) && (Unset(row.code) || CodesEnd(row.code)) &&
            Equals(row.pending, PendingWord) && Equals(row.prev_pending, PrevPendingWord) &&
            (row.word_class == 0 || WordClass == row.word_class) && (!row.prev_noun || PrevWordClass < 3) &&
-           (!row.punctuation_after || S(1) != U" ") && TargetIndex > row.beyond && Mark_Holds(row.mark);
+           (!row.punctuation_after || S(1) != U" "sv) && TargetIndex > row.beyond &&
+           (Unset(row.begins) || Starts_With(T(0), row.begins)) && Ends(row.ends, T(0)) &&
+           Ends(row.word_ends, SourceWord) && Ends(row.token_ends, SourceToken) &&
+           Ends(row.slot_ends, S(0)) && (Unset(row.one_of) || InList(T(0), row.one_of)) &&
+           (Unset(row.lower_is) || LCase(T(0)) == row.lower_is) && Mark_Holds(row.mark);
 }
 
 // Runs one row; true when the routine is to return.
 bool Run_Row(const Postposition_Rule& row) {
     if (row.own != nullptr) return row.own() == Exit::Stop;
     if (!Row_Holds(row)) return false;
-    if (row.becomes != nullptr) T(0) = row.becomes;
-    if (row.prefix != nullptr) T(0) = Text(row.prefix) + T(0);
+    if (!Unset(row.becomes)) T(0) = row.becomes;
+    if (!Unset(row.prefix)) T(0) = Text(row.prefix) + T(0);
     if (row.clear_pending) PendingWord.clear();
     WordClass = 81;
     return row.exit == Exit::Stop;

@@ -9,6 +9,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using namespace side_rules;
@@ -29,9 +31,9 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         Remove_Last_Code();
     }
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
-        Tag(-2) == U"pr" && Capital_Proof(S(2)))
+        Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  " &&
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  "sv &&
         Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_Previous();
@@ -47,7 +49,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1" && Lower_Proof(S(-2)) &&
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && Lower_Proof(S(-2)) &&
         Capital_Proof(S(0))) {
         Set_Code(-4, U"8888");
         Set_Tag(-4, U"    ");
@@ -59,15 +61,15 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  " && PrevHeadword == LCase(S(-2)) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && PrevHeadword == LCase(S(-2)) &&
         Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
         Join_Previous();
         Gen(0) = Gen(2);
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr") Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be " && Right(SourceWord, 1) == U"n") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Right(SourceWord, 1) == U"n"sv) {
         Append_Code(U"03");
         handled = 1;
         return true;
@@ -101,7 +103,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         Set_Code(-2, U"88");
 
     // "A and B" between two genitives.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" && Tag(-4) == U"g1") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" and " + T(0);
         TargetIndex -= 4;
@@ -109,7 +111,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
@@ -119,7 +121,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     // A case preposition waiting for its noun after a genitive: "in the G N".
     const bool case_preposition_waits = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
     if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
@@ -127,7 +129,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1") {
+    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1"sv) {
         T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -159,7 +161,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
-        Tag(-2) == U"  ") {
+        Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
