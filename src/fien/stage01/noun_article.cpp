@@ -11,8 +11,12 @@ using namespace std::string_view_literals;
 
 bool Is_Seen_Noun(TextView word) {
     // A blank before the first noun: the first counts like every other.
-    if (word.empty() || word.find(U' ') != TextView::npos)
-        return Contains(U" " + SeenNouns, U" " + Text(word) + U" ");
+    // Tested as " " & SeenNouns holding " word ", without copying the list:
+    // either the list begins with "word " or it holds " word ".
+    if (word.empty() || word.find(U' ') != TextView::npos) {
+        const Text framed = U" " + Text(word) + U" ";
+        return Starts_With(SeenNouns, TextView(framed).substr(1)) || Contains(SeenNouns, framed);
+    }
     return In_Framed_List(SeenNouns, word) ||
            (Starts_With(SeenNouns, word) && SeenNouns.size() > word.size() && SeenNouns[word.size()] == U' ');
 }

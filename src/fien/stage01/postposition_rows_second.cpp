@@ -1,6 +1,7 @@
 // Postposition rows, second part: memory, safety, opinion and the life of a
 // person, starting points, places and positions.
 #include "fien/stage01/postposition_rows.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -14,7 +15,7 @@ using enum Exit;
 
 // "matkaaville" after a "from" phrase: the word before becomes a noun.
 Exit To_Those_Travelling() {
-    if (S(0) == U"matkaaville"sv && LCase(Left(T(-2), 5)) == U"from "sv) {
+    if (S(0) == U"matkaaville"sv && Lower_Is(Left(T(-2), 5), U"from "sv)) {
         T(0) = U"to those travelling";
         WordClass = 81;
         Set_Code_At(TargetIndex - 2, U"01");

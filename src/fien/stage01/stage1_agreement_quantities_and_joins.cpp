@@ -3,6 +3,7 @@
 // rules, and joins of the current word with the one before it.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -37,7 +38,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     if (TargetIndex == 3 && PrevWordClass < 3 && WordClass == 3 && Gen(0) == 0 && PendingWord.empty() &&
         DeferredVerb.empty() && Tense == 0) {
         if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
-        if (LCase(T(-2)) == U"people"sv) PrevPlural = 1;
+        if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
         if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
         if (PrevPlural > 0) {

@@ -2,6 +2,7 @@
 // title-and-name joining, perfect auxiliaries, a sentence-initial "did", and
 // merges of number words, possessives and phrases into the previous slot.
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -93,7 +94,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord == LCase(T(-2)))
+    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord))
         PendingWord.clear();
     if (CodesEnd(U"05") && WordClass == 3 && T(-2) == U"older"sv) T(-2) = U"parent";
     if (TargetIndex > 2 && WordClass == 81 && Contains(T(-2), U" of ")) {

@@ -4,6 +4,7 @@
 // and the preposition of a postposition placed before its noun.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
@@ -111,7 +112,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     if (CodesEnd(U"01") && Left(T(-2), 6) == U"to be "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        LCase(S(-2)) == U"aika"sv) {
+        Lower_Is(S(-2), U"aika"sv)) {
         T(-2) = U"quite";
         Set_Code(-2, U"05");
     }

@@ -4,6 +4,7 @@
 // word no rule placed.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
@@ -17,7 +18,7 @@ using namespace side_rules;
 
 // The previous target word stands as its source word was written.
 bool Previous_Copied_Through() {
-    return LCase(S(-2)) == LCase(T(-2));
+    return Same_Lower(S(-2), T(-2));
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         Join_Previous();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
         Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  "sv &&
@@ -54,14 +55,14 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         Set_Code(-4, U"8888");
         Set_Tag(-4, U"    ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
         Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && PrevHeadword == LCase(S(-2)) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && Lower_Is(S(-2), PrevHeadword) &&
         Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
         Join_Previous();
         Gen(0) = Gen(2);
@@ -76,7 +77,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     }
     // The second word of a name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Capital_Proof(SourceWord) && PrevHeadword == LCase(S(-2))) {
+        Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
@@ -145,7 +146,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     // A possessive determiner and the noun that waited for it.
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) {
+    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
         Restore_Word_Case();
         Join_Previous();
         Set_Code(0, U"88");

@@ -3,6 +3,7 @@
 // first word of a sentence, and a few phrase rules.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 
 namespace quorva {
@@ -113,7 +114,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
         return true;
     }
 
-    if (TargetIndex == 3 && WordClass < 3 && LCase(T(-2)) == U"such"sv) {
+    if (TargetIndex == 3 && WordClass < 3 && Lower_Is(T(-2), U"such"sv)) {
         T(-2) = U"This is how";
         Set_Code_At(1, U"88");
     }

@@ -4,6 +4,7 @@
 // end of a sentence as "according to X", and single word fixes.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
@@ -38,7 +39,7 @@ void Put_According_To(const Text& source) {
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // "does he X", "do they X".
     if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() && InList(LCase(T(-2)), U" do does ")) {
-        if (LCase(T(-2)) != U"did"sv) T(-2) = U"does";
+        if (!Lower_Is(T(-2), U"did"sv)) T(-2) = U"does";
         if (InList(T(0), U" i you we they ")) T(-2) = U"do";
         T(-2) = T(-2) + U" " + T(0) + U" " + PendingPhrase;
         PendingPhrase.clear();

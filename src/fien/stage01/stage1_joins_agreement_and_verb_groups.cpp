@@ -2,6 +2,7 @@
 // agreement with -ing forms, capitals of names, and the verb-group hand-over.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -14,7 +15,7 @@ using namespace std::string_view_literals;
 bool Stage1_Joins_Agreement_And_Verb_Groups() {
     const long prev = TargetIndex - 2;
     // "part of" a noun: "some".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"part"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Is(T(-2), U"part"sv)) {
         T(-2) = U"some";
         Set_Code_At(prev, U"05");
         Restore_Word_Case();
@@ -72,13 +73,13 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // The word before was copied through untranslated: one name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && LCase(S(-2)) == LCase(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LCase(S(-2)) == LCase(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"pr");
@@ -146,7 +147,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (CodesEnd(U"05") && PrevWordClass < 3) Set_Code_At(TargetIndex - 2, U"01");
     if (Capital_Proof(SourceWord) && WordClass < 3) Upper_Char(T(0), 1);
-    if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Headword == LCase(T(0)) &&
+    if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Lower_Is(T(0), Headword) &&
         Capital_Proof(S(2)))
         return Complete(U"01");
     if (CodesEnd(U"01") && T(0) == U"under"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;

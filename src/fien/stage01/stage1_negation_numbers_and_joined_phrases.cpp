@@ -4,6 +4,7 @@
 // number.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -25,11 +26,11 @@ void Take_Negation(long n) {
 }  // namespace
 
 bool Stage1_Negation_Numbers_And_Joined_Phrases() {
-    if (CodesEnd(U"29") && WordClass < 3 && SourceWord == Headword && LCase(T(-2)) == U"it"sv) {
+    if (CodesEnd(U"29") && WordClass < 3 && SourceWord == Headword && Lower_Is(T(-2), U"it"sv)) {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && LCase(S(-2)) == U"viime"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Lower_Is(S(-2), U"viime"sv)) {
         Gen(-2) = 1;
         Set_Tag_At(TargetIndex - 2, U"g1");
     }
@@ -60,7 +61,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     // "liian": "too" with the waiting preposition.
-    if (TargetIndex > 2 && WordClass != 3 && !PendingWord.empty() && LCase(S(-2)) == U"liian"sv) {
+    if (TargetIndex > 2 && WordClass != 3 && !PendingWord.empty() && Lower_Is(S(-2), U"liian"sv)) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;

@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
@@ -91,16 +92,16 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         RuleFired = 2;
         return true;
     }
-    if (T(0) == U"under control"sv && LCase(S(0)) == U"hallinnassa"sv) {
+    if (T(0) == U"under control"sv && Lower_Is(S(0), U"hallinnassa"sv)) {
         WordClass = 81;
         T(0) = U"under control of";
     }
-    if (T(0) == U"opposite"sv && LCase(S(0)) == U"vastapäätä"sv) WordClass = 81;
-    if (T(0) == U"on"sv && LCase(S(0)) == U"on"sv) {
+    if (T(0) == U"opposite"sv && Lower_Is(S(0), U"vastapäätä"sv)) WordClass = 81;
+    if (T(0) == U"on"sv && Lower_Is(S(0), U"on"sv)) {
         T(0) = U"is";
         WordClass = 95;
     }
-    if (T(0) == U"towards"sv && LCase(S(0)) == U"kohti"sv) return Complete(U"88");
+    if (T(0) == U"towards"sv && Lower_Is(S(0), U"kohti"sv)) return Complete(U"88");
     if (T(0) == U"at the front"sv) {
         T(0) = U"in front of";
         WordClass = 81;
@@ -124,8 +125,8 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"inged")) Replace_Final(T(0), U"inged", U"ing");
     // The subject's pronoun from a given name (the lists hold lower-case names).
-    if (In_Long_List(T(0), MaleNames)) PossessivePronoun = U"his";
-    if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
+    if (In_Word_List(T(0), MaleNames)) PossessivePronoun = U"his";
+    if (In_Word_List(T(0), FemaleNames)) PossessivePronoun = U"her";
     if (CodesEnd(U"01") && T(0) == U"to be caused by"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");

@@ -2,6 +2,7 @@
 // participles, prepositions from Finnish case endings, number words, fixed verb
 // phrases, and joins with the previous word.
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -57,7 +58,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Remove_Leading(T(0), U"to have ");
         WordClass = 5;
     }
-    if (InList(T(0), NumberWords) && Headword == LCase(SourceWord)) Set_Tag_At(TargetIndex, U"Nu");
+    if (InList(T(0), NumberWords) && Lower_Is(SourceWord, Headword)) Set_Tag_At(TargetIndex, U"Nu");
     if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu"sv)
         Plural = 1;
     if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
@@ -108,7 +109,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         S(6).clear();
     }
     if (TargetIndex > 2 && WordClass == 5 && InList(LCase(T(-2)), U" good well ") &&
-        LCase(S(-2)) == U"hyvin"sv)
+        Lower_Is(S(-2), U"hyvin"sv))
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(T(0), U"for ", U"to ");
@@ -135,7 +136,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Code_At(TargetIndex - 4, U"8888");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && LCase(T(-2)) == U"map"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
         Restore_Word_Case();
         Merge_Back(2, U"map of " + T(0));
         Set_Code_At(TargetIndex, U"88");

@@ -2,6 +2,7 @@
 // times after "kello", "is not" before a verb, and early completions.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -48,10 +49,11 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Val(T(0)) > 0) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
-    if (!Trim(Headword).empty() && InList(Headword, Postpositions)) WordClass = 81;
+    // A headword of blanks only is no postposition (the list holds double blanks).
+    if (Headword.find_first_not_of(U' ') != Text::npos && InList(Headword, Postpositions)) WordClass = 81;
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
     if (Lower_Proof(SourceWord)) T(0) = LCase(T(0));
-    if (LCase(S(0)) == U"he"sv) T(0) = U"they";
+    if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (Starts_With(SourceWord, U"K") && T(0) == U"month"sv) T(0) = U"moon";
     if (T(0) == U"carried out"sv && WordClass == 4) {
         WordClass = 5;
@@ -68,7 +70,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         T(0) = U"in memory of";
     }
     // A name copied through with the inessive ending: "in" waits for it.
-    if (LCase(T(0)) == LCase(SourceWord) && PendingWord.empty() && Ends_With(T(0), U"issa")) {
+    if (Same_Lower(T(0), SourceWord) && PendingWord.empty() && Ends_With(T(0), U"issa")) {
         Remove_Final(T(0), U"issa");
         PendingWord = U"in";
     }
@@ -137,7 +139,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         return true;
     }
     // A negated auxiliary is a neutral slot.
-    for (TextView negated : {U" do not", U" does not", U" did not"})
+    for (TextView negated : {U" do not"sv, U" does not"sv, U" did not"sv})
         if (Ends_With(T(0), negated)) return Complete(U"88");
     return false;
 }

@@ -32,8 +32,7 @@ void Set_Previous_Code(TextView code) {
 
 // "kimppuun" after a verb of attacking is dropped from the source.
 void Drop_Kimppuun(long k) {
-    if (!S(k).empty() && InList(T(0), U" attack attacked attacking attacks ") && S(k) == U"kimppuun"sv)
-        S(k).clear();
+    if (S(k) == U"kimppuun"sv && InList(T(0), U" attack attacked attacking attacks ")) S(k).clear();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and phrases placed, number and tense agreement, and Finnish year phrases.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -84,7 +85,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // An acronym (or a number) in the source: the target in capitals.
     if (!SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
-    if (T(0) == U"he"sv && LCase(SourceWord) == U"he"sv) {
+    if (T(0) == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
         T(0) = U"they";
         WordClass = 29;
     }
@@ -121,7 +122,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && LCase(S(-2)) == U"lisää"sv) {
+    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
         T(-2) = U"more";
         Set_Code_At(TargetIndex - 2, U"05");
     }
@@ -156,8 +157,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return true;
     }
     // "kesään saakka": "since summer".
-    if ((InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords)) &&
-        PendingWord == U"from"sv && S(2) == U"saakka"sv) {
+    if (PendingWord == U"from"sv && S(2) == U"saakka"sv &&
+        (InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords))) {
         Consume(2);
         PendingWord = U"since";
     }
@@ -172,8 +173,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (InList(LCase(TargetWords[1]), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
-        WordClass == 3 && Plural > 0) {
+    if (WordClass == 3 && Plural > 0 && SourceWords[SourceCount] == U"?"sv &&
+        InList(LCase(TargetWords[1]), U" what where when why how ")) {
         TargetWords[1] += U" is";
         Plural = 0;
         IngForm = 1;
@@ -193,7 +194,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && LCase(T(-2)) == U"they"sv) T(-2) += U" are";
+    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
     if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
     if (SourceWord == U"vaikuta"sv && First_Code_Pos(U"78") > 0) {
         T(0) = U"affect";
@@ -227,7 +228,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
-    if (LCase(SourceWord) == Headword && WordClass < 3) Plural = 0;
+    if (Lower_Is(SourceWord, Headword) && WordClass < 3) Plural = 0;
     // Strikes (never met in practice: the tests mirror the other direction).
     if (T(0) == U"lakkoilla"sv && S(4) == U"in"sv) T(0) = U"iskeä";
     if (T(0) == U"lakkoili"sv && S(2) == U"in"sv) {
