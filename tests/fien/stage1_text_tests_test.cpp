@@ -48,6 +48,30 @@ TEST(Stage1TextTests, LowerCaseComparisonsAnswerAsLCase) {
     EXPECT_FALSE(Same_Lower(U"Lahti", U"Lahtiin"));
 }
 
+TEST(Stage1TextTests, JoinsAnswersAsConcatenation) {
+    struct Join_Case {
+        TextView whole, head, tail;
+    };
+    const std::vector<Join_Case> cases = {
+        {U"taloa", U"talo", U"a"},
+        {U"taloa", U"talo", U"ta"},
+        {U"talota", U"talo", U"ta"},
+        {U"talo", U"talo", U""},
+        {U"", U"", U""},
+        {U"ta", U"", U"ta"},
+        {U"ta", U"talo", U"ta"},
+        {U"atalo", U"talo", U"a"},
+        {U"talotta", U"talo", U"ttä"},
+        {U"talottä", U"talo", U"ttä"},
+        {U"Talota", U"talo", U"ta"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Joins(c.whole, c.head, c.tail), Text(c.whole) == Text(c.head) + Text(c.tail))
+            << To_Utf8(c.whole) << " = " << To_Utf8(c.head) << " + " << To_Utf8(c.tail);
+    EXPECT_TRUE(Joins(U"koiraa", U"koira", U"a"));
+    EXPECT_FALSE(Joins(U"koiraa", U"koir", U"a"));
+}
+
 TEST(Stage1TextTests, WordListAnswersAsInList) {
     ListText list(U" anna pekka maija liisa ");
     const std::vector<TextView> words = {

@@ -2,6 +2,7 @@
 // already met in this run, for a plural and after a plural word; otherwise
 // "a" or "an" by its first letter. Every noun placed is recorded in SeenNouns.
 #include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -35,7 +36,7 @@ void Choose_Noun_Article(Text& noun) {
     if (PrevPlural > 0 || seen) article = U"the";
     // A name (or a number, or nothing) takes no article, but stays recorded.
     if (Capital_Proof(noun)) return;
-    if (S(0) == Headword + U"tta" || S(0) == Headword + U"ttä") article = U"the";
+    if (Joins(S(0), Headword, U"tta"sv) || Joins(S(0), Headword, U"ttä"sv)) article = U"the";
     if (article == U"the"sv) {
         noun = U"the " + noun;
         return;

@@ -3,7 +3,9 @@
 // a shape of its own names a routine in `own`.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -61,5 +63,16 @@ std::span<const Postposition_Rule> Postposition_Rows_First();
 std::span<const Postposition_Rule> Postposition_Rows_Second();
 std::span<const Postposition_Rule> Postposition_Rows_Third();
 std::span<const Postposition_Rule> Postposition_Rows_Fourth();
+
+// The four parts as one ordered list, and an index of it made once: a row
+// that tests T[i] for a text can fire only while T[i] reads that text, so the
+// routine tries the rows for the current text and the rows that do not test
+// T[i], in their order, instead of every row.
+std::span<const Postposition_Rule* const> Postposition_Rows();
+// Positions in Postposition_Rows() of the rows that test T[i] for `english`,
+// in order (none for a text that no row tests).
+std::span<const uint16_t> Postposition_Rows_Testing(TextView english);
+// Positions of the rows that do not test T[i] (routines of their own too).
+std::span<const uint16_t> Postposition_Rows_Untested();
 
 }  // namespace quorva

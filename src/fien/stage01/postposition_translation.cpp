@@ -2,6 +2,9 @@
 // is marked with the class 81 at once; otherwise the ordered rows rewrite the
 // dictionary's bare phrase into the full preposition. Stage 3 then moves the
 // preposition in front of the genitive word before it.
+#include <algorithm>
+#include <unordered_map>
+
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/postposition_rows.h"
 #include "lexicon/word_tables.h"
@@ -66,7 +69,78 @@ bool Run_Row(const Postposition_Rule& row) {
     return row.exit == Exit::Stop;
 }
 
+struct Row_Index {
+    std::vector<const Postposition_Rule*> rows;
+    std::vector<uint16_t> untested;
+    // The row texts are literals of the row tables, so the keys stay valid.
+    std::unordered_map<TextView, std::vector<uint16_t>> testing;
+};
+
+const Row_Index& Index() {
+    static const Row_Index index = [] {
+        Row_Index built;
+        for (auto part : {Postposition_Rows_First(), Postposition_Rows_Second(), Postposition_Rows_Third(),
+                          Postposition_Rows_Fourth()})
+            for (const auto& row : part)
+                built.rows.push_back(&row);
+        for (size_t i = 0; i < built.rows.size(); ++i) {
+            const auto& row = *built.rows[i];
+            const auto position = static_cast<uint16_t>(i);
+            if (row.own == nullptr && !Unset(row.is))
+                built.testing[row.is].push_back(position);
+            else
+                built.untested.push_back(position);
+        }
+        return built;
+    }();
+    return index;
+}
+
+// Runs the rows in their order, skipping those whose T[i] test cannot hold:
+// after a row that rewrote T[i] (a routine, or a row that fired), the rows
+// still to come are taken from the list of the new text.
+void Run_Rows() {
+    const Row_Index& index = Index();
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    Text english = T(0);
+    std::span<const uint16_t> testing = Postposition_Rows_Testing(english);
+    size_t next_testing = 0;
+    size_t next_untested = 0;
+    for (;;) {
+        const size_t a = next_testing < testing.size() ? testing[next_testing] : kNone;
+        const size_t b = next_untested < index.untested.size() ? index.untested[next_untested] : kNone;
+        const size_t position = std::min(a, b);
+        if (position == kNone) return;
+        if (position == a)
+            ++next_testing;
+        else
+            ++next_untested;
+        if (Run_Row(*index.rows[position])) return;
+        if (T(0) != english) {
+            english = T(0);
+            testing = Postposition_Rows_Testing(english);
+            next_testing = static_cast<size_t>(std::upper_bound(testing.begin(), testing.end(), position) -
+                                               testing.begin());
+        }
+    }
+}
+
 }  // namespace
+
+std::span<const Postposition_Rule* const> Postposition_Rows() {
+    return Index().rows;
+}
+
+std::span<const uint16_t> Postposition_Rows_Testing(TextView english) {
+    const auto& testing = Index().testing;
+    const auto found = testing.find(english);
+    if (found == testing.end()) return {};
+    return found->second;
+}
+
+std::span<const uint16_t> Postposition_Rows_Untested() {
+    return Index().untested;
+}
 
 void Translate_Postposition() {
     // A known Finnish postposition keeps the dictionary's English. An empty
@@ -80,10 +154,7 @@ void Translate_Postposition() {
         WordClass = 81;
         return;
     }
-    for (auto rows : {Postposition_Rows_First(), Postposition_Rows_Second(), Postposition_Rows_Third(),
-                      Postposition_Rows_Fourth()})
-        for (const auto& row : rows)
-            if (Run_Row(row)) return;
+    Run_Rows();
 }
 
 }  // namespace quorva

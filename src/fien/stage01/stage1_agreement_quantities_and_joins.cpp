@@ -53,8 +53,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         }
     }
     // A partitive object after a verb: "a" or "an".
-    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && CodesEnd(U"03") &&
-        WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"03") &&
+        (Joins(SourceWord, Headword, U"ta"sv) || Joins(SourceWord, Headword, U"tä"sv))) {
         T(0) = (Occurs(Left(T(0), 1), U"aeiou") ? U"an " : U"a ") + T(0);
         return Complete(U"01");
     }

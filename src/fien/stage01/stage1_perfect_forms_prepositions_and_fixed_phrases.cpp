@@ -101,9 +101,11 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä"sv &&
         T(-2) == U"one"sv)
         T(-2) = U"just as";
-    // Possessive determiners inside a phrase become "the".
-    for (TextView possessive : {U" its ", U" his ", U" her "})
-        if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
+    // Possessive determiners inside a phrase become "the" (a single word holds
+    // none).
+    if (T(0).find(U' ') != Text::npos)
+        for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
+            if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
     if (T(0) == U"put"sv && S(6) == U"kokoon"sv) {
         T(0) = U"assemble";
         S(6).clear();
@@ -115,7 +117,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Replace_Leading(T(0), U"for ", U"to ");
     if (T(0) == U"rise"sv && CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
-    if (Tense == 0 && WordClass == 3 && (Headword == SourceWord + U"a" || Headword == SourceWord + U"ä"))
+    if (Tense == 0 && WordClass == 3 &&
+        (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
         return Complete(U"03");
     if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"function"sv) {
         T(0) = U"action";

@@ -25,6 +25,11 @@ inline bool Same_Lower(TextView a, TextView b) {
     return true;
 }
 
+// whole == head + tail, without building head + tail.
+inline bool Joins(TextView whole, TextView head, TextView tail) {
+    return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
+}
+
 // InList(word, list) for a long list. A word of several words is searched for
 // in the list's text, which costs a pass over the whole list; it can only
 // occur there when each of its words is itself a word of the list, which the
