@@ -1,5 +1,9 @@
 // Finnish postpositions: the dictionary's bare English becomes the full
 // English preposition and the word gets the postposition class 81.
+#include <algorithm>
+#include <vector>
+
+#include "fien/stage01/postposition_rows.h"
 #include "phrase_fixture.h"
 
 namespace quorva {
@@ -149,6 +153,55 @@ TEST_F(PostpositionTest, RowsOfTheirOwnShape) {
                    {"since the turn of after a genitive", U"vuosisadan| |vaihteesta",
                     U"century| |since the turn of", U"01", U"g1", nullptr, "since the turn of", 81, nullptr},
                });
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// The row index must offer, for any text in T[i], exactly the rows that test
+// T[i] for that text, in their order, and every other row once: the rows it
+// leaves out are the ones that cannot fire.
+TEST(PostpositionRowIndex, OffersExactlyTheRowsThatCanFire) {
+    std::vector<const Postposition_Rule*> plain;
+    for (auto part : {Postposition_Rows_First(), Postposition_Rows_Second(), Postposition_Rows_Third(),
+                      Postposition_Rows_Fourth()})
+        for (const auto& row : part)
+            plain.push_back(&row);
+    const auto rows = Postposition_Rows();
+    ASSERT_EQ(rows.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(rows[i], plain[i]) << "row " << i;
+
+    const auto tests_t = [&](size_t i) { return plain[i]->own == nullptr && plain[i]->is.data() != nullptr; };
+    std::vector<uint16_t> untested;
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (!tests_t(i)) untested.push_back(static_cast<uint16_t>(i));
+    const auto offered_untested = Postposition_Rows_Untested();
+    EXPECT_EQ(std::vector<uint16_t>(offered_untested.begin(), offered_untested.end()), untested);
+
+    // Every row's own text (the first and the last row's among them), the
+    // empty text and texts that no row tests.
+    std::vector<TextView> texts = {U"", U" ", U"behind ", U"Behind", U"nothing of the kind"};
+    for (const auto* row : plain)
+        if (row->is.data() != nullptr) texts.push_back(row->is);
+    size_t covered = 0;
+    for (TextView text : texts) {
+        std::vector<uint16_t> expected;
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (tests_t(i) && plain[i]->is == text) expected.push_back(static_cast<uint16_t>(i));
+        const auto offered = Postposition_Rows_Testing(text);
+        EXPECT_EQ(std::vector<uint16_t>(offered.begin(), offered.end()), expected) << To_Utf8(text);
+    }
+    // Each row that tests T[i] is offered under its own text.
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (!tests_t(i)) continue;
+        const auto offered = Postposition_Rows_Testing(plain[i]->is);
+        if (std::find(offered.begin(), offered.end(), i) != offered.end()) ++covered;
+    }
+    EXPECT_EQ(covered + untested.size(), plain.size());
 }
 
 }  // namespace

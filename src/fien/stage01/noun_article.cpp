@@ -2,15 +2,22 @@
 // already met in this run, for a plural and after a plural word; otherwise
 // "a" or "an" by its first letter. Every noun placed is recorded in SeenNouns.
 #include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Is_Seen_Noun(TextView word) {
     // A blank before the first noun: the first counts like every other.
-    if (word.empty() || word.find(U' ') != TextView::npos)
-        return Contains(U" " + SeenNouns, U" " + Text(word) + U" ");
+    // Tested as " " & SeenNouns holding " word ", without copying the list:
+    // either the list begins with "word " or it holds " word ".
+    if (word.empty() || word.find(U' ') != TextView::npos) {
+        const Text framed = U" " + Text(word) + U" ";
+        return Starts_With(SeenNouns, TextView(framed).substr(1)) || Contains(SeenNouns, framed);
+    }
     return In_Framed_List(SeenNouns, word) ||
            (Starts_With(SeenNouns, word) && SeenNouns.size() > word.size() && SeenNouns[word.size()] == U' ');
 }
@@ -19,7 +26,7 @@ void Choose_Noun_Article(Text& noun) {
     // An inflected noun-like word is left alone and not recorded.
     if (SourceWord != Headword && WordClass < 3) return;
     // A number word stands before the noun.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu") return;
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv) return;
 
     const bool seen = Is_Seen_Noun(noun);
     if (!seen) SeenNouns += noun + U" ";
@@ -29,8 +36,8 @@ void Choose_Noun_Article(Text& noun) {
     if (PrevPlural > 0 || seen) article = U"the";
     // A name (or a number, or nothing) takes no article, but stays recorded.
     if (Capital_Proof(noun)) return;
-    if (S(0) == Headword + U"tta" || S(0) == Headword + U"ttä") article = U"the";
-    if (article == U"the") {
+    if (Joins(S(0), Headword, U"tta"sv) || Joins(S(0), Headword, U"ttä"sv)) article = U"the";
+    if (article == U"the"sv) {
         noun = U"the " + noun;
         return;
     }
@@ -38,7 +45,7 @@ void Choose_Noun_Article(Text& noun) {
     article = InStr(U"aeiou", Left(noun, 1)) > 0 ? U"an" : U"a";
     if (InList(noun, U" hour honest ")) article = U"an";
     if (InList(noun, U" union university universe universal ")) article = U"a";
-    if (Left(noun, 2) == U"eu") article = U"a";
+    if (Left(noun, 2) == U"eu"sv) article = U"a";
     noun = article + U" " + noun;
 }
 

@@ -6,13 +6,15 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using enum Mark;
 using enum Exit;
 
 Exit In_Relation_To() {
-    if (T(0) == U"to the relationship" && PrevPendingWord != U"to" && PrevWordClass < 3) {
+    if (T(0) == U"to the relationship"sv && PrevPendingWord != U"to"sv && PrevWordClass < 3) {
         T(0) = U"in relation to";
         WordClass = 81;
     }
@@ -21,7 +23,7 @@ Exit In_Relation_To() {
 
 // "arvosta" after a number: the number becomes the noun, "worth" the preposition.
 Exit Worth_After_Number() {
-    if (T(0) == U"from the value" && TargetIndex > 2 && TagAt(TargetIndex - 2) == U"Nu") {
+    if (T(0) == U"from the value"sv && TargetIndex > 2 && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Set_Code_At(TargetIndex - 2, U"01");
         T(0) = U"worth";
         WordClass = 81;
@@ -32,9 +34,9 @@ Exit Worth_After_Number() {
 
 // After a word that waited for "to", the word before becomes a genitive noun.
 Exit In_Connection_To() {
-    if (T(0) != U"in connection to") return Next;
+    if (T(0) != U"in connection to"sv) return Next;
     WordClass = 81;
-    if (PrevPendingWord == U"to" && PrevWordClass < 3) {
+    if (PrevPendingWord == U"to"sv && PrevWordClass < 3) {
         Set_Code_At(TargetIndex - 2, U"01");
         Gen(-2) = 1;
     }
@@ -43,7 +45,7 @@ Exit In_Connection_To() {
 
 // "alun jälkeen": the next source word "jälkeen" is taken into the phrase.
 Exit Since_The_Beginning() {
-    if (CodesEnd(U"01") && T(0) == U"beginning" && S(2) == U"jälkeen" && Gen(0) == 1 && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"beginning"sv && S(2) == U"jälkeen"sv && Gen(0) == 1 && Gen(-2) > 0) {
         T(0) = U"since the beginning of";
         WordClass = 81;
         Consume(2);
@@ -52,7 +54,7 @@ Exit Since_The_Beginning() {
 }
 
 Exit Under_Control_Of() {
-    if (CodesEnd(U"01") && T(0) == U"under control" && PrevPendingWord.empty() && WordClass != 8) {
+    if (CodesEnd(U"01") && T(0) == U"under control"sv && PrevPendingWord.empty() && WordClass != 8) {
         T(0) = U"under control of";
         WordClass = 81;
     }
@@ -60,7 +62,7 @@ Exit Under_Control_Of() {
 }
 
 Exit Full_Of() {
-    if (T(0) == U"full" && S(0) == U"täynnä" && PrevWordClass < 3 && PrevPlural > 0) {
+    if (T(0) == U"full"sv && S(0) == U"täynnä"sv && PrevWordClass < 3 && PrevPlural > 0) {
         T(0) = U"full of";
         WordClass = 81;
     }

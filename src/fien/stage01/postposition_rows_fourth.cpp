@@ -6,6 +6,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using enum Mark;
@@ -13,13 +15,13 @@ using enum Exit;
 
 // "kesken" in the middle of something unfinished is no place.
 Exit In_The_Middle_Of() {
-    if (T(0) == U"in the middle of" && SourceToken != U"kesken") WordClass = 81;
+    if (T(0) == U"in the middle of"sv && SourceToken != U"kesken"sv) WordClass = 81;
     return Next;
 }
 
 Exit Against_Opposition() {
-    if (CodesEnd(U"01") && T(0) == U"opposition" && Headword == U"vastaisia" &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"opposition"sv && Headword == U"vastaisia"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"against";
         WordClass = 81;
     }
@@ -42,11 +44,11 @@ Exit By_Doing() {
 // "määrää" read as a verb after a noun is the amount of something.
 Exit Amount_Ordered() {
     if (!CodesEnd(U"01")) return Next;
-    if (T(0) == U"is ordering" && SourceToken == U"määrää" && S(1) != U" ") {
+    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && S(1) != U" "sv) {
         T(0) = U"amount of";
         WordClass = 81;
     }
-    if (T(0) == U"is ordering" && SourceToken == U"määrää" && TagAt(TargetIndex - 2) == U"g1") {
+    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"amount of";
         WordClass = 81;
     }
@@ -55,7 +57,7 @@ Exit Amount_Ordered() {
 
 Exit Since_The_Turn_Of() {
     if (CodesEnd(U"01") && InList(T(0), U"*since the turn of*on the basis of*", U'*') &&
-        TagAt(TargetIndex - 2) == U"g1")
+        TagAt(TargetIndex - 2) == U"g1"sv)
         WordClass = 81;
     return Next;
 }

@@ -1,9 +1,12 @@
 // Postposition rows, second part: memory, safety, opinion and the life of a
 // person, starting points, places and positions.
 #include "fien/stage01/postposition_rows.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -12,7 +15,7 @@ using enum Exit;
 
 // "matkaaville" after a "from" phrase: the word before becomes a noun.
 Exit To_Those_Travelling() {
-    if (S(0) == U"matkaaville" && LCase(Left(T(-2), 5)) == U"from ") {
+    if (S(0) == U"matkaaville"sv && Lower_Is(Left(T(-2), 5), U"from "sv)) {
         T(0) = U"to those travelling";
         WordClass = 81;
         Set_Code_At(TargetIndex - 2, U"01");
@@ -22,7 +25,7 @@ Exit To_Those_Travelling() {
 
 // "hengen" after a verb of saving is "the life of".
 Exit The_Life_Of() {
-    if (T(0) == U"person" && S(0) == U"hengen" && TargetIndex > 4 &&
+    if (T(0) == U"person"sv && S(0) == U"hengen"sv && TargetIndex > 4 &&
         InList(T(-4), U" save saves saved rescue rescues rescued ")) {
         T(0) = U"the life of";
         WordClass = 81;
@@ -33,17 +36,17 @@ Exit The_Life_Of() {
 // "alkaen" after a number is "starting at"; an "at" two words back goes, as
 // the phrase now carries it.
 Exit Starting_At() {
-    if (!CodesEnd(U"05") || T(0) != U"while starting") return Next;
-    if (TagAt(TargetIndex - 2) == U"Nu") {
+    if (!CodesEnd(U"05") || T(0) != U"while starting"sv) return Next;
+    if (TagAt(TargetIndex - 2) == U"Nu"sv) {
         T(0) = U"starting at";
         WordClass = 81;
     }
-    if (TargetIndex > 4 && T(-4) == U"at") T(-4).clear();
+    if (TargetIndex > 4 && T(-4) == U"at"sv) T(-4).clear();
     return Next;
 }
 
 Exit Riding() {
-    if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && T(0) == U"on the ride") {
+    if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && T(0) == U"on the ride"sv) {
         T(0) = U"riding";
         WordClass = 81;
     }
@@ -51,7 +54,7 @@ Exit Riding() {
 }
 
 Exit Between_Alone() {
-    if (T(0) == U"between" && PendingWord.empty() && Gen(0) == 0) WordClass = 81;
+    if (T(0) == U"between"sv && PendingWord.empty() && Gen(0) == 0) WordClass = 81;
     return Next;
 }
 

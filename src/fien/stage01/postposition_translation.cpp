@@ -2,6 +2,9 @@
 // is marked with the class 81 at once; otherwise the ordered rows rewrite the
 // dictionary's bare phrase into the full preposition. Stage 3 then moves the
 // preposition in front of the genitive word before it.
+#include <algorithm>
+#include <unordered_map>
+
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/postposition_rows.h"
 #include "lexicon/word_tables.h"
@@ -10,14 +13,21 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
-bool Equals(const char32_t* expected, TextView actual) {
-    return expected == nullptr || actual == expected;
+// A test that a row does not set holds for every text.
+bool Unset(TextView test) {
+    return test.data() == nullptr;
 }
 
-bool Ends(const char32_t* ending, TextView text) {
-    return ending == nullptr || Ends_With(text, ending);
+bool Equals(TextView expected, TextView actual) {
+    return Unset(expected) || actual == expected;
+}
+
+bool Ends(TextView ending, TextView text) {
+    return Unset(ending) || Ends_With(text, ending);
 }
 
 bool Mark_Holds(Mark mark) {
@@ -25,39 +35,112 @@ bool Mark_Holds(Mark mark) {
         case Mark::Any:
             return true;
         case Mark::G1_Tag:
-            return TagAt(TargetIndex - 2) == U"g1";
+            return TagAt(TargetIndex - 2) == U"g1"sv;
         case Mark::Genitive:
             return Gen(-2) > 0;
         case Mark::Nu_Tag:
-            return TagAt(TargetIndex - 2) == U"Nu";
+            return TagAt(TargetIndex - 2) == U"Nu"sv;
     }
     return false;
 }
 
+// The tests have no side effects, so they run with the most selective first:
+// most rows name the English they rewrite, and a length differs at once.
 bool Row_Holds(const Postposition_Rule& row) {
-    return (row.code == nullptr || CodesEnd(row.code)) && Equals(row.is, T(0)) &&
-           (row.lower_is == nullptr || LCase(T(0)) == row.lower_is) &&
-           (row.begins == nullptr || Starts_With(T(0), row.begins)) && Ends(row.ends, T(0)) &&
-           (row.one_of == nullptr || InList(T(0), row.one_of)) && Equals(row.word, SourceWord) &&
-           Ends(row.word_ends, SourceWord) && Equals(row.token, SourceToken) &&
-           Ends(row.token_ends, SourceToken) && Equals(row.slot, S(0)) && Ends(row.slot_ends, S(0)) &&
+    return Equals(row.is, T(0)) && Equals(row.slot, S(0)) && Equals(row.token, SourceToken) &&
+           Equals(row.word, SourceWord) && (Unset(row.code) || CodesEnd(row.code)) &&
            Equals(row.pending, PendingWord) && Equals(row.prev_pending, PrevPendingWord) &&
            (row.word_class == 0 || WordClass == row.word_class) && (!row.prev_noun || PrevWordClass < 3) &&
-           (!row.punctuation_after || S(1) != U" ") && TargetIndex > row.beyond && Mark_Holds(row.mark);
+           (!row.punctuation_after || S(1) != U" "sv) && TargetIndex > row.beyond &&
+           (Unset(row.begins) || Starts_With(T(0), row.begins)) && Ends(row.ends, T(0)) &&
+           Ends(row.word_ends, SourceWord) && Ends(row.token_ends, SourceToken) &&
+           Ends(row.slot_ends, S(0)) && (Unset(row.one_of) || InList(T(0), row.one_of)) &&
+           (Unset(row.lower_is) || LCase(T(0)) == row.lower_is) && Mark_Holds(row.mark);
 }
 
 // Runs one row; true when the routine is to return.
 bool Run_Row(const Postposition_Rule& row) {
     if (row.own != nullptr) return row.own() == Exit::Stop;
     if (!Row_Holds(row)) return false;
-    if (row.becomes != nullptr) T(0) = row.becomes;
-    if (row.prefix != nullptr) T(0) = Text(row.prefix) + T(0);
+    if (!Unset(row.becomes)) T(0) = row.becomes;
+    if (!Unset(row.prefix)) T(0) = Text(row.prefix) + T(0);
     if (row.clear_pending) PendingWord.clear();
     WordClass = 81;
     return row.exit == Exit::Stop;
 }
 
+struct Row_Index {
+    std::vector<const Postposition_Rule*> rows;
+    std::vector<uint16_t> untested;
+    // The row texts are literals of the row tables, so the keys stay valid.
+    std::unordered_map<TextView, std::vector<uint16_t>> testing;
+};
+
+const Row_Index& Index() {
+    static const Row_Index index = [] {
+        Row_Index built;
+        for (auto part : {Postposition_Rows_First(), Postposition_Rows_Second(), Postposition_Rows_Third(),
+                          Postposition_Rows_Fourth()})
+            for (const auto& row : part)
+                built.rows.push_back(&row);
+        for (size_t i = 0; i < built.rows.size(); ++i) {
+            const auto& row = *built.rows[i];
+            const auto position = static_cast<uint16_t>(i);
+            if (row.own == nullptr && !Unset(row.is))
+                built.testing[row.is].push_back(position);
+            else
+                built.untested.push_back(position);
+        }
+        return built;
+    }();
+    return index;
+}
+
+// Runs the rows in their order, skipping those whose T[i] test cannot hold:
+// after a row that rewrote T[i] (a routine, or a row that fired), the rows
+// still to come are taken from the list of the new text.
+void Run_Rows() {
+    const Row_Index& index = Index();
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    Text english = T(0);
+    std::span<const uint16_t> testing = Postposition_Rows_Testing(english);
+    size_t next_testing = 0;
+    size_t next_untested = 0;
+    for (;;) {
+        const size_t a = next_testing < testing.size() ? testing[next_testing] : kNone;
+        const size_t b = next_untested < index.untested.size() ? index.untested[next_untested] : kNone;
+        const size_t position = std::min(a, b);
+        if (position == kNone) return;
+        if (position == a)
+            ++next_testing;
+        else
+            ++next_untested;
+        if (Run_Row(*index.rows[position])) return;
+        if (T(0) != english) {
+            english = T(0);
+            testing = Postposition_Rows_Testing(english);
+            next_testing = static_cast<size_t>(std::upper_bound(testing.begin(), testing.end(), position) -
+                                               testing.begin());
+        }
+    }
+}
+
 }  // namespace
+
+std::span<const Postposition_Rule* const> Postposition_Rows() {
+    return Index().rows;
+}
+
+std::span<const uint16_t> Postposition_Rows_Testing(TextView english) {
+    const auto& testing = Index().testing;
+    const auto found = testing.find(english);
+    if (found == testing.end()) return {};
+    return found->second;
+}
+
+std::span<const uint16_t> Postposition_Rows_Untested() {
+    return Index().untested;
+}
 
 void Translate_Postposition() {
     // A known Finnish postposition keeps the dictionary's English. An empty
@@ -71,10 +154,7 @@ void Translate_Postposition() {
         WordClass = 81;
         return;
     }
-    for (auto rows : {Postposition_Rows_First(), Postposition_Rows_Second(), Postposition_Rows_Third(),
-                      Postposition_Rows_Fourth()})
-        for (const auto& row : rows)
-            if (Run_Row(row)) return;
+    Run_Rows();
 }
 
 }  // namespace quorva

@@ -3,19 +3,22 @@
 // rules, and joins of the current word with the one before it.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage1_Agreement_Quantities_And_Joins() {
-    if (T(0) == U"over a million") {
+    if (T(0) == U"over a million"sv) {
         WordClass = 5;
         Set_Tag_At(TargetIndex, U"Nu");
     }
-    if (T(0) == U"fair" && Val(S(2)) > 0) T(0) = U"over";
-    if (T(0) == U"see") WordClass = 3;
+    if (T(0) == U"fair"sv && Val(S(2)) > 0) T(0) = U"over";
+    if (T(0) == U"see"sv) WordClass = 3;
     // A passive participle in -tta/-ttä is an adjective.
     if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
         Tense = 3;
@@ -24,7 +27,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 5;
     }
     // "viimeiset 5 vuoden": "last 5 years".
-    if (T(0) == U"last" && Val(S(2)) > 0 && S(4) == U"vuoden") {
+    if (T(0) == U"last"sv && Val(S(2)) > 0 && S(4) == U"vuoden"sv) {
         T(0) += U" " + S(2) + U" years";
         Consume(4);
         Append_Code(U"01");
@@ -34,8 +37,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     // A present verb after the first word of the sentence agrees with it.
     if (TargetIndex == 3 && PrevWordClass < 3 && WordClass == 3 && Gen(0) == 0 && PendingWord.empty() &&
         DeferredVerb.empty() && Tense == 0) {
-        if (PossessivePronoun != U"her") PossessivePronoun = U"his";
-        if (LCase(T(-2)) == U"people") PrevPlural = 1;
+        if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
+        if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
         if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
         if (PrevPlural > 0) {
@@ -50,16 +53,16 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         }
     }
     // A partitive object after a verb: "a" or "an".
-    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && CodesEnd(U"03") &&
-        WordClass < 3) {
+    if (WordClass < 3 && CodesEnd(U"03") &&
+        (Joins(SourceWord, Headword, U"ta"sv) || Joins(SourceWord, Headword, U"tä"sv))) {
         T(0) = (Occurs(Left(T(0), 1), U"aeiou") ? U"an " : U"a ") + T(0);
         return Complete(U"01");
     }
-    if (T(0) == U"pull" && S(4) == U"pois") {
+    if (T(0) == U"pull"sv && S(4) == U"pois"sv) {
         T(0) += U" out of";
         S(4).clear();
     }
-    if (T(0) == U"do" && !PendingPhrase.empty()) {
+    if (T(0) == U"do"sv && !PendingPhrase.empty()) {
         T(0) = U"does";
         return Complete(U"88");
     }
@@ -80,25 +83,26 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Set_Code_At(TargetIndex - 2, U"88");
     }
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
-        if (T(-2) == U"well") T(-2) = U"really";
-        if (T(-2) == U"one" && S(-2) == U"yhtä") T(-2) = U"just as";
+        if (T(-2) == U"well"sv) T(-2) = U"really";
+        if (T(-2) == U"one"sv && S(-2) == U"yhtä"sv) T(-2) = U"just as";
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  " && S(-1) == U", ")
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv &&
+        S(-1) == U", "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive before "support": "support of the ...".
-    if (CodesEnd(U"01") && T(0) == U"support" && WordClass == 3 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && TagAt(TargetIndex - 2) == U"g1"sv) {
         WordClass = 1;
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (PendingWord == U"without" && WordClass != 5) PendingWord.clear();
+    if (PendingWord == U"without"sv && WordClass != 5) PendingWord.clear();
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(-2), U" and")) Set_Code_At(TargetIndex - 2, U"88");
-    if (T(0) == U"his spouse" && S(1) == U" " && Capital_Proof(S(2)) && !S(2).empty()) {
+    if (T(0) == U"his spouse"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty()) {
         WordClass = 1;
         Join_Title_And_Name();
     }
-    if (Starts_With(T(0), U"to have ") && TargetIndex > 2 && T(-2) == U"are") {
+    if (Starts_With(T(0), U"to have ") && TargetIndex > 2 && T(-2) == U"are"sv) {
         Remove_Leading(T(0), U"to have ");
         T(-2) = U"have";
     }
@@ -111,14 +115,14 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is") {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is"sv) {
         T(-2) = U"has";
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"alongside") WordClass = 81;
+    if (CodesEnd(U"01") && T(0) == U"alongside"sv) WordClass = 81;
     // A possessive determiner before a noun.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
         InList(PrevPendingWord, U" my your our their his her its ")) {
@@ -127,31 +131,31 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  ")
+    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && SourceWord == U"hyväksi" && TagAt(TargetIndex - 2) != U"g1") {
+    if (CodesEnd(U"01") && SourceWord == U"hyväksi"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
         T(0) = U"accepted";
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"toimia" && PrevWordClass == 4) {
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"toimia"sv && PrevWordClass == 4) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
     // A genitive chain after a plural verb.
     if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1" && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
+        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");
     }
     if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(1) == U"  ")
+        TagAt(1) == U"  "sv)
         Set_Code_At(1, U"88");
     // An adessive owner and "ei ole": "does not have".
-    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole" && Ends_In(S(-2), 3, U" lla llä ")) {
+    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ends_In(S(-2), 3, U" lla llä ")) {
         Remove_Leading(T(0), U"in ");
         T(0) += U" does not have";
         Consume(2);
@@ -176,11 +180,11 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
         Plural = 0;
-    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy" && TagAt(TargetIndex - 2) == U"Nu") {
+    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
         T(0) = U"households";
         WordClass = 2;
     }
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"about") {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"about"sv) {
         Merge_Back(2, U"about " + T(0));
         Remove_Last_Code();
     }
@@ -189,7 +193,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (InList(LCase(T(-2)),
                    U" list both hundred thousand amount rest remainder part majority much piece group "))
             T(-2) += U" of";
-        if (T(-2) == U"in parts") PendingWord = U"of";
+        if (T(-2) == U"in parts"sv) PendingWord = U"of";
     }
     return false;
 }

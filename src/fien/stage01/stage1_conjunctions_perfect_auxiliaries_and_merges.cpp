@@ -2,12 +2,15 @@
 // title-and-name joining, perfect auxiliaries, a sentence-initial "did", and
 // merges of number words, possessives and phrases into the previous slot.
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -18,25 +21,25 @@ void Set_Previous_Code(TextView code) {
 }  // namespace
 
 bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
-    if (CodesEnd(U"010301") && T(0) == U"and" && Fired(Apply_Verb_Group_Rules)) return true;
-    if (CodesEnd(U"01") && T(0) == U"and" && !CodesEnd(U"0103")) {
+    if (CodesEnd(U"010301") && T(0) == U"and"sv && Fired(Apply_Verb_Group_Rules)) return true;
+    if (CodesEnd(U"01") && T(0) == U"and"sv && !CodesEnd(U"0103")) {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
     if (TargetIndex > 1 && !S(0).empty() && Capital_Proof(S(0)) && !S(2).empty() && Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"03") && T(0) == U"he") T(0) = U"him";
+    if (CodesEnd(U"03") && T(0) == U"he"sv) T(0) = U"him";
     // "is not" stays: "will be not" is no English form.
     if (CodesEnd(U"29") && Starts_With(T(0), U"is ") && !Starts_With(T(0), U"is not"))
         Replace_Leading(T(0), U"is ", U"will be ");
-    if (CodesEnd(U"29") && WordClass == 3 && (PendingWord == U"is" || PendingWord == U"is being"))
+    if (CodesEnd(U"29") && WordClass == 3 && (PendingWord == U"is"sv || PendingWord == U"is being"sv))
         PendingWord = U"will be";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" am"))
         Replace_Final(T(-4), U" am", U" have");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"ni"))
         Set_Previous_Code(U"88");
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && T(-2) == U"held" && S(-2) == U"piti")
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && T(-2) == U"held"sv && S(-2) == U"piti"sv)
         T(-2) = U"had to";
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 2)
         T(-2) = Replace(T(-2), U" is ", U" has ");
@@ -48,23 +51,23 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         return true;
     }
     if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"pp" && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
+        TagAt(TargetIndex - 2) == U"pp"sv && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) T(-2) = Replace(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu"sv) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     // A registered association: "ry" stays with its name.
-    if (CodesEnd(U"01") && T(0) == U"ry") {
+    if (CodesEnd(U"01") && T(0) == U"ry"sv) {
         Merge_Back(2, T(-2) + U" ry");
         return true;
     }
     // A possessor before an adjective takes "'s" (or "'" when plural).
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -78,7 +81,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         T(-2) += U"ly";
     }
     if (const long p = First_Code_Pos(U"95");
-        p > 0 && WordClass == 3 && Tense == 2 && TargetWords[p] == U"is not") {
+        p > 0 && WordClass == 3 && Tense == 2 && TargetWords[p] == U"is not"sv) {
         TargetWords[p] = U"has not";
         Set_Code_At(p, U"88");
     }
@@ -91,9 +94,9 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord == LCase(T(-2)))
+    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord))
         PendingWord.clear();
-    if (CodesEnd(U"05") && WordClass == 3 && T(-2) == U"older") T(-2) = U"parent";
+    if (CodesEnd(U"05") && WordClass == 3 && T(-2) == U"older"sv) T(-2) = U"parent";
     if (TargetIndex > 2 && WordClass == 81 && Contains(T(-2), U" of ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
@@ -113,52 +116,52 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Plural > 0 &&
-        TagAt(TargetIndex - 2) == U"g1" && PrevPlural == 0)
+        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0)
         Set_Previous_Code(U"88");
     if (!CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"in the figures" && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"01") && T(0) == U"in the figures"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
         T(0) = U"is promising";
         WordClass = 8;
     }
     if (CodesEnd(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr" &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
         Starts_With(T(-2), U"as "))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // An abbreviation in parentheses after its name.
-    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(-1)) == U"(" && Trim(S(1)) == U")") {
+    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
         Merge_Back(2, T(-2) + U" (" + UCase(T(0)) + U")");
         S(1) = U" ";
         return true;
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"for ") && Ends_With(SourceWord, U"miseksi")) WordClass = 81;
     // "Lasketaan": "let's calculate".
-    if (TargetIndex == 1 && Capital_Proof(SourceWord) && PendingWord == U"is" && WordClass == 3) {
+    if (TargetIndex == 1 && Capital_Proof(SourceWord) && PendingWord == U"is"sv && WordClass == 3) {
         PendingWord = U"let's";
         Tense = 0;
     }
-    if (TargetIndex == 1 && T(0) == U"lower" && SourceWord == U"Lasketaan") {
+    if (TargetIndex == 1 && T(0) == U"lower"sv && SourceWord == U"Lasketaan"sv) {
         T(0) = U"let's calculate";
         Tense = 0;
         WordClass = 8;
         PendingWord.clear();
     }
-    if (SourceWord == U"Kelan") Gen(0) = 1;
-    if (CodesEnd(U"01") && T(0) == U"in the middle") {
+    if (SourceWord == U"Kelan"sv) Gen(0) = 1;
+    if (CodesEnd(U"01") && T(0) == U"in the middle"sv) {
         Merge_Back(2, U"in the middle of the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (T(0) == U"able") WordClass = 3;
-    if (T(0) == U"as compared to" || T(0) == U"with the help of") WordClass = 81;
-    if (T(0) == U"very" && SourceWord == U"kovin" && S(1) != U" ") {
+    if (T(0) == U"able"sv) WordClass = 3;
+    if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
+    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && S(1) != U" "sv) {
         T(0) = U"hardest";
         WordClass = 5;
     }

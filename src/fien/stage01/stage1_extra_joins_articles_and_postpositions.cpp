@@ -4,10 +4,13 @@
 // and the preposition of a postposition placed before its noun.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -27,18 +30,18 @@ Text Article_For_Joined_Noun() {
 // Takes a leading article off the slot; as whole words, so "a banana" loses
 // its "a" but keeps "banana" whole.
 void Strip_Leading_Article(Text& slot) {
-    if (Left(slot, 2) == U"a ") slot = Replace_Word(slot, U"a ", U"");
-    if (Left(slot, 3) == U"an ") slot = Replace_Word(slot, U"an ", U"");
+    if (Left(slot, 2) == U"a "sv) slot = Replace_Word(slot, U"a ", U"");
+    if (Left(slot, 3) == U"an "sv) slot = Replace_Word(slot, U"an ", U"");
 }
 
 }  // namespace
 
 bool Extra_Joins_Articles_And_Postpositions(long& handled) {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and" &&
-        S(-3) != U"- ")
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and"sv &&
+        S(-3) != U"- "sv)
         T(-2) += U",";
     // A noun after a dash joins the word before.
-    if (CodesEnd(U"0301") && WordClass < 3 && S(-1) == U" -") {
+    if (CodesEnd(U"0301") && WordClass < 3 && S(-1) == U" -"sv) {
         Join_Previous();
         Set_Tag(0, U"g1");
         Set_Code(-2, U"88");
@@ -46,8 +49,8 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         return true;
     }
     // "N1 verbed ADJ N2" at the start of a sentence, reordered.
-    if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-6, 4) == U"prpt" &&
-        !Contains(T(-4), U" ")) {
+    if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-6, 4) == U"prpt"sv && !Contains(T(-4), U" ")) {
         if (Plural > 0) Make_Plural_Form();
         T(-6) = T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6);
         TargetIndex -= 6;
@@ -60,7 +63,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         long back = 99;
         if (CodesEnd(U"03") || CodesEnd(U"95")) back = 0;
         if (CodesEnd(U"0305") || CodesEnd(U"9505")) back = 2;
-        if (Right(T(-2), 3) == U" be" || Right(T(-2), 5) == U" been") back = 0;
+        if (Right(T(-2), 3) == U" be"sv || Right(T(-2), 5) == U" been"sv) back = 0;
         if (back != 99) {
             Choose_Noun_Article(T(-back));
             return true;
@@ -75,7 +78,8 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         Remove_Last_Code();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 4) == U"for " && Right(Headword, 7) == U"miseksi") {
+    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 4) == U"for "sv &&
+        Right(Headword, 7) == U"miseksi"sv) {
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -105,21 +109,22 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && Left(T(-2), 6) == U"to be ") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Left(T(-2), 6) == U"to be "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && LCase(S(-2)) == U"aika") {
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+        Lower_Is(S(-2), U"aika"sv)) {
         T(-2) = U"quite";
         Set_Code(-2, U"05");
     }
     // "N1 verbed N2" with a participle: "N2 which verbed the N1".
-    if (CodesEnd(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  " && !Contains(T(-4), U" ")) {
+    if (CodesEnd(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv && !Contains(T(-4), U" ")) {
         T(-6) = T(-2) + U" which " + T(-4) + U" the " + T(-6);
         T(-4).clear();
         T(-2).clear();
         Set_Code(-6, U"888888");
     }
     // A four-word opening after a preposition phrase, reordered.
-    if (Codes_Is(U"010301") && WordClass > 2 && TagAt(1) == U"pr" && !Contains(T(-4), U" ")) {
+    if (Codes_Is(U"010301") && WordClass > 2 && TagAt(1) == U"pr"sv && !Contains(T(-4), U" ")) {
         Lower_Char(TargetWords[1], 1);
         TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
         TargetIndex = 3;
@@ -127,7 +132,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         ClassCodes = U"88";
     }
     // A genitive noun after a verb and a preposition phrase: "a N prep".
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
         const Text article = Article_For_Joined_Noun();
         T(-2) = article + U" " + T(0) + U" " + T(-2);
         TargetIndex -= 2;
@@ -136,7 +141,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         return true;
     }
     // A noun after a verb takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Right(Headword, 5) != U"minen") {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Right(Headword, 5) != U"minen"sv) {
         const Text article = Article_For_Joined_Noun();
         T(0) = article + U" " + T(0);
         Append_Code(U"01");
@@ -144,15 +149,15 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         return true;
     }
     if (CodesEnd(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") Set_Code(-2, U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Right(T(-2), 4) == U" and") {
+        Right(T(-2), 4) == U" and"sv) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
@@ -166,7 +171,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Right(T(-2), 4) == U" and" && Gen(0) > 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && Right(T(-2), 4) == U" and"sv && Gen(0) > 0) {
         Restore_Word_Case();
         Set_Tag(-2, U"g1");
         Join_Previous();
@@ -187,25 +192,25 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     // A postposition after a genitive: the genitive loses its article.
     if (CodesEnd(U"01") && WordClass == 81 && Gen(-2) > 0) {
         Strip_Leading_Article(T(-2));
-        if (Left(T(-2), 4) == U"the ") T(-2) = Replace_Word(T(-2), U"the ", U"");
+        if (Left(T(-2), 4) == U"the "sv) T(-2) = Replace_Word(T(-2), U"the ", U"");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"the other") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"the other"sv) {
         T(-2) = U"other " + T(0);
         TargetIndex -= 2;
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && T(-2) == U"are can") {
+    if (CodesEnd(U"03") && WordClass == 3 && T(-2) == U"are can"sv) {
         T(-2) = U"can";
         Set_Code(-2, U"88");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && Ends_In(S(0), 3, U" nsa nsä ") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Join_Previous();
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
         T(-2) = U"as the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
         Remove_Last_Code();

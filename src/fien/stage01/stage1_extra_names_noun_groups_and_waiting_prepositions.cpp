@@ -4,10 +4,13 @@
 // word no rule placed.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -15,7 +18,7 @@ using namespace side_rules;
 
 // The previous target word stands as its source word was written.
 bool Previous_Copied_Through() {
-    return LCase(S(-2)) == LCase(T(-2));
+    return Same_Lower(S(-2), T(-2));
 }
 
 }  // namespace
@@ -28,10 +31,10 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         Join_Previous();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
-        Tag(-2) == U"pr" && Capital_Proof(S(2)))
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
+        Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  " &&
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  "sv &&
         Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_Previous();
@@ -47,34 +50,34 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1" && Lower_Proof(S(-2)) &&
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && Lower_Proof(S(-2)) &&
         Capital_Proof(S(0))) {
         Set_Code(-4, U"8888");
         Set_Tag(-4, U"    ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && LCase(T(0)) == LCase(SourceWord) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
         Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  " && PrevHeadword == LCase(S(-2)) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && Lower_Is(S(-2), PrevHeadword) &&
         Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
         Join_Previous();
         Gen(0) = Gen(2);
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr") Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be " && Right(SourceWord, 1) == U"n") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Right(SourceWord, 1) == U"n"sv) {
         Append_Code(U"03");
         handled = 1;
         return true;
     }
     // The second word of a name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Capital_Proof(SourceWord) && PrevHeadword == LCase(S(-2))) {
+        Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
@@ -101,7 +104,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         Set_Code(-2, U"88");
 
     // "A and B" between two genitives.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" && Tag(-4) == U"g1") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" and " + T(0);
         TargetIndex -= 4;
@@ -109,7 +112,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
@@ -119,7 +122,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     // A case preposition waiting for its noun after a genitive: "in the G N".
     const bool case_preposition_waits = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
     if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
@@ -127,7 +130,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1") {
+    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1"sv) {
         T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -143,7 +146,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     // A possessive determiner and the noun that waited for it.
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) {
+    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
         Restore_Word_Case();
         Join_Previous();
         Set_Code(0, U"88");
@@ -159,7 +162,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
-        Tag(-2) == U"  ") {
+        Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

@@ -3,9 +3,12 @@
 // first word of a sentence, and a few phrase rules.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -22,16 +25,16 @@ void Invert_Have(Text& slot) {
 }  // namespace
 
 bool Extra_Questions_And_First_Words(long& handled) {
-    const bool question = SourceWords[SourceCount] == U"?";
+    const bool question = SourceWords[SourceCount] == U"?"sv;
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
 
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") Set_Code(-2, U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
 
     // A waiting "to be" goes in front of the word; after "former" it is
     // "to be even more" and "former" goes.
-    if (TargetIndex > 2 && Left(PendingWord, 5) == U"to be") {
-        if (T(-2) == U"former") {
+    if (TargetIndex > 2 && Left(PendingWord, 5) == U"to be"sv) {
+        if (T(-2) == U"former"sv) {
             PendingWord = U"to be even more";
             T(-2).clear();
         }
@@ -41,10 +44,10 @@ bool Extra_Questions_And_First_Words(long& handled) {
         return true;
     }
 
-    if (T(0) == U"until the end of") WordClass = 81;
+    if (T(0) == U"until the end of"sv) WordClass = 81;
 
     // "year" and the number after it.
-    if (TargetIndex > 2 && Val(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year") {
+    if (TargetIndex > 2 && Val(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year"sv) {
         Join_Previous();
         handled = 2;
         return true;
@@ -56,7 +59,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
     if (InList(T(0), U" my your our their his her its ")) WordClass = 98;
     if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
-    if (S(1) == U", ") CommaCount += 1;
+    if (S(1) == U", "sv) CommaCount += 1;
 
     // The first word of the sentence.
     if (TargetIndex == 1 && WordClass == 29) {
@@ -83,8 +86,8 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // "-misesta" after a genitive: "for doing the thing".
-    if (PendingWord == U"from" && CodesEnd(U"01") && Right(T(0), 3) == U"ing" &&
-        InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1") {
+    if (PendingWord == U"from"sv && CodesEnd(U"01") && Right(T(0), 3) == U"ing"sv &&
+        InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1"sv) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -100,10 +103,10 @@ bool Extra_Questions_And_First_Words(long& handled) {
         PendingPhrase.clear();
     }
 
-    if (Codes_Is(U"05") && Left(T(-2), 4) == U"The " && Right(T(-2), 2) == U"ly")
+    if (Codes_Is(U"05") && Left(T(-2), 4) == U"The "sv && Right(T(-2), 2) == U"ly"sv)
         T(-2) = Replace(T(-2), U"The ", U"");
 
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be") {
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -111,7 +114,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
         return true;
     }
 
-    if (TargetIndex == 3 && WordClass < 3 && LCase(T(-2)) == U"such") {
+    if (TargetIndex == 3 && WordClass < 3 && Lower_Is(T(-2), U"such"sv)) {
         T(-2) = U"This is how";
         Set_Code_At(1, U"88");
     }
@@ -119,7 +122,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
 
     // A verb in its base form after a genitive noun: "to" + verb.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tag(-2) == U"g1"sv) {
         T(0) = U"to " + T(0);
         Append_Code(U"03");
         handled = 1;

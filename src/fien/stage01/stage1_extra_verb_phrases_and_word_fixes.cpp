@@ -4,10 +4,13 @@
 // end of a sentence as "according to X", and single word fixes.
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_extra_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -36,7 +39,7 @@ void Put_According_To(const Text& source) {
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // "does he X", "do they X".
     if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() && InList(LCase(T(-2)), U" do does ")) {
-        if (LCase(T(-2)) != U"did") T(-2) = U"does";
+        if (!Lower_Is(T(-2), U"did"sv)) T(-2) = U"does";
         if (InList(T(0), U" i you we they ")) T(-2) = U"do";
         T(-2) = T(-2) + U" " + T(0) + U" " + PendingPhrase;
         PendingPhrase.clear();
@@ -47,8 +50,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     }
     // A verb in its base form after a modal ("kannattaa" read as "consider" is "should").
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
-        if (T(-2) == U"consider" || T(-2) == U"hold" || T(-2) == U"holds" || T(-2) == U"to hold" ||
-            T(-2) == U"is holding")
+        if (T(-2) == U"consider"sv || T(-2) == U"hold"sv || T(-2) == U"holds"sv || T(-2) == U"to hold"sv ||
+            T(-2) == U"is holding"sv)
             T(-2) = U"should";
         if (InList(LCase(T(-2)), U" could would should can must will cannot ")) {
             Append_Code(U"03");
@@ -57,7 +60,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         }
     }
     // A plural subject and its verb: "are" / "is" with the -ing form.
-    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tag(-2) == U"  ") {
+    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tag(-2) == U"  "sv) {
         const Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
         IngForm = 1;
         Make_Ing_Form();
@@ -66,14 +69,14 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"Nu"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"all" && SourceWord == U"koko" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"size";
         WordClass = 1;
     }
     // An adessive owner before "on": "has", and "on" is taken.
-    if (Contains(T(0), U" ") && WordClass == 9 && S(2) == U"on" && Ends_In(S(0), 3, U" lla llä ")) {
+    if (Contains(T(0), U" ") && WordClass == 9 && S(2) == U"on"sv && Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();
         T(0) = T(0) + U" has";
@@ -83,8 +86,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     // The passive agent: "N verbed by the G".
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp" &&
-        Right(T(-2), 3) == U" by") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp"sv &&
+        Right(T(-2), 3) == U" by"sv) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
         TargetIndex -= 4;
@@ -96,26 +99,26 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // A capitalised word after a capitalised word: one name. The joined
     // slot's own code goes, as in every other join that goes on.
     if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
-        PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  ") {
+        PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Join_Previous();
         Gen(0) = Gen(2);
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
         Choose_Noun_Article(T(-2));
         T(-2) = U"when " + T(-2);
         Append_Code(U"88");
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" ") Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and" &&
-        Tag(-2) != U"pr")
+    if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and"sv &&
+        Tag(-2) != U"pr"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 4) == U" and" && Tag(-2) != U"g1")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 4) == U" and"sv && Tag(-2) != U"g1"sv)
         Set_Code(-2, U"88");
     // A possessive determiner, a noun and a noun: the two nouns join.
     if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -132,10 +135,10 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     }
     if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, CasePrepositions) && S(-1) != U" ")
+        InList(PrevPendingWord, CasePrepositions) && S(-1) != U" "sv)
         Set_Code(-2, U"88");
     // "-tua" after "when": "when the N verbed".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when" &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
         Ends_In(S(0), 3, U" tua tyä ")) {
         Make_Past_Form();
         T(-2) = U"when " + T(-2) + U" " + T(0);
@@ -144,42 +147,42 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (TargetIndex > 2 && S(1) == U" " && WordClass < 3) Shorten_Quantity_Word(T(-2));
-    if (WordClass == 3 && T(0) == U"increase" && S(1) != U" ") T(0) = U"add";
+    if (TargetIndex > 2 && S(1) == U" "sv && WordClass < 3) Shorten_Quantity_Word(T(-2));
+    if (WordClass == 3 && T(0) == U"increase"sv && S(1) != U" "sv) T(0) = U"add";
     // A participle with "by" after a genitive is an adjective.
-    if (TargetIndex > 2 && WordClass == 3 && Right(T(0), 3) == U" by" && Tense > 0 && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Right(T(0), 3) == U" by"sv && Tense > 0 && Gen(-2) > 0) {
         Remove_Final(T(0), U" by");
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
     // "..., X tells" and "..., X says" at the end of a sentence.
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-3) == U", " &&
-        S(1) != U" " && InList(T(-2), U" tells says ")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-3) == U", "sv &&
+        S(1) != U" "sv && InList(T(-2), U" tells says ")) {
         Restore_Word_Case();
         Put_According_To(T(0));
         handled = 1;
         return true;
     }
     if (CodesEnd(U"01") && InList(T(0), U" tells tell say ") && SourceIndex + 1 >= SourceCount &&
-        CommaCount == 1 && T(-3) == U", ") {
-        if (T(0) != U"tells") T(0) += U"s";
+        CommaCount == 1 && T(-3) == U", "sv) {
+        if (T(0) != U"tells"sv) T(0) += U"s";
         const Text article = Lower_Proof(T(-2)) ? U"the " : U"";
         Put_According_To(article + T(-2));
         handled = 1;
         return true;
     }
     if (Val(T(0)) > 0 && WordClass == 2) WordClass = 5;
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"could be") {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"could be"sv) {
         T(-2) = U"can";
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"finnish" && S(0) == U"suomalaista" && Tag(-2) == U"Nu") {
+    if (TargetIndex > 2 && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"finnish person";
         WordClass = 1;
         Plural = 1;
     }
-    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) && S(1) != U" ")
+    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) && S(1) != U" "sv)
         PendingWord = U"to";
     if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && TargetIndex == 1) {
         Restore_Word_Case();
@@ -187,15 +190,15 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Right(T(0), 9) == U"-year old") T(0) = Replace(T(0), U"year old", U"year-old");
+    if (Right(T(0), 9) == U"-year old"sv) T(0) = Replace(T(0), U"year old", U"year-old");
     // "it has" as whole words only: "bit has" stays.
     T(0) = Replace_Word(T(0), U"it has ", U"to have ");
-    if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got") T(-2) = U"has been";
-    if (CodesEnd(U"05") && T(0) == U"mental" && S(0) == U"hengen") {
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";
+    if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";
         WordClass = 1;
     }
-    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not") {
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) {
         T(-2) = U"does not get";
         Set_Code(-2, U"03");
     }

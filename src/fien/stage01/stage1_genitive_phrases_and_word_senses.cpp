@@ -9,6 +9,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The current word joins the previous slot through the separator between them.
@@ -28,11 +30,11 @@ void Set_Previous_Code(TextView code) {
 
 bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (TargetIndex > 2 && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ed")) Set_Previous_Code(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"from" && Ends_In(S(-2), 3, U" nsa nsä ")) {
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"from"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
         T(-2) = U"from the " + T(-2);
         PendingWord.clear();
     }
@@ -44,13 +46,13 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Gen(0) = 1;
         T(0) = U"the " + T(0);
     }
-    if (TargetIndex > 2 && PendingWord == U"when" && (InList(S(-2), U" ja tai ") || !CodesEnd(U"01")))
+    if (TargetIndex > 2 && PendingWord == U"when"sv && (InList(S(-2), U" ja tai ") || !CodesEnd(U"01")))
         PendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"was" && PrevPlural > 0) T(0) = U"were";
-    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
+    if (CodesEnd(U"01") && T(0) == U"was"sv && PrevPlural > 0) T(0) = U"were";
+    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
     // "already" between a noun and the current word.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4) == U"pr" && T(-2) == U"already") {
+        TagAt(TargetIndex - 4) == U"pr"sv && T(-2) == U"already"sv) {
         Lower_Char(T(-4), 1);
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
@@ -65,56 +67,56 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Starts_With(T(-2), U"to be "))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
-        TagAt(TargetIndex - 2) == U"g1")
+        TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Previous_Code(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all"sv) {
         Merge_Back(2, U"all " + T(0));
         Remove_Last_Code();
         Gen(0) = 1;
     }
     // "is" and a perfect participle after a noun: "has" before it.
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && S(1) != U" " && T(-2) == U"is" &&
-        TagAt(TargetIndex - 4) == U"pr") {
+    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && S(1) != U" "sv && T(-2) == U"is"sv &&
+        TagAt(TargetIndex - 4) == U"pr"sv) {
         Make_Past_Form();
         Merge_Back(4, U"has " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);
         Append_Code(U"88");
         return true;
     }
-    if (PossessivePronoun == U"her" && Contains(T(0), U"himself"))
+    if (PossessivePronoun == U"her"sv && Contains(T(0), U"himself"))
         T(0) = Replace(T(0), U"himself", U"herself");
     // Single word senses.
-    if (T(0) == U"grip" && SourceWord == U"oteta") {
+    if (T(0) == U"grip"sv && SourceWord == U"oteta"sv) {
         T(0) = U"take";
         WordClass = 3;
         Tense = 2;
     }
-    if (T(0) == U"one") WordClass = 5;
-    if (T(0) == U"fill" && S(4) == U"vuotta") {
+    if (T(0) == U"one"sv) WordClass = 5;
+    if (T(0) == U"fill"sv && S(4) == U"vuotta"sv) {
         T(0) = U"becomes";
         WordClass = 8;
     }
-    if (T(0) == U"ilmi") T(0) = U"apparent";
-    if (T(0) == U"ilma") {
+    if (T(0) == U"ilmi"sv) T(0) = U"apparent";
+    if (T(0) == U"ilma"sv) {
         T(0) = U"weather";
         WordClass = 1;
     }
-    if (T(0) == U"in the beginning") {
+    if (T(0) == U"in the beginning"sv) {
         T(0) = U"in the beginning of";
         WordClass = 81;
     }
-    if (T(0) == U"is located") {
+    if (T(0) == U"is located"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (Headword == U"välillä") {
+    if (Headword == U"välillä"sv) {
         T(0) = U"between";
         WordClass = 81;
     }
-    if (TargetIndex == 1 && T(0) == U"in addition to") {
+    if (TargetIndex == 1 && T(0) == U"in addition to"sv) {
         T(0) = U"in addition";
         ClassCodes = U"88";
         return true;
@@ -125,32 +127,32 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Consume(2);
     }
     // An auxiliary before punctuation is neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && T(-1) != U" ") Set_Code_At(p, U"88");
-    if (CodesEnd(U"05") && T(0) == U"class" && TagAt(TargetIndex - 2) == U"Nu") {
+    if (const long p = First_Code_Pos(U"95"); p > 0 && T(-1) != U" "sv) Set_Code_At(p, U"88");
+    if (CodesEnd(U"05") && T(0) == U"class"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"over" && TagAt(TargetIndex - 2) == U"g1") WordClass = 81;
-    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1" &&
-        S(1) == U", ") {
+    if (CodesEnd(U"01") && T(0) == U"over"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
+    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv &&
+        S(1) == U", "sv) {
         Append_Code(U"01");
         Set_Previous_Code(U"88");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
         Set_Previous_Code(U"05");
-    if (CodesEnd(U"01") && T(0) == U"on the edge" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"on the edge"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"on the edge of";
         WordClass = 81;
     }
     // "kello 7": "at 07:00". A token that is no whole number stays a word of its own.
-    if (T(0) == U"clock" && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
+    if (T(0) == U"clock"sv && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
         const Text hour = CStr(static_cast<long>(Val(S(2))));
         T(0) = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
         Consume(2);
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -165,22 +167,22 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         T(-2) = Replace(T(-2), U" do ", U" have ");
         T(-2) = Replace(T(-2), U" does ", U" has ");
     }
-    if (T(0) == U"against" && SourceWord == U"vastaan") WordClass = 81;
-    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"don't") {
+    if (T(0) == U"against"sv && SourceWord == U"vastaan"sv) WordClass = 81;
+    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"don't"sv) {
         T(-2) = U"not";
         Set_Previous_Code(U"78");
     }
-    if (WordClass == 4 && S(0) == U"tämän") {
+    if (WordClass == 4 && S(0) == U"tämän"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
     if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
         PendingWord = PrevPendingWord;
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
-        TagAt(TargetIndex - 2) == U"g1")
+        TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Previous_Code(U"88");
     // A word left untranslated before a capitalised word: a name.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" " && !S(2).empty() &&
+    if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" "sv && !S(2).empty() &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     return false;

@@ -2,6 +2,7 @@
 // agreement with -ing forms, capitals of names, and the verb-group hand-over.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -9,10 +10,12 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage1_Joins_Agreement_And_Verb_Groups() {
     const long prev = TargetIndex - 2;
     // "part of" a noun: "some".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"part") {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Is(T(-2), U"part"sv)) {
         T(-2) = U"some";
         Set_Code_At(prev, U"05");
         Restore_Word_Case();
@@ -29,7 +32,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
         Plural = 0;
     // A number and "per cent" in one slot.
-    if (T(0) == U"per cent" && TargetIndex > 2 && Val(S(-2)) > 0) {
+    if (T(0) == U"per cent"sv && TargetIndex > 2 && Val(S(-2)) > 0) {
         Set_Tag_At(prev, U"g1");
         Merge_Back(2, T(-2) + U" per cent");
         Remove_Last_Code();
@@ -40,9 +43,9 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         WordClass = 5;
         Tense = 0;
     }
-    if (CodesEnd(U"01") && T(0) == U"and") return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"and"sv) return Complete(U"88");
     // A coordinated compound whose first half ends in a hyphen.
-    if (CodesEnd(U"0188") && WordClass < 3 && S(-3) == U"- " && T(-2) == U"and") {
+    if (CodesEnd(U"0188") && WordClass < 3 && S(-3) == U"- "sv && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
@@ -51,7 +54,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" " && TagAt(1) == U"pr") {
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && TagAt(1) == U"pr"sv) {
         std::swap(T(-4), T(0));
         return Complete(U"88");
     }
@@ -60,23 +63,23 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         ClassCodes = U"03";
         return true;
     }
-    if (Codes_Is(U"0105") && WordClass < 3 && S(2) == U"ja" && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+    if (Codes_Is(U"0105") && WordClass < 3 && S(2) == U"ja"sv && PendingWord.empty() && Gen(0) == 0 &&
+        TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  ")
+    if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // The word before was copied through untranslated: one name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && LCase(S(-2)) == LCase(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LCase(S(-2)) == LCase(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"pr");
@@ -95,15 +98,15 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         TargetIndex -= 2;
         Gen(0) = Gen(2);
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr")
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr"sv)
         Set_Tag_At(TargetIndex - 4, U"  ");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja") {
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && PrevWordClass == 5 && PendingWord == U"as" && Ends_With(T(-2), U"ly")) {
+    if (CodesEnd(U"05") && PrevWordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, U"as " + T(-2) + U" " + T(0));
         return true;
     }
@@ -129,14 +132,14 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Replace_Leading(T(0), U"is ", U"are ");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceWord, U"n") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"n") &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
         return true;
     }
     // "and not" before a present verb: "and does not" / "and do not".
-    if (CodesEnd(U"887801") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-6) == U"and") {
+    if (CodesEnd(U"887801") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-6) == U"and"sv) {
         T(-4) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetIndex -= 2;
         Set_Code_At(TargetIndex - 4, U"88");
@@ -144,20 +147,21 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (CodesEnd(U"05") && PrevWordClass < 3) Set_Code_At(TargetIndex - 2, U"01");
     if (Capital_Proof(SourceWord) && WordClass < 3) Upper_Char(T(0), 1);
-    if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Headword == LCase(T(0)) &&
+    if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Lower_Is(T(0), Headword) &&
         Capital_Proof(S(2)))
         return Complete(U"01");
-    if (CodesEnd(U"01") && T(0) == U"under" && TagAt(TargetIndex - 2) == U"g1") WordClass = 81;
-    if (PossessivePronoun == U"their" && Starts_With(T(0), U"his "))
+    if (CodesEnd(U"01") && T(0) == U"under"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
+    if (PossessivePronoun == U"their"sv && Starts_With(T(0), U"his "))
         Replace_Leading(T(0), U"his ", U"their ");
     if (TargetIndex > 2 && WordClass < 3) {
-        if (T(-2) == U"must not" && PrevHeadword == U"ei saa") T(-2) = U"does not get";
-        if (T(-2) == U"must not" && PrevHeadword == U"eivät saa") T(-2) = U"do not get";
+        if (T(-2) == U"must not"sv && PrevHeadword == U"ei saa"sv) T(-2) = U"does not get";
+        if (T(-2) == U"must not"sv && PrevHeadword == U"eivät saa"sv) T(-2) = U"do not get";
     }
-    if (TargetIndex > 2 && PendingWord == U"to" && WordClass < 3 && Starts_With(T(-2), U"to be "))
+    if (TargetIndex > 2 && PendingWord == U"to"sv && WordClass < 3 && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     // "lisää" before punctuation: "more".
-    if (T(0) == U"increase" && TargetIndex > 2 && S(1) != U" " && S(0) == U"lisää" && Lower_Proof(T(-2))) {
+    if (T(0) == U"increase"sv && TargetIndex > 2 && S(1) != U" "sv && S(0) == U"lisää"sv &&
+        Lower_Proof(T(-2))) {
         T(0) = U"more";
         WordClass = 5;
     }
@@ -176,17 +180,17 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         PendingPhrase.clear();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && Headword == U"päässä" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && Headword == U"päässä"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"at the end of";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && SourceWord == U"määrää" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && SourceWord == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"amount of";
         WordClass = 81;
     }
     // A genitive before an adjective takes "'s".
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         WordClass = 1;
         T(-2) += PrevPlural == 0 ? U"'s" : U"'";
     }
@@ -195,7 +199,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (WordClass == 1 && InList(T(0), NumberWords)) WordClass = 5;
-    if (T(0) == U"and not") {
+    if (T(0) == U"and not"sv) {
         T(0) = U"and";
         Split_Off(U"not");
         return Complete(U"8878");

@@ -4,12 +4,15 @@
 // number.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -23,17 +26,17 @@ void Take_Negation(long n) {
 }  // namespace
 
 bool Stage1_Negation_Numbers_And_Joined_Phrases() {
-    if (CodesEnd(U"29") && WordClass < 3 && SourceWord == Headword && LCase(T(-2)) == U"it") {
+    if (CodesEnd(U"29") && WordClass < 3 && SourceWord == Headword && Lower_Is(T(-2), U"it"sv)) {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && LCase(S(-2)) == U"viime") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Lower_Is(S(-2), U"viime"sv)) {
         Gen(-2) = 1;
         Set_Tag_At(TargetIndex - 2, U"g1");
     }
     // Two nouns with "and" between them in one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and" &&
-        TagAt(TargetIndex - 4) == U"  ") {
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and"sv &&
+        TagAt(TargetIndex - 4) == U"  "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -42,11 +45,11 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"company" && S(0) == U"seuraa" && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv && !PrevPendingWord.empty()) {
         T(0) = U"follow";
         WordClass = 3;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" && S(-2) == U"maksoi") T(-2) = U"paid";
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && S(-2) == U"maksoi"sv) T(-2) = U"paid";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Starts_With(T(-4), U"is "))
         Replace_Leading(T(-4), U"is ", U"has ");
     // Two "to be" phrases in one slot.
@@ -58,17 +61,17 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     // "liian": "too" with the waiting preposition.
-    if (TargetIndex > 2 && WordClass != 3 && !PendingWord.empty() && LCase(S(-2)) == U"liian") {
+    if (TargetIndex > 2 && WordClass != 3 && !PendingWord.empty() && Lower_Is(S(-2), U"liian"sv)) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if ((T(0) == U"year" || InList(T(0), DateWords)) && Val(S(2)) > 0) {
+    if ((T(0) == U"year"sv || InList(T(0), DateWords)) && Val(S(2)) > 0) {
         T(0) += U" " + S(2);
         Consume(2);
     }
     if (Contains(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
-    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do") T(-2) = U"does";
+    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
     if (TargetIndex > 2 && InList(LCase(T(-2)), U" last next almost over under nearly ")) {
         if (InList(T(0), NumberWords) || Val(T(0)) > 0) {
@@ -81,7 +84,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         }
     }
     // "when" and a perfect: "when the ... has ...".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv) {
         if (Starts_With(T(0), U"be ")) {
             Remove_Leading(T(0), U"be ");
             Tense = 0;
@@ -93,22 +96,22 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (WordClass == 5 && Right(SourceWord, 3) == U"sti") return Complete(U"88");
+    if (WordClass == 5 && Right(SourceWord, 3) == U"sti"sv) return Complete(U"88");
     if (Starts_With(T(0), U"has been ") || Starts_With(T(0), U"have been ")) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (Right(ClassCodes, 6) == U"880301" && InList(T(-6), U" could would should must ") &&
-        TagAt(TargetIndex - 2) == U"g1")
+    if (Right(ClassCodes, 6) == U"880301"sv && InList(T(-6), U" could would should must ") &&
+        TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 4, U"88");
-    if (T(0) == U"since the beginning") {
+    if (T(0) == U"since the beginning"sv) {
         T(0) = U"since the beginning of";
         WordClass = 81;
     }
-    if (T(0) == U"surrounded by") WordClass = 81;
+    if (T(0) == U"surrounded by"sv) WordClass = 81;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Make_Past_Form();
         return Complete(U"05");
     }
@@ -121,12 +124,12 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Take_Negation(n);
         return Complete(U"03");
     }
-    if (n > 0 && T(0) == U"more" && SourceWord == U"enää") {
+    if (n > 0 && T(0) == U"more"sv && SourceWord == U"enää"sv) {
         T(0) = U"no longer";
         Take_Negation(n);
         return Complete(U"88");
     }
-    if (n > 0 && PendingWord == U"would") {
+    if (n > 0 && PendingWord == U"would"sv) {
         PendingWord = U"would not";
         Take_Negation(n);
     }
@@ -137,23 +140,23 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"would not") {
+    if (WordClass == 3 && PendingWord == U"would not"sv) {
         T(0) = U"would not " + T(0);
         return Complete(U"03");
     }
-    if (n > 0 && T(0) == U"company" && SourceWord == U"seuraa") {
+    if (n > 0 && T(0) == U"company"sv && SourceWord == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
     }
     // "from" and "despite": the current word is dropped. At the first word there
     // is no previous slot to take it.
-    if (T(0) == U"despite" && TargetIndex > 2 && Starts_With(T(-2), U"from ")) {
+    if (T(0) == U"despite"sv && TargetIndex > 2 && Starts_With(T(-2), U"from ")) {
         Replace_Leading(T(-2), U"from ", U"despite ");
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"is not able") {
+    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"is not able"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -170,32 +173,33 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
-    if (CodesEnd(U"01") && WordClass == 5 && T(-1) == U", ") Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"in front of" && S(-2) == U"euron") {
+    if (CodesEnd(U"01") && WordClass == 5 && T(-1) == U", "sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && T(0) == U"in front of"sv && S(-2) == U"euron"sv) {
         T(0) = U"for";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"get" && SourceWord == U"päästä" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"after";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"ended" && Capital_Proof(T(-2))) T(0) = U"decided";
+    if (CodesEnd(U"01") && T(0) == U"ended"sv && Capital_Proof(T(-2))) T(0) = U"decided";
     if (CodesEnd(U"01") && WordClass == 5 && InList(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp" &&
-        Right(S(-2), 3) == U"iin")
+    if (CodesEnd(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp"sv &&
+        Right(S(-2), 3) == U"iin"sv)
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules))
+        TagAt(TargetIndex - 4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense != 3 && TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"01") && WordClass == 3 && Tense != 3 && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A noun after a number is plural and joins it.
     if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"Nu") {
+        TagAt(TargetIndex - 2) == U"Nu"sv) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -203,7 +207,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from" && Starts_With(T(-2), U"from ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"from ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");

@@ -4,11 +4,14 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -33,7 +36,7 @@ void Release_Previous_Slot() {
 }  // namespace
 
 bool Stage1_Negation_Phrase_Fixes_And_Merges() {
-    if (T(0) == U"that not") {
+    if (T(0) == U"that not"sv) {
         T(0) = U"that";
         Split_Off(U"not");
         return Complete(U"8878");
@@ -49,24 +52,25 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
                 negated = true;
             }
         }
-        if (T(0) == U"be") T(0) = U"is not";
+        if (T(0) == U"be"sv) T(0) = U"is not";
         if (negated) {
             TargetWords[p].clear();
             Set_Code_At(p, U"88");
             return Complete(U"88");
         }
     }
-    if (T(0) == U"on the head" && TargetIndex > 2 && Ends_With(S(-2), U"metrin")) {
+    if (T(0) == U"on the head"sv && TargetIndex > 2 && Ends_With(S(-2), U"metrin")) {
         T(0) = U"away";
         WordClass = 8;
     }
-    if (const long p = First_Code_Pos(U"95"); T(0) == U"been" && p > 0 && TargetWords[p] == U"is")
+    if (const long p = First_Code_Pos(U"95"); T(0) == U"been"sv && p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
-    if (TargetIndex > 2 && PendingWord == U"would" && Contains(T(-2), U"does")) {
+    if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
         T(-2) = Replace(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (CodesEnd(U"01") && T(0) == U"is returning" && TagAt(TargetIndex - 2) == U"pr") T(0) = U"is burning";
+    if (CodesEnd(U"01") && T(0) == U"is returning"sv && TagAt(TargetIndex - 2) == U"pr"sv)
+        T(0) = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives) && WordClass < 3) {
         Restore_Word_Case();
@@ -75,9 +79,9 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"made") WordClass = 8;
-    if (T(0) == U"inability to meet") WordClass = 81;
-    if (CodesEnd(U"05") && T(0) == U"to the day" && S(0) == U"päivään" && Val(S(-2)) > 0) {
+    if (T(0) == U"made"sv) WordClass = 8;
+    if (T(0) == U"inability to meet"sv) WordClass = 81;
+    if (CodesEnd(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
         PendingWord = U"for";
         T(0) = U"days";
         WordClass = 1;
@@ -88,42 +92,42 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         RuleFired = 2;
         return true;
     }
-    if (T(0) == U"under control" && LCase(S(0)) == U"hallinnassa") {
+    if (T(0) == U"under control"sv && Lower_Is(S(0), U"hallinnassa"sv)) {
         WordClass = 81;
         T(0) = U"under control of";
     }
-    if (T(0) == U"opposite" && LCase(S(0)) == U"vastapäätä") WordClass = 81;
-    if (T(0) == U"on" && LCase(S(0)) == U"on") {
+    if (T(0) == U"opposite"sv && Lower_Is(S(0), U"vastapäätä"sv)) WordClass = 81;
+    if (T(0) == U"on"sv && Lower_Is(S(0), U"on"sv)) {
         T(0) = U"is";
         WordClass = 95;
     }
-    if (T(0) == U"towards" && LCase(S(0)) == U"kohti") return Complete(U"88");
-    if (T(0) == U"at the front") {
+    if (T(0) == U"towards"sv && Lower_Is(S(0), U"kohti"sv)) return Complete(U"88");
+    if (T(0) == U"at the front"sv) {
         T(0) = U"in front of";
         WordClass = 81;
     }
-    if (T(0) == U"ja") {
+    if (T(0) == U"ja"sv) {
         T(0) = U"and";
         WordClass = 8;
     }
-    if (T(0) == U"men" || T(0) == U"women") {
-        T(0) = T(0) == U"men" ? U"man" : U"woman";
+    if (T(0) == U"men"sv || T(0) == U"women"sv) {
+        T(0) = T(0) == U"men"sv ? U"man" : U"woman";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"from the bottom" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"from the bottom"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"on the basis of";
         WordClass = 81;
     }
-    if (T(0) == U"in the beginning") {
+    if (T(0) == U"in the beginning"sv) {
         T(0) = U"in the beginning of";
         WordClass = 81;
     }
     if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"inged")) Replace_Final(T(0), U"inged", U"ing");
     // The subject's pronoun from a given name (the lists hold lower-case names).
-    if (In_Long_List(T(0), MaleNames)) PossessivePronoun = U"his";
-    if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
-    if (CodesEnd(U"01") && T(0) == U"to be caused by" && TagAt(TargetIndex - 2) == U"g1") {
+    if (In_Word_List(T(0), MaleNames)) PossessivePronoun = U"his";
+    if (In_Word_List(T(0), FemaleNames)) PossessivePronoun = U"her";
+    if (CodesEnd(U"01") && T(0) == U"to be caused by"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -139,7 +143,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"being" && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) {
         TargetIndex -= 2;
         return true;
     }
@@ -164,7 +168,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (const long p = First_Code_Pos(U"78"); T(0) == U"gets" && p > 0) {
+    if (const long p = First_Code_Pos(U"78"); T(0) == U"gets"sv && p > 0) {
         T(0) = U"must not";
         WordClass = 8;
         TargetWords[p].clear();
@@ -175,11 +179,12 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Code_At(TargetIndex - 2, U"88");
     }
     const Text prev_tag = TagAt(TargetIndex - 2);
-    if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  ") Release_Previous_Slot();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  ") Release_Previous_Slot();
-    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr") Release_Previous_Slot();
+    if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv) Release_Previous_Slot();
+    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv) Release_Previous_Slot();
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv &&
+        TagAt(TargetIndex - 2) == U"pr"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag_At(TargetIndex, U"  ");

@@ -2,22 +2,25 @@
 // participles, prepositions from Finnish case endings, number words, fixed verb
 // phrases, and joins with the previous word.
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     if (Ends_With(T(0), U" man")) PossessivePronoun = U"his";
     if (Ends_With(T(0), U" woman")) PossessivePronoun = U"her";
-    if (Ends_With(T(0), U" her") && PossessivePronoun == U"his") Replace_Final(T(0), U" her", U" him");
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") Replace_Final(T(0), U" him", U" her");
-    if (T(0) == U"take" && S(4) == U"vastaan") {
+    if (Ends_With(T(0), U" her") && PossessivePronoun == U"his"sv) Replace_Final(T(0), U" her", U" him");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Final(T(0), U" him", U" her");
+    if (T(0) == U"take"sv && S(4) == U"vastaan"sv) {
         S(4).clear();
         T(0) = U"accept";
     }
-    if (CodesEnd(U"7805") && WordClass == 3 && PendingWord == U"would" && T(-2) == U"correct") {
+    if (CodesEnd(U"7805") && WordClass == 3 && PendingWord == U"would"sv && T(-2) == U"correct"sv) {
         T(-4) = U"would not really " + T(0);
         T(-2).clear();
         PendingWord.clear();
@@ -25,19 +28,19 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0103") && PendingWord == U"as") {
+    if (CodesEnd(U"0103") && PendingWord == U"as"sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
     if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"iin")) return Complete(U"05");
-    if (CodesEnd(U"01") && Headword == U"toimia" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && Headword == U"toimia"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" " && T(-3) == U" " &&
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" "sv && T(-3) == U" "sv &&
         Ends_With(T(-4), U" is"))
         Replace_Final(T(-4), U" is", U" has");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
@@ -48,21 +51,22 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceWord, U"lle") &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"lle") &&
         Starts_With(T(-2), U"for ") && Ends_With(S(-2), U"lle"))
         PendingWord = U"for";
     if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
         Remove_Leading(T(0), U"to have ");
         WordClass = 5;
     }
-    if (InList(T(0), NumberWords) && Headword == LCase(SourceWord)) Set_Tag_At(TargetIndex, U"Nu");
-    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
-    if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de") {
+    if (InList(T(0), NumberWords) && Lower_Is(SourceWord, Headword)) Set_Tag_At(TargetIndex, U"Nu");
+    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu"sv)
+        Plural = 1;
+    if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
         Merge_Back(2, U"de " + T(0));
         Remove_Last_Code();
     }
     // "5. toukokuuta saakka": "up to the 5 may".
-    if (CodesEnd(U"05") && InList(T(0), DateWords) && S(2) == U"saakka" && Val(T(-2)) > 0) {
+    if (CodesEnd(U"05") && InList(T(0), DateWords) && S(2) == U"saakka"sv && Val(T(-2)) > 0) {
         T(-2) = U"up to the " + T(-2) + U" " + T(0);
         Consume(2);
         TargetIndex -= 2;
@@ -78,15 +82,15 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it")
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it"sv)
         T(-2) = U"the";
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"is") T(-4) = U"has";
-    if (TargetIndex > 4 && T(0) == U"increase" && Starts_With(T(-2), U"to be ")) {
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"is"sv) T(-4) = U"has";
+    if (TargetIndex > 4 && T(0) == U"increase"sv && Starts_With(T(-2), U"to be ")) {
         T(0) = U"more";
         WordClass = 5;
         return Complete(U"05");
     }
-    if (TargetIndex > 2 && T(0) == U"increase" && Tense == 1 && Capital_Proof(T(-2))) {
+    if (TargetIndex > 2 && T(0) == U"increase"sv && Tense == 1 && Capital_Proof(T(-2))) {
         T(0) = U"added";
         return Complete(U"88");
     }
@@ -94,25 +98,29 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Remove_Final(T(0), U"-like");
         T(0) = U"pro-" + T(0);
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä" &&
-        T(-2) == U"one")
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && S(-2) == U"yhtä"sv &&
+        T(-2) == U"one"sv)
         T(-2) = U"just as";
-    // Possessive determiners inside a phrase become "the".
-    for (TextView possessive : {U" its ", U" his ", U" her "})
-        if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
-    if (T(0) == U"put" && S(6) == U"kokoon") {
+    // Possessive determiners inside a phrase become "the" (a single word holds
+    // none).
+    if (T(0).find(U' ') != Text::npos)
+        for (TextView possessive : {U" its "sv, U" his "sv, U" her "sv})
+            if (Contains(T(0), possessive)) T(0) = Replace(T(0), possessive, U" the ");
+    if (T(0) == U"put"sv && S(6) == U"kokoon"sv) {
         T(0) = U"assemble";
         S(6).clear();
     }
-    if (TargetIndex > 2 && WordClass == 5 && InList(LCase(T(-2)), U" good well ") && LCase(S(-2)) == U"hyvin")
+    if (TargetIndex > 2 && WordClass == 5 && InList(LCase(T(-2)), U" good well ") &&
+        Lower_Is(S(-2), U"hyvin"sv))
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(T(0), U"for ", U"to ");
-    if (T(0) == U"rise" && CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1") WordClass = 1;
+    if (T(0) == U"rise"sv && CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
-    if (Tense == 0 && WordClass == 3 && (Headword == SourceWord + U"a" || Headword == SourceWord + U"ä"))
+    if (Tense == 0 && WordClass == 3 &&
+        (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
         return Complete(U"03");
-    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"function") {
+    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"function"sv) {
         T(0) = U"action";
         WordClass = 2;
     }
@@ -131,7 +139,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Code_At(TargetIndex - 4, U"8888");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && LCase(T(-2)) == U"map") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
         Restore_Word_Case();
         Merge_Back(2, U"map of " + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -139,7 +147,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         return true;
     }
     if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, U"for " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         RuleFired = 1;

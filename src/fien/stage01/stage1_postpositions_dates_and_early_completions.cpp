@@ -2,12 +2,15 @@
 // times after "kello", "is not" before a verb, and early completions.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -29,29 +32,30 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
 bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Contains(T(0), U" resident ")) T(0) = Replace(T(0), U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (T(0) == U"shop" && S(1) == U"- ") T(0) = U"trade";
-    if (T(0) == U"threatens") {
+    if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"trade";
+    if (T(0) == U"threatens"sv) {
         Plural = 1;
         return Complete(U"03");
     }
-    if (!CodesEnd(U"01") && !CodesEnd(U"03") && TargetIndex > 2 && T(0) == U"amount" && WordClass == 81) {
+    if (!CodesEnd(U"01") && !CodesEnd(U"03") && TargetIndex > 2 && T(0) == U"amount"sv && WordClass == 81) {
         T(0) = U"supposed";
         WordClass = 8;
     }
     // "tammikuusta 2000 lähtien": "since january 2000".
-    if (Val(S(2)) > 0 && InList(T(0), DateWords) && S(4) == U"lähtien") {
+    if (Val(S(2)) > 0 && InList(T(0), DateWords) && S(4) == U"lähtien"sv) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         WordClass = 8;
     }
     if (Val(T(0)) > 0) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
-    if (!Trim(Headword).empty() && InList(Headword, Postpositions)) WordClass = 81;
+    // A headword of blanks only is no postposition (the list holds double blanks).
+    if (Headword.find_first_not_of(U' ') != Text::npos && InList(Headword, Postpositions)) WordClass = 81;
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
     if (Lower_Proof(SourceWord)) T(0) = LCase(T(0));
-    if (LCase(S(0)) == U"he") T(0) = U"they";
-    if (Starts_With(SourceWord, U"K") && T(0) == U"month") T(0) = U"moon";
-    if (T(0) == U"carried out" && WordClass == 4) {
+    if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
+    if (Starts_With(SourceWord, U"K") && T(0) == U"month"sv) T(0) = U"moon";
+    if (T(0) == U"carried out"sv && WordClass == 4) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -61,12 +65,12 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
             if (!row.becomes.empty()) T(0) = Text(row.becomes);
         }
     }
-    if (Headword == U"muistoksi") {
+    if (Headword == U"muistoksi"sv) {
         WordClass = 81;
         T(0) = U"in memory of";
     }
     // A name copied through with the inessive ending: "in" waits for it.
-    if (LCase(T(0)) == LCase(SourceWord) && PendingWord.empty() && Ends_With(T(0), U"issa")) {
+    if (Same_Lower(T(0), SourceWord) && PendingWord.empty() && Ends_With(T(0), U"issa")) {
         Remove_Final(T(0), U"issa");
         PendingWord = U"in";
     }
@@ -75,11 +79,11 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         // The "to be" rules completed the word as a phrase of its own.
         if (RuleFired > 0) return true;
     }
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"it is not") T(-4) = U"it has not";
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"it is not"sv) T(-4) = U"it has not";
     if (TargetIndex > 2) {
         if (Contains(T(-2), U" of ")) Gen(-2) = 0;
         // A clock time after "kello": "5" becomes "05:00".
-        if (S(-2) == U"kello" && Val(T(0)) > 0) {
+        if (S(-2) == U"kello"sv && Val(T(0)) > 0) {
             if (Len(T(0)) == 2) T(0) += U":00";
             if (Len(T(0)) == 1) T(0) = U"0" + T(0) + U":00";
         }
@@ -90,42 +94,42 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
             Tense = 2;
         }
     }
-    if (T(0) == U"is returning" && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
+    if (T(0) == U"is returning"sv && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
     // A number and the noun after it in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
         if (Plural > 0) Make_Plural_Form();
         T(-2) += U" " + T(0);
         Set_Tag_At(TargetIndex - 2, U"g1");
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"person" && Plural > 0) {
+    if (T(0) == U"person"sv && Plural > 0) {
         T(0) = U"people";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
-        TagAt(TargetIndex - 2) == U"  ")
+        TagAt(TargetIndex - 2) == U"  "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A simple past verb after a noun is complete.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (T(0) == U"for years" && Val(S(2)) > 0) {
+    if (T(0) == U"for years"sv && Val(S(2)) > 0) {
         T(0) = U"year";
         Gen(0) = 1;
     }
-    if (T(0) == U"were") WordClass = 95;
-    if (T(0) == U"covered in") WordClass = 81;
+    if (T(0) == U"were"sv) WordClass = 95;
+    if (T(0) == U"covered in"sv) WordClass = 81;
     if (InList(T(0), U" me us them him ")) WordClass = 8;
-    if (CodesEnd(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for") {
+    if (CodesEnd(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
     }
-    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // An adjective after a noun is complete.
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (Ends_With(T(0), U" by") && WordClass == 8) {
@@ -135,7 +139,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         return true;
     }
     // A negated auxiliary is a neutral slot.
-    for (TextView negated : {U" do not", U" does not", U" did not"})
+    for (TextView negated : {U" do not"sv, U" does not"sv, U" did not"sv})
         if (Ends_With(T(0), negated)) return Complete(U"88");
     return false;
 }

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Class_List {
@@ -30,8 +32,7 @@ void Set_Previous_Code(TextView code) {
 
 // "kimppuun" after a verb of attacking is dropped from the source.
 void Drop_Kimppuun(long k) {
-    if (!S(k).empty() && InList(T(0), U" attack attacked attacking attacks ") && S(k) == U"kimppuun")
-        S(k).clear();
+    if (S(k) == U"kimppuun"sv && InList(T(0), U" attack attacked attacking attacks ")) S(k).clear();
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         return true;
     for (const auto& row : kClassLists)
         if (InList(T(0), row.words)) WordClass = row.word_class;
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") Replace_Final(T(0), U" him", U" her");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Final(T(0), U" him", U" her");
     // A name in the genitive: the ending goes, the mark stays.
     if (WordClass == 2 && Capital_Proof(SourceWord) && Ends_With(T(0), U"nin")) {
         T(0) = Left(T(0), Len(T(0)) - 2);
@@ -66,45 +67,45 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (T(0) == U"between" && SourceWord == U"välinen") {
+    if (T(0) == U"between"sv && SourceWord == U"välinen"sv) {
         TargetIndex -= 2;
         return true;
     }
     if (!Headword.empty() && InList(Headword, Postpositions)) WordClass = 81;
-    if (WordClass == 5 && T(0) == U"lost") {
+    if (WordClass == 5 && T(0) == U"lost"sv) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) == 0 && T(-2) == U"about") {
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) == 0 && T(-2) == U"about"sv) {
         Merge_Back(2, U"about " + T(0));
         Remove_Last_Code();
     }
-    if (T(0) == U"it is" && SourceWords[SourceCount] == U"?") T(0) = U"is it";
-    if (WordClass == 5 && Right(SourceWord, 3) == U"sti") return Complete(U"05");
-    if (T(0) == U"in any case") S(1) = U", ";
+    if (T(0) == U"it is"sv && SourceWords[SourceCount] == U"?"sv) T(0) = U"is it";
+    if (WordClass == 5 && Right(SourceWord, 3) == U"sti"sv) return Complete(U"05");
+    if (T(0) == U"in any case"sv) S(1) = U", ";
     // "jottei": "so that no".
-    if (T(0) == U"so that" && SourceWord == U"jottei") {
+    if (T(0) == U"so that"sv && SourceWord == U"jottei"sv) {
         Split_Off(U"no");
         return Complete(U"8878");
     }
     if (TargetIndex > 2 && WordClass == 3) {
-        if (T(-2) == U"do not support" && !PrevPendingWord.empty()) T(-2) = U"are not worth";
-        if (T(-2) == U"does not support" && !PrevPendingWord.empty()) T(-2) = U"is not worth";
-        if (T(-2) == U"would support") T(-2) = U"would be worth";
+        if (T(-2) == U"do not support"sv && !PrevPendingWord.empty()) T(-2) = U"are not worth";
+        if (T(-2) == U"does not support"sv && !PrevPendingWord.empty()) T(-2) = U"is not worth";
+        if (T(-2) == U"would support"sv) T(-2) = U"would be worth";
     }
-    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not") T(-2) = U"do not get";
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
     if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        S(0) == Headword && T(-1) == U", ")
+        S(0) == Headword && T(-1) == U", "sv)
         return Complete(U"03");
     // Coordination written "X- ja Y".
-    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja") {
+    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja" && PendingWord.empty()) {
+    if (CodesEnd(U"05") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv && PendingWord.empty()) {
         Restore_Word_Case();
         T(-2) += U" " + T(0) + U" and";
         Consume(2);
@@ -113,35 +114,37 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
-        PrevPendingWord != U"as") {
+        PrevPendingWord != U"as"sv) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
-        PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1") {
+        PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && SourceWord == U"voita" && T(0) == U"butter" && TagAt(TargetIndex - 2) == U"  ") {
+    if (CodesEnd(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
+        TagAt(TargetIndex - 2) == U"  "sv) {
         T(0) = U"win";
         WordClass = 3;
     }
     // Before punctuation the previous slot is neutral.
-    if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr" && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr"sv && T(-1) != U" "sv)
         Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1" && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1"sv &&
+        T(-1) != U" "sv)
         Set_Previous_Code(U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" ") Set_Previous_Code(U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Previous_Code(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- " && TagAt(TargetIndex - 2) == U"  ")
+        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (!PrevPendingWord.empty() && T(0) == U"by calling") return Complete(U"03");
+    if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
-    if (InList(T(0), DateWords) && Val(S(2)) > 0 && S(4) == U"päivänä") {
+    if (InList(T(0), DateWords) && Val(S(2)) > 0 && S(4) == U"päivänä"sv) {
         T(0) = U"on the " + S(2) + U" " + T(0);
         Consume(4);
     }
@@ -156,7 +159,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (T(0) == U"united states" && Gen(0) > 0 && S(2) == U"ja") {
+    if (T(0) == U"united states"sv && Gen(0) > 0 && S(2) == U"ja"sv) {
         T(0) = U"United States and";
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -168,7 +171,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Tense = 0;
     }
     // A genitive after a verb: "the" before a lower-case word.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && S(1) != U" ") {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && S(1) != U" "sv) {
         const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
         Restore_Word_Case();
         T(0) = prefix + T(0);
@@ -176,8 +179,8 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Contains(T(0), U" ") && (T(-2) == U"was" || T(-2) == U"is")) {
-        T(-2) = T(-2) == U"was" ? U"had been" : U"has been";
+        !Contains(T(0), U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
+        T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");

@@ -2,11 +2,14 @@
 // and phrases placed, number and tense agreement, and Finnish year phrases.
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -54,12 +57,12 @@ bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
 }  // namespace
 
 bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
-    if (T(0) == U"Bay" && TargetIndex > 2) T(0) = U"Lahti";
-    if (T(0) == U"in the middle" && TargetIndex > 2) {
+    if (T(0) == U"Bay"sv && TargetIndex > 2) T(0) = U"Lahti";
+    if (T(0) == U"in the middle"sv && TargetIndex > 2) {
         T(0) = U"in the middle of";
         WordClass = 81;
     }
-    if (T(0) == U"one" && WordClass == 4) {
+    if (T(0) == U"one"sv && WordClass == 4) {
         Gen(0) = 1;
         WordClass = 5;
     }
@@ -69,12 +72,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             WordClass = fix.word_class;
         }
     }
-    if (T(0) == U"him" && PossessivePronoun == U"her") {
+    if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) {
         T(0) = U"her";
         WordClass = 98;
     }
-    if (T(0) == U"wants" && PendingWord == U"would") T(0) = U"want";
-    if (T(0) == U"calculates" && S(1) != U" ") T(0) = U"lowers";
+    if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
+    if (T(0) == U"calculates"sv && S(1) != U" "sv) T(0) = U"lowers";
     // Adjectives and names stay singular.
     if (WordClass == 5 || WordClass == 2) {
         KeepSingular = 1;
@@ -82,12 +85,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // An acronym (or a number) in the source: the target in capitals.
     if (!SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
-    if (T(0) == U"he" && LCase(SourceWord) == U"he") {
+    if (T(0) == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
         T(0) = U"they";
         WordClass = 29;
     }
     // The adverb "kai" written with a capital is the given name.
-    if (T(0) == U"probably" && SourceWord == U"Kai") {
+    if (T(0) == U"probably"sv && SourceWord == U"Kai"sv) {
         T(0) = SourceWord;
         WordClass = 2;
     }
@@ -97,11 +100,11 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (T(0) == U"at the edge") {
+    if (T(0) == U"at the edge"sv) {
         T(0) = U"at the edge of";
         WordClass = 81;
     }
-    if (T(0) == U"says") {
+    if (T(0) == U"says"sv) {
         T(0) = U"say";
         WordClass = 3;
         Plural = 1;
@@ -119,7 +122,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && LCase(S(-2)) == U"lisää") {
+    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
         T(-2) = U"more";
         Set_Code_At(TargetIndex - 2, U"05");
     }
@@ -128,14 +131,14 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Place_Pending_Preposition(U"05", false);
     if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty())
         return Place_Pending_Preposition(U"01", true);
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is") T(-2) = U"has been";
+    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
     if (CodesEnd(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         T(-4) = Replace(T(-4), U" am ", U" have ");
         T(-4) = Replace(T(-4), U" are ", U" have ");
         T(-4) = Replace(T(-4), U" is ", U" has ");
     }
-    if (T(0) == U"ticket" && TargetIndex > 2) {
+    if (T(0) == U"ticket"sv && TargetIndex > 2) {
         if (CodesEnd(U"05")) T(0) = U"flag";
         if (Capital_Proof(S(-2))) T(0) = U"flag";
     }
@@ -145,17 +148,17 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as" && Ends_In(S(-2), 3, U" nsa nsä ")) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
         T(-2) = U"as " + T(-2) + U"'s";
         PendingWord.clear();
     }
-    if (CodesEnd(U"03") && T(0) == U"still") {
+    if (CodesEnd(U"03") && T(0) == U"still"sv) {
         Merge_Back(2, U"still " + T(-2));
         return true;
     }
     // "kesään saakka": "since summer".
-    if ((InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords)) &&
-        PendingWord == U"from" && S(2) == U"saakka") {
+    if (PendingWord == U"from"sv && S(2) == U"saakka"sv &&
+        (InList(T(0), U" spring summer autumn winter ") || InList(T(0), DateWords))) {
         Consume(2);
         PendingWord = U"since";
     }
@@ -170,8 +173,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (InList(LCase(TargetWords[1]), U" what where when why how ") && SourceWords[SourceCount] == U"?" &&
-        WordClass == 3 && Plural > 0) {
+    if (WordClass == 3 && Plural > 0 && SourceWords[SourceCount] == U"?"sv &&
+        InList(LCase(TargetWords[1]), U" what where when why how ")) {
         TargetWords[1] += U" is";
         Plural = 0;
         IngForm = 1;
@@ -183,7 +186,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Complete(U"01");
     }
     if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" my your our their his her its ") && TagAt(TargetIndex - 2) == U"g1") {
+        InList(PendingWord, U" my your our their his her its ") && TagAt(TargetIndex - 2) == U"g1"sv) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         // The two codes before give way to the joined word's one.
@@ -191,13 +194,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && LCase(T(-2)) == U"they") T(-2) += U" are";
-    if (PendingWord == U"i" && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
-    if (SourceWord == U"vaikuta" && First_Code_Pos(U"78") > 0) {
+    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
+    if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
+    if (SourceWord == U"vaikuta"sv && First_Code_Pos(U"78") > 0) {
         T(0) = U"affect";
         WordClass = 3;
     }
-    if (SourceWord == U"muuta" && First_Code_Pos(U"78") > 0) {
+    if (SourceWord == U"muuta"sv && First_Code_Pos(U"78") > 0) {
         T(0) = U"change";
         WordClass = 3;
     }
@@ -214,9 +217,9 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Complete(U"03");
     }
     // An "is" that ends a clause is kept from the later "is" rules.
-    if (S(1) != U" ") PunctuationPos = SourceIndex + 1;
+    if (S(1) != U" "sv) PunctuationPos = SourceIndex + 1;
     if (const long q = First_Code_Pos(U"95");
-        q > 0 && SourceIndex + 1 == PunctuationPos && Tense != 2 && TargetWords[q] == U"is") {
+        q > 0 && SourceIndex + 1 == PunctuationPos && Tense != 2 && TargetWords[q] == U"is"sv) {
         Set_Code_At(q, U"88");
         TargetWords[q] = U"xs";
     }
@@ -225,10 +228,10 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
-    if (LCase(SourceWord) == Headword && WordClass < 3) Plural = 0;
+    if (Lower_Is(SourceWord, Headword) && WordClass < 3) Plural = 0;
     // Strikes (never met in practice: the tests mirror the other direction).
-    if (T(0) == U"lakkoilla" && S(4) == U"in") T(0) = U"iskeä";
-    if (T(0) == U"lakkoili" && S(2) == U"in") {
+    if (T(0) == U"lakkoilla"sv && S(4) == U"in"sv) T(0) = U"iskeä";
+    if (T(0) == U"lakkoili"sv && S(2) == U"in"sv) {
         T(0) = U"iskeä";
         WordClass = 3;
         Tense = 1;
@@ -242,13 +245,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         }
     }
     // The noun "kokko" written with a capital is the surname.
-    if (T(0) == U"bonfire" && S(0) == U"Kokko") T(0) = S(0);
-    if (T(0) == U"broken") {
+    if (T(0) == U"bonfire"sv && S(0) == U"Kokko"sv) T(0) = S(0);
+    if (T(0) == U"broken"sv) {
         T(0) = U"break";
         WordClass = 3;
         Tense = 3;
     }
-    if (T(0) == U"since" && SourceWord == U"siten" && S(1) != U" ") {
+    if (T(0) == U"since"sv && SourceWord == U"siten"sv && S(1) != U" "sv) {
         TargetIndex -= 2;
         return true;
     }

@@ -1,0 +1,22 @@
+#include "fien/stage01/stage1_text_tests.h"
+
+namespace quorva {
+
+bool In_Word_List(TextView word, const ListText& list) {
+    if (word.empty()) return false;
+    // " a b " occurs only where " a " and " b " both occur (they share the
+    // blank between them). An empty part (a double or an outer blank) says
+    // nothing and is passed over.
+    if (word.find(U' ') != TextView::npos) {
+        size_t from = 0;
+        while (from <= word.size()) {
+            size_t to = word.find(U' ', from);
+            if (to == TextView::npos) to = word.size();
+            if (to > from && !In_Framed_List(list, word.substr(from, to - from))) return false;
+            from = to + 1;
+        }
+    }
+    return InList(word, list);
+}
+
+}  // namespace quorva

@@ -1,0 +1,40 @@
+// Text tests that the stage-1 rules ask of every word, answered without
+// building the texts they compare: a lower-case copy of a slot, or the
+// framed word a list is searched for.
+#pragma once
+
+#include "runtime/list_text.h"
+#include "runtime/text.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+// LCase(s) == lower, compared letter by letter.
+inline bool Lower_Is(TextView s, TextView lower) {
+    if (s.size() != lower.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (LCase_Char(s[i]) != lower[i]) return false;
+    return true;
+}
+
+// LCase(a) == LCase(b), compared letter by letter.
+inline bool Same_Lower(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
+}
+
+// whole == head + tail, without building head + tail.
+inline bool Joins(TextView whole, TextView head, TextView tail) {
+    return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
+}
+
+// InList(word, list) for a long list. A word of several words is searched for
+// in the list's text, which costs a pass over the whole list; it can only
+// occur there when each of its words is itself a word of the list, which the
+// list's index answers at once, so a phrase with a word that is not in the
+// list is turned away before the search.
+bool In_Word_List(TextView word, const ListText& list);
+
+}  // namespace quorva

@@ -1,0 +1,128 @@
+// The stage-1 text tests that avoid building texts must answer exactly as the
+// plain tests they stand for: LCase(a) == b, LCase(a) == LCase(b) and
+// InList(word, list).
+#include "fien/stage01/stage1_text_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorva {
+namespace {
+
+struct Case_Pair {
+    TextView a;
+    TextView b;
+};
+
+TEST(Stage1TextTests, LowerCaseComparisonsAnswerAsLCase) {
+    const std::vector<Case_Pair> cases = {
+        {U"", U""},
+        {U"", U"a"},
+        {U"He", U"he"},
+        {U"he", U"He"},
+        {U"HE", U"he"},
+        {U"hE", U"he"},
+        {U"Hänet", U"hänet"},
+        {U"HÄNET", U"hänet"},
+        {U"Šaka", U"šaka"},
+        {U"he ", U"he"},
+        {U"hen", U"he"},
+        {U"on", U"on"},
+        {U"Vastapäätä", U"vastapäätä"},
+        {U"A-luokka", U"a-luokka"},
+        {U"12", U"12"},
+        {U"ÿ", U"Ÿ"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = To_Utf8(c.a) + " / " + To_Utf8(c.b);
+        EXPECT_EQ(Lower_Is(c.a, c.b), LCase(c.a) == c.b) << label;
+        EXPECT_EQ(Lower_Is(c.b, c.a), LCase(c.b) == c.a) << label;
+        EXPECT_EQ(Same_Lower(c.a, c.b), LCase(c.a) == LCase(c.b)) << label;
+    }
+    // The answers the rules rely on.
+    EXPECT_TRUE(Lower_Is(U"HE", U"he"));
+    EXPECT_FALSE(Lower_Is(U"he", U"HE"));
+    EXPECT_TRUE(Same_Lower(U"Lahti", U"LAHTI"));
+    EXPECT_FALSE(Same_Lower(U"Lahti", U"Lahtiin"));
+}
+
+TEST(Stage1TextTests, JoinsAnswersAsConcatenation) {
+    struct Join_Case {
+        TextView whole, head, tail;
+    };
+    const std::vector<Join_Case> cases = {
+        {U"taloa", U"talo", U"a"},
+        {U"taloa", U"talo", U"ta"},
+        {U"talota", U"talo", U"ta"},
+        {U"talo", U"talo", U""},
+        {U"", U"", U""},
+        {U"ta", U"", U"ta"},
+        {U"ta", U"talo", U"ta"},
+        {U"atalo", U"talo", U"a"},
+        {U"talotta", U"talo", U"ttä"},
+        {U"talottä", U"talo", U"ttä"},
+        {U"Talota", U"talo", U"ta"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Joins(c.whole, c.head, c.tail), Text(c.whole) == Text(c.head) + Text(c.tail))
+            << To_Utf8(c.whole) << " = " << To_Utf8(c.head) << " + " << To_Utf8(c.tail);
+    EXPECT_TRUE(Joins(U"koiraa", U"koira", U"a"));
+    EXPECT_FALSE(Joins(U"koiraa", U"koir", U"a"));
+}
+
+TEST(Stage1TextTests, WordListAnswersAsInList) {
+    ListText list(U" anna pekka maija liisa ");
+    const std::vector<TextView> words = {
+        U"",
+        U" ",
+        U"  ",
+        U"anna",
+        U"liisa",
+        U"pekka",
+        U"ann",
+        U"nna",
+        U"anna pekka",
+        U"pekka maija",
+        U"maija liisa",
+        U"anna maija",
+        U"in the",
+        U"anna in",
+        U"in anna",
+        U" anna",
+        U"liisa ",
+        U"anna  pekka",
+        U"pekka maija liisa",
+        U"anna pekka maija liisa",
+        U"a",
+        U"Anna",
+        U"john paul",
+    };
+    for (TextView w : words)
+        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "\"" << To_Utf8(w) << "\"";
+    EXPECT_TRUE(In_Word_List(U"pekka maija", list));
+    EXPECT_FALSE(In_Word_List(U"anna maija", list));
+    EXPECT_FALSE(In_Word_List(U"", list));
+
+    // The list changes between calls: replaced, then extended.
+    list = U" john paul ";
+    for (TextView w : words)
+        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "after replace \"" << To_Utf8(w) << "\"";
+    EXPECT_TRUE(In_Word_List(U"john paul", list));
+    list += U"anna pekka ";
+    for (TextView w : words)
+        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "after append \"" << To_Utf8(w) << "\"";
+    EXPECT_TRUE(In_Word_List(U"paul anna pekka", list));
+
+    // A list of double blanks and an empty list.
+    list = U"  anna  pekka  ";
+    for (TextView w : words)
+        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "double blanks \"" << To_Utf8(w) << "\"";
+    list = U"";
+    for (TextView w : words)
+        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
+}
+
+}  // namespace
+}  // namespace quorva
