@@ -64,8 +64,12 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
                 if (r >= best) break;
                 if (r < from) continue;
                 const TextView find = table.Rows[r].find;
-                if (find.size() <= n - i &&
-                    std::memcmp(data + i, find.data(), find.size() * sizeof(Char)) == 0) {
+                // Many rows share their leading characters (" th", " in"): the
+                // character after them tells most of those apart without a
+                // call of memcmp.
+                if (find.size() > n - i || data[i] != find[0] || (find.size() > 3 && data[i + 3] != find[3]))
+                    continue;
+                if (std::memcmp(data + i, find.data(), find.size() * sizeof(Char)) == 0) {
                     best = r;
                     break;
                 }
