@@ -51,18 +51,19 @@ bool Has_Word_Character(TextView s) {
 }
 
 // The translation of sentence i as it goes into the text; a sentence that the
-// run did not reach keeps its source text.
-Text Laid_In_Translation(long i, bool translated) {
-    Text translation = translated ? std::move(Translations[i]) : LayoutSentences[i];
-    if (translation == LayoutSentences[i]) return Layout_Form(translation);
+// run did not reach keeps its source text. `split_form` is the sentence as
+// the split left it.
+Text Laid_In_Translation(long i, bool translated, const Text& split_form) {
+    Text translation = translated ? std::move(Translations[i]) : split_form;
+    if (translation == split_form) return Layout_Form(translation);
     // A translation that came out empty (nothing but marks) never swallows
     // its sentence: the source text stays, with the line breaks the
     // translation carried.
-    if (!Has_Word_Character(translation) && Has_Word_Character(LayoutSentences[i])) {
+    if (!Has_Word_Character(translation) && Has_Word_Character(split_form)) {
         Text breaks;
         for (Char c : translation)
             if (c == U'\r' || c == U'\n') breaks += c;
-        return Layout_Form(LayoutSentences[i]) + breaks;
+        return Layout_Form(split_form) + breaks;
     }
     // A one-word translation loses its final dot.
     if (InStr(translation, U" ") == 0 && Ends_With(translation, U"."))
@@ -80,6 +81,7 @@ Text Laid_In_Translation(long i, bool translated) {
 struct LayoutRun {
     bool begun = false;
     long next_sentence = 0;  // the first sentence not laid yet
+    long kept_up_to = -1;    // the last sentence whose split form was kept
     size_t from = 0;         // where the layout text is not yet in the result
     Text result;
 };
@@ -101,15 +103,22 @@ void Begin_Layout() {
     g_layout.result.reserve(layout.size() + layout.size() / 8);
 }
 
+// The sentence as the split left it: the kept copy once the preparation may
+// have changed the source sentence, the source sentence before.
+const Text& Split_Form(long i) {
+    return i <= g_layout.kept_up_to ? LayoutSentences[i] : SourceSentences[i];
+}
+
 void Lay_Sentences(long last, bool translated) {
     const Text& layout = TextBuffers[4];
     for (long i = g_layout.next_sentence; i <= last; ++i) {
-        Text sentence = Layout_Form(LayoutSentences[i]);
+        const Text& split_form = Split_Form(i);
+        Text sentence = Layout_Form(split_form);
         if (!sentence.empty()) {
             size_t p = layout.find(sentence, g_layout.from);
             if (p != Text::npos) {
                 g_layout.result.append(layout, g_layout.from, p - g_layout.from);
-                g_layout.result += Laid_In_Translation(i, translated);
+                g_layout.result += Laid_In_Translation(i, translated, split_form);
                 g_layout.from = p + sentence.size();
             }
         }
@@ -124,6 +133,14 @@ void Lay_Sentences(long last, bool translated) {
 
 void Start_Layout() {
     Begin_Layout();
+}
+
+void Keep_Split_Form(long i) {
+    if (!g_layout.begun) Begin_Layout();
+    if (i < g_layout.next_sentence || i > LastSentenceIndex) return;
+    for (long k = std::max(g_layout.kept_up_to + 1, g_layout.next_sentence); k <= i; ++k)
+        LayoutSentences[k] = SourceSentences[k];
+    g_layout.kept_up_to = std::max(g_layout.kept_up_to, i);
 }
 
 void Lay_In_Translated_Sentences(long last) {

@@ -178,7 +178,7 @@ void Split_Sentences() {
     // The translations are filled in as the run finishes each sentence; the
     // layout takes a sentence that the run did not reach from its source.
     Translations = SafeArray<Text>(LastSentenceIndex);
-    LayoutSentences = SourceSentences;
+    LayoutSentences = SafeArray<Text>(LastSentenceIndex);
 }
 
 }  // namespace quorva

@@ -20,12 +20,18 @@ void Show_Translation();
 // Lay_In_Translated_Sentences lays every sentence up to `last` (whose
 // translations are final) into the result, then lets go of their source,
 // layout form and translation.
+// Keep_Split_Form keeps the split's form of sentence `i` (and of any sentence
+// before it not kept yet) before the preparation changes the source sentence
+// in place; the layout reads a sentence that no preparation reached from the
+// source sentence itself, so the split's text is held once, not twice.
 void Start_Layout();
+void Keep_Split_Form(long i);
 void Lay_In_Translated_Sentences(long last);
 
 // Marks the sentence ends of the working text TextBuffers(1), keeps the layout
 // copy in TextBuffers(4) and fills SourceSentences, Translations and
-// LastSentenceIndex.
+// LastSentenceIndex. LayoutSentences is sized for the sentences and filled
+// only as Keep_Split_Form keeps them.
 void Split_Sentences();
 // Joins the target slots of the sentence into OutputSentence.
 void Build_Sentence();

@@ -251,6 +251,7 @@ void Translate_Text() {
             SourceCount = 1;
             SourceWords[1] = SourceText;
         } else {
+            Keep_Split_Form(SentenceIndex);
             Prepare_Sentence();
             Clear_Source_Slots_Up_To(
                 std::max(highest_written, preparation::HighestPreparedSlot + kSlotsWrittenPastCursor));

@@ -751,12 +751,10 @@ constexpr Replacement_Row Third_Stretch[] = {
 }  // namespace
 
 void Apply_English_Table_First_Half(Text& sentence) {
-    static const Replacement_Table first = Prepare_Replacement_Table(First_Stretch);
-    static const Replacement_Table second = Prepare_Replacement_Table(Second_Stretch);
-    static const Replacement_Table third = Prepare_Replacement_Table(Third_Stretch);
-    Apply_Replacement_Table(sentence, first);
-    Apply_Replacement_Table(sentence, second);
-    Apply_Replacement_Table(sentence, third);
+    // The three stretches run one after the other, as one table.
+    static const Replacement_Table stretches =
+        Prepare_Replacement_Table({First_Stretch, Second_Stretch, Third_Stretch});
+    Apply_Replacement_Table(sentence, stretches);
 }
 
 }  // namespace quorva

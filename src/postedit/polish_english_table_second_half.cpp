@@ -851,11 +851,10 @@ constexpr Replacement_Row Fifth_Stretch[] = {
 }  // namespace
 
 void Apply_English_Table_Second_Half(Text& sentence) {
-    static const Replacement_Table fourth = Prepare_Replacement_Table(Fourth_Stretch);
-    static const Replacement_Table fifth = Prepare_Replacement_Table(Fifth_Stretch);
-    Apply_Replacement_Table(sentence, fourth);
+    // The two stretches run one after the other, as one table.
+    static const Replacement_Table stretches = Prepare_Replacement_Table({Fourth_Stretch, Fifth_Stretch});
+    Apply_Replacement_Table(sentence, stretches);
     Yield_To_Window();
-    Apply_Replacement_Table(sentence, fifth);
 }
 
 }  // namespace quorva

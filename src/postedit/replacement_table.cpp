@@ -20,6 +20,22 @@ std::uint32_t Lead_Hash(const Char* at, size_t length) {
     return h;
 }
 
+constexpr std::uint32_t kFilterBits = 4096;
+
+std::uint32_t Single_Hash(Char c) {
+    return (static_cast<std::uint32_t>(c) * 0x9E3779B1u) >> 20;
+}
+std::uint32_t Pair_Hash(Char a, Char b) {
+    return ((static_cast<std::uint32_t>(a) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(b) * 0x85EBCA77u)) >>
+           20;
+}
+bool Has_Bit(const std::vector<std::uint64_t>& filter, std::uint32_t h) {
+    return (filter[h >> 6] >> (h & 63)) & 1;
+}
+void Set_Bit(std::vector<std::uint64_t>& filter, std::uint32_t h) {
+    filter[h >> 6] |= std::uint64_t{1} << (h & 63);
+}
+
 size_t Key_Length(TextView find) {
     return std::min<size_t>(find.size(), 3);
 }
@@ -30,9 +46,15 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
     std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
     const Char* data = sentence.data();
     const size_t n = sentence.size();
+    const bool keyed_by_one = table.Keyed_By[1];
+    const bool keyed_by_more = table.Keyed_By[2] || table.Keyed_By[3];
     for (size_t i = 0; i < n && from < best; ++i) {
+        const bool single = keyed_by_one && Has_Bit(table.Single_Filter, Single_Hash(data[i]));
+        const bool pair =
+            keyed_by_more && i + 1 < n && Has_Bit(table.Pair_Filter, Pair_Hash(data[i], data[i + 1]));
+        if (!single && !pair) continue;
         for (size_t key = 1; key <= 3 && i + key <= n; ++key) {
-            if (!table.Keyed_By[key]) continue;
+            if (!table.Keyed_By[key] || (key == 1 ? !single : !pair)) continue;
             const std::uint32_t b = Lead_Hash(data + i, key) & table.Bucket_Mask;
             const std::uint32_t end = table.Bucket_Start[b + 1];
             // Rows are in table order: the first that matches here is the
@@ -42,8 +64,12 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
                 if (r >= best) break;
                 if (r < from) continue;
                 const TextView find = table.Rows[r].find;
-                if (find.size() <= n - i &&
-                    std::memcmp(data + i, find.data(), find.size() * sizeof(Char)) == 0) {
+                // Many rows share their leading characters (" th", " in"): the
+                // character after them tells most of those apart without a
+                // call of memcmp.
+                if (find.size() > n - i || data[i] != find[0] || (find.size() > 3 && data[i + 3] != find[3]))
+                    continue;
+                if (std::memcmp(data + i, find.data(), find.size() * sizeof(Char)) == 0) {
                     best = r;
                     break;
                 }
@@ -67,12 +93,18 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     table.Bucket_Mask = buckets - 1;
     std::vector<std::uint32_t> bucket_of(rows.size(), buckets);
     std::vector<std::uint32_t> counts(buckets + 1, 0);
+    table.Single_Filter.assign(kFilterBits / 64, 0);
+    table.Pair_Filter.assign(kFilterBits / 64, 0);
     for (size_t r = 0; r < rows.size(); ++r) {
         const TextView find = rows[r].find;
         // An empty find text changes nothing and is never looked for.
         if (find.empty()) continue;
         const size_t key = Key_Length(find);
         table.Keyed_By[key] = true;
+        if (key == 1)
+            Set_Bit(table.Single_Filter, Single_Hash(find[0]));
+        else
+            Set_Bit(table.Pair_Filter, Pair_Hash(find[0], find[1]));
         bucket_of[r] = Lead_Hash(find.data(), key) & table.Bucket_Mask;
         ++counts[bucket_of[r]];
     }
@@ -84,6 +116,13 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     for (size_t r = 0; r < rows.size(); ++r)
         if (bucket_of[r] < buckets) table.Bucket_Rows[filled[bucket_of[r]]++] = static_cast<std::uint32_t>(r);
     return table;
+}
+
+Replacement_Table Prepare_Replacement_Table(std::initializer_list<std::span<const Replacement_Row>> lists) {
+    std::vector<Replacement_Row> rows;
+    for (const auto& list : lists)
+        rows.insert(rows.end(), list.begin(), list.end());
+    return Prepare_Replacement_Table(rows);
 }
 
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -41,9 +42,18 @@ struct Replacement_Table {
     std::uint32_t Bucket_Mask = 0;
     // Which lengths of leading characters (1, 2, 3) some row is keyed by.
     bool Keyed_By[4] = {};
+    // A quick test before the buckets: bit h of Single_Filter is set when a
+    // row keyed by one character has a character hashing to h, bit h of
+    // Pair_Filter when a longer row has its first two characters hashing to
+    // h. A position whose characters hit neither starts no row.
+    std::vector<std::uint64_t> Single_Filter;
+    std::vector<std::uint64_t> Pair_Filter;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);
+// One table for several lists run one after the other: the same result as
+// applying a table of each list in turn.
+Replacement_Table Prepare_Replacement_Table(std::initializer_list<std::span<const Replacement_Row>> lists);
 
 // Applies every row of the table, in order, to `sentence`.
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table);

@@ -106,13 +106,13 @@ void Swap_Direction() {
     Form1.Label3[0].Move(finnish.Left + 400, finnish.Top);
 }
 
-// The text of the source pane as the driver gets it.
-Text Cleaned_Source(Text text) {
-    text = Replace(text, U"\u201d", U"\"");
-    text = Replace(text, U" (", U" ( ");
-    text = Replace(text, U"),", U")");
-    text = Replace(text, U"  ", U" ");
-    return text;
+// The text of the source pane as the driver gets it, cleaned where it
+// stands: the pane's text may be long, and is not copied for the cleaning.
+void Clean_Source(Text& text) {
+    Replace_In_Place(text, U"\u201d", U"\"");
+    Replace_In_Place(text, U" (", U" ( ");
+    Replace_In_Place(text, U"),", U")");
+    Replace_In_Place(text, U"  ", U" ");
 }
 
 // The Translate command; from Ctrl+T it yields once more between the run and
@@ -135,8 +135,8 @@ void Translate_Command(bool from_key) {
     SourceBox = left_holds_text ? 0 : 1;
     TargetBox = 1 - SourceBox;
     Yield_To_Window();
-    SourceText = Cleaned_Source(Form1.Text1[SourceBox].Text);
-    Form1.Text1[SourceBox].Text = SourceText;
+    Clean_Source(Form1.Text1[SourceBox].Text);
+    SourceText = Form1.Text1[SourceBox].Text;
     Translate_Text();
     if (from_key) Yield_To_Window();
     Show_Translation();

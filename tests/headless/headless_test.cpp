@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ui/services.h"
 #include "windows/forms.h"
 
@@ -39,4 +41,46 @@ TEST(Headless, StartsTheMainWindowOnceWithoutADisplay) {
     EXPECT_TRUE(Form1.Loaded());
     EXPECT_TRUE(Form1.Visible);
     EXPECT_EQ(Active_Form(), &Form1);
+}
+
+// A long text is translated in pieces of whole lines, each ending after a
+// line that ends a sentence: the result is that of translating the pieces one
+// after the other, every line on a line of its own, and the left pane holds
+// the last piece.
+TEST(Headless, LongTextIsTranslatedInPiecesOfWholeLines) {
+    ScopedScriptedUi ui;
+    const std::vector<Text> sentences = {U"Talo on suuri.", U"Kissa nukkuu.", U"", U"Koira juoksee!"};
+    std::vector<Text> lines;
+    for (size_t i = 0; i < 450; ++i)
+        lines.push_back(sentences[i % sentences.size()]);
+    // Line 400 does not end a sentence: the first piece ends one line later.
+    lines[399] = U"Talo on";
+    Text input, first_piece, last_piece;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        input += lines[i] + U"\n";
+        (i < 401 ? first_piece : last_piece) += lines[i] + U"\n";
+    }
+    auto lines_of = [](const Text& text) {
+        std::vector<Text> out;
+        size_t from = 0;
+        for (size_t p = text.find(CRLF); p != Text::npos; p = text.find(CRLF, from)) {
+            out.push_back(text.substr(from, p - from));
+            from = p + 2;
+        }
+        if (from < text.size()) out.push_back(text.substr(from));
+        return out;
+    };
+    std::vector<Text> expected = lines_of(Headless_Translate(first_piece, false));
+    ASSERT_EQ(expected.size(), 401u);
+    for (const Text& line : lines_of(Headless_Translate(last_piece, false)))
+        expected.push_back(line);
+
+    const Text result = Headless_Translate(input, false);
+    EXPECT_TRUE(Ends_With(result, CRLF));
+    const std::vector<Text> got = lines_of(result);
+    ASSERT_EQ(got.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(To_Utf8(got[i]), To_Utf8(expected[i])) << "line " << i + 1;
+    EXPECT_EQ(To_Utf8(Form1.Text1[0].Text), To_Utf8(Replace(last_piece, U"\n", CRLF)));
+    EXPECT_TRUE(ui.Boxes.empty());
 }

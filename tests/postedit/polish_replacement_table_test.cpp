@@ -119,5 +119,30 @@ TEST(PolishReplacementTable, IndexedRowsAgreeWithThePlainLoopOnLongerTexts) {
     }
 }
 
+// Lists prepared as one table give what a table of each list gives when they
+// run in turn, also where a row of the later list undoes or feeds one of the
+// earlier (so their order across the lists counts), and with an empty list.
+TEST(PolishReplacementTable, ListsPreparedAsOneTableRunInTurn) {
+    const std::vector<Replacement_Row> first = {{U" ab ", U" b "}, {U"a", U"aa"}, {U" b.", U"."}};
+    const std::vector<Replacement_Row> second = {{U" b ", U" ab "}, {U"aa", U"a"}, {U".", U" b."}};
+    const std::vector<Replacement_Row> none;
+    const Replacement_Table joined = Prepare_Replacement_Table({first, none, second});
+    const Replacement_Table first_table = Prepare_Replacement_Table(first);
+    const Replacement_Table second_table = Prepare_Replacement_Table(second);
+    for (const Text& sentence :
+         {Text(U"x ab y"), Text(U"a b."), Text(U" ab b."), Text(U"aaa"), Text(U"."), Text(U""), Text(U"b")}) {
+        Text in_turn = sentence;
+        Apply_Replacement_Table(in_turn, first_table);
+        Apply_Replacement_Table(in_turn, second_table);
+        Text plain = sentence;
+        Apply_Replacement_Rows(plain, first);
+        Apply_Replacement_Rows(plain, second);
+        ASSERT_EQ(To_Utf8(in_turn), To_Utf8(plain)) << To_Utf8(sentence);
+        Text as_one = sentence;
+        Apply_Replacement_Table(as_one, joined);
+        EXPECT_EQ(To_Utf8(as_one), To_Utf8(in_turn)) << To_Utf8(sentence);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
