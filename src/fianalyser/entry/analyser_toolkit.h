@@ -74,7 +74,7 @@ struct RuleList {
     uint64_t any = ~uint64_t{0};
 
     // The bit of a letter in the sets.
-    static constexpr uint64_t Letter_Bit(Char c) {
+    [[gnu::always_inline]] static constexpr uint64_t Letter_Bit(Char c) {
         return uint64_t{1} << ((static_cast<uint32_t>(c) * 0x9E3779B1u) >> 26);
     }
 
@@ -95,16 +95,16 @@ struct RuleList {
     constexpr operator TextView() const { return view; }
 
     // Whether `word`, framed by blanks, may occur: false only when it cannot.
-    constexpr bool May_Hold_Framed(TextView word) const {
+    [[gnu::always_inline]] constexpr bool May_Hold_Framed(TextView word) const {
         return word.empty() ||
                ((ends & Letter_Bit(word.back())) != 0 && (starts & Letter_Bit(word.front())) != 0);
     }
     // Whether a blank followed by `word` may occur.
-    constexpr bool May_Hold_After_Blank(TextView word) const {
+    [[gnu::always_inline]] constexpr bool May_Hold_After_Blank(TextView word) const {
         return word.empty() || (starts & Letter_Bit(word.front())) != 0;
     }
     // Whether `word` may occur anywhere.
-    constexpr bool May_Hold(TextView word) const {
+    [[gnu::always_inline]] constexpr bool May_Hold(TextView word) const {
         return word.empty() || (any & Letter_Bit(word.back())) != 0;
     }
 };
@@ -112,7 +112,7 @@ struct RuleList {
 // ---- tests on the working word ----------------------------------------------------------
 // The last n letters of W (the whole word when it is shorter).
 // Every rule of every stage starts with one of these tests: inline.
-inline TextView Tail(long n) {
+[[gnu::always_inline]] inline TextView Tail(long n) {
     TextView w = LookupWord;
     if (n <= 0) return TextView();
     if (static_cast<size_t>(n) >= w.size()) return w;
@@ -125,31 +125,31 @@ inline TextView Tail(long n) {
 // than the general search with its filters and wide compares.
 bool Framed_In_Short_List(TextView word, TextView list);
 inline constexpr size_t kShortListLength = 24;
-inline bool Framed_In(RuleText word, RuleList list) {
+[[gnu::always_inline]] inline bool Framed_In(RuleText word, RuleList list) {
     if (!list.May_Hold_Framed(word.view)) return false;
     if (list.view.size() < kShortListLength) return Framed_In_Short_List(word.view, list.view);
     return Find_Framed(list.view, word.view, U' ');
 }
-inline bool Tail_In(long n, RuleList list) {
+[[gnu::always_inline]] inline bool Tail_In(long n, RuleList list) {
     return Framed_In(Tail(n), list);
 }
 // The last n letters of `word` (all of it when shorter), framed by blanks,
 // occur in `list`; an empty word never does.
-inline bool Word_Tail_In(TextView word, long n, RuleList list) {
+[[gnu::always_inline]] inline bool Word_Tail_In(TextView word, long n, RuleList list) {
     if (word.empty()) return false;
     if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
     return Framed_In(word, list);
 }
 bool Tail_In_Before_Search(TextView tail, TextView list);
-inline bool Tail_In_Before(long n, RuleList list) {
+[[gnu::always_inline]] inline bool Tail_In_Before(long n, RuleList list) {
     const TextView tail = Tail(n);
     return list.May_Hold_After_Blank(tail) && Tail_In_Before_Search(tail, list.view);
 }
-inline bool Tail_Inside(long n, RuleList list) {
+[[gnu::always_inline]] inline bool Tail_Inside(long n, RuleList list) {
     const TextView tail = Tail(n);
     return list.May_Hold(tail) && Find_Text(list.view, tail) != TextView::npos;
 }
-inline bool W_Ends(RuleText ending) {
+[[gnu::always_inline]] inline bool W_Ends(RuleText ending) {
     const TextView word = LookupWord;
     const TextView end = ending.view;
     if (end.size() > word.size()) return false;
@@ -158,18 +158,18 @@ inline bool W_Ends(RuleText ending) {
     return word.substr(word.size() - end.size()) == end;
 }
 // W is exactly `word`.
-inline bool Whole_Word(RuleText word) {
+[[gnu::always_inline]] inline bool Whole_Word(RuleText word) {
     return LookupWord == word.view;
 }
 // The ending test on the source word SourceIndex + k: its last n letters,
 // framed by blanks, occur in `list`. An empty source slot ends in nothing.
-inline bool Source_Ends(long k, long n, RuleList list) {
+[[gnu::always_inline]] inline bool Source_Ends(long k, long n, RuleList list) {
     return Word_Tail_In(SourceWords[SourceIndex + k], n, list);
 }
 // The tail test on the source word SourceIndex + k: its last n letters occur
 // anywhere in `list`. An empty source slot has no tail, so the end of the
 // sentence never passes for a word ending in "aa".
-inline bool Source_Tail_Inside(long k, long n, RuleList list) {
+[[gnu::always_inline]] inline bool Source_Tail_Inside(long k, long n, RuleList list) {
     TextView word = SourceWords[SourceIndex + k];
     if (word.empty()) return false;
     if (n > 0 && static_cast<size_t>(n) < word.size())
