@@ -1,6 +1,8 @@
 // The rule toolkit: tail tests on the working word and taking back a hit.
 #include "fianalyser/entry/analyser_toolkit.h"
 
+#include <string>
+
 #include "analyser_fixture.h"
 
 namespace quorva {
@@ -81,6 +83,60 @@ TEST_F(AnalyserToolkitTest, FramedTestFindsExactlyTheFramedWord) {
     EXPECT_TRUE(Framed_In(U"tä", U" ta tä "));
     EXPECT_FALSE(Framed_In(U"a", U" ta tä "));
     EXPECT_FALSE(Framed_In(U"ta tä da", U" ta tä "));
+}
+
+// A literal list's letter sets only turn away words that the plain search
+// would not find: every tail test on a literal list answers as the same test
+// on the list held in a text (which has no sets and is always searched), for
+// the tails of words at the start, inside and at the end of the lists, the
+// empty tail, letters with diacritics, a double blank and a list without its
+// closing blank.
+TEST_F(AnalyserToolkitTest, LiteralListsAnswerAsTheSearchedList) {
+    const RuleList literals[] = {
+        U" ta tä da dä ",
+        U" ssa ssä ",
+        U" neet  ",
+        U" ssa",
+        U"aaää",
+        U" kin kaan kään pa pä han hän kö ko isiin ",
+        U" hin hön een iin aan oon uun yyn ään öön ",
+        U"",
+        U" ",
+    };
+    const Text words[] = {U"talossa",  U"metsässä", U"sanota", U"tehdä", U"kissa", U"taloon", U"pöytään",
+                          U"lähtikin", U"ta",       U"a",      U"ä",     U"",      U"Ääni",   U"isiin"};
+    for (const RuleList& literal : literals) {
+        const Text held(literal.view);
+        const RuleList searched = held;
+        for (const Text& word : words) {
+            LookupWord = word;
+            for (long n = 0; n <= 7; ++n) {
+                SCOPED_TRACE(To_Utf8(word + U"|" + held + U"|") + std::to_string(n));
+                const Text tail(Tail(n));
+                EXPECT_EQ(Tail_In(n, literal), held.find(U" " + tail + U" ") != Text::npos);
+                EXPECT_EQ(Tail_In(n, literal), Tail_In(n, searched));
+                EXPECT_EQ(Tail_In_Before(n, literal), held.find(U" " + tail) != Text::npos);
+                EXPECT_EQ(Tail_Inside(n, literal), held.find(tail) != Text::npos);
+                EXPECT_EQ(Word_Tail_In(word, n, literal), !word.empty() && Tail_In(n, searched));
+            }
+        }
+    }
+}
+
+// The sets turn a word away only by a letter that no entry has at that end.
+TEST(RuleListTest, LetterSetsTurnAwayOnlyImpossibleWords) {
+    constexpr RuleList list = U" ssa ssä ";
+    EXPECT_TRUE(list.May_Hold_Framed(U"ssa"));
+    EXPECT_TRUE(list.May_Hold_Framed(U"ssä"));
+    EXPECT_TRUE(list.May_Hold_Framed(U""));
+    EXPECT_FALSE(list.May_Hold_Framed(U"sso"));  // no entry ends in "o"
+    EXPECT_FALSE(list.May_Hold_Framed(U"asa"));  // no entry starts with "a"
+    EXPECT_TRUE(list.May_Hold_After_Blank(U"sx"));
+    EXPECT_FALSE(list.May_Hold(U"ton"));  // the list has no "n" at all
+    // A list that is not a literal is always searched.
+    const Text held = U" ssa ssä ";
+    EXPECT_TRUE(RuleList(held).May_Hold_Framed(U"sso"));
+    EXPECT_TRUE(RuleList(held).May_Hold(U"ton"));
 }
 
 // A withdrawn hit leaves the sentence as the probe found it; a withdrawal

@@ -55,41 +55,13 @@ bool Framed_In_Short_List(TextView word, TextView list) {
     return false;
 }
 
-bool Word_Tail_In(TextView word, long n, RuleText list) {
-    if (word.empty()) return false;
-    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
-    return Framed_In(word, list);
-}
-
-bool Tail_In_Before(long n, RuleText list_text) {
-    const TextView list = list_text;
-    TextView tail = Tail(n);
+bool Tail_In_Before_Search(TextView tail, TextView list) {
     const size_t length = tail.size();
     for (size_t at = 0; at + length < list.size(); ++at) {
         if (list[at] != U' ') continue;
         if (list.compare(at + 1, length, tail) == 0) return true;
     }
     return false;
-}
-
-bool Tail_Inside(long n, RuleText list) {
-    return Find_Text(list.view, Tail(n)) != TextView::npos;
-}
-
-bool W_Ends(RuleText ending) {
-    return Ends_With(LookupWord, ending.view);
-}
-
-bool Source_Ends(long k, long n, RuleText list) {
-    return Word_Tail_In(SourceWords[SourceIndex + k], n, list);
-}
-
-bool Source_Tail_Inside(long k, long n, RuleText list) {
-    TextView word = SourceWords[SourceIndex + k];
-    if (word.empty()) return false;
-    if (n > 0 && static_cast<size_t>(n) < word.size())
-        word = word.substr(word.size() - static_cast<size_t>(n));
-    return Find_Text(list.view, word) != TextView::npos;
 }
 
 Char Letter_From_End(long i) {

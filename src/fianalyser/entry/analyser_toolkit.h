@@ -29,6 +29,7 @@
 //   if (Tail_In(5, U" oivat öivät ") && Probe(5, U"aa")) { Tense = 1; return true; }
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 
@@ -57,10 +58,61 @@ struct RuleText {
     constexpr operator TextView() const { return view; }
 };
 
+// A word list of the tail tests. Besides its text, a literal list carries
+// three letter sets worked out when the program is compiled: the letters that
+// end an entry (followed by a blank), the letters that start one (after a
+// blank), and every character of the list. A framed test whose word ends or
+// starts with a letter outside those sets cannot match, so it answers at once
+// without a search; most of the thousands of tail tests a word goes through
+// end there. A set is a 64-bit mask over a hash of the letter, so two letters
+// may share a bit: a shared bit only lets a test go on to the search. A list
+// that is not a literal has full sets and is always searched.
+struct RuleList {
+    TextView view;
+    uint64_t ends = ~uint64_t{0};
+    uint64_t starts = ~uint64_t{0};
+    uint64_t any = ~uint64_t{0};
+
+    // The bit of a letter in the sets.
+    [[gnu::always_inline]] static constexpr uint64_t Letter_Bit(Char c) {
+        return uint64_t{1} << ((static_cast<uint32_t>(c) * 0x9E3779B1u) >> 26);
+    }
+
+    template <size_t N>
+    consteval RuleList(const Char (&literal)[N]) : view(literal, N - 1), ends(0), starts(0), any(0) {
+        for (size_t i = 0; i + 1 < N; ++i) {
+            any |= Letter_Bit(literal[i]);
+            if (i + 2 < N && literal[i + 1] == U' ') ends |= Letter_Bit(literal[i]);
+            if (i > 0 && literal[i - 1] == U' ') starts |= Letter_Bit(literal[i]);
+        }
+    }
+    template <typename Pointer>
+    requires std::is_same_v<Pointer, const Char*>
+    constexpr RuleList(Pointer text) : view(text) {}
+    constexpr RuleList(TextView text) : view(text) {}
+    constexpr RuleList(RuleText text) : view(text.view) {}
+    RuleList(const Text& text) : view(text) {}
+    constexpr operator TextView() const { return view; }
+
+    // Whether `word`, framed by blanks, may occur: false only when it cannot.
+    [[gnu::always_inline]] constexpr bool May_Hold_Framed(TextView word) const {
+        return word.empty() ||
+               ((ends & Letter_Bit(word.back())) != 0 && (starts & Letter_Bit(word.front())) != 0);
+    }
+    // Whether a blank followed by `word` may occur.
+    [[gnu::always_inline]] constexpr bool May_Hold_After_Blank(TextView word) const {
+        return word.empty() || (starts & Letter_Bit(word.front())) != 0;
+    }
+    // Whether `word` may occur anywhere.
+    [[gnu::always_inline]] constexpr bool May_Hold(TextView word) const {
+        return word.empty() || (any & Letter_Bit(word.back())) != 0;
+    }
+};
+
 // ---- tests on the working word ----------------------------------------------------------
 // The last n letters of W (the whole word when it is shorter).
 // Every rule of every stage starts with one of these tests: inline.
-inline TextView Tail(long n) {
+[[gnu::always_inline]] inline TextView Tail(long n) {
     TextView w = LookupWord;
     if (n <= 0) return TextView();
     if (static_cast<size_t>(n) >= w.size()) return w;
@@ -73,30 +125,57 @@ inline TextView Tail(long n) {
 // than the general search with its filters and wide compares.
 bool Framed_In_Short_List(TextView word, TextView list);
 inline constexpr size_t kShortListLength = 24;
-inline bool Framed_In(RuleText word, RuleText list) {
+[[gnu::always_inline]] inline bool Framed_In(RuleText word, RuleList list) {
+    if (!list.May_Hold_Framed(word.view)) return false;
     if (list.view.size() < kShortListLength) return Framed_In_Short_List(word.view, list.view);
     return Find_Framed(list.view, word.view, U' ');
 }
-inline bool Tail_In(long n, RuleText list) {
+[[gnu::always_inline]] inline bool Tail_In(long n, RuleList list) {
     return Framed_In(Tail(n), list);
 }
 // The last n letters of `word` (all of it when shorter), framed by blanks,
 // occur in `list`; an empty word never does.
-bool Word_Tail_In(TextView word, long n, RuleText list);
-bool Tail_In_Before(long n, RuleText list);
-bool Tail_Inside(long n, RuleText list);
-bool W_Ends(RuleText ending);
+[[gnu::always_inline]] inline bool Word_Tail_In(TextView word, long n, RuleList list) {
+    if (word.empty()) return false;
+    if (static_cast<size_t>(n) < word.size()) word = word.substr(word.size() - static_cast<size_t>(n));
+    return Framed_In(word, list);
+}
+bool Tail_In_Before_Search(TextView tail, TextView list);
+[[gnu::always_inline]] inline bool Tail_In_Before(long n, RuleList list) {
+    const TextView tail = Tail(n);
+    return list.May_Hold_After_Blank(tail) && Tail_In_Before_Search(tail, list.view);
+}
+[[gnu::always_inline]] inline bool Tail_Inside(long n, RuleList list) {
+    const TextView tail = Tail(n);
+    return list.May_Hold(tail) && Find_Text(list.view, tail) != TextView::npos;
+}
+[[gnu::always_inline]] inline bool W_Ends(RuleText ending) {
+    const TextView word = LookupWord;
+    const TextView end = ending.view;
+    if (end.size() > word.size()) return false;
+    if (end.empty()) return true;
+    if (word.back() != end.back()) return false;
+    return word.substr(word.size() - end.size()) == end;
+}
 // W is exactly `word`.
-inline bool Whole_Word(RuleText word) {
+[[gnu::always_inline]] inline bool Whole_Word(RuleText word) {
     return LookupWord == word.view;
 }
 // The ending test on the source word SourceIndex + k: its last n letters,
 // framed by blanks, occur in `list`. An empty source slot ends in nothing.
-bool Source_Ends(long k, long n, RuleText list);
+[[gnu::always_inline]] inline bool Source_Ends(long k, long n, RuleList list) {
+    return Word_Tail_In(SourceWords[SourceIndex + k], n, list);
+}
 // The tail test on the source word SourceIndex + k: its last n letters occur
 // anywhere in `list`. An empty source slot has no tail, so the end of the
 // sentence never passes for a word ending in "aa".
-bool Source_Tail_Inside(long k, long n, RuleText list);
+[[gnu::always_inline]] inline bool Source_Tail_Inside(long k, long n, RuleList list) {
+    TextView word = SourceWords[SourceIndex + k];
+    if (word.empty()) return false;
+    if (n > 0 && static_cast<size_t>(n) < word.size())
+        word = word.substr(word.size() - static_cast<size_t>(n));
+    return list.May_Hold(word) && Find_Text(list.view, word) != TextView::npos;
+}
 // Letter i of W counted from its end (1 = the last letter), 0 when absent.
 Char Letter_From_End(long i);
 

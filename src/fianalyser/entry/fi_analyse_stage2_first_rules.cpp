@@ -295,7 +295,7 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
     // Conditional questions.
     struct ConditionalQuestion {
         long tail;
-        TextView list;
+        RuleList list;
         TextView prefix;
     };
     static constexpr ConditionalQuestion kQuestions[] = {

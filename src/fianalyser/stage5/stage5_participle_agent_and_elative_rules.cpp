@@ -56,7 +56,7 @@ bool Participle_Agent_And_Plural_Rules() {
         return true;
     }
     const struct {
-        TextView endings;
+        RuleList endings;
         long cut;
         TextView agent;
     } agents[] = {

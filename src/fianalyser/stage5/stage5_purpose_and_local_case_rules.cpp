@@ -161,7 +161,7 @@ bool Elative_Rules() {
         if (Probe(3, U"nen")) return true;
     }
     const struct {
-        TextView endings;
+        RuleList endings;
         long length;
         TextView owner;
     } inessives[] = {{U" ssani ssäni ", 5, U"in my"},
