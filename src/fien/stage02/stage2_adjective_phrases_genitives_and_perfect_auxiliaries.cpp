@@ -95,7 +95,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     // Two translatives: one "to be" phrase.
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi") &&
         Starts_With(T(-2), U"to be ")) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;

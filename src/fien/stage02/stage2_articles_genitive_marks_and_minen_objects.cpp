@@ -104,7 +104,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) T(-2) = Replace(T(-2), U" a ", U" the ");
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Replace_In_Place(T(-2), U" a ", U" the ");
     if (CodesEnd(U"03") && WordClass == 9) Set_Code_At(TargetIndex - 2, U"88");
     if (!CodesEnd(U"05") && TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 &&
         TagAt(TargetIndex - 2) != U"g1"sv) {

@@ -17,7 +17,10 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Same_Letters(const Text& a, const Text& b) {
-    return a.size() == b.size() && LCase(a) == LCase(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
 }
 
 // A phrase of "the beginning" is a preposition; a number word before it
@@ -112,7 +115,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
         TagAt(TargetIndex - 4) == U"pr"sv) {
-        T(-2) = Replace(T(-2), U"to have ", U"which ");
+        Replace_In_Place(T(-2), U"to have ", U"which ");
         Set_Code_At(TargetIndex - 2, U"03");
         Set_Tag_At(TargetIndex - 2, U"pp");
         Gen(0) = 0;

@@ -22,7 +22,10 @@ bool Join_With_Separator() {
 }
 
 bool Same_Letters(const Text& a, const Text& b) {
-    return a.size() == b.size() && LCase(a) == LCase(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -117,7 +120,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
-        T(0) = Replace(T(0), U"to have ", U"");
+        Replace_In_Place(T(0), U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }

@@ -66,7 +66,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have been ")) {
-        T(0) = Replace(T(0), U"to have been ", U"");
+        Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -134,7 +134,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu"sv &&
         Ends_With(S(-2), U"n"))
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (CodesEnd(U"05") && InList(T(0), LCase(DateWords)) && TagAt(TargetIndex - 2) == U"Nu"sv)
+    if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && TagAt(TargetIndex - 2) == U"Nu"sv)
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass == 5 && T(-2) == U"ice"sv) {
         T(-2) = U"remains";

@@ -42,7 +42,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
     // Before a postposition the previous word drops its genitive "'s".
-    if (WordClass == 81 && TargetIndex > 2) T(-2) = Replace(T(-2), U"'s ", U" ");
+    if (WordClass == 81 && TargetIndex > 2) Replace_In_Place(T(-2), U"'s ", U" ");
     // A "be" phrase after a form of "be": "has been ...".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ")) {
@@ -75,7 +75,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         }
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-4), U" is "))
-        T(-4) = Replace(T(-4), U" is ", U" has ");
+        Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
@@ -200,7 +200,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
     // "five-year-olds children": "five-year-old children".
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U"-olds")) {
-        T(-2) = Replace(T(-2), U"-olds", U"-old");
+        Replace_In_Place(T(-2), U"-olds", U"-old");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");

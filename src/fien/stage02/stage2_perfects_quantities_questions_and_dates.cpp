@@ -27,7 +27,7 @@ bool When_Before_Previous() {
 
 bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     // A month or weekday after a day number: one slot, coded when complete.
-    if (CodesEnd(U"05") && InList(T(0), LCase(DateWords)) && Val(S(-2)) > 0) {
+    if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && Val(S(-2)) > 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
@@ -130,7 +130,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Consume(2);
     }
     // A month or weekday takes the day number after it.
-    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), LCase(DateWords))) {
+    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), Lower_Date_Words())) {
         T(0) += U" " + S(2);
         Consume(2);
     }

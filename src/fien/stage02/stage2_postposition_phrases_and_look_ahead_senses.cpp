@@ -150,7 +150,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     // "to be" goes in front of the adverb before it.
     if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(T(-2), U"ly")) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
         return true;
     }

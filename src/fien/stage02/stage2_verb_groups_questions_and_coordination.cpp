@@ -83,11 +83,11 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         T(0) = T(1);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && S(1) == U" "sv) {
-        T(-2) = Replace(T(-2), U" am ", U" have ");
-        T(-2) = Replace(T(-2), U" are ", U" have ");
-        T(-2) = Replace(T(-2), U" is ", U" has ");
-        T(-2) = Replace(T(-2), U" was ", U" had ");
-        T(-2) = Replace(T(-2), U" were ", U" had ");
+        Replace_In_Place(T(-2), U" am ", U" have ");
+        Replace_In_Place(T(-2), U" are ", U" have ");
+        Replace_In_Place(T(-2), U" is ", U" has ");
+        Replace_In_Place(T(-2), U" was ", U" had ");
+        Replace_In_Place(T(-2), U" were ", U" had ");
     }
     // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
     if (Adessive_Owner() && Owner_Has(2)) return true;
