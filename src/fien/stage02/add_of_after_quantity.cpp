@@ -6,6 +6,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Quantity words as the whole previous slot.
@@ -36,7 +40,7 @@ void Add_Of_After_Quantity() {
     if (Ends_With(prev, U" part")) Add_Of();
     // "in parts" takes "of" before the noun itself; the slot keeps its text,
     // so the "of" is not written twice.
-    if (prev == U"in parts") {
+    if (prev == U"in parts"sv) {
         PendingWord = U"of";
         Plural = 1;
         return;

@@ -7,6 +7,7 @@
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
+#include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -29,6 +30,18 @@ constexpr bool (*kStage2Blocks[])() = {
 };
 
 }  // namespace
+
+const Text& Lower_Date_Words() {
+    // Several rules test a word against the date names for every word after
+    // an adjective; the lower-cased list is kept instead of made each time.
+    static Text source;
+    static Text lowered;
+    if (DateWords != source) {
+        source = DateWords;
+        lowered = LCase(DateWords);
+    }
+    return lowered;
+}
 
 bool Verb_Group_Fired() {
     RuleFired = 0;

@@ -7,6 +7,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The waiting phrase goes after the previous word.
@@ -27,7 +31,7 @@ void Insert_Do_Auxiliary(long& handled) {
         const Text article = Capital_Proof(SourceWord) ? Text() : Text(U"the ");
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
         Restore_Word_Case();
-        if (S(1) != U" ") {
+        if (S(1) != U" "sv) {
             // The subject ends the clause: the phrase follows it.
             T(0) += U" " + PendingPhrase;
             PendingPhrase.clear();
@@ -45,7 +49,7 @@ void Insert_Do_Auxiliary(long& handled) {
         return;
     }
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (T(-1) == U" ") {
+        if (T(-1) == U" "sv) {
             // A noun after a noun: one subject, the phrase still waits.
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));

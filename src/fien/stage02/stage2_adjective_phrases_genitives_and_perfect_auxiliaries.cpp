@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Every whole word `be` of the slot becomes `have` when the slot ends in it.
@@ -40,8 +44,8 @@ void Perfect_Auxiliary_Two_Back() {
 }  // namespace
 
 bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
-    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support") WordClass = 2;
-    if (T(0) == U"then") return Complete(U"88");
+    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support"sv) WordClass = 2;
+    if (T(0) == U"then"sv) return Complete(U"88");
     // An adjective and an elative noun: the preposition leads the phrase.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" sta stä ")) {
         const Text article = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
@@ -52,12 +56,12 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // A capitalised possessor after a verb: "Pekka's house".
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"to times" && InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && T(0) == U"to times"sv && InList(T(-2), NumberWords)) {
         Merge_Back(2, U"around " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -68,7 +72,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(-2) == U"entistä") {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(-2) == U"entistä"sv) {
         Merge_Back(2, U"even " + T(0));
         Drop_Code_Chars(2);
     }
@@ -82,7 +86,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"will be" && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"will be"sv &&
+        TagAt(TargetIndex - 2) == U"pr"sv) {
         Set_Tag_At(TargetIndex, U"pp");
         PendingWord = U"is";
     }
@@ -90,12 +95,12 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     // Two translatives: one "to be" phrase.
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi") &&
         Starts_With(T(-2), U"to be ")) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && Ends_With(SourceWord, U"ksi") &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceWord, U"ksi") &&
         Starts_With(T(-2), U"to be ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -108,15 +113,15 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ends_In(SourceWord, 3, U" lla llä ") &&
-        TagAt(TargetIndex - 2) == U"pr" && PrevPendingWord != PendingWord)
+        TagAt(TargetIndex - 2) == U"pr"sv && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth") {
+    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // Two genitives joined by "and": one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" &&
-        TagAt(TargetIndex - 4) == U"g1") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
+        TagAt(TargetIndex - 4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -124,23 +129,23 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // The first member of a hyphenated pair ("auto- ja ...") is a possessor.
     if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- " && TagAt(TargetIndex - 2) == U"  ")
+        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     // A negated auxiliary before a participle: "has not", "have not".
     const long aux = First_Code_Pos(U"95");
     if (aux > 0 && WordClass == 3 && Tense > 1) {
-        if (TargetWords[aux] == U"is not") {
+        if (TargetWords[aux] == U"is not"sv) {
             TargetWords[aux] = U"has not";
             Set_Code_At(aux, U"88");
         }
-        if (TargetWords[aux] == U"are not") {
+        if (TargetWords[aux] == U"are not"sv) {
             TargetWords[aux] = U"have not";
             Set_Code_At(aux, U"88");
         }
     }
     const long verb = First_Code_Pos(U"03");
-    if (verb > 0 && WordClass == 5 && PendingWord == U"from" && Ends_In(SourceWord, 3, U" lta ltä ") &&
-        TargetWords[verb] == U"is showing") {
+    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä ") &&
+        TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
     }
@@ -158,7 +163,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (T(0) == U"use" && WordClass == 3 && S(6) == U"hyväkseen") {
+    if (T(0) == U"use"sv && WordClass == 3 && S(6) == U"hyväkseen"sv) {
         T(0) = U"take advantage of";
         S(6).clear();
     }
@@ -177,14 +182,14 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // A verb of accompanying before another verb: "could".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Plural == 0 &&
-        T(-2) == U"is accompanying") {
+        T(-2) == U"is accompanying"sv) {
         T(-2) = U"could";
         Append_Code(U"03");
         RuleFired = 1;
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Plural == 0 &&
-        T(-4) == U"to accompany") {
+        T(-4) == U"to accompany"sv) {
         T(-4) = U"could";
         Append_Code(U"03");
         RuleFired = 1;

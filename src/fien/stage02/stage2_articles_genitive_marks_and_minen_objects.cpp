@@ -9,6 +9,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The verbal noun, led by `before`, and then its object after `between`, in
@@ -23,11 +27,11 @@ bool Minen_Noun_Before_Object(TextView before, TextView between) {
 }  // namespace
 
 bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
-    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"hamper") {
+    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"hamper"sv) {
         T(0) = U"harm";
         WordClass = 2;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without") PendingWord.clear();
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without"sv) PendingWord.clear();
     // An adjective and its noun under "the" while a possessive waits.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" his her its ")) {
         Restore_Word_Case();
@@ -35,10 +39,10 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         Set_Code_At(TargetIndex - 2, U"01");
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"not worth") T(-2) = U"does not support";
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"not worth"sv) T(-2) = U"does not support";
     // A waiting preposition before a number phrase and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu" &&
-        T(-1) == U" ") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu"sv &&
+        T(-1) == U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -48,7 +52,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     // A noun after a marked adjective and another adjective: the noun phrase
     // is reordered into the first slot.
     if (CodesEnd(U"010505") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"va  ") {
+        TagAt(TargetIndex - 4, 4) == U"va  "sv) {
         Restore_Word_Case();
         Merge_Back(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6));
         Drop_Code_Chars(6);
@@ -56,16 +60,16 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (CodesEnd(U"0105") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"va")
+        TagAt(TargetIndex - 2) == U"va"sv)
         return Complete(U"05");
-    if (CodesEnd(U"88") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"88") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"01");
-    if (CodesEnd(U"95") && WordClass == 5 && Ends_With(SourceWord, U"mpi") && T(-2) == U"is") {
+    if (CodesEnd(U"95") && WordClass == 5 && Ends_With(SourceWord, U"mpi") && T(-2) == U"is"sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
-        TagAt(TargetIndex - 2) == U"g1")
+        TagAt(TargetIndex - 2) == U"g1"sv)
         return Complete(U"88");
     // A noun after a translative "to be" phrase.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -86,7 +90,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         T(0) = T(-1);
         T(-1) = U" ";
     }
-    if (T(0) == U"separated" && TargetIndex > 2 && Capital_Proof(S(-2))) T(0) = U"resigned";
+    if (T(0) == U"separated"sv && TargetIndex > 2 && Capital_Proof(S(-2))) T(0) = U"resigned";
     // The waiting word is the subject's possessive: "the" instead.
     if (!CodesEnd(U"98") && WordClass < 3 && PendingWord == PossessivePronoun) {
         Restore_Word_Case();
@@ -94,15 +98,16 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         T(0) = U"the " + T(0);
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"per cent" && PendingWord == U"from" && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"per cent"sv && PendingWord == U"from"sv &&
+        TagAt(TargetIndex - 2) == U"Nu"sv) {
         Merge_Back(2, U"from " + T(-2) + U" percent");
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) T(-2) = Replace(T(-2), U" a ", U" the ");
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Replace_In_Place(T(-2), U" a ", U" the ");
     if (CodesEnd(U"03") && WordClass == 9) Set_Code_At(TargetIndex - 2, U"88");
     if (!CodesEnd(U"05") && TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) != U"g1") {
+        TagAt(TargetIndex - 2) != U"g1"sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -110,7 +115,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     // A -minen noun after its genitive object: "the building of a house".
     if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ends_In(S(0), 5, U" minen mista mistä ") && TagAt(TargetIndex - 2) == U"g1") {
+        WordClass < 3 && Ends_In(S(0), 5, U" minen mista mistä ") && TagAt(TargetIndex - 2) == U"g1"sv) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
         if (!InList(S(2), Postpositions)) {
@@ -125,15 +130,15 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         Set_Code_At(TargetIndex, U"01");
         return true;
     }
-    if (SourceWord != U"ihmisen" && CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 &&
-        Ends_With(S(0), U"misen") && S(0) != U"ihminen" && !Ends_With(S(2), U"seksi") &&
-        TagAt(TargetIndex - 2) != U"pr" && Lower_Proof(T(-2))) {
+    if (SourceWord != U"ihmisen"sv && CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 &&
+        Ends_With(S(0), U"misen") && S(0) != U"ihminen"sv && !Ends_With(S(2), U"seksi") &&
+        TagAt(TargetIndex - 2) != U"pr"sv && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (SourceWord != U"ihminen" && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
+    if (SourceWord != U"ihminen"sv && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
         if (Ends_In(SourceWord, 7, U" misesta misestä ")) return Minen_Noun_Before_Object(U"for ", U" the ");
         if (Ends_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
     }

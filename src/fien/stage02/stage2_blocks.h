@@ -4,6 +4,8 @@
 // the rule chain for the word.
 #pragma once
 
+#include "runtime/text.h"
+
 namespace quorva {
 
 bool Stage2_Comparatives_Ages_And_Minen_Nouns();
@@ -32,5 +34,9 @@ void Add_Of_After_Quantity();
 // so that only their own completion stops the stage.
 bool Verb_Group_Fired();
 bool To_Be_Rules_Fired();
+
+// The month and weekday names in lower case: LCase(DateWords), made again
+// only when DateWords has changed since the last call.
+const Text& Lower_Date_Words();
 
 }  // namespace quorva

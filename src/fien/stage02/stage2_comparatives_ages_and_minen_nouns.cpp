@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The comparative goes in front of the word it is compared with: "bigger
@@ -25,10 +29,10 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     // Two comparatives, or a comparative after a noun before a mark.
     if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"mpi") && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(1) != U" ")
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") && S(1) != U" "sv)
         return Comparative_Before_Previous();
     // A base-form verb after an adjective, not after a plain blank: "is ...ing".
-    if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && T(-1) != U" ") {
+    if (CodesEnd(U"05") && WordClass == 3 && Headword == SourceWord && T(-1) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -42,14 +46,14 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"min") && Ends_With(Headword, U"mpi"))
         return Comparative_Before_Previous();
     // A noun after ", and" is no list member of the previous noun.
-    if (CodesEnd(U"0188") && WordClass < 3 && T(-2) == U"and" && T(-3) == U", ")
+    if (CodesEnd(U"0188") && WordClass < 3 && T(-2) == U"and"sv && T(-3) == U", "sv)
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after a negated "be": "has not been".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 3) {
         const Text been = Contains(T(0), U" ") ? Text() : Text(U"been");
-        if (T(-2) == U"is not")
+        if (T(-2) == U"is not"sv)
             T(-2) = U"has not " + been;
-        else if (T(-2) == U"are not" || T(-2) == U"am not")
+        else if (T(-2) == U"are not"sv || T(-2) == U"am not"sv)
             T(-2) = U"have not " + been;
     }
     // A sentence that opens with a translative in -n: the word alone, as a modifier.
@@ -61,13 +65,13 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     }
     // A -minen noun in front of the genitive it governs.
     if (CodesEnd(U"01") && Ends_With(Headword, U"minen") && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, U" " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // A base-form verb after a word with a waiting preposition: an infinitive.
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && TagAt(TargetIndex - 2) == U"pr"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -83,13 +87,13 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (T(0) == U"after" && SourceWord == U"jälkeen") WordClass = 81;
+    if (T(0) == U"after"sv && SourceWord == U"jälkeen"sv) WordClass = 81;
     // An age and the noun after it in one slot: "a 5-year-old man".
-    if (Ends_With(T(0), U"-year-old") && S(2) == U"mies") {
+    if (Ends_With(T(0), U"-year-old") && S(2) == U"mies"sv) {
         T(0) += U" man";
         Consume(2);
     }
-    if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen") {
+    if (Ends_With(T(0), U"-year-old") && S(2) == U"nainen"sv) {
         T(0) += U" woman";
         Consume(2);
     }
@@ -99,7 +103,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"no") return Complete(U"78");
+    if (T(0) == U"no"sv) return Complete(U"78");
     // A noun after the auxiliary of a question, with its waiting preposition.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !PendingPhrase.empty() &&
         InList(LCase(T(-2)), U" do does did ")) {
@@ -110,19 +114,19 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return true;
     }
     // "indeed not": "indeed" and the negation in slots of their own.
-    if (T(0) == U"indeed not") {
+    if (T(0) == U"indeed not"sv) {
         T(0) = U"indeed";
         Split_Off(U"not");
         Append_Code(U"8878");
         return true;
     }
-    if (TargetIndex > 4 && T(-4) == U"hold" && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
+    if (TargetIndex > 4 && T(-4) == U"hold"sv && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Contains(T(-2), U" are ")) {
-        T(-2) = Replace(T(-2), U" are ", U" have ");
+        Replace_In_Place(T(-2), U" are ", U" have ");
         Set_Code_At(TargetIndex - 2, U"88");
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        T(-2) == U"does not consider")
+        T(-2) == U"does not consider"sv)
         T(-2) = U"should not";
     // A -minen verbal noun after a noun.
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen") && Ends_With(T(0), U"ing") &&

@@ -10,17 +10,24 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Same_Letters(const Text& a, const Text& b) {
-    return a.size() == b.size() && LCase(a) == LCase(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
 }
 
 // A phrase of "the beginning" is a preposition; a number word before it
 // becomes its noun.
 void Beginning_Phrase() {
     WordClass = 81;
-    if (CodeAt(TargetIndex - 2) == U"05") {
+    if (CodeAt(TargetIndex - 2) == U"05"sv) {
         Set_Code_At(TargetIndex - 2, U"01");
         Set_Tag_At(TargetIndex - 2, U"g1");
     }
@@ -39,27 +46,27 @@ void Turn_Fronted_Participle() {
 }  // namespace
 
 bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
-    if (T(0) == U"in the middle") {
+    if (T(0) == U"in the middle"sv) {
         T(0) = U"in the middle of";
         WordClass = 81;
     }
     // "saako": "can" now, "get" later.
-    if (T(0) == U"can" && Headword == U"saako") {
+    if (T(0) == U"can"sv && Headword == U"saako"sv) {
         Append_Code(U"88");
         PendingPhrase = U"get";
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"by the beginning of") Beginning_Phrase();
-    if (T(0) == U"leave" && S(4) == U"perään") {
+    if (TargetIndex > 2 && T(0) == U"by the beginning of"sv) Beginning_Phrase();
+    if (T(0) == U"leave"sv && S(4) == U"perään"sv) {
         T(0) = U"go after";
         S(4).clear();
     }
-    if (PendingWord == U"as" && TargetIndex > 2 && Starts_With(T(-2), U"as ")) {
+    if (PendingWord == U"as"sv && TargetIndex > 2 && Starts_With(T(-2), U"as ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"from the beginning") {
+    if (TargetIndex > 2 && T(0) == U"from the beginning"sv) {
         T(0) = U"from the beginning of";
         Beginning_Phrase();
     }
@@ -68,15 +75,15 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Tense = 2;
         Set_Code_At(TargetIndex - 2, U"95");
     }
-    if (T(0) == U"night between") WordClass = 81;
-    if (T(0) == U"made by") {
+    if (T(0) == U"night between"sv) WordClass = 81;
+    if (T(0) == U"made by"sv) {
         T(0) = U"carry out";
         WordClass = 3;
         Tense = 2;
     }
     // A word copied through as written is taken as singular.
     if (WordClass < 3 && Same_Letters(T(0), SourceWord)) Plural = 0;
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && LCase(T(-2)) == U"year") {
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && LCase(T(-2)) == U"year"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -84,16 +91,16 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"to time" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"to time"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"at the time of";
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
     if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && InList(LCase(T(-4)), U" he she it "))
         Plural = 1;
-    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 4) == U"  ")
+    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 4) == U"  "sv)
         Plural = 1;
-    if (T(0) == U"is not") {
+    if (T(0) == U"is not"sv) {
         WordClass = 95;
         return Complete(U"95");
     }
@@ -107,19 +114,19 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         if (InList(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
-        TagAt(TargetIndex - 4) == U"pr") {
-        T(-2) = Replace(T(-2), U"to have ", U"which ");
+        TagAt(TargetIndex - 4) == U"pr"sv) {
+        Replace_In_Place(T(-2), U"to have ", U"which ");
         Set_Code_At(TargetIndex - 2, U"03");
         Set_Tag_At(TargetIndex - 2, U"pp");
         Gen(0) = 0;
     }
     // After a preposition phrase and a participle.
-    if (CodesEnd(U"0103") && TagAt(TargetIndex - 4, 4) == U"prpp" && WordClass < 3 && PendingWord.empty() &&
-        Gen(0) == 0 && S(1) == U" ") {
+    if (CodesEnd(U"0103") && TagAt(TargetIndex - 4, 4) == U"prpp"sv && WordClass < 3 && PendingWord.empty() &&
+        Gen(0) == 0 && S(1) == U" "sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prpp  " && WordClass > 2 &&
+    if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prpp  "sv && WordClass > 2 &&
         PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
         return true;
     // A fronted participle phrase: "the man sitting on the bench".
@@ -130,14 +137,14 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     // The same at the head of a clause; the clause ends with a comma.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 4, 4) == U"prva") {
+        TagAt(TargetIndex - 4, 4) == U"prva"sv) {
         Turn_Fronted_Participle();
         S(1) = U", ";
         return true;
     }
     // A sentence that opens with a case preposition phrase.
     const long blank = InStr(T(0), U" ");
-    if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on" &&
+    if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on"sv &&
         InList(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
@@ -153,34 +160,34 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
-        if (PendingWord == U"from") PendingWord.clear();
+        if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (InList(T(0), U" do does ") && S(1) == U" " && Starts_With(PendingPhrase, U"be ")) {
+    if (InList(T(0), U" do does ") && S(1) == U" "sv && Starts_With(PendingPhrase, U"be ")) {
         T(0) = U"will";
         return Complete(U"88");
     }
     if (InList(T(0), U" do does ") && !DeferredVerb.empty()) return Complete(U"88");
     if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"  ") {
+        TagAt(TargetIndex - 2) == U"  "sv) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (InList(T(0), U" do does did ") && PendingPhrase == U"impact on") PendingPhrase = U"seem like";
+    if (InList(T(0), U" do does did ") && PendingPhrase == U"impact on"sv) PendingPhrase = U"seem like";
     if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) WordClass = 8;
-    if (TargetIndex > 2 && S(0) == U"luo" && T(0) == U"place" && Ends_With(S(-2), U"minen")) {
+    if (TargetIndex > 2 && S(0) == U"luo"sv && T(0) == U"place"sv && Ends_With(S(-2), U"minen")) {
         T(0) = U"create";
         WordClass = 3;
         Plural = 1;
     }
     // A noun that ends the clause after a verb.
-    if (CodesEnd(U"03") && WordClass < 3 && S(1) != U" " && PendingWord.empty()) {
+    if (CodesEnd(U"03") && WordClass < 3 && S(1) != U" "sv && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && T(0) == U"company" && SourceWord == U"seuraa" && T(-1) != U" ") {
+    if (TargetIndex > 2 && T(0) == U"company"sv && SourceWord == U"seuraa"sv && T(-1) != U" "sv) {
         T(0) = U"follow";
         WordClass = 3;
         Plural = 1;

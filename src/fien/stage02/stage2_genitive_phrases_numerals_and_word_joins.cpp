@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Degree words that take the next word into their slot.
@@ -23,7 +27,7 @@ constexpr TextView kModifiers =
 bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     // A noun after a genitive: "the roof of the house".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = U"the " + T(0) + U" of " + T(-2);
         Set_Code_At(TargetIndex - 2, U"88");
@@ -39,7 +43,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (CodesEnd(U"0301") && T(0) == U"to have been" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"0301") && T(0) == U"to have been"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         Append_Code(U"88");
         T(-1) = U", ";
         return true;
@@ -51,22 +55,22 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         InList(T(0), U" hundred thousand million billion trillion ")) {
         WordClass = 5;
         Gen(0) = 1;
-        if (T(-2) == U"about") Set_Code_At(TargetIndex - 2, U"05");
+        if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");
     }
     // An adjective after a genitive, with its waiting case preposition.
     if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        T(-1) == U" " && TagAt(TargetIndex - 2) == U"g1") {
+        T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is" && PluralNounPos == TargetIndex - 2)
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && PluralNounPos == TargetIndex - 2)
         PendingWord = U"are";
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" ") Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 2 && Starts_With(T(0), U"at ") && Starts_With(T(-2), U"with "))
         T(-2) = Replace_Word(T(-2), U"with ", U"at ");
     // A present participle in -ava/-ävä before a blank is a marked adjective.
-    if (WordClass == 5 && S(1) == U" " && Ends_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
+    if (WordClass == 5 && S(1) == U" "sv && Ends_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
         Gen(0) == 0)
         Set_Tag_At(TargetIndex, U"va");
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
@@ -79,25 +83,26 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
-    if (CodesEnd(U"01") && T(0) == U"from the leadership" && S(0) == U"johdosta" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"from the leadership"sv && S(0) == U"johdosta"sv && Gen(-2) > 0) {
         T(0) = U"as a result of";
         WordClass = 81;
     }
     if (CodesEnd(U"0301") && WordClass == 5) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && PendingWord == U"is being" && PrevPlural > 0) PendingWord = U"are being";
+    if (CodesEnd(U"01") && PendingWord == U"is being"sv && PrevPlural > 0) PendingWord = U"are being";
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to ") && Starts_With(T(-2), U"to be ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"came" && PendingWord.empty()) {
+    if (T(0) == U"came"sv && PendingWord.empty()) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
-    if (T(0) == U"ticket" && TargetIndex > 2 && (PrevWordClass == 5 || Capital_Proof(S(-2)))) T(0) = U"flag";
+    if (T(0) == U"ticket"sv && TargetIndex > 2 && (PrevWordClass == 5 || Capital_Proof(S(-2))))
+        T(0) = U"flag";
     if (TargetIndex == 3 && WordClass == 8 && Starts_With(T(0), U"is ") && Ends_With(T(0), U"ing") &&
-        TagAt(1) == U"pr") {
+        TagAt(1) == U"pr"sv) {
         Append_Code(U"03");
         Set_Tag_At(3, U"pp");
         return true;
@@ -106,9 +111,9 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     const long blank = InStr(T(0), U" ");
     if (WordClass == 9 && blank > 0 && TargetIndex > 2 && InList(Left(T(0), blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
-            TagAt(TargetIndex - 2) == U"g1")
+            TagAt(TargetIndex - 2) == U"g1"sv)
             Set_Code_At(TargetIndex - 2, U"88");
-        if (S(-1) == U" -") Set_Tag_At(TargetIndex - 2, U"g1");
+        if (S(-1) == U" -"sv) Set_Tag_At(TargetIndex - 2, U"g1");
         if (InList(LCase(T(-2)), kModifiers)) {
             Set_Code_At(TargetIndex - 2, U"05");
             Set_Tag_At(TargetIndex - 2, U"g1");

@@ -9,6 +9,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The current word joins the previous slot with the separator between them.
@@ -18,25 +22,28 @@ bool Join_With_Separator() {
 }
 
 bool Same_Letters(const Text& a, const Text& b) {
-    return a.size() == b.size() && LCase(a) == LCase(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
 }
 
 }  // namespace
 
 bool Stage2_Genitives_Names_Numbers_And_Articles() {
     // A genitive after " -": one slot, marked as a possessor.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) != U" " && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) != U" "sv && Gen(-2) == 0) {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
     if (TargetIndex > 4 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
         T(-2) += U"'s";
         Set_Code_At(TargetIndex - 2, U"05");
     }
@@ -50,7 +57,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // An adessive word and the "ja" after it.
-    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja") {
+    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0) + U" and";
         Consume(2);
@@ -58,7 +65,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Contains(T(0), U" ") && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja") {
+    if (WordClass == 9 && Contains(T(0), U" ") && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");
@@ -67,7 +74,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // Only a source word in -n is a genitive.
     if (WordClass < 3 && Gen(0) > 0 && !Ends_With(SourceWord, U"n")) Gen(0) = 0;
-    if (WordClass < 3 && Gen(0) > 0 && T(0) == U"past" && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (WordClass < 3 && Gen(0) > 0 && T(0) == U"past"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
         Append_Code(U"05");
@@ -75,34 +82,36 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     if (CodesEnd(U"0501") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"  g1")
+        TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Tag_At(TargetIndex - 4, U"    ");
     // A name written as in the source and followed by another capitalised word.
-    if (Same_Letters(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" " && Capital_Proof(S(2))) {
+    if (Same_Letters(T(0), SourceWord) && Capital_Proof(SourceWord) && S(1) == U" "sv &&
+        Capital_Proof(S(2))) {
         Restore_Word_Case();
         Join_Title_And_Name();
         if (TargetIndex == 1) KeepFirstCapital = true;
     }
-    if (OriginalWordClass == 4 && T(0) == U"well over") {
+    if (OriginalWordClass == 4 && T(0) == U"well over"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U" his", U" her");
-    if (CodesEnd(U"01") && T(0) == U"outside" && SourceWord == U"ulkopuolella") {
+    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" his", U" her");
+    if (CodesEnd(U"01") && T(0) == U"outside"sv && SourceWord == U"ulkopuolella"sv) {
         T(0) = U"on the outside of";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"outside" && SourceWord == U"ulkopuolelle") {
+    if (CodesEnd(U"01") && T(0) == U"outside"sv && SourceWord == U"ulkopuolelle"sv) {
         T(0) = U"to the outside of";
         WordClass = 81;
     }
-    if (T(0) == U"made") {
+    if (T(0) == U"made"sv) {
         T(0) = U"make";
         WordClass = 3;
         Tense = 1;
     }
-    if (PendingWord == U"you" && WordClass < 3) PendingWord.clear();
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord == U"when") PendingWord.clear();
+    if (PendingWord == U"you"sv && WordClass < 3) PendingWord.clear();
+    if (CodesEnd(U"03") && WordClass == 3 && PendingWord == U"when"sv) PendingWord.clear();
     // A figure and the word of the dictionary's rare class after it.
     if (CodesEnd(U"05") && OriginalWordClass == 4 && Val(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -111,7 +120,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
-        T(0) = Replace(T(0), U"to have ", U"");
+        Replace_In_Place(T(0), U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -128,7 +137,8 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Make_Past_Form();
         Join_With_Separator();
         Set_Code_At(TargetIndex, U"05");
@@ -136,23 +146,23 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // Two plural nouns: one slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        PrevPlural > 0 && TagAt(TargetIndex - 2) == U"  ") {
+        PrevPlural > 0 && TagAt(TargetIndex - 2) == U"  "sv) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (!Has_Code(U"78") && T(0) == U"has got") {
+    if (!Has_Code(U"78") && T(0) == U"has got"sv) {
         if (PrevPlural > 0) T(0) = U"have got";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -160,7 +170,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // The sentence's first noun is a possessor: "X's Y".
     if (Codes_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");

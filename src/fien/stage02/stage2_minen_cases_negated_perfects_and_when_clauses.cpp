@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The current word is put in front of the previous one as `text`; the
@@ -36,37 +40,37 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
         InList(LCase(S(-2)), U" mahdollisuus "))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (SourceWord == U"välillä" && SourceIndex > 4 && InList(S(-4), U" ja tai ")) {
+    if (SourceWord == U"välillä"sv && SourceIndex > 4 && InList(S(-4), U" ja tai ")) {
         T(0) = U"between";
         WordClass = 81;
     }
-    if (T(0) == U"rain" && SourceWord == U"saivat") {
+    if (T(0) == U"rain"sv && SourceWord == U"saivat"sv) {
         T(0) = U"got";
         WordClass = 8;
     }
-    if (T(0) == U"rivers") {
+    if (T(0) == U"rivers"sv) {
         T(0) = U"river";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they") {
+    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they"sv) {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have been ")) {
-        T(0) = Replace(T(0), U"to have been ", U"");
+        Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (PendingWord == U"its") PendingWord.clear();
+    if (PendingWord == U"its"sv) PendingWord.clear();
     // A base-form verb after a number or an adjective: an infinitive.
     if (CodesEnd(U"05") && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && Plural == 0) {
@@ -77,13 +81,13 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && T(0) == U"by the end of") {
+    if (CodesEnd(U"05") && T(0) == U"by the end of"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
     // "when" and a participle after a noun: "when ...ing the noun, ...".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when" &&
-        TagAt(TargetIndex - 2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
+        TagAt(TargetIndex - 2) == U"  "sv) {
         IngForm = 1;
         Tense = 0;
         Make_Ing_Form();
@@ -91,7 +95,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Neutral_Join(U"when " + T(0) + U" the " + T(-2));
     }
     // A noun, a neutral word and a participle before a verb: the verb group.
-    if (CodesEnd(U"018801") && WordClass > 2 && TagAt(TargetIndex - 4) == U"pp") {
+    if (CodesEnd(U"018801") && WordClass > 2 && TagAt(TargetIndex - 4) == U"pp"sv) {
         Set_Code_At(TargetIndex - 4, U"03");
         // The verb group completed the word: nothing more may touch it.
         if (Verb_Group_Fired()) return true;
@@ -106,7 +110,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         Drop_Code_Chars(2);
     }
     // "and" joins the word before it; the current word takes its slot.
-    if (CodesEnd(U"0188") && WordClass != 3 && T(-2) == U"and") {
+    if (CodesEnd(U"0188") && WordClass != 3 && T(-2) == U"and"sv) {
         T(-4) += U" and";
         TargetIndex -= 2;
         Drop_Code_Chars(2);
@@ -114,7 +118,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     // Negated perfects: "have not", "has not".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
-        if (T(-2) == U"not" && S(-2) == U"eivät") {
+        if (T(-2) == U"not"sv && S(-2) == U"eivät"sv) {
             T(-2) = U"have not";
             Set_Code_At(TargetIndex - 2, U"88");
         }
@@ -123,41 +127,41 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(-2) = Replace_Word(T(-2), U" do not", U" have not");
         T(-2) = Replace_Word(T(-2), U" does not", U" has not");
     }
-    if (T(0) == U"take" && S(6) == U"kantaa") {
+    if (T(0) == U"take"sv && S(6) == U"kantaa"sv) {
         T(0) = U"take into consideration";
         S(6).clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu" &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu"sv &&
         Ends_With(S(-2), U"n"))
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (CodesEnd(U"05") && InList(T(0), LCase(DateWords)) && TagAt(TargetIndex - 2) == U"Nu")
+    if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && TagAt(TargetIndex - 2) == U"Nu"sv)
         return Complete(U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && T(-2) == U"ice") {
+    if (CodesEnd(U"01") && WordClass == 5 && T(-2) == U"ice"sv) {
         T(-2) = U"remains";
         Set_Code_At(TargetIndex - 2, U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"pay" && TagAt(TargetIndex - 2) == U"  ") T(0) = U"cost";
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when" &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"pay"sv && TagAt(TargetIndex - 2) == U"  "sv) T(0) = U"cost";
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"88");
     }
     // A noun with "ja" after it takes the "and" into its slot.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" " &&
-        S(2) == U"ja" && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+        S(2) == U"ja"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
     // "when" and an -ing form.
-    if (PendingWord == U"when" && WordClass == 3 && IngForm > 0) {
-        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr") {
+    if (PendingWord == U"when"sv && WordClass == 3 && IngForm > 0) {
+        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr"sv) {
             Make_Ing_Form();
             return Neutral_Join(U"when " + T(0) + U" " + T(-2));
         }
-        if (!CodesEnd(U"01") && CodeAt(TargetIndex - 2) == U"03") {
+        if (!CodesEnd(U"01") && CodeAt(TargetIndex - 2) == U"03"sv) {
             Make_Ing_Form();
             T(0) = U"when " + T(0);
             return Complete(U"88");
@@ -169,7 +173,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        TagAt(TargetIndex - 2) == U"  ") {
+        TagAt(TargetIndex - 2) == U"  "sv) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");

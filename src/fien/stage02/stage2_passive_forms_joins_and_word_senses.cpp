@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A slot that ends in the word " be" or " are" takes " have" for it.
@@ -46,22 +50,22 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         WordClass = 5;
         Tense = 0;
     }
-    if (WordClass == 3 && PendingWord == U"i" && !Ends_With(SourceWord, U"n")) PendingWord.clear();
-    if (PendingWord.empty() && Headword == U"tuleva" && T(0) == U"coming") {
+    if (WordClass == 3 && PendingWord == U"i"sv && !Ends_With(SourceWord, U"n")) PendingWord.clear();
+    if (PendingWord.empty() && Headword == U"tuleva"sv && T(0) == U"coming"sv) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"va");
         return true;
     }
-    if (Contains(T(0), U" its ")) T(0) = Replace(T(0), U" its ", U" the ");
+    if (Contains(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
     // A noun after a number phrase: one slot.
-    if (CodesEnd(U"05") && OriginalWordClass == 4 && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && OriginalWordClass == 4 && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     // A possessor, a participle and a noun: the possessor takes "'s".
-    if (Codes_Is(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"g1pp") {
+    if (Codes_Is(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"g1pp"sv) {
         TargetWords[1] += U"'s";
         Restore_Word_Case();
         Append_Code(U"01");
@@ -79,59 +83,59 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     }
     // A list of nouns with the same waiting preposition, separated by commas.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        S(1) == U", " && T(-1) == U", ") {
+        S(1) == U", "sv && T(-1) == U", "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"ahead" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"ahead"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         WordClass = 81;
         T(0) = U"ahead of";
     }
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"va" && Ends_With(S(-2), U"t"))
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"va"sv && Ends_With(S(-2), U"t"))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 4, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(T(0), U"be ") &&
-        T(-2) == U"is still not")
+        T(-2) == U"is still not"sv)
         T(-2) = U"has not yet been";
     // A genitive after " -": the two words share the slot and go on as one.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (T(0) == U"tells") return Complete(U"03");
+    if (T(0) == U"tells"sv) return Complete(U"03");
     if (CodesEnd(U"01") && PluralNounPos > 0 && TargetIndex == PluralNounPos + 2) PrevPlural = 1;
-    if (T(0) == U"accuse" && S(4) == U"toisiaan") {
+    if (T(0) == U"accuse"sv && S(4) == U"toisiaan"sv) {
         T(0) = U"accuse each other";
         S(4).clear();
     }
-    if (Contains(T(0), U" His ")) T(0) = Replace(T(0), U" His ", U" the ");
-    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 && T(-4) == U"can be") {
+    if (Contains(T(0), U" His ")) Replace_In_Place(T(0), U" His ", U" the ");
+    if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 && T(-4) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
     // A possessor and an adjective after it at the head of the sentence.
-    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"g1") {
+    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"g1"sv) {
         TargetWords[1] = TargetWords[1] + U"'s " + TargetWords[3];
         TargetIndex -= 2;
         Set_Code_At(1, U"05");
         return true;
     }
     if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
-        T(0) = Replace(T(0), U"to have ", U"");
+        Replace_In_Place(T(0), U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"not worth") return Complete(U"88");
-    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
-    if (TargetIndex == 1 && T(0) == U"such") T(0) = U"this is how";
-    if (T(0) == U"to be getting" && S(4) == U"eroon") {
+    if (T(0) == U"not worth"sv) return Complete(U"88");
+    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
+    if (TargetIndex == 1 && T(0) == U"such"sv) T(0) = U"this is how";
+    if (T(0) == U"to be getting"sv && S(4) == U"eroon"sv) {
         T(0) = U"to be getting rid of";
         S(4).clear();
     }
-    if (CodesEnd(U"05") && T(0) == U"benefit" && WordClass == 3) WordClass = 1;
+    if (CodesEnd(U"05") && T(0) == U"benefit"sv && WordClass == 3) WordClass = 1;
     // A pronoun coded as a possessive before a base-form verb: "they are" and
     // the participle.
     if (CodesEnd(U"98") && WordClass == 3 && SourceWord == Headword) {
@@ -160,11 +164,11 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
-        if (T(-2) == U"is coming") {
+        if (T(-2) == U"is coming"sv) {
             T(-2) = U"must";
             return Complete(U"03");
         }
-        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr") return Complete(U"03");
+        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr"sv) return Complete(U"03");
     }
     // A preposition phrase after "noun and": the noun is no list member.
     const long blank = InStr(T(0), U" ");
@@ -175,8 +179,8 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     if (aux > 0 && !Contains(T(0), U" ") && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
         PendingWord.empty()) {
         Text& auxiliary = TargetWords[aux];
-        if (auxiliary == U"is") auxiliary = U"has";
-        if (auxiliary == U"are") auxiliary = U"have";
+        if (auxiliary == U"is"sv) auxiliary = U"has";
+        if (auxiliary == U"are"sv) auxiliary = U"have";
         if (InList(auxiliary, U" was were ")) auxiliary = U"had";
         Make_Past_Form();
         T(0) = U"been " + T(0);
@@ -184,8 +188,8 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Set_Code_At(aux, U"88");
         return true;
     }
-    if (aux > 0 && Tense == 0 && S(1) != U" ") Set_Code_At(aux, U"88");
-    if (WordClass < 3 && S(2) == U"oy:n") {
+    if (aux > 0 && Tense == 0 && S(1) != U" "sv) Set_Code_At(aux, U"88");
+    if (WordClass < 3 && S(2) == U"oy:n"sv) {
         T(0) += U" Ltd";
         Gen(0) = 1;
         Consume(2);
@@ -200,9 +204,9 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         WordClass = 5;
         Tense = 0;
     }
-    if (WordClass < 3 && Contains(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
-    if (T(0) == U"on the left") return Complete(U"88");
-    if (T(0) == U"i lived" && S(1) == U"- ") {
+    if (WordClass < 3 && Contains(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
+    if (T(0) == U"on the left"sv) return Complete(U"88");
+    if (T(0) == U"i lived"sv && S(1) == U"- "sv) {
         T(0) = U"residence";
         Gen(0) = 1;
     }

@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The negation word at slot n is taken into the current word: its slot is
@@ -22,8 +26,8 @@ void Take_Negation(long n) {
 // The perfect auxiliary for a form of "be": "has", "have", "had", or the
 // word unchanged.
 Text Perfect_Auxiliary(const Text& be) {
-    if (be == U"is") return U"has";
-    if (be == U"are" || be == U"am") return U"have";
+    if (be == U"is"sv) return U"has";
+    if (be == U"are"sv || be == U"am"sv) return U"have";
     if (InList(be, U" was were ")) return U"had";
     return be;
 }
@@ -32,13 +36,13 @@ Text Perfect_Auxiliary(const Text& be) {
 
 bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     // "vuodesta X alkaen": "as X"; the word "starting" goes.
-    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting" && SourceWord == U"alkaen" &&
-        S(-4) == U"vuodesta") {
+    if (TargetIndex > 2 && SourceIndex > 4 && T(0) == U"starting"sv && SourceWord == U"alkaen"sv &&
+        S(-4) == U"vuodesta"sv) {
         Merge_Back(2, U"as " + T(-2));
         return true;
     }
     // Before a postposition the previous word drops its genitive "'s".
-    if (WordClass == 81 && TargetIndex > 2) T(-2) = Replace(T(-2), U"'s ", U" ");
+    if (WordClass == 81 && TargetIndex > 2) Replace_In_Place(T(-2), U"'s ", U" ");
     // A "be" phrase after a form of "be": "has been ...".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ")) {
@@ -49,7 +53,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         }
     }
     if (InList(T(0), U" was were ")) return Complete(U"95");
-    if (T(0) == U"stuck") {
+    if (T(0) == U"stuck"sv) {
         T(0) = U"stick";
         WordClass = 3;
         Tense = 2;
@@ -61,32 +65,32 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
     // "oli" and "olivat" before a participle: "had".
     if (CodesEnd(U"95") && WordClass == 3 && IngForm == 0 && Tense > 1) {
-        if (S(-2) == U"oli" && !Ends_With(SourceWord, U"iin")) {
+        if (S(-2) == U"oli"sv && !Ends_With(SourceWord, U"iin")) {
             T(-2) = U"had";
             Set_Code_At(TargetIndex - 2, U"88");
         }
-        if (S(-2) == U"olivat" && !Ends_With(SourceWord, U"iin")) {
+        if (S(-2) == U"olivat"sv && !Ends_With(SourceWord, U"iin")) {
             T(-2) = U"had";
             Set_Code_At(TargetIndex - 2, U"88");
         }
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-4), U" is "))
-        T(-4) = Replace(T(-4), U" is ", U" has ");
+        Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && PendingWord == U"when") {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && PendingWord == U"when"sv) {
         Make_Past_Form();
         Merge_Back(2, U"when " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // "about" takes the figure after it.
-    if (T(0) == U"about" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"about"sv && Ends_In_Digit(S(2))) {
         T(0) = U"about " + S(2);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
@@ -96,7 +100,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
 
     // The negation word earlier in the sentence, on the grid.
     const long negation_pos = First_Code_Pos(U"78");
-    if (T(0) == U"gets" && negation_pos > 0) {
+    if (T(0) == U"gets"sv && negation_pos > 0) {
         T(0) = U"must not get";
         Take_Negation(negation_pos);
         WordClass = 8;
@@ -120,7 +124,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"about")
+    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"about"sv)
         Set_Code_At(TargetIndex - 2, U"05");
     // A passive participle opening the sentence is an adjective.
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -138,16 +142,16 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"i will order" && PrevPendingWord == U"to") {
+    if (CodesEnd(U"05") && T(0) == U"i will order"sv && PrevPendingWord == U"to"sv) {
         WordClass = 1;
         T(0) = U"condition";
         PendingWord = U"to";
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4) == U"pr" && T(-3) != U" ")
+        TagAt(TargetIndex - 4) == U"pr"sv && T(-3) != U" "sv)
         Set_Code_At(TargetIndex - 4, U"88");
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1")
+        TagAt(TargetIndex - 4) == U"g1"sv)
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
     if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") && InList(T(-2), U" and or ") &&
@@ -165,11 +169,11 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"pr") {
+        TagAt(TargetIndex - 2) == U"pr"sv) {
         Restore_Word_Case();
         return Complete(U"05");
     }
-    if (TargetIndex > 2 && WordClass == 9 && T(-2) == U"to others") T(-2) = U"to other";
+    if (TargetIndex > 2 && WordClass == 9 && T(-2) == U"to others"sv) T(-2) = U"to other";
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on "))
         T(-2) = Replace_Word(T(-2), U"on ", U"in ");
     // Two "to" phrases: the "to be" rules take the second one apart.
@@ -196,7 +200,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
     // "five-year-olds children": "five-year-old children".
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U"-olds")) {
-        T(-2) = Replace(T(-2), U"-olds", U"-old");
+        Replace_In_Place(T(-2), U"-olds", U"-old");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -204,9 +208,9 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
     // A participle after a postposition phrase: the auxiliary two words back.
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PrevWordClass == 81) {
-        if (T(-4) == U"is")
+        if (T(-4) == U"is"sv)
             T(-4) = U"has";
-        else if (T(-4) == U"are" || T(-4) == U"am")
+        else if (T(-4) == U"are"sv || T(-4) == U"am"sv)
             T(-4) = U"have";
     }
     return false;

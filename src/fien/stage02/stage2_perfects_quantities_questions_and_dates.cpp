@@ -11,6 +11,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The previous noun takes "when" before it; the current word is neutral.
@@ -23,27 +27,28 @@ bool When_Before_Previous() {
 
 bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     // A month or weekday after a day number: one slot, coded when complete.
-    if (CodesEnd(U"05") && InList(T(0), LCase(DateWords)) && Val(S(-2)) > 0) {
+    if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && Val(S(-2)) > 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting") T(-2) = U"can";
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting"sv)
+        T(-2) = U"can";
     if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceWord, 3, U" mpi "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A noun in parentheses after a noun.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trim(S(1)) == U")" &&
-        Trim(S(-1)) == U"(") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trim(S(1)) == U")"sv &&
+        Trim(S(-1)) == U"("sv) {
         Merge_Back(2, T(-2) + U" (" + T(0) + U")");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && Ends_With(SourceWord, U"miseksi") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi") &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 7 && TagAt(TargetIndex - 2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass == 7 && TagAt(TargetIndex - 2) == U"g1"sv &&
         (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
         return When_Before_Previous();
 
@@ -68,8 +73,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
     if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
         Ends_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
-        Text auxiliary = (T(-2) == U"is" || T(-2) == U"has") ? Text(U"has been") : Text(U"have been");
-        if (PrevHeadword == U"ei ole") auxiliary = Replace(auxiliary, U" been", U" not been");
+        Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
+        if (PrevHeadword == U"ei ole"sv) auxiliary = Replace(auxiliary, U" been", U" not been");
         Make_Past_Form();
         T(-2) = auxiliary;
         Append_Code(U"03");
@@ -77,7 +82,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) Add_Of_After_Quantity();
-    if (WordClass == 3 && Tense == 3 && PendingWord == U"when") {
+    if (WordClass == 3 && Tense == 3 && PendingWord == U"when"sv) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -94,48 +99,50 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- " && TagAt(TargetIndex - 2) == U"  ")
+        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        TagAt(TargetIndex - 2) != U"g1")
+        TagAt(TargetIndex - 2) != U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed")
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed"sv)
         T(-2) = U"is down to";
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && Ends_With(T(-2), U"per cent")) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(-2), U"per cent")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" of the " + T(0));
         return true;
     }
     // Questions: "do I have", "does she have".
-    if (SourceWords[SourceCount] == U"?") {
+    if (SourceWords[SourceCount] == U"?"sv) {
         if (InList(T(0), U"*i have*you have*we have*they have*", U'*')) T(0) = U"do " + T(0);
         if (InList(T(0), U"*he has*she has*it has*", U'*')) T(0) = U"does " + T(0);
     }
     if (!Headword.empty() && In_Long_List(Headword, Postpositions)) WordClass = 81;
-    if (T(0) == U"princess") PossessivePronoun = U"her";
-    if (T(0) == U"increase" && SourceWord == U"lisää" && (SourceIndex + 2 > SourceCount || S(1) != U" ")) {
+    if (T(0) == U"princess"sv) PossessivePronoun = U"her";
+    if (T(0) == U"increase"sv && SourceWord == U"lisää"sv &&
+        (SourceIndex + 2 > SourceCount || S(1) != U" "sv)) {
         T(0) = U"adds";
         WordClass = 8;
     }
-    if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"her")
+    if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
-    if (WordClass < 3 && PendingWord == U"for" && S(2) == U"kutsuttu") {
+    if (WordClass < 3 && PendingWord == U"for"sv && S(2) == U"kutsuttu"sv) {
         T(0) = U"so-called " + T(0);
         Consume(2);
     }
     // A month or weekday takes the day number after it.
-    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), LCase(DateWords))) {
+    if (Ends_In_Digit(S(2)) && InList(LCase(T(0)), Lower_Date_Words())) {
         T(0) += U" " + S(2);
         Consume(2);
     }
     // "impact on" before an ablative adjective: "seem".
-    if (TargetIndex > 4 && WordClass == 5 && PendingWord == U"from" && Ends_In(SourceWord, 3, U" lta ltä ")) {
+    if (TargetIndex > 4 && WordClass == 5 && PendingWord == U"from"sv &&
+        Ends_In(SourceWord, 3, U" lta ltä ")) {
         bool seems = false;
-        if (T(-4) == U"impact on") {
+        if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
             seems = true;
         }
-        if (T(-4) == U"impacted on") {
+        if (T(-4) == U"impacted on"sv) {
             T(-4) = U"seemed";
             seems = true;
         }
@@ -150,7 +157,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return Complete(U"03");
     }
     // The second member of a hyphenated pair joins the first.
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && S(-3) == U"- ") {
+    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") &&
+        S(-3) == U"- "sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -8,6 +8,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A phrase that stands for a postposition: the class 81 and, where it needs
@@ -43,18 +47,18 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.
-    if (T(0) == U"next" && Gen(0) > 0 && Val(S(2)) > 0) {
+    if (T(0) == U"next"sv && Gen(0) > 0 && Val(S(2)) > 0) {
         T(0) = U"next " + S(2);
         Consume(2);
         WordClass = 5;
     }
-    if (T(0) == U"clock" && Val(S(2)) > 0 && S(4) == U"asti") {
+    if (T(0) == U"clock"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
         T(0) = U"until " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (T(0) == U"countries" && S(0) == U"maata") T(0) = U"country";
-    if (T(0) == U"left" && S(4) == U"kaduille") {
+    if (T(0) == U"countries"sv && S(0) == U"maata"sv) T(0) = U"country";
+    if (T(0) == U"left"sv && S(4) == U"kaduille"sv) {
         T(0) = U"took to the streets";
         S(4).clear();
     }
@@ -62,7 +66,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         T(0) = Replace_Word(T(0), U" maine", U"-like");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && PrevWordClass < 3 && T(0) == U"more" && SourceWord == U"lisää") {
+    if (TargetIndex > 2 && PrevWordClass < 3 && T(0) == U"more"sv && SourceWord == U"lisää"sv) {
         T(0) = U"increase";
         WordClass = 3;
         Plural = 1;
@@ -71,26 +75,26 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         T(0) = Replace_Word(T(0), U" views", U" population");
         WordClass = 2;
     }
-    if (WordClass == 5 && PendingWord == U"as" && S(1) != U" ") {
+    if (WordClass == 5 && PendingWord == U"as"sv && S(1) != U" "sv) {
         T(0) = U"as " + T(0);
         return Complete(U"05");
     }
-    if (T(0) == U"between" && SourceWord == U"kesken" && !PrevPendingWord.empty()) {
+    if (T(0) == U"between"sv && SourceWord == U"kesken"sv && !PrevPendingWord.empty()) {
         T(0) = U"in the middle of";
         WordClass = 8;
     }
-    if (T(0) == U"believes") return Complete(U"03");
-    if (T(0) == U"companies") {
+    if (T(0) == U"believes"sv) return Complete(U"03");
+    if (T(0) == U"companies"sv) {
         Plural = 1;
         Append_Code(U"01");
         PluralSubjectMark = TargetIndex;
         return true;
     }
-    if (T(0) == U"threatens") {
+    if (T(0) == U"threatens"sv) {
         Plural = 1;
         return Complete(U"03");
     }
-    if (T(0) == U"would be left") return Complete(U"88");
+    if (T(0) == U"would be left"sv) return Complete(U"88");
     // A figure before a noun with a waiting preposition is a number phrase.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
@@ -108,7 +112,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     if (TargetIndex > 2 && WordClass == 62) return Complete(U"08");
     // "from" after a verb of feeling.
     const long verb = First_Code_Pos(U"03");
-    if (verb > 0 && PendingWord == U"from" && WordClass == 5 &&
+    if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
         InList(LCase(TargetWords[verb]), U" feel felt feeling feels "))
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
@@ -118,26 +122,26 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     // A lower-case genitive before a capitalised word is no noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
-        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(T(-2)))
+        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two capitalised genitives: one name.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"to" && !Has_Code(U"78") && PendingPhrase.empty() &&
+    if (WordClass == 3 && PendingWord == U"to"sv && !Has_Code(U"78") && PendingPhrase.empty() &&
         DeferredVerb.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A number and its noun: one plural slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1" && Val(Left(T(-2), 1)) > 0) {
+        TagAt(TargetIndex - 2) == U"g1"sv && Val(Left(T(-2), 1)) > 0) {
         Plural = 1;
         Merge_Back(2, T(-2) + U" " + T(0));
         Restore_Word_Case();
@@ -146,7 +150,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     // "to be" goes in front of the adverb before it.
     if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(T(-2), U"ly")) {
-        T(0) = Replace(T(0), U"to be ", U"");
+        Replace_In_Place(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
         return true;
     }

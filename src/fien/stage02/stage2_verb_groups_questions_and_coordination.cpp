@@ -8,6 +8,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Quantity nouns that take "of" before the noun after the next word.
@@ -60,7 +64,7 @@ void Join_Coordinated_Nouns() {
 }  // namespace
 
 bool Stage2_Verb_Groups_Questions_And_Coordination() {
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
         Verb_Group_Fired())
         return true;
     if (Codes_Is(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
@@ -78,12 +82,12 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         TargetIndex -= 1;
         T(0) = T(1);
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && S(1) == U" ") {
-        T(-2) = Replace(T(-2), U" am ", U" have ");
-        T(-2) = Replace(T(-2), U" are ", U" have ");
-        T(-2) = Replace(T(-2), U" is ", U" has ");
-        T(-2) = Replace(T(-2), U" was ", U" had ");
-        T(-2) = Replace(T(-2), U" were ", U" had ");
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && S(1) == U" "sv) {
+        Replace_In_Place(T(-2), U" am ", U" have ");
+        Replace_In_Place(T(-2), U" are ", U" have ");
+        Replace_In_Place(T(-2), U" is ", U" has ");
+        Replace_In_Place(T(-2), U" was ", U" had ");
+        Replace_In_Place(T(-2), U" were ", U" had ");
     }
     // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
     if (Adessive_Owner() && Owner_Has(2)) return true;
@@ -109,15 +113,16 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa") T(-2) = U"is worth";
-    if (TargetIndex > 2 && WordClass == 3 && !Has_Code(U"78") && Headword == SourceWord && T(-2) == U"which")
+    if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa"sv) T(-2) = U"is worth";
+    if (TargetIndex > 2 && WordClass == 3 && !Has_Code(U"78") && Headword == SourceWord &&
+        T(-2) == U"which"sv)
         return Complete(U"03");
-    if ((SourceWord == U"vei" && T(0) == U"took") || (SourceWord == U"paloi" && T(0) == U"burnt")) {
+    if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
-    if (T(0) == U"even though does not") {
+    if (T(0) == U"even though does not"sv) {
         T(0) = U"even though";
         Split_Off(U"no");
         Append_Code(U"8878");
@@ -152,7 +157,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     }
     if (aux > 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In(S(0), 2, U" ut yt et ")) {
-        if (TargetWords[aux] == U"is") TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
+        if (TargetWords[aux] == U"is"sv) TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
         if (Starts_With(T(0), U"be "))
             T(0) = Replace_Word(T(0), U"be ", U"been ");
         else
@@ -161,11 +166,12 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (PossessivePronoun == U"his" && Starts_With(T(0), U"she ")) T(0) = Replace_Word(T(0), U"she ", U"he ");
-    if (!CodesEnd(U"01") && PendingWord == U"when" && WordClass != 3) PendingWord = U"as";
+    if (PossessivePronoun == U"his"sv && Starts_With(T(0), U"she "))
+        T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (!CodesEnd(U"01") && PendingWord == U"when"sv && WordClass != 3) PendingWord = U"as";
     if (InList(T(0), U" me us them him her ")) WordClass = 98;
-    if (T(0) == U"in confrontations between") WordClass = 81;
-    if (T(0) == U"since" && SourceWord == U"lähtein") {
+    if (T(0) == U"in confrontations between"sv) WordClass = 81;
+    if (T(0) == U"since"sv && SourceWord == U"lähtein"sv) {
         T(0) = U"as from";
         WordClass = 81;
     }

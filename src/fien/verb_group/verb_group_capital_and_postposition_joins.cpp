@@ -7,10 +7,14 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 Exit Capital_And_Postposition_Joins() {
     // Two capitalised source words in a row: the next one is looked up and,
     // when found, joins the current slot with a capital ("New York").
-    if (CodesEnd(U"0103") && WordClass < 3 && Capital_Proof(SourceWord) && S(1) == U" " &&
+    if (CodesEnd(U"0103") && WordClass < 3 && Capital_Proof(SourceWord) && S(1) == U" "sv &&
         Capital_Proof(S(2))) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
@@ -28,7 +32,7 @@ Exit Capital_And_Postposition_Joins() {
     // other noun"; the current word stays for the calling stage. Every slot of
     // the group must exist.
     if (CodesEnd(U"018801") && TargetIndex > 6 && Starts_With(T(-4), U"to have ") &&
-        T(-4) != U"to have been") {
+        T(-4) != U"to have been"sv) {
         Remove_All(T(-4), U"to have ");
         T(-6) = U"the " + T(-2) + U" which " + T(-4) + U" the " + T(-6);
         Set_Code(-2, U"88");
@@ -36,10 +40,10 @@ Exit Capital_And_Postposition_Joins() {
         T(-2).clear();
         return Stop;
     }
-    if (CodesEnd(U"010301") && Tag(-6) == U"g1" && Tag(-4) == U"pp") return Stop;
+    if (CodesEnd(U"010301") && Tag(-6) == U"g1"sv && Tag(-4) == U"pp"sv) return Stop;
     if (CodesEnd(U"010305") && Plural > 0 && Starts_With(T(-4), U"is ")) Replace_All(T(-4), U"is ", U"are ");
     // A participle after an object pronoun: "the noun which has done it,".
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp" &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp"sv &&
         InList(T(-4), U" me you us the him her it ")) {
         Restore_Word_Case();
         Fold(4, U"the " + T(0) + U" which has " + T(-2) + U" " + LCase(T(-4)) + U",");
@@ -48,21 +52,21 @@ Exit Capital_And_Postposition_Joins() {
     if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     // The sentence opens with a preposition phrase and a participle.
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Left(SlotTags, 4) == U"prpp") {
+        Left(SlotTags, 4) == U"prpp"sv) {
         Restore_Word_Case();
         Fold(4, T(0) + T(-1) + T(-2) + U" " + LCase(T(-4)));
         Comma_Step();
         return Handled;
     }
     // The sentence opens with a word and a one-word participle.
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp" &&
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp"sv &&
         !Contains(T(-2), U" ")) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + LCase(T(-4)));
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp") {
+    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp"sv) {
         if (Starts_With(T(-2), U"have ") || Starts_With(T(-2), U"has ")) {
             Set_Code(-2, U"88");
             return Stop;
@@ -74,11 +78,11 @@ Exit Capital_And_Postposition_Joins() {
     // goes on past it in every case.
     if (CodesEnd(U"0103") && WordClass < 3 && Capital_Proof(S(0)) && Capital_Proof(S(2))) return Stop;
     if (CodesEnd(U"01950301")) {
-        if (Blank(-8) && Blank(-6) && Tag(-4) == U"pp" && Blank(-2)) return Stop;
+        if (Blank(-8) && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2)) return Stop;
         if (Ends_With(T(-6), U" been")) return Stop;
     }
     // A genitive before a postposition: "under the table" from "pöydän alla".
-    if (WordClass < 2 && Gen(0) > 0 && S(1) == U" " && InList(S(2), Postpositions)) {
+    if (WordClass < 2 && Gen(0) > 0 && S(1) == U" "sv && InList(S(2), Postpositions)) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (LookupFound > 0) {

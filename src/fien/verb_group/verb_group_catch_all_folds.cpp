@@ -5,6 +5,10 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 Exit Catch_All_Folds() {
     // The group folds into one slot; the current word follows it after a comma.
     if (CodesEnd(U"01950301")) {
@@ -21,19 +25,19 @@ Exit Catch_All_Folds() {
     // noun's number.
     if (CodesEnd(U"019503") && Open_Noun()) {
         Restore_Word_Case();
-        if (T(-4) == U"have" && Plural == 0) T(-4) = U"has";
-        if (T(-4) == U"has" && Plural > 0) T(-4) = U"have";
+        if (T(-4) == U"have"sv && Plural == 0) T(-4) = U"has";
+        if (T(-4) == U"has"sv && Plural > 0) T(-4) = U"have";
         Fold(6, T(0) + U" " + T(-4) + U" " + T(-2) + U" the " + T(-6));
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pp") {
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4), 6);
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"010305") && Tag(-6) == U"pr" && Tag(-4) == U"pp") {
+    if (CodesEnd(U"010305") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv) {
         Restore_Word_Case();
         Fold(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -43,12 +47,12 @@ Exit Catch_All_Folds() {
         Remove_All(T(-2), U"to have ");
         const TextView link = Plural == 0 ? U" which has " : U" which have ";
         Restore_Word_Case();
-        if (T(-4) == U"have" && Plural == 0) T(-4) = U"has";
+        if (T(-4) == U"have"sv && Plural == 0) T(-4) = U"has";
         Fold(4, T(0) + Text(link) + T(-2) + U" the " + T(-4));
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"01950305") && Open_Noun() && Right(S(-2), 3) != U"sti") {
+    if (CodesEnd(U"01950305") && Open_Noun() && Right(S(-2), 3) != U"sti"sv) {
         Restore_Word_Case();
         Fold(8, T(-2) + U" " + T(0) + U" " + T(-6) + U" " + T(-4) + U" " + T(-8));
         S(1) = U", ";

@@ -6,11 +6,15 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 Exit Participle_Folds_Behind_The_Noun() {
     // A preposition phrase and a past form before the noun. The article is
     // not used: the call may join a following "ja"/"tai" and its noun into
     // the current slot, which the fold then takes along.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pt") {
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pt"sv) {
         Restore_Word_Case();
         Text article;
         Choose_Article(TargetIndex, article);
@@ -18,26 +22,26 @@ Exit Participle_Folds_Behind_The_Noun() {
         return Handled;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Blank(-4) &&
-        Tag(-2) == U"pp") {
+        Tag(-2) == U"pp"sv) {
         Restore_Word_Case();
         const TextView link = Starts_With(T(-2), U"is ") ? U" " : U" which ";
         Fold(4, T(0) + Text(link) + T(-2) + U" the " + T(-4));
         return Handled;
     }
-    if (CodesEnd(U"0103") && Tag(-4) != U"pr" &&
+    if (CodesEnd(U"0103") && Tag(-4) != U"pr"sv &&
         (Starts_With(T(-2), U"has ") || Starts_With(T(-2), U"have ")))
         return Stop;
     // A guard for "has", "have", "was" or "were" two words back would stand
     // here; every word it could see has been turned away before, so it is
     // left out.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pp" && Plural == 0) {
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && Plural == 0) {
         Restore_Word_Case();
         Fold(4, T(0) + T(-1) + T(-2) + U" " + T(-4));
         return Handled;
     }
-    if (T(-1) != U" " || T(-3) != U" ") return Stop;
+    if (T(-1) != U" "sv || T(-3) != U" "sv) return Stop;
     if (WordClass == 5 && !PrevPendingWord.empty()) return Stop;
-    if (CodesEnd(U"0301") && Tag(-4) == U"pp" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"0301") && Tag(-4) == U"pp"sv && Tag(-2) == U"g1"sv) {
         Set_Code(-2, U"88");
         return Stop;
     }
@@ -45,21 +49,21 @@ Exit Participle_Folds_Behind_The_Noun() {
         (Starts_With(T(-2), U"has ") || Starts_With(T(-2), U"had ") || Starts_With(T(-2), U"have ")))
         return Stop;
     // A plural noun after a plural participle ("-neita"): "which" done.
-    if (CodesEnd(U"0103") && Plural > 0 && Blank(-4) && Tag(-2) == U"pp" &&
+    if (CodesEnd(U"0103") && Plural > 0 && Blank(-4) && Tag(-2) == U"pp"sv &&
         Ends_In(S(-2), 5, U" neita neitä ")) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + T(-4));
         return Handled;
     }
     // A passive participle ("-ttu"): "have been" done.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pp" && Ends_In(S(-2), 3, U" ttu tty ") &&
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && Ends_In(S(-2), 3, U" ttu tty ") &&
         !Contains(T(-2), U" ")) {
         Restore_Word_Case();
         Fold(4, T(0) + U" have been " + T(-2) + U" " + T(-4));
         return Handled;
     }
     // A genitive noun ending its clause after "to be" and a participle.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && Tag(-4) == U"pr" &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-4) == U"pr"sv &&
         Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"n")) {
         Restore_Word_Case();
         Remove_All(T(-2), U"to be ");
@@ -69,12 +73,12 @@ Exit Participle_Folds_Behind_The_Noun() {
     if (Ends_With(T(-2), U"ing")) return Stop;
     if (CodesEnd(U"010305")) {
         if (Blank(-6) && Blank(-4)) return Stop;
-        if (Blank(-6) && Tag(-4) == U"g1") return Stop;
+        if (Blank(-6) && Tag(-4) == U"g1"sv) return Stop;
         if (Ends_With(T(-4), U"ing")) return Stop;
     }
-    if (CodesEnd(U"0103") && Capital_Proof(S(0)) && S(1) == U" " && Capital_Proof(S(2))) return Stop;
+    if (CodesEnd(U"0103") && Capital_Proof(S(0)) && S(1) == U" "sv && Capital_Proof(S(2))) return Stop;
     // A preposition phrase and a past form before an adjective and the noun.
-    if (CodesEnd(U"010305") && Tag(-6) == U"pr" && Tag(-4) == U"pt" && Blank(-2)) {
+    if (CodesEnd(U"010305") && Tag(-6) == U"pr"sv && Tag(-4) == U"pt"sv && Blank(-2)) {
         Restore_Word_Case();
         Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6));
         return Handled;

@@ -5,6 +5,10 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 Exit Progressive_And_Past_Guards() {
     if (CodesEnd(U"0103")) {
         const Text& verb = T(-2);
@@ -14,15 +18,15 @@ Exit Progressive_And_Past_Guards() {
         if (Starts_With(verb, U"are ") && Contains(verb, U"ing ")) return Stop;
         if (Contains(verb, U" been ")) return Stop;
         if (Starts_With(verb, U"was ") || Starts_With(verb, U"were ")) return Stop;
-        if (Blank(-4) && Tag(-2) == U"pt") return Stop;
-        if (Tag(-4) == U"pr" && Blank(-2)) return Stop;
+        if (Blank(-4) && Tag(-2) == U"pt"sv) return Stop;
+        if (Tag(-4) == U"pr"sv && Blank(-2)) return Stop;
         if (WordClass < 3 && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     }
     if (CodesEnd(U"010301")) {
         if (Contains(T(-4), U" been ")) return Stop;
-        if (Blank(-6) && Tag(-4) == U"pt") return Stop;
+        if (Blank(-6) && Tag(-4) == U"pt"sv) return Stop;
     }
-    if (CodesEnd(U"019503") && Blank(-6) && Blank(-4) && Tag(-2) == U"pp" && WordClass < 3) return Stop;
+    if (CodesEnd(U"019503") && Blank(-6) && Blank(-4) && Tag(-2) == U"pp"sv && WordClass < 3) return Stop;
     return Go_On;
 }
 

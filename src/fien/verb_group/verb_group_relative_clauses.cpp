@@ -5,13 +5,17 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 Exit Relative_Clause_Folds() {
     // A preposition phrase, "to have" and a participle, and a genitive owner
     // before the current noun: the owner "which has" done the phrase. The
     // current word stays out of the fold and follows it as its own slot, for
     // the calling stage to complete; in the fold it would stand twice.
-    if (CodesEnd(U"010301") && Starts_With(T(-4), U"to have ") && Tag(-6) == U"pr" && Tag(-4) == U"pp" &&
-        Tag(-2) == U"g1") {
+    if (CodesEnd(U"010301") && Starts_With(T(-4), U"to have ") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv &&
+        Tag(-2) == U"g1"sv) {
         Replace_All(T(-4), U"to have ", PrevPlural == 0 ? U"which has " : U"which have ");
         const Text current = T(0);
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
@@ -25,7 +29,7 @@ Exit Relative_Clause_Folds() {
     }
     // A genitive owner before a participle with "by": "the owner's noun done
     // by the agent".
-    if (CodesEnd(U"010301") && Open_Noun() && Tag(-2) == U"g1" && Ends_With(T(-4), U" by")) {
+    if (CodesEnd(U"010301") && Open_Noun() && Tag(-2) == U"g1"sv && Ends_With(T(-4), U" by")) {
         if (Plural == 0) {
             T(-2) += U"'s";
         } else {
@@ -36,16 +40,16 @@ Exit Relative_Clause_Folds() {
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"01950305") && Open_Noun() && Blank(-8) && Blank(-6) && Tag(-4) == U"pp" &&
-        Right(S(-2), 3) != U"sti") {
+    if (CodesEnd(U"01950305") && Open_Noun() && Blank(-8) && Blank(-6) && Tag(-4) == U"pp"sv &&
+        Right(S(-2), 3) != U"sti"sv) {
         if (Plural > 0) Restore_Word_Case();
-        if (Plural == 0 && T(-6) == U"have") T(-6) = U"has";
+        if (Plural == 0 && T(-6) == U"have"sv) T(-6) = U"has";
         Fold(8, T(-2) + U" " + T(0) + U" which " + T(-6) + U" " + T(-4) + U" " + T(-8));
         return Handled;
     }
     // Two genitives around an auxiliary and a participle at the start of the
     // sentence: "the noun of the owner ...".
-    if (Codes_Is(U"01950301") && Open_Noun() && Left(SlotTags, 8) == U"g1  ppg1") {
+    if (Codes_Is(U"01950301") && Open_Noun() && Left(SlotTags, 8) == U"g1  ppg1"sv) {
         Restore_Word_Case();
         Fold(8, T(0) + U" of " + T(-2) + U" " + T(-6) + U" " + T(-4) + U" the " + T(-8));
         return Handled;
@@ -55,35 +59,35 @@ Exit Relative_Clause_Folds() {
         Set_Code(-2, U"88");
         return Stop;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1" && Blank(-2) && Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
+    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv && Blank(-2) && Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
     if (CodesEnd(U"0103") && WordClass < 3) {
-        if (Tag(-4) == U"pr" && Tag(-2) == U"pp" && T(-2) == U"been") {
+        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && T(-2) == U"been"sv) {
             Restore_Word_Case();
             Fold(4, T(0) + U" which had " + T(-2) + U" the " + LCase(T(-4)));
             return Handled;
         }
-        if (Tag(-4) == U"g1" && Tag(-2) == U"pp" && Ends_With(T(-2), U" by")) {
+        if (Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
             Restore_Word_Case();
             const Text folded = T(0) + U" " + T(-2) + U" the " + LCase(T(-4));
             Comma_Step();
             Fold(4, folded);
             return Handled;
         }
-        if (Tag(-4) == U"g1" && Tag(-2) == U"pp") {
+        if (Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
             Restore_Word_Case();
             const bool perfect = Starts_With(T(-2), U"has ") || Starts_With(T(-2), U"have ");
             const TextView link = perfect ? U" which " : U" which has ";
             Fold(4, U"the " + T(0) + Text(link) + T(-2) + U" the " + LCase(T(-4)));
             return Handled;
         }
-        if (Blank(-4) && Tag(-2) == U"pp" && Ends_With(T(-2), U" by")) {
+        if (Blank(-4) && Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
             Restore_Word_Case();
             Fold(4, T(0) + U" " + T(-2) + U" the " + LCase(T(-4)));
             return Handled;
         }
     }
     // A number word before the group is an adjective.
-    if (CodesEnd(U"880103") && Tag(-6) == U"Nu") Set_Code(-6, U"05");
+    if (CodesEnd(U"880103") && Tag(-6) == U"Nu"sv) Set_Code(-6, U"05");
     return Go_On;
 }
 

@@ -10,6 +10,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace verb_group {
 
 namespace {
@@ -50,7 +54,7 @@ void Fold_Before_Current_Word(long n, const Text& text) {
 }
 
 void Comma_Step() {
-    if (S(1) == U" ") S(1) = U", ";
+    if (S(1) == U" "sv) S(1) = U", ";
 }
 
 void Look_Up_Next_Word() {

@@ -6,6 +6,10 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A look-ahead hit joins the current slot: "3 cats", "Grobble Street".
@@ -18,20 +22,20 @@ void Join_Next_Word() {
 }  // namespace
 
 Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
-    if (CodesEnd(U"019503") && Tag(-6) == U"pr" && Blank(-4) && Tag(-2) == U"pp") {
+    if (CodesEnd(U"019503") && Tag(-6) == U"pr"sv && Blank(-4) && Tag(-2) == U"pp"sv) {
         Restore_Word_Case();
         Fold(6, T(0) + U" " + T(-4) + U" " + T(-2) + U" " + T(-6), 4);
         Comma_Step();
         return Handled;
     }
     if (Codes_Is(U"010305")) {
-        if (Blank(-6) && Tag(-4) == U"pp" && Blank(-2)) {
+        if (Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2)) {
             Restore_Word_Case();
             Fold(6, U"the " + T(-2) + T(-1) + T(0) + U" which " + T(-4) + U" the " + T(-6), 4);
             Comma_Step();
             return Handled;
         }
-        if (Tag(-6) == U"pr" && Tag(-4) == U"pt") {
+        if (Tag(-6) == U"pr"sv && Tag(-4) == U"pt"sv) {
             Restore_Word_Case();
             Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6), 4);
             return Handled;
@@ -39,7 +43,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     }
     // A number and the noun after it in one slot. A hit that is no noun or
     // name is given up, and the current word keeps its own class and marks.
-    if (CodesEnd(U"0103") && InStr(U"0123456789", Left(T(0), 1)) > 0 && S(1) == U" ") {
+    if (CodesEnd(U"0103") && InStr(U"0123456789", Left(T(0), 1)) > 0 && S(1) == U" "sv) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (LookupFound > 0 && WordClass > 2) {
@@ -51,8 +55,8 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
         else
             flags.Restore();
     }
-    if (Codes_Is(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pr" && LCase(Left(T(-4), 6)) == U"to be " &&
-        PrevTense == 2) {
+    if (Codes_Is(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pr"sv &&
+        LCase(Left(T(-4), 6)) == U"to be "sv && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" the " + T(-4));
         S(1) = U", ";
@@ -61,17 +65,17 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ") && !Ends_With(T(-2), U"ing"))
         Replace_All(T(-2), U"is ", U"are ");
     if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty()) return Stop;
-    if (CodesEnd(U"0103") && (S(-1) != U" " || S(-3) != U" ")) return Stop;
+    if (CodesEnd(U"0103") && (S(-1) != U" "sv || S(-3) != U" "sv)) return Stop;
     if (Starts_With(T(-2), U"would ")) return Stop;
-    if (Gen(0) > 0 && S(1) == U" ") return Stop;
-    if (T(-2) == U"is waited") {
+    if (Gen(0) > 0 && S(1) == U" "sv) return Stop;
+    if (T(-2) == U"is waited"sv) {
         T(-2) = U"is expected";
         if (Plural > 0) Replace_All(T(-2), U"is ", U"are ");
     }
-    if (T(-2) == U"are waited") T(-2) = U"are expected";
+    if (T(-2) == U"are waited"sv) T(-2) = U"are expected";
     // A capitalised word that was copied through and the capitalised word
     // after it: any hit of the next word joins.
-    if (S(1) == U" " && Capital_Proof(T(0)) && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0))) {
+    if (S(1) == U" "sv && Capital_Proof(T(0)) && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0))) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (LookupFound > 0) {
@@ -81,10 +85,10 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
             flags.Restore();
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pt") return Stop;
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pt"sv) return Stop;
     // A preposition phrase and a participle: "which has" for a one-word
     // participle, a blank before one of several words.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pp") {
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) {
         Restore_Word_Case();
         const Text auxiliary = Plural > 0 ? U"have" : U"has";
         const Text link = Contains(T(-2), U" ") ? Text(U" ") : U" which " + auxiliary + U" ";
@@ -92,8 +96,8 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"0103") && PendingWord == U"as") return Stop;
-    if (CodesEnd(U"010305") && Blank(-6) && Tag(-4) == U"pp" && Blank(-2) && WordClass < 3) {
+    if (CodesEnd(U"0103") && PendingWord == U"as"sv) return Stop;
+    if (CodesEnd(U"010305") && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2) && WordClass < 3) {
         Set_Code(-4, U"88");
         return Stop;
     }

@@ -7,6 +7,10 @@
 
 namespace quorva::verb_group {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The sentence so far is one folded slot: the first slot with code "88".
@@ -35,18 +39,18 @@ bool Look_Up_Or_Analyse_Next_Word() {
 }  // namespace
 
 Exit Sentence_Start_Relatives_And_Name_Join() {
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1" && Tag(-2) == U"pp" && Open_Noun() && PrevTense == 2) {
+    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv && Open_Noun() && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" the " + T(-4));
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"Co" && Open_Noun()) {
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"Co"sv && Open_Noun()) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
     }
-    if (CodesEnd(U"010305") && Open_Noun() && Tag(-6) == U"pr" && Tag(-4) == U"Co" && Blank(-2)) {
+    if (CodesEnd(U"010305") && Open_Noun() && Tag(-6) == U"pr"sv && Tag(-4) == U"Co"sv && Blank(-2)) {
         Restore_Word_Case();
         Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -54,7 +58,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // The sentence opens with a preposition phrase, "be" and a participle,
     // and a noun: the three fold into the first slot and the current word
     // stays for the calling stage.
-    if (Codes_Is(U"010301") && Tag(-6) == U"pr" && Tag(-4) == U"pp" && Blank(-2)) {
+    if (Codes_Is(U"010301") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2)) {
         if (Starts_With(T(-4), U"be ") && PrevPlural == 0) Replace_All(T(-4), U"be ", U"which has been ");
         if (Starts_With(T(-4), U"be ") && PrevPlural > 0) Replace_All(T(-4), U"be ", U"which have been ");
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
@@ -63,7 +67,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         T(-4).clear();
         return Stop;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"prpp") {
+    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"prpp"sv) {
         Restore_Word_Case();
         Text& participle = TargetWords[3];
         if (Starts_With(participle, U"been ") && Plural == 0)
@@ -74,7 +78,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Restart_At_First_Slot(4);
         return Handled;
     }
-    if (Codes_Is(U"010305") && Open_Noun() && Left(SlotTags, 6) == U"pr    ") {
+    if (Codes_Is(U"010305") && Open_Noun() && Left(SlotTags, 6) == U"pr    "sv) {
         Restore_Word_Case();
         Text& verb = TargetWords[3];
         if (Starts_With(verb, U"be ")) {
@@ -86,7 +90,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Handled;
     }
     // A participle after a genitive keeps only the participle itself.
-    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"g1" && Tag(-2) == U"pp") {
+    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
         Text& participle = T(-2);
         if (Starts_With(participle, U"be ")) Remove_All(participle, U"be ");
         if (Starts_With(participle, U"been ")) Remove_All(participle, U"been ");
@@ -95,7 +99,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Stop;
     }
     // The same waiting preposition as the word before: it leads the fold.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr" && Tag(-2) == U"pp" && !PendingWord.empty() &&
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && !PendingWord.empty() &&
         PendingWord == PrevPendingWord) {
         Text relative = U"which has";
         if (Plural > 0) {
@@ -118,7 +122,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // "is"/"are" and a participle after a preposition phrase, or a plural
     // noun after a plural one: one slot that keeps the noun code.
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0) {
-        const bool present_participle = Tag(-4) == U"pr" && Tag(-2) == U"pp" &&
+        const bool present_participle = Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
                                         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "));
         if (present_participle || (PrevPlural > 0 && Plural > 0)) {
             if (Plural > 0) Restore_Word_Case();
@@ -126,7 +130,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
             return Handled;
         }
     }
-    if (Codes_Is(U"010305") && Left(SlotTags, 6) == U"prpt  ") {
+    if (Codes_Is(U"010305") && Left(SlotTags, 6) == U"prpt  "sv) {
         if (Plural > 0) Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         TargetIndex -= 6;
@@ -136,21 +140,21 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     // A genitive noun after a genitive and a participle: the folded phrase
     // keeps its genitive role.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && Tag(-2) == U"pp") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4), 0, U"01");
         Set_Tag(0, U"g1  ");
         return Handled;
     }
-    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"pr" && Tag(-2) == U"pp" &&
-        LCase(Left(T(-4), 6)) == U"to be ") {
+    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
+        LCase(Left(T(-4), 6)) == U"to be "sv) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
     }
     // "as" with a participle and a noun: "noun which done as ...,"; the
     // current word stays for the calling stage after the fold.
-    if (CodesEnd(U"010301") && Tag(-6) == U"pr" && Tag(-4) == U"pp" && Blank(-2) &&
+    if (CodesEnd(U"010301") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2) &&
         Starts_With(T(-6), U"as ")) {
         T(-6) = T(-2) + U" which " + T(-4) + U" " + T(-6) + U",";
         Drop_Code_Chars(6);
@@ -164,23 +168,23 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // The sentence opens with a word, a participle and a noun before the
     // current noun. A current word with an apostrophe would be lost from the
     // fold, so it is left to the later rules.
-    if (Codes_Is(U"010301") && Open_Noun() && T(-1) == U" " && !Contains(T(0), U"'")) {
+    if (Codes_Is(U"010301") && Open_Noun() && T(-1) == U" "sv && !Contains(T(0), U"'")) {
         if (Plural > 0) Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
-        const Text link = Left(SlotTags, 2) == U"  " ? U" which " : U" ";
-        if (link == U" which " && PluralSubject == 0 && Starts_With(T(-2), U"to have "))
+        const Text link = Left(SlotTags, 2) == U"  "sv ? U" which " : U" ";
+        if (link == U" which "sv && PluralSubject == 0 && Starts_With(T(-2), U"to have "))
             Replace_All(T(-2), U"to have ", U"has ");
         TargetWords[1] = TargetWords[5] + link + TargetWords[3] + U" the " + TargetWords[1];
         Comma_Step();
         Restart_At_First_Slot(6);
         return Handled;
     }
-    if (CodesEnd(U"0103") && Gen(0) > 0 && Tag(-4) == U"pr" && Tag(-2) == U"pp") return Stop;
-    if (Codes_Is(U"0103") && TagAt(3) != U"pp" && TagAt(3) != U"pt") return Stop;
-    if (Codes_Is(U"010301") && Left(SlotTags, 4) != U"prpp") return Stop;
+    if (CodesEnd(U"0103") && Gen(0) > 0 && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) return Stop;
+    if (Codes_Is(U"0103") && TagAt(3) != U"pp"sv && TagAt(3) != U"pt"sv) return Stop;
+    if (Codes_Is(U"010301") && Left(SlotTags, 4) != U"prpp"sv) return Stop;
     // A genitive before the noun: "the noun of the owner", folded with the
     // group before it into the first slot.
-    if (Codes_Is(U"010301") && Left(SlotTags, 4) == U"prpp" && Open_Noun() && Gen(-2) > 0) {
+    if (Codes_Is(U"010301") && Left(SlotTags, 4) == U"prpp"sv && Open_Noun() && Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" of " + T(-2));
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -189,7 +193,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         ClassCodes = U"88";
         return Handled;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp" && Open_Noun()) {
+    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
         const Text article = Capital_Proof(T(0)) ? U"" : U"the ";
         T(-4) = article + T(0) + U" which " + T(-2) + U" " + T(-4);
         S(1) = U", ";
@@ -204,7 +208,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // capitalised word after it: one name in one slot. A hit while a
     // preposition waits, or one marked genitive, is given up and the current
     // word keeps its own class and marks.
-    if (SourceIndex + 2 <= SourceCount && CodesEnd(U"0103") && T(0) == LCase(S(0)) && S(1) == U" " &&
+    if (SourceIndex + 2 <= SourceCount && CodesEnd(U"0103") && T(0) == LCase(S(0)) && S(1) == U" "sv &&
         Capital_Proof(S(0)) && Capital_Proof(S(2))) {
         const Current_Word_Flags flags;
         if (Look_Up_Or_Analyse_Next_Word() && (!PendingWord.empty() || Gen(0) > 0)) {
@@ -220,12 +224,12 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
             flags.Restore();
         }
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp" && Open_Noun()) {
+    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
         if (!Contains(T(-2), U" ")) T(-2) = U"has " + T(-2);
         return Stop;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    " && Open_Noun()) return Stop;
-    if (CodesEnd(U"0103") && Contains(T(-2), U" being ") && !(Tag(-4) == U"pr" && Tag(-2) == U"pp"))
+    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    "sv && Open_Noun()) return Stop;
+    if (CodesEnd(U"0103") && Contains(T(-2), U" being ") && !(Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv))
         return Stop;
     if (Contains(T(-4), U" of ") && Gen(-4) == 0) return Stop;
     if (!PendingWord.empty()) return Stop;

@@ -6,6 +6,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Words that begin with a vowel letter but take "a". The misspelt entries are
@@ -27,7 +31,7 @@ Text Vowel_Article(const Text& w) {
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.
 void Join_Coordinated_Noun() {
-    if (!InList(S(2), U" ja tai ") || S(3) != U" ") return;
+    if (!InList(S(2), U" ja tai ") || S(3) != U" "sv) return;
     LookupWord = LCase(S(4));
     const long before = TargetIndex;
     Look_Up_Word(0, U"");
@@ -37,7 +41,7 @@ void Join_Coordinated_Noun() {
     if (Gen(0) > 0 && Gen(-1) == 0 && LookupFound > 0) LookupFound = 0;
     if (TargetIndex != before) TargetIndex = before;
     if (LookupFound > 0) {
-        T(0) += (S(2) == U"ja" ? U" and " : U" or ") + T(1);
+        T(0) += (S(2) == U"ja"sv ? U" and " : U" or ") + T(1);
         Consume(4);
     }
 }
@@ -47,7 +51,7 @@ void Join_Coordinated_Noun() {
 void Choose_Article(long& index, Text& article) {
     article.clear();
     const Text w = TargetWords[index];
-    if (w == U"cash") return;
+    if (w == U"cash"sv) return;
     if (Plural > 0) {
         article = U"the";
         return;
@@ -65,7 +69,7 @@ void Choose_Article(long& index, Text& article) {
         return;
     }
     if (PrevWordClass == 2 && TargetIndex == index + 2) return;
-    if (PendingWord == U"as") return;
+    if (PendingWord == U"as"sv) return;
     if (CodesEnd(U"03") && Contains(T(-2), U" ")) return;
     if (Starts_With(w, U"the ") || Starts_With(w, U"as ")) return;
     // A partitive of the headword.

@@ -7,15 +7,19 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
 
 // The owner's verb for the Finnish word after a "with" phrase.
 Text Have_Word(const Text& next) {
-    if (next == U"on") return U"has";
-    if (next == U"oli") return U"had";
-    if (next == U"ei ole") return U"has not";
+    if (next == U"on"sv) return U"has";
+    if (next == U"oli"sv) return U"had";
+    if (next == U"ei ole"sv) return U"has not";
     return U"";
 }
 
@@ -59,24 +63,24 @@ void Apply_Have_And_As_Rules(long& handled) {
     // After a number-like word: a clock time gets a dot, a number becomes a noun.
     if (CodesEnd(U"05")) {
         if (Contains(T(-2), U":")) T(-2) = Replace(T(-2), U":", U".");
-        if (TagAt(prev) == U"  " && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
-        if (TagAt(prev) == U"g1") Set_Code_At(prev, U"01");
+        if (TagAt(prev) == U"  "sv && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
+        if (TagAt(prev) == U"g1"sv) Set_Code_At(prev, U"01");
     }
     // A capitalised word after a marked lower-case modifier: the modifier is neutral.
-    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1" && Lower_Proof(T(-2))) {
+    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(T(-2))) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
         if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
     }
-    if (CodesEnd(U"01") && TagAt(prev) == U"  ") return Complete_As_Phrase(handled);
-    if (CodesEnd(U"01") && TagAt(prev) == U"g1" && T(-1) == U", ") {
+    if (CodesEnd(U"01") && TagAt(prev) == U"  "sv) return Complete_As_Phrase(handled);
+    if (CodesEnd(U"01") && TagAt(prev) == U"g1"sv && T(-1) == U", "sv) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
     }
-    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1" && Lower_Proof(S(-2)))
+    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code_At(prev, U"88");
     if (TargetIndex == 1) return Complete_As_Phrase(handled);
-    if (WordClass == 9 && PrevPendingWord == U"as" && !Starts_With(T(0), U"an "))
+    if (WordClass == 9 && PrevPendingWord == U"as"sv && !Starts_With(T(0), U"an "))
         return Complete_As_Phrase(handled);
     // "to be a teacher": "to be" waits in PendingWord.
     if (Starts_With(T(0), U"to be ")) {
@@ -89,12 +93,12 @@ void Apply_Have_And_As_Rules(long& handled) {
     if (Starts_With(T(0), U"to have ")) return;
 
     long blank = Take_First_Word();
-    if (CodesEnd(U"88") && TagAt(prev) == U"xx" && Left(T(-2), blank - 1) == PendingWord) {
+    if (CodesEnd(U"88") && TagAt(prev) == U"xx"sv && Left(T(-2), blank - 1) == PendingWord) {
         Set_Code_At(prev, U"01");
         Set_Tag_At(prev, U"pr");
     }
     // "with" at the start of the sentence and "on": the owner "has".
-    if (SourceIndex == 1 && LCase(PendingWord) == U"with") {
+    if (SourceIndex == 1 && LCase(PendingWord) == U"with"sv) {
         Cut_First_Word(blank);
         Strip_Article(TargetIndex);
         const Text have = Have_Word(S(2));
@@ -130,7 +134,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // A modifier in the same case as the previous word joins it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && TagAt(prev) == U"pr" &&
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && TagAt(prev) == U"pr"sv &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         PendingWord = PrevPendingWord;
         Cut_First_Word(InStr(T(0), U" "));
@@ -156,7 +160,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     blank = Take_First_Word();
     // After a number the phrase joins it.
-    if (CodesEnd(U"05") && TagAt(prev) == U"Nu") {
+    if (CodesEnd(U"05") && TagAt(prev) == U"Nu"sv) {
         Cut_First_Word(blank);
         Strip_Article(TargetIndex);
         Restore_Word_Case();
@@ -180,8 +184,8 @@ void Apply_Have_And_As_Rules(long& handled) {
                              (Starts_With(T(0), U"with ") && Ends_In(S(0), 3, U" lla llä "));
     if (case_phrase) {
         if (TargetIndex > 2) {
-            if (T(-2) == U"is considered") T(-2) = U"is being held";
-            if (T(-2) == U"are considered") T(-2) = U"are being held";
+            if (T(-2) == U"is considered"sv) T(-2) = U"is being held";
+            if (T(-2) == U"are considered"sv) T(-2) = U"are being held";
         }
         if (blank > 0) PendingWord = Left(T(0), blank - 1);
         Cut_First_Word(blank);
@@ -189,7 +193,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         Remove_Leading(T(0), U"an ");
         Remove_Leading(T(0), U"the ");
         // "with" and "on": the owner "has".
-        if (PendingWord == U"with") {
+        if (PendingWord == U"with"sv) {
             const Text have = Have_Word(S(2));
             if (!have.empty()) {
                 Consume(2);
@@ -214,8 +218,8 @@ void Apply_Have_And_As_Rules(long& handled) {
         // Ordinals: "which" and an ordinal make "every".
         if (TargetIndex > 2 &&
             InList(T(0), U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
-            if (PendingWord == U"on") PendingWord = U"with";
-            if (LCase(T(-2)) == U"which") {
+            if (PendingWord == U"on"sv) PendingWord = U"with";
+            if (LCase(T(-2)) == U"which"sv) {
                 Merge_Back(2, U"every " + T(0));
                 Remove_Last_Code();
             }
@@ -224,7 +228,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         if (SourceIndex + 2 < SourceCount && InList(PendingWord, U" on in with ") &&
             Ends_In(S(0), 3, U" lla llä ") && InList(S(2), U" on oli ")) {
             Restore_Word_Case();
-            T(0) += S(2) == U"on" ? U" has" : U" had";
+            T(0) += S(2) == U"on"sv ? U" has" : U" had";
             Consume(2);
             Append_Code(U"88");
             handled = 1;
@@ -262,7 +266,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     // After a noun the phrase joins it, with "the" before a singular possessor.
     if (CodesEnd(U"01") && !PendingWord.empty()) {
         Text joiner;
-        if (TagAt(prev) == U"g1") joiner = PrevPlural == 0 ? U" the " : U" ";
+        if (TagAt(prev) == U"g1"sv) joiner = PrevPlural == 0 ? U" the " : U" ";
         if (!joiner.empty()) {
             Merge_Back(2, PendingWord + joiner + T(-2) + U" " + T(0));
             Set_Tag_At(TargetIndex, U"pr");

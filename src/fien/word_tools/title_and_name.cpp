@@ -6,6 +6,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kTitles =
@@ -14,7 +18,7 @@ constexpr TextView kTitles =
 
 // A conjunction before a capitalised word goes into T[0] and is consumed.
 void Join_Conjunction(TextView finnish, TextView english) {
-    if (S(2) == finnish && S(3) == U" " && Capital_Proof(S(4))) {
+    if (S(2) == finnish && S(3) == U" "sv && Capital_Proof(S(4))) {
         T(0) += english;
         Consume(2);
     }
@@ -24,10 +28,10 @@ void Join_Conjunction(TextView finnish, TextView english) {
 
 void Join_Title_And_Name() {
     Yield_To_Window();
-    if (WordClass > 2 || T(0) == U"destruction" || Contains(S(0), U"-")) return;
+    if (WordClass > 2 || T(0) == U"destruction"sv || Contains(S(0), U"-")) return;
     Join_Conjunction(U"ja", U" and");
     Join_Conjunction(U"tai", U" or");
-    if (S(1) != U" " || !PendingWord.empty()) return;
+    if (S(1) != U" "sv || !PendingWord.empty()) return;
     // A word carried over untranslated is a name, never a plural.
     if (LCase(T(0)) == LCase(SourceWord)) Plural = 0;
     if (Plural > 0 || OriginalWordClass == 9) return;
@@ -44,7 +48,7 @@ void Join_Title_And_Name() {
     if (Gen(0) > 0 || Ends_With(S(2), U":n")) return;
     if (Capital_Proof(S(0))) Upper_Char(T(0), 1);
     // Before a capitalised word the noun "satu" is the given name.
-    if (T(0) == U"story" && S(0) == U"satu") T(0) = U"Satu";
+    if (T(0) == U"story"sv && S(0) == U"satu"sv) T(0) = U"Satu";
     // A title at the end of the previous slot is merged with the name.
     if (TargetIndex > 2) {
         Text candidate = T(-2);

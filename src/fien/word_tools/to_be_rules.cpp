@@ -8,6 +8,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 long PluralNextPos = 0;
 
 namespace {
@@ -24,7 +28,7 @@ void Cut_First_Word(long blank) {
 // and a comma closes what is left. A slot shorter than the cut stays.
 void Cut_Trailing_Preposition(long n) {
     Text& prev = T(-2);
-    if (prev != U"about" && Len(prev) >= n && Occurs(Right(prev, n) + U" ", CasePrepositions))
+    if (prev != U"about"sv && Len(prev) >= n && Occurs(Right(prev, n) + U" ", CasePrepositions))
         prev = Left(prev, Len(prev) - n) + U",";
 }
 
@@ -64,22 +68,22 @@ void Apply_To_Be_Rules() {
     if (blank > 0 && !InList(Left(T(0), blank - 1), CasePrepositions)) return;
 
     // A noun after a number tagged "Nu" is plural.
-    if (CodesEnd(U"05") && TagAt(prev) == U"Nu") {
+    if (CodesEnd(U"05") && TagAt(prev) == U"Nu"sv) {
         Plural = 1;
         Make_Plural_Form();
         Plural = 0;
     }
     // "with" before an "on" phrase becomes "on".
-    if (PrevPendingWord == U"with" && TargetIndex > 2 && Starts_With(T(0), U"on "))
+    if (PrevPendingWord == U"with"sv && TargetIndex > 2 && Starts_With(T(0), U"on "))
         T(-2) = Replace(T(-2), U"with ", U"on ");
     // A possessive suffix releases the genitive of the previous word.
     if (CodesEnd(U"01") && Ends_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
         Set_Tag_At(prev, U"  ");
         Gen(-2) = 0;
     }
-    if (TargetIndex > 2 && TagAt(prev) == U"  " && Gen(-2) > 0) Gen(-2) = 0;
+    if (TargetIndex > 2 && TagAt(prev) == U"  "sv && Gen(-2) > 0) Gen(-2) = 0;
     // A marked word before a neutral slot is closed by a comma.
-    if (CodesEnd(U"88") && TagAt(prev) == U"g1") {
+    if (CodesEnd(U"88") && TagAt(prev) == U"g1"sv) {
         Set_Tag_At(prev, U"  ");
         T(-1) = U", ";
     }
@@ -109,7 +113,7 @@ void Apply_To_Be_Rules() {
     }
     Cut_First_Word(blank);
     // "from ten" after a number: "out of ten".
-    if (CodesEnd(U"05") && PendingWord == U"from" && InList(T(0), NumberWords) &&
+    if (CodesEnd(U"05") && PendingWord == U"from"sv && InList(T(0), NumberWords) &&
         InList(T(-2), NumberWords)) {
         T(0) = U"out of " + T(0);
         PendingWord.clear();
@@ -147,7 +151,7 @@ void Apply_To_Be_Rules() {
         return;
     }
     if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Contains(T(-4), U" ") &&
-        TagAt(prev) == U"g1" && Ends_With(SourceWord, U"n"))
+        TagAt(prev) == U"g1"sv && Ends_With(SourceWord, U"n"))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
     if (!PendingWord.empty() && TargetIndex > 2 && Trim(T(-2)).empty() && !Contains(SourceWord, U"-")) {
@@ -156,13 +160,13 @@ void Apply_To_Be_Rules() {
     }
     // The word joins the marked word before it.
     if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ends_In(S(0), 3, CaseEndings) &&
-        TagAt(prev) == U"g1") {
+        TagAt(prev) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");
         Remove_Last_Code();
     }
-    if (PendingWord == U"from" && TargetIndex > 2 && Contains(T(-2), U" of the ")) PendingWord.clear();
+    if (PendingWord == U"from"sv && TargetIndex > 2 && Contains(T(-2), U" of the ")) PendingWord.clear();
     WordClass = InList(T(0), NumberWords) ? 5 : 1;
     Plural = 0;
     // The word after a number word is plural.
@@ -172,7 +176,7 @@ void Apply_To_Be_Rules() {
     }
     PluralNextPos = InList(T(0), NumberWords) ? SourceIndex + 2 : 0;
     // Number words joined with the number tagged before them.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");

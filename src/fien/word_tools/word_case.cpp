@@ -8,6 +8,10 @@
 
 namespace quorva {
 
+// Words are compared with literals of known length ("..."sv), so a test does
+// not count the literal's characters first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Capitalises T[0] and the word after every blank. `step` is where the next
@@ -63,7 +67,7 @@ void Restore_Word_Case() {
         return;
     }
     // A noun after a number word is plural.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
     if (Plural > 0) Make_Plural_Form();
     // A name of several words written with capitals in the source.
     if (Capital_Proof(Right(S(0), 1)) && WordClass < 3 && Capital_Proof(second) && Contains(T(0), U" ")) {

@@ -247,5 +247,23 @@ TEST_F(Stage2Test, QuantityWordsLeftAloneOutsideTheirPlace) {
     EXPECT_EQ(Plural, 0);
 }
 
+// The kept lower-case date names answer as LCase(DateWords) does, through
+// every change of the list, back to an earlier value and to the empty list.
+TEST_F(Stage2Test, LowerDateWordsFollowsEveryChangeOfTheList) {
+    const TextView lists[] = {
+        U" january monday ", U" January Monday ",        U" JANUARY ", U"",
+        U" January Monday ", U" maaliskuu ÄITIENPÄIVÄ ",
+    };
+    for (TextView list : lists) {
+        DateWords = Text(list);
+        EXPECT_EQ(Lower_Date_Words(), LCase(list)) << To_Utf8(list);
+        EXPECT_EQ(Lower_Date_Words(), LCase(list)) << "second call, " << To_Utf8(list);
+    }
+    // A word is found in the lower-cased list whatever the list's own case.
+    DateWords = U" Christmas Easter ";
+    EXPECT_TRUE(InList(U"easter", Lower_Date_Words()));
+    EXPECT_FALSE(InList(U"Easter", Lower_Date_Words()));
+}
+
 }  // namespace
 }  // namespace quorva
