@@ -32,7 +32,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         return true;
     }
     if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 &&
-        Left(T(-2), 7) == U"is not "sv) {
+        Starts_With(T(-2), U"is not "sv)) {
         T(-2) = Replace_Word(T(-2), U"is not ", U"does not ");
         return Complete(U"03");
     }
@@ -53,11 +53,12 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         T(-2) = U"the " + T(-2);
     // (A second "the" rule here asks for a class below 3 and of 9 at once
     // and so can never act; it is left out.)
-    if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv && S(1) != U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv && S(1) != U" "sv &&
+        Tag(-2) == U"g1"sv) {
         Join_Back(U"over the " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Right(SourceToken, 3) == U"ksi"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceToken, U"ksi"sv) &&
         Starts_With(T(0), U"to be ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -115,8 +116,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Plural = 1;
     }
     // "5 ja 6": the second number joins the first.
-    if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu"sv &&
-        T(-2) == U"and"sv) {
+    if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
         return true;
@@ -131,7 +132,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         return true;
     }
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Left(SlotTags, 2) == U"pr"sv && Fired(Apply_Verb_Group_Rules))
+        Starts_With(SlotTags, U"pr"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tag(-2) == U"pl"sv) {
         if (!Contains(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
@@ -159,7 +160,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         }
     }
     if (Codes_Is(U"01") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && SourceIndex == 5 &&
-        Left(SlotTags, 2) == U"  "sv)
+        Starts_With(SlotTags, U"  "sv))
         Mid_Set(SlotTags, 1, U"pr");
     if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
         Fired(Apply_Verb_Group_Rules))

@@ -15,7 +15,7 @@ constexpr TextView kPossessives = U" my your our their his her its ";
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
-    if (CodesEnd(U"01") && WordClass < 3 && Right(Headword, 5) == U"minen"sv && PendingWord == pending &&
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
         Ends_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1"sv) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -39,7 +39,8 @@ bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
         T(0) = U"of the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && PendingWord == U"from"sv && Starts_With(T(-2), U"of ") && PrevPendingWord == U"from"sv)
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Starts_With(T(-2), U"of ") &&
+        PrevPendingWord == U"from"sv)
         PendingWord = U"of";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && v.NegationPos == 0 &&
         PrevHeadword == U"saa"sv) {
@@ -88,7 +89,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && PendingWord == U"for"sv && Right(SourceToken, 7) == U"miseksi"sv &&
+    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceToken, U"miseksi"sv) &&
         InList(PrevPendingWord, kPossessives)) {
         Join_Back(U"for " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -96,7 +97,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
     }
     if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
     if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Right(S(-2), 3) == U"nen"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
@@ -137,8 +138,8 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     v.NegationPos = First_Code_Pos(U"78");
     if (Contains(T(0), U" ") && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(Headword, 5) == U"minen"sv &&
-        Right(T(0), 3) == U"ing"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&
+        Ends_With(T(0), U"ing"sv)) {
         v.StageText = PendingWord == U"for"sv ? Text(U" ") : Text(U" the ");
         if (Tag(-2) == U"g1"sv) {
             Join_Back(PendingWord + v.StageText + T(0) + U" " + T(-2));
@@ -178,7 +179,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
         return true;
     }
     v.InfinitiveFlag = 0;
-    if (Right(T(0), 4) == U" for"sv && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
     if (CodesEnd(U"01") && T(0) == U"in the middle of"sv && Gen(-2) == 0) return Complete(U"88");
     return false;
 }

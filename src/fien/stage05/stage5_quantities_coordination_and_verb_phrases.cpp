@@ -64,8 +64,8 @@ bool Coordination_And_Adverbs() {
         return Complete_Tagged(U"01", U"pr");
     }
     // An adjective from a -lisen form before another is an adverb: "really big".
-    if (WordClass == 5 && CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && Right(T(-2), 2) != U"ly"sv &&
-        Right(S(-2), 5) == U"lisen"sv) {
+    if (WordClass == 5 && CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
+        !Ends_With(T(-2), U"ly"sv) && Ends_With(S(-2), U"lisen"sv)) {
         Join_Back(T(-2) + U"ly " + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -126,7 +126,7 @@ bool Verb_Phrases() {
         if (T(-2) == U"is not"sv) T(-2) = U"has not been";
         if (T(-2) == U"are not"sv) T(-2) = U"have not been";
     }
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && Right(S(2), 3) == U"sti"sv) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && Ends_With(S(2), U"sti"sv)) {
         Make_Past_Form();
         T(0) = U"will be " + T(0);
         return Complete(U"03");
@@ -134,7 +134,8 @@ bool Verb_Phrases() {
     // A -va participle and its noun before the current word: one phrase led
     // by the waiting preposition.
     if (WordClass < 3 && CodesEnd(U"0105") && !PendingWord.empty() && PrevPendingWord == PendingWord &&
-        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr"sv && To_Be_Rules_On_Previous_Word()) {
+        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr"sv &&
+        To_Be_Rules_On_Previous_Word()) {
         Set_Tag(-2, U"va");
         Merge_Back(4, PendingWord + U" the " + T(0) + U" " + T(-2) + U" " + T(-4));
         Drop_Code_Chars(4);
@@ -190,7 +191,8 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
 bool Possessives_And_Word_Senses() {
     for (TextView possessive : {TextView(U"his "), TextView(U"its "), TextView(U"their ")})
         if (Starts_With(T(0), possessive)) T(0) = Replace_Word(T(0), possessive, U"the ");
-    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv) T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
+        T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Starts_With(T(0), U"sanna")) PossessivePronoun = U"her";
     if (Starts_With(T(0), U"oak ") && Contains(S(0), U"-")) T(0) = Replace_Word(T(0), U"oak ", U"January ");
     if (T(0) == U"leave"sv && SourceWords[SourceCount - 1] == U"välistä"sv) {
@@ -211,7 +213,7 @@ bool Possessives_And_Word_Senses() {
         Tense = 3;
         WordClass = 3;
     }
-    if (T(0) == U"coil"sv && Left(S(0), 1) == U"K"sv) {
+    if (T(0) == U"coil"sv && Starts_With(S(0), U"K"sv)) {
         T(0) = U"KELA";
         WordClass = 2;
     }

@@ -21,7 +21,7 @@ bool Open_Noun_Here() {
 // slot that must end " by".
 bool Verb_Group_After_Participle(long tags_from, long by_slot) {
     if (Tag(tags_from, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-    if (Tag(tags_from, 4) == U"g1pp"sv && Right(T(by_slot), 3) == U" by"sv && Fired(Apply_Verb_Group_Rules))
+    if (Tag(tags_from, 4) == U"g1pp"sv && Ends_With(T(by_slot), U" by"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     return false;
 }
@@ -90,7 +90,8 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         Consume(2);
     }
     if (T(0) == U"they"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
-    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv) T(-2) = U"will come";
+    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv)
+        T(-2) = U"will come";
     if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 4) == U"  pt"sv) Set_Code(-4, U"88");
     // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
     if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"asti"sv) {
@@ -143,7 +144,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (Codes_Is(U"019503") && Open_Noun_Here() && Left(SlotTags, 6) == U"pr  pp"sv &&
+    if (Codes_Is(U"019503") && Open_Noun_Here() && Starts_With(SlotTags, U"pr  pp"sv) &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // ("after" before a clock time would go in front of it here, but a word
@@ -153,7 +154,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Right(T(-2), 4) == U" and"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and"sv)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
@@ -173,13 +174,13 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         }
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Right(SourceToken, 1) == U"n"sv && PendingWord == U"to"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
         Ends_In(S(-2), 3, kPossessiveSuffixes)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
     // A -minen genitive after a genitive: "building the house".
-    if (CodesEnd(U"01") && WordClass < 3 && Right(SourceToken, 5) == U"misen"sv && Ends_With(T(0), U"ing") &&
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"misen"sv) && Ends_With(T(0), U"ing") &&
         Tag(-2) == U"g1"sv) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");

@@ -114,7 +114,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     // One sentence opening (a noun, a past verb and an adjective) goes to the
     // verb-group rules.
     if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Left(SlotTags, 6) == U"prpt  "sv) {
+        Starts_With(SlotTags, U"prpt  "sv)) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"03") && WordClass == 5 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv &&

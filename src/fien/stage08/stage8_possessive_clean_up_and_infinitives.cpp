@@ -15,7 +15,7 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool Stage8_Possessive_Clean_Up_And_Infinitives() {
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Left(SlotTags, 4) == U"g1pp"sv) {
+    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Starts_With(SlotTags, U"g1pp"sv)) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "is" before punctuation goes in front of the previous word.

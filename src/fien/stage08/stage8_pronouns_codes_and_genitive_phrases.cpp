@@ -35,8 +35,8 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
     }
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
     if (T(0) == U"he"sv && LCase(S(0)) == U"he"sv) T(0) = U"they";
-    if (T(0) == U"march"sv && Left(S(0), 6) == U"maalis"sv) T(0) = U"March";
-    if (T(0) == U"eagle"sv && Left(S(0), 1) == U"K"sv) T(0) = U"Kotka";
+    if (T(0) == U"march"sv && Starts_With(S(0), U"maalis"sv)) T(0) = U"March";
+    if (T(0) == U"eagle"sv && Starts_With(S(0), U"K"sv)) T(0) = U"Kotka";
     if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
     if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Contains(T(0), U"themselves") && PossessivePronoun == U"his"sv)
@@ -44,8 +44,10 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
     // The subject's possessive follows the last one the phrase names.
     for (const auto& mark : kPossessiveMarks)
         if (Contains(T(0), mark.framed)) PossessivePronoun = Text(mark.pronoun);
-    if (Left(T(0), 4) == U"his "sv && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U"his ", U"her ");
-    if (Left(T(0), 4) == U"her "sv && PossessivePronoun == U"his"sv) T(0) = Replace_Word(T(0), U"her ", U"his ");
+    if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"his ", U"her ");
+    if (Starts_With(T(0), U"her "sv) && PossessivePronoun == U"his"sv)
+        T(0) = Replace_Word(T(0), U"her ", U"his ");
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"n")) {
         Set_Tag(-2, U"g1");
         Plural = 1;
@@ -62,7 +64,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         WordClass = 1;
         Plural = 1;
     }
-    if (Left(T(0), 1) == U"-"sv && Ends_In_Digit(T(0))) return Complete(U"05");
+    if (Starts_With(T(0), U"-"sv) && Ends_In_Digit(T(0))) return Complete(U"05");
     if (TargetIndex == 1 && Contains(T(0), U" ")) Lower_Char(T(0), 1);
     if (TargetIndex == 1 && WordClass == 9 && !PendingWord.empty() && UCase(Left(T(0), 3)) == U"TO "sv) {
         Mid_Set(T(0), 1, U"t");

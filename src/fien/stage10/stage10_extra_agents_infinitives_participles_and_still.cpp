@@ -36,7 +36,7 @@ void Make_Progressive(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extra_Values& values) {
-    if (WordClass == 8 && Right(T(0), 3) == U" by"sv && !PrevPendingWord.empty()) {
+    if (WordClass == 8 && Ends_With(T(0), U" by"sv) && !PrevPendingWord.empty()) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
@@ -85,7 +85,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (TargetIndex > 2 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
     if (PossessivePronoun == U"her"sv && Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
-    if (PossessivePronoun == U"their"sv && Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" their ");
+    if (PossessivePronoun == U"their"sv && Contains(T(0), U" his "))
+        T(0) = Replace(T(0), U" his ", U" their ");
     if (Ends_With(T(0), U"point-of-view")) T(0) = Replace(T(0), U"point-of-view", U"population");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
@@ -112,8 +113,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
         Tag(-2) == U"pr"sv && S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(S(2), Postpositions))
+    if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() &&
+        !PrevPendingWord.empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
         Tag(-2) == U"g1"sv && PrevPlural == 0) {

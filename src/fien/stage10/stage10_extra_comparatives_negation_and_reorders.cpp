@@ -35,7 +35,7 @@ O Comparative_With_Than() {
 
 Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Values& values) {
     (void)handled;
-    if (Codes_Is(U"010301") && WordClass > 2 && Left(SlotTags, 6) == U"prpt  "sv) {
+    if (Codes_Is(U"010301") && WordClass > 2 && Starts_With(SlotTags, U"prpt  "sv)) {
         TargetWords[1] = T(-2) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
         Mid_Set(SlotTags, 1, 6, U"      ");
@@ -206,7 +206,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     if (PendingWord.empty() && WordClass == 3 && Tense == 0 && Plural == 0 && DeferredVerb.empty() &&
         SourceIndex + 2 >= SourceCount)
         return Complete_With(U"03");
-    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U" his", U" her");
+    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" his", U" her");
     if (Contains(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
     if (Contains(T(0), U" resident ")) {
         T(0) = Replace(T(0), U" resident ", U" ");
@@ -218,8 +219,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
     }
-    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tag(-4) == U"pr"sv && Tag(-2) == U"g1"sv &&
-        Starts_With(T(-4), PendingWord)) {
+    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tag(-4) == U"pr"sv &&
+        Tag(-2) == U"g1"sv && Starts_With(T(-4), PendingWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

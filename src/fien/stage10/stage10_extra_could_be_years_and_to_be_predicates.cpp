@@ -76,7 +76,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
     if (WordClass == 9 && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
         Starts_With(T(0), PendingWord))
         PendingWord.clear();
-    if (values.NegationCodePos > 0 && Right(T(0), 3) == U" be"sv) {
+    if (values.NegationCodePos > 0 && Ends_With(T(0), U" be"sv)) {
         T(0) = Replace_Word(T(0), U" be", U" not be");
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
@@ -85,7 +85,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         S(-2) == U"ja"sv)
         Plural = 1;
     if (Plural == 0 && PendingWord.empty() && Tense == 0 && WordClass == 5 && TargetIndex > 2 &&
-        Right(T(-2), 3) == U" be"sv)
+        Ends_With(T(-2), U" be"sv))
         return Complete_With(U"05");
     if (PendingWord.empty() && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
         if (T(-2) == U"are not"sv) T(-2) = U"have not";

@@ -53,8 +53,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         return O::Completes;
     }
     if (WordClass < 3 && TargetIndex > 2) {
-        if (Right(T(-2), 9) == U" resident"sv) T(-2) = Replace_Word(T(-2), U" resident", U"");
-        if (!Starts_With(S(-2), U"asu") && Right(T(-2), 10) == U" residents"sv)
+        if (Ends_With(T(-2), U" resident"sv)) T(-2) = Replace_Word(T(-2), U" resident", U"");
+        if (!Starts_With(S(-2), U"asu") && Ends_With(T(-2), U" residents"sv))
             T(-2) = Replace_Word(T(-2), U" residents", U"");
     }
     if (CodesEnd(U"01") && PrevPendingWord == U"with"sv && PendingWord == U"in"sv) {
@@ -105,7 +105,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Code_At(n, U"88");
         return Complete_With(U"03");
     }
-    if (WordClass == 8 && Right(T(0), 3) == U" by"sv) {
+    if (WordClass == 8 && Ends_With(T(0), U" by"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;

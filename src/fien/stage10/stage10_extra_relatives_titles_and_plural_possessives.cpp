@@ -39,7 +39,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         WordClass = 1;
     }
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense > 1 &&
-        Left(SlotTags, 4) == U"  pp"sv) {
+        Starts_With(SlotTags, U"  pp"sv)) {
         Restore_Word_Case();
         TargetWords[1] = U"the " + T(0) + U" which " + T(-2) + U" the " + T(-4);
         TargetIndex = 1;
@@ -144,7 +144,8 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Tense = 1;
     }
     if (T(0) == U"they"sv) PossessivePronoun = U"their";
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv) T(0) = Replace(T(0), U" his ", U" their ");
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv)
+        T(0) = Replace(T(0), U" his ", U" their ");
     if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
     if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";
     if (InList(SourceToken, Postpositions) && WordClass == 9) WordClass = 81;

@@ -48,7 +48,7 @@ void Perfect_From_Do_Support() {
 // An -ly adverb in the previous slot behind a waiting preposition: "in the
 // quickly built house" is written as one noun phrase.
 bool Ly_Adverb_Behind_Preposition() {
-    if (Right(S(-2), 3) == U"sti"sv && Right(T(-2), 2) == U"ly"sv) {
+    if (Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -81,7 +81,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         WordClass = 5;
         S(4).clear();
     }
-    if (T(0) == U"together"sv && S(0) == U"yhdessä"sv && Right(S(2), 1) == U"n"sv) {
+    if (T(0) == U"together"sv && S(0) == U"yhdessä"sv && Ends_With(S(2), U"n"sv)) {
         T(0) = U"in one";
         WordClass = 9;
     }
@@ -129,18 +129,18 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         Tag(-6, 6) == U"prpt  "sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        (Right(T(-2), 5) == U" able"sv || Right(T(-2), 5) == U" like"sv)) {
+        (Ends_With(T(-2), U" able"sv) || Ends_With(T(-2), U" like"sv))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Left(T(0), 8) == U"to have "sv && Left(T(-2), 3) == U"is "sv) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to have "sv) && Starts_With(T(-2), U"is "sv)) {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Right(T(-2), 3) == U" to"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" to"sv))
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Right(T(-2), 8) == U"supposed"sv) {
+        Ends_With(T(-2), U"supposed"sv)) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -164,7 +164,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (Phrase_Around_Genitive(U"in memory of", U" the ")) return true;
     if (Phrase_Around_Genitive(U"to the middle of", U" the ")) return true;
     // A gerund from a Finnish -misen form joins the genitive before it.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U"ing"sv && Right(S(0), 5) == U"misen"sv && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing"sv) && Ends_With(S(0), U"misen"sv) && Gen(-2) > 0) {
         Merge_With_Separator();
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -196,7 +196,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && IngForm == 0)
         Perfect_From_Do_Support();
     if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Right(T(-2), 3) == U" be"sv) Tense = 2;
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" be"sv)) Tense = 2;
     if (TargetIndex > 2 && T(0) == U"year"sv && S(0) == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;
         OriginalWordClass = 1;
@@ -209,7 +209,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Right(S(0), 3) == U"sti"sv && Right(T(0), 2) == U"ly"sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))
         return Complete(U"05");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;

@@ -31,18 +31,19 @@ void Move_Word_On(const Text& left, TextView code, Text word) {
 }  // namespace
 
 bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv && PrevHeadword == S(-2))
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+        PrevHeadword == S(-2))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevPendingWord == U"in"sv && PendingWord == U"in"sv &&
         Ends_In(S(-2), 3, U" ssa ssä ") && Ends_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Right(S(0), 7) == U" mieltä"sv && SourceWords[SourceCount - 1] == U"vastaan"sv) {
+    if (Ends_With(S(0), U" mieltä"sv) && SourceWords[SourceCount - 1] == U"vastaan"sv) {
         T(0) = T(0) + U" against";
         SourceWords[SourceCount - 1].clear();
     }
@@ -70,12 +71,12 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         T(0) = U"pull";
         WordClass = 1;
     }
-    if (Left(T(0), 4) == U"was "sv && Right(SourceToken, 3) == U"iin"sv) {
+    if (Starts_With(T(0), U"was "sv) && Ends_With(SourceToken, U"iin"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (WordClass < 3 && PendingWord == PossessivePronoun && Right(S(0), 1) == U"n"sv) {
+    if (WordClass < 3 && PendingWord == PossessivePronoun && Ends_With(S(0), U"n"sv)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");
@@ -100,7 +101,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Has_Code(U"95") && PrevPendingWord.empty() &&
         (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
         Set_Code(-2, U"95");
-    if (T(0) == U"highway"sv && Right(S(2), 4) == U":lla"sv) {
+    if (T(0) == U"highway"sv && Ends_With(S(2), U":lla"sv)) {
         T(0) = U"on the highway number " + Left(S(2), Len(S(2)) - 4);
         Consume(2);
         WordClass = 8;
@@ -109,18 +110,19 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     // the current word.
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 2, U" ut yt et ") &&
         !Has_Code(U"95") && PrevPendingWord.empty())
-        Move_Word_On(Right(SourceToken, 2) == U"et"sv ? U"have" : U"has", U"95", T(0));
+        Move_Word_On(Ends_With(SourceToken, U"et"sv) ? U"have" : U"has", U"95", T(0));
     if (CodesEnd(U"01") && PrevPlural == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         S(1) != U" "sv) {
         WordClass = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Left(T(0), 3) == U"be "sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Starts_With(T(0), U"be "sv)) {
         if (PrevPlural == 0) T(0) = Replace_Word(T(0), U"be ", U"is ");
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"be ", U"are ");
     }
-    if (T(0) == U"are"sv && S(0) == U"olevat"sv && PrevPlural == 0 && Right(S(2), 1) == U"t"sv) {
+    if (T(0) == U"are"sv && S(0) == U"olevat"sv && PrevPlural == 0 && Ends_With(S(2), U"t"sv)) {
         TargetIndex -= 2;
         return true;
     }
@@ -139,9 +141,10 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     // "not X": "not" takes the slot with the negation code, which later
     // rules rewrite, and X moves on as the current word.
-    if (Left(T(0), 4) == U"not "sv) Move_Word_On(U"not", U"78", Replace_Word(T(0), U"not ", U""));
+    if (Starts_With(T(0), U"not "sv)) Move_Word_On(U"not", U"78", Replace_Word(T(0), U"not ", U""));
     if (WordClass == 3 && PendingWord == U"would be"sv) Tense = 2;
-    if (CodesEnd(U"01") && T(0) == U"station"sv && S(0) == U"asema"sv && Lower_Proof(S(-2))) T(0) = U"position";
+    if (CodesEnd(U"01") && T(0) == U"station"sv && S(0) == U"asema"sv && Lower_Proof(S(-2)))
+        T(0) = U"position";
     if (CodesEnd(U"98") && PendingWord == PossessivePronoun) PendingWord = T(-2);
     if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"ice"sv) T(-2) = U"remain";
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not"sv)
@@ -161,8 +164,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         return true;
     }
     if (Contains(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
-    if (WordClass == 3 && Right(T(0), 3) == U" on"sv && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
-    if (CodesEnd(U"98") && Right(PendingWord, 4) == U" his"sv) T(-2).clear();
+    if (WordClass == 3 && Ends_With(T(0), U" on"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
+    if (CodesEnd(U"98") && Ends_With(PendingWord, U" his"sv)) T(-2).clear();
     if (Has_Code(U"78") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
         const long p = First_Code_Pos(U"78");
         TargetWords[p].clear();
@@ -174,13 +177,13 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass > 7 && Tag(-4, 4) == U"prpp"sv && Left(T(-2), 8) == U"will be "sv) {
+    if (CodesEnd(U"0103") && WordClass > 7 && Tag(-4, 4) == U"prpp"sv && Starts_With(T(-2), U"will be "sv)) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-2, U"88");
     }
-    if (PrevWordClass == 5 && TargetIndex > 2 && Left(T(0), 13) == U"to have been "sv &&
-        Right(T(-2), 2) == U"ly"sv) {
+    if (PrevWordClass == 5 && TargetIndex > 2 && Starts_With(T(0), U"to have been "sv) &&
+        Ends_With(T(-2), U"ly"sv)) {
         T(0) = Replace(T(0), U"to have been ", U"");
         WordClass = 5;
         Gen(0) = 1;
@@ -199,8 +202,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && Left(T(0), 3) == U"by "sv && Right(T(0), 3) == U"ing"sv && PrevPendingWord.empty() &&
-        S(1) != U" "sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv) &&
+        PrevPendingWord.empty() && S(1) != U" "sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
@@ -212,7 +215,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Right(T(0), 3) == U"ing"sv &&
+    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Ends_With(T(0), U"ing"sv) &&
         Ends_In(S(0), 5, U" mista mistä ") && Tag(-2) == U"g1"sv) {
         if (S(1) == U" "sv && InList(S(2), Postpositions)) {
             Merge_With_Separator();
@@ -223,8 +226,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Right(T(0), 3) == U"ing"sv &&
-        Ends_In(S(0), 7, U" misesta misestä ") && (Tag(-2) == U"g1"sv || Left(T(-2), 3) == U"to "sv)) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(0), U"ing"sv) &&
+        Ends_In(S(0), 7, U" misesta misestä ") && (Tag(-2) == U"g1"sv || Starts_With(T(-2), U"to "sv))) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Gen(0) = 0;
         Set_Code(0, U"88");

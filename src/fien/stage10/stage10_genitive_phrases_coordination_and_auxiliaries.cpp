@@ -29,7 +29,7 @@ bool Passive_Of_Iin_Form() {
 bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An agent participle goes in front of its genitive: "written by the
     // company".
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv && S(1) != U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -52,7 +52,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Fired(Rebuild_Of_Phrase))
         return true;
     if (T(0) == U"autumn"sv && S(1) == U"- "sv) T(0) = U"September";
-    if (TargetIndex > 2 && Ends_In(S(0), 7, U" misesta misestä ") && Right(T(0), 3) == U"ing"sv) {
+    if (TargetIndex > 2 && Ends_In(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, U"for " + T(0) + U" " + T(-2));
@@ -61,7 +61,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"their"sv) T(0) = Replace(T(0), U" its ", U" their ");
+    if (Contains(T(0), U" its ") && PossessivePronoun == U"their"sv)
+        T(0) = Replace(T(0), U" its ", U" their ");
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
@@ -73,7 +74,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Gen(0) = Gen(4);
         Gen(4) = 0;
     }
-    if (TargetIndex > 2 && PrevWordClass != 8 && Left(T(-2), 5) == U"have "sv &&
+    if (TargetIndex > 2 && PrevWordClass != 8 && Starts_With(T(-2), U"have "sv) &&
         Ends_In(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
@@ -96,7 +97,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Ends_In(S(0), 3, U" van vän ") &&
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
         !PrevPendingWord.empty()) {
         T(0) = Replace(T(0), U"to be ", U"");
         Append_Code(U"05");
@@ -119,20 +120,22 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && Left(T(0), 4) == U"was "sv && Right(S(0), 3) == U"iin"sv && WordClass > 7) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7) {
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
         return Passive_Of_Iin_Form();
     }
-    if (Left(T(0), 3) == U"is "sv && PrevPlural > 0) {
+    if (Starts_With(T(0), U"is "sv) && PrevPlural > 0) {
         T(0) = Replace_Word(T(0), U"is ", U"are ");
         return Complete(U"88");
     }
-    if (Left(T(0), 4) == U"was "sv && Right(S(0), 3) == U"iin"sv && WordClass > 7) return Passive_Of_Iin_Form();
+    if (Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7)
+        return Passive_Of_Iin_Form();
     if (WordClass == 3 && S(2) == U"ne"sv) {
         T(0) = T(0) + U" them";
         Consume(2);
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord == U"was"sv && Right(T(-2), 3) == U"old"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord == U"was"sv &&
+        Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"01");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
         if (TargetIndex > 2 && Tag(-2) == U"Nu"sv) PendingWord = U"were";
@@ -150,7 +153,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword &&
-        (Right(T(-2), 3) == U"has"sv || Right(T(-2), 4) == U"have"sv || Right(T(-2), 3) == U"had"sv)) {
+        (Ends_With(T(-2), U"has"sv) || Ends_With(T(-2), U"have"sv) || Ends_With(T(-2), U"had"sv))) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
@@ -166,21 +169,21 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && WordClass == 81 && Contains(T(-2), U"'s")) Set_Code(-2, U"01");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Right(S(0), 1) != U"n"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Ends_With(S(0), U"n"sv)) {
         T(-2) = Trim(T(-2));
         const Text c = Left(T(-2), 1);
         if (Gen(-2) > 0 && c == UCase(c)) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Right(Headword, 5) == U"minen"sv && T(-2) == U"hold"sv)
+    if (TargetIndex > 2 && WordClass < 3 && Ends_With(Headword, U"minen"sv) && T(-2) == U"hold"sv)
         T(-2) = U"consider";
-    if (TargetIndex > 2 && WordClass == 3 && Right(SourceToken, 3) == U"iin"sv && Tense == 2 &&
+    if (TargetIndex > 2 && WordClass == 3 && Ends_With(SourceToken, U"iin"sv) && Tense == 2 &&
         !PendingWord.empty()) {
         PendingWord = PrevPlural > 0 ? U"were" : U"was";
-        if (Right(T(-2), 3) == U"old"sv) PendingWord = U"was";
+        if (Ends_With(T(-2), U"old"sv)) PendingWord = U"was";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");

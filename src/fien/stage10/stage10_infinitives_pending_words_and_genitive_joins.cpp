@@ -45,19 +45,20 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 5 && Right(Headword, 3) == U"mpi"sv && T(-2) == U"former"sv &&
+    if (TargetIndex > 2 && WordClass == 5 && Ends_With(Headword, U"mpi"sv) && T(-2) == U"former"sv &&
         PrevHeadword == U"entistä"sv)
         T(-2) = U"even";
-    if (CodesEnd(U"7801") && WordClass == 3 && Left(T(0), 3) == U"be "sv && Tense == 0 && IngForm == 0 &&
+    if (CodesEnd(U"7801") && WordClass == 3 && Starts_With(T(0), U"be "sv) && Tense == 0 && IngForm == 0 &&
         PendingWord.empty()) {
         T(0) = Replace_Word(T(0), U"be ", U"is not ");
         T(-4).clear();
         Set_Code(-4, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"98") && Right(PendingWord, 6) == U" their"sv)
+    if (CodesEnd(U"98") && Ends_With(PendingWord, U" their"sv))
         PendingWord = Replace(PendingWord, U" their", U"");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" "sv)
+        Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
         Plural == 0) {
         T(0) = U"to " + T(0);
@@ -101,7 +102,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Contains(PendingWord, U" ") && Merge_Repeated_Pending_Word())
         return true;
-    if (CodesEnd(U"01") && PendingWord == U"in"sv && WordClass == 5 && Left(T(-2), 3) == U"on "sv) {
+    if (CodesEnd(U"01") && PendingWord == U"in"sv && WordClass == 5 && Starts_With(T(-2), U"on "sv)) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
@@ -141,7 +142,8 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (T(0) == U"wait"sv && Number_Of(S(2)) > 0) T(0) = U"expect";
     if (T(0) == U"calculated"sv && Number_Of(S(2)) > 0) T(0) = U"fell";
     if (T(0) == U"calculated"sv && Number_Of(S(4)) > 0) T(0) = U"fell";
-    if (Left(T(0), 3) == U"oak"sv && Left(S(0), 1) == U"T"sv) T(0) = Replace_Word(T(0), U"oak", U"January");
+    if (Starts_With(T(0), U"oak"sv) && Starts_With(S(0), U"T"sv))
+        T(0) = Replace_Word(T(0), U"oak", U"January");
     if (CodesEnd(U"01") && T(0) == U"rapids"sv && PrevHeadword == LCase(S(-2))) {
         T(0) = U"affect";
         WordClass = 3;
@@ -213,7 +215,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Gen(2) = 0;
         Remove_Last_Code();
     }
-    if (TargetIndex > 2 && WordClass == 3 && Right(T(0), 3) == U" by"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by"sv)) {
         if (PrevWordClass == 5 && Ends_In(S(-2), 4, U" mman mmän mmin ")) {
             Merge_With_Separator();
             Remove_Last_Code();

@@ -39,7 +39,7 @@ Text Next_To_Last_Letter(TextView s) {
 // the "to be" rules take it. True when the word is done.
 bool Leading_Preposition() {
     const long p = InStr(T(0), U" ");
-    if (!(WordClass == 9 && p > 0 && Left(T(0), 6) != U"to be "sv && Left(T(0), 8) != U"to have "sv))
+    if (!(WordClass == 9 && p > 0 && !Starts_With(T(0), U"to be "sv) && !Starts_With(T(0), U"to have "sv)))
         return false;
     if (!Contains(CasePrepositions, U" " + LCase(Left(T(0), p)))) return false;
     if (TargetIndex == 1) {
@@ -58,12 +58,13 @@ bool Leading_Preposition() {
 }  // namespace
 
 bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
-    if (CodesEnd(U"03") && WordClass == 5 && Right(S(0), 3) == U"sti"sv && Right(T(0), 2) == U"ly"sv &&
+    if (CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv) &&
         Fired(Place_Ly_Adverb))
         return true;
     if (Leading_Preposition()) return true;
     // "X- ja Y": the coordinated word joins its first part.
-    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- "sv) Merge_And_Go_On();
+    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- "sv)
+        Merge_And_Go_On();
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots
     // become one, the current word first.
@@ -80,9 +81,10 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Right(S(-2), 3) == U"sti"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -99,15 +101,15 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Next_To_Last_Letter(S(-2)) != Next_To_Last_Letter(S(0)))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && !PrevPendingWord.empty() && Left(T(0), 6) == U"to be "sv &&
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && Starts_With(T(0), U"to be "sv) &&
         InList(PrevPendingWord, CasePrepositions))
         return Complete(U"88");
     if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(-3) == U"- "sv)
         Merge_And_Go_On();
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Right(S(-2), 3) == U"sti"sv && Right(T(-2), 2) == U"ly"sv)
+        Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Merge_And_Go_On();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 3) == U"old"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Plural == 1 && PendingWord.empty() && DeferredVerb.empty() &&
         T(-1) != U" "sv) {
@@ -158,7 +160,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Left(LCase(T(-2)), 8) == U"to have "sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Starts_With(LCase(T(-2)), U"to have "sv)) {
         Restore_Word_Case();
         Merge_Back(2, Right(T(-2), Len(T(-2)) - 8) + U" " + T(0));
         Set_Code(0, U"01");
@@ -168,7 +170,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     // Finnish digit groups are blank-separated: "2 000" is one number, while
     // "1900, 2000" stays two.
-    if (Number_Of(T(0)) > 0 && Right(S(2), 2) == U"00"sv && S(1) == U" "sv) {
+    if (Number_Of(T(0)) > 0 && Ends_With(S(2), U"00"sv) && S(1) == U" "sv) {
         T(0) = T(0) + S(2);
         Consume(2);
     }
@@ -179,8 +181,9 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (CodesEnd(U"02")) Mid_Set(ClassCodes, TargetIndex - 1, 1, U"1");
     if (InList(LCase(T(0)), kFemaleNouns)) PossessivePronoun = U"her";
     if (InList(T(0), kMaleNouns)) PossessivePronoun = U"his";
-    if (S(2) == U"saakka"sv && Left(T(0), 9) == U"from the "sv) T(0) = Replace(T(0), U"from the ", U"up to the ");
-    if (Left(T(0), 8) == U"to have "sv && S(1) == U" "sv && InList(S(2), Postpositions)) {
+    if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
+        T(0) = Replace(T(0), U"from the ", U"up to the ");
+    if (Starts_With(T(0), U"to have "sv) && S(1) == U" "sv && InList(S(2), Postpositions)) {
         T(0) = Replace(T(0), U"to have ", U"");
         WordClass = 1;
         Gen(0) = 1;
@@ -190,7 +193,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Consume(4);
         WordClass = 8;
     }
-    if (T(0) == U"may"sv && Left(SourceToken, 5) == U"touko"sv) T(0) = U"May";
+    if (T(0) == U"may"sv && Starts_With(SourceToken, U"touko"sv)) T(0) = U"May";
     if (WordClass == 3 && Tense == 1 && PendingWord.empty() && DeferredVerb.empty()) {
         Make_Past_Form();
         Append_Code(U"03");

@@ -24,8 +24,8 @@ void Merge_With_Separator() {
 // Before a past or passive participle, "is no" and "are no" two words back
 // and a "no" that stands for the negative verb become perfect negations.
 void Negation_Before_Participle() {
-    if (Right(T(-4), 5) == U"is no"sv) T(-4) = Replace_Word(T(-4), U"is no", U"has not");
-    if (Right(T(-4), 6) == U"are no"sv) T(-4) = Replace_Word(T(-4), U"are no", U"have not");
+    if (Ends_With(T(-4), U"is no"sv)) T(-4) = Replace_Word(T(-4), U"is no", U"has not");
+    if (Ends_With(T(-4), U"are no"sv)) T(-4) = Replace_Word(T(-4), U"are no", U"have not");
     if (T(-2) == U"no"sv && S(-2) == U"ei"sv) {
         T(-2) = U"has not";
         Set_Code(-2, U"88");
@@ -49,7 +49,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     // "to have ..." after a past participle joins it; the merged slot keeps
     // the participle's code.
-    if (CodesEnd(U"03") && PrevTense == 2 && Left(T(0), 8) == U"to have "sv) {
+    if (CodesEnd(U"03") && PrevTense == 2 && Starts_With(T(0), U"to have "sv)) {
         Merge_With_Separator();
         return true;
     }
@@ -61,12 +61,13 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         TargetIndex -= 4;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && T(-1) != U" "sv)
+        Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0))) Set_Code(-2, U"88");
     // A capitalised word after "to" joins a capitalised previous slot; the
     // joined slot goes on as the current word.
-    if (TargetIndex > 3 && CodesEnd(U"01") && PendingWord == U"to"sv && WordClass < 3 && Capital_Proof(S(0)) &&
-        PrevPendingWord.empty() && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && CodesEnd(U"01") && PendingWord == U"to"sv && WordClass < 3 &&
+        Capital_Proof(S(0)) && PrevPendingWord.empty() && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
         Remove_Last_Code();
@@ -90,13 +91,13 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         T(-4) = U"must";
     if (T(0) == U"their"sv) PossessivePronoun = U"their";
     if (TargetIndex > 2 && PossessivePronoun == U"their"sv && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Left(T(0), 3) == U"be "sv) {
+        PendingWord.empty() && Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", U"are ");
         return Complete(U"03");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
-        if (Left(T(-2), 2) == U"a "sv) T(-2) = Replace_Word(T(-2), U"a ", U"the ");
-        if (Left(T(-2), 3) == U"an "sv) T(-2) = Replace_Word(T(-2), U"an ", U"the ");
+        if (Starts_With(T(-2), U"a "sv)) T(-2) = Replace_Word(T(-2), U"a ", U"the ");
+        if (Starts_With(T(-2), U"an "sv)) T(-2) = Replace_Word(T(-2), U"an ", U"the ");
     }
     // A plural noun after its adjective: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
@@ -112,7 +113,8 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Left(T(0), 3) == U"be "sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural > 0 ? U"are " : U"is ");
         return Complete(U"03");
     }
@@ -152,7 +154,8 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     if (CodesEnd(U"01") && T(0) == U"group"sv && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
         Capital_Proof(T(-2)))
         T(0) = U"troop";
-    if (CodesEnd(U"01") && T(0) == U"action"sv && PrevPendingWord.empty() && S(0) == U"toimi"sv && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && PrevPendingWord.empty() && S(0) == U"toimi"sv &&
+        Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
@@ -168,7 +171,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     if (S(0) == U"eivät"sv) PossessivePronoun = U"their";
     // "there is": the slot keeps its text as a neutral slot and an "is" of
     // its own, an auxiliary, follows it.
-    if (PendingWord.empty() && Right(T(0), 3) == U" is"sv) {
+    if (PendingWord.empty() && Ends_With(T(0), U" is"sv)) {
         Append_Code(U"88");
         Add_Target_Slot(U" ");
         Add_Target_Slot(U"is");
@@ -177,12 +180,12 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && InList(T(0), NumberWords) && Gen(-2) > 0)
         Set_Code(-2, U"05");
-    if (CodesEnd(U"01") && Right(SourceToken, 5) == U"misen"sv && S(1) == U" "sv && Gen(-2) > 0 &&
+    if (CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && S(1) == U" "sv && Gen(-2) > 0 &&
         InList(S(2), Postpositions)) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (TargetIndex == 1 && Left(LCase(T(0)), 6) == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ends_In(S(0), 3, U" van vän ")) {
         WordClass = 5;
         Gen(0) = 1;
         T(0) = Right(T(0), Len(T(0)) - 6);
@@ -211,7 +214,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (T(0) == U"fair"sv && Number_Of(S(2)) > 0) T(0) = U"over";
     if (WordClass == 95 && T(0) == U"is"sv && S(1) != U" "sv) WordClass = 88;
-    if (PrevWordClass < 3 && PrevPlural > 0 && TargetIndex > 2 && Left(T(0), 3) == U"is "sv)
+    if (PrevWordClass < 3 && PrevPlural > 0 && TargetIndex > 2 && Starts_With(T(0), U"is "sv))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (PrevPendingWord == U"is"sv && PrevWordClass < 3) PrevPendingWord.clear();
     if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";

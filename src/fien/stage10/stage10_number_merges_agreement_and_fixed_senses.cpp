@@ -49,12 +49,12 @@ bool Neutral_To_Be_After_Genitive() {
 // Rules that run twice in the list, the second time on what the rules
 // between left.
 bool Agreement_And_Senses() {
-    if (Right(T(0), 4) == U" for"sv && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
-    if (Left(T(0), 4) == U"has "sv && PluralDoneSourcePos + 2 == TargetIndex)
+    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (Starts_With(T(0), U"has "sv) && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (Right(PendingWord, 4) == U" his"sv && PossessivePronoun == U"her"sv)
+    if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
-    if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Left(T(0), 5) == U"have "sv)
+    if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Starts_With(T(0), U"have "sv))
         T(0) = Replace_Word(T(0), U"have ", U"has ");
     if (S(0) == U"monen"sv) {
         T(0) = U"many";
@@ -70,7 +70,7 @@ bool Agreement_And_Senses() {
         T(0) = U"worth";
         return Complete(U"88");
     }
-    if (CodesEnd(U"8801") && WordClass == 9 && Left(T(0), 6) == U"to be "sv && Right(S(0), 1) == U"i"sv &&
+    if (CodesEnd(U"8801") && WordClass == 9 && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"i"sv) &&
         Neutral_To_Be_After_Genitive())
         return true;
     return false;
@@ -86,8 +86,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Remove_Last_Code();
         TargetIndex -= 2;
     }
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
-        Lower_Proof(S(-2)))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Set_Tag(-2, U"g1");
@@ -107,7 +107,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (Really_For_Well()) return true;
     if (Agreement_And_Senses()) return true;
-    if (CodesEnd(U"0301") && WordClass == 9 && Left(T(0), 6) == U"to be "sv && Right(S(0), 1) == U"i"sv &&
+    if (CodesEnd(U"0301") && WordClass == 9 && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"i"sv) &&
         Neutral_To_Be_After_Genitive())
         return true;
     // A verb after the negative verb and a noun: "does not" and the verb
@@ -138,7 +138,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         RuleFired = 1;
         return true;
     }
-    if (T(0) == U"then"sv && S(0) == U"sitten"sv && Left(S(4), 4) == U"krii"sv) T(0) = U"since the";
+    if (T(0) == U"then"sv && S(0) == U"sitten"sv && Starts_With(S(4), U"krii"sv)) T(0) = U"since the";
     if (CodesEnd(U"01")) {
         const struct {
             TextView source;
@@ -158,10 +158,11 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         WordClass = 2;
         Consume(2);
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Left(T(-2), 6) == U"to be "sv &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be "sv) &&
         Ends_In(S(-2), 3, U" van vän "))
         T(-2) = Replace(T(-2), U"to be ", U"");
-    if (CodesEnd(U"05") && WordClass == 3 && Right(T(0), 3) == U" by"sv) T(0) = Replace_Word(T(0), U" by", U"");
+    if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(0), U" by"sv))
+        T(0) = Replace_Word(T(0), U" by", U"");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");
     if (PendingWord == U"he has"sv && PossessivePronoun == U"her"sv) PendingWord = U"she has";
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
@@ -184,14 +185,14 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Gen(0) = 1;
     }
     if (InList(T(0), NumberWords)) NumberWordPos = TargetIndex;
-    if (Left(T(0), 3) == U"be "sv && !PendingWord.empty()) {
+    if (Starts_With(T(0), U"be "sv) && !PendingWord.empty()) {
         Text subject;
         if (InList(PendingWord, U" you we they ")) subject = PendingWord + U" are";
         if (InList(PendingWord, U" he she it ")) subject = PendingWord + U" is";
         if (InList(PendingWord, U" i ")) subject = PendingWord + U" am";
         if (!subject.empty()) PendingWord = subject;
     }
-    if (CodesEnd(U"0101") && Left(T(0), 6) == U"to be "sv && Right(S(0), 3) == U"ksi"sv &&
+    if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
         Tag(-4, 4) == U"  g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -229,9 +230,10 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }
-    if (Left(T(0), 6) == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
     if (PendingWord == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still"sv && !S(1).empty() && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still"sv && !S(1).empty() &&
+        Gen(-2) == 0) {
         Merge_Back(2, U"there is still " + T(-2));
         return true;
     }

@@ -65,14 +65,15 @@ bool Before_Continuation() {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Right(T(-2), 5) == U" have"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Ends_With(T(-2), U" have"sv))
         Tense = 2;
     if (TargetIndex > 2 && S(0) == U"kohtaa"sv && Number_Of(S(-2)) > 0) {
         T(0) = U"point";
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && !Has_Code(U"78") && Right(PendingWord, 5) == U"would"sv) {
+    if (WordClass == 3 && !Has_Code(U"78") && Ends_With(PendingWord, U"would"sv)) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -96,7 +97,7 @@ bool Before_Continuation() {
         Set_Tag(-2, U"Nu");
     }
     // The word drops out of the translation.
-    if (T(0) == U"to the being"sv && Right(S(2), 3) == U"lle"sv) {
+    if (T(0) == U"to the being"sv && Ends_With(S(2), U"lle"sv)) {
         TargetIndex -= 2;
         return true;
     }
@@ -161,7 +162,7 @@ bool After_Continuation() {
     }
     if (InList(T(0), U" and or ")) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and"sv) return Complete(U"88");
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -201,10 +202,10 @@ bool After_Continuation() {
         return true;
     }
     if (TargetIndex > 2 && Gen(0) == 0) {
-        if (WordClass == 3 && Right(T(-2), 3) == U" of"sv) T(-2) = Replace_Word(T(-2), U" of", U"");
+        if (WordClass == 3 && Ends_With(T(-2), U" of"sv)) T(-2) = Replace_Word(T(-2), U" of", U"");
         if (WordClass < 3 || WordClass == 5) {
-            if (Right(T(-2), 6) == U" group"sv) T(-2) = T(-2) + U" of";
-            if (Right(T(-2), 8) == U" portion"sv) T(-2) = T(-2) + U" of";
+            if (Ends_With(T(-2), U" group"sv)) T(-2) = T(-2) + U" of";
+            if (Ends_With(T(-2), U" portion"sv)) T(-2) = T(-2) + U" of";
             if (InList(LCase(T(-2)), kQuantityNouns)) T(-2) = T(-2) + U" of";
         }
     }

@@ -17,8 +17,8 @@ namespace {
 
 // "X:n ... -aan/-lle": a past participle whose agent is the genitive before.
 bool Agent_Participle(TextView own_endings, TextView next_endings) {
-    if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 3, own_endings) &&
-          Gen(-2) > 0 && Ends_In(S(2), 3, next_endings)))
+    if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv &&
+          Ends_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ends_In(S(2), 3, next_endings)))
         return false;
     Tense = 2;
     Make_Past_Form();
@@ -38,13 +38,13 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Occurs(U" ", T(0)))
         Upper_Char(T(0), InStr(T(0), U" ") + 1);
-    if (CodesEnd(U"05") && WordClass < 3 && Right(S(-2), 3) == U"sti"sv && Right(T(-2), 2) == U"ly"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Set_Code(-2, U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && T(0) == UCase(T(0))) Set_Tag(0, U"g1");
     if (CodesEnd(U"05") && T(0) == U"chin"sv && Number_Of(T(-2)) > 0) T(0) = U"chinup";
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-2) == U"litres"sv) T(-2) += U" of";
-        if (Right(T(-2), 7) == U" litres"sv) T(-2) += U" of";
+        if (Ends_With(T(-2), U" litres"sv)) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty()) {
         if (T(-2) == U"do not support"sv) T(-2) = U"are not worth";
@@ -61,9 +61,11 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         if (Gen(-2) > 0 && Lower_Proof(S(-2)) && Capital_Proof(S(0))) Set_Code(-2, U"88");
         if (PrevPendingWord.empty() && Gen(-2) == 0) Set_Code(-2, U"88");
     }
-    if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && LCase(T(-2)) == U"which"sv) Plural = 1;
-    if (Left(T(0), 4) == U"his "sv && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U"his ", U"her ");
+    if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"his ", U"her ");
     if (T(0) == U"child"sv && S(0) == U"lasta"sv) {
         WordClass = 1;
         Plural = 1;
@@ -82,8 +84,8 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Right(T(-2), 2) == U"ly"sv &&
-        Right(S(-2), 3) == U"sti"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Ends_With(T(-2), U"ly"sv) &&
+        Ends_With(S(-2), U"sti"sv)) {
         Restore_Word_Case();
         return Complete(U"01");
     }

@@ -21,7 +21,7 @@ constexpr TextView kDeterminers = U" my your our their his her its ";
 // "does not" in the slot `k` before a participle: "is not" and the
 // participle ("is not made").
 bool Does_Not_To_Is_Not(long k, bool clears_pending) {
-    if (!(Right(T(k), 8) == U"does not"sv)) return false;
+    if (!(Ends_With(T(k), U"does not"sv))) return false;
     if (clears_pending) PendingWord.clear();
     T(k) = Replace_Word(T(k), U"does ", U"is ");
     Make_Past_Form();
@@ -53,8 +53,8 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Set_Code(-4, U"8888");
         Lower_Char(T(-4), 1);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Left(T(0), 3) == U"be "sv && PendingWord.empty() && Tense == 0 &&
-        PrevPlural == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Starts_With(T(0), U"be "sv) && PendingWord.empty() &&
+        Tense == 0 && PrevPlural == 0) {
         T(0) = Replace_Word(T(0), U"be ", U"is ");
         return Complete(U"03");
     }
@@ -63,7 +63,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         PendingWord = U"in";
     }
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
-        (Right(T(-2), 7) == U" longer"sv || T(-2) == U"soon"sv))
+        (Ends_With(T(-2), U" longer"sv) || T(-2) == U"soon"sv))
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
         Restore_Word_Case();

@@ -26,7 +26,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         T(0) = U"throw";
         WordClass = 3;
     }
-    if (T(0) == U"biscuit"sv && S(0) == U"keksi"sv && Right(S(2), 1) == U"n"sv) {
+    if (T(0) == U"biscuit"sv && S(0) == U"keksi"sv && Ends_With(S(2), U"n"sv)) {
         T(0) = U"invent";
         WordClass = 3;
         Tense = 1;
@@ -41,7 +41,8 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && T(0) == U"has not been"sv && T(-2) == U"is not"sv) T(-2).clear();
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && T(-2) == U"changed"sv) T(-2) = U"moved";
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && T(-2) == U"changed"sv)
+        T(-2) = U"moved";
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
         Make_Past_Form();
         return Complete(U"05");
@@ -101,7 +102,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return Complete(U"01");
     }
     // "for waiting" after a genitive: "for waiting the X".
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Right(T(0), 3) == U"ing"sv &&
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Ends_With(T(0), U"ing"sv) &&
         Gen(-2) > 0) {
         Gen(0) = 0;
         Merge_Back(2, T(0) + U" the " + T(-2));

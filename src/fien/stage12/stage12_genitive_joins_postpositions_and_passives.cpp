@@ -39,7 +39,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         const long p = First_Code_Pos(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Right(T(0), 3) != U" by"sv && Tense == 0 &&
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Ends_With(T(0), U" by"sv) && Tense == 0 &&
         Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -60,7 +60,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Gen(0) == 0 && Tense == 0 && PendingWord.empty() &&
-        Right(S(-2), 1) == U"t"sv)
+        Ends_With(S(-2), U"t"sv))
         return Complete(U"03");
     if (CodesEnd(U"01") && Gen(0) > 0 && Occurs(U"'", T(-2))) {
         Restore_Word_Case();
@@ -117,7 +117,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return Complete(code);
     }
     // "by" stays behind the participle.
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Make_Past_Form();
         Set_Tag(0, U"pp");
@@ -146,11 +146,11 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     // The third word of a past question: "do"/"does" of the first becomes "did".
     if (TargetIndex == 5 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Stage12_Question()) {
-        if (Right(TargetWords[1], 3) == U" do"sv) {
+        if (Ends_With(TargetWords[1], U" do"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" did");
             Tense = 0;
         }
-        if (Right(TargetWords[1], 5) == U" does"sv) {
+        if (Ends_With(TargetWords[1], U" does"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" did");
             Tense = 0;
         }

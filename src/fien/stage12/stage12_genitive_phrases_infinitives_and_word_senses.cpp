@@ -29,7 +29,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0)
         return Complete(U"05");
-    if (Right(T(0), 3) == U" by"sv) {
+    if (Ends_With(T(0), U" by"sv)) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
@@ -87,14 +87,15 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     if (TargetIndex > 3 && T(0) == U"group"sv && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         SourceIndex > 2 && Capital_Proof(S(-2)))
         T(0) = U"troop";
-    if (TargetIndex > 2 && T(0) == U"space"sv && WordClass < 3 && PendingWord == U"from"sv && SourceIndex > 2 &&
-        Capital_Proof(S(-2)))
+    if (TargetIndex > 2 && T(0) == U"space"sv && WordClass < 3 && PendingWord == U"from"sv &&
+        SourceIndex > 2 && Capital_Proof(S(-2)))
         T(0) = U"condition";
     if (T(0) == U"bite"sv && !kBiteSurname.empty() && S(0) == kBiteSurname) {
         T(0) = S(0);
         WordClass = 2;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Right(SourceToken, 3) == U"eet"sv && T(-2) == U"are"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
+        T(-2) == U"are"sv)
         T(-2) = U"have";
     if (TargetIndex > 2 && PrevWordClass < 1 && PrevPlural == 0 && Starts_With(T(0), U"have "))
         T(0) = Replace_Word(T(0), U"have ", U"has ");

@@ -24,13 +24,14 @@ constexpr TextView kBrotherName = U"Veli";
 }  // namespace
 
 bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
-    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() && Ends_In(S(0), 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+        Ends_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (TargetIndex > 2 && PrevWordClass != 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Right(T(-2), 4) == U"load"sv) T(-2) += U" of";
-        if (Right(T(-2), 5) == U"loads"sv) T(-2) += U" of";
+        if (Ends_With(T(-2), U"load"sv)) T(-2) += U" of";
+        if (Ends_With(T(-2), U"loads"sv)) T(-2) += U" of";
     }
     const bool under_case_preposition = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
     if (CodesEnd(U"05") && under_case_preposition && InList(T(-2), kIntensifiers)) {
@@ -93,7 +94,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && Left(T(0), 12) == U"in order to "sv && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to "sv) && Ends_In(S(-2), 3, U" nsa nsä "))
         return Complete(U"88");
     if (S(0) == U"vastaa"sv && S(1) != U" "sv) {
         T(0) = U"respond";

@@ -70,7 +70,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         return Complete(U"01");
     }
     // "as" before a day ("maanantaipäivänä") is "on".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"as"sv && Right(S(0), 7) == U"päivänä"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"as"sv && Ends_With(S(0), U"päivänä"sv)) {
         PendingWord = U"on";
         T(-2) = Replace_Word(T(-2), U"as ", U"on ");
     }

@@ -111,9 +111,9 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         return Complete(U"05");
     }
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
-    if (TargetIndex > 2 && WordClass == 9 && Right(T(-2), 9) == U" does not"sv)
+    if (TargetIndex > 2 && WordClass == 9 && Ends_With(T(-2), U" does not"sv))
         Replace_All(T(-2), U" does not", U" not");
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U"-old"sv)
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"-old"sv))
         Set_Code(-2, U"88");
     if (Len(T(0)) < 2) {
         Put_Word_On_Word_Slot();
@@ -136,7 +136,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && LCase(T(-2)) == U"do"sv) T(-2) = U"does";
     // "extremely" + "to be good": "to be extremely good".
-    if (CodesEnd(U"05") && Left(T(0), 6) == U"to be "sv && T(-2) == U"extremely"sv) {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"to be "sv) && T(-2) == U"extremely"sv) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

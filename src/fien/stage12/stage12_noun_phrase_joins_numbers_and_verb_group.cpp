@@ -36,7 +36,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         WordClass = 95;
     }
     // A decade ("1990s") is a noun.
-    if (Right(T(0), 1) == U"s"sv && Is_Digit(T(0)[0])) {
+    if (Ends_With(T(0), U"s"sv) && Is_Digit(T(0)[0])) {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
@@ -79,7 +79,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         Fired(Apply_Verb_Group_Rules))
         return true;
     // "look forward for" + infinitive: only the final " for" goes.
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv && Right(T(-2), 4) == U" for"sv)
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv && Ends_With(T(-2), U" for"sv))
         Remove_Final(T(-2), U" for");
     // Two nouns in a row are one compound.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Blank(-2)) {
@@ -97,7 +97,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
     }
     if (CodesEnd(U"05") && T(0) == U"is"sv && Tag(-2) == U"Nu"sv) T(0) = U"are";
     // "an office of" + verb: only the final " of" goes.
-    if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Right(T(-2), 3) == U" of"sv)
+    if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"sv))
         Remove_Final(T(-2), U" of");
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
         Restore_Word_Case();

@@ -56,7 +56,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"03");
     }
     // A comparative after its standard: "bigger than the house".
-    if (CodesEnd(U"05") && WordClass == 5 && Right(PrevHeadword, 3) == U"mpi"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"mpi"sv)) {
         Strip_Article(TargetIndex);
         Merge_Back(2, T(0) + U" than " + T(-2));
         Remove_Last_Code();
@@ -70,7 +70,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return true;
     }
     if (Capital_Proof(S(0)) && Number_Of(T(0)) == 0 && T(0) == LCase(S(0))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(S(0), 5) == U"misen"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(S(0), U"misen"sv)) {
         T(-2) += PrevPlural == 0 ? U"'s" : U"s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));

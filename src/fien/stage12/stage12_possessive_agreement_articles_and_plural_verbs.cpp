@@ -19,9 +19,9 @@ using namespace std::string_view_literals;
 bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
     if (PossessivePronoun == U"her"sv && Occurs(U" his ", T(0))) Replace_All(T(0), U" his ", U" her ");
     // The final possessive of a pending word follows the subject's.
-    if (Right(PendingWord, 4) == U" her"sv && PossessivePronoun == U"his"sv)
+    if (Ends_With(PendingWord, U" her"sv) && PossessivePronoun == U"his"sv)
         PendingWord = Replace_Word(PendingWord, U" her", U" his");
-    if (Right(PendingWord, 4) == U" his"sv && PossessivePronoun == U"her"sv)
+    if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on ") &&
         SourceIndex > 2 && Ends_In(S(-2), 2, U" na nä ")) {
@@ -42,14 +42,14 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Right(PendingWord, 4) == U" its"sv && PossessivePronoun != U"its"sv)
+    if (Ends_With(PendingWord, U" its"sv) && PossessivePronoun != U"its"sv)
         PendingWord = Replace_Word(PendingWord, U" its", U" " + PossessivePronoun);
     if (T(0) == U"parents"sv) {
         T(0) = U"parent";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"depends on"sv && Left(S(4), 3) == U"lip"sv) {
+    if (T(0) == U"depends on"sv && Starts_With(S(4), U"lip"sv)) {
         T(0) = U"hang";
         WordClass = 3;
         Plural = 1;
@@ -60,7 +60,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         Tense = 1;
     }
     if (Occurs(U" resident ", T(0))) Replace_All(T(0), U" resident ", U" ");
-    if (T(0) == U"may"sv && Left(S(0), 1) == U"t"sv) T(0) = U"May";
+    if (T(0) == U"may"sv && Starts_With(S(0), U"t"sv)) T(0) = U"May";
     if (CodesEnd(U"03") && T(0) == U"years"sv) T(0) = U"for years";
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0)) &&
         !PendingWord.empty()) {
@@ -68,8 +68,8 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && PendingWord == U"for"sv && Left(T(-2), 6) == U"to be "sv &&
-        Right(S(-2), 3) == U"ksi"sv) {
+    if (TargetIndex > 2 && PendingWord == U"for"sv && Starts_With(T(-2), U"to be "sv) &&
+        Ends_With(S(-2), U"ksi"sv)) {
         PendingWord = U"to be";
         Set_Code(-2, U"01");
     }

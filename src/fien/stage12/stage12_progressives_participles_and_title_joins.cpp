@@ -39,9 +39,10 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
             T(0) = (PrevPlural == 0 ? U"is " : U"are ") + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && Right(T(-2), 6) == U"people"sv) PrevPlural = 1;
+    if (TargetIndex > 2 && Ends_With(T(-2), U"people"sv)) PrevPlural = 1;
     // An object pronoun before a verb in its base form goes behind it.
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && InList(T(-2), U" me you us them him her ")) {
         T(0) = T(0) + U" " + T(-2);
@@ -69,7 +70,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Right(T(-2), 3) == U" be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Ends_With(T(-2), U" be"sv)) {
         Tense = 2;
         Make_Past_Form();
         Set_Tag(0, U"pp");
@@ -93,10 +94,10 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         }
         return Complete(U"88");
     }
-    if (Right(T(0), 4) == U" for"sv && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
     if (Starts_With(T(0), U"has ") && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (Right(PendingWord, 4) == U" his"sv && PossessivePronoun == U"her"sv)
+    if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Starts_With(T(0), U"have "))
         T(0) = Replace_Word(T(0), U"have ", U"has ");

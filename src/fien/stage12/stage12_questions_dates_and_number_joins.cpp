@@ -21,7 +21,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && !S(0).empty() &&
         Occurs(Right(S(0), 2), U"aaää") && LCase(T(-2)) == U"which"sv)
         Plural = 1;
-    if (WordClass == 9 && Starts_With(T(0), U"by ") && Right(T(0), 3) == U"ing"sv) return Complete(U"03");
+    if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing"sv)) return Complete(U"03");
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
     // A phrase that opens with a preposition keeps it in lower case.
     const long blank = InStr(T(0), U" ");
@@ -40,8 +40,8 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return true;
     }
     if (CodesEnd(U"78") && WordClass == 3 && Headword == SourceToken) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Right(T(-2), 3) == U"ing"sv &&
-        PrevPendingWord == U"by"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Ends_With(T(-2), U"ing"sv) && PrevPendingWord == U"by"sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         Plural == 0) {
@@ -85,8 +85,8 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         }
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv && Ends_In(S(0), 7, U" misessa misessä ") &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
+        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         Gen(0) = 0;

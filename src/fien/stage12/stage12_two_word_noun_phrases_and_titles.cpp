@@ -27,7 +27,7 @@ void Comma_After_Phrase() {
 }  // namespace
 
 bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
-    if (CodesEnd(U"0301") && Left(T(0), 8) == U"to have "sv && Gen(-2) > 0) {
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have "sv) && Gen(-2) > 0) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }
@@ -72,7 +72,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         T(0) = U"allow";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Left(T(-2), 6) == U"to be "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) Set_Code(-2, U"88");
     if (InList(LCase(S(0)), TitleWords) && S(1) == U" "sv && Capital_Proof(S(0))) Join_Title_And_Name();
     if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
         T(0) = U"invent";

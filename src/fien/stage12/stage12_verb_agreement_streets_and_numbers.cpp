@@ -32,7 +32,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         T(0) = U"were " + T(0);
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Left(T(0), 3) == U"be "sv && WordClass == 3 && Tense > 0) {
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"be "sv) && WordClass == 3 && Tense > 0) {
         Make_Past_Form();
         Append_Code(U"03");
         T(0) = Replace_Word(T(0), U"be ", U"were ");
@@ -74,8 +74,8 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     // "is"/"are" agree with the number of the word before.
     if (PrevWordClass < 3) {
-        if (Left(T(0), 3) == U"is "sv && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
-        if (Left(T(0), 4) == U"are "sv && PrevPlural == 0) T(0) = Replace_Word(T(0), U"are ", U"is ");
+        if (Starts_With(T(0), U"is "sv) && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (Starts_With(T(0), U"are "sv) && PrevPlural == 0) T(0) = Replace_Word(T(0), U"are ", U"is ");
         if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
         if (PendingWord == U"are"sv && PrevPlural == 0) PendingWord = U"is";
     }
@@ -93,7 +93,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         if (S(-2) == PrevHeadword + U"ä") PrevPlural = 0;
         if (Capital_Proof(S(-2))) PrevPlural = 0;
     }
-    if (Right(T(0), 2) == U"'s"sv) {
+    if (Ends_With(T(0), U"'s"sv)) {
         Remove_All(T(0), U"'s");
         Gen(0) = 1;
         WordClass = 2;
@@ -102,7 +102,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     // slot; the repair works on the raw string, across the grid.
     const long slipped = InStr(SlotTags, U"Nuu");
     if (slipped > 0) Mid_Set(SlotTags, slipped, U" Nu");
-    if (S(0) == U"takaa"sv && Right(S(2), 3) == U"lle"sv) {
+    if (S(0) == U"takaa"sv && Ends_With(S(2), U"lle"sv)) {
         T(0) = U"guarantees";
         WordClass = 3;
         Plural = 1;
@@ -127,7 +127,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         PossessivePronoun = U"its";
         return Complete(U"98");
     }
-    if (T(0) == U"get"sv && Left(S(4), 5) == U"jäsen"sv) T(0) = U"apply";
+    if (T(0) == U"get"sv && Starts_With(S(4), U"jäsen"sv)) T(0) = U"apply";
     if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass == 3 && Tense > 1) {
         Make_Past_Form();
         WordClass = 5;
@@ -150,7 +150,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     for (TextView next : {TextView(U"on"), TextView(U"oli")})
         if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
             PendingWord = U"on";
-    if (PendingWord == U"to"sv && TargetIndex > 2 && WordClass < 3 && Left(T(-2), 6) == U"to be "sv) {
+    if (PendingWord == U"to"sv && TargetIndex > 2 && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) {
         Restore_Word_Case();
         T(0) = U"to " + T(0);
         Set_Tag(0, U"pr");

@@ -117,7 +117,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     }
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Merge_Into_Previous();
-        if (Right(Headword, 4) == U"inen"sv) Set_Code(0, U"01");
+        if (Ends_With(Headword, U"inen"sv)) Set_Code(0, U"01");
         return true;
     }
     if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {

@@ -99,7 +99,8 @@ bool Stage13_Group_G() {
         if (InList(LCase(T(-2)), U" what which ")) Plural = 1;
     }
     // "joka" before a noun is "every".
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"which"sv && S(-2) == U"joka"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"which"sv &&
+        S(-2) == U"joka"sv) {
         Merge_Back(2, U"every " + T(0));
         Remove_Last_Code();
     }
@@ -144,7 +145,8 @@ bool Stage13_Group_G() {
         return true;
     }
     // two genitive nouns joined by "and" or "or" become one word.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -170,7 +172,8 @@ bool Stage13_Group_G() {
     if (InList(T(0), kModals) && DeferredVerb.empty() && PendingWord.empty()) return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && InList(T(-4), kModals))
         return Complete(U"03");
-    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() && Ends_In(S(0), 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+        Ends_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -237,7 +240,7 @@ bool Stage13_Group_G() {
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
     if (WordClass == 9 && InList(LCase(First_Word(T(0))), U" i you we they he she it "))
         return Complete(U"88");
-    if (Right(ClassCodes, 1) == U"8"sv && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
+    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
         return Pending_Preposition_Before_Word();
     return false;
 }

@@ -52,7 +52,8 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"gg");
         Gen(0) = 1;
     }
-    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane")) T(0) = U"infringe";
+    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane"))
+        T(0) = U"infringe";
 
     // a capitalised noun after a verb is complete.
     if (CodesEnd(U"03") && Capital_Proof(S(0)) && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
@@ -103,7 +104,7 @@ bool Stage13_Group_B_Before_Yield() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Right(ClassCodes, 1) == U"8"sv && Contains(T(0), U" ") && WordClass == 9 &&
+    if (Ends_With(ClassCodes, U"8"sv) && Contains(T(0), U" ") && WordClass == 9 &&
         InList(First_Word(T(0)), CasePrepositions))
         WordClass = 8;
     if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && LCase(S(-2)) == PrevHeadword) {

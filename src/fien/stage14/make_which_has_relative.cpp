@@ -48,7 +48,7 @@ void Genitive_With_Pending_Preposition(long& handled) {
 
 void Make_Which_Has_Relative(long& handled) {
     if (TargetIndex < 5) return;
-    if (CodesEnd(U"030101") && Gen(0) > 0 && Left(T(-2), 8) == U"to have "sv) {
+    if (CodesEnd(U"030101") && Gen(0) > 0 && Starts_With(T(-2), U"to have "sv)) {
         Which_Has_Clause(handled);
         return;
     }

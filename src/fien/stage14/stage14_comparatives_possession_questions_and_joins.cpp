@@ -49,16 +49,16 @@ bool Question_Word(TextView word) {
 }  // namespace
 
 bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
-    if (CodesEnd(U"05") && WordClass == 5 && Right(Headword, 3) == U"mpi"sv &&
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi"sv) &&
         (T(-2) == U"former"sv || T(-2) == U"the former"sv))
         T(-2) = U"even more";
-    if (CodesEnd(U"05") && WordClass == 5 && Right(S(0), 4) == U"mmin"sv &&
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(S(0), U"mmin"sv) &&
         (T(-2) == U"former"sv || T(-2) == U"the former"sv))
         T(-2) = U"even more";
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() &&
         LCase(T(-2)) == LCase(S(-2)))
         Set_Code(-2, U"88");
-    if (Right(S(4), 3) == U"mpi"sv && T(0) == U"much"sv) Much_Before_Comparative();
+    if (Ends_With(S(4), U"mpi"sv) && T(0) == U"much"sv) Much_Before_Comparative();
     if (CodesEnd(U"01") && WordClass == 3 && !DeferredVerb.empty() && Tense == 0) {
         T(0) = DeferredVerb + U" to " + T(0);
         DeferredVerb.clear();
@@ -68,7 +68,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && Gen(-2) == 0)
         Gen(-2) = 1;
     const bool question = SourceWords[SourceCount] == U"?"sv;
-    if (TargetIndex > 2 && Left(T(0), 3) == U"on "sv && question && LCase(T(-2)) == U"is"sv)
+    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && LCase(T(-2)) == U"is"sv)
         return Possession_Question(U"on ");
     if (WordClass == 95) return Complete(U"95");
     // A word after a neutral or high code is complete as it stands.
@@ -86,7 +86,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         if (WordClass == 5 && Gen(0) == 0) return Complete(U"05");
         if (WordClass == 8 && Gen(0) == 0) return Complete(U"88");
     }
-    if (TargetIndex > 2 && Left(T(0), 5) == U"with "sv && question && LCase(T(-2)) == U"is"sv)
+    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && LCase(T(-2)) == U"is"sv)
         return Possession_Question(U"with ");
     // "X:llä on" / "X:llä oli": the owner has or had.
     if (WordClass < 3 && PendingWord == U"on"sv && S(1) == U" "sv && S(2) == U"on"sv) {
@@ -99,16 +99,16 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         SourceIndex += 2;
         PendingWord.clear();
     }
-    if (Left(T(0), 3) == U"on "sv && S(2) == U"on"sv) {
+    if (Starts_With(T(0), U"on "sv) && S(2) == U"on"sv) {
         T(0) = Replace_Word(T(0), U"on ", U"") + (Plural == 0 ? U" has" : U" have");
         SourceIndex += 2;
     }
-    if (Left(T(0), 5) == U"with "sv && S(2) == U"on"sv) {
+    if (Starts_With(T(0), U"with "sv) && S(2) == U"on"sv) {
         T(0) = Replace_Word(T(0), U"with ", U"") + (Plural == 0 ? U" has" : U" have");
         SourceIndex += 2;
     }
     if (PrevWordClass == 3 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        Right(T(-2), 3) == U"ing"sv) {
+        Ends_With(T(-2), U"ing"sv)) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -126,9 +126,9 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         return true;
     }
     if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
-    if (Right(T(0), 3) == U" by"sv && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
+    if (Ends_With(T(0), U" by"sv) && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
     // A next word that begins with a dash hangs on this one.
-    if (Left(S(2), 1) == U"-"sv) {
+    if (Starts_With(S(2), U"-"sv)) {
         Remove_All(S(2), U"-");
         S(1) = U" -";
     }
@@ -198,8 +198,9 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         T(0) = U"the";
         WordClass = 8;
     }
-    if (TargetIndex == 5 && WordClass < 3 && Plural > 0 && TargetWords[1] == U"Does"sv) TargetWords[1] = U"Do";
-    if (Left(T(0), 7) == U"become "sv && PendingWord == U"to be"sv) PendingWord = U"to have";
+    if (TargetIndex == 5 && WordClass < 3 && Plural > 0 && TargetWords[1] == U"Does"sv)
+        TargetWords[1] = U"Do";
+    if (Starts_With(T(0), U"become "sv) && PendingWord == U"to be"sv) PendingWord = U"to have";
     if (TargetIndex > 2 && PendingWord == U"from"sv && T(-2) == U"from here"sv) T(-2) = U"from this";
     if (InList(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
     // "sitä" before a verb: "verb it" in the pronoun's slot.
@@ -208,7 +209,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"0101") && !PendingWord.empty()) Set_Code(-4, U"88");
-    if (TargetIndex > 2 && T(0) == U"is"sv && Right(T(-2), 12) == U"thousands of"sv) {
+    if (TargetIndex > 2 && T(0) == U"is"sv && Ends_With(T(-2), U"thousands of"sv)) {
         T(-2) = Replace_Word(T(-2), U" of", U"");
         Set_Tag(-2, U"Nu");
         T(0) = U"are";
@@ -231,8 +232,8 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
-    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") && Tag(-2) == U"  "sv &&
-        T(-3) != U" "sv) {
+    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") &&
+        Tag(-2) == U"  "sv && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = (PrevPlural > 0 ? U"are " : U"is ") + T(0);

@@ -61,7 +61,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     const long p = InStr(T(0), U" ");
     if (p > 0 && Contains(U" i you we they he she it ", U" " + Left(T(0), p))) return Complete(U"88");
     if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
-    if (CodesEnd(U"05") && S(0) == U"kuin"sv && T(0) == U"as"sv && Right(S(-2), 3) == U"mpi"sv) T(0) = U"than";
+    if (CodesEnd(U"05") && S(0) == U"kuin"sv && T(0) == U"as"sv && Ends_With(S(-2), U"mpi"sv)) T(0) = U"than";
     if (WordClass == 5 && DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // A noun joins the noun or the adjective before it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) == 0) {
@@ -74,7 +74,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         Plural_After_Number();
-        if (Left(T(-2), 4) == U"the "sv) T(-2) = Replace_Word(T(-2), U"the ", U"");
+        if (Starts_With(T(-2), U"the "sv)) T(-2) = Replace_Word(T(-2), U"the ", U"");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -107,10 +107,10 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         WordClass = 3;
         Tense = 1;
     }
-    if (Left(S(0), 1) == U"K"sv && T(0) == U"plane"sv && SourceIndex > 2) T(0) = U"Kone";
+    if (Starts_With(S(0), U"K"sv) && T(0) == U"plane"sv && SourceIndex > 2) T(0) = U"Kone";
     // " of them" closes a clause; a final mark stays.
-    if (Right(T(0), 8) == U" of them"sv && S(1) == U" "sv) S(1) = U", ";
-    if (Right(T(0), 7) == U" sister"sv) PossessivePronoun = U"her";
+    if (Ends_With(T(0), U" of them"sv) && S(1) == U" "sv) S(1) = U", ";
+    if (Ends_With(T(0), U" sister"sv)) PossessivePronoun = U"her";
     if (CodesEnd(U"7801") && S(0) == U"muuta"sv) {
         if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
         T(0) = U"change";
@@ -137,7 +137,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         T(-2) = U"without";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && T(0) == U"service"sv && Left(T(-2), 9) == U"you move "sv) {
+    if (TargetIndex > 2 && T(0) == U"service"sv && Starts_With(T(-2), U"you move "sv)) {
         Merge_Back(2, T(-2) + U" service");
         return true;
     }
@@ -146,7 +146,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
     }
-    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Right(S(0), 1) == U"t"sv &&
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Ends_With(S(0), U"t"sv) &&
         Contains(U" mat mät ", U" " + Right(S(-2), 3) + U" "))
         T(-2) = Replace_Word(T(-2), U" by", U"");
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"the own"sv) {
@@ -156,7 +156,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         LCase(T(-2)) != LCase(S(-2)) && Gen(-2) == 0 && PrevPlural == 0)
         ClassCodes = U"88";
-    if (Right(S(0), 7) == U"miseksi"sv && CodesEnd(U"01")) {
+    if (Ends_With(S(0), U"miseksi"sv) && CodesEnd(U"01")) {
         if (!PendingWord.empty()) T(0) = PendingWord + U" " + T(0);
         Text article;
         Get_Article(T(-2), article);
@@ -189,7 +189,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (CodesEnd(U"88") && WordClass < 3 && T(-2) == U"do not"sv) T(-2) = U"not";
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) Join_Nouns_With_And();
     if (CodesEnd(U"038801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
-        Left(T(-4), 8) == U"to have "sv)
+        Starts_With(T(-4), U"to have "sv))
         Genitive_After_To_Have();
     if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 && InList(T(-2), U" and or ") &&
         Tag(-4) == U"  "sv) {

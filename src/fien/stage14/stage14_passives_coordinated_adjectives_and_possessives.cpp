@@ -40,10 +40,11 @@ bool Join_Coordinated_Adjective(Stage14_Values& v) {
 bool Preposition_Led_Word(Stage14_Values& v) {
     v.WorkText.clear();
     v.BlankPos = InStr(T(0), U" ");
-    if (v.BlankPos > 0 && (Left(T(0), 5) == U"with "sv || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
+    if (v.BlankPos > 0 &&
+        (Starts_With(T(0), U"with "sv) || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
         v.WorkText = Left(T(0), v.BlankPos - 1);
     if (v.WorkText.empty() || WordClass != 9 || !Contains(T(0), U" ") || InList(S(0), Postpositions) ||
-        Left(T(0), 6) == U"to be "sv)
+        Starts_With(T(0), U"to be "sv))
         return false;
     if (CodesEnd(U"01") && Tag(-2) == U"  "sv) {
         Append_Code(U"01");
@@ -102,7 +103,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"01") && S(2) == U"kohtaan"sv && PrevPendingWord.empty() && PendingWord.empty() &&
         Gen(-2) == 0)
         Set_Code(-2, U"88");
-    if (Ends_In(S(0), 5, U" mista mistä ") && Right(T(0), 3) == U"ing"sv && CodesEnd(U"01") &&
+    if (Ends_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
         Ends_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -126,10 +127,11 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && Left(T(-4), 3) == U"to "sv)
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 &&
+        Starts_With(T(-4), U"to "sv))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
-        Right(S(-2), 1) == U"t"sv && Fired(Apply_Verb_Group_Rules))
+        Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 5 && SourceIndex + 4 < SourceCount && Gen(0) == 0 && PendingWord.empty() &&
         InList(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
@@ -167,8 +169,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         }
     }
     if (TargetIndex > 2 && T(0) == U"demolishing"sv) {
-        if (Right(T(-2), 10) == U"estriction"sv) T(0) = U"easing";
-        if (Right(T(-2), 11) == U"estrictions"sv) T(0) = U"easing";
+        if (Ends_With(T(-2), U"estriction"sv)) T(0) = U"easing";
+        if (Ends_With(T(-2), U"estrictions"sv)) T(0) = U"easing";
     }
     if (Codes_Is(U"01") && WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() &&
         Capital_Proof(S(0)) && Gen(-2) == 0 && LCase(S(-2)) != PrevHeadword)
@@ -186,16 +188,16 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         WordClass = 2;
         Plural = 1;
     }
-    if (Left(T(0), 4) == U"his "sv || Left(T(0), 4) == U"her "sv) return Possessive_Phrase();
+    if (Starts_With(T(0), U"his "sv) || Starts_With(T(0), U"her "sv)) return Possessive_Phrase();
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceToken) &&
-        (Left(T(-2), 4) == U"her "sv || Left(T(-2), 4) == U"his "sv)) {
+        (Starts_With(T(-2), U"her "sv) || Starts_With(T(-2), U"his "sv))) {
         Upper_Char(T(0), 1);
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     // A genitive ending in -jenkin is read as an adjective first; the line
     // after it makes every genitive a noun, so the word leaves as a noun.
-    if (Gen(0) > 0 && Right(SourceToken, 6) == U"jenkin"sv) {
+    if (Gen(0) > 0 && Ends_With(SourceToken, U"jenkin"sv)) {
         Gen(0) = 1;
         WordClass = 5;
     }
@@ -242,12 +244,12 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"is"sv) T(-2) = U"are";
     // "is being X" and "edelleen": "is still being X".
     if (TargetIndex > 2 && T(0) == U"still"sv && S(0) == U"edelleen"sv) {
-        if (Left(T(-2), 9) == U"is being "sv) {
+        if (Starts_With(T(-2), U"is being "sv)) {
             T(-2) = Replace_Word(T(-2), U"is being ", U"is still being ");
             TargetIndex -= 2;
             return true;
         }
-        if (Left(T(-2), 10) == U"are being "sv) {
+        if (Starts_With(T(-2), U"are being "sv)) {
             T(-2) = Replace_Word(T(-2), U"are being ", U"are still being ");
             TargetIndex -= 2;
             return true;

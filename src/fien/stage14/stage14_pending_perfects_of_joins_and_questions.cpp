@@ -56,15 +56,15 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"g1pp  "sv && Right(T(-4), 3) == U" by"sv) Apply_Verb_Group_Rules(RuleFired);
+        if (Tag(-6, 6) == U"g1pp  "sv && Ends_With(T(-4), U" by"sv)) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-6, 4) == U"g1pp"sv &&
-        Gen(-2) > 0 && Right(T(-4), 3) == U" by"sv)
+    if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-6, 4) == U"g1pp"sv && Gen(-2) > 0 && Ends_With(T(-4), U" by"sv))
         return Of_Join_Over_Four_Slots();
     if (CodesEnd(U"8803") && WordClass < 3 && Gen(0) > 0) {
-        if (Left(T(-2), 5) == U"been "sv && T(-4) == U"has not"sv) Set_Code(-2, U"88");
-        if (Left(T(-2), 5) == U"been "sv && T(-4) == U"have not"sv) Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"has not"sv) Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"have not"sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"05") && T(0) == U"define"sv && S(0) == U"määrää"sv) {
         T(0) = U"amount";
@@ -73,12 +73,13 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
     if (CodesEnd(U"0103") && WordClass == 5 && PrevPlural > 0) Set_Code(-4, U"88");
     if (CodesEnd(U"05") && WordClass == 3 && PrevWordClass < 3) Set_Code(-2, U"01");
     // A question with "would": the "do" of the question becomes "would".
-    if (PendingWord == U"would"sv && SourceWords[SourceCount] == U"?"sv && TargetIndex > 2 && WordClass == 3) {
-        if (Right(TargetWords[1], 3) == U" do"sv) {
+    if (PendingWord == U"would"sv && SourceWords[SourceCount] == U"?"sv && TargetIndex > 2 &&
+        WordClass == 3) {
+        if (Ends_With(TargetWords[1], U" do"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" would");
             PendingWord.clear();
         }
-        if (Right(TargetWords[1], 5) == U" does"sv) {
+        if (Ends_With(TargetWords[1], U" does"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" would");
             PendingWord.clear();
         }
@@ -95,7 +96,7 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Right(T(-2), 6) == U" years"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(-2), U" years"sv)) Set_Code(-2, U"88");
     if (!PendingWord.empty() && WordClass == 5) {
         const TextView joint = Capital_Proof(T(0)) ? U" " : U" the ";
         T(0) = PendingWord + Text(joint) + T(0);
@@ -105,12 +106,12 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && !Trim(S(2)).empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Left(T(0), 3) == U"as "sv && WordClass == 9 && !Trim(T(-1)).empty())
+    if (CodesEnd(U"01") && Starts_With(T(0), U"as "sv) && WordClass == 9 && !Trim(T(-1)).empty())
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"get"sv && PendingWord.empty() && PrevPlural > 0 && Tense == 0)
         return Complete(U"03");
     if (S(0) == U"sitten"sv && T(0) == U"then"sv) return Complete(U"09");
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && PrevTense == 3 && Right(S(-2), 1) == U"t"sv)
+    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && PrevTense == 3 && Ends_With(S(-2), U"t"sv))
         Set_Code(-2, U"05");
     if (CodesEnd(U"7801") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         if (T(-4) == U"not"sv && PrevPlural == 0) {
@@ -122,7 +123,7 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
             PendingWord = U"have not";
         }
     }
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Right(SourceToken, 3) == U"eet"sv &&
+    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
         T(-4) == U"are"sv)
         T(-4) = U"have";
     if (InList(T(0), DateWords) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";

@@ -62,7 +62,8 @@ bool Word_Put_In_Front_Join() {
 }  // namespace
 
 bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && LCase(T(-2)) == U"couple"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        LCase(T(-2)) == U"couple"sv) {
         T(-2) = U"couple of";
         Plural = 1;
     }
@@ -74,7 +75,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         !InList(PrevPendingWord, CasePrepositions))
         Set_Tag(-2, U"  ");
     // "-misen" after a genitive: "X's doing".
-    if (CodesEnd(U"01") && WordClass < 3 && Right(S(0), 5) == U"misen"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(S(0), U"misen"sv) && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
@@ -96,13 +97,13 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Right(T(0), 3) == U" by"sv && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -143,7 +144,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be "sv && Right(S(0), 1) == U"n"sv && CodesEnd(U"03")) {
+    if (Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"n"sv) && CodesEnd(U"03")) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
@@ -156,10 +157,10 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         T(0) = U"more";
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Left(T(0), 4) == U"has "sv)
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "sv))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
     if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1"sv) Set_Tag(-4, U"  g1");
-    if (Right(Headword, 5) == U"minen"sv && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
+    if (Ends_With(Headword, U"minen"sv) && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
     if (CodesEnd(U"98") && WordClass == 3) Possessive_To_Subject();
     if (InList(T(0), U" me us him her their its ")) WordClass = 98;
     // A held-back verb goes after the last word before a mark.
@@ -175,7 +176,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Right(T(-2), 7) == U" person"sv)
+        Ends_With(T(-2), U" person"sv))
         T(-2) = Replace_Word(T(-2), U" person", U"");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
@@ -187,7 +188,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     const bool headword_noun = TargetIndex > 2 && WordClass < 3 && S(0) == Headword;
     const bool headword_adjective = TargetIndex > 2 && WordClass == 5 && S(0) == Headword;
     if ((headword_noun || headword_adjective) && Ends_In(S(-2), 5, U" massa mässä ") &&
-        Right(T(-2), 3) == U"ing"sv) {
+        Ends_With(T(-2), U"ing"sv)) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
@@ -196,7 +197,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (WordClass < 3 && Fired(Apply_Verb_Group_Rules)) return true;
         return Complete(WordClass < 3 ? U"01" : U"05");
     }
-    if (Ends_In(S(0), 5, U" mista mistä ") && Right(T(0), 3) == U"ing"sv && Right(Headword, 5) == U"minen"sv &&
+    if (Ends_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && Ends_With(Headword, U"minen"sv) &&
         CodesEnd(U"01") && PrevPendingWord.empty()) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -204,15 +205,15 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Gen(0) = 0;
         return true;
     }
-    if (WordClass == 9 && Left(T(0), 5) == U"with "sv && (S(2) == U"on"sv || S(2) == U"ei ole"sv))
+    if (WordClass == 9 && Starts_With(T(0), U"with "sv) && (S(2) == U"on"sv || S(2) == U"ei ole"sv))
         T(0) = Replace_Word(T(0), U"with ", U"on ");
     if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && Tag(-2) != U"Nu"sv && WordClass < 3 &&
         PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && Left(T(0), 6) == U"to be "sv && Ends_In(S(0), 3, U" van vän ") &&
-        Left(T(-2), 8) == U"to have "sv)
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
+        Starts_With(T(-2), U"to have "sv))
         T(0) = Replace_Word(T(0), U"to be ", U"");
-    if (Ends_In(S(0), 3, U" van vän ") && Left(T(0), 6) == U"to be "sv && CodesEnd(U"01"))
+    if (Ends_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
         return Complete(U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
@@ -231,7 +232,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         return true;
     }
     if (CodesEnd(U"0103") && PrevPendingWord == U"to have"sv) Set_Tag(-2, U"pp");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Left(T(-2), 8) == U"to have "sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have "sv)) {
         T(-2) = Replace_Word(T(-2), U"to have ", U"");
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
@@ -248,18 +249,21 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return Complete(U"88");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && T(0) == U"economy"sv && S(0) == U"taloutta"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && T(0) == U"economy"sv &&
+        S(0) == U"taloutta"sv) {
         T(0) = U"home";
         Plural = 1;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && LCase(T(-2)) == U"without"sv)
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        LCase(T(-2)) == U"without"sv)
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Gen(0) > 0) {
         if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");
         if (Contains(T(-2), U"'s  ")) Set_Code(-2, U"88");
     }
     // A genitive name before an adjective: "X's big".
-    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv && T(-1) == U" "sv) {
+    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv &&
+        T(-1) == U" "sv) {
         Merge_Back(2, T(-2) + (PrevPlural > 0 ? U"'" : U"'s") + U" " + T(0));
         Drop_Code_Chars(2);
         if (!PendingWord.empty()) {

@@ -47,11 +47,12 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Tag(-2) == U"pr"sv && T(-1) == U" "sv)
         return Noun_Before_Preposition_Led_Word();
     if (CodesEnd(U"0101") && Fired(Make_Which_Has_Relative)) return true;
-    if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Right(T(-4), 3) == U" be"sv)
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Ends_With(T(-4), U" be"sv))
         T(-4) = Replace_Word(T(-4), U" be", U" have");
     if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U" am "))
         Replace_All(T(-2), U" am ", U" have ");
-    if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
     // Only with a word before it: at the first word there is no slot to join.
     if (TargetIndex > 2 && InList(PrevPendingWord, U" his her their its ") &&
         T(0) == U"to be taken advantage of by"sv) {
@@ -100,8 +101,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Set_Code(-2, U"88");
     }
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Lower_Proof(S(2))) return First_Word();
-    if (CodesEnd(U"01") && WordClass == 5 && Right(S(0), 4) == U"mmin"sv && S(1) != U" "sv &&
-        Left(T(-2), 10) == U"the other "sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"mmin"sv) && S(1) != U" "sv &&
+        Starts_With(T(-2), U"the other "sv)) {
         Merge_Back(2, T(0) + U" than " + T(-2));
         return true;
     }
@@ -109,7 +110,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(0) = U"clash";
         S(4).clear();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Right(S(0), 1) == U"n"sv && PendingWord == U"to"sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && Ends_With(S(0), U"n"sv) && PendingWord == U"to"sv &&
         PrevPlural > 0)
         Set_Code(-4, U"88");
     if (T(0) == U"arrested"sv) {

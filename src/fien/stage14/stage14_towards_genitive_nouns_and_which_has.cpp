@@ -48,7 +48,7 @@ bool Question_With_Held_Back_Verb() {
 // "to have" two words back: "the X which has Y Z" in the slot of Z.
 bool To_Have_Relative_Clause() {
     const TextView relative = Plural > 0 ? U"which have " : U"which has ";
-    if (Left(T(-4), 2) == U"a "sv) T(-4) = Right(T(-4), Len(T(-4)) - 2);
+    if (Starts_With(T(-4), U"a "sv)) T(-4) = Right(T(-4), Len(T(-4)) - 2);
     Restore_Word_Case();
     T(-2) = Replace_Word(T(-2), U"to have ", relative);
     T(-4) = U"the " + T(0) + U" " + T(-2) + U" " + T(-4);
@@ -71,11 +71,11 @@ void Finnish_Before_Known_Word() {
 }  // namespace
 
 bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
-    if (T(0) == U"towards"sv && SourceToken == U"kohti"sv && PrevWordClass < 3 && PrevPendingWord != U"to"sv &&
-        Gen(-2) == 0)
+    if (T(0) == U"towards"sv && SourceToken == U"kohti"sv && PrevWordClass < 3 &&
+        PrevPendingWord != U"to"sv && Gen(-2) == 0)
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) return Genitive_Noun();
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Left(T(-2), 3) == U"of "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"of "sv)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         PendingWord.clear();
@@ -106,10 +106,10 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         ClassCodes = U"03";
         return true;
     }
-    if (Left(T(0), 6) == U"to be "sv && S(1) != U" "sv) return Complete(U"88");
+    if (Starts_With(T(0), U"to be "sv) && S(1) != U" "sv) return Complete(U"88");
     if (CodesEnd(U"78") && WordClass == 8) return Complete(U"88");
-    if (Left(T(0), 6) == U"to be "sv && CodesEnd(U"0301")) return Complete(U"88");
-    if (T(0) == U"their"sv && Gen(0) > 0 && Right(S(2), 4) == U"inen"sv) {
+    if (Starts_With(T(0), U"to be "sv) && CodesEnd(U"0301")) return Complete(U"88");
+    if (T(0) == U"their"sv && Gen(0) > 0 && Ends_With(S(2), U"inen"sv)) {
         WordClass = 1;
         Gen(0) = 1;
         T(0) = U"them";
@@ -157,7 +157,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Right(T(0), 3) == U" at"sv && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" at", U"");
+    if (Ends_With(T(0), U" at"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" at", U"");
     if (CodesEnd(U"0103") && S(1) == U" "sv && T(0) == U"finnish"sv) Finnish_Before_Known_Word();
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         SourceWords[SourceCount] == U"?"sv && !DeferredVerb.empty())
@@ -171,7 +171,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return Complete(U"88");
     }
     if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"ptprpr"sv &&
-        Left(T(-2), 8) == U"to have "sv)
+        Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
     if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
         InList(LCase(T(-2)), U" only next under over about almost nearly different ")) {

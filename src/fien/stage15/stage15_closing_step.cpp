@@ -17,7 +17,7 @@ namespace {
 
 // Waiting words that join the word with a blank alone, never with "the".
 bool Joins_Without_Article() {
-    return Right(PendingWord, 5) == U"being"sv || PendingWord == U"to be"sv || PendingWord == U"was"sv ||
+    return Ends_With(PendingWord, U"being"sv) || PendingWord == U"to be"sv || PendingWord == U"was"sv ||
            PendingWord == U"would"sv || PendingWord == U"would be"sv || PendingWord == U"would have"sv ||
            PendingWord == U"were"sv || Contains(PendingWord, U" ") ||
            InList(PendingWord, U" i you we they he she it my your our their his her its ") || WordClass == 3;
@@ -29,9 +29,9 @@ bool Joins_Without_Article() {
 bool Merge_Into_Previous_Slot() {
     const long p = InStr(PendingWord, U" ");
     if (PendingWord == U"to be"sv || CodesEnd(U"03") || TargetIndex <= 2 || p == 0) return false;
-    if (Left(T(-2), 6) == U"to be "sv || Left(T(-2), p) != Left(PendingWord, p)) return false;
+    if (Starts_With(T(-2), U"to be "sv) || Left(T(-2), p) != Left(PendingWord, p)) return false;
     Text previous = Mid(T(-2), p + 1);
-    if (Left(previous, 4) == U"the "sv) previous = Mid(previous, 5);
+    if (Starts_With(previous, U"the "sv)) previous = Mid(previous, 5);
     Merge_Back(2, PendingWord + U" " + previous + T(-1) + T(0));
     return true;
 }

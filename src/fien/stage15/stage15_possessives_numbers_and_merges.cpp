@@ -47,13 +47,13 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // After a genitive noun the translative takes no article.
-    if (CodesEnd(U"01") && Left(T(0), 8) == U"to be a "sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be a "sv)) {
         if (Gen(-2) > 0) T(0) = Replace(T(0), U"to be a ", U"to be ");
     }
 
     // A translative noun joins the "to be" phrase before it.
-    if (Right(SourceToken, 3) == U"ksi"sv && PendingWord == U"for"sv && WordClass < 3 && TargetIndex > 2) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (Ends_With(SourceToken, U"ksi"sv) && PendingWord == U"for"sv && WordClass < 3 && TargetIndex > 2) {
+        if (Starts_With(T(-2), U"to be "sv)) {
             if (Plural > 0) Make_Plural_Form();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;
@@ -61,7 +61,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // The genitive "isän" read as a pet name.
-    if (Right(T(0), 6) == U" daddy"sv && Right(SourceToken, 4) == U"isen"sv)
+    if (Ends_With(T(0), U" daddy"sv) && Ends_With(SourceToken, U"isen"sv))
         T(0) = Replace_Word(T(0), U" daddy", U"");
 
     // A capitalised second word after a plural first noun: the first one is
@@ -84,7 +84,8 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // A number is complete as it stands; a plain one is tagged as a number,
     // a compound such as "5-year" is not.
-    if (English_Leading_Number(T(0)) > 0 && Right(T(0), 3) != U"old"sv && PendingWord.empty() && Gen(0) == 0) {
+    if (English_Leading_Number(T(0)) > 0 && !Ends_With(T(0), U"old"sv) && PendingWord.empty() &&
+        Gen(0) == 0) {
         Append_Code(U"05");
         if (!Contains(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
         return true;
@@ -107,7 +108,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // "per cent" before a noun with a waiting preposition is a neutral slot.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Right(T(-2), 5) == U" cent"sv) Set_Code_At(TargetIndex - 2, U"88");
+        if (Ends_With(T(-2), U" cent"sv)) Set_Code_At(TargetIndex - 2, U"88");
     }
 
     // A passive participle after a noun, used as the adjective of a genitive.
@@ -141,7 +142,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // "about" before a "from" phrase: "from about ...".
-    if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 5) == U"from "sv) {
+    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"from "sv)) {
         if (T(-2) == U"about"sv) {
             Merge_Back(2, Replace_Word(T(0), U"from ", U"from about "));
             PendingWord = U"from";
