@@ -231,7 +231,8 @@ bool Last_Fixes() {
         T(0) = U"from the end of " + T(0);
         Consume(2);
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tag(-2) == U"Nu"sv) PendingWord = U"of";
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tag(-2) == U"Nu"sv)
+        PendingWord = U"of";
     if (T(0) == U"road"sv && Gen(0) > 0 && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += S(2);
         Consume(2);

@@ -220,7 +220,8 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"such"sv && LCase(S(-2)) == U"näin"sv)
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"such"sv &&
+        LCase(S(-2)) == U"näin"sv)
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&

@@ -119,7 +119,8 @@ bool Code_Repairs_And_Word_Senses() {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv &&
+        Tag(-2) == U"pr"sv) {
         T(0) = U"additional";
         WordClass = 5;
         Plural = 0;
@@ -166,8 +167,8 @@ bool Nominals_Ages_And_Genitive_Nouns() {
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"Nu"sv &&
-        InList(T(-2), U" and or ")) {
+    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-4) == U"Nu"sv && InList(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
@@ -204,7 +205,8 @@ bool Nominals_Ages_And_Genitive_Nouns() {
 }
 
 bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
-    if (TargetIndex > 2 && PendingWord == U"also with"sv && Starts_With(T(-2), U"with ")) PendingWord = U"also";
+    if (TargetIndex > 2 && PendingWord == U"also with"sv && Starts_With(T(-2), U"with "))
+        PendingWord = U"also";
     // A negated passive participle: "have not been built". The phrase is a
     // verb phrase and gets its code like every completed word.
     if (v.NegationPos > 0 && WordClass == 3 && Tense == 3 && S(1) != U" "sv && !Starts_With(T(0), U"be ")) {

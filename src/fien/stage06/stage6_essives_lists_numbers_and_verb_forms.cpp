@@ -27,7 +27,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 &&
+        !PrevPendingWord.empty()) {
         Make_Past_Form();
         T(0) = U"is being " + T(0);
         return Complete_Tagged(U"03", U"pp");
@@ -91,7 +92,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         InList(S(2), Postpositions))
         Set_Code(-4, U"88");
     // A passive after an "-sti" adverb speaks of the future.
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && Ends_With(S(-2), U"sti")) {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv &&
+        Ends_With(S(-2), U"sti")) {
         Set_Code(-2, U"88");
         PendingWord = U"will be";
     }

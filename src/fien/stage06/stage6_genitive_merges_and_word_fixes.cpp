@@ -137,7 +137,8 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after"sv && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after"sv &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"after the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;

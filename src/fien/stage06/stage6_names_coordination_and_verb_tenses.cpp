@@ -30,8 +30,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Ends_With(T(-2), U" be"))
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     // A noun before "ja"/"tai" after a prepositional phrase.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" "sv && !PrevPendingWord.empty() &&
-        InList(S(2), U" ja tai ")) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" "sv &&
+        !PrevPendingWord.empty() && InList(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -160,8 +160,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Consume(2);
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv &&
-        (WordClass == 5 || WordClass < 3))
+    if (CodesEnd(U"01") && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv && (WordClass == 5 || WordClass < 3))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" others"))
         T(-2) = Replace_Word(T(-2), U" others", U" other");

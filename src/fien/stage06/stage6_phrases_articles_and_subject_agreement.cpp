@@ -77,9 +77,11 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U" him", U" her");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" him", U" her");
     if (TargetIndex == 1 && PossessivePronoun == U"their"sv) PossessivePronoun = U"his";
-    if (T(0) == U"way"sv && S(0) == U"tapaa"sv && ((PrevWordClass < 3 && PrevPlural == 0) || TargetIndex == 1)) {
+    if (T(0) == U"way"sv && S(0) == U"tapaa"sv &&
+        ((PrevWordClass < 3 && PrevPlural == 0) || TargetIndex == 1)) {
         T(0) = U"meet";
         WordClass = 3;
         Plural = 1;
@@ -123,7 +125,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag(-2) == U"pr"sv && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) && Tag(-2) == U"Nu"sv)
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) &&
+        Tag(-2) == U"Nu"sv)
         Set_Tag(-2, U"  ");
     // A genitive name under the waiting preposition: "in the Finland's ...".
     if (TargetIndex > 2 && CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
@@ -153,10 +156,12 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tag(-2) == U"pl"sv) PendingWord = U"are";
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tag(-2) == U"pl"sv)
+        PendingWord = U"are";
     // The word joins the phrase of its preposition before it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"pr"sv && Starts_With(T(-2), PendingWord + U" ")) {
+        InList(PendingWord, CasePrepositions) && Tag(-2) == U"pr"sv &&
+        Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

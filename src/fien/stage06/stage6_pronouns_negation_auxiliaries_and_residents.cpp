@@ -114,9 +114,9 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (v.NegationPos > 0 && WordClass == 3 && Tense > 1) {
         Text& negation = TargetWords[v.NegationPos];
-        const Text perfect = negation == U"is not"sv                               ? U"has not"
+        const Text perfect = negation == U"is not"sv                                 ? U"has not"
                              : (negation == U"are not"sv || negation == U"am not"sv) ? U"have not"
-                                                                                 : U"";
+                                                                                     : U"";
         if (!perfect.empty()) {
             negation = perfect;
             Set_Code_At(v.NegationPos, U"88");

@@ -139,7 +139,8 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Set_Tag(0, U"Nu");
             return true;
         }
-        if (SourceToken == Headword && WordClass == 3 && LCase(T(-2)) == U"from others"sv) T(-2) = U"remember";
+        if (SourceToken == Headword && WordClass == 3 && LCase(T(-2)) == U"from others"sv)
+            T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             SourceToken == Headword && InList(T(-2), U" was were ")) {
             T(0) = U"to " + T(0);

@@ -112,8 +112,8 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() && S(2) != U"on"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() &&
+        S(2) != U"on"sv && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"01");

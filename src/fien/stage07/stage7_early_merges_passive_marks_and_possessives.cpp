@@ -100,7 +100,8 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+        Tag(-2) == U"g1"sv)
         Set_Code(-2, U"88");
     return false;
 }

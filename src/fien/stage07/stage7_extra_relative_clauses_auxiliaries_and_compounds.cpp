@@ -165,7 +165,8 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
             if (T(-2) == row.from) T(-2) = Text(row.to);
     }
     if (WordClass == 9 && !PendingWord.empty() && Starts_With(T(0), PendingWord + U" ")) PendingWord.clear();
-    if (T(0) == U"collecting"sv && Headword == U"hakeminen"sv && PrevPendingWord == U"to"sv && TargetIndex > 2)
+    if (T(0) == U"collecting"sv && Headword == U"hakeminen"sv && PrevPendingWord == U"to"sv &&
+        TargetIndex > 2)
         T(0) = U"applying";
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"does not support"sv)
         T(-2) = U"not worth";

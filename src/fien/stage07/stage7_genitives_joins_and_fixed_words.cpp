@@ -21,7 +21,8 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == LCase(S(-2))) Set_Tag(-2, U"g1");
     // A word before ")" joins the genitive before it, separator and all.
-    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(1)) == U")"sv && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(1)) == U")"sv && PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }

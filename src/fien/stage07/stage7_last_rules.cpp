@@ -58,7 +58,8 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Starts_With(T(-4), U"is ") && Capital_Proof(T(-2)) && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Blank(-2)) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"returns"sv && S(0) == U"palaa"sv) T(0) = U"is burning";
+    if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"returns"sv && S(0) == U"palaa"sv)
+        T(0) = U"is burning";
     // A number before a genitive word joins it.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Ends_In_Digit(T(-2))) {
         Restore_Word_Case();

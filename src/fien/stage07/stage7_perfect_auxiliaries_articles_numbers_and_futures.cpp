@@ -96,7 +96,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     if (Codes_Is(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
         PrevPlural > 0) {
         v.Count = 0;
-        if (Tag(-4, 4) == U"pr  "sv && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "))) v.Count = 1;
+        if (Tag(-4, 4) == U"pr  "sv && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
+            v.Count = 1;
         if (v.Count > 0) {
             Set_Tag(-2, U"pp");
             Set_Code(-2, U"03");
@@ -138,7 +139,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         T(0) += U" and";
         Consume(2);
     }
-    if (T(0) == U"space"sv && Headword == U"tila"sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"condition";
+    if (T(0) == U"space"sv && Headword == U"tila"sv && PrevWordClass < 3 && PrevPlural > 0)
+        T(0) = U"condition";
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- "sv) {
         T(-2) = T(-2) + U" " + T(0);
         Restore_Word_Case();

@@ -69,7 +69,8 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"boy"sv && SourceToken == U"poika"sv && Tag(-2) == U"g1"sv) T(0) = U"son";
-    if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tag(-2) == U"g1"sv) T(0) = U"daughter";
+    if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tag(-2) == U"g1"sv)
+        T(0) = U"daughter";
     if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"accompanied"sv) {
         T(-2) = U"could have";
         Tense = 2;

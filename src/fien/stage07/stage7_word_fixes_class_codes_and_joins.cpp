@@ -111,7 +111,8 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (!Contains(SourceToken, U" ") && InList(S(0), Postpositions)) WordClass = 81;
 
     if (T(0) == U"is belonging"sv) WordClass = 8;
-    if (T(0) == U"made by"sv || T(0) == U"at all"sv || T(0) == U"is searched for"sv) return Complete_Fixed(T(0));
+    if (T(0) == U"made by"sv || T(0) == U"at all"sv || T(0) == U"is searched for"sv)
+        return Complete_Fixed(T(0));
     if (T(0) == U"threatens"sv) Base_Form_With_Plural(U"threaten", 3);
     if (T(0) == U"has been made"sv) return Complete_Fixed(T(0));
     if (T(0) == U"trees"sv) Base_Form_With_Plural(U"tree", 1);

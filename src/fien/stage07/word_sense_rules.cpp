@@ -113,8 +113,8 @@ int Word_Sense_Rules() {
         Gen(-2) = 1;
     }
     if (CodesEnd(U"01") && T(0) == U"increase"sv && Capital_Proof(S(-2))) T(0) = U"add";
-    if (CodesEnd(U"01") && T(-2) == U"time"sv && S(-2) == U"aika"sv && WordClass == 5 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (CodesEnd(U"01") && T(-2) == U"time"sv && S(-2) == U"aika"sv && WordClass == 5 &&
+        PendingWord.empty() && Gen(0) == 0) {
         T(-2) = U"quite";
         Set_Code(0, U"05");
     }

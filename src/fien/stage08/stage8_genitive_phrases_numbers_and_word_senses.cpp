@@ -31,7 +31,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
     if (CodesEnd(U"98") && PendingWord == PossessivePronoun) WordClass = 8;
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A possessor before a genitive adjective: "the man's old".
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {

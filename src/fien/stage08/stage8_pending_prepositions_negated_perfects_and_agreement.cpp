@@ -109,7 +109,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         return true;
     }
     // The waiting preposition before a parenthesis closed after a genitive.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")"sv &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");

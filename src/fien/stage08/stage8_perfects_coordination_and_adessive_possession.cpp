@@ -128,7 +128,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     if (CodesEnd(U"01") && PrevPlural == 1 && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     // Three genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+        InList(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Gen(0) = 0;

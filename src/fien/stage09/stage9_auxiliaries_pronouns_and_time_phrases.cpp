@@ -184,7 +184,8 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"way"sv && S(0) == U"tapaa"sv && PrevPendingWord.empty() && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"way"sv && S(0) == U"tapaa"sv && PrevPendingWord.empty() &&
+        Gen(-2) == 0) {
         T(0) = U"is meeting";
         return Complete(U"03");
     }
@@ -203,11 +204,13 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
     // Pronouns agree with the subject of the sentence.
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) T(0) = U"she" + Mid(T(0), 3);
     if (Starts_With(T(0), U"female")) PossessivePronoun = U"her";
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U" him", U" her");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" him", U" her");
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"their"sv)
         T(0) = Replace_Word(T(0), U" him", U" them");
     if (T(0) == U"for instance"sv) WordClass = 8;
-    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv) T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
+        T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Ends_With(T(0), U"people")) Plural = 1;
     // "kahteen aikaan päivällä": "at about two in the day".
     if (InList(T(0), NumberWords) && S(2) == U"aikaan"sv && S(4) == U"päivällä"sv) {

@@ -111,7 +111,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         return true;
     }
     // Two owners joined by "and" or "or" and the noun they own.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Remove_Last_Code();
@@ -215,8 +216,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     }
     if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && PrevWordClass < 3)
         Set_Code(-2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
-        Lower_Proof(T(-2)))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"separate"sv && Gen(-2) > 0) {
         T(0) = U"separation";

@@ -152,7 +152,8 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         Set_Tag(-2, U"  ");
         T(-1) = U", ";
     }
-    if (CodesEnd(U"95") && WordClass < 3 && S(0) == Headword && S(1) != U" "sv) return Article_And_Noun(values);
+    if (CodesEnd(U"95") && WordClass < 3 && S(0) == Headword && S(1) != U" "sv)
+        return Article_And_Noun(values);
     if (CodesEnd(U"01") && Starts_With(T(0), U"be ") && PendingWord.empty() && Tense == 0) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
         return Complete_With(U"03");

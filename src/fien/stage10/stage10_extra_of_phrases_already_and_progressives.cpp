@@ -76,7 +76,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv && S(4) == U"voi"sv) {
+    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
+        S(4) == U"voi"sv) {
         T(0) = T(0) + U" can";
         S(4).clear();
     }

@@ -69,7 +69,8 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     }
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && IngForm == 0)
         return Complete_With(U"03");
-    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && S(-1) != U" "sv) {
+    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+        S(-1) != U" "sv) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }

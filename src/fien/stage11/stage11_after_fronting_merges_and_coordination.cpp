@@ -39,7 +39,8 @@ bool Coordination() {
 bool Stage11_After_Fronting_Merges_And_Coordination() {
     if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"has ") && PrevPlural == 0)
         return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) == U"pt"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) == U"pt"sv &&
+        Tag(-2) == U"g1"sv) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
         Set_Code(-2, U"88");

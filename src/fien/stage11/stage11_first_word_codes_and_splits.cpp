@@ -104,8 +104,8 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"on"sv && PrevPendingWord == U"with"sv &&
         T(-1) != U" "sv)
         PrevPendingWord = U"in";
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
-        Lower_Proof(S(-2)))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
         Neutral_Previous_Word();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && Gen(-2) > 0 &&
         PrevPlural == 0) {
@@ -192,7 +192,8 @@ bool Stage11_First_Word_Codes_And_Splits() {
         WordClass = 5;
         SourceIndex += 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     return false;
 }

@@ -127,7 +127,8 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (T(0) == U"time"sv && S(0) == U"kertaa"sv) {
         T(0) = U"times";

@@ -93,8 +93,8 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         Replace_At_Word_Start(T(0), U"to be ", U"for ");
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") && Ends_With(S(0), U"miseksi") &&
-        Gen(-2) > 0) {
+    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;

@@ -158,7 +158,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), p + 1);
     }
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -166,7 +167,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+        InList(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -212,7 +214,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"95") && Plural == 0 && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() &&
         Lower_Proof(S(0))) {

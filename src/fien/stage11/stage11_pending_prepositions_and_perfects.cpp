@@ -49,8 +49,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"g1pp"sv &&
-        Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty() &&
+        TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s"))
         Set_Code(-2, U"88");
@@ -142,7 +142,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;

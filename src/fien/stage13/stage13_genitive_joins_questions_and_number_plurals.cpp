@@ -150,7 +150,8 @@ bool Stage13_Group_F() {
         PossessivePronoun = U"her";
         if (Plural > 0) PossessivePronoun = U"their";
     }
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv)
         T(0) = Replace_Word(T(0), U"he ", U"they ");
 

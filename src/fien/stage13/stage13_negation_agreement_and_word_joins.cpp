@@ -113,8 +113,8 @@ bool Stage13_Group_D() {
     }
 
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
-        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") && Tag(-2) == U"  "sv &&
-        Ends_With(S(-2), U"ksi"))
+        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") &&
+        Tag(-2) == U"  "sv && Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
@@ -221,7 +221,8 @@ bool Stage13_Group_D() {
         Join_Title_And_Name();
 
     // an agent phrase goes in front of its possessor.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 && (Tag(-2) == U"g1"sv || Gen(-2) > 0)) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 &&
+        (Tag(-2) == U"g1"sv || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;
         Set_Code(-2, U"88");

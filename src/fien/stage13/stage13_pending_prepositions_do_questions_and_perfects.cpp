@@ -204,8 +204,8 @@ bool Stage13_Group_H() {
         return true;
     }
     // a word that went through untranslated continues the name before it.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 && Tag(-2) == U"  "sv &&
-        Capital_Proof(S(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 &&
+        Tag(-2) == U"  "sv && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
