@@ -10,6 +10,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The two texts are equal once lower-cased, compared letter by letter
+// without making the lower-case copies.
+bool Same_Ignoring_Case(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
+}
+
 constexpr TextView kPossessives = U" my your our their his her its ";
 
 // A -minen noun in a case that reads "for" joins the genitive before it:
@@ -204,12 +213,14 @@ bool Clock_Hour(Stage5_Locals& v) {
 bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
     // A title or name before a capitalised word. The title routine never
     // completes a word, so the stage goes on whatever the flag holds.
-    if (LCase(SourceToken) == LCase(T(0)) && S(1) == U" "sv && Capital_Proof(S(2)) && WordClass < 3)
+    // The cheap tests come first: most words are not followed by a blank
+    // slot and a capitalised word.
+    if (S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2)) && Same_Ignoring_Case(SourceToken, T(0)))
         Join_Title_And_Name();
-    if (LCase(SourceToken) == LCase(Headword) && S(1) == U" "sv && Capital_Proof(S(2)) && WordClass < 3)
+    if (S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2)) && Same_Ignoring_Case(SourceToken, Headword))
         Join_Title_And_Name();
-    if (CodesEnd(U"88") && WordClass == 3 && LCase(SourceToken) == LCase(Headword) && Plural == 0 &&
-        Tense == 0 && Contains(T(-2), U" of the "))
+    if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 &&
+        Same_Ignoring_Case(SourceToken, Headword) && Contains(T(-2), U" of the "))
         Set_Code(-2, U"01");
     // "kannattaa tehdä": "is worth doing".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&

@@ -39,7 +39,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         WordClass = 1;
     }
-    if (InList(LCase(T(0)), U" quarter half third ") && PendingWord.empty() && Gen(0) == 0)
+    if (PendingWord.empty() && Gen(0) == 0 && InList(LCase(T(0)), U" quarter half third "))
         return Complete(U"01");
     if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
     if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");

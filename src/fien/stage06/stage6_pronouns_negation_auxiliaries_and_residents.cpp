@@ -18,6 +18,17 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The source word, lower-cased, is `stem` followed by `ending`: compared in
+// place, without the lower-case copy and the joined text.
+bool Lower_Source_Is(TextView source, TextView stem, TextView ending) {
+    if (source.size() != stem.size() + ending.size()) return false;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const Char wanted = i < stem.size() ? stem[i] : ending[i - stem.size()];
+        if (LCase_Char(source[i]) != wanted) return false;
+    }
+    return true;
+}
+
 // The negation at slot `pos` has moved onto the verb: its slot is emptied
 // and becomes neutral.
 void Clear_Negation_Slot(long pos) {
@@ -92,7 +103,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 1;
     }
     // "helsinkiläinen": "Helsinki resident".
-    if (LCase(S(0)) == T(0) + U"lainen" && !Occurs(U" ", T(0))) T(0) += U" resident";
+    if (!Occurs(U" ", T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
@@ -150,8 +161,8 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         v.NegationPos = 0;
         return true;
     }
-    if ((In_Long_List(LCase(T(0)), MaleNames) || In_Long_List(LCase(T(0)), FemaleNames)) && S(1) == U" "sv &&
-        Capital_Proof(S(2)))
+    if (S(1) == U" "sv && Capital_Proof(S(2)) &&
+        (In_Long_List(LCase(T(0)), MaleNames) || In_Long_List(LCase(T(0)), FemaleNames)))
         Join_Title_And_Name();
     if (TargetIndex == 1 && T(0) == U"space"sv && S(0) == U"tilaa"sv) {
         T(0) = U"order";
