@@ -6,6 +6,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 void Apply_Experiencer_Rules() {
     // The list is compared as written: a capitalised first word stays.
     if (InList(T(-2), U" me you us them him ") && Tense == 0) {
@@ -16,11 +18,11 @@ void Apply_Experiencer_Rules() {
     }
     if (Tense != 1) return;
     const Text pronoun = LCase(T(-2));
-    if (pronoun == U"me") T(-2) = U"i am";
-    if (pronoun == U"you") T(-2) = U"you are";
-    if (pronoun == U"us") T(-2) = U"we are";
-    if (pronoun == U"them") T(-2) = U"they are";
-    if (pronoun == U"him") T(-2) = U"he is";
+    if (pronoun == U"me"sv) T(-2) = U"i am";
+    if (pronoun == U"you"sv) T(-2) = U"you are";
+    if (pronoun == U"us"sv) T(-2) = U"we are";
+    if (pronoun == U"them"sv) T(-2) = U"they are";
+    if (pronoun == U"him"sv) T(-2) = U"he is";
 }
 
 }  // namespace quorva

@@ -7,13 +7,15 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     // A waiting case preposition goes before an adjective or number word,
     // or before a capitalised genitive as "in the X's Y".
     if (TargetIndex > 4 && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1") {
+        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv) {
             Join_Back(PendingWord + U" the " + T(-2) + U"'s " + T(0));
             Set_Tag(0, U"pr");
             return true;
@@ -23,7 +25,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
         T(0) = PendingWord + U" " + v.ChosenArticle + U" " + T(0);
         return Complete_Tagged(U"05", U"pr");
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Tag(-6, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010305") && WordClass < 3 && Tag(-6, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"09") && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         T(0) = Replace_Word(T(0), U"to be the ", U"");
@@ -32,7 +34,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (T(0) == U"has left" && v.NegationPos == 0) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"has left"sv && v.NegationPos == 0) return Complete_Tagged(U"03", U"pp");
     // "and not" / "but not": the conjunction, a separator and "no" as the negation.
     for (TextView conjunction : {TextView(U"and"), TextView(U"but")}) {
         if (T(0) == Text(conjunction) + U" not") {
@@ -44,7 +46,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
             return Complete(U"8878");
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"by ") && LCase(Left(T(-2), 5)) == U"with ")
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"by ") && LCase(Left(T(-2), 5)) == U"with "sv)
         T(0) = Replace_Word(T(0), U"by ", U"with ");
     return false;
 }
@@ -52,16 +54,16 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
 // An adessive owner: "Matilla on" -> "Matti has", the verb consumed.
 bool Adessive_Owner(Stage5_Locals& v) {
     if (!(WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" at in on with ") &&
-          Ends_In(S(0), 3, U" lla llä ") && S(1) == U" "))
+          Ends_In(S(0), 3, U" lla llä ") && S(1) == U" "sv))
         return false;
     v.StageText.clear();
-    if (S(2) == U"tulee" && S(4) == U"olla") {
+    if (S(2) == U"tulee"sv && S(4) == U"olla"sv) {
         v.StageText = U"must have";
         Consume(2);
     }
-    if (S(2) == U"oli") v.StageText = U"had";
-    if (S(2) == U"on") v.StageText = Plural == 0 ? Text(U"has") : Text(U"have");
-    if (S(2) == U"ei ole") v.StageText = Plural == 0 ? Text(U"does not have") : Text(U"do not have");
+    if (S(2) == U"oli"sv) v.StageText = U"had";
+    if (S(2) == U"on"sv) v.StageText = Plural == 0 ? Text(U"has") : Text(U"have");
+    if (S(2) == U"ei ole"sv) v.StageText = Plural == 0 ? Text(U"does not have") : Text(U"do not have");
     if (v.StageText.empty()) return false;
     if (Plural > 0) Make_Plural_Form();
     T(0) += U" " + v.StageText;
@@ -73,19 +75,19 @@ bool Adessive_Owner(Stage5_Locals& v) {
 
 bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
     if (TargetIndex > 2 && Starts_With(T(0), U"was ") && Contains(T(-2), U"year-old")) return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && InList(T(-2), TitleWords))
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(T(-2), TitleWords))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") Set_Code(-2, U"05");
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) Set_Code(-2, U"05");
+    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
-    if (T(0) == U"impact on" && PendingWord == U"would") T(0) = U"seem";
+    if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
     if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tense == 0 && PendingWord.empty() &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -117,7 +119,7 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
 bool Clean_Ups_And_Negated_Auxiliaries() {
     if (TargetIndex > 2) T(-2) = Trim(T(-2));
     if (!PendingPhrase.empty() && WordClass < 3 && !PendingWord.empty()) PendingPhrase.clear();
-    if (Ends_With(T(0), U" left") && SourceWords[SourceCount - 1] == U"kiinni") {
+    if (Ends_With(T(0), U" left") && SourceWords[SourceCount - 1] == U"kiinni"sv) {
         T(0) = U"is caught";
         SourceWords[SourceCount - 1].clear();
     }
@@ -125,8 +127,8 @@ bool Clean_Ups_And_Negated_Auxiliaries() {
         T(0) = Replace_Word(T(0), U"to be ", U"for ");
         WordClass = 9;
     }
-    if (Starts_With(T(0), U"do not ") && S(1) != U" ") return Complete(U"88");
-    if (Starts_With(T(0), U"does not ") && S(1) != U" ") return Complete(U"88");
+    if (Starts_With(T(0), U"do not ") && S(1) != U" "sv) return Complete(U"88");
+    if (Starts_With(T(0), U"does not ") && S(1) != U" "sv) return Complete(U"88");
     return false;
 }
 
@@ -137,7 +139,7 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -145,38 +147,38 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
     // The "to be" rules may complete the word themselves: it then keeps
     // the one code they gave it.
     if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1" && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
+        Tag(-2) == U"g1"sv && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
         To_Be_Rules_Completed())
         return true;
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"01") && Ends_In(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" their his her its ") && Tag(-2) == U"g1") {
+        InList(PendingWord, U" their his her its ") && Tag(-2) == U"g1"sv) {
         PendingWord.clear();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
         T(-2) = U"as " + T(-2);
         Restore_Word_Case();
         return Complete(U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && InList(T(-2), NumberWords)) Set_Code(-2, U"05");
-    if (CodesEnd(U"9503") && PrevTense > 0 && T(-4) == U"had") Set_Code(-2, U"88");
+    if (CodesEnd(U"9503") && PrevTense > 0 && T(-4) == U"had"sv) Set_Code(-2, U"88");
     return false;
 }
 
 bool Word_Senses_Perfects_And_Past_Forms() {
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 1 && T(0) == U"pay" &&
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 1 && T(0) == U"pay"sv &&
         Lower_Proof(S(-2)))
         T(0) = U"cost";
     // A passive participle after "is" or "are" becomes a perfect passive.
@@ -187,7 +189,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
             Make_Past_Form();
             Append_Code(U"03");
             Set_Tag(0, U"pp");
-            if (T(0) == U"break") T(0) = U"broken";
+            if (T(0) == U"break"sv) T(0) = U"broken";
             return true;
         }
     }
@@ -196,7 +198,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"98") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"its") {
+    if (CodesEnd(U"98") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"its"sv) {
         T(-2).clear();
         T(0) += U" it";
     }
@@ -204,12 +206,12 @@ bool Word_Senses_Perfects_And_Past_Forms() {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1" && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"space" && SourceToken == U"tilaa" && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tag(-2) == U"g1"sv)
         T(0) = U"condition";
     // A postposition after its genitive: "the house" + "behind" -> "behind the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
         if (LCase(PrevHeadword) == LCase(T(-2))) Upper_Char(T(-2), 1);
         Join_Back(T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -225,12 +227,13 @@ bool Last_Fixes() {
     T(0) = Trim(T(0));
     if (CodesEnd(U"01") && WordClass != 9 && WordClass > 2 && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     if (WordClass == 5 && Len(SourceToken) < 8 && Ends_In(SourceToken, 2, U" va vä ")) return Complete(U"05");
-    if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta") {
+    if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta"sv) {
         T(0) = U"from the end of " + T(0);
         Consume(2);
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from" && Tag(-2) == U"Nu") PendingWord = U"of";
-    if (T(0) == U"road" && Gen(0) > 0 && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tag(-2) == U"Nu"sv)
+        PendingWord = U"of";
+    if (T(0) == U"road"sv && Gen(0) > 0 && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += S(2);
         Consume(2);
     }

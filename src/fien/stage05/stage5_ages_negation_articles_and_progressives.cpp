@@ -6,6 +6,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // An age or a number joins the quantity word before it: "over 5
@@ -18,17 +20,17 @@ void Join_To_Quantity_Word() {
 
 bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && Ends_With(S(2), U"n") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (InList(T(0), DateWords) && S(2) == U"alun" && Gen(0) > 0) {
+    if (InList(T(0), DateWords) && S(2) == U"alun"sv && Gen(0) > 0) {
         T(0) = U"beginning of " + T(0);
         Consume(2);
         Gen(0) = 0;
         WordClass = 8;
     }
-    if (T(0) == U"leave" && SourceToken == U"jättää" && S(4) == U"välistä") {
+    if (T(0) == U"leave"sv && SourceToken == U"jättää"sv && S(4) == U"välistä"sv) {
         T(0) = U"skip";
         S(4).clear();
     }
@@ -42,10 +44,10 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     if (first_auxiliary > 2 && first_auxiliary != TargetIndex - 2 &&
         Find_Code(U"95", first_auxiliary + 2) > 0)
         Set_Code_At(first_auxiliary, U"88");
-    if (v.NegationPos == 0 && T(0) == U"has died") return Complete_Tagged(U"03", U"pp");
+    if (v.NegationPos == 0 && T(0) == U"has died"sv) return Complete_Tagged(U"03", U"pp");
     if (WordClass == 9 && PendingWord.empty() && Ends_In_Digit(T(0))) WordClass = 5;
     if (TargetIndex == 3) Lower_Char(TargetWords[1], 1);
-    if (WordClass < 3 && Gen(0) > 0 && S(2) == U"ja") {
+    if (WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
@@ -55,7 +57,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"05", U"pr");
     }
-    if (TargetIndex == 1 && T(0) == U"to have died") {
+    if (TargetIndex == 1 && T(0) == U"to have died"sv) {
         T(0) = U"dead";
         WordClass = 5;
         Gen(0) = 1;
@@ -73,7 +75,7 @@ bool Negated_Verb(Stage5_Locals& v) {
         T(-2) += U" not";
         RuleFired = 1;
     }
-    if (SourceToken == U"toimi") Tense = 0;
+    if (SourceToken == U"toimi"sv) Tense = 0;
     if (!after_auxiliary) {
         if (Tense == 0 && PrevPlural == 0) T(-2) += U" does not";
         if (Tense == 0 && PrevPlural > 0) T(-2) += U" do not";
@@ -123,7 +125,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     v.BlankPos = InStr(T(0), U" ");
     v.NegationPos = First_Code_Pos(U"78");
     // Two phrases led by the same preposition become one.
-    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tag(-2) == U"pr" &&
+    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tag(-2) == U"pr"sv &&
         Left(T(0), v.BlankPos) == Left(T(-2), v.BlankPos)) {
         if (To_Be_Rules_Completed()) return true;
         Join_Back(T(-2) + U" " + T(0));
@@ -139,7 +141,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     }
     if (CodesEnd(U"01") && InList(T(0), U" difference separation ") && Capital_Proof(S(-2)))
         T(0) = U"resignation";
-    if (CodesEnd(U"01") && InList(S(0), U" väliä välistä ") && T(0) == U"between" &&
+    if (CodesEnd(U"01") && InList(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
         Contains(T(-2), U" and ")) {
         Join_Back(U"between " + T(-2));
         return true;
@@ -150,7 +152,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (v.NegationPos == 0 && TargetIndex > 2 && WordClass == 3 && SourceToken == Headword &&
-        LCase(T(-2)) == U"this") {
+        LCase(T(-2)) == U"this"sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -164,7 +166,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
 // form is progressive: "is singing", "are now singing" before "nyt".
 bool Long_Vowel_Progressive(Stage5_Locals& v) {
     v.StageText = PluralSubjectMark > 0 ? Text(U"are ") : Text(U"is ");
-    if (S(2) == U"nyt") {
+    if (S(2) == U"nyt"sv) {
         v.StageText += U"now ";
         Consume(2);
     }
@@ -175,7 +177,7 @@ bool Long_Vowel_Progressive(Stage5_Locals& v) {
 }
 
 bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be ") &&
@@ -185,11 +187,11 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         return Complete(U"88");
     }
     if (CodesEnd(U"29") && InList(T(0), NumberWords) && PendingWord.empty() && Gen(0) == 0 &&
-        T(-2) == U"it") {
+        T(-2) == U"it"sv) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa" && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"wish";
         WordClass = 1;
     }
@@ -201,12 +203,12 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         return true;
     }
     if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) != U"pp") {
+        Tag(-2) != U"pp"sv) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp" && PendingWord.empty())
+    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp"sv && PendingWord.empty())
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
         InList(T(-2), U" that but if "))
@@ -218,7 +220,8 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"such" && LCase(S(-2)) == U"näin")
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"such"sv &&
+        LCase(S(-2)) == U"näin"sv)
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&

@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -22,15 +24,15 @@ void Strip_Leading_Article() {
 
 bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     // "suurempia kuin": the plural comparison joins and takes "as".
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && S(2) == U"kuin" && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && S(2) == U"kuin"sv && PendingWord.empty() &&
+        Gen(0) == 0 && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0) + U" as");
         Consume(2);
         return true;
     }
     if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 &&
-        Left(T(-2), 7) == U"is not ") {
+        Starts_With(T(-2), U"is not "sv)) {
         T(-2) = Replace_Word(T(-2), U"is not ", U"does not ");
         return Complete(U"03");
     }
@@ -40,22 +42,23 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         return Complete(U"03");
     }
     // A noun after a verb at the end of a clause takes "the".
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && S(1) != U" ") {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv) {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  " &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv &&
         !Contains(T(-2), U" "))
         T(-2) = U"the " + T(-2);
     // (A second "the" rule here asks for a class below 3 and of 9 at once
     // and so can never act; it is left out.)
-    if (CodesEnd(U"01") && T(0) == U"over" && SourceToken == U"yli" && S(1) != U" " && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv && S(1) != U" "sv &&
+        Tag(-2) == U"g1"sv) {
         Join_Back(U"over the " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && Right(SourceToken, 3) == U"ksi" &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceToken, U"ksi"sv) &&
         Starts_With(T(0), U"to be ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -75,27 +78,27 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Number_Of(T(0)) > 0 &&
-        Tag(-2) == U"g1" && Lower_Proof(T(-2)))
+        Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kPossessives) &&
         Ends_In(S(-2), 5, U" lista listä ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && PendingWord.empty() && Tag(-2) == U"  " &&
+    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && PendingWord.empty() && Tag(-2) == U"  "sv &&
         Number_Of(S(-2)) > 0) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
     }
-    if (CodesEnd(U"0103") && T(0) == U"one") WordClass = 5;
-    if (TargetIndex > 2 && PrevPendingWord == U"as" && !PendingWord.empty() && PendingWord != U"as")
+    if (CodesEnd(U"0103") && T(0) == U"one"sv) WordClass = 5;
+    if (TargetIndex > 2 && PrevPendingWord == U"as"sv && !PendingWord.empty() && PendingWord != U"as"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"bloom") {
+    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"bloom"sv) {
         T(0) = U"flower";
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && T(0) == U"bloom" && S(1) != U" ") {
+    if (WordClass == 3 && T(0) == U"bloom"sv && S(1) != U" "sv) {
         T(0) = U"flower";
         WordClass = 1;
         Plural = 1;
@@ -113,8 +116,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Plural = 1;
     }
     // "5 ja 6": the second number joins the first.
-    if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu" &&
-        T(-2) == U"and") {
+    if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
         return true;
@@ -122,16 +125,16 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     T(0) = Trim(T(0));
     Strip_Leading_Article();
     if (CodesEnd(U"0301") && !CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4, 4) == U"ppg1") {
+        Tag(-4, 4) == U"ppg1"sv) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");
         return true;
     }
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Left(SlotTags, 2) == U"pr" && Fired(Apply_Verb_Group_Rules))
+        Starts_With(SlotTags, U"pr"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tag(-2) == U"pl") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tag(-2) == U"pl"sv) {
         if (!Contains(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
         if (WordClass == 5) return Complete(U"05");
     }
@@ -146,34 +149,34 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
     // A hyphenated first half: "koti- ja" gives "home and".
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- ") {
-        if (S(2) == U"ja") {
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- "sv) {
+        if (S(2) == U"ja"sv) {
             T(0) += U" and";
             Consume(2);
         }
-        if (S(2) == U"tai") {
+        if (S(2) == U"tai"sv) {
             T(0) += U" or";
             Consume(2);
         }
     }
     if (Codes_Is(U"01") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && SourceIndex == 5 &&
-        Left(SlotTags, 2) == U"  ")
+        Starts_With(SlotTags, U"  "sv))
         Mid_Set(SlotTags, 1, U"pr");
     if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 5) {
         if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
-        if (T(-2) == U"well" && S(-2) == U"hyvin") {
+        if (T(-2) == U"well"sv && S(-2) == U"hyvin"sv) {
             T(-2) = U"really";
             Set_Tag(-2, U"g1");
         }
-        if (T(-2) == U"time") {
+        if (T(-2) == U"time"sv) {
             T(-2) = U"really";
             Set_Code(-2, U"05");
         }
     }
-    if (S(0) == U"Näin" && T(0) == U"such") T(0) = U"This is how";
+    if (S(0) == U"Näin"sv && T(0) == U"such"sv) T(0) = U"This is how";
     return false;
 }
 

@@ -6,11 +6,13 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "after" in front of a clock time when "jälkeen" follows it.
 void After_Before_Jalkeen() {
-    if (S(2) == U"jälkeen") {
+    if (S(2) == U"jälkeen"sv) {
         T(0) = U"after " + T(0);
         Consume(2);
     }
@@ -22,7 +24,7 @@ Text Perfect_Negation() {
 
 bool Genitives_Clock_Times_And_Senses() {
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural > 0) return Complete_Tagged(U"05", U"g1");
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && PrevWordClass < 3 && T(-1) == U" -") {
+    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && PrevWordClass < 3 && T(-1) == U" -"sv) {
         Join_Back(T(-2) + U" " + T(0));
         Gen(0) = 1;
         Remove_Last_Code();
@@ -33,7 +35,7 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     }
     // "kahden aikoihin": "about two o clock".
-    if (InList(T(0), NumberWords) && S(2) == U"aikoihin") {
+    if (InList(T(0), NumberWords) && S(2) == U"aikoihin"sv) {
         T(0) = U"about " + T(0) + U" o clock";
         Consume(2);
         Append_Code(U"88");
@@ -41,20 +43,20 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     }
     if (TargetIndex > 2 && InList(T(0), U" day week month year ") && PendingWord.empty() &&
-        T(-2) == U"only" && S(2) == U"verran") {
+        T(-2) == U"only"sv && S(2) == U"verran"sv) {
         Join_Back(U"only about a " + T(0));
         Consume(2);
         Set_Code(0, U"88");
         return true;
     }
-    if (T(0) == U"was left") return Complete_Tagged(U"03", U"pt");
-    if (T(0) == U"front" && SourceToken == U"edustaa") {
+    if (T(0) == U"was left"sv) return Complete_Tagged(U"03", U"pt");
+    if (T(0) == U"front"sv && SourceToken == U"edustaa"sv) {
         T(0) = U"represent";
         WordClass = 3;
     }
     if (CodesEnd(U"98")) Possessive_To_Subject();
-    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former") T(-2) = U"even";
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  " &&
+    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv &&
         Ends_With(T(-2), U" by")) {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
@@ -65,7 +67,7 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     // "klo 8": "8 o clock" after an "at" already written.
     if (TargetIndex > 2 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && Len(T(0)) < 3 &&
-        InList(S(-2), U" klo kello ") && T(-2) == U"at") {
+        InList(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
         T(0) += U" o clock";
         Append_Code(U"88");
         S(1) = U", ";
@@ -87,7 +89,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         T(0) += U" not";
         return Complete(U"95");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"can be") {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
@@ -111,36 +113,37 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
 }
 
 bool Code_Repairs_And_Word_Senses() {
-    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"g1") Set_Code(-2, U"01");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  " &&
-        T(-2) == U"been") {
+    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
+        T(-2) == U"been"sv) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (CodesEnd(U"01") && T(0) == U"add" && SourceToken == U"lisää" && S(1) == U" " && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv &&
+        Tag(-2) == U"pr"sv) {
         T(0) = U"additional";
         WordClass = 5;
         Plural = 0;
     }
     if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- ") {
+        S(-3) == U"- "sv) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && T(0) == U"ice" && Headword == U"jää") {
+    if (CodesEnd(U"01") && T(0) == U"ice"sv && Headword == U"jää"sv) {
         T(0) = U"is leaving";
         WordClass = 8;
     }
-    if (T(0) == U"ice" && S(0) == U"jää" && PrevWordClass < 3) {
+    if (T(0) == U"ice"sv && S(0) == U"jää"sv && PrevWordClass < 3) {
         T(0) = U"remain";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"finnish record" && S(0) == U"Se") {
+    if (T(0) == U"finnish record"sv && S(0) == U"Se"sv) {
         T(0) = U"it";
         WordClass = 29;
     }
-    if (T(0) == U"for you" && S(0) == U"teille") {
+    if (T(0) == U"for you"sv && S(0) == U"teille"sv) {
         T(0) = U"to the roads";
         WordClass = 9;
     }
@@ -149,7 +152,7 @@ bool Code_Repairs_And_Word_Senses() {
 
 bool Nominals_Ages_And_Genitive_Nouns() {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tag(-2) == U"g1" && InList(S(2), Postpositions)) {
+        Tag(-2) == U"g1"sv && InList(S(2), Postpositions)) {
         Join_Back(T(0) + U" the " + T(-2));
         return true;
     }
@@ -159,13 +162,13 @@ bool Nominals_Ages_And_Genitive_Nouns() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"Nu" &&
-        InList(T(-2), U" and or ")) {
+    if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-4) == U"Nu"sv && InList(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
@@ -202,10 +205,11 @@ bool Nominals_Ages_And_Genitive_Nouns() {
 }
 
 bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
-    if (TargetIndex > 2 && PendingWord == U"also with" && Starts_With(T(-2), U"with ")) PendingWord = U"also";
+    if (TargetIndex > 2 && PendingWord == U"also with"sv && Starts_With(T(-2), U"with "))
+        PendingWord = U"also";
     // A negated passive participle: "have not been built". The phrase is a
     // verb phrase and gets its code like every completed word.
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 3 && S(1) != U" " && !Starts_With(T(0), U"be ")) {
+    if (v.NegationPos > 0 && WordClass == 3 && Tense == 3 && S(1) != U" "sv && !Starts_With(T(0), U"be ")) {
         Make_Past_Form();
         T(0) = U"have not been " + T(0);
         Clear_Negation_Slot(v.NegationPos);
@@ -216,22 +220,22 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
     // A negated perfect: "not" becomes "has not" or "have not".
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && !Ends_With(SourceToken, U"iin")) {
         v.StageText = Perfect_Negation();
-        if (T(-2) == U"not" || T(-2) == U"no") {
+        if (T(-2) == U"not"sv || T(-2) == U"no"sv) {
             T(-2) = v.StageText;
             Set_Code(-2, U"95");
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Ends_With(SourceToken, U"iin")) {
         v.StageText = Perfect_Negation();
-        if (T(-2) == U"not") T(-2) = v.StageText;
+        if (T(-2) == U"not"sv) T(-2) = v.StageText;
         if (Ends_With(T(-2), U"do not")) T(-2) = Replace_Word(T(-2), U"do not", U"have not");
         if (Ends_With(T(-2), U"does not")) T(-2) = Replace_Word(T(-2), U"does not", U"has not");
     }
     // (A rule for a genitive after "to have" would stand here, but it asks
     // for a trail that both ends and does not end in a verb, so it never acts.)
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
-        if (Tag(-4) == U"g1" && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4) == U"g1"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();

@@ -6,15 +6,26 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
+
+// The two texts are equal once lower-cased, compared letter by letter
+// without making the lower-case copies.
+bool Same_Ignoring_Case(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
+}
 
 constexpr TextView kPossessives = U" my your our their his her its ";
 
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
-    if (CodesEnd(U"01") && WordClass < 3 && Right(Headword, 5) == U"minen" && PendingWord == pending &&
-        Ends_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
+        Ends_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1"sv) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -24,23 +35,24 @@ bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView 
 
 bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
     if (InList(Headword, U" minulta sinulta meiltä heiltä häneltä ")) return Complete_Tagged(U"01", U"pr");
-    if (TargetIndex > 2 && Contains(T(0), U" his ") && S(-2) == U"hänen") return Complete(U"88");
-    if (TargetIndex > 2 && Contains(T(0), U" her ") && S(-2) == U"hänen") return Complete(U"88");
-    if (WordClass == 5 && S(1) == U"- ") WordClass = 1;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to") {
+    if (TargetIndex > 2 && Contains(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (TargetIndex > 2 && Contains(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (WordClass == 5 && S(1) == U"- "sv) WordClass = 1;
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to"sv) {
         T(0) = Replace_Word(T(0), U"to have ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (TargetIndex > 2 && PendingWord == U"from" && Ends_With(T(-2), U" part")) {
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Ends_With(T(-2), U" part")) {
         Restore_Word_Case();
         T(0) = U"of the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && PendingWord == U"from" && Starts_With(T(-2), U"of ") && PrevPendingWord == U"from")
+    if (TargetIndex > 2 && PendingWord == U"from"sv && Starts_With(T(-2), U"of ") &&
+        PrevPendingWord == U"from"sv)
         PendingWord = U"of";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && v.NegationPos == 0 &&
-        PrevHeadword == U"saa") {
+        PrevHeadword == U"saa"sv) {
         T(-2) = U"can";
         return Complete(U"03");
     }
@@ -54,9 +66,9 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && T(-1) == U", ") Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass == 5 && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (Starts_With_Digit(S(2)) && Is_Quantity_Word(T(0))) return Complete(U"05");
-    if (v.NegationPos > 0 && WordClass == 3 && PendingWord == U"would") {
+    if (v.NegationPos > 0 && WordClass == 3 && PendingWord == U"would"sv) {
         PendingWord = U"would not";
         Clear_Negation_Slot(v.NegationPos);
     }
@@ -65,8 +77,8 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
                U'*'))
         Set_Code(-2, U"01");
     // Two nouns joined by "and" become one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"and" &&
-        Tag(-4) == U"  ") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"and"sv &&
+        Tag(-4) == U"  "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -86,7 +98,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && PendingWord == U"for" && Right(SourceToken, 7) == U"miseksi" &&
+    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceToken, U"miseksi"sv) &&
         InList(PrevPendingWord, kPossessives)) {
         Join_Back(U"for " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -94,33 +106,33 @@ bool Genitive_Chains_And_Minen_Phrases() {
     }
     if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
     if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu" && Right(S(-2), 3) == U"nen") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"activity";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
     }
     if (InList(LCase(T(0)), TitleWords) && WordClass < 3) Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others") T(-2) = U"other";
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others"sv) T(-2) = U"other";
     if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1" && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1" &&
-        S(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
+        S(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A second verb joins a progressive before "and": "is singing and dancing".
-    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword && T(-2) == U"and" &&
+    if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword && T(-2) == U"and"sv &&
         Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing")) {
         IngForm = 1;
         Make_Ing_Form();
@@ -135,27 +147,27 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     v.NegationPos = First_Code_Pos(U"78");
     if (Contains(T(0), U" ") && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(Headword, 5) == U"minen" &&
-        Right(T(0), 3) == U"ing") {
-        v.StageText = PendingWord == U"for" ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&
+        Ends_With(T(0), U"ing"sv)) {
+        v.StageText = PendingWord == U"for"sv ? Text(U" ") : Text(U" the ");
+        if (Tag(-2) == U"g1"sv) {
             Join_Back(PendingWord + v.StageText + T(0) + U" " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"01") && LCase(T(0)) == U"in finland" && Tag(-2) == U"g1") Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && T(0) == U"being" && !PrevPendingWord.empty()) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1" && InList(S(-2), U" ja tai vai ")) {
+    if (CodesEnd(U"01") && LCase(T(0)) == U"in finland"sv && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1" && Lower_Proof(S(-2))) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"05") && T(0) == U"situation" && S(0) == U"asemaa" && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"situation"sv && S(0) == U"asemaa"sv && Tag(-2) == U"Nu"sv) {
         T(-2) += U" stations";
         Plural = 1;
         TargetIndex -= 2;
@@ -165,7 +177,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     }
     // "kello kaksi": the hour takes the place of "kello", with "at" unless
     // a postposition follows ("kello kahden jälkeen").
-    if (InList(T(0), NumberWords) && SourceIndex > 2 && S(-2) == U"kello" && S(1) == U" ") {
+    if (InList(T(0), NumberWords) && SourceIndex > 2 && S(-2) == U"kello"sv && S(1) == U" "sv) {
         if (InList(S(2), Postpositions)) {
             Join_Back(T(0));
             Set_Tag(0, U"g1");
@@ -176,8 +188,8 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
         return true;
     }
     v.InfinitiveFlag = 0;
-    if (Right(T(0), 4) == U" for" && S(1) != U" ") T(0) = Replace_Word(T(0), U" for", U"");
-    if (CodesEnd(U"01") && T(0) == U"in the middle of" && Gen(-2) == 0) return Complete(U"88");
+    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (CodesEnd(U"01") && T(0) == U"in the middle of"sv && Gen(-2) == 0) return Complete(U"88");
     return false;
 }
 
@@ -189,8 +201,8 @@ bool Clock_Hour(Stage5_Locals& v) {
     v.StageText = U"at";
     if (Len(T(0)) == 2) T(0) += U":00";
     if (Len(T(0)) == 1) T(0) = U"0" + T(0) + U":00";
-    if (T(-2) == U"at") T(-2).clear();
-    if (S(2) == U"asti") {
+    if (T(-2) == U"at"sv) T(-2).clear();
+    if (S(2) == U"asti"sv) {
         v.StageText = U"up to";
         Consume(2);
     }
@@ -201,16 +213,18 @@ bool Clock_Hour(Stage5_Locals& v) {
 bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
     // A title or name before a capitalised word. The title routine never
     // completes a word, so the stage goes on whatever the flag holds.
-    if (LCase(SourceToken) == LCase(T(0)) && S(1) == U" " && Capital_Proof(S(2)) && WordClass < 3)
+    // The cheap tests come first: most words are not followed by a blank
+    // slot and a capitalised word.
+    if (S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2)) && Same_Ignoring_Case(SourceToken, T(0)))
         Join_Title_And_Name();
-    if (LCase(SourceToken) == LCase(Headword) && S(1) == U" " && Capital_Proof(S(2)) && WordClass < 3)
+    if (S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2)) && Same_Ignoring_Case(SourceToken, Headword))
         Join_Title_And_Name();
-    if (CodesEnd(U"88") && WordClass == 3 && LCase(SourceToken) == LCase(Headword) && Plural == 0 &&
-        Tense == 0 && Contains(T(-2), U" of the "))
+    if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 &&
+        Same_Ignoring_Case(SourceToken, Headword) && Contains(T(-2), U" of the "))
         Set_Code(-2, U"01");
     // "kannattaa tehdä": "is worth doing".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&
-        LCase(S(-2)) == U"kannattaa") {
+        LCase(S(-2)) == U"kannattaa"sv) {
         v.StageText = U" to";
         if (SourceToken == Headword) {
             IngForm = 1;
@@ -232,7 +246,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         T(-2) = U"should";
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && PrevWordClass == 3 && PrevTense == 1 && T(-1) == U" ") {
+    if (TargetIndex > 2 && PrevWordClass == 3 && PrevTense == 1 && T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -240,8 +254,8 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (T(-2) == U"cannot") return Complete(U"03");
-    if (T(-2) == U"does not consider") {
+    if (T(-2) == U"cannot"sv) return Complete(U"03");
+    if (T(-2) == U"does not consider"sv) {
         T(-2) = U"should not";
         return Complete(U"03");
     }

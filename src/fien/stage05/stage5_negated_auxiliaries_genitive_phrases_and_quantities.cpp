@@ -8,10 +8,12 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
-    if (LCase(T(0)) == U"to the country" && S(0) == U"Maahan") {
+    if (LCase(T(0)) == U"to the country"sv && S(0) == U"Maahan"sv) {
         T(0) = U"to Earth";
         WordClass = 8;
     }
@@ -29,7 +31,7 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
             v.NegationPos = 0;
         }
     }
-    if (CodesEnd(U"05") && SourceIndex > 2 && WordClass == 5 && S(-2) == U"yhtä") {
+    if (CodesEnd(U"05") && SourceIndex > 2 && WordClass == 5 && S(-2) == U"yhtä"sv) {
         if (Starts_With(T(0), U"to be "))
             T(-2) = U"to be just as " + Mid(T(0), 7);
         else
@@ -42,30 +44,30 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
 
 bool Plural_Genitives_Still_And_Auxiliaries() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        LCase(T(-2)) == U"foreigners")
+        LCase(T(-2)) == U"foreigners"sv)
         T(-2) = U"foreign";
     if (CodesEnd(U"01") && PrevPlural > 0) {
         const Text previous = LCase(S(-2));
         if (previous == PrevHeadword + U"a" || previous == PrevHeadword + U"ä") PrevPlural = 0;
-        if (T(0) == U"was left") {
+        if (T(0) == U"was left"sv) {
             T(0) = U"were left";
             return Complete(U"88");
         }
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (T(0) == U"still" && Fired(Add_Still_Already)) return true;
-    if (T(0) == U"at least" && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (T(0) == U"still"sv && Fired(Add_Still_Already)) return true;
+    if (T(0) == U"at least"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
         return Complete_Tagged(U"05", U"Nu");
     }
     if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
-    if (T(0) == U"year" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
         Restore_Word_Case();
         Plural = 0;
         T(0) += U" " + S(2);
@@ -79,18 +81,18 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
 }
 
 bool Senses_By_Phrases_And_Postpositions() {
-    if (CodesEnd(U"01") && T(0) == U"time" && S(0) == U"aika" && PrevPlural > 0 && Tag(-2) != U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && PrevPlural > 0 && Tag(-2) != U"g1"sv) {
         T(0) = U"quite";
         WordClass = 5;
     }
     if (CodesEnd(U"01")) {
-        if (T(-2) == U"belief" && TargetIndex == 3 && Gen(-2) > 0) {
+        if (T(-2) == U"belief"sv && TargetIndex == 3 && Gen(-2) > 0) {
             T(-2) = U"i believe";
             Mid_Set(ClassCodes, 1, U"88");
         }
         if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
     }
-    if (T(0) == U"to be") return Complete(U"88");
+    if (T(0) == U"to be"sv) return Complete(U"88");
     if (WordClass == 81 && PrevWordClass > 2) return Complete(U"88");
     if (CodesEnd(U"98") && WordClass < 3 && PendingWord == PossessivePronoun) {
         Restore_Word_Case();
@@ -98,28 +100,28 @@ bool Senses_By_Phrases_And_Postpositions() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1"sv && Fired(Apply_Verb_Group_Rules))
         return true;
     return false;
 }
 
 bool Of_The_And_Pending_Words() {
     if (CodesEnd(U"030105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"  g1  " && Starts_With(T(-6), U"is ")) {
+        Tag(-6, 6) == U"  g1  "sv && Starts_With(T(-6), U"is ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" of the " + T(-4));
         Remove_Last_Code();
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Join_Back(T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- " && T(-2) == U"and") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- "sv && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
@@ -130,7 +132,7 @@ bool Of_The_And_Pending_Words() {
         (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), InStr(T(0), U" ")))) &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1" && !Contains(T(-2), U" ") &&
+    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1"sv && !Contains(T(-2), U" ") &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -143,7 +145,7 @@ bool Of_The_And_Pending_Words() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 3, U" vat vät ") && Ends_With(T(0), U"ing"))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tag(-2) == U"g1") {
+    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -174,7 +176,7 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
 }
 
 bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
-    if (PrevPendingWord.empty() && S(1) == U" " && CodesEnd(U"01") && PendingWord.empty() &&
+    if (PrevPendingWord.empty() && S(1) == U" "sv && CodesEnd(U"01") && PendingWord.empty() &&
         TargetIndex > 3 && WordClass < 3 && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && !PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && Capital_Proof(S(0)) &&
@@ -186,9 +188,9 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0588") && Gen(0) > 0 && Tag(-4) == U"g1" && T(-2) == U"and") Set_Code(-4, U"01");
+    if (CodesEnd(U"0588") && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) Set_Code(-4, U"01");
     if (CodesEnd(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-6, 6) == U"g1  pp") {
+        Tag(-6, 6) == U"g1  pp"sv) {
         v.ChosenArticle.clear();
         if (S(0) == Headword) Choose_Article(TargetIndex, v.ChosenArticle);
         Restore_Word_Case();
@@ -199,18 +201,18 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
     if (CodesEnd(U"01950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && T(-2) == U"and")
+    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv)
         Set_Code(-4, U"01");
     // A waiting preposition goes before the noun, with "the" unless it is a name.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         v.StageText = Capital_Proof(SourceWord) ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"  ") {
+        if (Tag(-2) == U"  "sv) {
             Restore_Word_Case();
             T(0) = PendingWord + v.StageText + T(0);
             return Complete_Tagged(U"01", U"pr");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu" && Contains(T(-2), U"year-old"))
+    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && Contains(T(-2), U"year-old"))
         Set_Tag(-2, U"  ");
     if (Starts_With(T(0), U"to have been ")) return Complete(U"88");
     if (Ends_With(PendingWord, U" his")) PendingWord = Replace_Word(PendingWord, U" his", U"");
@@ -223,7 +225,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
 }
 
 bool Quantities(Stage5_Locals& v) {
-    if (T(0) == U"ample" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"ample"sv && Ends_In_Digit(S(2))) {
         T(0) = U"well over " + S(2);
         Consume(2);
         return Complete_Tagged(U"05", U"Nu");
@@ -232,15 +234,15 @@ bool Quantities(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass != 3 && WordClass < 6 && PendingWord.empty()) {
         const long blank = InStr(T(-2), U" ");
         v.StageText = blank == 0 ? LCase(T(-2)) : Trim(Mid(T(-2), blank + 1));
-        if (T(0) != U"clock" &&
+        if (T(0) != U"clock"sv &&
             InList(v.StageText,
                    U" bit dozens series couple millions hundreds thousands amount rest remainder part "
                    U"some majority piece group handful cupful tankful full "))
             T(-2) += U" of";
     }
     if (InList(T(0), NumberWords) && TargetIndex > 2) {
-        if (LCase(T(-2)) == U"ample") T(-2) = U"well over";
-        if (LCase(S(-2)) == U"runsaan") Set_Tag(-2, U"g1");
+        if (LCase(T(-2)) == U"ample"sv) T(-2) = U"well over";
+        if (LCase(S(-2)) == U"runsaan"sv) Set_Tag(-2, U"g1");
     }
     return false;
 }

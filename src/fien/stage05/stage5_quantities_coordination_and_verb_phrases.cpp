@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Quantities_And_Joined_Phrases() {
@@ -46,7 +48,7 @@ bool Quantities_And_Joined_Phrases() {
         if (InList(LCase(T(-2)), U" quarter half third ") && same_word) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
-    if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && S(4) == U"lähtien") {
+    if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && S(4) == U"lähtien"sv) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         return Complete(U"88");
@@ -62,21 +64,21 @@ bool Coordination_And_Adverbs() {
         return Complete_Tagged(U"01", U"pr");
     }
     // An adjective from a -lisen form before another is an adverb: "really big".
-    if (WordClass == 5 && CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && Right(T(-2), 2) != U"ly" &&
-        Right(S(-2), 5) == U"lisen") {
+    if (WordClass == 5 && CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
+        !Ends_With(T(-2), U"ly"sv) && Ends_With(S(-2), U"lisen"sv)) {
         Join_Back(T(-2) + U"ly " + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
         return true;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && InList(T(-2), U" and or ") &&
-        ((Tag(-4) == U"g1" && Gen(0) > 0) || (Tag(-4) == U"  " && Gen(0) == 0))) {
+        ((Tag(-4) == U"g1"sv && Gen(0) > 0) || (Tag(-4) == U"  "sv && Gen(0) == 0))) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and" &&
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and"sv &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -110,21 +112,21 @@ bool To_Be_Rules_On_Previous_Word() {
 
 bool Verb_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (!Contains(T(0), U" ") && S(-2) == U"pitää") {
+        if (!Contains(T(0), U" ") && S(-2) == U"pitää"sv) {
             T(-2) = U"should";
             return Complete(U"03");
         }
-        if (S(-2) == U"mahdollisuus") {
+        if (S(-2) == U"mahdollisuus"sv) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
-    if (T(0) == U"is suspected" && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"is suspected"sv && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-2) == U"is not") T(-2) = U"has not been";
-        if (T(-2) == U"are not") T(-2) = U"have not been";
+        if (T(-2) == U"is not"sv) T(-2) = U"has not been";
+        if (T(-2) == U"are not"sv) T(-2) = U"have not been";
     }
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"is" && Right(S(2), 3) == U"sti") {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && Ends_With(S(2), U"sti"sv)) {
         Make_Past_Form();
         T(0) = U"will be " + T(0);
         return Complete(U"03");
@@ -132,15 +134,16 @@ bool Verb_Phrases() {
     // A -va participle and its noun before the current word: one phrase led
     // by the waiting preposition.
     if (WordClass < 3 && CodesEnd(U"0105") && !PendingWord.empty() && PrevPendingWord == PendingWord &&
-        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr" && To_Be_Rules_On_Previous_Word()) {
+        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr"sv &&
+        To_Be_Rules_On_Previous_Word()) {
         Set_Tag(-2, U"va");
         Merge_Back(4, PendingWord + U" the " + T(0) + U" " + T(-2) + U" " + T(-4));
         Drop_Code_Chars(4);
         return Complete(U"88");
     }
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpp") Set_Code(-2, U"03");
-        if (Tag(-4, 4) == U"pr  ") {
+        if (Tag(-4, 4) == U"prpp"sv) Set_Code(-2, U"03");
+        if (Tag(-4, 4) == U"pr  "sv) {
             Restore_Word_Case();
             TargetWords[1] = T(-2) + U" " + T(0) + U" " + TargetWords[1];
             TargetIndex = 1;
@@ -148,18 +151,18 @@ bool Verb_Phrases() {
             return true;
         }
     }
-    if (T(0) == U"is not") return Complete(U"95");
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prva" &&
+    if (T(0) == U"is not"sv) return Complete(U"95");
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prva"sv &&
         Starts_With(T(-4), U"to be "))
         Set_Code(-4, U"88");
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (PendingWord == U"would" && WordClass == 3) {
+    if (PendingWord == U"would"sv && WordClass == 3) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"made by") return Complete_Tagged(U"03", U"pp");
+    if (CodesEnd(U"01") && T(0) == U"made by"sv) return Complete_Tagged(U"03", U"pp");
     return false;
 }
 
@@ -167,12 +170,12 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
     v.BlankPos = InStr(T(0), U" ");
     if (v.BlankPos > 0 && InList(LCase(Left(T(0), v.BlankPos - 1)), CasePrepositions)) T(0) = LCase(T(0));
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
-        if (LCase(T(-2)) == U"this") {
+        if (LCase(T(-2)) == U"this"sv) {
             Plural = 1;
             Set_Code(-2, U"01");
         }
-        if (LCase(T(-2)) == U"possibility" || LCase(T(-2)) == U"possibilities" ||
-            LCase(S(-2)) == U"mahdollisuuksia") {
+        if (LCase(T(-2)) == U"possibility"sv || LCase(T(-2)) == U"possibilities"sv ||
+            LCase(S(-2)) == U"mahdollisuuksia"sv) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
@@ -188,53 +191,54 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
 bool Possessives_And_Word_Senses() {
     for (TextView possessive : {TextView(U"his "), TextView(U"its "), TextView(U"their ")})
         if (Starts_With(T(0), possessive)) T(0) = Replace_Word(T(0), possessive, U"the ");
-    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his") T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
+        T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Starts_With(T(0), U"sanna")) PossessivePronoun = U"her";
     if (Starts_With(T(0), U"oak ") && Contains(S(0), U"-")) T(0) = Replace_Word(T(0), U"oak ", U"January ");
-    if (T(0) == U"leave" && SourceWords[SourceCount - 1] == U"välistä") {
+    if (T(0) == U"leave"sv && SourceWords[SourceCount - 1] == U"välistä"sv) {
         T(0) = U"skip";
         WordClass = 3;
         SourceWords[SourceCount - 1].clear();
     }
-    if (T(0) == U"threaten" && PrevWordClass == 5 && S(0) == U"uhkaa") {
+    if (T(0) == U"threaten"sv && PrevWordClass == 5 && S(0) == U"uhkaa"sv) {
         T(0) = U"threat";
         WordClass = 1;
     }
-    if (T(0) == U"straw" && S(1) == U"- ") {
+    if (T(0) == U"straw"sv && S(1) == U"- "sv) {
         T(0) = U"july";
         WordClass = 1;
     }
-    if (T(0) == U"broken" && S(0) == U"rikottu") {
+    if (T(0) == U"broken"sv && S(0) == U"rikottu"sv) {
         T(0) = U"break";
         Tense = 3;
         WordClass = 3;
     }
-    if (T(0) == U"coil" && Left(S(0), 1) == U"K") {
+    if (T(0) == U"coil"sv && Starts_With(S(0), U"K"sv)) {
         T(0) = U"KELA";
         WordClass = 2;
     }
-    if (T(0) == U"throw" && S(4) == U"alas") {
+    if (T(0) == U"throw"sv && S(4) == U"alas"sv) {
         T(0) = U"throw down";
         S(4).clear();
     }
-    if (T(0) == U"from year" && S(4) == U"lähtien") {
+    if (T(0) == U"from year"sv && S(4) == U"lähtien"sv) {
         T(0) = U"since the year";
         S(4).clear();
         return Complete(U"05");
     }
-    if (T(0) == U"at about" && S(4) == U"aikaan") S(4).clear();
-    if (T(0) == U"assess" && SourceToken == U"arvioi") Tense = 1;
-    if (T(0) == U"stretch" && S(0) == U"jaa") {
+    if (T(0) == U"at about"sv && S(4) == U"aikaan"sv) S(4).clear();
+    if (T(0) == U"assess"sv && SourceToken == U"arvioi"sv) Tense = 1;
+    if (T(0) == U"stretch"sv && S(0) == U"jaa"sv) {
         T(0) = U"share";
         WordClass = 3;
     }
-    if (T(0) == U"that do not") T(0) = U"that not";
-    if (T(0) == U"hundred" && SourceToken == U"saa") {
+    if (T(0) == U"that do not"sv) T(0) = U"that not";
+    if (T(0) == U"hundred"sv && SourceToken == U"saa"sv) {
         Plural = 1;
         WordClass = 3;
         T(0) = U"get";
     }
-    if (T(0) == U"floods" && SourceToken == U"tulvinut") {
+    if (T(0) == U"floods"sv && SourceToken == U"tulvinut"sv) {
         Tense = 2;
         WordClass = 3;
         T(0) = U"flood";

@@ -6,6 +6,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessiveSuffixes = U" nsa nsä ";
@@ -18,8 +20,8 @@ bool Open_Noun_Here() {
 // participle ending " by") goes to the verb-group rules; `by_slot` is the
 // slot that must end " by".
 bool Verb_Group_After_Participle(long tags_from, long by_slot) {
-    if (Tag(tags_from, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
-    if (Tag(tags_from, 4) == U"g1pp" && Right(T(by_slot), 3) == U" by" && Fired(Apply_Verb_Group_Rules))
+    if (Tag(tags_from, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Tag(tags_from, 4) == U"g1pp"sv && Ends_With(T(by_slot), U" by"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     return false;
 }
@@ -27,48 +29,48 @@ bool Verb_Group_After_Participle(long tags_from, long by_slot) {
 }  // namespace
 
 bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
-    if (T(0) == U"last" && WordClass == 3 && Tense == 2) {
+    if (T(0) == U"last"sv && WordClass == 3 && Tense == 2) {
         T(0) = U"lasted";
         return Complete_Tagged(U"03", U"pp");
     }
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A possessive after a word with a waiting preposition is dropped.
     if (Starts_With(T(0), U"his ") && PrevWordClass < 3 && !PrevPendingWord.empty()) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         WordClass = 1;
     }
-    if (InList(LCase(T(0)), U" quarter half third ") && PendingWord.empty() && Gen(0) == 0)
+    if (PendingWord.empty() && Gen(0) == 0 && InList(LCase(T(0)), U" quarter half third "))
         return Complete(U"01");
     if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
     if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");
-    if (T(0) == U"was" && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"were";
-    if (T(0) == U"tell" && SourceToken == U"kerro") WordClass = 3;
+    if (T(0) == U"was"sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"were";
+    if (T(0) == U"tell"sv && SourceToken == U"kerro"sv) WordClass = 3;
     if (Ends_With(T(0), U" by")) return Complete_Tagged(U"03", U"pp");
     // "eivät ole" without a subject pronoun before it reads as a relative
     // clause; after "he" ("they") it stays the plain negated verb.
-    if (T(0) == U"are not" && SourceToken == U"eivät ole" && !CodesEnd(U"29")) {
+    if (T(0) == U"are not"sv && SourceToken == U"eivät ole"sv && !CodesEnd(U"29")) {
         T(0) = U"that not";
         WordClass = 8;
     }
-    if (T(0) == U"on the left") return Complete(U"88");
-    if (T(0) == U"makes") {
+    if (T(0) == U"on the left"sv) return Complete(U"88");
+    if (T(0) == U"makes"sv) {
         T(0) = U"make";
         WordClass = 3;
         Plural = 1;
         Headword = U"xxx";
     }
-    if (T(0) == U"right" && TargetIndex == 1) T(0) = U"court";
-    if (T(0) == U"adults") {
+    if (T(0) == U"right"sv && TargetIndex == 1) T(0) = U"court";
+    if (T(0) == U"adults"sv) {
         T(0) = U"adult";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"theft" && Starts_With(S(0), U"Varkau")) {
+    if (T(0) == U"theft"sv && Starts_With(S(0), U"Varkau")) {
         WordClass = 2;
         T(0) = U"Varkaus";
     }
-    if (T(0) == U"coil" && TargetIndex == 1) T(0) = U"Kela";
-    if (T(0) == U"sees") {
+    if (T(0) == U"coil"sv && TargetIndex == 1) T(0) = U"Kela";
+    if (T(0) == U"sees"sv) {
         T(0) = U"see";
         WordClass = 3;
         Plural = 1;
@@ -77,30 +79,31 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = Replace_Word(T(0), U" alan", U" trade");
         Gen(0) = 1;
     }
-    if (T(0) == U"dead" && S(0) == U"kuollut") {
+    if (T(0) == U"dead"sv && S(0) == U"kuollut"sv) {
         T(0) = U"has died";
         WordClass = 3;
         return Complete_Tagged(U"03", U"pp");
     }
     // "kello kahteen asti": "up to" the hour, "asti" consumed.
-    if (Starts_With(T(0), U"At ") && S(2) == U"asti" && SourceIndex > 2 && S(-2) == U"kello") {
+    if (Starts_With(T(0), U"At ") && S(2) == U"asti"sv && SourceIndex > 2 && S(-2) == U"kello"sv) {
         Replace_All(T(0), U"At ", U"up to ");
         Consume(2);
     }
-    if (T(0) == U"they" && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
-    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming") T(-2) = U"will come";
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 4) == U"  pt") Set_Code(-4, U"88");
+    if (T(0) == U"they"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
+    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv)
+        T(-2) = U"will come";
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 4) == U"  pt"sv) Set_Code(-4, U"88");
     // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
-    if (T(0) == U"for years" && Ends_In_Digit(S(2)) && S(4) == U"asti") {
+    if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"asti"sv) {
         T(0) = U"until the year " + S(2);
         Consume(4);
     }
-    if (CodesEnd(U"01") && T(0) == U"at the time" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"at the time"sv && Tag(-2) == U"g1"sv) {
         Join_Back(U"at the time of the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"from the beginning" && Number_Of(S(-2)) > 0) {
+    if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;
         WordClass = 1;
         T(0) = U"vessel";
@@ -121,9 +124,9 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         Set_Code(0, U"01");
         return true;
     }
-    if (Open_Noun_Here() && T(-2) == U"is nothing") T(-2) = U"there is no";
+    if (Open_Noun_Here() && T(-2) == U"is nothing"sv) T(-2) = U"there is no";
     // A counted noun joins its number: "3 houses".
-    if (CodesEnd(U"05") && Open_Noun_Here() && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && Open_Noun_Here() && Tag(-2) == U"Nu"sv) {
         Plural = 1;
         Make_Plural_Form();
         Join_Back(T(-2) + U" " + T(0));
@@ -131,59 +134,59 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (T(0) == U"to have left") return Complete(U"88");
+    if (T(0) == U"to have left"sv) return Complete(U"88");
     if (CodesEnd(U"0103") && Open_Noun_Here() && Verb_Group_After_Participle(-4, -2)) return true;
     if (CodesEnd(U"010305") && Open_Noun_Here() && Verb_Group_After_Participle(-6, -4)) return true;
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1")
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv)
         AdjectiveNounPos = TargetIndex - 2;
     // "vuoden 1990": the year joins "year".
-    if (SourceToken == U"vuoden" && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (SourceToken == U"vuoden"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (Codes_Is(U"019503") && Open_Noun_Here() && Left(SlotTags, 6) == U"pr  pp" &&
+    if (Codes_Is(U"019503") && Open_Noun_Here() && Starts_With(SlotTags, U"pr  pp"sv) &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // ("after" before a clock time would go in front of it here, but a word
     // that is "after" never also ends in "o' clock", so no rule stands here.)
-    if (CodesEnd(U"01") && WordClass == 3 && S(-1) != U" ") Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && S(-1) != U" "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tag(-2) == U"g1"sv) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && Right(T(-2), 4) == U" and") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and"sv)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tag(-2) == U"g1"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"plenty of" && PrevPlural > 0) {
+    if (CodesEnd(U"01") && T(0) == U"plenty of"sv && PrevPlural > 0) {
         Join_Back(U"plenty of " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     // A noun before a hyphen ("koti- ja ulkomaat") keeps "and" with it.
-    if (CodesEnd(U"01") && Open_Noun_Here() && S(1) == U"- ") {
+    if (CodesEnd(U"01") && Open_Noun_Here() && S(1) == U"- "sv) {
         Restore_Word_Case();
-        if (S(2) == U"ja") {
+        if (S(2) == U"ja"sv) {
             T(0) += U" and";
             Consume(2);
         }
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Right(SourceToken, 1) == U"n" && PendingWord == U"to" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
         Ends_In(S(-2), 3, kPossessiveSuffixes)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
     // A -minen genitive after a genitive: "building the house".
-    if (CodesEnd(U"01") && WordClass < 3 && Right(SourceToken, 5) == U"misen" && Ends_With(T(0), U"ing") &&
-        Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"misen"sv) && Ends_With(T(0), U"ing") &&
+        Tag(-2) == U"g1"sv) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tag(-2) == U"Nu") Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
     return false;
 }
 

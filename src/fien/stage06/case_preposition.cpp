@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Finnish degree and quantity words that share the preposition of the word
@@ -36,7 +38,7 @@ Text Head(TextView s) {
 
 void Choose_Case_Preposition(long& flag) {
     // "to" after "from": the whole "from ... to ..." phrase is one slot.
-    if (SourceIndex > 2 && PrevPendingWord == U"to" && !Ends_In(SourceToken, 3, U" nsa nsä ") &&
+    if (SourceIndex > 2 && PrevPendingWord == U"to"sv && !Ends_In(SourceToken, 3, U" nsa nsä ") &&
         Right(S(-2), 1) != Right(S(0), 1)) {
         Complete_With_Preposition(flag);
         return;
@@ -54,7 +56,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
 
     // "with" before "on"/"oli" is possession: the verb will say "has".
-    if (Starts_With(T(0), U"with ") && S(1) == U" " && InList(S(2), U" on oli ")) {
+    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && InList(S(2), U" on oli ")) {
         T(0) = Replace_Word(T(0), U"with ", U"");
         PendingWord = U"on";
         WordClass = 1;
@@ -83,12 +85,12 @@ void Choose_Case_Preposition(long& flag) {
     if (CodesEnd(U"03") && PrevPendingWord.empty()) {
         Complete_With_Preposition(flag);
         if (blank_pos > 0) PendingWord = First_Word(T(0));
-        if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && S(-2) == U"vaikuttaa")
+        if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv)
             PendingWord.clear();
         return;
     }
     // "in the house and (in the) garden": one preposition for both.
-    if (TargetIndex > 4 && CodesEnd(U"0188") && InList(T(-2), U" and or ") && Tag(-4) == U"pr" &&
+    if (TargetIndex > 4 && CodesEnd(U"0188") && InList(T(-2), U" and or ") && Tag(-4) == U"pr"sv &&
         blank_pos > 0 && Head(T(0)) == LCase(Head(T(-4)))) {
         T(0) = Mid(T(0), blank_pos + 1);
         Apply_To_Be_Rules();
@@ -102,7 +104,7 @@ void Choose_Case_Preposition(long& flag) {
         Complete_With_Preposition(flag);
         return;
     }
-    if (CodesEnd(U"01") && Lower_Proof(S(0)) && Blank(-2) && S(-1) != U" -") {
+    if (CodesEnd(U"01") && Lower_Proof(S(0)) && Blank(-2) && S(-1) != U" -"sv) {
         Complete_With_Preposition(flag);
         if (blank_pos > 0) PendingWord = First_Word(T(0));
         return;
@@ -133,7 +135,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // The second of two hyphen-joined words ("sisä- and ulkopuolella").
-    if (TargetIndex > 2 && SourceIndex > 4 && Ends_With(T(-2), U" and") && S(-3) == U"- ") {
+    if (TargetIndex > 2 && SourceIndex > 4 && Ends_With(T(-2), U" and") && S(-3) == U"- "sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -145,13 +147,13 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && PendingWord == U"from" &&
-        (InList(T(-2), NumberWords) || T(-2) == U"one")) {
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && PendingWord == U"from"sv &&
+        (InList(T(-2), NumberWords) || T(-2) == U"one"sv)) {
         PendingWord = U"of";
         Set_Code(-2, U"88");
     }
     // A genitive before the word: "in the city's house".
-    if (TargetIndex > 2 && CodesEnd(U"01") && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -179,11 +181,11 @@ void Choose_Case_Preposition(long& flag) {
     }
     if (TargetIndex <= 2) return;
 
-    if (PendingWord == U"at" && Starts_With(T(-2), U"by ")) T(-2) = Replace_Word(T(-2), U"by ", U"at ");
+    if (PendingWord == U"at"sv && Starts_With(T(-2), U"by ")) T(-2) = Replace_Word(T(-2), U"by ", U"at ");
     // An adjective with the same ending as the noun after it.
     if (CodesEnd(U"05") && PendingWord == PrevPendingWord) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
-        Set_Tag(0, PendingWord == U"as" ? U"as" : U"pr");
+        Set_Tag(0, PendingWord == U"as"sv ? U"as" : U"pr");
         Set_Code(0, U"01");
         PendingWord.clear();
         flag = 1;
@@ -199,7 +201,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     if (Is_Capitalised(S(0)) && !T(0).empty()) Upper_Char(T(0), 1);
-    if (Tag(-2) == U"g1") Gen(-2) = 1;
+    if (Tag(-2) == U"g1"sv) Gen(-2) = 1;
     // A verbal noun with a genitive object: "in building the house".
     if (Gen(-2) > 0 && Occurs(U"mise", Headword)) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));

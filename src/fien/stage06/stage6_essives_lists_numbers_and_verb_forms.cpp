@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // A verb whose previous word was its own dictionary form is a noun there.
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && PrevWordClass < 3 && SourceIndex > 2 &&
@@ -20,19 +22,20 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
-        PrevPendingWord == U"as" && Ends_In(S(0), 2, U" na nä ")) {
+        PrevPendingWord == U"as"sv && Ends_In(S(0), 2, U" na nä ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is" && Tense == 2 && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 &&
+        !PrevPendingWord.empty()) {
         Make_Past_Form();
         T(0) = U"is being " + T(0);
         return Complete_Tagged(U"03", U"pp");
     }
     if (InList(T(0), DateWords)) Upper_Char(T(0), 1);
     // A waiting preposition before a word after a genitive joined by a sign.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" && T(-1) != U" ") {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && T(-1) != U" "sv) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
@@ -65,16 +68,16 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"point-of-view" && Capital_Proof(S(-2))) T(0) = U"population";
+    if (CodesEnd(U"01") && T(0) == U"point-of-view"sv && Capital_Proof(S(-2))) T(0) = U"population";
     // An adjective joined to its noun by a sign other than a blank.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        S(1) != U" " && Tag(-2) != U"va") {
+        S(1) != U" "sv && Tag(-2) != U"va"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"function" && S(0) == U"toimi" && PrevPlural == 0 &&
+    if (CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimi"sv && PrevPlural == 0 &&
         PrevPendingWord.empty()) {
         T(0) = U"acted";
         WordClass = 8;
@@ -85,11 +88,12 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"88");
     }
     // An adjective and noun before a postposition form one untagged group.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"    " &&
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"    "sv &&
         InList(S(2), Postpositions))
         Set_Code(-4, U"88");
     // A passive after an "-sti" adverb speaks of the future.
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is" && Ends_With(S(-2), U"sti")) {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv &&
+        Ends_With(S(-2), U"sti")) {
         Set_Code(-2, U"88");
         PendingWord = U"will be";
     }
@@ -100,14 +104,14 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"03");
     }
     // The second word of a sentence that began with a genitive.
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(1) == U"g1") {
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(1) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(1, U"pr");
         return true;
     }
     // Two adessives in a row are instruments: "with".
-    if (TargetIndex > 2 && PrevPendingWord == U"with" && Ends_In(SourceToken, 3, U" lla llä ") &&
+    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Ends_In(SourceToken, 3, U" lla llä ") &&
         Starts_With(T(0), U"in ") && Ends_In(S(-2), 3, U" lla llä "))
         T(0) = Replace_Word(T(0), U"in ", U"with ");
 
@@ -115,7 +119,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     v.WorkNumber = 0;
     if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) v.WorkNumber = 1;
     if (v.WorkNumber > 0 && TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() &&
-        (Tag(-2) == U"Nu" || InList(LCase(T(-2)), U" almost over under almost nearly "))) {
+        (Tag(-2) == U"Nu"sv || InList(LCase(T(-2)), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -124,7 +128,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // Noun, adjective and a tagged phrase before them turned round into one
     // slot: "the big house's door" order.
     if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4, 4) == U"prva") {
+        Tag(-4, 4) == U"prva"sv) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
@@ -145,13 +149,13 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (TargetIndex > 2 && WordClass < 3 && !CodesEnd(U"03") && Starts_With(T(-2), U"is ") &&
         Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"03");
-    if (CodesEnd(U"01") && T(0) == U"station" && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
-        Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && T(0) == U"station"sv && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
+        Tag(-2) == U"g1"sv)
         T(0) = U"position";
     if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
     // The same turn with an untagged phrase: "the door of the big house".
     if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-4, 4) == U"  va") {
+        Tag(-4, 4) == U"  va"sv) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
         TargetIndex -= 4;
@@ -171,12 +175,12 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
 
     // A capitalised name followed by a blank: titles, and "on"/"oli" after an
     // adessive name, which is "has"/"had".
-    if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" ") {
+    if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" "sv) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (InList(PendingWord, U" in on with ") && Ends_In(S(0), 3, U" lla llä ")) {
             v.InsertWord.clear();
-            if (S(2) == U"on") v.InsertWord = U"has";
-            if (S(2) == U"oli") v.InsertWord = U"had";
+            if (S(2) == U"on"sv) v.InsertWord = U"has";
+            if (S(2) == U"oli"sv) v.InsertWord = U"had";
             if (!v.InsertWord.empty() && SourceIndex + 2 <= SourceCount) {
                 T(0) = T(0) + U" " + v.InsertWord;
                 Consume(2);
@@ -191,16 +195,16 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     if (Codes_Is(U"01") && TargetIndex > 2 && Capital_Proof(S(0)) && Gen(0) > 0 && PrevOriginalWordClass == 1)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" ") T(0) = U"the " + T(0);
+    if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A genitive after a genitive phrase of several words.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1" && Occurs(U" ", T(-2))) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && Occurs(U" ", T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
         return true;
     }
     // The second part of a hyphenated pair ("koti- ja ulkomaat").
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && SourceIndex > 4 && Ends_With(T(-2), U" and") &&
-        S(-3) == U"- ") {
+        S(-3) == U"- "sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -211,20 +215,20 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
     }
     // "from ... alkaen" is "since ...".
-    if (CodesEnd(U"01") && SourceToken == U"alkaen" && PrevPendingWord == U"from") {
+    if (CodesEnd(U"01") && SourceToken == U"alkaen"sv && PrevPendingWord == U"from"sv) {
         T(-2) = Replace_Word(T(-2), U"from ", U"since ");
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"while starting" && S(0) == U"alkaen" && Number_Of(T(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"while starting"sv && S(0) == U"alkaen"sv && Number_Of(T(-2)) > 0) {
         T(0) = U"starting at";
         Merge_Back(2, U"starting at " + T(-2));
         return true;

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -34,7 +36,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"in order to ") && !PrevPendingWord.empty())
         return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as" && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         long previous = TargetIndex - 2;
         Choose_Article(previous, v.Article);
@@ -42,9 +44,9 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"  pp" && Ends_With(S(-2), U"iin"))
+    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"  pp"sv && Ends_With(S(-2), U"iin"))
         Set_Tag(-2, U"  ");
-    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tag(-4, 4) == U"g1  " &&
+    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv &&
         Ends_With(T(-2), U"ly")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -66,9 +68,9 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1") return Complete(U"88");
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1"sv) return Complete(U"88");
     // Genitives joined with the word before them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -84,27 +86,27 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_With(PrevHeadword, U"minen"))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" &&
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
         Capital_Proof(T(-2)) && !T(-2).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1" && Lower_Proof(S(-2)))
+        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
         InList(S(-2), U" ja tai "))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         if (!Occurs(U" ", T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, CasePrepositions) && T(-1) != U" ")
+        InList(PrevPendingWord, CasePrepositions) && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 81 && T(-1) != U" ") return Complete(U"88");
-    if (TargetIndex > 2 && Starts_With(T(0), U"with ") && PrevPendingWord == U"by")
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 81 && T(-1) != U" "sv) return Complete(U"88");
+    if (TargetIndex > 2 && Starts_With(T(0), U"with ") && PrevPendingWord == U"by"sv)
         T(0) = Replace_Word(T(0), U"with ", U"by ");
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
         Ends_In(Headword, 2, U" va vä "))
@@ -121,7 +123,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = v.Article + U" " + T(0);
     }
     if (InList(T(0), kPossessives)) return Complete_Tagged(U"98", U"g1");
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be" && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv && !Has_Code(U"78")) {
         Make_Past_Form();
         T(0) = U"would be " + T(0);
         return Complete(U"03");
@@ -135,36 +137,37 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after" && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after"sv &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"after the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around" && Tag(-2) != U"g1") Set_Code(-2, U"88");
+    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around"sv && Tag(-2) != U"g1"sv) Set_Code(-2, U"88");
     if (TargetIndex > 4 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Starts_With(T(-4), U"to ") && Tag(-2) == U"g1") {
+        Starts_With(T(-4), U"to ") && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         Set_Code(0, U"05");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"up to" && Starts_With(T(-2), U"to ")) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"up to"sv && Starts_With(T(-2), U"to ")) {
         T(-2) = Replace_Word(T(-2), U"to ", U"until ");
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp" &&
+    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp"sv &&
         Ends_With(S(-2), U"iin")) {
         Set_Tag(-4, U"pr");
         Set_Tag(-2, U"  ");
@@ -172,7 +175,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // A genitive after an adjective tagged as a code-like mark: joined with
     // one blank (no joiner is chosen for it here).
-    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"05") {
+    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"05"sv) {
         v.InsertWord.clear();
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -186,7 +189,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         v.InsertWord = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -195,10 +198,10 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        PrevWordClass == 3 && Tag(-4, 4) == U"pr  " && Ends_With(T(-2), U"ing"))
+        PrevWordClass == 3 && Tag(-4, 4) == U"pr  "sv && Ends_With(T(-2), U"ing"))
         Set_Code(-4, U"88");
     // "my" after "when": "when i".
-    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 3 && PendingWord == U"when") {
+    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 3 && PendingWord == U"when"sv) {
         static constexpr std::pair<TextView, TextView> kSubjects[] = {
             {U"my", U"when i"},   {U"your", U"when you"}, {U"our", U"when we"}, {U"their", U"when they"},
             {U"his", U"when he"}, {U"her", U"when she"},  {U"its", U"when it"},
@@ -207,26 +210,26 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
             if (LCase(T(-2)) == possessive) T(-2) = Text(subject);
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") &&
-        Tag(-2) == U"g1")
+        Tag(-2) == U"g1"sv)
         return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"towards" && Starts_With(T(-2), U"to ") &&
+    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"towards"sv && Starts_With(T(-2), U"to ") &&
         !Starts_With(T(-2), U"to be ")) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" " &&
-        Tag(-2) == U"pr" && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
+        Tag(-2) == U"pr"sv && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
     if (TargetIndex > 2 && CodesEnd(U"01") && InList(LCase(S(0)), kDegreeWords)) Set_Code(-2, U"88");
     // A word after a prepositional phrase goes in front of it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr") {
+        Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -235,8 +238,8 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
         Ends_With(S(0), U"n")) {
-        if (T(-2) == U"impact on") T(-2) = U"seem";
-        if (T(-2) == U"impacted on") T(-2) = U"seemed";
+        if (T(-2) == U"impact on"sv) T(-2) = U"seem";
+        if (T(-2) == U"impacted on"sv) T(-2) = U"seemed";
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
         Ends_With(S(0), U"ksi") && Starts_With(T(-2), U"to be ")) {
@@ -244,26 +247,26 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && (Starts_With(T(0), U"to be ") || PendingWord == U"to be") &&
+    if (TargetIndex > 2 && (Starts_With(T(0), U"to be ") || PendingWord == U"to be"sv) &&
         Ends_With(T(-2), U"to "))
         T(-2) = Replace_Word(T(-2), U"to ", U"");
-    if (TargetIndex > 2 && PrevPendingWord == U"to" && PendingWord == U"from" && T(-1) != U" ")
+    if (TargetIndex > 2 && PrevPendingWord == U"to"sv && PendingWord == U"from"sv && T(-1) != U" "sv)
         PrevPendingWord.clear();
-    if (S(0) == U"olleessa" && Ends_In(S(2), 3, U" ssa ssä ")) {
+    if (S(0) == U"olleessa"sv && Ends_In(S(2), 3, U" ssa ssä ")) {
         Drop_Current_Word();
         return true;
     }
-    if (PossessivePronoun == U"their") Replace_All(T(0), U" its ", U" their ");
-    if (!CodesEnd(U"01") && T(0) == U"to the home") {
+    if (PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
+    if (!CodesEnd(U"01") && T(0) == U"to the home"sv) {
         T(0) = U"home";
         WordClass = 8;
     }
-    if (T(0) == U"foreign" && LCase(SourceToken) == U"ulkomaan") WordClass = 5;
+    if (T(0) == U"foreign"sv && LCase(SourceToken) == U"ulkomaan"sv) WordClass = 5;
     if (!Occurs(U" ", SourceToken)) S(0) = SourceToken;
-    if (T(0) == U"no") WordClass = 78;
-    if (T(0) == U"female") PossessivePronoun = U"her";
-    if (T(0) == U"get" && S(0) == U"saavat") WordClass = 3;
-    if (T(0) == U"connects" && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+    if (T(0) == U"no"sv) WordClass = 78;
+    if (T(0) == U"female"sv) PossessivePronoun = U"her";
+    if (T(0) == U"get"sv && S(0) == U"saavat"sv) WordClass = 3;
+    if (T(0) == U"connects"sv && PrevWordClass < 3 && !PrevPendingWord.empty()) {
         PendingWord = U"is";
         T(0) = U"connect";
         WordClass = 3;
@@ -271,7 +274,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // "-ministeri" after a genitive: "the country's prime minister" in one slot.
     if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U"minister") && Plural == 0 &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");

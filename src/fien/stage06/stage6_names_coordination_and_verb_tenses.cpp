@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     // A waiting preposition before a name after a genitive.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && !PendingWord.empty() &&
@@ -21,15 +23,15 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (TargetIndex == 3 && WordClass != 5 && LCase(S(-2)) == U"näin" && LCase(T(-2)) == U"such")
+    if (TargetIndex == 3 && WordClass != 5 && LCase(S(-2)) == U"näin"sv && LCase(T(-2)) == U"such"sv)
         T(-2) = U"This way";
     if (WordClass < 3 && Gen(0) > 0 && Ends_With(T(0), U"kse")) Replace_All(T(0), U"kse", U"s");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_With(T(-2), U" be"))
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     // A noun before "ja"/"tai" after a prepositional phrase.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" " && !PrevPendingWord.empty() &&
-        InList(S(2), U" ja tai ")) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" "sv &&
+        !PrevPendingWord.empty() && InList(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -42,7 +44,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return true;
     }
     // "-" before a genitive: one hyphenated genitive.
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 1;
@@ -50,13 +52,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && SourceIndex > 2 && Capital_Proof(S(-2)) &&
-        S(-1) == U" ")
+        S(-1) == U" "sv)
         Join_Title_And_Name();
     if (WordClass == 3 && Tense == 1 && !Has_Code(U"78") && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prpp") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prpp"sv) {
         Set_Code(-2, U"03");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
@@ -69,18 +71,18 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && T(0) == U"to the land" && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"to the land"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"countries";
         WordClass = 2;
         PendingWord = U"to";
         Plural = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
-    if (T(0) == U"is ordering" && S(1) != U" ") {
+    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    if (T(0) == U"is ordering"sv && S(1) != U" "sv) {
         T(0) = U"amount";
         WordClass = 1;
     }
-    if (TargetIndex > 2 && Gen(0) > 0 && S(-2) == U"lupaa" && T(-2) == U"permit") {
+    if (TargetIndex > 2 && Gen(0) > 0 && S(-2) == U"lupaa"sv && T(-2) == U"permit"sv) {
         T(-2) = U"promises";
         Set_Code(-2, U"03");
     }
@@ -93,7 +95,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return Complete_Tagged(U"05", U"pr");
     }
     // The postposition "varten": "for".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"varten" &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"varten"sv &&
         SourceIndex + 2 <= SourceCount) {
         Restore_Word_Case();
         T(0) = U"for " + T(0);
@@ -105,8 +107,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" &&
-        S(-2) == U"ja") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+        S(-2) == U"ja"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -115,25 +117,25 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     // Capitalised words at the current position: a name of two words is
     // joined before the verb group sees it.
     v.CapitalCount = 0;
-    if (S(1) == U" " && Capital_Proof(S(0))) v.CapitalCount = 1;
-    if (v.CapitalCount > 0 && S(1) == U" " && Capital_Proof(S(2))) v.CapitalCount = 2;
+    if (S(1) == U" "sv && Capital_Proof(S(0))) v.CapitalCount = 1;
+    if (v.CapitalCount > 0 && S(1) == U" "sv && Capital_Proof(S(2))) v.CapitalCount = 2;
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (v.CapitalCount == 2) Join_Title_And_Name();
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (WordClass == 3 && Headword == S(0) && S(1) != U" " && !Has_Code(U"78") && PendingPhrase.empty())
+    if (WordClass == 3 && Headword == S(0) && S(1) != U" "sv && !Has_Code(U"78") && PendingPhrase.empty())
         return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && !Has_Code(U"78") && Ends_With(T(-4), U" be"))
         Tense = 2;
-    if (InList(LCase(T(0)), U" what where when why which ") && SourceWords[SourceCount] == U"?")
+    if (InList(LCase(T(0)), U" what where when why which ") && SourceWords[SourceCount] == U"?"sv)
         PendingPhrase = U"does";
-    if (CodesEnd(U"03") && T(0) == U"i bring") {
+    if (CodesEnd(U"03") && T(0) == U"i bring"sv) {
         T(0) = U"that";
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && T(-2) == U"was indeed") T(-2) = U"had indeed";
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && S(0) == U"olevaa") {
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && T(-2) == U"was indeed"sv) T(-2) = U"had indeed";
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && S(0) == U"olevaa"sv) {
         Drop_Current_Word();
         return true;
     }
@@ -143,7 +145,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -153,18 +155,18 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         SourceIndex > 2 && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // A hyphenated first part before "ja"/"tai" takes the conjunction.
-    if (WordClass < 3 && S(1) == U"- " && InList(S(2), U" ja tai ") && SourceIndex + 2 <= SourceCount) {
-        T(0) += S(2) == U"ja" ? U" and" : U" or";
+    if (WordClass < 3 && S(1) == U"- "sv && InList(S(2), U" ja tai ") && SourceIndex + 2 <= SourceCount) {
+        T(0) += S(2) == U"ja"sv ? U" and" : U" or";
         Consume(2);
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" " &&
-        (WordClass == 5 || WordClass < 3))
+    if (CodesEnd(U"01") && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv && (WordClass == 5 || WordClass < 3))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" others"))
         T(-2) = Replace_Word(T(-2), U" others", U" other");
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange" && Tag(-2) == U"Nu") {
+    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange"sv && Tag(-2) == U"Nu"sv) {
         Merge_Back(2, T(-2) + U" visitors");
         Set_Code(0, U"01");
         return true;
@@ -176,13 +178,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(-4) = Replace_Word(T(-4), U" does", U" has");
     // "X and Y" after a hyphenated first part, under one preposition.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        InList(T(-2), U" and or ") && S(-3) == U"- ") {
+        InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
     }
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1") {
+        Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
@@ -201,7 +203,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 4 && !Has_Code(U"78") && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
-        T(-4) == U"is") {
+        T(-4) == U"is"sv) {
         T(-4) = U"has";
         Make_Past_Form();
         return Complete(U"88");

@@ -15,6 +15,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A word after these degree and quantity words belongs to their slot.
@@ -25,7 +27,7 @@ constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri 
 bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A noun after a number phrase, a verb and an adjective.
     if (TargetIndex > 2 && CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
@@ -34,7 +36,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Gen(0) = 0;
     }
     // A postposition after its genitive noun: "under the table".
-    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -46,7 +48,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     // A noun after its adjective: one slot, made plural after a number.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"Nu") Plural = 1;
+        if (Tag(-2) == U"Nu"sv) Plural = 1;
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -54,7 +56,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr    ") {
+        Tag(-6, 6) == U"pr    "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -62,7 +64,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // "X and Y" with neither tagged: one slot.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    ") {
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
@@ -70,10 +72,10 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2) {
-        if (WordClass == 3 && LCase(S(-2)) == U"jotka" && PendingWord == U"was") PendingWord = U"were";
+        if (WordClass == 3 && LCase(S(-2)) == U"jotka"sv && PendingWord == U"was"sv) PendingWord = U"were";
         // A left-over "do" before a verb.
         if (WordClass == 3 && Ends_With(T(-2), U" do")) T(-2) = Replace_Word(T(-2), U" do", U"");
-        if (Starts_With(T(-2), U"is ") && T(0) == U"still") {
+        if (Starts_With(T(-2), U"is ") && T(0) == U"still"sv) {
             T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
             TargetIndex -= 2;
             return true;
@@ -83,11 +85,11 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" be"))
         T(-4) = Replace_Word(T(-4), U" be", U" have");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Ends_With(T(-2), U" be")) Tense = 2;
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
         (CodesEnd(U"0103") || CodesEnd(U"010305")) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (SourceIndex > 3 && PrevPlural > 0 && Capital_Proof(S(-2))) PrevPlural = 0;
-    if (CodesEnd(U"03") && SourceToken == U"ilmaista") {
+    if (CodesEnd(U"03") && SourceToken == U"ilmaista"sv) {
         T(0) = U"free";
         WordClass = 5;
     }
@@ -106,7 +108,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -116,17 +118,17 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete(U"03");
     }
     // A hyphenated first part before "ja": "koti- ja ..." is "home and".
-    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja") {
+    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv) {
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"g1") {
+        Gen(0) == 0 && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && T(-2) == U"already")
+    if (TargetIndex > 2 && WordClass == 5 && Gen(0) > 0 && T(-2) == U"already"sv)
         return Complete_Tagged(U"05", U"g1");
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         Apply_To_Be_Rules();
@@ -155,17 +157,17 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         if (RuleFired > 0) return true;
     }
     // An adessive before "on"/"oli" is the possessor: "Matilla on" is "Matti has".
-    if (S(1) == U" " && WordClass < 3 && InList(PendingWord, U" at on with in ") &&
+    if (S(1) == U" "sv && WordClass < 3 && InList(PendingWord, U" at on with in ") &&
         Ends_In(SourceToken, 3, U" lla llä ")) {
-        if (S(2) == U"on" || S(2) == U"oli") {
+        if (S(2) == U"on"sv || S(2) == U"oli"sv) {
             Restore_Word_Case();
-            T(0) += S(2) == U"on" ? U" has" : U" had";
+            T(0) += S(2) == U"on"sv ? U" has" : U" had";
             return Complete(U"88");
         }
     }
     // A verbal noun in -minen after a genitive: "in building".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Ends_With(T(0), U"ing") && Tag(-2) == U"g1") {
+        Ends_With(T(0), U"ing") && Tag(-2) == U"g1"sv) {
         T(0) = PendingWord + U" " + T(0);
         PendingWord.clear();
         WordClass = 81;
@@ -177,8 +179,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in" && Ends_In(S(0), 5, U" sessa sessä ") &&
-        Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in"sv && Ends_In(S(0), 5, U" sessa sessä ") &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");
         return true;
@@ -231,7 +233,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
             v.Article = U"the";
         }
         // A test named before the word is set off by a comma.
-        if (T(-2) == U"test" || Ends_With(T(-2), U" test")) T(-1) = U", ";
+        if (T(-2) == U"test"sv || Ends_With(T(-2), U" test")) T(-1) = U", ";
         if (Capital_Proof(T(0))) v.Article.clear();
         Restore_Word_Case();
         T(0) = PendingWord + U" " + v.Article + U" " + T(0);

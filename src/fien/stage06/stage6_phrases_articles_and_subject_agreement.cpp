@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -53,16 +55,16 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"    g1") Set_Code(-4, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1")
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"    g1"sv) Set_Code(-4, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv)
         Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && T(0) == U"from the carried out") {
+    if (CodesEnd(U"01") && T(0) == U"from the carried out"sv) {
         T(0) = U"carried out by";
         return Complete_Tagged(U"03", U"pp");
     }
 
     v.NegationPos = First_Code_Pos(U"78");
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 0 && TargetWords[v.NegationPos] == U"is not")
+    if (v.NegationPos > 0 && WordClass == 3 && Tense == 0 && TargetWords[v.NegationPos] == U"is not"sv)
         Set_Code_At(v.NegationPos, U"88");
     if (v.NegationPos > 0 && Starts_With(T(0), U"would ")) {
         T(0) = Replace_Word(T(0), U"would ", U"would not ");
@@ -75,14 +77,16 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U" him", U" her");
-    if (TargetIndex == 1 && PossessivePronoun == U"their") PossessivePronoun = U"his";
-    if (T(0) == U"way" && S(0) == U"tapaa" && ((PrevWordClass < 3 && PrevPlural == 0) || TargetIndex == 1)) {
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" him", U" her");
+    if (TargetIndex == 1 && PossessivePronoun == U"their"sv) PossessivePronoun = U"his";
+    if (T(0) == U"way"sv && S(0) == U"tapaa"sv &&
+        ((PrevWordClass < 3 && PrevPlural == 0) || TargetIndex == 1)) {
         T(0) = U"meet";
         WordClass = 3;
         Plural = 1;
     }
-    if (TargetIndex > 2 && Gen(-2) > 0 && Tag(-2) == U"pr") Gen(-2) = 0;
+    if (TargetIndex > 2 && Gen(-2) > 0 && Tag(-2) == U"pr"sv) Gen(-2) = 0;
     // A plain verb at the head of the sentence.
     if (TargetIndex == 1 && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty()) {
         ClassCodes = U"03";
@@ -93,16 +97,16 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Gen(0) = 1;
         if (InList(T(0), NumberWords)) WordClass = 5;
     }
-    if (Starts_With(T(0), U"his ") && PossessivePronoun == U"her")
+    if (Starts_With(T(0), U"his ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"his ", U"her ");
-    if (Occurs(U" he ", T(0)) && PossessivePronoun == U"her") Replace_All(T(0), U" he ", U" she ");
+    if (Occurs(U" he ", T(0)) && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
     if (WordClass < 3 && CodesEnd(U"88") && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A verb before a name after a sign: plural.
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && S(1) == U" " && T(-1) != U" " &&
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && S(1) == U" "sv && T(-1) != U" "sv &&
         Capital_Proof(S(2)) && !S(2).empty()) {
         Plural = 1;
         Make_Plural_Form();
@@ -113,19 +117,20 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         PrevPendingWord == PendingWord && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"that" && SourceToken == U"tuo" && Blank(-2)) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"that"sv && SourceToken == U"tuo"sv && Blank(-2)) {
         T(0) = U"bring";
         WordClass = 3;
         Plural = 1;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr" && T(-1) != U" ")
+        Tag(-2) == U"pr"sv && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) && Tag(-2) == U"Nu")
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) &&
+        Tag(-2) == U"Nu"sv)
         Set_Tag(-2, U"  ");
     // A genitive name under the waiting preposition: "in the Finland's ...".
     if (TargetIndex > 2 && CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -133,34 +138,36 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01950305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4) == U"pp" && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules)) return true;
         if (InList(T(-2), U" was were ")) T(-2) = U"had been";
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
         !Starts_With(T(0), U"be ") && InList(T(-2), U" was were "))
         T(-2) = U"had been";
-    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) != U" ") {
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && PendingWord == U"would" && Tense == 0 && !Has_Code(U"78")) {
+    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0 && !Has_Code(U"78")) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && S(-1) != U" ") {
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && S(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is" && Tag(-2) == U"pl") PendingWord = U"are";
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tag(-2) == U"pl"sv)
+        PendingWord = U"are";
     // The word joins the phrase of its preposition before it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"pr" && Starts_With(T(-2), PendingWord + U" ")) {
+        InList(PendingWord, CasePrepositions) && Tag(-2) == U"pr"sv &&
+        Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" ") {
-        if (Tag(-6, 4) == U"prpt") Apply_Verb_Group_Rules(RuleFired);
+    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv) {
+        if (Tag(-6, 4) == U"prpt"sv) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
@@ -173,11 +180,11 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp") Set_Code(-2, U"03");
-    if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tag(-4, 4) == U"prpt" &&
+    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp"sv) Set_Code(-2, U"03");
+    if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tag(-4, 4) == U"prpt"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (T(0) == U"capital city" && S(1) == U" " && Capital_Proof(S(2)) && !S(2).empty())
+    if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
     if (!Has_Code(U"78") && InList(T(0), U" can could would should ") && DeferredVerb.empty())
         return Complete(U"03");
@@ -192,33 +199,33 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = Replace_Word(T(0), U"be ", U"");
         WordClass = 5;
     }
-    if (Starts_With(T(0), U"it has ") && PossessivePronoun == U"his")
+    if (Starts_With(T(0), U"it has ") && PossessivePronoun == U"his"sv)
         Replace_Leading(T(0), U"it has ", U"he has ");
-    if (T(0) == U"towards" && S(0) == U"kohti") return Complete(U"88");
-    if (T(0) == U"other" && S(0) == U"muiden") {
+    if (T(0) == U"towards"sv && S(0) == U"kohti"sv) return Complete(U"88");
+    if (T(0) == U"other"sv && S(0) == U"muiden"sv) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"by hand" && S(1) != U" ") {
+    if (T(0) == U"by hand"sv && S(1) != U" "sv) {
         Drop_Current_Word();
         return true;
     }
-    if (T(0) == U"cuts" && WordClass == 2) {
+    if (T(0) == U"cuts"sv && WordClass == 2) {
         T(0) = U"cut";
         WordClass = 1;
         Plural = 1;
         OriginalWordClass = 1;
     }
-    if (T(0) == U"likewise") return Complete(U"88");
-    if (T(0) == U"don't") T(0) = U"do not";
-    if (T(0) == U"even though does not" && S(4) == U"ole" && SourceIndex + 4 <= SourceCount) {
+    if (T(0) == U"likewise"sv) return Complete(U"88");
+    if (T(0) == U"don't"sv) T(0) = U"do not";
+    if (T(0) == U"even though does not"sv && S(4) == U"ole"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"even though";
         S(4) = U"ei ole";
     }
-    if (T(0) == U"sound" && S(0) == U"ääni" && S(1) == U"- ") T(0) = U"vote";
-    if (T(0) == U"second" && S(0) == U"toisen") return Complete_Tagged(U"05", U"g1");
+    if (T(0) == U"sound"sv && S(0) == U"ääni"sv && S(1) == U"- "sv) T(0) = U"vote";
+    if (T(0) == U"second"sv && S(0) == U"toisen"sv) return Complete_Tagged(U"05", U"g1");
     // "vuoden 1990": "year 1990"; the number is taken in.
-    if (T(0) == U"year" && LCase(S(0)) == U"vuoden" && Ends_In_Digit(S(2)) &&
+    if (T(0) == U"year"sv && LCase(S(0)) == U"vuoden"sv && Ends_In_Digit(S(2)) &&
         SourceIndex + 2 <= SourceCount) {
         if (TargetIndex > 2 && !PrevPendingWord.empty()) Set_Code(-2, U"88");
         T(0) = T(0) + U" " + S(2);
@@ -231,7 +238,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"pp" && !Occurs(U" ", T(-2))) {
+        Tag(-2) == U"pp"sv && !Occurs(U" ", T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);
         Set_Code(-2, U"01");

@@ -14,7 +14,20 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
+
+// The source word, lower-cased, is `stem` followed by `ending`: compared in
+// place, without the lower-case copy and the joined text.
+bool Lower_Source_Is(TextView source, TextView stem, TextView ending) {
+    if (source.size() != stem.size() + ending.size()) return false;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const Char wanted = i < stem.size() ? stem[i] : ending[i - stem.size()];
+        if (LCase_Char(source[i]) != wanted) return false;
+    }
+    return true;
+}
 
 // The negation at slot `pos` has moved onto the verb: its slot is emptied
 // and becomes neutral.
@@ -26,21 +39,21 @@ void Clear_Negation_Slot(long pos) {
 }  // namespace
 
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
-    if (T(0) == U"man") PossessivePronoun = U"his";
+    if (T(0) == U"man"sv) PossessivePronoun = U"his";
     v.BlankPos = InStr(T(0), U" ");
     if (WordClass == 9 && v.BlankPos > 0 && InList(LCase(First_Word(T(0))), CasePrepositions))
         Lower_Char(T(0), 1);
-    if (T(0) == U"and" || T(0) == U"left unpaid") return Complete(U"88");
+    if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu") Plural = 1;
-    if (T(0) == U"then" && S(0) == U"sitten" && S(4) == U"alun" && SourceIndex + 4 <= SourceCount) {
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (T(0) == U"then"sv && S(0) == U"sitten"sv && S(4) == U"alun"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"since the start of";
         S(4).clear();
         WordClass = 8;
     }
     // A verb after a sign is a verb of its own.
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !Has_Code(U"78") &&
-        Headword == S(0) && T(-1) != U" ")
+        Headword == S(0) && T(-1) != U" "sv)
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass < 3 && Headword == S(0) && Ends_With(T(-2), U" be")) {
         Choose_Article(TargetIndex, v.Article);
@@ -57,52 +70,52 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && !Has_Code(U"78")) {
         if (Ends_With(T(-2), U" and")) return Complete(U"03");
-        if (T(-2) == U"which") {
+        if (T(-2) == U"which"sv) {
             Plural = 1;
             Make_Plural_Form();
             return Complete(U"03");
         }
-        if (T(-2) == U"could be") {
+        if (T(-2) == U"could be"sv) {
             Tense = 2;
             Make_Past_Form();
             return Complete(U"03");
         }
     }
     // "X ja Y": the "ja" goes into this word as " and".
-    if (!CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && S(2) == U"ja" &&
+    if (!CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && S(2) == U"ja"sv &&
         SourceIndex + 2 <= SourceCount) {
         T(0) += U" and";
         Consume(2);
     }
-    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they") T(-2) = U"those";
-    if (T(0) == U"is not") return Complete(U"78");
-    if (T(0) == U"being" && S(0) == U"olevaa") {
+    if (CodesEnd(U"29") && WordClass < 3 && T(-2) == U"they"sv) T(-2) = U"those";
+    if (T(0) == U"is not"sv) return Complete(U"78");
+    if (T(0) == U"being"sv && S(0) == U"olevaa"sv) {
         Drop_Current_Word();
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        T(-2) == U"have experienced") {
+        T(-2) == U"have experienced"sv) {
         T(-2) = U"is an experienced";
         Set_Tag(-2, U"05");
     }
-    if (T(0) == U"i lived" && S(1) == U"- ") {
+    if (T(0) == U"i lived"sv && S(1) == U"- "sv) {
         T(0) = U"residence";
         WordClass = 1;
     }
     // "helsinkiläinen": "Helsinki resident".
-    if (LCase(S(0)) == T(0) + U"lainen" && !Occurs(U" ", T(0))) T(0) += U" resident";
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp" &&
+    if (!Occurs(U" ", T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
 
     // The negation moves onto the verb after it.
     v.NegationPos = First_Code_Pos(U"78");
-    if (v.NegationPos > 0 && T(0) == U"more" && SourceToken == U"enää") {
+    if (v.NegationPos > 0 && T(0) == U"more"sv && SourceToken == U"enää"sv) {
         T(0) = U"no longer";
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (v.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord == U"is") {
+    if (v.NegationPos > 0 && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
         Clear_Negation_Slot(v.NegationPos);
         Make_Past_Form();
         Append_Code(U"03");
@@ -112,9 +125,9 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (v.NegationPos > 0 && WordClass == 3 && Tense > 1) {
         Text& negation = TargetWords[v.NegationPos];
-        const Text perfect = negation == U"is not"                               ? U"has not"
-                             : (negation == U"are not" || negation == U"am not") ? U"have not"
-                                                                                 : U"";
+        const Text perfect = negation == U"is not"sv                                 ? U"has not"
+                             : (negation == U"are not"sv || negation == U"am not"sv) ? U"have not"
+                                                                                     : U"";
         if (!perfect.empty()) {
             negation = perfect;
             Set_Code_At(v.NegationPos, U"88");
@@ -148,41 +161,41 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         v.NegationPos = 0;
         return true;
     }
-    if ((In_Long_List(LCase(T(0)), MaleNames) || In_Long_List(LCase(T(0)), FemaleNames)) && S(1) == U" " &&
-        Capital_Proof(S(2)))
+    if (S(1) == U" "sv && Capital_Proof(S(2)) &&
+        (In_Long_List(LCase(T(0)), MaleNames) || In_Long_List(LCase(T(0)), FemaleNames)))
         Join_Title_And_Name();
-    if (TargetIndex == 1 && T(0) == U"space" && S(0) == U"tilaa") {
+    if (TargetIndex == 1 && T(0) == U"space"sv && S(0) == U"tilaa"sv) {
         T(0) = U"order";
         WordClass = 3;
         return Complete(U"03");
     }
     if (Ends_With(T(0), U"woman")) PossessivePronoun = U"her";
-    if (T(0) == U"week ago" && Gen(0) > 0) {
+    if (T(0) == U"week ago"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"for example" || T(0) == U"until") return Complete(U"88");
-    if (T(0) == U"got") {
+    if (T(0) == U"for example"sv || T(0) == U"until"sv) return Complete(U"88");
+    if (T(0) == U"got"sv) {
         T(0) = U"get";
         Tense = 1;
         WordClass = 3;
     }
-    if (T(0) == U"don't") {
+    if (T(0) == U"don't"sv) {
         T(0) = U"not";
         WordClass = 78;
     }
-    if (T(0) == U"are") PossessivePronoun = U"their";
-    if (T(0) == U"hear" && WordClass == 3 && Tense == 2 && PrevPendingWord == U"to") T(0) = U"belong";
-    if (T(0) == U"decide" && Occurs(U"vierailu", S(2))) T(0) = U"end";
+    if (T(0) == U"are"sv) PossessivePronoun = U"their";
+    if (T(0) == U"hear"sv && WordClass == 3 && Tense == 2 && PrevPendingWord == U"to"sv) T(0) = U"belong";
+    if (T(0) == U"decide"sv && Occurs(U"vierailu", S(2))) T(0) = U"end";
     // "viimeiset 10": "last 10".
-    if (T(0) == U"last" && Number_Of(S(2)) > 0 && SourceIndex + 2 <= SourceCount) {
+    if (T(0) == U"last"sv && Number_Of(S(2)) > 0 && SourceIndex + 2 <= SourceCount) {
         T(0) = U"last " + S(2);
         Consume(2);
     }
-    if (T(0) == U"spread" && S(0) == U"levisi") return Complete_Tagged(U"03", U"pt");
-    if (T(0) == U"collision" && Starts_With(S(0), U"K")) T(0) = U"kolari";
-    if (T(0) == U"in kolari" && Starts_With(S(0), U"k")) T(0) = U"in an accident";
-    if (Ends_With(T(0), U" by") && S(1) != U" ") {
+    if (T(0) == U"spread"sv && S(0) == U"levisi"sv) return Complete_Tagged(U"03", U"pt");
+    if (T(0) == U"collision"sv && Starts_With(S(0), U"K")) T(0) = U"kolari";
+    if (T(0) == U"in kolari"sv && Starts_With(S(0), U"k")) T(0) = U"in an accident";
+    if (Ends_With(T(0), U" by") && S(1) != U" "sv) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 8;
     }

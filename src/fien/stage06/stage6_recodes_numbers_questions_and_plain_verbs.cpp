@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The pending preposition leads the text as a whole word.
@@ -23,7 +25,7 @@ bool Led_By_Pending(TextView text) {
 }  // namespace
 
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
-    if (CodesEnd(U"03") && PendingWord == U"to" && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
+    if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && InList(LCase(S(-2)), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
@@ -32,16 +34,16 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (Gen(2) > 0) Gen(0) = 1;
     }
     // A genitive after "was"/"were" and a number is a noun.
-    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
         (Starts_With(T(-4), U"was ") || Starts_With(T(-4), U"were ")))
         Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
         ((SourceIndex > 2 && S(-2) == PrevHeadword) || (SourceIndex > 4 && S(-4) == PrevHeadword)))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && PendingWord == U"from" && S(-2) == U"vaikuttaa") PendingWord.clear();
+    if (TargetIndex > 2 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv) PendingWord.clear();
 
     if (TargetIndex > 2) {
-        if (Starts_With(T(0), U"in order to ") && T(-2) == U"its") {
+        if (Starts_With(T(0), U"in order to ") && T(-2) == U"its"sv) {
             Merge_Back(2, T(0) + U" it");
             Set_Code(0, U"88");
             return true;
@@ -53,7 +55,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
-        if (InList(LCase(T(-2)), U" what where when why how ") && S(2) == U"on" &&
+        if (InList(LCase(T(-2)), U" what where when why how ") && S(2) == U"on"sv &&
             SourceIndex + 2 <= SourceCount) {
             T(-2) += U" is";
             S(2).clear();
@@ -80,12 +82,12 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     if (!CodesEnd(U"03") && WordClass != 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && Tag(-2) == U"Nu" && SourceToken == U"ilmaista") {
+    if (CodesEnd(U"05") && Tag(-2) == U"Nu"sv && SourceToken == U"ilmaista"sv) {
         T(0) = U"free";
         WordClass = 5;
     }
     // "50 prosentin": "50 per cent".
-    if (Ends_In_Digit(SourceToken) && S(2) == U"prosentin" && SourceIndex + 2 <= SourceCount) {
+    if (Ends_In_Digit(SourceToken) && S(2) == U"prosentin"sv && SourceIndex + 2 <= SourceCount) {
         Consume(2);
         T(0) += U" per cent";
         Gen(0) = 1;
@@ -97,7 +99,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"030188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"05") && T(0) == U"amount" && Blank(-2)) return Complete(U"01");
+    if (CodesEnd(U"05") && T(0) == U"amount"sv && Blank(-2)) return Complete(U"01");
     if (CodesEnd(U"01") && WordClass == 8) return Complete(U"88");
     if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
         if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) Set_Tag(0, U"Nu");
@@ -105,22 +107,22 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     // A genitive number word after a genitive noun: "the house's two".
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 &&
-        Tag(-2) == U"g1" && LCase(S(-2)) == PrevHeadword + U"n") {
+        Tag(-2) == U"g1"sv && LCase(S(-2)) == PrevHeadword + U"n") {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
         return true;
     }
     if (CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti")) return Complete(U"05");
-    if (T(0) == U"about") return Complete(U"88");
+    if (T(0) == U"about"sv) return Complete(U"88");
 
     if (TargetIndex > 2) {
-        if (WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"held") {
+        if (WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"held"sv) {
             T(-2) = U"should have";
             Tense = 2;
             Make_Past_Form();
             return Complete(U"03");
         }
-        if (T(0) == U"attempts" && S(0) == U"yrityksiä" && Tag(-2) == U"g1") {
+        if (T(0) == U"attempts"sv && S(0) == U"yrityksiä"sv && Tag(-2) == U"g1"sv) {
             T(0) = U"company";
             WordClass = 1;
             Plural = 1;
@@ -131,35 +133,36 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             T(0) += U"'s";
             return Complete_Tagged(U"01", U"g1");
         }
-        if (InList(T(0), NumberWords) && T(-2) == U"about") {
+        if (InList(T(0), NumberWords) && T(-2) == U"about"sv) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"05");
             Set_Tag(0, U"Nu");
             return true;
         }
-        if (SourceToken == Headword && WordClass == 3 && LCase(T(-2)) == U"from others") T(-2) = U"remember";
+        if (SourceToken == Headword && WordClass == 3 && LCase(T(-2)) == U"from others"sv)
+            T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             SourceToken == Headword && InList(T(-2), U" was were ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
         // "oleva" translated "being" gives its slot to the word after it.
-        if (WordClass < 3 && InList(S(-2), U" oleva olevan olevia ") && T(-2) == U"being") {
+        if (WordClass < 3 && InList(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
             TargetIndex -= 2;
             T(0) = T(2);
             Drop_Code_Chars(2);
         }
-        if (Gen(-2) > 0 && Tag(-2) != U"g1") Gen(-2) = 0;
+        if (Gen(-2) > 0 && Tag(-2) != U"g1"sv) Gen(-2) = 0;
         if (WordClass < 3 && !Starts_With(S(-2), U"ihm") && Len(T(0)) > 10 && Ends_With(T(-2), U" people"))
             T(-2) = Replace_Word(T(-2), U" people", U"");
-        if (T(-2) == U"do" && WordClass < 3 && Plural == 0) T(-2) = U"does";
-        if (T(0) == U"then" && S(0) == U"sitten" && PrevWordClass < 3 && PrevPendingWord == U"to")
+        if (T(-2) == U"do"sv && WordClass < 3 && Plural == 0) T(-2) = U"does";
+        if (T(0) == U"then"sv && S(0) == U"sitten"sv && PrevWordClass < 3 && PrevPendingWord == U"to"sv)
             T(0) = U"since";
-        if (T(0) == U"tell" && S(0) == U"kertovat") return Complete(U"03");
-        if ((T(0) == U"refering" || T(0) == U"referring") && S(0) == U"vedoten" && PrevWordClass < 3 &&
-            PrevPendingWord == U"to")
+        if (T(0) == U"tell"sv && S(0) == U"kertovat"sv) return Complete(U"03");
+        if ((T(0) == U"refering"sv || T(0) == U"referring"sv) && S(0) == U"vedoten"sv && PrevWordClass < 3 &&
+            PrevPendingWord == U"to"sv)
             WordClass = 1;
-        if (Starts_With(T(0), U"to be more ") && T(-2) == U"former") {
+        if (Starts_With(T(0), U"to be more ") && T(-2) == U"former"sv) {
             T(0) = Replace_Word(T(0), U"to be more ", U"to be even more ");
             T(-2).clear();
             Set_Code(-2, U"88");
@@ -169,15 +172,15 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (!Has_Code(U"78") && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
         SourceToken != Headword)
         return Complete(U"03");
-    if (CodesEnd(U"05") && T(0) == U"mental" && S(0) == U"hengen") {
+    if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";
         WordClass = 1;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from" && PrevPendingWord == U"of")
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"of"sv)
         PendingWord = U"of";
     if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty()) {
         v.WorkNumber = Len(PendingWord) + 1;
-        if (TargetIndex > 4 && Tag(-4, 4) == U"prg1" && Led_By_Pending(T(-4))) {
+        if (TargetIndex > 4 && Tag(-4, 4) == U"prg1"sv && Led_By_Pending(T(-4))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"88");
@@ -187,30 +190,30 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() &&
         SourceToken == Headword && !Ends_With(S(-2), U"sti"))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"is" && PrevPlural == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && PrevPlural == 0) {
         Make_Past_Form();
         T(0) = U"is " + T(0);
         return Complete_Tagged(U"03", U"pp");
     }
     // A word in parentheses stays with the word before it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        T(-1) == U" (" && S(1) == U") ") {
+        T(-1) == U" ("sv && S(1) == U") "sv) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" (" + T(0) + U") ";
         S(1) = U" ";
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"in other words" && Tag(-2) == U"g1") return Complete(U"88");
-    if (T(0) == U"in other words" && TargetIndex > 2 && T(-1) != U" ") return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (T(0) == U"in other words"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 2, U" va vä ") && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 2, U" va vä ") && Tag(-2) == U"g1"sv)
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1" && Capital_Proof(T(-2)))
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Ends_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
     if (!Has_Code(U"78") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 && PendingWord.empty())

@@ -8,6 +8,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr bool (*kStage7Groups[])(Stage7_Values&) = {
@@ -28,8 +30,11 @@ constexpr bool (*kStage7Groups[])(Stage7_Values&) = {
 
 }  // namespace
 
+// Tested for every word that reaches the stage: compared in place rather
+// than by building the two essive forms.
 bool Is_Essive_Form() {
-    return SourceToken == Headword + U"na" || SourceToken == Headword + U"nä";
+    return SourceToken.size() == Headword.size() + 2 && Starts_With(SourceToken, Headword) &&
+           (Ends_With(SourceToken, U"na"sv) || Ends_With(SourceToken, U"nä"sv));
 }
 
 void FiEn_Stage_7() {

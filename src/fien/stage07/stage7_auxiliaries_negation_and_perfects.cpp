@@ -10,22 +10,24 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The perfect of an auxiliary before a passive participle.
 Text Perfect_Passive_Auxiliary(TextView auxiliary) {
-    if (auxiliary == U"is not") return U"has not been";
-    if (auxiliary == U"are not") return U"have not been";
-    if (auxiliary == U"is") return U"has been";
-    if (auxiliary == U"are") return U"have been";
+    if (auxiliary == U"is not"sv) return U"has not been";
+    if (auxiliary == U"are not"sv) return U"have not been";
+    if (auxiliary == U"is"sv) return U"has been";
+    if (auxiliary == U"are"sv) return U"have been";
     return Text(auxiliary);
 }
 
 // The perfect auxiliary that takes the place of a present or past "be".
 Text Perfect_Auxiliary(TextView auxiliary) {
-    if (auxiliary == U"is") return U"has";
-    if (auxiliary == U"are" || auxiliary == U"am") return U"have";
-    if (auxiliary == U"was") return U"had";
+    if (auxiliary == U"is"sv) return U"has";
+    if (auxiliary == U"are"sv || auxiliary == U"am"sv) return U"have";
+    if (auxiliary == U"was"sv) return U"had";
     return Text(auxiliary);
 }
 
@@ -33,7 +35,7 @@ Text Perfect_Auxiliary(TextView auxiliary) {
 
 bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     // v.Pos holds the first negation of the trail, as the previous group found it.
-    if (v.Pos > 0 && T(0) == U"be") {
+    if (v.Pos > 0 && T(0) == U"be"sv) {
         v.Aux = PrevPlural > 0 ? U"are not" : U"is not";
         T(0) = v.Aux;
         Neutralise_Slot(v.Pos);
@@ -72,9 +74,9 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     if (!Has_Code(U"78") && v.Pos > 0 && !Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 3) {
         v.Aux.clear();
         const Text& auxiliary = Slot(v.Pos);
-        if (auxiliary == U"is") v.Aux = U"has been";
-        if (auxiliary == U"are" || auxiliary == U"am") v.Aux = U"have been";
-        if (auxiliary == U"was") v.Aux = U"had been";
+        if (auxiliary == U"is"sv) v.Aux = U"has been";
+        if (auxiliary == U"are"sv || auxiliary == U"am"sv) v.Aux = U"have been";
+        if (auxiliary == U"was"sv) v.Aux = U"had been";
         if (!v.Aux.empty()) {
             Neutralise_Slot(v.Pos);
             Make_Past_Form();
@@ -85,9 +87,9 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     v.Pos = InStr(T(0), U" ");
     if (v.Pos > 0 && WordClass == 9) Lower_Char(T(0), 1);
     v.Pos = First_Code_Pos(U"95");
-    if (v.Pos > 0 && WordClass != 3 && S(1) != U" ") Set_Code_At(v.Pos, U"88");
+    if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

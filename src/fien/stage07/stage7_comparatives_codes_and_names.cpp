@@ -8,6 +8,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "bigger than house": the comparative first, then "than" and the word before.
@@ -40,14 +42,14 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         return true;
     }
 
-    if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"ja") PossessivePronoun = U"their";
-    if (TargetIndex > 2 && T(0) == U"to degrees" && Numeric_Value(T(-2)) > 0) {
+    if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"ja"sv) PossessivePronoun = U"their";
+    if (TargetIndex > 2 && T(0) == U"to degrees"sv && Numeric_Value(T(-2)) > 0) {
         Merge_Back(2, U"to " + T(-2) + U" degrees");
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"very" &&
-        PrevHeadword == U"kovin")
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"very"sv &&
+        PrevHeadword == U"kovin"sv)
         T(-2) = U"hardest";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && Gen(0) > 0 && Blank(-2)) {
         T(-2) = T(-2) + U" " + PendingPhrase;
@@ -57,7 +59,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"is ")) Replace_Words(T(0), U"is ", U"are ");
 
     if (CodesEnd(U"0305") && Gen(0) > 0 && Ends_With(T(-2), U"ly")) Set_Code(-2, U"88");
-    if (CodesEnd(U"88") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
@@ -74,12 +76,12 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         if (GenitiveFlags[1] > 0) Set_Tag_At(1, U"g1");
         return true;
     }
-    if (T(0) == U"give" && S(4) == U"luvan") {
+    if (T(0) == U"give"sv && S(4) == U"luvan"sv) {
         T(0) = U"give permission";
         S(4).clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"only") Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"only"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Set_Tag(-2, U"g1");
         Gen(-2) = 1;
     }
@@ -92,13 +94,13 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         return Complete_Tagged(U"01", U"pr");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"pr" && Lower_Proof(S(-2))) {
+        Tag(-2) == U"pr"sv && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"g1" && Capital_Proof(S(-2))) {
+        Tag(-2) == U"g1"sv && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -110,13 +112,13 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() && S(2) != U"on" &&
-        Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() &&
+        S(2) != U"on"sv && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"01");
     }
-    if (WordClass < 3 && Headword == LCase(S(0)) && S(1) == U" " && Capital_Proof(S(2)))
+    if (WordClass < 3 && Headword == LCase(S(0)) && S(1) == U" "sv && Capital_Proof(S(2)))
         Join_Title_And_Name();
     return false;
 }

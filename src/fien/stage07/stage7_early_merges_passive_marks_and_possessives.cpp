@@ -13,10 +13,12 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     // The second word of the sentence goes before a first word tagged with
     // its preposition.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr") {
+    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         ClassCodes = U"88";
@@ -24,12 +26,12 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         if (WordClass == 2) WordClass = 1;
-        if (Tag(-4, 4) == U"prpp") Apply_Verb_Group_Rules(RuleFired);
+        if (Tag(-4, 4) == U"prpp"sv) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0)
         return Complete_Tagged(U"03", U"pp");
-    if (TargetIndex > 2 && T(0) == U"around" && Gen(-2) == 0) return Complete(U"88");
+    if (TargetIndex > 2 && T(0) == U"around"sv && Gen(-2) == 0) return Complete(U"88");
     // A function-word phrase led by a case preposition is a noun phrase.
     v.Pos = InStr(T(0), U" ");
     if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
@@ -47,15 +49,15 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         Set_Code(-2, U"88");
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && T(0) == U"support" && SourceToken == U"tukea" && WordClass == 3 &&
-        Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && T(0) == U"support"sv && SourceToken == U"tukea"sv && WordClass == 3 &&
+        Tag(-2) == U"g1"sv)
         WordClass = 2;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv && Tag(-2) == U"g1"sv) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Numeric_Value(T(0)) > 0 && T(-2) == U"at") {
+    if (TargetIndex > 2 && Numeric_Value(T(0)) > 0 && T(-2) == U"at"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -69,22 +71,22 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
 
     // "would be" is marked so that a later perfect makes it "would have".
-    if (!Has_Code(U"78") && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be")
+    if (!Has_Code(U"78") && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv)
         return Complete(U"97");
-    if (PossessivePronoun == U"her") {
-        if (PendingWord == U"his") PendingWord = U"her";
-        if (T(0) == U"its") T(0) = U"her";
-        if (T(0) == U"his") T(0) = U"her";
+    if (PossessivePronoun == U"her"sv) {
+        if (PendingWord == U"his"sv) PendingWord = U"her";
+        if (T(0) == U"its"sv) T(0) = U"her";
+        if (T(0) == U"his"sv) T(0) = U"her";
     }
 
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to be") T(-2).clear();
-    if (WordClass == 3 && PendingWord == U"to") {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to be"sv) T(-2).clear();
+    if (WordClass == 3 && PendingWord == U"to"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"iin") && PendingWord.empty())
         PendingWord = U"was";
-    if (CodesEnd(U"01") && T(0) == U"action" && S(0) == U"toimi" && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
@@ -98,7 +100,8 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 && Tag(-2) == U"g1")
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
+        Tag(-2) == U"g1"sv)
         Set_Code(-2, U"88");
     return false;
 }

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A Finnish surname that is also a form of the adjective for "thin"; the
@@ -37,18 +39,18 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         T(0) = U"thin";
         WordClass = 5;
     }
-    if (T(0) == U"affect" && WordClass == 3 && S(1) == U" " && Tense == 0 && PendingWord.empty() &&
+    if (T(0) == U"affect"sv && WordClass == 3 && S(1) == U" "sv && Tense == 0 && PendingWord.empty() &&
         Ends_In(S(2), 3, U" van vän ")) {
         WordClass = 8;
         T(0) = U"seem";
     }
-    if (T(0) == U"in the background" && S(1) == U" " && Len(S(2)) >= 3 &&
-        Mid(S(2), Len(S(2)) - 2, 2) == U"ss")
+    if (T(0) == U"in the background"sv && S(1) == U" "sv && Len(S(2)) >= 3 &&
+        Mid(S(2), Len(S(2)) - 2, 2) == U"ss"sv)
         WordClass = 8;
     if (InList(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0) WordClass = 98;
     // A perfect after a negation: "has not" after "ei", else "have not".
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
-        T(-2) = S(-2) == U"ei" ? U"has not" : U"have not";
+        T(-2) = S(-2) == U"ei"sv ? U"has not" : U"have not";
         Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0 && Gen(-2) > 0 &&
@@ -61,7 +63,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
-    if (Ends_In(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 && T(-2) == U"was")
+    if (Ends_In(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 && T(-2) == U"was"sv)
         T(-2) = U"had";
     // A possessive phrase and an -aisen form: one slot.
     if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, kPossessives) &&
@@ -74,20 +76,20 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         Set_Tag(-2, U"  ");
         PrevPendingWord.clear();
     }
-    if (S(0) == U"eli" && SourceIndex > 3 && Capital_Proof(S(-2))) {
+    if (S(0) == U"eli"sv && SourceIndex > 3 && Capital_Proof(S(-2))) {
         T(0) = U"live";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"red-throated diver" && Capital_Proof(S(0))) T(0) = U"Kaakkuri";
-    if (CodesEnd(U"78") && S(1) != U" " && WordClass != 3) Set_Code(-2, U"88");
+    if (T(0) == U"red-throated diver"sv && Capital_Proof(S(0))) T(0) = U"Kaakkuri";
+    if (CodesEnd(U"78") && S(1) != U" "sv && WordClass != 3) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 5, U" aista äistä ")) {
         Join_Into_Previous_Slot();
         return true;
     }
     // A genitive agent phrase: genitive, participle ("by" dropped) and noun.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
         if (Ends_With(T(-2), U" by")) Remove_Words(T(-2), U" by");
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -96,28 +98,28 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         return true;
     }
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
-    if (LCase(T(0)) == U"too" && S(0) == U"liian") WordClass = 5;
-    if (LCase(T(0)) == U"get" && S(0) == U"hae") {
+    if (LCase(T(0)) == U"too"sv && S(0) == U"liian"sv) WordClass = 5;
+    if (LCase(T(0)) == U"get"sv && S(0) == U"hae"sv) {
         Plural = 1;
         Make_Plural_Form();
         WordClass = 8;
     }
-    if (T(0) == U"compete" && S(0) == U"Kilpailevat") {
+    if (T(0) == U"compete"sv && S(0) == U"Kilpailevat"sv) {
         T(0) = U"competing";
         WordClass = 5;
     }
-    if (T(0) == U"right" && TargetIndex == 1) {
+    if (T(0) == U"right"sv && TargetIndex == 1) {
         T(0) = U"court";
         WordClass = 1;
     }
-    if (T(0) == U"tell" && WordClass == 8) WordClass = 3;
-    if (T(0) == U"to all") {
+    if (T(0) == U"tell"sv && WordClass == 8) WordClass = 3;
+    if (T(0) == U"to all"sv) {
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag(0, U"pr");
         return true;
     }
-    if (T(0) == U"child" && S(0) == U"lasta") {
+    if (T(0) == U"child"sv && S(0) == U"lasta"sv) {
         WordClass = 1;
         Plural = 1;
     }

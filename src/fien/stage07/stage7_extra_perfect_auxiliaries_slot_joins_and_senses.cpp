@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Ordinals and fractions after which "from" is "of". Whole words only; the
@@ -27,10 +29,10 @@ void Join_Into_Previous_Slot() {
 
 // The pronoun subject that a -nsa/-nsä form with an -ing word speaks of.
 void Subject_From_Possessive() {
-    if (PossessivePronoun == U"their") PendingWord = U"they are";
-    if (PossessivePronoun == U"his") PendingWord = U"he is";
-    if (PossessivePronoun == U"her") PendingWord = U"she is";
-    if (PossessivePronoun == U"its") PendingWord = U"it is";
+    if (PossessivePronoun == U"their"sv) PendingWord = U"they are";
+    if (PossessivePronoun == U"his"sv) PendingWord = U"he is";
+    if (PossessivePronoun == U"her"sv) PendingWord = U"she is";
+    if (PossessivePronoun == U"its"sv) PendingWord = U"it is";
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         if (Contains(T(-4), U" is ")) Replace_All(T(-4), U" is ", U" has ");
         if (Contains(T(-4), U" are ")) Replace_All(T(-4), U" are ", U" have ");
     }
-    if (CodeAt(1) == U"95" && WordClass == 3 && Tense == 2 && LCase(TargetWords[1]) == U"is")
+    if (CodeAt(1) == U"95"sv && WordClass == 3 && Tense == 2 && LCase(TargetWords[1]) == U"is"sv)
         TargetWords[1] = U"has";
     if (CodesEnd(U"88") && Ends_With(T(-2), U"ing")) {
         for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
@@ -67,7 +69,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         Split_Off(participle);
     }
     const long negation = First_Code_Pos(U"78");
-    if (T(0) == U"been" && negation > 0) {
+    if (T(0) == U"been"sv && negation > 0) {
         T(0) = U"has not been";
         Neutralise_Slot(negation);
     }
@@ -81,20 +83,20 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         }
     }
     // "from" after an ordinal or a fraction is "of"; an emptied slot is none.
-    if (PendingWord == U"from" && TargetIndex > 2 && InList(LCase(T(-2)), kOrdinalsAndFractions))
+    if (PendingWord == U"from"sv && TargetIndex > 2 && InList(LCase(T(-2)), kOrdinalsAndFractions))
         PendingWord = U"of";
-    if (TargetIndex > 2 && PrevPlural > 0 && T(-2) == U"increases" && S(-2) == U"lisää") T(-2) = U"more";
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -") Join_Into_Previous_Slot();
+    if (TargetIndex > 2 && PrevPlural > 0 && T(-2) == U"increases"sv && S(-2) == U"lisää"sv) T(-2) = U"more";
+    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) Join_Into_Previous_Slot();
     // A quoted word before a postposition keeps its quotes in its own slot.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 81 && Trim(T(-1)) == U"\"" &&
-        Trim(T(-3)) == U"\"") {
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 81 && Trim(T(-1)) == U"\""sv &&
+        Trim(T(-3)) == U"\""sv) {
         T(-2) = U"\"" + T(-2) + U"\"";
         T(-1) = U" ";
         T(-3) = U" ";
     }
-    if (T(0) == U"intend" && S(0) == U"aio") WordClass = 3;
-    if (Ends_With(S(0), U"ministeri") && S(1) == U" " && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (S(1) != U" " && Ends_With(T(0), U" for")) T(0) = Left(T(0), Len(T(0)) - 4);
+    if (T(0) == U"intend"sv && S(0) == U"aio"sv) WordClass = 3;
+    if (Ends_With(S(0), U"ministeri") && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (S(1) != U" "sv && Ends_With(T(0), U" for")) T(0) = Left(T(0), Len(T(0)) - 4);
     // A name carried over in the genitive at the start of the sentence loses
     // its ending once: "-in" or else "-n".
     if (TargetIndex == 1 && T(0) == S(0) && WordClass != 2) {
@@ -115,12 +117,12 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        T(-2) == U"ends" && S(-2) == U"loput")
+        T(-2) == U"ends"sv && S(-2) == U"loput"sv)
         T(-2) = U"rest of the";
-    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"former") Join_Into_Previous_Slot();
+    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"former"sv) Join_Into_Previous_Slot();
     if (CodesEnd(U"0305") && !PendingWord.empty() && WordClass < 3 && Ends_In(PrevHeadword, 3, U" ava ävä "))
         Join_Into_Previous_Slot();
-    if (CodesEnd(U"01") && S(0) == U"purkua" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && S(0) == U"purkua"sv && Gen(-2) > 0) {
         T(0) = U"easing";
         WordClass = 2;
     }
@@ -134,7 +136,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         Append_Code(U"03");
         return true;
     }
-    if (Ends_With(T(0), U" for") && S(1) != U" ") Remove_Words(T(0), U" for");
+    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_Words(T(0), U" for");
     return false;
 }
 

@@ -9,6 +9,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Finnish common words that are also names; when the source writes them as
@@ -32,28 +34,28 @@ void End_Sentence_Before_Last_Word() {
 }  // namespace
 
 bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals& v) {
-    if (T(0) == U"he" && S(0) == U"he") T(0) = U"they";
-    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
-    if (T(0) == U"she" && PossessivePronoun == U"his") T(0) = U"he";
+    if (T(0) == U"he"sv && S(0) == U"he"sv) T(0) = U"they";
+    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (T(0) == U"she"sv && PossessivePronoun == U"his"sv) T(0) = U"he";
     if (Ends_With(T(0), U" needle")) Replace_Words(T(0), U" needle", U" spike");
-    if (T(0) == U"drive" && S(0) == U"Aja" && TargetIndex > 2) {
+    if (T(0) == U"drive"sv && S(0) == U"Aja"sv && TargetIndex > 2) {
         T(0) = U"Aja";
         WordClass = 2;
     }
-    if (T(0) == U"concern" && S(0) == U"huolia" && PrevWordClass == 5) {
+    if (T(0) == U"concern"sv && S(0) == U"huolia"sv && PrevWordClass == 5) {
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"in the traffic accident" && Starts_With(S(0), U"K")) {
+    if (T(0) == U"in the traffic accident"sv && Starts_With(S(0), U"K")) {
         T(0) = U"Kolari";
         PendingWord = U"in";
         WordClass = 2;
     }
-    if (T(0) == U"Strike" && Starts_With(S(0), U"I") && TargetIndex > 2) T(0) = U"Isku";
-    if (T(0) == U"lark" && Capital_Proof(S(0))) T(0) = Text(kLarkSurname);
+    if (T(0) == U"Strike"sv && Starts_With(S(0), U"I") && TargetIndex > 2) T(0) = U"Isku";
+    if (T(0) == U"lark"sv && Capital_Proof(S(0))) T(0) = Text(kLarkSurname);
     if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
-    if (T(0) == U"belongs") {
+    if (T(0) == U"belongs"sv) {
         T(0) = U"involve";
         Plural = 1;
         WordClass = 3;
@@ -64,69 +66,69 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         PendingPhrase.clear();
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && S(-2) == U"Rauha") T(-2) = U"Rauha";
+    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && S(-2) == U"Rauha"sv) T(-2) = U"Rauha";
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_With(T(-2), U" residents"))
         Remove_Words(T(-2), U" residents");
-    if (CodesEnd(U"01") && S(0) == U"sinkoa" && PrevWordClass < 3 && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && S(0) == U"sinkoa"sv && PrevWordClass < 3 && !PrevPendingWord.empty()) {
         T(0) = U"rocket propelled gun";
         WordClass = 1;
     }
-    if (S(0) == U"jätti") {
+    if (S(0) == U"jätti"sv) {
         T(0) = U"leave";
         Tense = 1;
         WordClass = 3;
     }
-    if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"their")
+    if (Ends_With(PendingWord, U" his") && PossessivePronoun == U"their"sv)
         Replace_Words(PendingWord, U" his", U" their");
     if (Starts_With(T(0), U"were ")) PossessivePronoun = U"their";
-    if (T(0) == U"it" && SourceWords[SourceCount - 1] == U"oli") {
+    if (T(0) == U"it"sv && SourceWords[SourceCount - 1] == U"oli"sv) {
         T(0) = U"it was";
         WordClass = 8;
         SourceWords[SourceCount - 1].clear();
     }
-    if (T(0) == U"trade" && S(0) == kFieldGenitiveGivenName && Capital_Proof(S(2))) {
+    if (T(0) == U"trade"sv && S(0) == kFieldGenitiveGivenName && Capital_Proof(S(2))) {
         T(0) = S(0);
         Gen(0) = 0;
     }
-    if (T(0) == U"person" && S(0) == U"hengen") {
+    if (T(0) == U"person"sv && S(0) == U"hengen"sv) {
         WordClass = 2;
         Gen(0) = 1;
     }
-    if (T(0) == U"plunged") {
+    if (T(0) == U"plunged"sv) {
         T(0) = U"plunge";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"fires" && S(0) == U"palojen") {
+    if (T(0) == U"fires"sv && S(0) == U"palojen"sv) {
         T(0) = U"fire";
         WordClass = 1;
         Plural = 1;
         Gen(0) = 1;
     }
-    if (T(0) == U"for long") {
+    if (T(0) == U"for long"sv) {
         T(0) = U"long";
         WordClass = 5;
         PendingWord = U"for";
     }
     // "take ... vastaan" at the end of the sentence: "accept", and the last
     // word is taken in.
-    if (T(0) == U"take" && SourceWords[SourceCount - 1] == U"vastaan") {
+    if (T(0) == U"take"sv && SourceWords[SourceCount - 1] == U"vastaan"sv) {
         T(0) = U"accept";
         End_Sentence_Before_Last_Word();
     }
-    if (T(0) == U"park" && Starts_With(S(0), U"P")) T(0) = U"Puisto";
-    if (T(0) == U"valtaako") {
+    if (T(0) == U"park"sv && Starts_With(S(0), U"P")) T(0) = U"Puisto";
+    if (T(0) == U"valtaako"sv) {
         T(0) = U"does";
         DeferredVerb = U"overpower";
         WordClass = 8;
     }
-    if (T(0) == U"person and van") T(0) = U"private car and van";
-    if (T(0) == U"take" && S(4) == U"huomioon") {
+    if (T(0) == U"person and van"sv) T(0) = U"private car and van";
+    if (T(0) == U"take"sv && S(4) == U"huomioon"sv) {
         S(4).clear();
         T(0) = U"take notice of";
     }
-    if (T(0) == U"take" && SourceWords[SourceCount - 1] == U"huomioon") {
+    if (T(0) == U"take"sv && SourceWords[SourceCount - 1] == U"huomioon"sv) {
         SourceWords[SourceCount - 1].clear();
         T(0) = U"take into account";
     }
@@ -136,22 +138,22 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         Gen(0) = 1;
         WordClass = 2;
     }
-    if (Ends_With(S(0), U"koneen") && PendingWord == U"to") {
+    if (Ends_With(S(0), U"koneen") && PendingWord == U"to"sv) {
         PendingWord.clear();
         Gen(0) = 1;
     }
-    if (T(0) == U"regret" && S(0) == U"katua" && PrevWordClass == 3) {
+    if (T(0) == U"regret"sv && S(0) == U"katua"sv && PrevWordClass == 3) {
         T(0) = U"street";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"support" && S(0) == U"tukea" && PrevWordClass == 5) WordClass = 2;
-    if (T(0) == U"american" && LCase(SourceToken) == U"yhdysvaltain") Gen(0) = 1;
+    if (T(0) == U"support"sv && S(0) == U"tukea"sv && PrevWordClass == 5) WordClass = 2;
+    if (T(0) == U"american"sv && LCase(SourceToken) == U"yhdysvaltain"sv) Gen(0) = 1;
     // "sitä" before "että": "it" is dropped and the word is done. At the
     // first word there is no slot to step back to: the word is emptied where
     // it stands with a neutral code. The list reports the completed word so
     // that stage 7 ends it too.
-    if (T(0) == U"it" && S(0) == U"sitä" && S(2) == U"että") {
+    if (T(0) == U"it"sv && S(0) == U"sitä"sv && S(2) == U"että"sv) {
         if (TargetIndex > 2) {
             TargetIndex -= 2;
         } else {
@@ -161,9 +163,9 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         RuleFired = 1;
         return true;
     }
-    if (T(0) == U"field" && SourceToken == kFieldSurname) T(0) = SourceToken;
-    if (T(0) == U"pondweed" && SourceToken == U"Vita") T(0) = U"Vita";
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") Replace_Words(T(0), U" him", U" her");
+    if (T(0) == U"field"sv && SourceToken == kFieldSurname) T(0) = SourceToken;
+    if (T(0) == U"pondweed"sv && SourceToken == U"Vita"sv) T(0) = U"Vita";
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" him", U" her");
     // A possessive determiner leading a function-word phrase waits for the noun.
     v.BlankPos = InStr(T(0), U" ");
     if (WordClass == 9 && v.BlankPos > 0 && Occurs(U" " + Left(T(0), v.BlankPos), kPossessives)) {

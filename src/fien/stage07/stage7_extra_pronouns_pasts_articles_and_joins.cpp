@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Pronoun_Subject {
@@ -33,7 +35,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         const Text previous = LCase(S(-2));
         for (const auto& row : kPartitiveSubjects)
             if (previous == row.partitive) T(-2) = Text(row.subject);
-        if (Starts_With(PendingWord, U"is ") && S(-2) == U"nuoria")
+        if (Starts_With(PendingWord, U"is ") && S(-2) == U"nuoria"sv)
             Replace_Words(PendingWord, U"is ", U"are ");
     }
     if (CodesEnd(U"0301") && WordClass == 9 && !Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
@@ -54,13 +56,13 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         return true;
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Ends_With(T(-2), U"ingly")) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Make_Past_Form();
         WordClass = 8;
         return true;
     }
     // The article of the previous noun, between a participle and the word.
-    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"  ptg1") {
+    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"  ptg1"sv) {
         Text article;
         Get_Article(T(-2), article);
         T(-2) = article + U" " + T(-2);
@@ -72,16 +74,16 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
     if (InList(lower, NumberWords) && PendingWord.empty()) WordClass = 5;
-    if (T(0) == U"third" && Gen(0) > 0) {
+    if (T(0) == U"third"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
     if (Ends_With(T(0), U" man")) PossessivePronoun = U"his";
     if (Ends_With(T(0), U" woman")) PossessivePronoun = U"her";
-    if (T(0) == U"women") PossessivePronoun = U"her";
-    if (T(0) == U"man") PossessivePronoun = U"his";
-    if (T(0) == U"woman") PossessivePronoun = U"her";
-    if (T(0) == U"parane") {
+    if (T(0) == U"women"sv) PossessivePronoun = U"her";
+    if (T(0) == U"man"sv) PossessivePronoun = U"his";
+    if (T(0) == U"woman"sv) PossessivePronoun = U"her";
+    if (T(0) == U"parane"sv) {
         T(0) = U"improve";
         WordClass = 3;
     }
@@ -100,12 +102,12 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     }
     // "osa" and a genitive: "part of" the genitive's noun.
     if (CodesEnd(U"0101") && PendingWord.empty() && Gen(0) == 0 && (WordClass < 3 || WordClass == 5) &&
-        S(-4) == U"osa" && Gen(-2) > 0) {
+        S(-4) == U"osa"sv && Gen(-2) > 0) {
         T(-4) += U" of";
         T(-2) += U"'s";
     }
     // "kone- ja laitetekniikka": the first part, the conjunction and the word.
-    if (CodesEnd(U"0588") && !PendingWord.empty() && WordClass < 3 && S(-3) == U"- " &&
+    if (CodesEnd(U"0588") && !PendingWord.empty() && WordClass < 3 && S(-3) == U"- "sv &&
         InList(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -113,7 +115,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     // A participle phrase before a noun becomes a "which" clause after it.
     if (CodesEnd(U"019503") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
         Restore_Word_Case();
-        if (Tag(-6, 6) == U"pr  pp") {
+        if (Tag(-6, 6) == U"pr  pp"sv) {
             Merge_Back(6, T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6));
             Drop_Code_Chars(6);
             WordClass = 8;
@@ -121,7 +123,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         }
     }
     if (CodesEnd(U"010505") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tag(-6, 6) == U"prva  ") {
+        Tag(-6, 6) == U"prva  "sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }

@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Word_Swap {
@@ -78,8 +80,8 @@ struct Word_Snapshot {
 // joined the current word keeps its own class, flags and look-up results,
 // and the slot the look-up appended is given up.
 bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
-    if (S(2) == U"tai") v.ConjunctionWord = U"or";
-    if (S(2) == U"ja") v.ConjunctionWord = U"and";
+    if (S(2) == U"tai"sv) v.ConjunctionWord = U"or";
+    if (S(2) == U"ja"sv) v.ConjunctionWord = U"and";
     if (v.ConjunctionWord.empty() || SourceIndex + 4 > SourceCount || Trim(S(4)).empty()) return false;
     const Word_Snapshot before = Word_Snapshot::Take();
     LookupWord = LCase(S(4));
@@ -122,8 +124,8 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
 
 bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals& v) {
     // "being" after a slot tagged with its preposition: "which is".
-    if ((WordClass > 2 || !PendingWord.empty() || Gen(0) > 0) && CodesEnd(U"018801") && T(-4) == U"being" &&
-        Tag(-6, 6) == U"pr    ") {
+    if ((WordClass > 2 || !PendingWord.empty() || Gen(0) > 0) && CodesEnd(U"018801") && T(-4) == U"being"sv &&
+        Tag(-6, 6) == U"pr    "sv) {
         T(-6) = T(-2) + U" which is " + T(-6);
         T(-1) = U", ";
         T(-4).clear();
@@ -133,12 +135,12 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
     if (Ends_With(T(0), U" company") && Ends_With(S(0), U"yritykset"))
         Replace_Words(T(0), U" company", U" attempt");
     if (Starts_With(T(0), U"is ") && !CodesEnd(U"03") && PrevPlural > 0) Replace_Words(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && T(0) == U"appeal" && S(0) == U"kannella" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"appeal"sv && S(0) == U"kannella"sv && Gen(-2) > 0) {
         WordClass = 1;
         PendingWord = U"on";
         T(0) = U"deck";
     }
-    if (CodesEnd(U"01") && T(0) == U"make war on" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"make war on"sv && Gen(-2) > 0) {
         WordClass = 1;
         Plural = 1;
         T(0) = U"war";
@@ -156,16 +158,17 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         return true;
     }
     if (CodesEnd(U"0305") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U"ly") &&
-        S(-4) == U"pitää")
+        S(-4) == U"pitää"sv)
         T(-4) = U"should";
-    if (CodesEnd(U"98") && (PendingWord == U"is" || Starts_With(PendingWord, U"is ")) && TargetIndex > 2) {
+    if (CodesEnd(U"98") && (PendingWord == U"is"sv || Starts_With(PendingWord, U"is ")) && TargetIndex > 2) {
         for (const auto& row : kDeterminerSubjects)
             if (T(-2) == row.from) T(-2) = Text(row.to);
     }
     if (WordClass == 9 && !PendingWord.empty() && Starts_With(T(0), PendingWord + U" ")) PendingWord.clear();
-    if (T(0) == U"collecting" && Headword == U"hakeminen" && PrevPendingWord == U"to" && TargetIndex > 2)
+    if (T(0) == U"collecting"sv && Headword == U"hakeminen"sv && PrevPendingWord == U"to"sv &&
+        TargetIndex > 2)
         T(0) = U"applying";
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"does not support")
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"does not support"sv)
         T(-2) = U"not worth";
     if (PendingWord.empty() && Tense == 2 && WordClass == 3 && TargetIndex > 2 && Gen(0) == 0 &&
         Ends_With(T(-2), U" be"))
@@ -174,23 +177,23 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         if (Starts_With(T(-4), U"is ") && !Ends_With(T(-4), U"ing")) Replace_Words(T(-4), U"is ", U"has ");
         if (Starts_With(T(-4), U"are ") && !Ends_With(T(-4), U"ing")) Replace_Words(T(-4), U"are ", U"have ");
     }
-    if ((WordClass == 5 || WordClass < 3) && TargetIndex > 2 && T(-2) == U"must not") T(-2) = U"do not get";
+    if ((WordClass == 5 || WordClass < 3) && TargetIndex > 2 && T(-2) == U"must not"sv) T(-2) = U"do not get";
     if (Tense == 2 && WordClass == 3 && TargetIndex > 4) {
         for (const auto& row : kPerfectEndings)
             if (Ends_With(T(-4), row.from)) Replace_Final(T(-4), row.from, row.to);
     }
-    if (T(0) == U"belong") WordClass = 3;
-    if (T(0) == U"can" && S(0) == U"Saako") {
+    if (T(0) == U"belong"sv) WordClass = 3;
+    if (T(0) == U"can"sv && S(0) == U"Saako"sv) {
         T(0) = U"does";
         DeferredVerb = U"get";
     }
-    if (T(0) == U"other" && S(0) == U"muita" && S(1) != U" ") T(0) = U"others";
-    if (T(0) == U"Finland" && S(0) == U"Suomen") Gen(0) = 1;
-    if (PendingWord == U"would" && WordClass == 3 && TargetIndex > 2 && T(-2) == U"only") {
+    if (T(0) == U"other"sv && S(0) == U"muita"sv && S(1) != U" "sv) T(0) = U"others";
+    if (T(0) == U"Finland"sv && S(0) == U"Suomen"sv) Gen(0) = 1;
+    if (PendingWord == U"would"sv && WordClass == 3 && TargetIndex > 2 && T(-2) == U"only"sv) {
         PendingWord = U"would only";
         T(-2).clear();
     }
-    if (PendingWord == U"is" && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
+    if (PendingWord == U"is"sv && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
         for (const auto& row : kObjectSubjects) {
             if (LCase(T(-2)) != row.object) continue;
             T(-2) = Text(row.subject);
@@ -202,12 +205,12 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         Strip_Article(TargetIndex);
         WordClass = 1;
     }
-    if (LCase(S(0)) == Headword && WordClass < 3 && S(2) == U"palaa") {
+    if (LCase(S(0)) == Headword && WordClass < 3 && S(2) == U"palaa"sv) {
         T(0) += U" is burning";
         WordClass = 8;
         Consume(2);
     }
-    if (S(1) == U"- " && Headword == LCase(S(0)) && WordClass < 3 && SourceIndex + 2 < SourceCount &&
+    if (S(1) == U"- "sv && Headword == LCase(S(0)) && WordClass < 3 && SourceIndex + 2 < SourceCount &&
         Join_Suspended_Compound(v))
         return true;
     return false;

@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The Finnish word for the bird, kept when the source writes it as a name.
@@ -19,11 +21,11 @@ constexpr TextView kPlaceNameWord = U"Kallio";
 
 // The rules that need the word before the current one.
 void With_Previous_Word() {
-    if (Tag(-2) == U"Nu" && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
-    if (T(-2) == U"still" && S(-2) == U"yhä" && WordClass == 5 && PendingWord.empty() && Gen(0) > 0)
+    if (Tag(-2) == U"Nu"sv && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
+    if (T(-2) == U"still"sv && S(-2) == U"yhä"sv && WordClass == 5 && PendingWord.empty() && Gen(0) > 0)
         WordClass = 8;
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their") Replace_All(T(0), U" his ", U" their ");
-    if (PendingWord == U"was" && WordClass == 3 && Contains(T(-2), U" and ")) {
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
+    if (PendingWord == U"was"sv && WordClass == 3 && Contains(T(-2), U" and ")) {
         PendingWord = U"were";
         PrevPlural = 1;
     }
@@ -32,7 +34,7 @@ void With_Previous_Word() {
         Plural = 1;
     if (Numeric_Value(T(-2)) > 0 && WordClass < 3) Plural = 1;
     // "sataa" before a partitive is the number a hundred.
-    if (LCase(S(-2)) == U"sataa" && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
+    if (LCase(S(-2)) == U"sataa"sv && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
         T(-2) = U"hundred";
         Set_Code(-2, U"05");
         Set_Tag(-2, U"Nu");
@@ -43,48 +45,48 @@ void With_Previous_Word() {
 }  // namespace
 
 bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
-    if (TargetIndex == 1 && LCase(S(0)) == U"seuraa") {
+    if (TargetIndex == 1 && LCase(S(0)) == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) Replace_Words(T(0), U"is ", U"are ");
     if (CodesEnd(U"95") && Starts_With(T(0), U"is ")) Remove_Words(T(0), U"is ");
-    if (T(0) == U"drop" && WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U", ")
+    if (T(0) == U"drop"sv && WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U", "sv)
         T(0) = U"calculate";
-    if (TargetIndex == 1 && T(0) == U"machine") T(0) = U"kone";
-    if (Headword == U"leviä" && T(0) == U"spreads") {
+    if (TargetIndex == 1 && T(0) == U"machine"sv) T(0) = U"kone";
+    if (Headword == U"leviä"sv && T(0) == U"spreads"sv) {
         T(0) = U"spread";
         WordClass = 3;
     }
-    if (T(0) == U"lark" && Starts_With(SourceToken, U"K")) T(0) = Text(kLarkWord);
-    if (T(0) == U"his" && PossessivePronoun == U"her") T(0) = U"her";
-    if (T(0) == U"to close") {
+    if (T(0) == U"lark"sv && Starts_With(SourceToken, U"K")) T(0) = Text(kLarkWord);
+    if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
+    if (T(0) == U"to close"sv) {
         WordClass = 3;
         Append_Code(U"03");
         return true;
     }
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her") Replace_Words(T(0), U"he ", U"she ");
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their") Replace_Words(T(0), U"he ", U"they ");
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv) Replace_Words(T(0), U"he ", U"they ");
     if (Left(S(0), 6) == kPlaceNameWord) T(0) = LCase(kPlaceNameWord);
     if (InList(T(0), U" their his her its ")) PossessivePronoun = T(0);
     if (InList(T(0), U" my your our their his her its ")) {
         Append_Code(U"98");
         return true;
     }
-    if (T(0) == U"got") {
+    if (T(0) == U"got"sv) {
         T(0) = U"get";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"bee" && Starts_With(S(0), U"M")) T(0) = U"Mehiläinen";
-    if (PossessivePronoun == U"her" && Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
+    if (T(0) == U"bee"sv && Starts_With(S(0), U"M")) T(0) = U"Mehiläinen";
+    if (PossessivePronoun == U"her"sv && Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (CodesEnd(U"01") && WordClass < 3 && DashPos == SourceIndex + 1) Set_Code(-2, U"88");
     if (TargetIndex > 2) With_Previous_Word();
-    if (PossessivePronoun == U"their") {
+    if (PossessivePronoun == U"their"sv) {
         if (Starts_With(T(0), U"his ")) Replace_Words(T(0), U"his ", U"their ");
         if (Starts_With(T(0), U"her ")) Replace_Words(T(0), U"her ", U"their ");
     }
-    if (Has_Code(U"78") && T(0) == U"work" && S(0) == U"toimi") Tense = 0;
+    if (Has_Code(U"78") && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
     if (Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(0), U" ") && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {
@@ -95,13 +97,13 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
         WordClass = 5;
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"sq mts" && Numeric_Value(T(-2)) > 0) {
+    if (CodesEnd(U"05") && T(0) == U"sq mts"sv && Numeric_Value(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" sq mts");
         Set_Tag(0, U"  ");
         WordClass = 2;
         Drop_Code_Chars(2);
     }
-    if (T(0) == U"in the year" && Numeric_Value(S(2)) > 0) {
+    if (T(0) == U"in the year"sv && Numeric_Value(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
     }

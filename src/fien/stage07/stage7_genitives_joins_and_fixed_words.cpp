@@ -10,29 +10,32 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
-    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && T(-2) == U"would be") T(-2) = U"would have";
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && T(-2) == U"would be"sv) T(-2) = U"would have";
     // A lower-case genitive before a capitalised genitive is no noun of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == LCase(S(-2))) Set_Tag(-2, U"g1");
     // A word before ")" joins the genitive before it, separator and all.
-    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(1)) == U")" && PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(1)) == U")"sv && PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense > 0 &&
         (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have")))
         Set_Code(-2, U"66");
-    if (CodesEnd(U"05") && T(0) == U"threaten" && S(0) == U"uhkaa") {
+    if (CodesEnd(U"05") && T(0) == U"threaten"sv && S(0) == U"uhkaa"sv) {
         T(0) = U"threat";
         WordClass = 1;
     }
     if (WordClass == 9 && Starts_With(T(0), U"as ")) return Complete(U"88");
     // A genitive after " -" joins the word before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -46,21 +49,21 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"to times" && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"to times"sv && Tag(-2) == U"Nu"sv) {
         Merge_Back(2, U"about " + T(-2));
         return true;
     }
     // "ja" after a noun is taken into it as " and".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        S(2) == U"ja") {
+        S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && T(-2) != U"and")
+    if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && T(-2) != U"and"sv)
         return Complete_Tagged(U"01", U"g1");
-    if (CodesEnd(U"05") && WordClass == 5 && InList(T(0), NumberWords) && Tag(-2) == U"Nu" &&
+    if (CodesEnd(U"05") && WordClass == 5 && InList(T(0), NumberWords) && Tag(-2) == U"Nu"sv &&
         PendingWord.empty()) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -71,25 +74,25 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
         ClassCodes = U"01";
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord == U"with" && WordClass < 3 && Starts_With(T(-2), U"on "))
+    if (CodesEnd(U"05") && PendingWord == U"with"sv && WordClass < 3 && Starts_With(T(-2), U"on "))
         Replace_Words(T(-2), U"on ", U"with ");
     Stage7_Neita_Participle();
     if (Contains(T(0), U" Its ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" Its ", U" the ");
     if (Contains(T(0), U" His ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" His ", U" the ");
-    if (LCase(S(0)) == U"tapaako" && DeferredVerb == U"kill") DeferredVerb = U"meet";
+    if (LCase(S(0)) == U"tapaako"sv && DeferredVerb == U"kill"sv) DeferredVerb = U"meet";
     if (!DeferredVerb.empty() && CodesEnd(U"29")) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
-    if (T(0) == U"no") return Complete(U"78");
-    if (T(0) == U"tella") return Complete(U"03");
-    if (T(0) == U"must not") return Complete(U"88");
-    if (T(0) == U"got" && S(4) == U"surmansa") {
+    if (T(0) == U"no"sv) return Complete(U"78");
+    if (T(0) == U"tella"sv) return Complete(U"03");
+    if (T(0) == U"must not"sv) return Complete(U"88");
+    if (T(0) == U"got"sv && S(4) == U"surmansa"sv) {
         T(0) = U"were killed";
         S(4).clear();
     }
-    if (T(0) == U"next" && S(0) == U"seuraavan" && Numeric_Value(S(2)) > 0) {
+    if (T(0) == U"next"sv && S(0) == U"seuraavan"sv && Numeric_Value(S(2)) > 0) {
         T(0) = U"next " + S(2);
         Consume(2);
         Gen(0) = 1;

@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Joins the current word into the previous slot and drops the previous
@@ -53,16 +55,16 @@ bool Negated_Possession(Stage7_Values& v, TextView has, TextView negated) {
 
 bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Values& v) {
     // The first part of "X- ja Y" is a noun of its own.
-    if (S(1) == U"- " && WordClass < 3) return Complete(U"01");
-    if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && S(-3) == U"- " &&
-        (S(-2) == U"ja" || S(-2) == U"tai"))
+    if (S(1) == U"- "sv && WordClass < 3) return Complete(U"01");
+    if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() && S(-3) == U"- "sv &&
+        (S(-2) == U"ja"sv || S(-2) == U"tai"sv))
         Join_And_Go_On();
 
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
         InList(LCase(S(-2)), U" melkein lähes yli  "))
         Join_And_Go_On();
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
@@ -80,7 +82,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
 
     if (WordClass < 3 && !PendingWord.empty() && InList(T(0), DateWords)) Upper_Char(T(0), 1);
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        PrevPendingWord == PendingWord && Tag(-4, 4) == U"prpr" && Ends_In(PrevHeadword, 2, U" va vä ")) {
+        PrevPendingWord == PendingWord && Tag(-4, 4) == U"prpr"sv && Ends_In(PrevHeadword, 2, U" va vä ")) {
         To_Be_Rules_On_Previous_Word();
         PendingWord.clear();
     }
@@ -88,9 +90,9 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     v.Pos = First_Code_Pos(U"78");
     if (Ends_With(T(0), U" Has")) Replace_Words(T(0), U" Has", U" has");
     if (Ends_With(T(0), U" Have")) Replace_Words(T(0), U" Have", U" have");
-    if (Ends_With(T(0), U" has") && v.Pos > 0 && S(0) == U"on")
+    if (Ends_With(T(0), U" has") && v.Pos > 0 && S(0) == U"on"sv)
         return Negated_Possession(v, U" has", U" does not have");
-    if (Ends_With(T(0), U" have") && v.Pos > 0 && S(0) == U"on")
+    if (Ends_With(T(0), U" have") && v.Pos > 0 && S(0) == U"on"sv)
         return Negated_Possession(v, U" have", U" do not have");
 
     // The side rules report through the flag only a word they completed

@@ -12,33 +12,35 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage7_Last_Rules(Stage7_Values& v) {
     v.Pos = First_Code_Pos(U"95");
-    if (v.Pos > 0 && S(1) == U", ") Set_Code_At(v.Pos, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1") Set_Code(-2, U"01");
+    if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
-    if (Numeric_Value(T(0)) > 0 && S(2) == U"ja" && PendingWord.empty() && Gen(0) == 0 &&
+    if (Numeric_Value(T(0)) > 0 && S(2) == U"ja"sv && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In_Digit(S(4)) && SourceIndex + 4 <= SourceCount) {
         T(0) = T(0) + U" and " + S(4);
         Consume(4);
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
-        if (Tag(-4, 4) == U"g1pp" && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(-2), U" ja tai ") &&
-        S(-3) == U"- ") {
+        S(-3) == U"- "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         Gen(0) = 1;
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"must not")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"must not"sv)
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Contains(T(0), U" ")) {
-        if (S(-2) == U"pitää") T(-2) = U"should";
-        if (S(-2) == U"saatetaan") T(-2) = U"should";
+        if (S(-2) == U"pitää"sv) T(-2) = U"should";
+        if (S(-2) == U"saatetaan"sv) T(-2) = U"should";
     }
     if (InList(T(0), DateWords)) {
         Upper_Char(T(0), 1);
@@ -47,7 +49,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
             Consume(2);
         }
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"it" && S(-2) == U"sitä") {
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"it"sv && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
         Set_Code(0, U"88");
         return true;
@@ -56,7 +58,8 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Starts_With(T(-4), U"is ") && Capital_Proof(T(-2)) && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Blank(-2)) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"returns" && S(0) == U"palaa") T(0) = U"is burning";
+    if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"returns"sv && S(0) == U"palaa"sv)
+        T(0) = U"is burning";
     // A number before a genitive word joins it.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Ends_In_Digit(T(-2))) {
         Restore_Word_Case();
@@ -66,16 +69,16 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && T(0) == U"degree" && PendingWord.empty()) {
+    if (CodesEnd(U"05") && T(0) == U"degree"sv && PendingWord.empty()) {
         Merge_Back(2, T(-2) + U" degrees");
         Set_Code(0, U"01");
         Gen(0) = Gen(2);
         return true;
     }
-    if (TargetIndex > 2 && !PendingPhrase.empty() && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"does")
+    if (TargetIndex > 2 && !PendingPhrase.empty() && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"does"sv)
         T(-2) = U"do";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of " + T(-2) + U" " + PendingPhrase);
         PendingPhrase.clear();
@@ -83,15 +86,15 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) != U"g1" && Tag(-2) != U"pr")
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) != U"g1"sv && Tag(-2) != U"pr"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"permit" && S(0) == U"lupaa") {
+    if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"permit"sv && S(0) == U"lupaa"sv) {
         T(0) = U"is promising";
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A base-form verb after its own noun form: "is"/"are" and the -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && S(1) == U" " && DeferredVerb.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && S(1) == U" "sv && DeferredVerb.empty() &&
         !Has_Code(U"78") && S(-2) == PrevHeadword) {
         v.Aux = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Joins the current word to the previous slot with a blank.
@@ -60,15 +62,15 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun after a genitive joins it.
-    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Join_To_Previous();
         Set_Tag(0, U"  ");
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"mark" && WordClass == 1 && Tag(-2) == U"Nu") T(0) = U"character";
-    if (CodesEnd(U"05") && T(0) == U"on the ground" && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"mark"sv && WordClass == 1 && Tag(-2) == U"Nu"sv) T(0) = U"character";
+    if (CodesEnd(U"05") && T(0) == U"on the ground"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"in the countries";
         WordClass = 9;
     }
@@ -86,7 +88,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun with a waiting preposition after a genitive: "in the house roof".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -106,31 +108,31 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         Replace_All(T(-2), U" is not ", U" does not ");
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"as" && Starts_With(T(-2), U"as ")) {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"as"sv && Starts_With(T(-2), U"as ")) {
         Restore_Word_Case();
         Join_To_Previous();
         return true;
     }
     // "jopa" before a number: "even" and the number in one slot.
-    if (T(0) == U"even" && SourceToken == U"jopa" && Numeric_Value(S(2)) > 0 && Ends_In_Digit(S(2))) {
+    if (T(0) == U"even"sv && SourceToken == U"jopa"sv && Numeric_Value(S(2)) > 0 && Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near" && SourceToken == U"lähellä" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"near the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  " &&
-        T(-2) == U"been") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
+        T(-2) == U"been"sv) {
         Set_Tag(-4, U"prpp");
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-4, 4) == U"ptg1" && Lower_Proof(T(-2))) {
+        Tag(-4, 4) == U"ptg1"sv && Lower_Proof(T(-2))) {
         T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Is_Number() {
@@ -33,7 +35,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     }
     // "from the house roof": the preposition and "the" before the genitive.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1") {
+        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -62,7 +64,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return Complete_Tagged(U"05", U"Nu");
     }
 
-    if (CodesEnd(U"0188") && Gen(0) > 0 && Tag(-4) == U"g1" && T(-2) == U"and") {
+    if (CodesEnd(U"0188") && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -70,7 +72,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Ends_With(T(-2), U"others"))
         Replace_Words(T(-2), U"others", U"other");
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1") {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -84,37 +86,37 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && T(-2) == U"former")
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi") && T(-2) == U"former"sv)
         T(-2) = U"even";
-    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && S(1) != U" ") {
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 && S(1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (WordClass != 5 && Digit_At_Both_Ends(T(0))) WordClass = 5;
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would" && Tense == 0 &&
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Tense == 0 &&
         Starts_With(T(-2), U"is not ")) {
         Remove_Words(T(-2), U"is not ");
         PendingWord = U"would not";
     }
-    if (T(0) == U"bay" && Starts_With(S(0), U"L")) T(0) = U"Lahti";
-    if (T(0) == U"both" && SourceToken == U"sekä") {
+    if (T(0) == U"bay"sv && Starts_With(S(0), U"L")) T(0) = U"Lahti";
+    if (T(0) == U"both"sv && SourceToken == U"sekä"sv) {
         T(0) = U"also";
         return Complete(U"88");
     }
     if (TargetIndex == 1 && T(0) + U"n" == LCase(S(0))) Upper_Char(T(0), 1);
-    if (T(0) == U"go" && S(4) == U"rikki") {
+    if (T(0) == U"go"sv && S(4) == U"rikki"sv) {
         T(0) = U"break";
         S(4).clear();
     }
 
     if (Starts_With(T(0), U"has ") && PrevWordClass < 3 && PrevPlural > 0)
         Replace_Words(T(0), U"has ", U"have ");
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her") Replace_Words(T(0), U"he ", U"she ");
-    if (Ends_With(T(0), U" he") && PossessivePronoun == U"her") Replace_Words(T(0), U" he", U" she");
-    if (T(0) == U"is " && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"are";
-    if (!PendingWord.empty() && PossessivePronoun == U"his" && Contains(PendingWord, U" its"))
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
+    if (Ends_With(T(0), U" he") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" he", U" she");
+    if (T(0) == U"is "sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"are";
+    if (!PendingWord.empty() && PossessivePronoun == U"his"sv && Contains(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" his");
-    if (!PendingWord.empty() && PossessivePronoun == U"their" && Contains(PendingWord, U" its"))
+    if (!PendingWord.empty() && PossessivePronoun == U"their"sv && Contains(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" their");
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && Contains(T(-2), U" does "))
         Replace_All(T(-2), U" does ", U" has ");

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kDegreeWordsBeforeIng =
@@ -32,7 +34,7 @@ bool Preposition_Before_Word(TextView article) {
 }  // namespace
 
 bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && PrevPendingWord == U"from") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && PrevPendingWord == U"from"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
         return true;
@@ -42,14 +44,14 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         if (Blank(-2) && Gen(-2) == 0) return Preposition_Before_Word(v.Aux);
     }
 
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp") Set_Code(-2, U"03");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1")
+    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp"sv) Set_Code(-2, U"03");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
         Set_Code(-4, U"88");
-    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1")
+    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
         Set_Code(-4, U"88");
 
-    if (TargetIndex > 2 && PendingWord == U"for" && Starts_With(T(-2), U"to be ")) PendingWord = U"to be";
-    if (PrevPendingWord == U"with" && PendingWord == U"on") PendingWord = U"with";
+    if (TargetIndex > 2 && PendingWord == U"for"sv && Starts_With(T(-2), U"to be ")) PendingWord = U"to be";
+    if (PrevPendingWord == U"with"sv && PendingWord == U"on"sv) PendingWord = U"with";
     // The same preposition twice: the words share it, separator and all.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
@@ -64,7 +66,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     if (CodesEnd(U"01") && !PendingWord.empty() && PrevPendingWord == PendingWord && Capital_Proof(S(-2)) &&
         Lower_Proof(S(0)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && PendingWord == U"on" && Starts_With(T(-2), U"with ")) PendingWord = U"with";
+    if (CodesEnd(U"05") && PendingWord == U"on"sv && Starts_With(T(-2), U"with ")) PendingWord = U"with";
     // An adjective after an adverb made of a -sti word joins it.
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ends_With(T(-2), U"ly") &&
         Ends_With(S(-2), U"sti")) {
@@ -74,7 +76,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 &&
         PrevPendingWord != PendingWord && Ends_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
-    if (CodesEnd(U"05") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U" -") {
+    if (CodesEnd(U"05") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -117,7 +119,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
         InList(LCase(T(-2)), kDegreeWordsBeforeAdjective))
         Merge_Back(2, T(-2) + U" " + T(0));
-    if (CodesEnd(U"01") && PrevPendingWord == U"for" && WordClass < 3 && PendingWord == U"to" &&
+    if (CodesEnd(U"01") && PrevPendingWord == U"for"sv && WordClass < 3 && PendingWord == U"to"sv &&
         Ends_With(S(-2), U"een"))
         PendingWord = U"for";
     // An adjective after a genitive: "of the house's big ...".
@@ -131,7 +133,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         }
     }
     if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -142,7 +144,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         return Preposition_Before_Word(v.Aux);
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(S(-2), 3, U" via viä ") && Tag(-4, 4) == U"prva")
+        Ends_In(S(-2), 3, U" via viä ") && Tag(-4, 4) == U"prva"sv)
         Set_Tag(-4, U"pr  ");
     return false;
 }

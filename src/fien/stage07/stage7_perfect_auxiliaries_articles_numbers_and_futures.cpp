@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -26,7 +28,7 @@ void Perfect_From_Auxiliary(long pos) {
     for (const auto& [present, perfect] : {std::pair<TextView, TextView>{U"is", U"has"}, {U"are", U"have"}}) {
         if (auxiliary != present) continue;
         auxiliary = Text(perfect);
-        if (S(2) == U"jo") {
+        if (S(2) == U"jo"sv) {
             auxiliary += U" already";
             S(2).clear();
         }
@@ -78,7 +80,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     }
     // A lower-case genitive before a capitalised one gets its article again.
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(T(-2)) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         v.Count = 0;
         if (Starts_With(T(-2), U"the ")) {
             Remove_Words(T(-2), U"the ");
@@ -94,7 +96,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     if (Codes_Is(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
         PrevPlural > 0) {
         v.Count = 0;
-        if (Tag(-4, 4) == U"pr  " && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "))) v.Count = 1;
+        if (Tag(-4, 4) == U"pr  "sv && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
+            v.Count = 1;
         if (v.Count > 0) {
             Set_Tag(-2, U"pp");
             Set_Code(-2, U"03");
@@ -107,7 +110,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         if (Ends_In_Digit(T(0)) || InList(T(0), NumberWords)) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" " && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -123,21 +126,22 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         PendingWord.empty() && S(0) == Headword)
         return Will_Future();
 
-    if (CodesEnd(U"05") && T(0) == U"function" && S(0) == U"toimia") {
+    if (CodesEnd(U"05") && T(0) == U"function"sv && S(0) == U"toimia"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
     if (CodesEnd(U"29") && WordClass == 3 && PendingWord.empty() && Tense == 0) Plural = 1;
-    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && LCase(TargetWords[1]) == U"do") T(-2) = U"does";
+    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && LCase(TargetWords[1]) == U"do"sv) T(-2) = U"does";
     // An adjective before "- ja": " and" is taken into it.
-    if (WordClass == 5 && S(1) == U"- " && S(2) == U"ja") {
-        if (T(0) == U"outside") T(0) = U"foreign";
+    if (WordClass == 5 && S(1) == U"- "sv && S(2) == U"ja"sv) {
+        if (T(0) == U"outside"sv) T(0) = U"foreign";
         T(0) += U" and";
         Consume(2);
     }
-    if (T(0) == U"space" && Headword == U"tila" && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"condition";
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- ") {
+    if (T(0) == U"space"sv && Headword == U"tila"sv && PrevWordClass < 3 && PrevPlural > 0)
+        T(0) = U"condition";
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(-3) == U"- "sv) {
         T(-2) = T(-2) + U" " + T(0);
         Restore_Word_Case();
         TargetIndex -= 2;
@@ -149,18 +153,18 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         if (Gen(-2) == 0) WordClass = 8;
         if (InList(T(0), kWhenWaitingFor, U'*') && WordClass == 81) T(0) += U" for";
     }
-    if (CodesEnd(U"01") && PendingWord == U"after" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && PendingWord == U"after"sv && Gen(-2) > 0) {
         T(-2) = U"after " + T(-2);
         PendingWord.clear();
     }
     if (TargetIndex > 2 && Gen(-2) == 0 && InList(PendingWord, kPossessives)) Set_Tag(0, U"pr");
-    if (T(0) == U"driven by") return Complete_Tagged(U"03", U"pp");
-    if (Ends_In_Digit(S(0)) && S(2) == U"lasta") {
+    if (T(0) == U"driven by"sv) return Complete_Tagged(U"03", U"pp");
+    if (Ends_In_Digit(S(0)) && S(2) == U"lasta"sv) {
         T(0) += U" children";
         Consume(2);
     }
-    if (S(2) == U"oleviin") Consume(2);
-    if (T(0) == U"it" && S(0) == U"SE") {
+    if (S(2) == U"oleviin"sv) Consume(2);
+    if (T(0) == U"it"sv && S(0) == U"SE"sv) {
         T(0) = U"Finnish record";
         WordClass = 1;
     }

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kQuantityWords =
@@ -41,7 +43,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         return true;
     }
     if (Contains(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tag(-2) == U"pr")
+    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tag(-2) == U"pr"sv)
         Set_Code(-2, U"01");
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3) {
         T(-2) = U"has not been";
@@ -61,10 +63,10 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1" && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // Noun and adjective go before the word tagged with its preposition.
-    if (Adjective_After_Noun() && Tag(-4, 4) == U"pr  ") {
+    if (Adjective_After_Noun() && Tag(-4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);
@@ -74,7 +76,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
-        if (Tag(-2) == U"pr") {
+        if (Tag(-2) == U"pr"sv) {
             Merge_Back(2, T(0) + U" " + T(-2));
             Drop_Code_Chars(2);
             return Neutral_Untagged();
@@ -89,7 +91,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"88");
     // A quantity word before the noun: "dozens of eggs".
     if (TargetIndex > 2 && WordClass < 3) {
-        if (T(-2) == U"dozen") T(-2) = U"dozens";
+        if (T(-2) == U"dozen"sv) T(-2) = U"dozens";
         if (PendingWord.empty() || Starts_With(PendingWord, U"from")) {
             v.Aux = Starts_With(T(-2), U"the ") ? Mid(T(-2), 5) : T(-2);
             if (InList(LCase(v.Aux), kQuantityWords)) {
@@ -107,7 +109,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"  " + T(0));
         Set_Code(0, U"01");
@@ -129,13 +131,13 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
     v.Pos = First_Code_Pos(U"78");
     if (v.Pos == 0 && CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"be ")) {
         T(0) = U"been injured";
-        if (T(-2) == U"is") T(-2) = U"has";
-        if (T(-2) == U"are") T(-2) = U"have";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
         return Complete_Tagged(U"03", U"pp");
     }
     // "Why (does the) dog bark?": the question auxiliary before the noun.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense < 2 && PendingWord.empty() &&
-        SourceWords[SourceCount] == U"?" &&
+        SourceWords[SourceCount] == U"?"sv &&
         InList(LCase(TargetWords[1]), U" what where when why how which ")) {
         v.Aux = PrevPlural == 0 ? U"does the " : U"do the ";
         if (Tense == 1) v.Aux = U"did the ";

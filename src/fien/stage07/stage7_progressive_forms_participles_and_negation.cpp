@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Past_Participle_Done() {
@@ -50,35 +52,35 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         return Complete(U"03");
     }
 
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is" && Tense == 2 && PrevPlural > 0)
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 && PrevPlural > 0)
         PendingWord = U"are";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tag(-2) == U"g1"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A participle after a preposition tag or after an untagged word.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        (Tag(-2) == U"pr" || Blank(-2)))
+        (Tag(-2) == U"pr"sv || Blank(-2)))
         return Past_Participle_Done();
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu" &&
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv &&
         Contains(T(-2), U"year"))
         Set_Tag(-2, U"  ");
 
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty()) {
         v.Count = Len(PendingWord) + 1;
-        if (Tag(-4, 4) == U"pr  " && T(-2) == U"and" && LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
+        if (Tag(-4, 4) == U"pr  "sv && T(-2) == U"and"sv && LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
             return Join_With_And_Two_Back();
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  " && T(-2) == U"and")
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv && T(-2) == U"and"sv)
         return Join_With_And_Two_Back();
 
-    if (TargetIndex > 2 && T(0) == U"loading" && S(0) == U"latausta" && Numeric_Value(S(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"loading"sv && S(0) == U"latausta"sv && Numeric_Value(S(-2)) > 0) {
         T(0) = U"download";
         Plural = 1;
         WordClass = 1;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        T(-2) == U"does not consider") {
+        T(-2) == U"does not consider"sv) {
         Merge_Back(2, U"should not " + T(0));
         return true;
     }
@@ -110,12 +112,12 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     Apply_Word_Sense_Rules(RuleFired);
     if (RuleFired > 0) return true;
 
-    if (T(0) == U"indicate" && S(2) == U"mieltään") {
+    if (T(0) == U"indicate"sv && S(2) == U"mieltään"sv) {
         T(0) = U"demonstrate";
         S(2).clear();
     }
     if (Ends_With(T(0), U" hasn't")) Replace_All(T(0), U"hasn't", U"does not have");
-    if (T(0) == U"take" && S(4) == U"kiinni") {
+    if (T(0) == U"take"sv && S(4) == U"kiinni"sv) {
         S(4).clear();
         T(0) = U"catch";
     }
@@ -131,12 +133,12 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         Make_Past_Form();
         return Complete(U"05");
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && T(-2) == U"anything") {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && T(-2) == U"anything"sv) {
         T(-2) = U"none";
         PendingWord = U"of";
     }
-    if (CodesEnd(U"01") && T(0) == U"different" && SourceToken == U"eri") return Complete(U"05");
-    if (T(0) == U"held" && SourceToken == U"pidetyt") return Complete_Tagged(U"03", U"pp");
+    if (CodesEnd(U"01") && T(0) == U"different"sv && SourceToken == U"eri"sv) return Complete(U"05");
+    if (T(0) == U"held"sv && SourceToken == U"pidetyt"sv) return Complete_Tagged(U"03", U"pp");
     // The "as" moves in front of the possessive word before the noun.
     if (CodesEnd(U"98") && WordClass == 9 && Starts_With(T(0), U"as ")) {
         Remove_Words(T(0), U"as ");
@@ -151,7 +153,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         PendingPhrase.clear();
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1")
+        Tag(-2) == U"g1"sv)
         return Past_Participle_Done();
     return false;
 }

@@ -12,17 +12,19 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && S(-2) == U"saattaa") {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && S(-2) == U"saattaa"sv) {
         T(-2) = U"could";
         return Complete(U"03");
     }
     // A genitive before "ja" takes it in as " and".
-    if (WordClass < 3 && Gen(0) > 0 && S(2) == U"ja") {
+    if (WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Append_Code(U"01");
@@ -31,8 +33,8 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         return true;
     }
     // The second part of "X- ja Y" joins the first.
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-2) == U"ja" &&
-        S(-3) == U"- ") {
+    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-2) == U"ja"sv &&
+        S(-3) == U"- "sv) {
         T(-2) = T(-2) + U" " + T(0);
         Restore_Word_Case();
         TargetIndex -= 2;
@@ -40,13 +42,13 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"away" && PendingWord.empty() && PrevPendingWord == U"from") {
+    if (TargetIndex > 2 && T(0) == U"away"sv && PendingWord.empty() && PrevPendingWord == U"from"sv) {
         Merge_Back(2, U"away " + T(-2));
         return true;
     }
     if (CodesEnd(U"88") && PrevWordClass == 3 && PrevTense == 0 && Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
-    if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tag(-4) == U"pp" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (InList(T(0), U" am is are was were ") && PendingWord.empty()) {
         WordClass = 95;
@@ -58,7 +60,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     }
     // A participle after a genitive, with the waiting case preposition in front.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1") {
+        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1"sv) {
         Make_Past_Form();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -66,15 +68,16 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Tense = 0;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"boy" && SourceToken == U"poika" && Tag(-2) == U"g1") T(0) = U"son";
-    if (CodesEnd(U"01") && T(0) == U"girl" && SourceToken == U"tyttö" && Tag(-2) == U"g1") T(0) = U"daughter";
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"accompanied") {
+    if (CodesEnd(U"01") && T(0) == U"boy"sv && SourceToken == U"poika"sv && Tag(-2) == U"g1"sv) T(0) = U"son";
+    if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tag(-2) == U"g1"sv)
+        T(0) = U"daughter";
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"accompanied"sv) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"action" && SourceToken == U"toimi" &&
+    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"action"sv && SourceToken == U"toimi"sv &&
         Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
@@ -82,17 +85,17 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"01") && PendingWord == U"after") {
+    if (CodesEnd(U"01") && PendingWord == U"after"sv) {
         if (WordClass == 3 && Tense > 0) Make_Past_Form();
-        if (Tag(-2) == U"g1") {
+        if (Tag(-2) == U"g1"sv) {
             T(-2) = U"after the " + T(-2);
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") Set_Tag(-2, U"g1");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"g1");
     // "5 and 6": the second number joins the first over the "and" slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Numeric_Value(T(0)) > 0 && T(-2) == U"and" &&
-        Tag(-4) == U"Nu") {
+    if (CodesEnd(U"0588") && WordClass == 5 && Numeric_Value(T(0)) > 0 && T(-2) == U"and"sv &&
+        Tag(-4) == U"Nu"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
         return true;
@@ -105,7 +108,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     // "sitä" before punctuation: "it" is dropped. At the first word there is
     // no slot to step back to, so the word is emptied where it stands and its
     // slot keeps a neutral code.
-    if (T(0) == U"it" && S(0) == U"sitä" && S(1) != U" ") {
+    if (T(0) == U"it"sv && S(0) == U"sitä"sv && S(1) != U" "sv) {
         if (TargetIndex > 2) {
             TargetIndex -= 2;
             return true;
@@ -123,7 +126,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         if (Left(PendingWord, v.Pos + 1) == PrevPendingWord + U" ") PendingWord = Left(PendingWord, v.Pos);
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (T(-2) == U"must not") T(-2) = U"does not get";
+        if (T(-2) == U"must not"sv) T(-2) = U"does not get";
         if (SourceToken == Headword) {
             Plural = 1;
             Make_Plural_Form();
@@ -139,9 +142,9 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Split_Off(U"not");
         return true;
     }
-    if (WordClass < 3 && Plural > 0 && PossessivePronoun == U"its") PossessivePronoun = U"their";
+    if (WordClass < 3 && Plural > 0 && PossessivePronoun == U"its"sv) PossessivePronoun = U"their";
     v.Pos = First_Code_Pos(U"78");
-    if (v.Pos > 0 && T(0) == U"could") {
+    if (v.Pos > 0 && T(0) == U"could"sv) {
         T(0) = U"could not";
         Neutralise_Slot(v.Pos);
         WordClass = 8;

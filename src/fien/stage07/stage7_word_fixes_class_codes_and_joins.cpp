@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A fixed phrase that is complete as it stands, with its code and tag.
@@ -68,26 +70,26 @@ bool To_Be_After_Dash(Stage7_Values& v) {
 }  // namespace
 
 bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
-    if (T(0) == U"child" && S(0) == U"lasta") {
+    if (T(0) == U"child"sv && S(0) == U"lasta"sv) {
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"close to" || T(0) == U"near") return Complete_Fixed(T(0));
-    if (T(0) == U"go" && Headword == U"käydä" && S(4) == U"kimppuun") {
+    if (T(0) == U"close to"sv || T(0) == U"near"sv) return Complete_Fixed(T(0));
+    if (T(0) == U"go"sv && Headword == U"käydä"sv && S(4) == U"kimppuun"sv) {
         T(0) = U"attack";
         S(4).clear();
     }
-    if (T(0) == U"is expected" && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"is expected"sv && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
     // "that not" in one slot: "that", a blank separator and "not" of its own.
-    if (T(0) == U"that not") {
+    if (T(0) == U"that not"sv) {
         T(0) = U"that";
         Append_Code(U"8878");
         Split_Off(U"not");
         return true;
     }
 
-    if (T(0) == U"is" && PossessivePronoun == U"their") PossessivePronoun = U"his";
-    if (SourceToken == U"ent") {
+    if (T(0) == U"is"sv && PossessivePronoun == U"their"sv) PossessivePronoun = U"his";
+    if (SourceToken == U"ent"sv) {
         T(0) = U"former";
         WordClass = 5;
     }
@@ -95,12 +97,12 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (InList(lower, U" is are am was were ")) WordClass = 95;
     if (InList(lower, U" i you we they he she it ")) WordClass = 29;
     if (InList(lower, U" my your our their his her its ")) WordClass = 98;
-    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
-    if (T(0) == U"his" && PossessivePronoun != U"her") PossessivePronoun = U"his";
-    if (T(0) == U"he") PossessivePronoun = U"his";
-    if (TargetIndex > 2 && Capital_Proof(S(0)) && PossessivePronoun == U"its") PossessivePronoun = U"his";
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"his") Replace_All(T(0), U" its ", U" his ");
-    if (T(0) == U"as warm") {
+    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
+    if (T(0) == U"his"sv && PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
+    if (T(0) == U"he"sv) PossessivePronoun = U"his";
+    if (TargetIndex > 2 && Capital_Proof(S(0)) && PossessivePronoun == U"its"sv) PossessivePronoun = U"his";
+    if (Contains(T(0), U" its ") && PossessivePronoun == U"his"sv) Replace_All(T(0), U" its ", U" his ");
+    if (T(0) == U"as warm"sv) {
         T(0) = U"warm";
         WordClass = 5;
         PendingWord = U"as";
@@ -108,28 +110,29 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
     if (!Contains(SourceToken, U" ") && InList(S(0), Postpositions)) WordClass = 81;
 
-    if (T(0) == U"is belonging") WordClass = 8;
-    if (T(0) == U"made by" || T(0) == U"at all" || T(0) == U"is searched for") return Complete_Fixed(T(0));
-    if (T(0) == U"threatens") Base_Form_With_Plural(U"threaten", 3);
-    if (T(0) == U"has been made") return Complete_Fixed(T(0));
-    if (T(0) == U"trees") Base_Form_With_Plural(U"tree", 1);
-    if (T(0) == U"what does" && S(0) == U"tekee") {
+    if (T(0) == U"is belonging"sv) WordClass = 8;
+    if (T(0) == U"made by"sv || T(0) == U"at all"sv || T(0) == U"is searched for"sv)
+        return Complete_Fixed(T(0));
+    if (T(0) == U"threatens"sv) Base_Form_With_Plural(U"threaten", 3);
+    if (T(0) == U"has been made"sv) return Complete_Fixed(T(0));
+    if (T(0) == U"trees"sv) Base_Form_With_Plural(U"tree", 1);
+    if (T(0) == U"what does"sv && S(0) == U"tekee"sv) {
         PendingPhrase = U"do";
         return Complete(U"88");
     }
-    if (T(0) == U"attach" && S(4) == U"huomiota") {
+    if (T(0) == U"attach"sv && S(4) == U"huomiota"sv) {
         T(0) = U"take note of";
         S(4).clear();
     }
     if (Ends_With(T(0), U"amount") && WordClass < 3) T(0) += U" of";
-    if (PendingWord == U"was" && PrevPlural > 0 && PrevWordClass < 3) PendingWord = U"were";
-    if (T(0) == U"don't") WordClass = 78;
-    if (T(0) == U"gets") Base_Form_With_Plural(U"get", 3);
-    if (T(0) == U"for instance") {
+    if (PendingWord == U"was"sv && PrevPlural > 0 && PrevWordClass < 3) PendingWord = U"were";
+    if (T(0) == U"don't"sv) WordClass = 78;
+    if (T(0) == U"gets"sv) Base_Form_With_Plural(U"get", 3);
+    if (T(0) == U"for instance"sv) {
         WordClass = 8;
-        if (Trim(S(1)) == U".") S(1) = U" ";
+        if (Trim(S(1)) == U"."sv) S(1) = U" ";
     }
-    if (T(0) == U"from abroad") WordClass = 9;
+    if (T(0) == U"from abroad"sv) WordClass = 9;
     if (Ends_With(T(0), U":lle")) {
         Remove_All(T(0), U":lle");
         if (PendingWord.empty()) PendingWord = U"to";
@@ -154,7 +157,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         Set_Tag(0, U"va");
     // Noun, participle and noun: the last noun first, "which is", the participle.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        ((Tag(-4, 4) == U"prva" && T(-1) == U" ") || Tag(-4, 4) == U"g1va")) {
+        ((Tag(-4, 4) == U"prva"sv && T(-1) == U" "sv) || Tag(-4, 4) == U"g1va"sv)) {
         Restore_Word_Case();
         v.Aux = Ends_With(T(-2), U"ing") && Plural == 0 ? U"which is" : U"";
         Merge_Back(4, T(0) + U" " + v.Aux + U" " + T(-2) + U" " + T(-4));
@@ -163,7 +166,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         S(1) = U", ";
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && S(-1) == U"- ") return To_Be_After_Dash(v);
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && S(-1) == U"- "sv) return To_Be_After_Dash(v);
     // The same waiting preposition twice: the words share it in one slot.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
@@ -172,7 +175,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         return true;
     }
     if (CodesEnd(U"0105") && WordClass < 3 && !PendingWord.empty()) Set_Code(-4, U"88");
-    if (CodesEnd(U"01") && PrevPendingWord == U"with" && WordClass < 3 && PendingWord == U"at") {
+    if (CodesEnd(U"01") && PrevPendingWord == U"with"sv && WordClass < 3 && PendingWord == U"at"sv) {
         Restore_Word_Case();
         Replace_Words(T(-2), U"with ", U"at ");
         Merge_Back(2, T(-2) + U" " + T(0));

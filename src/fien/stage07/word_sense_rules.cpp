@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Finnish common words that are also names of people: when the source word
@@ -34,64 +36,64 @@ int Word_Sense_Rules() {
 
     // The Finnish verb of obligation before a base form: "should".
     if (CodesEnd(U"03") && WordClass == 3 && Tense == 0) {
-        if (S(-2) == U"piti" || T(-2) == U"to hold" || T(-2) == U"hold" || T(-2) == U"holds")
+        if (S(-2) == U"piti"sv || T(-2) == U"to hold"sv || T(-2) == U"hold"sv || T(-2) == U"holds"sv)
             T(-2) = U"should";
-        if (T(-2) == U"should") {
+        if (T(-2) == U"should"sv) {
             Append_Code(U"03");
             return kReturn;
         }
     }
-    if (Headword == U"nähty") {
+    if (Headword == U"nähty"sv) {
         T(0) = U"see";
         WordClass = 3;
         Tense = 2;
         PendingWord = U"has been";
     }
-    if (Headword == U"koettu") {
+    if (Headword == U"koettu"sv) {
         T(0) = U"experience";
         WordClass = 3;
         Tense = 2;
     }
-    if (T(0) == U"lark" && Starts_With(S(0), U"K")) {
+    if (T(0) == U"lark"sv && Starts_With(S(0), U"K")) {
         T(0) = Text(kLarkSurname);
         WordClass = 2;
         Tense = 0;
     }
-    if (T(0) == U"last" && SourceToken == kLastedSurname) {
+    if (T(0) == U"last"sv && SourceToken == kLastedSurname) {
         T(0) = Text(kLastedSurname);
         WordClass = 2;
         Tense = 0;
     }
-    if (T(0) == U"last" && S(0) == U"kestävät") {
+    if (T(0) == U"last"sv && S(0) == U"kestävät"sv) {
         WordClass = 3;
         Tense = 0;
     }
-    if (T(0) == U"pieces" && SourceToken == U"palasivat") {
+    if (T(0) == U"pieces"sv && SourceToken == U"palasivat"sv) {
         T(0) = U"return";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"be" && SourceToken == U"olivat") {
+    if (T(0) == U"be"sv && SourceToken == U"olivat"sv) {
         WordClass = 95;
         T(0) = U"were";
     }
-    if (T(0) == U"under" && SourceToken == U"alle" && Gen(-2) == 0) {
+    if (T(0) == U"under"sv && SourceToken == U"alle"sv && Gen(-2) == 0) {
         Append_Code(U"05");
         return kReturn;
     }
-    if (T(0) == U"bring" && SourceToken == U"tuovat") WordClass = 3;
-    if (T(0) == U"which" && SourceToken == kWhichGivenName) {
+    if (T(0) == U"bring"sv && SourceToken == U"tuovat"sv) WordClass = 3;
+    if (T(0) == U"which"sv && SourceToken == kWhichGivenName) {
         WordClass = 2;
         T(0) = Text(kWhichGivenName);
     }
-    if (T(0) == U"goes") {
+    if (T(0) == U"goes"sv) {
         T(0) = U"is going";
         WordClass = 3;
         Plural = 1;
         Append_Code(U"03");
         return kReturn;
     }
-    if (Ends_With(T(0), U" for") && S(1) != U" ") Remove_Words(T(0), U" for");
+    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_Words(T(0), U" for");
     if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0) {
         Replace_Words(T(0), U"is ", U"are ");
         Append_Code(U"88");
@@ -110,9 +112,9 @@ int Word_Sense_Rules() {
         Set_Code(-2, U"01");
         Gen(-2) = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"increase" && Capital_Proof(S(-2))) T(0) = U"add";
-    if (CodesEnd(U"01") && T(-2) == U"time" && S(-2) == U"aika" && WordClass == 5 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"increase"sv && Capital_Proof(S(-2))) T(0) = U"add";
+    if (CodesEnd(U"01") && T(-2) == U"time"sv && S(-2) == U"aika"sv && WordClass == 5 &&
+        PendingWord.empty() && Gen(0) == 0) {
         T(-2) = U"quite";
         Set_Code(0, U"05");
     }
@@ -123,14 +125,14 @@ int Word_Sense_Rules() {
         Numeric_Value(S(-2)) > 0)
         Plural = 1;
     // "X- ja Y" after an adjective: the word and " and" join the previous slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- " &&
-        S(2) == U"ja") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U"- "sv &&
+        S(2) == U"ja"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0) + U" and");
         Consume(2);
         return kExit;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -146,7 +148,7 @@ int Word_Sense_Rules() {
             T(0) = PendingWord + U" " + T(0);
             PendingWord.clear();
         }
-        if (PendingWord.empty() && Tag(-4) == U"pr" && T(-2) == U"being") {
+        if (PendingWord.empty() && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) {
             const Text which = Plural > 0 ? U"which are" : U"which is";
             Restore_Word_Case();
             Merge_Back(4, T(0) + U" " + which + U" " + T(-4));
@@ -156,9 +158,9 @@ int Word_Sense_Rules() {
             return kExit;
         }
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv)
         Set_Code(-2, U"88");
-    if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their") {
+    if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their"sv) {
         Replace_Words(T(0), U"his ", U"their ");
         Append_Code(U"88");
         return kExit;
@@ -167,32 +169,32 @@ int Word_Sense_Rules() {
     if (CodesEnd(U"98") &&
         (Contains(T(0), U" his ") || Contains(T(0), U" their ") || Contains(T(0), U" its ")))
         T(-2).clear();
-    if (T(0) == U"people") PossessivePronoun = U"their";
+    if (T(0) == U"people"sv) PossessivePronoun = U"their";
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"by ") && Starts_With(T(-2), U"with "))
         Replace_Words(T(-2), U"with ", U"by ");
-    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not") {
+    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) {
         T(-2) = U" does not get";
         Set_Code(-2, U"88");
     }
-    if (T(0) == U"bead" && S(1) == U"- ") T(0) = U"February";
-    if (T(0) == U"his" && PossessivePronoun == U"her") T(0) = U"her";
-    if (T(0) == U"carried out" && Gen(0) > 0) {
+    if (T(0) == U"bead"sv && S(1) == U"- "sv) T(0) = U"February";
+    if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
+    if (T(0) == U"carried out"sv && Gen(0) > 0) {
         Gen(0) = 1;
         WordClass = 5;
     }
-    if (T(0) == U"were") WordClass = 95;
-    if (T(0) == U"conductor" && SourceToken == U"Johdin") {
+    if (T(0) == U"were"sv) WordClass = 95;
+    if (T(0) == U"conductor"sv && SourceToken == U"Johdin"sv) {
         T(0) = U"I led";
         WordClass = 8;
     }
     if (Ends_With(T(0), U" more") && WordClass < 3) Replace_Words(T(0), U" more", U" addition");
-    if (T(0) == U"ice" && SourceToken == U"jää" && PrevWordClass < 3) {
+    if (T(0) == U"ice"sv && SourceToken == U"jää"sv && PrevWordClass < 3) {
         WordClass = 3;
         T(0) = U"leave";
         Plural = 1;
     }
-    if (T(0) == U"fill" && S(4) == U"vuotta" && Numeric_Value(S(2)) > 0) T(0) = U"become";
-    if (T(0) == U"stony" && Starts_With(S(0), U"K")) {
+    if (T(0) == U"fill"sv && S(4) == U"vuotta"sv && Numeric_Value(S(2)) > 0) T(0) = U"become";
+    if (T(0) == U"stony"sv && Starts_With(S(0), U"K")) {
         WordClass = 1;
         T(0) = Text(kStonySurname);
     }
@@ -202,12 +204,12 @@ int Word_Sense_Rules() {
     }
     if (TargetIndex == 1) Lower_Char(T(0), 1);
     if (Starts_With(T(0), U"to be ") && WordClass == 5) WordClass = 9;
-    if (T(0) == U"hurt" && Starts_With(S(4), U"ilma")) T(0) = U"infringe";
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"uskoa" && Gen(-2) > 0) {
+    if (T(0) == U"hurt"sv && Starts_With(S(4), U"ilma")) T(0) = U"infringe";
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"uskoa"sv && Gen(-2) > 0) {
         T(0) = U"belief";
         WordClass = 2;
     }
-    if (T(0) == U"did" && Starts_With(PendingPhrase, U"be ")) {
+    if (T(0) == U"did"sv && Starts_With(PendingPhrase, U"be ")) {
         T(0) = U"was";
         Remove_Words(PendingPhrase, U"be ");
         Append_Code(U"88");
@@ -219,23 +221,23 @@ int Word_Sense_Rules() {
         DeferredVerb.clear();
     }
     if (Ends_In(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
-    if (WordClass < 3 && S(2) == U"sekä") S(2) = U"ja";
+    if (WordClass < 3 && S(2) == U"sekä"sv) S(2) = U"ja";
     if (Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken && WordClass == 3)
         Plural = 1;
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
-    if (T(0) == U"shop" && S(1) == U"- ") T(0) = U"business";
-    if (T(0) == U"killed") {
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"business";
+    if (T(0) == U"killed"sv) {
         T(0) = U"kill";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"threatens") {
+    if (T(0) == U"threatens"sv) {
         T(0) = U"threaten";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"flame" && S(0) == kFlameSurname) T(0) = Text(kFlameSurname);
-    if (T(0) == U"while starting" && S(0) == U"alkaen") {
+    if (T(0) == U"flame"sv && S(0) == kFlameSurname) T(0) = Text(kFlameSurname);
+    if (T(0) == U"while starting"sv && S(0) == U"alkaen"sv) {
         T(0) = U"starting";
         PendingWord.clear();
         WordClass = 81;
@@ -247,7 +249,7 @@ int Word_Sense_Rules() {
     // "could have got": "päästä" two words on is taken into the verb. When it
     // is the sentence's last word the sentence ends two slots earlier, and its
     // final mark moves into the new last separator slot so that it is kept.
-    if (T(0) == U"could have" && S(4) == U"päästä") {
+    if (T(0) == U"could have"sv && S(4) == U"päästä"sv) {
         T(0) = U"could have got";
         S(4).clear();
         if (SourceIndex + 5 >= SourceCount) {

@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A genitive noun completes with its code and tag.
@@ -29,7 +31,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
     if (CodesEnd(U"98") && PendingWord == PossessivePronoun) WordClass = 8;
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A possessor before a genitive adjective: "the man's old".
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) {
@@ -43,7 +46,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     // A noun after a genitive: "the roof of the house", with "the" in front
     // after a verb or a form of "be".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
         !Ends_With(T(-2), U" of")) {
         Text WorkText = (CodesEnd(U"0301") || CodesEnd(U"9501")) ? Text(U"the ") : Text();
         if (TargetIndex > 4 && WorkText.empty() && InList(T(-4), U" am is are was were be been "))
@@ -55,20 +58,20 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tag(-6, 6) == U"prppg1") {
+    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tag(-6, 6) == U"prppg1"sv) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
     if (CodesEnd(U"98") && !PendingWord.empty() && InList(PendingWord, kStage8Possessives))
         PendingWord.clear();
-    if (Contains(T(0), U" he ") && PossessivePronoun == U"her") Replace_All(T(0), U" he ", U" she ");
-    if (InList(T(0), U" north south east west ") && S(1) == U"- ") WordClass = 1;
-    if (CodesEnd(U"01") && T(0) == U"towards" && PrevPendingWord != U"to") return Complete(U"88");
-    if (CodesEnd(U"01") && S(0) == U"valvontaa" && WordClass == 3 && Gen(-2) > 0) {
+    if (Contains(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
+    if (InList(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
+    if (CodesEnd(U"01") && T(0) == U"towards"sv && PrevPendingWord != U"to"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && S(0) == U"valvontaa"sv && WordClass == 3 && Gen(-2) > 0) {
         T(0) = U"supervision";
         WordClass = 2;
     }
-    if (CodesEnd(U"05") && S(0) == U"valvontaa" && WordClass == 3) {
+    if (CodesEnd(U"05") && S(0) == U"valvontaa"sv && WordClass == 3) {
         T(0) = U"supervision";
         WordClass = 2;
     }
@@ -80,8 +83,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     // A partitive singular ("taloa") is no plural unless a number stands before it.
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
-        if (Tag(-2) != U"Nu" && Headword + U"a" == S(0)) Plural = 0;
-        if (Tag(-2) != U"Nu" && Headword + U"ä" == S(0)) Plural = 0;
+        if (Tag(-2) != U"Nu"sv && Headword + U"a" == S(0)) Plural = 0;
+        if (Tag(-2) != U"Nu"sv && Headword + U"ä" == S(0)) Plural = 0;
     }
     // A noun before "ja" while a phrase is held back takes "and" into its slot.
     if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && InList(S(2), U" ja ")) {
@@ -92,7 +95,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"per cent" && Gen(0) > 0 && Number_Of(T(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"per cent"sv && Gen(0) > 0 && Number_Of(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" per cent");
         Set_Code(0, U"01");
         Set_Tag(0, U"g1");
@@ -114,31 +117,31 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     // An untagged adjective joins the noun after it; the joined slot is the
     // current word for the rules after.
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PendingPhrase.empty() &&
-        Tag(-2) == U"  ") {
+        Tag(-2) == U"  "sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        !PrevPendingWord.empty() && Tag(-2) == U"Nu")
+        !PrevPendingWord.empty() && Tag(-2) == U"Nu"sv)
         Set_Tag(-2, U"pr");
     // "its" and a verb: "to ... it".
-    if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && T(-2) == U"its") {
+    if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && T(-2) == U"its"sv) {
         Merge_Back(2, U"to " + T(0) + U" it");
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(2) == U"ja" && PendingWord.empty() &&
-        Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(2) == U"ja"sv && PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"your name" && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && T(0) == U"your name"sv && Tag(-2) == U"  "sv) {
         T(0) = U"name";
         Tense = 1;
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && T(0) == U"difference" && Lower_Proof(S(-2))) return Complete(U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && Ends_With(T(-2), U" and")) {
+    if (CodesEnd(U"01") && T(0) == U"difference"sv && Lower_Proof(S(-2))) return Complete(U"01");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

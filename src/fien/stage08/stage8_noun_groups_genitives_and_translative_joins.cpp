@@ -11,16 +11,18 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     // An adjective with a waiting word after a genitive noun opens a phrase
     // of its own: the noun is neutral and a comma separates them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Set_Code(-2, U"88");
         T(-1) = U", ";
     }
     // A dictionary-form verb after a noun and before punctuation is the
     // noun's present tense.
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(1) != U" " && DeferredVerb.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(1) != U" "sv && DeferredVerb.empty() &&
         !Has_Code(U"78")) {
         if (PrevPlural == 0) {
             Plural = 1;
@@ -29,7 +31,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return Complete(U"03");
     }
     // Two translatives in a row under "for" are one phrase.
-    if (PendingWord == U"for" && Ends_With(S(0), U"ksi") && WordClass < 3 && TargetIndex > 2 &&
+    if (PendingWord == U"for"sv && Ends_With(S(0), U"ksi") && WordClass < 3 && TargetIndex > 2 &&
         Ends_With(S(-2), U"ksi") && Starts_With(T(-2), U"to be ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -43,16 +45,16 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // "which" before a verb: "which is" and the -ing form.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && LCase(T(-2)) == U"which") {
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && LCase(T(-2)) == U"which"sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"calculated" && Tag(-2) == U"  ") T(0) = U"fell";
+    if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tag(-2) == U"  "sv) T(0) = U"fell";
     // Two adjectives joined by "and" or "or" after a genitive make one slot.
     if (CodesEnd(U"0588") && WordClass == 5 && Ends_With(SourceToken, U"n") && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1") {
+        Tag(-4) == U"g1"sv) {
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
         Merge_Back(4, joined);
@@ -60,7 +62,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     // A noun after a prepositional phrase is put in front of it.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr") {
+        Tag(-2) == U"pr"sv) {
         Replace_All(T(-2), U" a ", U" the ");
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -70,7 +72,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     // A comparative in -man/-män after a genitive noun group joins it.
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Ends_In(S(0), 3, U" man män ") &&
-        Tag(-4) == U"g1") {
+        Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -85,15 +87,15 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 81 && Contains(SourceToken, U" ") && T(0) != U"night between") WordClass = 8;
+    if (WordClass == 81 && Contains(SourceToken, U" ") && T(0) != U"night between"sv) WordClass = 8;
     // "At" ... "up to" is "until": the current word is dropped.
-    if (T(0) == U"up to" && TargetIndex > 2 && Starts_With(T(-2), U"At ")) {
+    if (T(0) == U"up to"sv && TargetIndex > 2 && Starts_With(T(-2), U"At ")) {
         Replace_All(T(-2), U"At ", U"until ");
         TargetIndex -= 2;
         return true;
     }
     // The year number after "... year" is taken into the slot.
-    if (Ends_With(T(0), U" year") && S(1) == U" " && Number_Of(S(2)) > 0) {
+    if (Ends_With(T(0), U" year") && S(1) == U" "sv && Number_Of(S(2)) > 0) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -112,24 +114,24 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     // One sentence opening (a noun, a past verb and an adjective) goes to the
     // verb-group rules.
     if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Left(SlotTags, 6) == U"prpt  ") {
+        Starts_With(SlotTags, U"prpt  "sv)) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"03") && WordClass == 5 && PendingWord == U"from" && S(-2) == U"vaikuttaa" &&
-        T(-2) == U"impact on") {
+    if (CodesEnd(U"03") && WordClass == 5 && PendingWord == U"from"sv && S(-2) == U"vaikuttaa"sv &&
+        T(-2) == U"impact on"sv) {
         T(-2) = U"seems";
         PendingWord.clear();
     }
     // A translative "to be " phrase before a noun is a front phrase.
-    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tag(-2) == U"  " && Starts_With(T(-2), U"to be "))
+    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tag(-2) == U"  "sv && Starts_With(T(-2), U"to be "))
         Set_Tag(-2, U"pr");
-    if (CodesEnd(U"01") && T(0) == U"action" && S(0) == U"toimi" && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Tag(-2) == U"  "sv) {
         T(0) = U"is functioning";
         WordClass = 8;
     }
     // A genitive chain: the genitive joins the genitive before it, with the
     // separator between them.
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -141,10 +143,10 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         if (Ends_With(T(-2), U" part")) T(-2) += U" of";
         if (Ends_With(T(-2), U" parts")) T(-2) += U" of";
     }
-    if (LCase(T(0)) == U"their") PossessivePronoun = U"their";
+    if (LCase(T(0)) == U"their"sv) PossessivePronoun = U"their";
     // "sitä" before a comparative: "the ... the ...".
-    if (Ends_With(Headword, U"mpi") && WordClass == 5 && TargetIndex > 2 && LCase(T(-2)) == U"it" &&
-        S(-2) == U"sitä") {
+    if (Ends_With(Headword, U"mpi") && WordClass == 5 && TargetIndex > 2 && LCase(T(-2)) == U"it"sv &&
+        S(-2) == U"sitä"sv) {
         T(-2) = U"the";
         PendingWord.clear();
     }
@@ -152,7 +154,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     if (InList(T(0), U" be being ") && InList(SourceToken, U" olevien oleva ollessa olleita "))
         return Stage8_Drop_Current_Word();
     // "vuoden" and a year: the number is taken into the slot.
-    if (T(0) == U"year" && S(0) == U"vuoden" && Number_Of(S(2)) > 0) {
+    if (T(0) == U"year"sv && S(0) == U"vuoden"sv && Number_Of(S(2)) > 0) {
         T(0) += U" " + S(2);
         Consume(2);
     }

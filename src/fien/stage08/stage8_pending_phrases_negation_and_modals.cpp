@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The negation slot has been taken into a verb: it empties and is neutral.
@@ -32,18 +34,18 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (T(0) == U"set fire to" && S(4) == U"tuleen") S(4).clear();
+    if (T(0) == U"set fire to"sv && S(4) == U"tuleen"sv) S(4).clear();
     // Two different case endings in a row: the previous noun stands apart.
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty()) {
         const Text WorkText = Right(S(-2), 3);
         const Text WorkText2 = Right(S(0), 3);
         if (Left(WorkText, 2) != Left(WorkText2, 2)) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for" && PrevPendingWord == U"to" &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && PrevPendingWord == U"to"sv &&
         Ends_In(S(0), 3, U" aan een iin oon uun "))
         PendingWord = U"to";
     // The waiting word goes before the pronoun and its verb.
-    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to" && Tense == 0) {
+    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to"sv && Tense == 0) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
@@ -52,7 +54,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Contains(T(-2), U" ")) {
         if (Stage8_Fired(Agree_Is_Are)) return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" &&
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv &&
         (Starts_With(T(-2), U"to be ") || Starts_With(T(-2), U"to have "))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
@@ -60,21 +62,21 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  ") Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  "sv) Set_Tag(-2, U"Nu");
     // A number joins the word after it; the joined slot is the current word.
-    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tag(-2) == U"Nu"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
         Plural = 1;
-    if (CodesEnd(U"88") && T(0) == U"be" && S(0) == U"olla") {
+    if (CodesEnd(U"88") && T(0) == U"be"sv && S(0) == U"olla"sv) {
         T(0) = U"to be";
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on" && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"on") {
+    if (WordClass < 3 && PendingWord == U"on"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
         Restore_Word_Case();
@@ -84,7 +86,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     }
     // A modal after "not" takes it: "can not".
     long CodePos = First_Code_Pos(U"78");
-    if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not") {
+    if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not"sv) {
         T(0) += U" not";
         Use_Up_Negation(CodePos);
         WordClass = 8;
@@ -129,7 +131,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !S(2).empty() &&
-        Tag(-2) == U"  " && InList(S(2), Postpositions)) {
+        Tag(-2) == U"  "sv && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -148,8 +150,8 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         CodePos = First_Code_Pos(U"95");
         if (LookupFound > 0 && CodePos > 0) {
             Text& aux = TargetWords[CodePos];
-            if (aux == U"is") aux = U"has";
-            if (aux == U"are") aux = U"have";
+            if (aux == U"is"sv) aux = U"has";
+            if (aux == U"are"sv) aux = U"have";
             if (InList(aux, U" was were ")) aux = U"had";
         }
         if (Ends_With(S(-2), U"sti")) {

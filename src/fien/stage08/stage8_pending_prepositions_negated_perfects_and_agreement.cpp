@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The slot begins with the waiting preposition and a blank.
@@ -30,11 +32,11 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     // "to" before and "from" now: "from the" the current word and the previous one.
-    if (CodesEnd(U"01") && PrevPendingWord == U"to" && PendingWord == U"from" && WordClass < 3) {
+    if (CodesEnd(U"01") && PrevPendingWord == U"to"sv && PendingWord == U"from"sv && WordClass < 3) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(0) + U" " + T(-2));
         return true;
@@ -49,15 +51,15 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         return true;
     }
     // Before "on ollut" the owner takes no preposition.
-    if (PendingWord == U"on" && S(2) == U"on ollut") PendingWord.clear();
-    if (PendingWord == U"with" && S(2) == U"on ollut") PendingWord.clear();
+    if (PendingWord == U"on"sv && S(2) == U"on ollut"sv) PendingWord.clear();
+    if (PendingWord == U"with"sv && S(2) == U"on ollut"sv) PendingWord.clear();
     if (CodesEnd(U"05") && !PendingWord.empty() && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
     const long MarkedFlag = (Gen(0) > 0 || WordClass > 2 || !PendingWord.empty()) ? 1 : 0;
     // A front phrase before a noun moves behind it, closed by a comma. Its
     // first letter is lowered only when it moves: a phrase that stays where it
     // is keeps its case ("Finland").
-    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tag(-4, 4) == U"pr  "sv) {
         Lower_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4) + U",";
         T(-2).clear();
@@ -67,28 +69,28 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // A negated perfect: "don't"/"do not" at the first negation is "have not".
     long CodePos = First_Code_Pos(U"78");
     if (WordClass == 3 && Tense == 2 && CodePos > 0 &&
-        (TargetWords[CodePos] == U"don't" || TargetWords[CodePos] == U"do not")) {
+        (TargetWords[CodePos] == U"don't"sv || TargetWords[CodePos] == U"do not"sv)) {
         TargetWords[CodePos] = U"have not";
         Set_Code_At(CodePos, U"88");
     }
-    if (Ends_With(T(0), U" have been") && S(0) == U"ei ollut")
+    if (Ends_With(T(0), U" have been") && S(0) == U"ei ollut"sv)
         Replace_All(T(0), U"have been", U"have not had");
     // " of" before a word that is no noun or name says nothing.
     if (TargetIndex > 2 && WordClass > 2 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
     if (WordClass == 3 && Tense == 3 && Ends_In(SourceToken, 5, U" neita neitä ")) Tense = 2;
-    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // "do"/"does" before the subject agrees with it.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (LCase(T(-2)) == U"do" && Plural == 0) T(-2) = U"does";
-        if (LCase(T(-2)) == U"does" && Plural > 0) T(-2) = U"do";
+        if (LCase(T(-2)) == U"do"sv && Plural == 0) T(-2) = U"does";
+        if (LCase(T(-2)) == U"does"sv && Plural > 0) T(-2) = U"do";
     }
-    if (T(0) == U"returned" && S(4) == U"kotiin") {
+    if (T(0) == U"returned"sv && S(4) == U"kotiin"sv) {
         T(0) = U"returned home";
         S(4).clear();
     }
     // A noun and an adjective move in front of a front phrase.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         const Text joined = T(-2) + U" " + T(0) + U" " + T(-4);
         Merge_Back(4, joined);
@@ -97,42 +99,43 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
     // The waiting preposition before a parenthesis closed after a genitive.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")"sv &&
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- ") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Number_Of(S(-2)) > 0) Set_Code(-2, U"88");
     // A capitalised genitive joins the genitive word after it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"Nu" &&
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"Nu"sv &&
         !Ends_With(S(-2), U"n")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"Nug1" &&
-        PendingWord == U"from")
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"Nug1"sv &&
+        PendingWord == U"from"sv)
         PendingWord = U"of";
     // A noun after an untagged noun joins it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -140,8 +143,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
         T(-2) = Replace_Word(T(-2), U" people", U"");
     if (CodesEnd(U"05") && WordClass == 5) {
-        if (LCase(T(-2)) == U"well") T(-2) = U"really";
-        if (LCase(S(-2)) == U"hyvin") T(-2) = U"really";
+        if (LCase(T(-2)) == U"well"sv) T(-2) = U"really";
+        if (LCase(S(-2)) == U"hyvin"sv) T(-2) = U"really";
     }
     // A degree word joins the adjective; the joined slot is the current word
     // for the rules after, so only the degree word's code leaves the trail.
@@ -156,7 +159,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (!Has_Code(U"78") && PendingWord == U"to" && WordClass == 3 && Tense == 0) {
+    if (!Has_Code(U"78") && PendingWord == U"to"sv && WordClass == 3 && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Class_By_Word {
@@ -30,7 +32,7 @@ constexpr Class_By_Word kClassByWord[] = {
 
 bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     for (const TextView pending : {TextView(U"to be"), TextView(U"to be more")}) {
-        if (PendingWord == pending && TargetIndex > 2 && T(-2) == U"former") {
+        if (PendingWord == pending && TargetIndex > 2 && T(-2) == U"former"sv) {
             Merge_Back(2, U"to be even more " + T(0));
             return true;
         }
@@ -43,7 +45,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         return true;
     }
     // "it is": the pronoun and the verb in slots of their own.
-    if (T(0) == U"it is") {
+    if (T(0) == U"it is"sv) {
         Append_Code(U"2995");
         T(0) = U"it";
         Split_Off(U"is");
@@ -52,11 +54,11 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (CodesEnd(U"0388") && WordClass == 3 && S(0) == Headword && Starts_With(T(-4), U"to "))
         return Complete(U"03");
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4) == U"  " && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
-        if (Tag(-4) == U"  " && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
+        if (Tag(-4) == U"  "sv && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
+        if (Tag(-4) == U"  "sv && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
     }
     // "between" a pair joined with "and": the word leads.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && T(-2) == U"between" &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && T(-2) == U"between"sv &&
         Contains(T(-4), U" and ")) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -67,17 +69,17 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     // Two genitives or two untagged nouns over "and" make one slot, which is
     // the current word for the rules after.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && T(-2) == U"and") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = 1;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"  " &&
-        T(-2) == U"and") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"  "sv &&
+        T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"could be") {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && T(-2) == U"could be"sv) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -88,18 +90,18 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"03") && T(0) == U"they") T(0) = U"them";
+    if (CodesEnd(U"03") && T(0) == U"they"sv) T(0) = U"them";
     if (Gen(0) > 0 && WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
     // A month or day name and "lopulta" / "lopulle saakka".
-    if (InList(T(0), DateWords) && S(2) == U"lopulta") {
+    if (InList(T(0), DateWords) && S(2) == U"lopulta"sv) {
         PendingWord = U"from";
         Consume(2);
     }
-    if (InList(T(0), DateWords) && S(2) == U"lopulle saakka") {
+    if (InList(T(0), DateWords) && S(2) == U"lopulle saakka"sv) {
         PendingWord = U"until the end of";
         Consume(2);
     }
-    if (InList(T(0), DateWords) && S(2) == U"lopulle" && S(4) == U"saakka") {
+    if (InList(T(0), DateWords) && S(2) == U"lopulle"sv && S(4) == U"saakka"sv) {
         T(0) = U"until the end of " + T(0);
         Consume(4);
         WordClass = 8;
@@ -113,7 +115,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to" && Tense == 0 &&
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to"sv && Tense == 0 &&
         Starts_With(T(-2), U"to ")) {
         Restore_Word_Case();
         T(0) = U"to " + T(0);
@@ -121,24 +123,24 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (SourceIndex > 2 && T(0) == U"year" && Gen(0) > 0 && Number_Of(S(-2)) > 0) {
+    if (SourceIndex > 2 && T(0) == U"year"sv && Gen(0) > 0 && Number_Of(S(-2)) > 0) {
         T(-2) += U" year";
         Set_Code(-2, U"01");
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex == 3 && WordClass < 3 && LCase(S(-2)) == U"seuraa" && LCase(T(-2)) == U"company") {
+    if (TargetIndex == 3 && WordClass < 3 && LCase(S(-2)) == U"seuraa"sv && LCase(T(-2)) == U"company"sv) {
         T(-2) = U"follow";
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
         Ends_In(S(0), 2, U" aa ee ii oo uu ää öö "))
         Plural = 1;
-    if (S(1) == U" " && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
+    if (S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kStage8Possessives) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -146,24 +148,24 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         return true;
     }
     if (WordClass == 2) WordClass = 1;
-    if (T(0) == U"to years" && S(0) == U"vuoteen") T(0) = U"for years";
+    if (T(0) == U"to years"sv && S(0) == U"vuoteen"sv) T(0) = U"for years";
     for (const auto& row : kClassByWord)
         if (T(0) == row.english && S(0) == row.finnish) WordClass = row.word_class;
-    if (WordClass > 2 && CodesEnd(U"010305") && T(-2) == U"group of") {
+    if (WordClass > 2 && CodesEnd(U"010305") && T(-2) == U"group of"sv) {
         Set_Code(-2, U"01");
         T(-2) = U"group";
     }
-    if (WordClass == 3 && !Has_Code(U"78") && PendingWord == U"would") {
+    if (WordClass == 3 && !Has_Code(U"78") && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (PossessivePronoun == U"her") {
+    if (PossessivePronoun == U"her"sv) {
         if (Ends_With(T(0), U" him")) T(0) = Replace_Word(T(0), U" him", U" her");
         if (Ends_With(T(0), U" them")) T(0) = Replace_Word(T(0), U" them", U" her");
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was") T(0) = U"were";
-    if (T(0) == U"until" && TargetIndex > 2 && T(-1) != U" ") return Complete(U"81");
-    if (PendingWord == U"to" && WordClass < 3 && TargetIndex > 2 && Starts_With(T(-2), U"to have ")) {
+    if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was"sv) T(0) = U"were";
+    if (T(0) == U"until"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"81");
+    if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();
         T(0) = U"to the " + T(0);
         Append_Code(U"01");
@@ -172,13 +174,13 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     if (Tense == 0 && WordClass == 3 && TargetIndex > 2 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"almost the whole") Gen(-2) = 1;
+    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"almost the whole"sv) Gen(-2) = 1;
     if (PendingWord.empty() && Gen(0) == 0 && WordClass < 3 && TargetIndex > 2 &&
-        LCase(S(-2)) == U"puolalainen" && LCase(T(-2)) == U"pole")
+        LCase(S(-2)) == U"puolalainen"sv && LCase(T(-2)) == U"pole"sv)
         T(-2) = U"polish";
     // "being" between a front phrase and a participle: the participle leads.
-    if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tag(-4, 4) == U"pr  " &&
-        T(-2) == U"being") {
+    if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tag(-4, 4) == U"pr  "sv &&
+        T(-2) == U"being"sv) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + LCase(T(-4));
         Merge_Back(4, joined);

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Appended {
@@ -50,11 +52,11 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Append_Code(U"8878");
         return true;
     }
-    if (TargetIndex > 2 && Trim(T(-1)) == U"\"") Set_Code(-2, U"88");
+    if (TargetIndex > 2 && Trim(T(-1)) == U"\""sv) Set_Code(-2, U"88");
     // A participle right after "is"/"are": the perfect.
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-2) == U"is") T(-2) = U"has";
-        if (T(-2) == U"are") T(-2) = U"have";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
         Make_Past_Form();
         Append_Code(U"03");
         Set_Code(-2, U"88");
@@ -66,9 +68,9 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     if (CodePos > 0 && WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 &&
         !Has_Code(U"78")) {
         Text& aux = TargetWords[CodePos];
-        if (aux == U"is") aux = U"has";
-        if (aux == U"are" || aux == U"am") aux = U"have";
-        if (aux == U"was" || aux == U"were") aux = U"had";
+        if (aux == U"is"sv) aux = U"has";
+        if (aux == U"are"sv || aux == U"am"sv) aux = U"have";
+        if (aux == U"was"sv || aux == U"were"sv) aux = U"had";
         Make_Past_Form();
         Append_Code(U"03");
         Set_Code(-2, U"88");
@@ -78,7 +80,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A genitive before a postposition after a -va/-vä participle: the
     // participle's slot is marked and loses its genitive mark.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
-        Tag(-4, 4) == U"prg1" && Ends_In(PrevHeadword, 2, U" va vä ")) {
+        Tag(-4, 4) == U"prg1"sv && Ends_In(PrevHeadword, 2, U" va vä ")) {
         Set_Tag(-2, U"va");
         Gen(-2) = 0;
     }
@@ -89,16 +91,16 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Set_Code(-2, U"8801");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" ") Set_Code(-2, U"88");
-    if (T(0) == U"judge" && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (T(0) == U"judge"sv && Capital_Proof(S(2))) Join_Title_And_Name();
     // A noun after an opening parenthesis joins the slot before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Trim(T(-1)) == U"(") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Trim(T(-1)) == U"("sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Tag(-2) == U"Nu" && Gen(-2) > 0) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"01") && T(0) == U"is ordering" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv && Gen(-2) > 0) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"amount";
         WordClass = 1;
     }
@@ -126,7 +128,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     if (CodesEnd(U"01") && PrevPlural == 1 && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     // Three genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+        InList(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Gen(0) = 0;
@@ -148,7 +151,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Set_Code(-2, U"88");
     // "ja" and "tai" after a noun are taken into its slot.
     for (const auto& conjunction : kConjunctions) {
-        if (S(1) == U" " && S(2) == conjunction.finnish && WordClass < 3) {
+        if (S(1) == U" "sv && S(2) == conjunction.finnish && WordClass < 3) {
             Restore_Word_Case();
             T(0) += conjunction.english;
             Consume(2);
@@ -179,7 +182,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Gen(0) = Gen(2);
     }
     // A front phrase, "and"/"or", a genitive and a noun make one slot.
-    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tag(-6, 6) == U"pr  g1" &&
+    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tag(-6, 6) == U"pr  g1"sv &&
         InList(T(-4), U" and or ") && LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + U" " + T(0);

@@ -12,39 +12,41 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage8_Possessive_Clean_Up_And_Infinitives() {
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Left(SlotTags, 4) == U"g1pp") {
+    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Starts_With(SlotTags, U"g1pp"sv)) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "is" before punctuation goes in front of the previous word.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"is" && S(1) != U" ") {
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"is"sv && S(1) != U" "sv) {
         Merge_Back(2, U"is " + T(-2));
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural == 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Trim(T(-1)) == U"(") {
+        Trim(T(-1)) == U"("sv) {
         Merge_Back(2, T(-2) + U" (" + T(0));
         return true;
     }
     if (CodesEnd(U"03") && WordClass < 3 && Plural == 0 && Starts_With(T(-2), U"have "))
         T(-2) = Replace_Word(T(-2), U"have ", U"has ");
     // A slot held with the "xx" tag is released as a noun.
-    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tag(-4) == U"xx") {
+    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tag(-4) == U"xx"sv) {
         Set_Tag(-4, U"  ");
         Set_Code(-4, U"01");
     }
-    if (T(0) == U"come" && SourceToken == U"tulee") {
+    if (T(0) == U"come"sv && SourceToken == U"tulee"sv) {
         T(0) = U"will come";
         WordClass = 8;
     }
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her") Replace_All(T(0), U" his ", U" her ");
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A leading object pronoun left from the Finnish word order goes; "other"
     // and "there" are not pronouns.
     for (const TextView pronoun : {TextView(U"him "), TextView(U"her "), TextView(U"their ")})
         if (Starts_With(T(0), pronoun)) T(0) = Replace_Word(T(0), pronoun, U"");
     if (!PendingWord.empty() && WordClass < 3 && InList(PendingWord, U" its his her their "))
         PendingWord.clear();
-    if (S(0) == U"minkään" && T(0) == U"any") {
+    if (S(0) == U"minkään"sv && T(0) == U"any"sv) {
         Gen(0) = 1;
         WordClass = 5;
     }
@@ -62,29 +64,29 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         return true;
     }
     // "do"/"does" with a held-back verb: the driver places the verb after it.
-    if (T(0) == U"do" && !DeferredVerb.empty()) {
+    if (T(0) == U"do"sv && !DeferredVerb.empty()) {
         Append_Code(U"88");
         T(0) = U"does";
         return true;
     }
-    if (T(0) == U"does" && !DeferredVerb.empty()) return Complete(U"88");
+    if (T(0) == U"does"sv && !DeferredVerb.empty()) return Complete(U"88");
     if (WordClass == 9 && !DeferredVerb.empty()) {
         T(0) += U" " + DeferredVerb;
         DeferredVerb.clear();
         PendingPhrase.clear();
         WordClass = 8;
     }
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"calculated") T(-2) = U"dropped";
+    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"calculated"sv) T(-2) = U"dropped";
     if (Gen(0) > 0 && Tense == 3 && WordClass == 3) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
-    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated") T(-2) = U"dropped";
-    if (SourceIndex > 4 && T(0) == U"to years" && S(-4) == U"vuodesta") WordClass = 8;
+    if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated"sv) T(-2) = U"dropped";
+    if (SourceIndex > 4 && T(0) == U"to years"sv && S(-4) == U"vuodesta"sv) WordClass = 8;
     if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && LCase(SourceToken) == Headword &&
         Plural == 0 && Tense == 0) {
-        if (T(-2) == U"can be") Tense = 2;
+        if (T(-2) == U"can be"sv) Tense = 2;
         if (Ends_With(T(-2), U"possible") || Ends_With(T(-2), U"intention")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");

@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Possessive_Mark {
@@ -27,42 +29,44 @@ constexpr Possessive_Mark kPossessiveMarks[] = {
 }  // namespace
 
 bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
-    if (T(0) == U"his" && PossessivePronoun == U"her") {
+    if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) {
         T(0) = U"her";
         if (InList(S(2), U" on oli ")) T(0) = U"she";
     }
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
-    if (T(0) == U"he" && LCase(S(0)) == U"he") T(0) = U"they";
-    if (T(0) == U"march" && Left(S(0), 6) == U"maalis") T(0) = U"March";
-    if (T(0) == U"eagle" && Left(S(0), 1) == U"K") T(0) = U"Kotka";
+    if (T(0) == U"he"sv && LCase(S(0)) == U"he"sv) T(0) = U"they";
+    if (T(0) == U"march"sv && Starts_With(S(0), U"maalis"sv)) T(0) = U"March";
+    if (T(0) == U"eagle"sv && Starts_With(S(0), U"K"sv)) T(0) = U"Kotka";
     if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
     if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
-    if (Contains(T(0), U"themselves") && PossessivePronoun == U"his")
+    if (Contains(T(0), U"themselves") && PossessivePronoun == U"his"sv)
         Replace_All(T(0), U"themselves", U"himself");
     // The subject's possessive follows the last one the phrase names.
     for (const auto& mark : kPossessiveMarks)
         if (Contains(T(0), mark.framed)) PossessivePronoun = Text(mark.pronoun);
-    if (Left(T(0), 4) == U"his " && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"his ", U"her ");
-    if (Left(T(0), 4) == U"her " && PossessivePronoun == U"his") T(0) = Replace_Word(T(0), U"her ", U"his ");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu" && Ends_With(S(-2), U"n")) {
+    if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"his ", U"her ");
+    if (Starts_With(T(0), U"her "sv) && PossessivePronoun == U"his"sv)
+        T(0) = Replace_Word(T(0), U"her ", U"his ");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"n")) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
     // "and not": three slots, the negation last with its own code.
-    if (T(0) == U"and not") {
+    if (T(0) == U"and not"sv) {
         T(0) = U"and";
         Split_Off(U"not");
         Append_Code(U"8878");
         return true;
     }
-    if (T(0) == U"rights") {
+    if (T(0) == U"rights"sv) {
         T(0) = U"right";
         WordClass = 1;
         Plural = 1;
     }
-    if (Left(T(0), 1) == U"-" && Ends_In_Digit(T(0))) return Complete(U"05");
+    if (Starts_With(T(0), U"-"sv) && Ends_In_Digit(T(0))) return Complete(U"05");
     if (TargetIndex == 1 && Contains(T(0), U" ")) Lower_Char(T(0), 1);
-    if (TargetIndex == 1 && WordClass == 9 && !PendingWord.empty() && UCase(Left(T(0), 3)) == U"TO ") {
+    if (TargetIndex == 1 && WordClass == 9 && !PendingWord.empty() && UCase(Left(T(0), 3)) == U"TO "sv) {
         Mid_Set(T(0), 1, U"t");
         PendingWord.clear();
     }
@@ -71,12 +75,12 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Replace_All(T(-2), U" do not get", U" must not");
         return Complete(U"03");
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && SourceToken == Headword && S(1) == U" " &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && SourceToken == Headword && S(1) == U" "sv &&
         Capital_Proof(S(2)) && !Trim(S(2)).empty())
         Join_Title_And_Name();
     // A genitive, a number and a noun: "the 5 houses of the man". The "'s"
     // goes only when the phrase is rebuilt; otherwise the possessive stays.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1  ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1  "sv) {
         if (Ends_With(T(-4), U"'s")) Replace_All(T(-4), U"'s", U"");
         Restore_Word_Case();
         const Text joined = T(-2) + T(-1) + T(0) + U" of the " + T(-4);
@@ -85,11 +89,11 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"0301") && S(1) == U" " && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
+    if (CodesEnd(U"0301") && S(1) == U" "sv && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" " &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
         Capital_Proof(S(0))) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (Gen(1) > 0) Gen(0) = 1;

@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kQuantityWords =
@@ -40,11 +42,11 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         WordClass = 5;
         return Complete(U"05");
     }
-    if (T(0) == U"function" && WordClass != 3 && S(1) != U" ") {
+    if (T(0) == U"function"sv && WordClass != 3 && S(1) != U" "sv) {
         T(0) = U"action";
         WordClass = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"function" && S(-2) == U"toimia")
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"function"sv && S(-2) == U"toimia"sv)
         T(-2) = U"action";
     // A waiting "was"/"were" after a pronoun makes the pluperfect or passive.
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
@@ -65,7 +67,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
         Plural = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
@@ -78,7 +80,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) return Complete(U"88");
     // A noun after a genitive before a lower-case word: "the roof of the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(2)) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -86,20 +88,20 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (WordClass == 3 && PrevPlural > 0 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        Tag(-2) == U"  ") {
+        Tag(-2) == U"  "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ends_In(SourceToken, 5, U" mista mistä ") && Tag(-2) == U"g1")
+        Ends_In(SourceToken, 5, U" mista mistä ") && Tag(-2) == U"g1"sv)
         WordClass = 81;
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"prg1" &&
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"prg1"sv &&
         Left(T(-4), Len(PendingWord)) == PendingWord) {
         Restore_Word_Case();
         return Complete(U"88");
@@ -117,9 +119,9 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         const long second = Find_Code(U"03", CodePos + 1);
         if (second > 0) CodePos = second;
     }
-    if (T(0) == U"together" && S(0) == U"yhteen" && CodePos > 0) {
+    if (T(0) == U"together"sv && S(0) == U"yhteen"sv && CodePos > 0) {
         Text WorkText;
-        if (TargetWords[CodePos] == U"take") WorkText = U"clash";
+        if (TargetWords[CodePos] == U"take"sv) WorkText = U"clash";
         if (InList(TargetWords[CodePos], U" took taken ")) WorkText = U"clashed";
         if (!WorkText.empty()) {
             TargetWords[CodePos] = WorkText;
@@ -130,7 +132,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (Starts_With(T(0), U"to have ") && WordClass == 8) return Complete(U"88");
     // "about" and a number word make one number slot, the current word for
     // the rules after.
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && LCase(T(-2)) == U"about") {
+    if (TargetIndex > 2 && InList(T(0), NumberWords) && LCase(T(-2)) == U"about"sv) {
         Merge_Back(2, U"about " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"Nu");
@@ -138,7 +140,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"towards") {
+    if (CodesEnd(U"01") && T(0) == U"towards"sv) {
         Merge_Back(2, U"towards the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -151,7 +153,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         return true;
     }
     if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
         return Plural_Joined_To_Number();
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))

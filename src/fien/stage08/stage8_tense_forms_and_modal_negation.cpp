@@ -9,16 +9,18 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The auxiliary that fills the previous slot exactly becomes its perfect.
 void Perfect_Auxiliary_Before(TextView is, TextView are, TextView was) {
     Text& aux = T(-2);
-    if (aux == U"is")
+    if (aux == U"is"sv)
         aux = is;
-    else if (aux == U"are")
+    else if (aux == U"are"sv)
         aux = are;
-    else if (aux == U"was" || aux == U"were")
+    else if (aux == U"was"sv || aux == U"were"sv)
         aux = was;
 }
 
@@ -34,13 +36,13 @@ bool Join_Participle_To_Auxiliary() {
 }  // namespace
 
 bool Stage8_Tense_Forms_And_Modal_Negation() {
-    if (CodesEnd(U"01") && S(0) == U"lisää" && PrevPlural == 0) {
+    if (CodesEnd(U"01") && S(0) == U"lisää"sv && PrevPlural == 0) {
         T(0) = U"add";
         WordClass = 3;
     }
     // A postposition after a front phrase, a participle and a genitive takes
     // the lead: the postposition first, then the words from the nearest back.
-    if (CodesEnd(U"010501") && WordClass == 81 && Tag(-6, 6) == U"prvag1") {
+    if (CodesEnd(U"010501") && WordClass == 81 && Tag(-6, 6) == U"prvag1"sv) {
         const Text group = T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6);
         Merge_Back(6, group);
         Drop_Code_Chars(6);
@@ -48,7 +50,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Blank_Tags(0, 6);
         return true;
     }
-    if (T(0) == U"is supposed") return Complete(U"88");
+    if (T(0) == U"is supposed"sv) return Complete(U"88");
     // A plural passive participle is an adjective.
     if (WordClass == 3 && Tense == 3 && Plural > 0) {
         Make_Past_Form();
@@ -73,7 +75,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Set_Tag(0, U"pt");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"feeling" && S(0) == U"tunne" && PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"feeling"sv && S(0) == U"tunne"sv && PrevPendingWord.empty()) {
         T(0) = U"know";
         WordClass = 3;
     }
@@ -86,7 +88,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         return true;
     }
     // A genitive, a "to be " phrase in -van/-vän and a noun: the noun leads.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
         Starts_With(T(-2), U"to be ") && Ends_In(S(-2), 3, U" van vän ")) {
         Remove_All(T(-2), U"to be ");
         Restore_Word_Case();
@@ -106,7 +108,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // The first part of a dashed pair joins the second; the joined slot is
     // the current word for the rules after.
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && S(-3) == U"- ") {
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && S(-3) == U"- "sv) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);
@@ -115,7 +117,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // "be" after a negation: "has not"/"have not"; the negation slot empties.
     long CodePos = First_Code_Pos(U"78");
-    if (CodePos > 0 && T(0) == U"be") {
+    if (CodePos > 0 && T(0) == U"be"sv) {
         T(0) = PrevPlural > 0 ? Text(U"have not") : Text(U"has not");
         TargetWords[CodePos].clear();
         Set_Code_At(CodePos, U"88");
@@ -162,10 +164,10 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         // "them" before a noun is the possessive; the marker spelling keeps
         // the later possessive rules off it and is corrected in the finished
         // sentence.
-        if (T(-1) == U" " && T(-2) == U"them") T(-2) = U"thier";
+        if (T(-1) == U" "sv && T(-2) == U"them"sv) T(-2) = U"thier";
         if (Ends_With(T(-2), U" amount") && Plural > 0) T(-2) += U" of";
     }
-    if (CodesEnd(U"01") && T(0) == U"support" && WordClass == 3 && Gen(-2) > 0) WordClass = 2;
+    if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && Gen(-2) > 0) WordClass = 2;
     // A participle after an auxiliary: the auxiliary becomes perfect and the
     // participle joins it.
     if (CodesEnd(U"95") && !Has_Code(U"78") && WordClass == 3 && Tense == 2) {
@@ -179,14 +181,14 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     // An auxiliary inside the previous phrase becomes perfect; the verb is
     // left to the later rules.
     if (!Has_Code(U"78") && !Has_Code(U"95") && TargetIndex > 2 && WordClass == 3 && Tense == 2 &&
-        S(-1) == U" ") {
+        S(-1) == U" "sv) {
         if (Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (Starts_With(T(-2), U"are ")) T(-2) = Replace_Word(T(-2), U"are ", U"have ");
         if (Ends_With(T(-2), U" was")) T(-2) = Replace_Word(T(-2), U" was", U" had");
         if (Ends_With(T(-2), U" were")) T(-2) = Replace_Word(T(-2), U" were", U" had");
     }
     if (CodesEnd(U"01") && !Has_Code(U"78") && PrevPlural == 0 && WordClass == 3 && SourceToken == Headword &&
-        S(1) != U" ") {
+        S(1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // " am", " is", " are" ending an earlier slot become the perfect auxiliary.
@@ -27,7 +29,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return Complete(U"03");
     // A dictionary-form verb before a comma: the third person after a single
     // noun, the infinitive otherwise.
-    if (WordClass == 3 && Tense == 0 && S(0) == Headword && S(1) == U", ") {
+    if (WordClass == 3 && Tense == 0 && S(0) == Headword && S(1) == U", "sv) {
         if (PrevWordClass < 3 && PrevPlural == 0) {
             Plural = 1;
             Make_Plural_Form();
@@ -43,12 +45,12 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         Set_Code(0, U"88");
         return true;
     }
-    if (PendingWord == U"to" && WordClass < 3 && TargetIndex > 2 &&
+    if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 &&
         InList(LCase(T(-2)), U" attitude attitudes "))
         PendingWord = U"towards";
     // "both" before a later "että": the "että" becomes "ja" and "both" is given up.
     for (const long k : {4L, 6L}) {
-        if (T(0) == U"both" && S(k) == U"että") {
+        if (T(0) == U"both"sv && S(k) == U"että"sv) {
             S(k) = U"ja";
             return Stage8_Drop_Current_Word();
         }
@@ -58,12 +60,12 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && Plural > 0) {
-        if (Ends_With(T(-2), U" and") || T(-2) == U"and") {
+        if (Ends_With(T(-2), U" and") || T(-2) == U"and"sv) {
             Make_Plural_Form();
             return Complete(U"03");
         }
     }
-    if (WordClass == 81 && TargetIndex > 2 && S(-1) != U" ") return Complete(U"88");
+    if (WordClass == 81 && TargetIndex > 2 && S(-1) != U" "sv) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) > 0) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -74,7 +76,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     // A capitalised source word gives a capital; a digit or a sign before
     // the word says nothing about its case.
     if (Capital_Proof(S(0)) && TargetIndex > 1 && !S(0).empty() && Is_Letter(S(0)[0])) Upper_Char(T(0), 1);
-    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tag(-2) == U"Nu"sv) {
         T(0) = Replace_Word(T(0), U"at ", U"");
         Merge_Back(2, U"at " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -84,14 +86,14 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     const long CodePos = First_Code_Pos(U"95");
     if (WordClass == 3 && Tense > 1 && CodePos > 0) {
         Text& aux = TargetWords[CodePos];
-        if (aux == U"is") aux = U"has";
+        if (aux == U"is"sv) aux = U"has";
         if (InList(aux, U" am are ")) aux = U"have";
         if (InList(aux, U" was were ")) aux = U"had";
         Set_Code_At(CodePos, U"88");
     }
     if (InList(T(0), kStage8Possessives) && PendingWord.empty() && Gen(0) == 0) return Complete(U"98");
     // "flag" after a number is "tickets".
-    if (CodesEnd(U"05") && T(0) == U"flag" && Number_Of(S(-2)) > 0) {
+    if (CodesEnd(U"05") && T(0) == U"flag"sv && Number_Of(S(-2)) > 0) {
         T(-2) += U" tickets";
         TargetIndex -= 2;
         Set_Code(0, U"01");
@@ -112,7 +114,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     // Two untagged adjectives make one slot, which keeps the first one's code.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
@@ -120,7 +122,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         PrevPlural > 0)
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -138,10 +140,10 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-2));
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-4));
     if (WordClass == 3 && Ends_In(S(0), 2, U" ee ii oo uu ")) Plural = 1;
-    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tag(-4, 4) == U"prva")
+    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tag(-4, 4) == U"prva"sv)
         Join_Title_And_Name();
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Plural == 0 && T(-1) == U" " && InList(S(-2), U" mahdollisuus mahdollisuutta ")) {
+        Plural == 0 && T(-1) == U" "sv && InList(S(-2), U" mahdollisuus mahdollisuutta ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Infinitive_With_To() {
@@ -42,9 +44,9 @@ bool Perfect_Auxiliary_From_Verb(long p) {
         return true;
     }
     if (WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0) {
-        if (aux == U"is") aux = U"has";
-        if (aux == U"are") aux = U"have";
-        if (aux == U"was" || aux == U"were") aux = U"had";
+        if (aux == U"is"sv) aux = U"has";
+        if (aux == U"are"sv) aux = U"have";
+        if (aux == U"was"sv || aux == U"were"sv) aux = U"had";
     }
     return false;
 }
@@ -53,7 +55,7 @@ bool Perfect_Auxiliary_From_Verb(long p) {
 // the verb is settled.
 bool Negated_Auxiliary_From_Verb(long p) {
     Text& aux = TargetWords[p];
-    if (T(0) == U"be") {
+    if (T(0) == U"be"sv) {
         aux.clear();
         Set_Code_At(p, U"88");
         T(0) = U"has not";
@@ -63,13 +65,13 @@ bool Negated_Auxiliary_From_Verb(long p) {
         Set_Code_At(p, U"88");
         PendingWord = U"has not";
     }
-    if (WordClass == 3 && Tense == 0 && PendingWord == U"would") {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"would"sv) {
         aux.clear();
         Set_Code_At(p, U"88");
         T(0) = U"would not " + T(0);
         return Complete(U"03");
     }
-    if (T(0) == U"can") {
+    if (T(0) == U"can"sv) {
         aux.clear();
         Set_Code_At(p, U"88");
         T(0) = U"cannot";
@@ -86,11 +88,11 @@ bool Negated_Auxiliary_From_Verb(long p) {
         aux = U"did not";
         Tense = 0;
     }
-    if (aux == U"don't" && Tense == 2) {
+    if (aux == U"don't"sv && Tense == 2) {
         aux = U"have not";
         Set_Code_At(p, U"88");
     }
-    if (aux == U"doesn't" && Tense == 2) {
+    if (aux == U"doesn't"sv && Tense == 2) {
         aux = U"has not";
         Set_Code_At(p, U"88");
     }
@@ -108,9 +110,9 @@ bool Negated_Auxiliary_From_Verb(long p) {
 }  // namespace
 
 bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr" && S(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv && S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function" && Gen(-2) > 0) WordClass = 1;
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && Gen(-2) > 0) WordClass = 1;
     // A genitive before a plural noun: "X's nouns" in the genitive's slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 1 && PrevPlural == 0 &&
         PendingWord.empty() && Gen(-2) > 0) {
@@ -126,13 +128,13 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could be") Tense = 2;
-    if (T(0) == U"rapids" && Ends_With(S(2), U"n")) {
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could be"sv) Tense = 2;
+    if (T(0) == U"rapids"sv && Ends_With(S(2), U"n")) {
         T(0) = U"affect";
         WordClass = 3;
         Tense = 1;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && T(-2) == U"rapids") {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && T(-2) == U"rapids"sv) {
         T(-2) = U"affected";
         Set_Code(-2, U"03");
     }
@@ -146,7 +148,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return Infinitive_With_To();
     if (!PendingWord.empty() && TargetIndex > 2) {
         if (LCase(T(-2)) == PendingWord) PendingWord.clear();
-        if (T(-2) == U"that" && S(-2) == U"tuo") T(-2) = U"brings";
+        if (T(-2) == U"that"sv && S(-2) == U"tuo"sv) T(-2) = U"brings";
     }
     // A waiting preposition in front of its noun: "the" before a common
     // noun, a single blank before a name or a figure.
@@ -173,7 +175,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
     }
     const long p = First_Code_Pos(U"95");
     if (p > 0 && Perfect_Auxiliary_From_Verb(p)) return true;
-    if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && T(-4) == U"has not") {
+    if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && T(-4) == U"has not"sv) {
         T(-4).clear();
         PendingWord = U"has not";
     }
@@ -182,13 +184,14 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"way" && S(0) == U"tapaa" && PrevPendingWord.empty() && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"way"sv && S(0) == U"tapaa"sv && PrevPendingWord.empty() &&
+        Gen(-2) == 0) {
         T(0) = U"is meeting";
         return Complete(U"03");
     }
     if (CodesEnd(U"0301")) {
         if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
-        if (PendingWord.empty() && WordClass == 3 && Tense == 0 && T(-4) == U"is accompanying") {
+        if (PendingWord.empty() && WordClass == 3 && Tense == 0 && T(-4) == U"is accompanying"sv) {
             T(-4) = U"could " + T(0);
             TargetIndex -= 2;
             return true;
@@ -199,39 +202,41 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         T(-2) = Replace_Word(T(-2), U"not be", U"not have");
     if (InList(LCase(S(0)), TitleWords) && WordClass < 3) Join_Title_And_Name();
     // Pronouns agree with the subject of the sentence.
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her") T(0) = U"she" + Mid(T(0), 3);
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) T(0) = U"she" + Mid(T(0), 3);
     if (Starts_With(T(0), U"female")) PossessivePronoun = U"her";
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U" him", U" her");
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"their")
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" him", U" her");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"their"sv)
         T(0) = Replace_Word(T(0), U" him", U" them");
-    if (T(0) == U"for instance") WordClass = 8;
-    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his") T(0) = Replace_Word(T(0), U"she ", U"he ");
+    if (T(0) == U"for instance"sv) WordClass = 8;
+    if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
+        T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Ends_With(T(0), U"people")) Plural = 1;
     // "kahteen aikaan päivällä": "at about two in the day".
-    if (InList(T(0), NumberWords) && S(2) == U"aikaan" && S(4) == U"päivällä") {
+    if (InList(T(0), NumberWords) && S(2) == U"aikaan"sv && S(4) == U"päivällä"sv) {
         T(0) = U"at about " + T(0) + U" in the day";
         Consume(4);
         return Complete(U"88");
     }
-    if (InList(T(0), NumberWords) && S(2) == U"aikaan") {
+    if (InList(T(0), NumberWords) && S(2) == U"aikaan"sv) {
         T(0) = U"at about " + T(0);
         Consume(2);
         return Complete(U"88");
     }
-    if (T(0) == U"made" && S(0) == U"teki") {
+    if (T(0) == U"made"sv && S(0) == U"teki"sv) {
         T(0) = U"make";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"cancel" && S(0) == U"Perua") {
+    if (T(0) == U"cancel"sv && S(0) == U"Perua"sv) {
         T(0) = U"Peru";
         WordClass = 2;
     }
-    if (T(0) == U"who" && S(0) == U"WHO") T(0) = U"WHO";
+    if (T(0) == U"who"sv && S(0) == U"WHO"sv) T(0) = U"WHO";
     if (Ends_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
         !Already_Third_Person())
         Plural = 1;
-    if (CodesEnd(U"01") && T(0) == U"proper" && S(0) == U"kunnon" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"condition";
         WordClass = 1;
     }

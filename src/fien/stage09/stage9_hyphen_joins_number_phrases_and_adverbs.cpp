@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kFrequencyAdverbs = U" now also often still really sometimes however ";
@@ -26,30 +28,31 @@ bool Plain_Noun_Without_Waiting_Word() {
 
 bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (LCase(T(-2)) == U"some") T(-2) = U"some of";
-        if (LCase(T(-2)) == U"part") T(-2) = U"part of";
+        if (LCase(T(-2)) == U"some"sv) T(-2) = U"some of";
+        if (LCase(T(-2)) == U"part"sv) T(-2) = U"part of";
     }
     // "hundred", "thousand" ... join the number before them, which keeps its
     // code and tag so that a further one joins again.
     if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(0), U" hundred thousand million billion ") && Tag(-2) == U"Nu") {
+        InList(T(0), U" hundred thousand million billion ") && Tag(-2) == U"Nu"sv) {
         Merge();
         return true;
     }
-    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"well") {
+    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"well"sv) {
         T(-2).clear();
         Set_Code(-2, U"88");
         T(0) = Replace_Word(T(0), U"to be ", U"to be really ");
     }
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"would like") {
+    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+        T(-2) == U"would like"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) {
-        if (T(-4) == U"do not") T(-4) = U"have not";
-        if (T(-4) == U"does not") T(-4) = U"has not";
+        if (T(-4) == U"do not"sv) T(-4) = U"have not";
+        if (T(-4) == U"does not"sv) T(-4) = U"has not";
     }
     if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 81) Set_Code(-2, U"01");
     // A genitive adjective after a genitive: "X's big".
@@ -61,7 +64,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     // The noun after "X- ja": the pair is one slot, which the rules below
     // see as the current word; the genitive mark moves with it.
     if (CodesEnd(U"01") && WordClass < 3 && SourceIndex > 4) {
-        if (S(-3) == U"- " && S(-2) == U"ja") {
+        if (S(-3) == U"- "sv && S(-2) == U"ja"sv) {
             Merge();
             Remove_Last_Code();
         }
@@ -70,21 +73,21 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
             Gen(0) = 1;
         }
     }
-    if (S(1) == U"- " && S(2) == U"ja" && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
+    if (S(1) == U"- "sv && S(2) == U"ja"sv && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
         T(0) = T(0) + U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (Plain_Noun_Without_Waiting_Word() && Gen(0) > 0 && S(-3) == U"- ") {
+    if (Plain_Noun_Without_Waiting_Word() && Gen(0) > 0 && S(-3) == U"- "sv) {
         Merge();
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Plain_Noun_Without_Waiting_Word() && Gen(0) == 0 && S(-1) == U" -") {
+    if (Plain_Noun_Without_Waiting_Word() && Gen(0) == 0 && S(-1) == U" -"sv) {
         Merge();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-1) == U", ")
+    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-1) == U", "sv)
         Set_Code(-4, U"8888");
     if (CodesEnd(U"01") && WordClass < 3 && S(0) == Headword && Gen(-2) > 0) {
         T(-2) = T(-2) + U"'s";
@@ -113,7 +116,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         T(0) = U"the " + T(0);
         return Complete(U"88");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U" -") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(1) == U" -"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -126,7 +129,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         if (!article.empty()) T(-2) = article + U" " + T(-2);
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
-        Tag(-2) == U"g1")
+        Tag(-2) == U"g1"sv)
         T(-2) = U"the " + T(-2) + U"'s";
     // An -ly adverb goes inside a "to be" phrase before it, or stands alone.
     if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"sti") && Ends_With(T(0), U"ly")) {
@@ -145,7 +148,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         Merge();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"belong" && Contains(T(-2), U" and ")) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"belong"sv && Contains(T(-2), U" and ")) return Complete(U"88");
     if (CodesEnd(U"88") && InList(T(0), kFrequencyAdverbs) && PrevWordClass == 3 &&
         Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
@@ -160,7 +163,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         TargetIndex -= 2;
         return true;
     }
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"88") && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"about") {
+    if (Number_Of(T(0)) > 0 && CodesEnd(U"88") && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"about"sv) {
         Merge();
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -169,16 +172,16 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     if (Contains(T(0), U" ") && InList(LCase(First_Word(T(0))), CasePrepositions)) Lower_Char(T(0), 1);
     if (Starts_With(T(0), U"million ") && WordClass < 3) WordClass = 5;
     if (TargetIndex > 2) {
-        if (T(0) == U"line" && S(0) == U"linjaa" && T(-2) != U" ") {
+        if (T(0) == U"line"sv && S(0) == U"linjaa"sv && T(-2) != U" "sv) {
             T(0) = U"outline";
             WordClass = 3;
             Plural = 1;
         }
-        if (T(0) == U"align" && S(0) == U"linjaa" && Gen(-2) > 0) {
+        if (T(0) == U"align"sv && S(0) == U"linjaa"sv && Gen(-2) > 0) {
             T(0) = U"line";
             WordClass = 1;
         }
-        if (Tag(-2) == U"p ") Set_Tag(-2, U"pr");
+        if (Tag(-2) == U"p "sv) Set_Tag(-2, U"pr");
     }
     return false;
 }

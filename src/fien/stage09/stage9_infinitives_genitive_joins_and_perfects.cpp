@@ -9,6 +9,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessiveEndings = U" nsa nsä ";
@@ -56,7 +58,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Headword == SourceToken && WordClass == 3 && Plural == 0 && Tense == 0 && Gen(-2) == 0)
         return Infinitive_With_To(U"03");
     // "amount" after a genitive: "amount of" the genitive.
-    if (CodesEnd(U"01") && T(0) == U"amount" && PendingWord.empty() && Plural == 0 && Gen(0) == 0 &&
+    if (CodesEnd(U"01") && T(0) == U"amount"sv && PendingWord.empty() && Plural == 0 && Gen(0) == 0 &&
         Gen(-2) > 0) {
         Merge_Back(2, U"amount of " + T(-2));
         Set_Tag(0, U"  ");
@@ -84,40 +86,40 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     if (No_Negation() && TargetIndex > 4 && WordClass == 3 && LCase(S(0)) == Headword) {
         // "can be" changes places with the word between it and the verb.
-        if (T(-4) == U"can be") {
+        if (T(-4) == U"can be"sv) {
             T(-4) = T(-2);
             T(-2) = U"can be";
             Tense = 2;
         }
         if (Ends_With(T(-2), U"intention")) return Infinitive_With_To(U"03");
     }
-    if (PendingWord == U"to" && WordClass == 3 && Tense == 0) return Infinitive_With_To(U"03");
-    if (PendingWord == U"in order to") {
+    if (PendingWord == U"to"sv && WordClass == 3 && Tense == 0) return Infinitive_With_To(U"03");
+    if (PendingWord == U"in order to"sv) {
         T(0) = U"in order to " + T(0);
         return Complete(U"88");
     }
-    if (CodesEnd(U"88") && T(0) == U"and") {
+    if (CodesEnd(U"88") && T(0) == U"and"sv) {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"despite" && Tag(-2) != U"g1") return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"despite"sv && Tag(-2) != U"g1"sv) return Complete(U"88");
     if (CodesEnd(U"01") && Ends_In_Digit(T(0))) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (T(0) == U"be responsible for" && TargetIndex > 2) {
+    if (T(0) == U"be responsible for"sv && TargetIndex > 2) {
         const Text verb = (Contains(T(-2), U" and ") || PrevPlural > 0) ? Text(U"are ") : Text(U"is ");
         Replace_All(T(0), U"be ", verb);
     }
-    if (T(0) == U"hear" && SourceToken == U"kuulunut") T(0) = U"belong";
-    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tag(-2) == U"g1") {
+    if (T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) T(0) = U"belong";
+    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tag(-2) == U"g1"sv) {
         Set_Tag(-2, U"pr");
         Set_Code(-2, U"01");
     }
     // A genitive, a number and a genitive noun: one noun phrase, plural, that
     // the rules below see as the current word.
-    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1Nu") {
+    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1Nu"sv) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Plural = 1;
         Drop_Code_Chars(4);
@@ -137,7 +139,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near" && S(0) == U"lähellä" && Gen(-2) == 0) return Complete(U"05");
+    if (CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv && Gen(-2) == 0) return Complete(U"05");
     // A negation, a noun and a perfect: the negation moves after the noun.
     if (CodesEnd(U"7801") && WordClass == 3 && Tense > 1) {
         const Text negation = Has_Or_Have_Not();
@@ -166,7 +168,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A hyphenated pair takes the waiting word in front.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && T(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && T(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
@@ -196,7 +198,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // "lupaa" is a promise after a plain word and a permission after a genitive.
-    if (CodesEnd(U"01") && T(0) == U"permit" && S(0) == U"lupaa") {
+    if (CodesEnd(U"01") && T(0) == U"permit"sv && S(0) == U"lupaa"sv) {
         if (Gen(-2) == 0) {
             T(0) = U"promise";
             WordClass = 3;
@@ -208,13 +210,13 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         }
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliaries_In(T(-4));
-    if (T(0) == U"more" && Number_Of(S(2)) > 0) T(0) = U"additional";
+    if (T(0) == U"more"sv && Number_Of(S(2)) > 0) T(0) = U"additional";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         No_Negation()) {
         Make_Past_Form();
-        if (T(-2) == U"is") T(-2) = U"has";
-        if (T(-2) == U"are") T(-2) = U"have";
-        if (T(-2) == U"am") T(-2) = U"have";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
+        if (T(-2) == U"am"sv) T(-2) = U"have";
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kModals = U" can could would should must ";
@@ -51,33 +53,33 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && S(0) == Headword && Tense == 0 &&
         Plural == 0)
         return Infinitive_With_To();
-    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && Tense == 0 && T(-2) == U"could have")
+    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && Tense == 0 && T(-2) == U"could have"sv)
         Tense = 2;
     // The first word of a hyphenated compound joins the word before it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" -"sv) {
         Restore_Word_Case();
         if (Gen(-2) > 0) T(-2) = T(-2) + U"'s";
         Merge();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"time" && S(0) == U"kertaa" && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"kertaa"sv && Capital_Proof(T(-2))) {
         T(0) = U"recall";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"company" && S(0) == U"seuraa") {
+    if (CodesEnd(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
         Plural = 1;
     }
-    if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && PrevPendingWord == U"from")
+    if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && PrevPendingWord == U"from"sv)
         return Complete(U"05");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Blank(-2)) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"is waited") T(-2) = U"is expected";
+    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"is waited"sv) T(-2) = U"is expected";
     // A -tta/-ttä participle is an adjective in its past participle form.
     if (Ends_In(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
@@ -99,9 +101,9 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && !PendingWord.empty() &&
         Ends_In(S(0), 3, U" ssa ssä ") && Ends_In(S(-2), 3, U" lla llä "))
         Set_Code(-2, U"88");
-    if (T(0) == U"sell" && S(4) == U"loppuun") Sell_Out();
+    if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"pr") {
+        Gen(0) == 0 && Tag(-2) == U"pr"sv) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -109,7 +111,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         return true;
     }
     // Two owners joined by "and" or "or" and the noun they own.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Tag(-4) == U"g1") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Remove_Last_Code();
@@ -122,12 +125,12 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         Set_Code(0, U"01");
         return true;
     }
-    if (Ends_With(S(0), U"-luvun") && S(2) == U"lopulta") {
+    if (Ends_With(S(0), U"-luvun") && S(2) == U"lopulta"sv) {
         Replace_All(T(0), U"-figure", U"s");
         T(0) = U"at the end of the " + T(0);
         Consume(2);
     }
-    if (LCase(T(0)) == U"finnish person" && S(1) == U" " && Capital_Proof(S(2))) {
+    if (LCase(T(0)) == U"finnish person"sv && S(1) == U" "sv && Capital_Proof(S(2))) {
         T(0) = U"finnish";
         WordClass = 5;
         if (Ends_With(S(0), U"sen")) {
@@ -137,24 +140,24 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
             return true;
         }
     }
-    if (S(0) == U"henkeä" && TargetIndex > 2 && Number_Of(S(-2)) > 0) {
+    if (S(0) == U"henkeä"sv && TargetIndex > 2 && Number_Of(S(-2)) > 0) {
         T(0) = U"lives";
         WordClass = 2;
     }
     // A base-form verb after a modal.
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0) {
-        if (T(-2) == U"is accompanying") {
+        if (T(-2) == U"is accompanying"sv) {
             T(-2) = U"could";
             return Complete(U"03");
         }
         if (InList(T(-2), kModals)) return Complete(U"03");
-        if (T(-2) == U"can be" || T(-2) == U"could be") Tense = 2;
+        if (T(-2) == U"can be"sv || T(-2) == U"could be"sv) Tense = 2;
     }
     if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 && InList(T(-4), kModals))
         return Complete(U"03");
     if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
-        if (T(-4) == U"has not been") {
+        if (T(-4) == U"has not been"sv) {
             T(-4) = T(-2);
             T(-2) = U"has not been";
         }
@@ -166,22 +169,22 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0 &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
         return Infinitive_With_To();
-    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptNu" &&
+    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptNu"sv &&
         Ends_With(S(-2), U"n"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && T(-2) == U"fair") T(-2) = U"in excess of";
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && T(-2) == U"fair"sv) T(-2) = U"in excess of";
     // "X and adjective noun": one slot, which the rules below see as the
     // current word.
-    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-4) == U"and" &&
-        Tag(-6, 6) == U"      ") {
+    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-4) == U"and"sv &&
+        Tag(-6, 6) == U"      "sv) {
         Merge_Back(6, T(-6) + U" and " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(6);
     }
-    if (T(0) == U"eat" && SourceToken == U"syö") {
+    if (T(0) == U"eat"sv && SourceToken == U"syö"sv) {
         T(0) = U"is eating";
         return Complete(U"88");
     }
-    if (T(0) == U"be" && SourceToken == U"olivat") {
+    if (T(0) == U"be"sv && SourceToken == U"olivat"sv) {
         T(0) = U"were";
         WordClass = 95;
     }
@@ -192,36 +195,36 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     // capitalises the sentence); an acronym keeps its capitals.
     if (TargetIndex == 1 && LCase(Mid(T(0), 2, 1)) == Mid(T(0), 2, 1)) Lower_Char(T(0), 1);
     if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n")) return Complete(U"88");
-    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be") {
+    if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (T(0) == U"calculated" && S(1) != U" ") T(0) = U"dropped";
+    if (T(0) == U"calculated"sv && S(1) != U" "sv) T(0) = U"dropped";
     if (InList(T(0), DateWords) && TargetIndex > 4) {
-        if (T(-2) == U"straw") T(-2) = U"July";
-        if (T(-4) == U"straw") T(-4) = U"July";
+        if (T(-2) == U"straw"sv) T(-2) = U"July";
+        if (T(-4) == U"straw"sv) T(-4) = U"July";
     }
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (T(-2) == U"can") return Complete(U"03");
-        if (T(-2) == U"to can") {
+        if (T(-2) == U"can"sv) return Complete(U"03");
+        if (T(-2) == U"to can"sv) {
             T(-2) = U"can";
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && PrevWordClass < 3)
         Set_Code(-2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
-        Lower_Proof(T(-2)))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"separate" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"separate"sv && Gen(-2) > 0) {
         T(0) = U"separation";
         WordClass = 1;
     }
     // "nykyistä nopeammin": "faster than current".
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(S(0), U"mmin") && T(-2) == U"current") {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(S(0), U"mmin") && T(-2) == U"current"sv) {
         Merge_Back(2, T(0) + U" than " + T(-2));
         return true;
     }

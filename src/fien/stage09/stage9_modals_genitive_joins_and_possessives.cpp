@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Join() {
@@ -53,12 +55,12 @@ bool Dictionary_Form_Verb() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (T(-1) != U" ") return Complete(U"03");
-    if (S(-2) == U"saattaa") {
+    if (T(-1) != U" "sv) return Complete(U"03");
+    if (S(-2) == U"saattaa"sv) {
         T(-2) = U"could";
         return Complete(U"03");
     }
-    if (S(-2) == U"tulisi" || (PrevWordClass == 3 && PrevTense == 2)) {
+    if (S(-2) == U"tulisi"sv || (PrevWordClass == 3 && PrevTense == 2)) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -68,23 +70,24 @@ bool Dictionary_Form_Verb() {
 }  // namespace
 
 bool Stage9_Modals_Genitive_Joins_And_Possessives() {
-    if (T(0) == U"that follows") return Complete(U"88");
-    if (T(0) == U"is in spite of that") {
+    if (T(0) == U"that follows"sv) return Complete(U"88");
+    if (T(0) == U"is in spite of that"sv) {
         Append_Code(U"88");
         S(1) = U", ";
         return true;
     }
-    if (T(0) == U"is functioned" && S(1) != U" ") T(0) = U"will proceed";
+    if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
     if (InList(T(0), NumberWords) && PendingWord.empty() && WordClass < 3) WordClass = 5;
     // "over 10": the number joins the word before it.
-    if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
+        Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         Consume(2);
         return true;
     }
-    if (T(0) == U"left" && TargetIndex > 2 && Gen(-2) > 0) {
+    if (T(0) == U"left"sv && TargetIndex > 2 && Gen(-2) > 0) {
         T(0) = U"giant";
         WordClass = 1;
         Tense = 0;
@@ -98,7 +101,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Headword = U"ääni";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (T(-2) == U"does not consider") {
+        if (T(-2) == U"does not consider"sv) {
             T(-2) = U"should not";
             return Complete(U"03");
         }
@@ -109,7 +112,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -117,11 +120,11 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && S(-3) == U"- ") {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && PendingWord.empty() && S(-3) == U"- "sv) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv)
         Plural = 1;
     if (Shared_Preposition()) return true;
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(T(-2)) && Gen(-2) > 0) {
@@ -143,7 +146,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
     // A noun after a verb phrase takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) != U"pp" &&
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) != U"pp"sv &&
         Contains(T(-2), U" ")) {
         Text article;
         Choose_Article(TargetIndex, article);
@@ -153,7 +156,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Join();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"action" && S(0) == U"toimi" && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
@@ -168,14 +171,14 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         T(0) = auxiliary + U" " + T(0);
         return true;
     }
-    if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?")
+    if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?"sv)
         Replace_All(T(0), U"we can", U"can we");
     if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Contains(T(-2), U"'s "))
         Plural = 1;
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) != U"g1") {
+        InList(PendingWord, CasePrepositions) && Tag(-2) != U"g1"sv) {
         Restore_Word_Case();
         if (InList(T(0), DateWords)) Upper_Char(T(0), 1);
         const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
@@ -184,29 +187,29 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"function" && S(0) == U"toimia" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"function"sv && S(0) == U"toimia"sv && Gen(-2) > 0) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
     if (Shared_Preposition()) return true;
     // The second word of a hyphenated pair joins the first.
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) {
         Join();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" " && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tag(-2) == U"g1"sv)
         return Agent_Before_Previous();
-    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" ") return Agent_Before_Previous();
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" "sv) return Agent_Before_Previous();
     // The possessive of the sentence's subject replaces a plain "its".
-    if (Contains(T(0), U" its ") && PossessivePronoun != U"its")
+    if (Contains(T(0), U" its ") && PossessivePronoun != U"its"sv)
         Replace_All(T(0), U" its ", U" " + PossessivePronoun + U" ");
     if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", PossessivePronoun + U" ");
     if (Starts_With(T(0), U"its ")) PossessivePronoun = U"its";
     if (Starts_With(T(0), U"his ")) PossessivePronoun = U"his";
     if (Starts_With(T(0), U"her ")) PossessivePronoun = U"her";
     if (Starts_With(T(0), U"their ")) PossessivePronoun = U"their";
-    if (T(0) == U"impact on" && S(1) != U" ") T(0) = U"impact";
+    if (T(0) == U"impact on"sv && S(1) != U" "sv) T(0) = U"impact";
     if (CodesEnd(U"010301") && WordClass > 2 && PrevPendingWord.empty() && Verb_Group_Completed())
         return true;
     if (CodesEnd(U"01950301") && PrevPendingWord.empty() && WordClass > 2 && Verb_Group_Completed())
@@ -216,12 +219,12 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"hear" && SourceToken == U"kuulunut" && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"hear"sv && SourceToken == U"kuulunut"sv && !PrevPendingWord.empty()) {
         T(0) = U"belong";
         WordClass = 3;
         Tense = 2;
     }
-    if (CodesEnd(U"01") && T(0) == U"behind" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"behind"sv && Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"behind the " + T(-2));
         Set_Tag(0, U"  ");
         Gen(0) = 0;
@@ -236,12 +239,12 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (T(0) == U"year" && Gen(0) > 0 && Number_Of(S(2)) > 0) {
+    if (T(0) == U"year"sv && Gen(0) > 0 && Number_Of(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && T(0) == U"rise" && SourceToken == U"nousua" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tag(-2) == U"g1"sv) {
         WordClass = 1;
         Plural = 1;
     }

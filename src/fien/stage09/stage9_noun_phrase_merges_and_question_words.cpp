@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kClauseWords = U" what where when how why that then but if ";
@@ -20,7 +22,7 @@ void Merge_With_Previous() {
 }
 
 bool In_Question() {
-    return SourceWords[SourceCount] == U"?";
+    return SourceWords[SourceCount] == U"?"sv;
 }
 
 // The waiting word and "the" in front of an owner and what it owns, in the
@@ -43,8 +45,8 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     if (CodesEnd(U"95") && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
-        if (T(-2) == U"are") T(-2) = U"have";
-        if (T(-2) == U"was") T(-2) = U"had";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
+        if (T(-2) == U"was"sv) T(-2) = U"had";
     }
     // A modifier before an unmarked noun: one slot, which the rules below see
     // as the current word.
@@ -52,7 +54,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_With_Previous();
         Remove_Last_Code();
     }
-    if (T(0) == U"be" && Tense == 1) {
+    if (T(0) == U"be"sv && Tense == 1) {
         Append_Code(U"95");
         T(0) = U"was";
         return true;
@@ -62,7 +64,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return Complete(U"03");
     }
     // "that not" is two words with a blank between them, each with its code.
-    if (T(0) == U"that not") {
+    if (T(0) == U"that not"sv) {
         T(0) = U"that";
         ++TargetIndex;
         T(0) = U" ";
@@ -73,7 +75,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     // At a mark or the end of the sentence the auxiliary of the clause is
     // no longer waiting for its verb.
-    if (Has_Code(U"95") && S(1) != U" ") Set_Code_At(First_Code_Pos(U"95"), U"88");
+    if (Has_Code(U"95") && S(1) != U" "sv) Set_Code_At(First_Code_Pos(U"95"), U"88");
     if (CodesEnd(U"88")) {
         if (Contains(T(-2), U"'s ")) {
             Set_Code(-2, U"01");
@@ -100,11 +102,11 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return true;
     }
     // "vedoten": the word before it is what is cited.
-    if (CodesEnd(U"01") && S(0) == U"vedoten") {
+    if (CodesEnd(U"01") && S(0) == U"vedoten"sv) {
         Merge_Back(2, U"citing " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && S(0) == U"lisää" && T(0) == U"add" && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && S(0) == U"lisää"sv && T(0) == U"add"sv && !PrevPendingWord.empty()) {
         T(0) = U"more";
         WordClass = 5;
     }
@@ -115,7 +117,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Set_Tag_At(1, U"g1");
         return true;
     }
-    if (T(0) == U"to the home") {
+    if (T(0) == U"to the home"sv) {
         T(0) = U"home";
         WordClass = 8;
     }
@@ -127,7 +129,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Gen(0) = 1;
     }
     // The noun after a hyphenated pair joined by "ja" or "tai" ("X- and Y").
-    if (TargetIndex > 3 && WordClass < 3 && S(-3) == U"- " && InList(S(-2), U" ja tai ")) {
+    if (TargetIndex > 3 && WordClass < 3 && S(-3) == U"- "sv && InList(S(-2), U" ja tai ")) {
         Merge_With_Previous();
         Remove_Last_Code();
     }
@@ -162,15 +164,15 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_Back(2, T(-2) + U" of " + T(0));
         return true;
     }
-    if (T(0) == U"fair" && Number_Of(S(2)) > 0) T(0) = U"well over";
-    if (T(0) == U"for the time being" && S(1) == U" ") S(1) = U", ";
+    if (T(0) == U"fair"sv && Number_Of(S(2)) > 0) T(0) = U"well over";
+    if (T(0) == U"for the time being"sv && S(1) == U" "sv) S(1) = U", ";
     if (InList(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
-    if (CodesEnd(U"01") && T(0) == U"towards" && Gen(-2) == 0) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"towards"sv && Gen(-2) == 0) return Complete(U"88");
     if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && T(0) == U"in a year" && S(0) == U"vuodessa" && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && T(0) == U"in a year"sv && S(0) == U"vuodessa"sv && Tag(-2) == U"Nu"sv)
         return Complete(U"88");
     // A name that owns the noun: "X's noun" in the owner's slot, which the
     // rules below see as the current word.
@@ -199,26 +201,26 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && !Has_Code(U"78") && Tense == 0 &&
         Ends_With(T(-2), U" can"))
         return Complete(U"03");
-    if (CodesEnd(U"0105") && S(1) == U" -") Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"support" && S(0) == U"tukea" && Gen(-2) > 0)
+    if (CodesEnd(U"0105") && S(1) == U" -"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"support"sv && S(0) == U"tukea"sv && Gen(-2) > 0)
         WordClass = 1;
-    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && T(-2) == U"way" && S(-2) == U"tapaa") {
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && T(-2) == U"way"sv && S(-2) == U"tapaa"sv) {
         T(-2) = U"meets";
         Set_Code(-2, U"03");
     }
-    if (T(0) == U"over" && Number_Of(S(2)) > 0 && S(4) == U"vuoteen") {
+    if (T(0) == U"over"sv && Number_Of(S(2)) > 0 && S(4) == U"vuoteen"sv) {
         T(0) = U"for over " + S(2) + U" years";
         Consume(4);
         return Complete(U"88");
     }
-    if (T(0) == U"zero" && S(2) == U"ja") WordClass = 5;
-    if (T(0) == U"outside" && S(1) == U"- " && S(2) == U"ja") {
+    if (T(0) == U"zero"sv && S(2) == U"ja"sv) WordClass = 5;
+    if (T(0) == U"outside"sv && S(1) == U"- "sv && S(2) == U"ja"sv) {
         T(0) = U"foreign and";
         Consume(2);
     }
     // The first word of a hyphenated pair takes the conjunction: "X- and".
-    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U"- " && InList(S(2), U" ja tai ")) {
-        const Text conjunction = S(2) == U"ja" ? Text(U"and") : Text(U"or");
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U"- "sv && InList(S(2), U" ja tai ")) {
+        const Text conjunction = S(2) == U"ja"sv ? Text(U"and") : Text(U"or");
         Restore_Word_Case();
         T(0) = T(0) + S(1) + conjunction;
         Consume(2);

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kDegreeWords = U" almost over under nearly different ";
@@ -28,7 +30,7 @@ bool Begins_With_Digit(TextView s) {
 // "X and Y" over three slots becomes one slot, which the rules below see as
 // the current word.
 void Join_Coordinated_Pair() {
-    if (InList(T(-2), U" and or ") && Tag(-4) != U"pr") {
+    if (InList(T(-2), U" and or ") && Tag(-4) != U"pr"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -58,14 +60,14 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
             return true;
         }
     }
-    if (PendingWord == U"would be" && WordClass == 3 && Tense > 0) {
+    if (PendingWord == U"would be"sv && WordClass == 3 && Tense > 0) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
     // A noun after a number after a preposition phrase, before "ja".
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && S(2) == U"ja" && Gen(0) == 0 &&
-        Tag(-4, 4) == U"prNu") {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && S(2) == U"ja"sv && Gen(0) == 0 &&
+        Tag(-4, 4) == U"prNu"sv) {
         Restore_Word_Case();
         Merge();
         Set_Tag(0, U"  ");
@@ -79,7 +81,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" " && Capital_Proof(S(2)))
+    if (TargetIndex == 1 && WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" "sv && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         PendingWord != PrevPendingWord && !Ends_In(S(0), 3, U" lla llä "))
@@ -99,7 +101,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // closes the phrase.
     if (CodesEnd(U"01") && WordClass == 81) {
         const Text Joiner = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"g1") {
+        if (Tag(-2) == U"g1"sv) {
             Merge_Back(2, T(0) + Joiner + T(-2));
             Set_Code(0, U"88");
             Set_Tag(0, U"  ");
@@ -107,11 +109,11 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" " && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
         Merge();
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" ") T(0) = U"the " + T(0);
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A number and "-old": one noun, which the rules below see as the current
     // word.
     if (CodesEnd(U"05") && Ends_With(T(0), U"-old")) {
@@ -120,7 +122,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Remove_Last_Code();
         WordClass = 1;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"is being held")
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"is being held"sv)
         T(-2) = U"is thought to be";
     if (!CodesEnd(U"29") && WordClass == 3 && Tense == 0 && InList(PendingWord, kSubjectPronouns))
         return Pronoun_Before_Verb();
@@ -130,7 +132,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty()) Join_Coordinated_Pair();
     if (CodesEnd(U"0588") && WordClass == 5 && PendingWord.empty()) Join_Coordinated_Pair();
-    if (CodesEnd(U"01") && T(0) == U"finish" && WordClass == 3 && S(0) == U"loppua" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"finish"sv && WordClass == 3 && S(0) == U"loppua"sv && Gen(-2) > 0) {
         T(0) = U"end";
         WordClass = 1;
     }
@@ -145,14 +147,14 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     if (InList(LCase(T(0)), kDegreeWords) && Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0)
         return Complete(U"05");
-    if (CodesEnd(U"05") && T(0) == U"in the position" && S(0) == U"kohdalla" && Ends_With(S(-2), U"n")) {
+    if (CodesEnd(U"05") && T(0) == U"in the position"sv && S(0) == U"kohdalla"sv && Ends_With(S(-2), U"n")) {
         Merge_Back(2, U"for those " + T(-2));
         return true;
     }
-    if (T(0) == U"country" && S(0) == U"maa" && S(1) == U"- ") T(0) = U"Land";
+    if (T(0) == U"country"sv && S(0) == U"maa"sv && S(1) == U"- "sv) T(0) = U"Land";
     // "itsensä" leaves no word of its own; at the head of the sentence it
     // stays an empty neutral slot.
-    if (T(0) == U"himself" && S(0) == U"itsensä") {
+    if (T(0) == U"himself"sv && S(0) == U"itsensä"sv) {
         if (TargetIndex > 2) {
             TargetIndex -= 2;
             return true;
@@ -160,15 +162,15 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         T(0).clear();
         return Complete(U"88");
     }
-    if (S(0) == Headword && S(1) == U" " && PrevWordClass > 2 && WordClass < 3 && Capital_Proof(S(2)))
+    if (S(0) == Headword && S(1) == U" "sv && PrevWordClass > 2 && WordClass < 3 && Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (T(0) == U"be" && Starts_With(S(0), U"oli")) T(0) = U"were";
-    if (T(0) == U"function" && S(0) == U"toimia" && PrevWordClass == 5) {
+    if (T(0) == U"be"sv && Starts_With(S(0), U"oli")) T(0) = U"were";
+    if (T(0) == U"function"sv && S(0) == U"toimia"sv && PrevWordClass == 5) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"supervise" && PendingWord == U"i" && S(1) != U" ") {
+    if (T(0) == U"supervise"sv && PendingWord == U"i"sv && S(1) != U" "sv) {
         T(0) = U"supervision";
         PendingWord.clear();
         WordClass = 2;
@@ -180,7 +182,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A coordinated or plural subject makes the verb plural.
     if (TargetIndex > 2) {
-        if (Contains(T(-2), U" and ") && PendingWord == U"was") PendingWord = U"were";
+        if (Contains(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
         if (Contains(T(-2), U" and ") && Starts_With(T(0), U"was "))
             T(0) = Replace_Word(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"was ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
@@ -208,7 +210,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A degree word and a number word: one number, which the rules below
     // see as the current word.
-    if (TargetIndex > 2 && (T(0) == U"zero" || InList(T(0), NumberWords)) &&
+    if (TargetIndex > 2 && (T(0) == U"zero"sv || InList(T(0), NumberWords)) &&
         InList(T(-2), U" over under about almost nearly different ")) {
         Merge();
         Remove_Last_Code();

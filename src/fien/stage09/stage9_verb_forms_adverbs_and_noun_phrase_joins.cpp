@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 Text Be_For_Previous() {
@@ -40,7 +42,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         T(0) = Replace_Word(T(0), U"be ", U"are ");
     // "up front" adds nothing to the translation; at the head of the sentence
     // it leaves an empty neutral slot.
-    if (T(0) == U"up front") {
+    if (T(0) == U"up front"sv) {
         if (TargetIndex > 2) {
             TargetIndex -= 2;
             return true;
@@ -48,23 +50,23 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         T(0).clear();
         return Complete(U"88");
     }
-    if (T(0) == U"belief" && S(0) == U"Uskon" && TargetIndex == 1) {
+    if (T(0) == U"belief"sv && S(0) == U"Uskon"sv && TargetIndex == 1) {
         T(0) = U"believe";
         WordClass = 3;
         PendingWord = U"i";
         Gen(0) = 0;
     }
     // "tit" for a capitalised word is a name: it stays as written.
-    if (T(0) == U"tit" && Capital_Proof(S(0))) T(0) = SourceToken;
-    if (T(0) == U"indicate" && S(4) == U"mieltään") {
+    if (T(0) == U"tit"sv && Capital_Proof(S(0))) T(0) = SourceToken;
+    if (T(0) == U"indicate"sv && S(4) == U"mieltään"sv) {
         T(0) = U"demonstrate";
         S(4).clear();
     }
-    if (WordClass != 3 && T(-2) == U"must not") T(-2) = U"does not get";
+    if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
     if (WordClass == 3 && !Has_Code(U"78") && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
         PendingWord.empty())
         return Complete(U"03");
-    if (PendingWord == U"in" && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"has been" && WordClass < 3)
+    if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv && WordClass < 3)
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -73,7 +75,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     if (InList(LCase(SourceToken), Postpositions) && WordClass != 3) WordClass = 81;
-    if (PendingWord == U"with" && WordClass == 9) {
+    if (PendingWord == U"with"sv && WordClass == 9) {
         T(0) = U"with " + T(0);
         PendingWord.clear();
     }
@@ -83,9 +85,9 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         ClassCodes = U"05";
         return true;
     }
-    if (LCase(SourceToken) == U"hänen") PossessivePronoun = U"his";
-    if (PendingWord == U"from" && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"get" && !Has_Code(U"78")) {
+    if (LCase(SourceToken) == U"hänen"sv) PossessivePronoun = U"his";
+    if (PendingWord == U"from"sv && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
+    if (CodesEnd(U"01") && T(0) == U"get"sv && !Has_Code(U"78")) {
         T(0) = Be_For_Previous() + U" getting";
         return Complete(U"88");
     }
@@ -95,8 +97,8 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) Set_Code(-2, U"88");
     // A genitive, a participle with "by" and a noun: the verb group.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"g1" &&
-        Tag(-2) == U"pp" && Ends_With(T(-2), U" by")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"g1"sv &&
+        Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
         RuleFired = 0;
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
@@ -123,7 +125,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     if (PendingWord.empty() && WordClass == 5 && Gen(0) == 0) return Complete(U"05");
     // "with cats", "and", "dogs": the noun joins the phrase its preposition
     // opened.
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and" &&
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"and"sv &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
@@ -134,7 +136,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         if (Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (Starts_With(T(-2), U"are ")) T(-2) = Replace_Word(T(-2), U"are ", U"have ");
     }
-    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"exactly" && S(-2) == U"tarkasti") {
+    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"exactly"sv && S(-2) == U"tarkasti"sv) {
         T(-2) = U"checked";
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pt");
@@ -148,7 +150,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"7801") && T(0) == U"get") {
+    if (CodesEnd(U"7801") && T(0) == U"get"sv) {
         T(0) = U"must not";
         Set_Code(-4, U"88");
         T(-4).clear();
@@ -177,7 +179,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (Capital_Proof(SourceToken) && !PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 &&
         Gen(0) == 0 && PendingWord.empty()) {
-        if (S(1) == U" " && Capital_Proof(S(2)) && WordClass < 3) Join_Title_And_Name();
+        if (S(1) == U" "sv && Capital_Proof(S(2)) && WordClass < 3) Join_Title_And_Name();
         if (Capital_Proof(SourceToken) && !PrevPendingWord.empty() && CodesEnd(U"01") && WordClass < 3 &&
             Gen(0) == 0 && PendingWord.empty()) {
             Restore_Word_Case();
@@ -206,18 +208,18 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && Tag(-2) == U"Nu") Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
     if (InList(T(0), NumberWords)) WordClass = 5;
-    if (LCase(T(0)) == U"impact on" && LCase(S(0)) == U"vaikuttaa" && S(1) != U" ") {
+    if (LCase(T(0)) == U"impact on"sv && LCase(S(0)) == U"vaikuttaa"sv && S(1) != U" "sv) {
         T(0) = U"seem";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"05") && Plural == 0 && Tag(-2) == U"Nu") Plural = 1;
+    if (CodesEnd(U"05") && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
     // A preposition phrase, a number and a noun: the number phrase goes in
     // front, in the preposition phrase's slot, which keeps its code.
-    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-4) == U"pr" &&
-        (Tag(-2) == U"Nu" || Blank(-2))) {
+    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-4) == U"pr"sv &&
+        (Tag(-2) == U"Nu"sv || Blank(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         T(-4) = T(-2) + U" " + T(-4);

@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kAdverbs = U" jo yhä myös taas nyt jälleen ";
@@ -34,28 +36,28 @@ bool Place_Still(long k) {
 }  // namespace
 
 void Add_Still_Already(long& handled) {
-    if (PendingWord == U"is" && PrevWordClass < 3 && PrevPlural > 0) PendingWord = U"are";
+    if (PendingWord == U"is"sv && PrevWordClass < 3 && PrevPlural > 0) PendingWord = U"are";
     long d = 0;
     if (InList(S(2), kAdverbs) && SourceIndex + 2 <= SourceCount) d = 2;
     if (InList(S(4), kAdverbs) && SourceIndex + 4 <= SourceCount) d = 4;
     if (d > 0) {
         const Text Adverb = SourceWords[SourceIndex + d];
-        if (Adverb == U"jo") PendingWord += U" already";
-        if (Adverb == U"nyt") PendingWord += U" now";
-        if (Adverb == U"yhä") PendingWord += U" still";
-        if (Adverb == U"myös") PendingWord += U" also";
-        if (Adverb == U"taas") PendingWord += U" again";
-        if (Adverb == U"jälleen") PendingWord += U" again";
+        if (Adverb == U"jo"sv) PendingWord += U" already";
+        if (Adverb == U"nyt"sv) PendingWord += U" now";
+        if (Adverb == U"yhä"sv) PendingWord += U" still";
+        if (Adverb == U"myös"sv) PendingWord += U" also";
+        if (Adverb == U"taas"sv) PendingWord += U" again";
+        if (Adverb == U"jälleen"sv) PendingWord += U" again";
         if (d == 4) S(4) = S(2);
         Consume(2);
     }
-    if (CodesEnd(U"03") && T(0) == U"still") {
+    if (CodesEnd(U"03") && T(0) == U"still"sv) {
         if (Place_Still(-2)) {
             handled = 1;
             return;
         }
     }
-    if (CodesEnd(U"0301") && T(0) == U"still" && Place_Still(-4)) handled = 1;
+    if (CodesEnd(U"0301") && T(0) == U"still"sv && Place_Still(-4)) handled = 1;
 }
 
 }  // namespace quorva

@@ -6,9 +6,11 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 void Adessive_Question_Have(long& handled) {
     const Text Auxiliary = Plural > 0 ? Text(U"do") : Text(U"does");
-    if (!(Ends_In(S(0), 3, U" lla llä ") && InList(T(-2), U" what where when why how ") && S(2) == U"on"))
+    if (!(Ends_In(S(0), 3, U" lla llä ") && InList(T(-2), U" what where when why how ") && S(2) == U"on"sv))
         return;
     T(-2) = T(-2) + U" " + Auxiliary;
     Restore_Word_Case();

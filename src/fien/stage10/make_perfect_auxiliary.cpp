@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Replace_In(Text& slot, TextView from, TextView to) {
@@ -22,7 +24,7 @@ void Make_Perfect_Auxiliary() {
         Replace_In(slot, U" do ", U" have ");
         Replace_In(slot, U" does ", U" has ");
         Replace_In(slot, U" did ", U" had ");
-        if (d > 2 && Code(-d) == U"88") continue;
+        if (d > 2 && Code(-d) == U"88"sv) continue;
         Replace_In(slot, U" is ", U" has ");
         Replace_In(slot, U" are ", U" have ");
     }

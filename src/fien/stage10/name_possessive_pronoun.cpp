@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 long NamePossessiveSet = 0;
 
 namespace {
@@ -47,7 +49,7 @@ void Join_Next_Word_To_Name(long& handled) {
 }  // namespace
 
 void Name_Possessive_Pronoun(long& handled) {
-    if (S(1) != U" " || Lower_Proof(S(2))) return;
+    if (S(1) != U" "sv || Lower_Proof(S(2))) return;
     const Text Name = LCase(S(0));
     if (In_Long_List(Name, FemaleNames)) {
         PossessivePronoun = U"her";

@@ -8,6 +8,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Auxiliaries after which the adverb stands inside the phrase.
@@ -16,7 +18,7 @@ constexpr TextView kAdverbAuxiliaries = U" is are am are was were has be been sh
 }  // namespace
 
 void Place_Ly_Adverb(long& handled) {
-    if (!(CodesEnd(U"03") && WordClass == 5 && Right(S(0), 3) == U"sti" && Right(T(0), 2) == U"ly")) return;
+    if (!(CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))) return;
     const long p = InStr(T(-2), U" ");
     if (p > 0) {
         // The first word with its blank must be a listed auxiliary; a slot

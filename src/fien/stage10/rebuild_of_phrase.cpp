@@ -8,6 +8,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Write_Phrase(long& handled, const Text& head) {
@@ -15,7 +17,7 @@ void Write_Phrase(long& handled, const Text& head) {
     TargetWords[1] = head + Joiner + TargetWords[3] + U" " + TargetWords[1];
     // The comma goes only where a plain blank followed the word: a
     // sentence's final mark stays as it is.
-    if (S(1) == U" ") S(1) = U", ";
+    if (S(1) == U" "sv) S(1) = U", ";
     TargetIndex = 1;
     ClassCodes = U"88";
     Mid_Set(SlotTags, 1, 4, U"    ");
@@ -25,7 +27,7 @@ void Write_Phrase(long& handled, const Text& head) {
 }  // namespace
 
 void Rebuild_Of_Phrase(long& handled) {
-    if (Mid(SlotTags, 1, 4) != U"prg1") return;
+    if (Mid(SlotTags, 1, 4) != U"prg1"sv) return;
     if (Codes_Is(U"8801")) {
         Restore_Word_Case();
         Write_Phrase(handled, TargetWords[5]);

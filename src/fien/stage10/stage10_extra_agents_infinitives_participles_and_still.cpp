@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -34,16 +36,16 @@ void Make_Progressive(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extra_Values& values) {
-    if (WordClass == 8 && Right(T(0), 3) == U" by" && !PrevPendingWord.empty()) {
+    if (WordClass == 8 && Ends_With(T(0), U" by"sv) && !PrevPendingWord.empty()) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (T(0) == U"under" && SourceToken == U"alle") WordClass = 5;
+    if (T(0) == U"under"sv && SourceToken == U"alle"sv) WordClass = 5;
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 &&
         Ends_In(SourceToken, 2, U" ee ii oo uu yy öö "))
         Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to" && Tense == 0 && Plural == 0) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Tense == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
@@ -52,7 +54,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
-    if (WordClass == 3 && S(0) == Headword && PossessivePronoun == U"their") PossessivePronoun = U"his";
+    if (WordClass == 3 && S(0) == Headword && PossessivePronoun == U"their"sv) PossessivePronoun = U"his";
     // Participles that are adjectives here.
     if (WordClass == 3 && ((Tense == 2 && Ends_In(SourceToken, 3, U" tta ttä ")) ||
                            (Tense == 3 && Ends_In(SourceToken, 5, U" mista mistä ")))) {
@@ -62,7 +64,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         return Complete_With(U"05");
     }
     if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         TargetWords[1] = PendingWord + U" " + TargetWords[1] + U" " + TargetWords[3];
         TargetIndex = 1;
@@ -70,23 +72,24 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"being used" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"being used"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"use";
         PendingWord = U"in";
         WordClass = 2;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
         return O::Completes;
     }
     if (TargetIndex > 2 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PossessivePronoun == U"her" && Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
-    if (PossessivePronoun == U"their" && Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" their ");
+    if (PossessivePronoun == U"her"sv && Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"their"sv && Contains(T(0), U" his "))
+        T(0) = Replace(T(0), U" his ", U" their ");
     if (Ends_With(T(0), U"point-of-view")) T(0) = Replace(T(0), U"point-of-view", U"population");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been") Tense = 2;
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well") {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"well"sv) {
         T(-2).clear();
         T(0) = Replace(T(0), U"to be ", U"to be really ");
     }
@@ -94,8 +97,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     // stage 10 goes on with the word.
     if (CodesEnd(U"05") && WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty()) {
         values.RuleText.clear();
-        if (Tag(-2) == U"Nu" && Tense == 0) values.RuleText = U"are ";
-        if (Tag(-2) == U"Nu" && Tense == 1) values.RuleText = U"were ";
+        if (Tag(-2) == U"Nu"sv && Tense == 0) values.RuleText = U"are ";
+        if (Tag(-2) == U"Nu"sv && Tense == 1) values.RuleText = U"were ";
         if (!values.RuleText.empty()) {
             T(0) = Replace_Word(T(0), U"be ", values.RuleText);
             Append_Code(U"03");
@@ -103,18 +106,18 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         }
     }
     if (WordClass == 81 && Ends_With(T(0), U"next year")) WordClass = 8;
-    if (TargetIndex == 1 && SourceToken == U"vastaa") {
+    if (TargetIndex == 1 && SourceToken == U"vastaa"sv) {
         T(0) = U"answer";
         WordClass = 3;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr" && S(-1) != U" ")
+        Tag(-2) == U"pr"sv && S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && S(1) == U" " && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(S(2), Postpositions))
+    if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() &&
+        !PrevPendingWord.empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && Ends_With(S(0), U"n") &&
-        Tag(-2) == U"g1" && PrevPlural == 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
+        Tag(-2) == U"g1"sv && PrevPlural == 0) {
         Restore_Word_Case();
         Merge_Back(2, U"to " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -128,7 +131,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Set_Tag(0, U"va");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr") {
+    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) {
         T(-2) = Replace(T(-2), U"to be ", U"");
         std::swap(T(-4), T(0));
         WordClass = 88;

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -36,8 +38,8 @@ O Article_And_Noun(Extra_Values& values) {
 }
 
 void Perfect_Auxiliary_In(Text& slot) {
-    if (slot == U"is") slot = U"has";
-    if (slot == U"are") slot = U"have";
+    if (slot == U"is"sv) slot = U"has";
+    if (slot == U"are"sv) slot = U"have";
 }
 
 }  // namespace
@@ -51,10 +53,10 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     if (CodesEnd(U"05") && WordClass == 3 && SourceToken == Headword && S(-2) == PrevHeadword)
         return Infinitive();
     if (LCase(SourceToken) == Headword && WordClass < 3 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
-    if (CodesEnd(U"01") && PrevPendingWord == U"as") Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && WordClass == 3 && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
-    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" ") Set_Code(-2, U"88");
-    if (T(0) == U"people" && TargetIndex > 2 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (T(0) == U"people"sv && TargetIndex > 2 && Tag(-2) == U"Nu"sv) {
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"01");
         Merge_Back(2, T(-2) + U" people");
@@ -68,17 +70,17 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (Headword == SourceToken + U"da" && WordClass == 3) Tense = 1;
     if (Headword == SourceToken + U"dä" && WordClass == 3) Tense = 1;
-    if (T(0) == U"young" && S(0) == U"nuorten") {
+    if (T(0) == U"young"sv && S(0) == U"nuorten"sv) {
         WordClass = 5;
         Plural = 1;
     }
-    if (T(0) == U"local" && Ends_With(S(0), U"set")) Plural = 1;
-    if (T(0) == U"women") {
+    if (T(0) == U"local"sv && Ends_With(S(0), U"set")) Plural = 1;
+    if (T(0) == U"women"sv) {
         T(0) = U"woman";
         Plural = 1;
     }
     if (Contains(T(0), U"people")) PossessivePronoun = U"their";
-    if (T(0) == U"young women") {
+    if (T(0) == U"young women"sv) {
         T(0) = U"young woman";
         Plural = 1;
         WordClass = 1;
@@ -104,34 +106,34 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         if (!was_fired && handled > 0) return Complete_With(U"01");
     }
     if (CodesEnd(U"0188") && WordClass < 3 && LCase(S(0)) == LCase(T(0)) && Capital_Proof(S(0)) &&
-        S(1) == U" ") {
+        S(1) == U" "sv) {
         Upper_Char(T(0), 1);
         Join_Title_And_Name();
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"9801") && PossessivePronoun == U"her" && Starts_With(T(0), U"his ")) {
+    if (CodesEnd(U"9801") && PossessivePronoun == U"her"sv && Starts_With(T(0), U"his ")) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         PendingWord = U"her";
         WordClass = 2;
         if (T(-4) == PendingWord) PendingWord.clear();
     }
-    if (T(0) == U"second" && S(4) == U"toinen") T(0) = U"one";
+    if (T(0) == U"second"sv && S(4) == U"toinen"sv) T(0) = U"one";
     if (CodesEnd(U"010301") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && PendingWord.empty() &&
-        Tense == 0 && Plural == 0 && Tag(-4) == U"  ")
+        Tense == 0 && Plural == 0 && Tag(-4) == U"  "sv)
         return Infinitive();
-    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant" && S(-2) == U"ja jätti") {
+    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant"sv && S(-2) == U"ja jätti"sv) {
         T(-2) = U"and left";
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pt");
     }
-    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"i can") {
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"i can"sv) {
         T(-2) = U"butter";
         Set_Code(-2, U"88");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"now") Plural = 1;
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"now"sv) Plural = 1;
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" amount"))
         T(-2) = T(-2) + U" of";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U" are"))
@@ -145,27 +147,28 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         if (CodesEnd(U"05")) return Infinitive();
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
-        Tag(-2) == U"Nu" && Len(S(-2)) == 4) {
+        Tag(-2) == U"Nu"sv && Len(S(-2)) == 4) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         T(-1) = U", ";
     }
-    if (CodesEnd(U"95") && WordClass < 3 && S(0) == Headword && S(1) != U" ") return Article_And_Noun(values);
+    if (CodesEnd(U"95") && WordClass < 3 && S(0) == Headword && S(1) != U" "sv)
+        return Article_And_Noun(values);
     if (CodesEnd(U"01") && Starts_With(T(0), U"be ") && PendingWord.empty() && Tense == 0) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
         return Complete_With(U"03");
     }
-    if (T(0) == U"company" && TargetIndex == 1 && Starts_With(LCase(S(0)), U"s")) {
+    if (T(0) == U"company"sv && TargetIndex == 1 && Starts_With(LCase(S(0)), U"s")) {
         T(0) = U"follow";
         WordClass = 3;
     }
-    if (TargetWords[1] == U"do" && !DeferredVerb.empty() && WordClass < 3 && Plural == 0)
+    if (TargetWords[1] == U"do"sv && !DeferredVerb.empty() && WordClass < 3 && Plural == 0)
         TargetWords[1] = U"does";
     if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
     if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
     if (Starts_With(T(0), U"to have ") && Ends_In(S(0), 3, U" nsa nsä "))
         T(0) = Replace(T(0), U"to have ", U"they have ");
-    if (PendingWord == U"as" && Ends_With(T(0), U" day")) PendingWord = U"on";
+    if (PendingWord == U"as"sv && Ends_With(T(0), U" day")) PendingWord = U"on";
     if (WordClass == 3 && Tense == 2) {
         if (TargetIndex > 2) Perfect_Auxiliary_In(T(-2));
         if (TargetIndex > 4) Perfect_Auxiliary_In(T(-4));

@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -33,19 +35,19 @@ O Comparative_With_Than() {
 
 Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Values& values) {
     (void)handled;
-    if (Codes_Is(U"010301") && WordClass > 2 && Left(SlotTags, 6) == U"prpt  ") {
+    if (Codes_Is(U"010301") && WordClass > 2 && Starts_With(SlotTags, U"prpt  "sv)) {
         TargetWords[1] = T(-2) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
         Mid_Set(SlotTags, 1, 6, U"      ");
         TargetWords[3] = T(0);
         TargetIndex = 3;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"to" && S(0) == U"asti") {
+    if (CodesEnd(U"01") && PrevPendingWord == U"to"sv && S(0) == U"asti"sv) {
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"don't" && PrevPlural > 0) T(0) = U"do not";
-    if (CodesEnd(U"01") && PendingWord == U"were" && WordClass == 3 && Tense == 2 && PrevPlural > 0) {
+    if (CodesEnd(U"01") && T(0) == U"don't"sv && PrevPlural > 0) T(0) = U"do not";
+    if (CodesEnd(U"01") && PendingWord == U"were"sv && WordClass == 3 && Tense == 2 && PrevPlural > 0) {
         Make_Past_Form();
         T(0) = U"were " + T(0);
         Append_Code(U"03");
@@ -63,7 +65,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1" && S(-2) == PrevHeadword) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv && S(-2) == PrevHeadword) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -75,27 +77,27 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Code(-2, U"05");
     if (WordClass == 5) {
         if (CodesEnd(U"05") && Ends_In(SourceToken, 3, U" mpi ") && Gen(0) == 0 && PendingWord.empty() &&
-            T(-2) == U"earlier")
+            T(-2) == U"earlier"sv)
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && Ends_In(SourceWord, 3, U" mpi ") && S(1) != U" ")
+        if (CodesEnd(U"01") && Ends_In(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
             return Comparative_With_Than();
         if (CodesEnd(U"01") && PrevPendingWord.empty() && Ends_In(SourceToken, 4, U" mmin mman mmän ") &&
-            S(1) != U" ")
+            S(1) != U" "sv)
             return Comparative_With_Than();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" ") {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
         long slot = TargetIndex;
         Choose_Article(slot, values.RuleText);
-        if (Tag(-2) == U"pr") {
+        if (Tag(-2) == U"pr"sv) {
             Merge_Back(2, values.RuleText + U" " + T(0) + U" " + T(-2));
             return O::Completes;
         }
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"own") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"own"sv) {
         Merge_Back(2, U"own " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tag(-2) == U"g1"sv) {
         if (PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
@@ -108,19 +110,19 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"  ");
         return O::Completes;
     }
-    if (Codes_Is(U"01") && WordClass == 81 && Tag(-2) == U"g1") {
+    if (Codes_Is(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
         Set_Tag(0, U"  ");
         // A comma follows the phrase, unless the word ends the sentence.
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
     if (InList(T(0), U" war battle struggle fight ")) {
         long n = 0;
-        if (S(4) == U"vastaan") n = 4;
-        if (S(6) == U"vastaan") n = 6;
+        if (S(4) == U"vastaan"sv) n = 4;
+        if (S(6) == U"vastaan"sv) n = 6;
         if (n > 0) {
             T(0) = T(0) + U" against";
             SourceWords[SourceIndex + n].clear();
@@ -136,10 +138,10 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Contains(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_In(SourceToken, 5, U" mista mistä ") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         WordClass = 1;
         PendingWord.clear();
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
     }
     if (Starts_With(T(0), U"is ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
     // "not X": "not" keeps the slot with the negation code, X moves on.
@@ -152,7 +154,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     if (TargetIndex == 3 && WordClass == 81) {
         if (Lower_Proof(S(-2))) T(-2) = LCase(T(-2));
         values.RuleText = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         TargetWords[1] = TargetWords[3] + values.RuleText + TargetWords[1];
         TargetIndex -= 2;
         ClassCodes = U"88";
@@ -173,7 +175,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Make_Past_Form();
         if (values.NegationCodePos > 0) {
             Text& negation = TargetWords[values.NegationCodePos];
-            negation = negation == U"don't" ? Text(U"have not") : Text(U"has not");
+            negation = negation == U"don't"sv ? Text(U"have not") : Text(U"has not");
             Set_Code_At(values.NegationCodePos, U"88");
             values.NegationCodePos = 0;
         }
@@ -204,7 +206,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     if (PendingWord.empty() && WordClass == 3 && Tense == 0 && Plural == 0 && DeferredVerb.empty() &&
         SourceIndex + 2 >= SourceCount)
         return Complete_With(U"03");
-    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U" his", U" her");
+    if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" his", U" her");
     if (Contains(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
     if (Contains(T(0), U" resident ")) {
         T(0) = Replace(T(0), U" resident ", U" ");
@@ -216,27 +219,27 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
     }
-    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tag(-4) == U"pr" && Tag(-2) == U"g1" &&
-        Starts_With(T(-4), PendingWord)) {
+    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tag(-4) == U"pr"sv &&
+        Tag(-2) == U"g1"sv && Starts_With(T(-4), PendingWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tag(-2) == U"g1") Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
     if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ends_In(SourceToken, 2, U" ut yt ")) {
         T(0) = Replace_Word(T(0), U"become ", U"");
         WordClass = 5;
         Tense = 0;
     }
-    if (T(0) == U"brought") {
+    if (T(0) == U"brought"sv) {
         T(0) = U"bring";
         WordClass = 3;
         Tense = 2;
     }
     if (CodesEnd(U"88") && WordClass == 81) return Complete_With(U"88");
-    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-6) == U"pr" &&
-        Tag(-4) == U"pp" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-6) == U"pr"sv &&
+        Tag(-4) == U"pp"sv && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         Set_Code(-4, U"03");
@@ -247,12 +250,12 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     }
     if (TargetIndex > 2 && WordClass == 3 && InList(PrevHeadword, U" minut sinut meidät heidät hänet sitä "))
         Pronoun_To_Subject_Was();
-    if (T(0) == U"give" && S(4) == U"periksi") {
+    if (T(0) == U"give"sv && S(4) == U"periksi"sv) {
         T(0) = U"submit";
         S(4).clear();
         WordClass = 88;
     }
-    if (T(0) == U"spreads") {
+    if (T(0) == U"spreads"sv) {
         T(0) = U"spread";
         WordClass = 3;
         Plural = 1;

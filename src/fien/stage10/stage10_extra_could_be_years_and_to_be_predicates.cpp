@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -64,7 +66,7 @@ bool Leading_Preposition_Phrase(long& handled) {
 }  // namespace
 
 Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Values& values) {
-    if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && T(-4) == U"could be") {
+    if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && T(-4) == U"could be"sv) {
         Tense = 2;
         Make_Past_Form();
         T(-4) = T(-4) + U" " + T(0);
@@ -74,24 +76,24 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
     if (WordClass == 9 && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
         Starts_With(T(0), PendingWord))
         PendingWord.clear();
-    if (values.NegationCodePos > 0 && Right(T(0), 3) == U" be") {
+    if (values.NegationCodePos > 0 && Ends_With(T(0), U" be"sv)) {
         T(0) = Replace_Word(T(0), U" be", U" not be");
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
     }
     if (Plural == 0 && PendingWord.empty() && Tense == 0 && WordClass == 3 && TargetIndex > 2 &&
-        S(-2) == U"ja")
+        S(-2) == U"ja"sv)
         Plural = 1;
     if (Plural == 0 && PendingWord.empty() && Tense == 0 && WordClass == 5 && TargetIndex > 2 &&
-        Right(T(-2), 3) == U" be")
+        Ends_With(T(-2), U" be"sv))
         return Complete_With(U"05");
     if (PendingWord.empty() && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
-        if (T(-2) == U"are not") T(-2) = U"have not";
+        if (T(-2) == U"are not"sv) T(-2) = U"have not";
         if (Ends_With(T(-2), U" are not")) T(-2) = Replace(T(-2), U" are not", U" have not");
         if (Ends_With(T(-2), U" is not")) T(-2) = Replace(T(-2), U" is not", U" has not");
     }
-    if (T(0) == U"is") return Complete_With(U"95");
-    if (T(0) == U"year" && Gen(0) > 0 && Plural == 0 && !S(2).empty() && S(2).back() >= U'1' &&
+    if (T(0) == U"is"sv) return Complete_With(U"95");
+    if (T(0) == U"year"sv && Gen(0) > 0 && Plural == 0 && !S(2).empty() && S(2).back() >= U'1' &&
         S(2).back() <= U'9') {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
@@ -119,8 +121,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
             return Complete_With(U"88");
         }
     }
-    if (Codes_Is(U"010301") && S(1) != U" " && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr  g1" && Starts_With(TargetWords[1], U"to be ")) {
+    if (Codes_Is(U"010301") && S(1) != U" "sv && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
+        Tag(-6, 6) == U"pr  g1"sv && Starts_With(TargetWords[1], U"to be ")) {
         Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
@@ -128,7 +130,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         TargetIndex = 1;
         return O::Completes;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Tag(-4, 4) == U"prNu") {
+    if (CodesEnd(U"0105") && WordClass == 81 && Tag(-4, 4) == U"prNu"sv) {
         T(-4) = T(0) + U" " + T(-4);
         TargetIndex -= 2;
         return O::Completes;
@@ -146,7 +148,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         Set_Code(-2, U"01");
         Plural = 1;
     }
-    if (PendingWord.empty() && Plural > 0 && WordClass == 3 && TargetIndex > 2 && T(-1) != U" ") {
+    if (PendingWord.empty() && Plural > 0 && WordClass == 3 && TargetIndex > 2 && T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete_With(U"03");
     }
@@ -180,7 +182,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
             }
         }
     }
-    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"prpp  ") {
+    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"prpp  "sv) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         Set_Code(-2, U"01");
@@ -190,11 +192,11 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         if (handled > 0) return O::Completes;
     }
     if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 &&
-        T(-1) != U" " && Tag(-2) == U"pr")
+        T(-1) != U" "sv && Tag(-2) == U"pr"sv)
         Set_Code(-2, U"88");
-    if (T(0) == U"just before") return Complete_With(U"88");
-    if (T(0) == U"is not") WordClass = 95;
-    if (PendingWord == U"to" && WordClass < 3 && TargetIndex > 2 && T(-2) == U"that" && S(-2) == U"tuo")
+    if (T(0) == U"just before"sv) return Complete_With(U"88");
+    if (T(0) == U"is not"sv) WordClass = 95;
+    if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 && T(-2) == U"that"sv && S(-2) == U"tuo"sv)
         T(-2) = U"brings";
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && WordClass == 9 && Ends_With(S(0), U"i") &&
         Gen(-2) > 0) {

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -50,7 +52,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     // A noun before a preposition phrase: "the roof of his house", "a roof
     // in the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr" && !CodesEnd(U"0301")) {
+        Tag(-2) == U"pr"sv && !CodesEnd(U"0301")) {
         const bool possessive = InList(PrevPendingWord, kPossessives);
         const Text Connector = possessive ? Text(U" of ") : Text(U" ");
         const Text Lead = possessive ? Text(U"the ") : Text();
@@ -66,7 +68,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"xx");
         return O::Completes;
     }
-    if (CodesEnd(U"03") && S(0) == U"jo" && T(0) == U"already" && PrevTense == 0) {
+    if (CodesEnd(U"03") && S(0) == U"jo"sv && T(0) == U"already"sv && PrevTense == 0) {
         if (Starts_With(T(-2), U"is "))
             T(-2) = Replace_Word(T(-2), U"is ", U"is already ");
         else
@@ -74,18 +76,19 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?" && S(4) == U"voi") {
+    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
+        S(4) == U"voi"sv) {
         T(0) = T(0) + U" can";
         S(4).clear();
     }
     if (CodesEnd(U"88")) Set_Code(-2, U"88");
-    if (TargetIndex > 2 && T(0) == U"being" && S(0) == U"olevia" && !PrevPendingWord.empty()) {
+    if (TargetIndex > 2 && T(0) == U"being"sv && S(0) == U"olevia"sv && !PrevPendingWord.empty()) {
         T(-2) = U"those " + T(-2);
         TargetIndex -= 2;
         return O::Completes;
     }
     if (SourceToken == Headword && Ends_In(S(0), 2, U" aa ää ") && WordClass == 3 && TargetIndex > 2 &&
-        T(-1) != U" ") {
+        T(-1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete_With(U"03");
@@ -98,15 +101,15 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is") T(-2) = U"has";
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && T(-2) == U"is not") T(-2) = U"has not";
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is"sv) T(-2) = U"has";
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && T(-2) == U"is not"sv) T(-2) = U"has not";
     if (CodesEnd(U"92") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"Nu"sv) {
         Set_Code(-2, U"88");
         Merge_Back(2, T(0) + U" " + T(-2));
         return O::Completes;
@@ -121,7 +124,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return Complete_With(U"03");
     }
     if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"g1ppg1") {
+        Tag(-6, 6) == U"g1ppg1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(-2, U"03");
@@ -138,19 +141,19 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (PossessivePronoun == U"her" && Contains(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
-    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tag(-4, 4) == U"prg1") {
+    if (PossessivePronoun == U"her"sv && Contains(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
+    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tag(-4, 4) == U"prg1"sv) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tag(-2) == U"pr" &&
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tag(-2) == U"pr"sv &&
         InList(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         if (PrevPlural == 0) Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         if (Ends_With(Headword, U"minen")) {
             Merge_Back(2, T(0) + U" of " + T(-2));
@@ -170,12 +173,12 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Ends_With(T(-2), U"is not")) T(-2) = Replace_Word(T(-2), U"is not", U"does not");
         if (Ends_With(T(-2), U"are not")) T(-2) = Replace_Word(T(-2), U"are not", U"do not");
     }
-    if (T(0) == U"named by" && WordClass == 3) {
+    if (T(0) == U"named by"sv && WordClass == 3) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"being" && S(0) == U"olevien" && !PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"being"sv && S(0) == U"olevien"sv && !PrevPendingWord.empty()) {
         TargetIndex -= 2;
         return O::Completes;
     }
@@ -183,8 +186,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Lower_Proof(T(-2)) && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (TargetIndex > 2) {
-        if (Tag(-2) == U"pr" && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
-        if (Tag(-2) == U"pr" && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
+        if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
+        if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
     }
     if (Ends_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
@@ -197,41 +200,41 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
         PendingWord.empty() && Ends_With(T(-2), U" like"))
         return Infinitive();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return O::Completes;
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tag(-2) == U"  ") {
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tag(-2) == U"  "sv) {
         Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (InList(T(0), U" second minute hour day week month year ") && S(2) == U"päästä") S(2) = U"jälkeen";
-    if (T(0) == U"biscuit" && S(1) != U" ") {
+    if (InList(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv) S(2) = U"jälkeen";
+    if (T(0) == U"biscuit"sv && S(1) != U" "sv) {
         T(0) = U"invented";
         WordClass = 8;
     }
-    if (T(0) == U"does" && PendingPhrase == U"is back") PendingPhrase = U"return";
-    if (T(0) == U"belong" && S(0) == U"kuuluvat") {
+    if (T(0) == U"does"sv && PendingPhrase == U"is back"sv) PendingPhrase = U"return";
+    if (T(0) == U"belong"sv && S(0) == U"kuuluvat"sv) {
         WordClass = 3;
         PossessivePronoun = U"their";
     }
-    if (T(0) == U"them") PossessivePronoun = U"their";
-    if (T(0) == U"working" && S(0) == U"toimeen" && LCase(TargetWords[1]) == U"come") {
+    if (T(0) == U"them"sv) PossessivePronoun = U"their";
+    if (T(0) == U"working"sv && S(0) == U"toimeen"sv && LCase(TargetWords[1]) == U"come"sv) {
         TargetWords[1] = U"manage";
         TargetIndex -= 2;
         return O::Completes;
     }
     // Whole words only: "this" is not a "his".
-    if (PossessivePronoun == U"their" && Ends_With(PendingWord, U"his"))
+    if (PossessivePronoun == U"their"sv && Ends_With(PendingWord, U"his"))
         PendingWord = Replace_Word(PendingWord, U"his", U"their");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PrevWordClass != 3) {
         if (Starts_With(T(-2), U"are ")) return Perfect_After(U"are ", U"have ");
         if (Starts_With(T(-2), U"is ")) return Perfect_After(U"is ", U"has ");
     }
-    if (WordClass == 3 && PendingWord == U"would" && Tense == 0) {
+    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0) {
         T(0) = U"would " + T(0);
         return Complete_With(U"03");
     }
@@ -244,7 +247,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         InList(LCase(T(-2)), U" what where when how who "))
         Plural = 1;
     if (WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PendingWord == U"from") {
+    if (PendingWord == U"from"sv) {
         if (Contains(S(0), Headword + U"ta")) PendingWord.clear();
         if (Contains(S(0), Headword + U"tä")) PendingWord.clear();
     }

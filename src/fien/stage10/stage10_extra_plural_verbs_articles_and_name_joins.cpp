@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -29,17 +31,17 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && Trim(T(-1)) == U",") {
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && Trim(T(-1)) == U","sv) {
         Make_Plural_Form();
         return Complete_With(U"03");
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        T(-2) == U"can be") {
+        T(-2) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"0388") && WordClass < 3 && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
         Set_Code(-2, U"01");
     }
@@ -52,8 +54,8 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     }
     // "is perhaps X": "perhaps the X is"; stage 10 goes on with the slot
     // that was emptied.
-    if (CodesEnd(U"9588") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"perhaps" &&
-        LCase(T(-4)) == U"is") {
+    if (CodesEnd(U"9588") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"perhaps"sv &&
+        LCase(T(-4)) == U"is"sv) {
         T(-4) = U"perhaps the " + T(0) + U" is";
         T(-2).clear();
         Set_Code(-4, U"88");
@@ -67,14 +69,15 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     }
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && IngForm == 0)
         return Complete_With(U"03");
-    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() && S(-1) != U" ") {
+    if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
+        S(-1) != U" "sv) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
     if (CodesEnd(U"01") && PrevWordClass == 3 && PrevTense == 3) Set_Code(-2, U"05");
     // Two nouns behind one preposition: "in the house and garden".
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        LCase(Left(T(-4), Len(PendingWord) + 1)) == PendingWord + U" " && T(-2) == U"and") {
+        LCase(Left(T(-4), Len(PendingWord) + 1)) == PendingWord + U" " && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -94,11 +97,11 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
             T(-2) = Replace_Word(T(-2), U" residents", U"");
     }
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
-        T(-1) != U" ") {
+        T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete_With(U"03");
     }
-    if (Capital_Proof(S(0)) && LCase(S(0)) == Headword && PossessivePronoun == U"its")
+    if (Capital_Proof(S(0)) && LCase(S(0)) == Headword && PossessivePronoun == U"its"sv)
         PossessivePronoun = U"his";
     if (CodesEnd(U"0301") && WordClass == 8) {
         const bool single_words = !Contains(T(-4), U" ") && !Contains(T(-2), U" ");
@@ -113,26 +116,26 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         !Contains(T(-2), U" and ") && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) return Complete_With(U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
         Apply_Verb_Group_Rules(handled);
         if (handled > 0) return O::Completes;
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && PrevPendingWord == PendingWord && Lower_Proof(T(-2)) &&
         Capital_Proof(S(0)))
         Set_Code(-2, U"88");
-    if (SourceToken == U"liity") WordClass = 3;
-    if (T(0) == U"persons" && SourceToken == U"henkeä") T(0) = U"spirit";
-    if (T(0) == U"grow" && SourceToken == U"kasvaa") {
+    if (SourceToken == U"liity"sv) WordClass = 3;
+    if (T(0) == U"persons"sv && SourceToken == U"henkeä"sv) T(0) = U"spirit";
+    if (T(0) == U"grow"sv && SourceToken == U"kasvaa"sv) {
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"belongs") {
+    if (T(0) == U"belongs"sv) {
         T(0) = U"belongs to";
         WordClass = 3;
         Append_Code(U"03");
         return O::Leaves;
     }
-    if (T(0) == U"lives" && S(0) == U"asuu") {
+    if (T(0) == U"lives"sv && S(0) == U"asuu"sv) {
         T(0) = U"live";
         WordClass = 3;
         Plural = 1;
@@ -141,25 +144,25 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (SourceToken == U"Yhdysvaltain") Gen(0) = 1;
+    if (SourceToken == U"Yhdysvaltain"sv) Gen(0) = 1;
     if (WordClass == 8 && DeferredVerb.empty()) return Complete_With(U"88");
     // An auxiliary before a comma or a final mark turns neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) != U" ") Set_Code_At(p, U"88");
+    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) != U" "sv) Set_Code_At(p, U"88");
     if (Ends_With(S(0), U"potkut")) {
         Plural = 1;
         WordClass = 1;
     }
-    if (TargetIndex == 1 && S(0) == U"Pitääkö") {
+    if (TargetIndex == 1 && S(0) == U"Pitääkö"sv) {
         T(0) = U"does";
         DeferredVerb = U"keep";
         ClassCodes = U"88";
         return O::Completes;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to" && Ends_With(S(0), U"n") && Gen(-2) > 0)
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"has not");
-    if (WordClass < 3 && LCase(SourceToken) == Headword && Capital_Proof(S(0)) && S(1) == U" " &&
+    if (WordClass < 3 && LCase(SourceToken) == Headword && Capital_Proof(S(0)) && S(1) == U" "sv &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && LCase(SourceToken) == Headword && Capital_Proof(S(0)) &&

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -39,31 +41,31 @@ O Behind_Preposition() {
 
 Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, Extra_Values& values) {
     if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && TargetIndex > 2 &&
-        T(-2) == U"under") {
+        T(-2) == U"under"sv) {
         Merge_Back(2, U"under " + T(0));
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"0188") && !PendingWord.empty() && WordClass < 3 &&
-        Starts_With(T(-4), PendingWord + U" ") && T(-2) == U"and") {
+        Starts_With(T(-4), PendingWord + U" ") && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
         return O::Completes;
     }
     if (WordClass < 3 && TargetIndex > 2) {
-        if (Right(T(-2), 9) == U" resident") T(-2) = Replace_Word(T(-2), U" resident", U"");
-        if (!Starts_With(S(-2), U"asu") && Right(T(-2), 10) == U" residents")
+        if (Ends_With(T(-2), U" resident"sv)) T(-2) = Replace_Word(T(-2), U" resident", U"");
+        if (!Starts_With(S(-2), U"asu") && Ends_With(T(-2), U" residents"sv))
             T(-2) = Replace_Word(T(-2), U" residents", U"");
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"with" && PendingWord == U"in") {
+    if (CodesEnd(U"01") && PrevPendingWord == U"with"sv && PendingWord == U"in"sv) {
         T(-2) = Replace_Word(T(-2), U"with ", U"in ");
         PrevPendingWord = U"in";
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        PendingWord != U"as")
+        PendingWord != U"as"sv)
         return Join_Previous();
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
-        !Lower_Proof(S(0)) && Tag(-2) == U"Nu")
+        !Lower_Proof(S(0)) && Tag(-2) == U"Nu"sv)
         return Behind_Preposition();
     if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
         InList(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
@@ -71,27 +73,27 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         Append_Code(U"88");
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
     if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && WordClass < 3) {
         values.RuleText = Right(S(0), 2);
         if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
     }
-    if (SourceWords[SourceCount] == U"?" && S(2) == U"on" && !PendingWord.empty() &&
+    if (SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv && !PendingWord.empty() &&
         InList(PendingWord, U" with on in ") && TargetIndex > 2) {
         Adessive_Question_Have(handled);
         if (handled > 0) return O::Completes;
     }
     if (!PendingWord.empty() && InList(PendingWord, U" on in with ") && Ends_In(S(0), 3, U" lla llä ") &&
-        S(2) == U"on" && WordClass < 3) {
+        S(2) == U"on"sv && WordClass < 3) {
         Restore_Word_Case();
         T(0) = T(0) + U" have";
         PendingWord.clear();
         Consume(2);
         return Complete_With(U"88");
     }
-    if (PendingWord == U"from" && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
+    if (PendingWord == U"from"sv && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
     // The negated perfect: the auxiliary and "not" go with the participle,
     // the negative verb's slot is emptied, and the participle is coded.
     if (const long n = First_Code_Pos(U"78");
@@ -103,25 +105,25 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Code_At(n, U"88");
         return Complete_With(U"03");
     }
-    if (WordClass == 8 && Right(T(0), 3) == U" by") {
+    if (WordClass == 8 && Ends_With(T(0), U" by"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
     }
     if (WordClass < 3 && TargetIndex > 2 && !Lower_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PendingWord == U"to be" && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) return Join_Previous();
-    if (CodesEnd(U"01") && PendingWord == U"by" && PrevPendingWord.empty() && WordClass < 3 &&
+    if (PendingWord == U"to be"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) return Join_Previous();
+    if (CodesEnd(U"01") && PendingWord == U"by"sv && PrevPendingWord.empty() && WordClass < 3 &&
         Ends_With(T(0), U"ing")) {
         Merge_Back(2, U"by " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return O::Completes;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
-        Tag(-2) == U"pr") {
+        Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && T(-1) == U" ") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && T(-1) == U" "sv) {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
@@ -154,17 +156,17 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
-    if (PrevWordClass == 3 && PendingWord == U"to have") {
+    if (PrevWordClass == 3 && PendingWord == U"to have"sv) {
         PendingWord.clear();
         Gen(0) = 1;
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
-        Tag(-2) != U"Nu") {
+        Tag(-2) != U"Nu"sv) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
-        } else if (Tag(-4) != U"pp") {
+        } else if (Tag(-4) != U"pp"sv) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             Merge_Back(2, values.RuleText + U" " + T(-2) + T(-1) + T(0));
@@ -180,7 +182,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
         SourceIndex + 2 >= SourceCount)
         Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tag(-2) == U"g1" && S(-1) != U" ") {
+    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && S(-1) != U" "sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -188,7 +190,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"pr  ") {
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"pr  "sv) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
             Restore_Word_Case();
@@ -198,7 +200,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    ") {
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

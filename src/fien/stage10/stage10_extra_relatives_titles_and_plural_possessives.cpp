@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using O = Extra_Outcome;
@@ -37,14 +39,14 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         WordClass = 1;
     }
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense > 1 &&
-        Left(SlotTags, 4) == U"  pp") {
+        Starts_With(SlotTags, U"  pp"sv)) {
         Restore_Word_Case();
         TargetWords[1] = U"the " + T(0) + U" which " + T(-2) + U" the " + T(-4);
         TargetIndex = 1;
         ClassCodes = U"88";
         Mid_Set(SlotTags, 1, 4, U"    ");
         // A comma follows the phrase, unless the word ends the sentence.
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
@@ -54,30 +56,30 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tag(-2) == U"pr"sv) {
         T(0) = Replace(T(0), U"to have been ", U"");
         WordClass = 8;
     }
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
-    if (T(0) == U"six" && SourceToken == U"kuusi") WordClass = 5;
-    if (T(0) == U"work" && SourceToken == U"toimi") Tense = 0;
-    if (T(0) == U"be" && SourceToken == U"olevat" && CodesEnd(U"01")) {
+    if (T(0) == U"six"sv && SourceToken == U"kuusi"sv) WordClass = 5;
+    if (T(0) == U"work"sv && SourceToken == U"toimi"sv) Tense = 0;
+    if (T(0) == U"be"sv && SourceToken == U"olevat"sv && CodesEnd(U"01")) {
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (T(0) == U"from the beginning" && PrevWordClass > 2) {
+    if (T(0) == U"from the beginning"sv && PrevWordClass > 2) {
         T(0) = U"vessels";
         WordClass = 2;
     }
-    if (T(0) == U"impact on" && S(1) != U" ") T(0) = U"impact";
-    if (T(0) == U"frozen" && Gen(0) > 0) {
+    if (T(0) == U"impact on"sv && S(1) != U" "sv) T(0) = U"impact";
+    if (T(0) == U"frozen"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"don't") return Complete_With(U"78");
-    if (T(0) == U"he" && LCase(S(0)) == U"he") T(0) = U"they";
-    if (T(0) == U"threat" && PendingWord == U"from") PendingWord = U"of";
-    if (T(0) == U"command" && PendingWord == U"from") {
+    if (T(0) == U"don't"sv) return Complete_With(U"78");
+    if (T(0) == U"he"sv && LCase(S(0)) == U"he"sv) T(0) = U"they";
+    if (T(0) == U"threat"sv && PendingWord == U"from"sv) PendingWord = U"of";
+    if (T(0) == U"command"sv && PendingWord == U"from"sv) {
         PendingWord = U"on";
         T(0) = U"order";
     }
@@ -90,27 +92,27 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         TextView english;
     } titles[] = {{U"rouva", U"Mrs"}, {U"herra", U"Mr"}};
     for (const auto& t : titles) {
-        if (SourceToken == t.finnish && S(1) == U" " && Capital_Proof(S(2))) {
+        if (SourceToken == t.finnish && S(1) == U" "sv && Capital_Proof(S(2))) {
             T(0) = Text(t.english);
             Join_Title_And_Name();
         }
     }
     if (Ends_With(SourceToken, U"sti") && WordClass == 5 && Ends_With(T(0), U"ly"))
         return Complete_With(U"88");
-    if (CodesEnd(U"03") && T(0) == U"they" && S(0) == U"heitä") T(0) = U"them";
-    if (T(0) == U"fill" && Number_Of(S(2)) > 0 && S(4) == U"vuotta") {
+    if (CodesEnd(U"03") && T(0) == U"they"sv && S(0) == U"heitä"sv) T(0) = U"them";
+    if (T(0) == U"fill"sv && Number_Of(S(2)) > 0 && S(4) == U"vuotta"sv) {
         T(0) = U"become " + S(2) + U" years old";
         Consume(4);
     }
     if (CodesEnd(U"88") && Gen(-2) > 0) Gen(-2) = 0;
-    if (Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " && S(1) != U"- ") {
+    if (Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv && S(1) != U"- "sv) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return O::Completes;
     }
-    if (T(0) == U"pay" && Tense == 0 && WordClass == 3 && PendingWord.empty() && Number_Of(S(2)) > 0)
+    if (T(0) == U"pay"sv && Tense == 0 && WordClass == 3 && PendingWord.empty() && Number_Of(S(2)) > 0)
         T(0) = U"cost";
-    if (Starts_With(T(0), U"himself ") && PossessivePronoun == U"her")
+    if (Starts_With(T(0), U"himself ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"himself ", U"herself ");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !CodesEnd(U"88") &&
         Contains(T(-2), U" ")) {
@@ -120,44 +122,45 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     // "X- and Y": the first part, the conjunction and the current word in
     // one slot, with the current word's genitive mark.
     if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() && InList(LCase(T(-2)), U" and or ") &&
-        S(-3) == U"- ") {
+        S(-3) == U"- "sv) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
     }
-    if (T(0) == U"be responsible for" && TargetIndex > 2 && T(-1) != U" ") {
+    if (T(0) == U"be responsible for"sv && TargetIndex > 2 && T(-1) != U" "sv) {
         T(0) = U"answer";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"got" && S(4) == U"aikaan") {
+    if (T(0) == U"got"sv && S(4) == U"aikaan"sv) {
         T(0) = U"bring about";
         WordClass = 3;
         Tense = 1;
         S(4).clear();
     }
-    if (T(0) == U"got") {
+    if (T(0) == U"got"sv) {
         T(0) = U"get";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"they") PossessivePronoun = U"their";
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their") T(0) = Replace(T(0), U" his ", U" their ");
-    if (T(0) == U"himself" && PossessivePronoun == U"their") T(0) = U"themselves";
-    if (SourceToken == U"jotka") PossessivePronoun = U"their";
+    if (T(0) == U"they"sv) PossessivePronoun = U"their";
+    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv)
+        T(0) = Replace(T(0), U" his ", U" their ");
+    if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
+    if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";
     if (InList(SourceToken, Postpositions) && WordClass == 9) WordClass = 81;
     if (!T(0).empty() && Contains(PostpositionPhrases2, U"*" + T(0) + U"*") && WordClass != 81)
         WordClass = 81;
     // "and is not": "and" stays as a neutral slot and "is not" gets a
     // negation slot of its own.
-    if (T(0) == U"and is not") {
+    if (T(0) == U"and is not"sv) {
         T(0) = U"and";
         Append_Code(U"88");
         Split_Off(U"is not");
         Append_Code(U"78");
         return O::Completes;
     }
-    if (CodesEnd(U"018801") && WordClass == 81 && Tag(-6, 6) == U"g1ppg1") {
+    if (CodesEnd(U"018801") && WordClass == 81 && Tag(-6, 6) == U"g1ppg1"sv) {
         T(-6) = T(0) + U" the " + T(-2) + U" " + T(-4) + U" the " + T(-6);
         TargetIndex -= 6;
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 6) + U"88";

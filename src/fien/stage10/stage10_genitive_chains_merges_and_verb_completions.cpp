@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_With_Separator() {
@@ -35,10 +37,10 @@ bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {
 void Perfect_From_Do_Support() {
     Text& prev = T(-2);
     if (Contains(prev, U" do ")) prev = Replace(prev, U" do ", U" have ");
-    if (prev == U"don't") prev = U"have not";
-    if (prev == U"do not") prev = U"have not";
-    if (prev == U"doesn't") prev = U"has not";
-    if (prev == U"does not") prev = U"has not";
+    if (prev == U"don't"sv) prev = U"have not";
+    if (prev == U"do not"sv) prev = U"have not";
+    if (prev == U"doesn't"sv) prev = U"has not";
+    if (prev == U"does not"sv) prev = U"has not";
     if (Contains(prev, U" does ")) prev = Replace(prev, U" does ", U" has ");
     if (Contains(prev, U" did ")) prev = Replace(prev, U" did ", U" had ");
 }
@@ -46,7 +48,7 @@ void Perfect_From_Do_Support() {
 // An -ly adverb in the previous slot behind a waiting preposition: "in the
 // quickly built house" is written as one noun phrase.
 bool Ly_Adverb_Behind_Preposition() {
-    if (Right(S(-2), 3) == U"sti" && Right(T(-2), 2) == U"ly") {
+    if (Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv)) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -60,7 +62,7 @@ bool Ly_Adverb_Behind_Preposition() {
 
 bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     // A capitalised name after a noun and a comma joins the list in its slot.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(S(0)) && T(-1) == U", ") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(S(0)) && T(-1) == U", "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
@@ -68,23 +70,23 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
         Contains(T(-2), U" "))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  " && Contains(T(-2), U" by "))
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Contains(T(-2), U" by "))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not") T(-2) = U"does not get";
-    if (LCase(T(0)) == U"a bit" && S(4) == U"jälkeen") {
+    if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
+    if (LCase(T(0)) == U"a bit"sv && S(4) == U"jälkeen"sv) {
         T(0) = U"little after";
         WordClass = 5;
         S(4).clear();
     }
-    if (T(0) == U"together" && S(0) == U"yhdessä" && Right(S(2), 1) == U"n") {
+    if (T(0) == U"together"sv && S(0) == U"yhdessä"sv && Ends_With(S(2), U"n"sv)) {
         T(0) = U"in one";
         WordClass = 9;
     }
     if (WordClass == 3 && InList(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
-    if (T(0) == U"impact on" && S(0) == U"vaikutukset") {
+    if (T(0) == U"impact on"sv && S(0) == U"vaikutukset"sv) {
         T(0) = U"impact";
         Plural = 1;
         WordClass = 1;
@@ -96,49 +98,49 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         ClassCodes = U"01";
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"would be" && Tense == 2) {
+    if (WordClass == 3 && PendingWord == U"would be"sv && Tense == 2) {
         Make_Past_Form();
         T(0) = U"would he " + T(0);
         return Complete(U"03");
     }
-    if (T(0) == U"during the year" && Number_Of(S(2)) > 0) {
+    if (T(0) == U"during the year"sv && Number_Of(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         return Complete(U"88");
     }
-    if (T(0) == U"can" && S(0) == U"voi") return Complete(U"95");
+    if (T(0) == U"can"sv && S(0) == U"voi"sv) return Complete(U"95");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         InList(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
-    if (S(1) == U" " && !PendingWord.empty() && Ends_In(S(0), 3, U" lla llä ") &&
+    if (S(1) == U" "sv && !PendingWord.empty() && Ends_In(S(0), 3, U" lla llä ") &&
         InList(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
-        Tag(-6, 6) == U"prptg1" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+        Tag(-6, 6) == U"prptg1"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
-        Tag(-6, 6) == U"prpt  " && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+        Tag(-6, 6) == U"prpt  "sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        (Right(T(-2), 5) == U" able" || Right(T(-2), 5) == U" like")) {
+        (Ends_With(T(-2), U" able"sv) || Ends_With(T(-2), U" like"sv))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Left(T(0), 8) == U"to have " && Left(T(-2), 3) == U"is ") {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to have "sv) && Starts_With(T(-2), U"is "sv)) {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Right(T(-2), 3) == U" to")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" to"sv))
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Right(T(-2), 8) == U"supposed") {
+        Ends_With(T(-2), U"supposed"sv)) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -152,7 +154,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         Set_Code(-2, U"88");
     // An adjective before its noun: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(0)) &&
-        Gen(-2) == 0 && Lower_Proof(T(0)) && Tag(-2) != U"va") {
+        Gen(-2) == 0 && Lower_Proof(T(0)) && Tag(-2) != U"va"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -162,7 +164,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (Phrase_Around_Genitive(U"in memory of", U" the ")) return true;
     if (Phrase_Around_Genitive(U"to the middle of", U" the ")) return true;
     // A gerund from a Finnish -misen form joins the genitive before it.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U"ing" && Right(S(0), 5) == U"misen" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing"sv) && Ends_With(S(0), U"misen"sv) && Gen(-2) > 0) {
         Merge_With_Separator();
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -170,23 +172,23 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     }
     // The verb two words back takes the phrase; the noun slot between them
     // becomes the last filled slot.
-    if (CodesEnd(U"0301") && T(0) == U"about-turn") {
+    if (CodesEnd(U"0301") && T(0) == U"about-turn"sv) {
         T(-4) = T(-4) + U" an " + T(0);
         TargetIndex -= 2;
         return true;
     }
     if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && S(0) == U"tilalle" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && S(0) == U"tilalle"sv && Gen(-2) > 0) {
         Merge_Back(2, U"in place of " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"when intervening" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"when intervening"sv && Gen(-2) > 0) {
         Merge_Back(2, U"when lacking " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"foster child" && PrevPendingWord.empty() && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"foster child"sv && PrevPendingWord.empty() && Gen(-2) == 0) {
         T(0) = U"grow";
         WordClass = 3;
         Tense = 1;
@@ -194,20 +196,20 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && IngForm == 0)
         Perfect_From_Do_Support();
     if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Right(T(-2), 3) == U" be") Tense = 2;
-    if (TargetIndex > 2 && T(0) == U"year" && S(0) == U"vuoteen" && Number_Of(S(-2)) > 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" be"sv)) Tense = 2;
+    if (TargetIndex > 2 && T(0) == U"year"sv && S(0) == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;
         OriginalWordClass = 1;
         WordClass = 1;
         PendingWord = U"for";
     }
     // A number after an adjective-coded word without a tag joins it.
-    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
         Merge_With_Separator();
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Right(S(0), 3) == U"sti" && Right(T(0), 2) == U"ly")
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))
         return Complete(U"05");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;

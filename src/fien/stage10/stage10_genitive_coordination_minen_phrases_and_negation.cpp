@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_With_Separator() {
@@ -29,18 +31,19 @@ void Move_Word_On(const Text& left, TextView code, Text word) {
 }  // namespace
 
 bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu" && PrevHeadword == S(-2))
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+        PrevHeadword == S(-2))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && PrevPendingWord == U"in" && PendingWord == U"in" &&
+    if (TargetIndex > 2 && PrevPendingWord == U"in"sv && PendingWord == U"in"sv &&
         Ends_In(S(-2), 3, U" ssa ssä ") && Ends_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Right(S(0), 7) == U" mieltä" && SourceWords[SourceCount - 1] == U"vastaan") {
+    if (Ends_With(S(0), U" mieltä"sv) && SourceWords[SourceCount - 1] == U"vastaan"sv) {
         T(0) = T(0) + U" against";
         SourceWords[SourceCount - 1].clear();
     }
@@ -52,53 +55,53 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
             return true;
         }
         // "cats and dogs" as one genitive slot.
-        if (Tag(-4) == U"g1") {
+        if (Tag(-4) == U"g1"sv) {
             Restore_Word_Case();
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
             Remove_Last_Code();
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"  ");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Tag(-2) == U"pr" && S(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Tag(-2) == U"pr"sv && S(-1) != U" "sv)
         Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && T(0) == U"appeal for" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"appeal for"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"pull";
         WordClass = 1;
     }
-    if (Left(T(0), 4) == U"was " && Right(SourceToken, 3) == U"iin") {
+    if (Starts_With(T(0), U"was "sv) && Ends_With(SourceToken, U"iin"sv)) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (WordClass < 3 && PendingWord == PossessivePronoun && Right(S(0), 1) == U"n") {
+    if (WordClass < 3 && PendingWord == PossessivePronoun && Ends_With(S(0), U"n"sv)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");
     }
-    if (T(0) == U"progress" && SourceToken == U"suju") WordClass = 3;
-    if (T(0) == U"own" && SourceToken == U"omineet") {
+    if (T(0) == U"progress"sv && SourceToken == U"suju"sv) WordClass = 3;
+    if (T(0) == U"own"sv && SourceToken == U"omineet"sv) {
         WordClass = 3;
         Tense = 2;
     }
-    if (T(0) == U"in the background") WordClass = 8;
-    if (T(0) == U"overpowered") {
+    if (T(0) == U"in the background"sv) WordClass = 8;
+    if (T(0) == U"overpowered"sv) {
         T(0) = U"overpower";
         WordClass = 3;
         Tense = 1;
     }
-    if (CodesEnd(U"03") && T(0) == U"its") {
+    if (CodesEnd(U"03") && T(0) == U"its"sv) {
         T(0) = U"it";
         WordClass = 29;
     }
     // An auxiliary before a comma turns neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) == U", ") Set_Code_At(p, U"88");
+    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) == U", "sv) Set_Code_At(p, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Has_Code(U"95") && PrevPendingWord.empty() &&
-        (T(-2) == U"is not" || T(-2) == U"are not"))
+        (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
         Set_Code(-2, U"95");
-    if (T(0) == U"highway" && Right(S(2), 4) == U":lla") {
+    if (T(0) == U"highway"sv && Ends_With(S(2), U":lla"sv)) {
         T(0) = U"on the highway number " + Left(S(2), Len(S(2)) - 4);
         Consume(2);
         WordClass = 8;
@@ -107,60 +110,62 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     // the current word.
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 2, U" ut yt et ") &&
         !Has_Code(U"95") && PrevPendingWord.empty())
-        Move_Word_On(Right(SourceToken, 2) == U"et" ? U"have" : U"has", U"95", T(0));
+        Move_Word_On(Ends_With(SourceToken, U"et"sv) ? U"have" : U"has", U"95", T(0));
     if (CodesEnd(U"01") && PrevPlural == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        S(1) != U" ") {
+        S(1) != U" "sv) {
         WordClass = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Left(T(0), 3) == U"be ") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Starts_With(T(0), U"be "sv)) {
         if (PrevPlural == 0) T(0) = Replace_Word(T(0), U"be ", U"is ");
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"be ", U"are ");
     }
-    if (T(0) == U"are" && S(0) == U"olevat" && PrevPlural == 0 && Right(S(2), 1) == U"t") {
+    if (T(0) == U"are"sv && S(0) == U"olevat"sv && PrevPlural == 0 && Ends_With(S(2), U"t"sv)) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"when" && SourceWords[SourceCount - 1] == U"ei ole") {
+    if (T(0) == U"when"sv && SourceWords[SourceCount - 1] == U"ei ole"sv) {
         T(0) = U"when there isn't";
         SourceWords[SourceCount - 1].clear();
     }
-    if (T(0) == U"it" && S(2) == U"että") {
+    if (T(0) == U"it"sv && S(2) == U"että"sv) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"play" && SourceToken == U"pelkää") {
+    if (T(0) == U"play"sv && SourceToken == U"pelkää"sv) {
         T(0) = U"fear";
         WordClass = 3;
         Plural = 1;
     }
     // "not X": "not" takes the slot with the negation code, which later
     // rules rewrite, and X moves on as the current word.
-    if (Left(T(0), 4) == U"not ") Move_Word_On(U"not", U"78", Replace_Word(T(0), U"not ", U""));
-    if (WordClass == 3 && PendingWord == U"would be") Tense = 2;
-    if (CodesEnd(U"01") && T(0) == U"station" && S(0) == U"asema" && Lower_Proof(S(-2))) T(0) = U"position";
+    if (Starts_With(T(0), U"not "sv)) Move_Word_On(U"not", U"78", Replace_Word(T(0), U"not ", U""));
+    if (WordClass == 3 && PendingWord == U"would be"sv) Tense = 2;
+    if (CodesEnd(U"01") && T(0) == U"station"sv && S(0) == U"asema"sv && Lower_Proof(S(-2)))
+        T(0) = U"position";
     if (CodesEnd(U"98") && PendingWord == PossessivePronoun) PendingWord = T(-2);
-    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"ice") T(-2) = U"remain";
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not")
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"ice"sv) T(-2) = U"remain";
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not"sv)
         T(-2) = U"does not get";
-    if (TargetIndex > 4 && T(0) == U"show" && WordClass == 3 &&
+    if (TargetIndex > 4 && T(0) == U"show"sv && WordClass == 3 &&
         InList(LCase(T(-4)), U" what where when why how "))
         T(0) = U"look";
-    if (const long p = First_Code_Pos(U"78"); p > 0 && PendingWord == U"would be") {
+    if (const long p = First_Code_Pos(U"78"); p > 0 && PendingWord == U"would be"sv) {
         PendingWord = U"would not be";
         Set_Code_At(p, U"88");
         TargetWords[p].clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Tag(-2, U"g1");
         return true;
     }
     if (Contains(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
-    if (WordClass == 3 && Right(T(0), 3) == U" on" && S(1) != U" ") T(0) = Replace_Word(T(0), U" on", U"");
-    if (CodesEnd(U"98") && Right(PendingWord, 4) == U" his") T(-2).clear();
+    if (WordClass == 3 && Ends_With(T(0), U" on"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
+    if (CodesEnd(U"98") && Ends_With(PendingWord, U" his"sv)) T(-2).clear();
     if (Has_Code(U"78") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
         const long p = First_Code_Pos(U"78");
         TargetWords[p].clear();
@@ -168,51 +173,51 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         T(0) = U"does not " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && S(1) != U" " && DeferredVerb.empty()) {
+    if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && S(1) != U" "sv && DeferredVerb.empty()) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass > 7 && Tag(-4, 4) == U"prpp" && Left(T(-2), 8) == U"will be ") {
+    if (CodesEnd(U"0103") && WordClass > 7 && Tag(-4, 4) == U"prpp"sv && Starts_With(T(-2), U"will be "sv)) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-2, U"88");
     }
-    if (PrevWordClass == 5 && TargetIndex > 2 && Left(T(0), 13) == U"to have been " &&
-        Right(T(-2), 2) == U"ly") {
+    if (PrevWordClass == 5 && TargetIndex > 2 && Starts_With(T(0), U"to have been "sv) &&
+        Ends_With(T(-2), U"ly"sv)) {
         T(0) = Replace(T(0), U"to have been ", U"");
         WordClass = 5;
         Gen(0) = 1;
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"78") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is not") {
+    if (CodesEnd(U"78") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is not"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" is not");
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && Left(T(0), 3) == U"by " && Right(T(0), 3) == U"ing" && PrevPendingWord.empty() &&
-        S(1) != U" ") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv) &&
+        PrevPendingWord.empty() && S(1) != U" "sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PrevWordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PrevWordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tag(-2) == U"g1" &&
-        S(-1) != U" ")
+    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+        S(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Right(T(0), 3) == U"ing" &&
-        Ends_In(S(0), 5, U" mista mistä ") && Tag(-2) == U"g1") {
-        if (S(1) == U" " && InList(S(2), Postpositions)) {
+    if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Ends_With(T(0), U"ing"sv) &&
+        Ends_In(S(0), 5, U" mista mistä ") && Tag(-2) == U"g1"sv) {
+        if (S(1) == U" "sv && InList(S(2), Postpositions)) {
             Merge_With_Separator();
             return true;
         }
@@ -221,18 +226,18 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && Right(T(0), 3) == U"ing" &&
-        Ends_In(S(0), 7, U" misesta misestä ") && (Tag(-2) == U"g1" || Left(T(-2), 3) == U"to ")) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(0), U"ing"sv) &&
+        Ends_In(S(0), 7, U" misesta misestä ") && (Tag(-2) == U"g1"sv || Starts_With(T(-2), U"to "sv))) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Gen(0) = 0;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U" ") {
+    if (CodesEnd(U"0188") && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U" "sv) {
         Set_Code(-2, U"88");
         // An untagged first conjunct: the pair is one slot, which keeps the
         // current word's genitive mark.
-        if (Tag(-4) == U"  ") {
+        if (Tag(-4) == U"  "sv) {
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
             ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
             Gen(0) = Gen(4);

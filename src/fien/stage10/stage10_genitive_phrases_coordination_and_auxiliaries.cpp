@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Passive_Of_Iin_Form() {
@@ -27,13 +29,13 @@ bool Passive_Of_Iin_Form() {
 bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An agent participle goes in front of its genitive: "written by the
     // company".
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by" && S(1) != U" " && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
         return true;
     }
-    if (TargetIndex == 1 && LCase(T(0)) == U"in addition to") {
+    if (TargetIndex == 1 && LCase(T(0)) == U"in addition to"sv) {
         T(0) = U"in addition";
         WordClass = 8;
     }
@@ -49,8 +51,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     if (Codes_Is(U"880105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Rebuild_Of_Phrase))
         return true;
-    if (T(0) == U"autumn" && S(1) == U"- ") T(0) = U"September";
-    if (TargetIndex > 2 && Ends_In(S(0), 7, U" misesta misestä ") && Right(T(0), 3) == U"ing") {
+    if (T(0) == U"autumn"sv && S(1) == U"- "sv) T(0) = U"September";
+    if (TargetIndex > 2 && Ends_In(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, U"for " + T(0) + U" " + T(-2));
@@ -59,42 +61,43 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"their") T(0) = Replace(T(0), U" its ", U" their ");
-    if (S(0) == U"olivat" || S(0) == U"ovat") PossessivePronoun = U"their";
+    if (Contains(T(0), U" its ") && PossessivePronoun == U"their"sv)
+        T(0) = Replace(T(0), U" its ", U" their ");
+    if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
-    if (TargetIndex > 4 && WordClass < 3 && Mid(ClassCodes, TargetIndex - 4, 4) == U"0188" &&
-        InList(T(-2), U" and or ") && S(-3) == U"- ") {
+    if (TargetIndex > 4 && WordClass < 3 && Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv &&
+        InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
         Gen(0) = Gen(4);
         Gen(4) = 0;
     }
-    if (TargetIndex > 2 && PrevWordClass != 8 && Left(T(-2), 5) == U"have " &&
+    if (TargetIndex > 2 && PrevWordClass != 8 && Starts_With(T(-2), U"have "sv) &&
         Ends_In(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         const long p = InStr(T(-2), U" ");
         if (p > 0 && Contains(U" a an the ", U" " + Left(T(-2), p))) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1" && T(-3) != U" ") {
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv && T(-3) != U" "sv) {
         const Text s = PrevPlural > 0 ? Text(U"'") : Text(U"'s");
         Merge_Back(2, T(-2) + s + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && T(-2) == U"over") {
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && T(-2) == U"over"sv) {
         Merge_Back(2, U" over " + T(0));
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && PendingWord == U"to" && PrevPendingWord == U"from") {
+    if (CodesEnd(U"01") && PendingWord == U"to"sv && PrevPendingWord == U"from"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be " && Ends_In(S(0), 3, U" van vän ") &&
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
         !PrevPendingWord.empty()) {
         T(0) = Replace(T(0), U"to be ", U"");
         Append_Code(U"05");
@@ -102,7 +105,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return true;
     }
     // Three opening words tagged "  va": slot 1 takes them in reverse order.
-    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"  va") {
+    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"  va"sv) {
         Restore_Word_Case();
         TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
         ClassCodes = U"88";
@@ -117,23 +120,25 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && Left(T(0), 4) == U"was " && Right(S(0), 3) == U"iin" && WordClass > 7) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7) {
         if (PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
         return Passive_Of_Iin_Form();
     }
-    if (Left(T(0), 3) == U"is " && PrevPlural > 0) {
+    if (Starts_With(T(0), U"is "sv) && PrevPlural > 0) {
         T(0) = Replace_Word(T(0), U"is ", U"are ");
         return Complete(U"88");
     }
-    if (Left(T(0), 4) == U"was " && Right(S(0), 3) == U"iin" && WordClass > 7) return Passive_Of_Iin_Form();
-    if (WordClass == 3 && S(2) == U"ne") {
+    if (Starts_With(T(0), U"was "sv) && Ends_With(S(0), U"iin"sv) && WordClass > 7)
+        return Passive_Of_Iin_Form();
+    if (WordClass == 3 && S(2) == U"ne"sv) {
         T(0) = T(0) + U" them";
         Consume(2);
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord == U"was" && Right(T(-2), 3) == U"old")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord == U"was"sv &&
+        Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"01");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
-        if (TargetIndex > 2 && Tag(-2) == U"Nu") PendingWord = U"were";
+        if (TargetIndex > 2 && Tag(-2) == U"Nu"sv) PendingWord = U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -148,15 +153,15 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword &&
-        (Right(T(-2), 3) == U"has" || Right(T(-2), 4) == U"have" || Right(T(-2), 3) == U"had")) {
+        (Ends_With(T(-2), U"has"sv) || Ends_With(T(-2), U"have"sv) || Ends_With(T(-2), U"had"sv))) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && T(-1) != U" ") {
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" ")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv)
         return Complete(U"03");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && InList(T(0), NumberWords)) WordClass = 5;
     if (CodesEnd(U"03") && WordClass == 3 && Headword == S(0) && Tense == 0 && Plural == 0) {
@@ -164,21 +169,21 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && WordClass == 81 && Contains(T(-2), U"'s")) Set_Code(-2, U"01");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Right(S(0), 1) != U"n") {
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Ends_With(S(0), U"n"sv)) {
         T(-2) = Trim(T(-2));
         const Text c = Left(T(-2), 1);
         if (Gen(-2) > 0 && c == UCase(c)) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
         T(0) = Replace_Word(T(0), U" by", U"");
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Right(Headword, 5) == U"minen" && T(-2) == U"hold")
+    if (TargetIndex > 2 && WordClass < 3 && Ends_With(Headword, U"minen"sv) && T(-2) == U"hold"sv)
         T(-2) = U"consider";
-    if (TargetIndex > 2 && WordClass == 3 && Right(SourceToken, 3) == U"iin" && Tense == 2 &&
+    if (TargetIndex > 2 && WordClass == 3 && Ends_With(SourceToken, U"iin"sv) && Tense == 2 &&
         !PendingWord.empty()) {
         PendingWord = PrevPlural > 0 ? U"were" : U"was";
-        if (Right(T(-2), 3) == U"old") PendingWord = U"was";
+        if (Ends_With(T(-2), U"old"sv)) PendingWord = U"was";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");

@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_With_Separator() {
@@ -43,19 +45,20 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 5 && Right(Headword, 3) == U"mpi" && T(-2) == U"former" &&
-        PrevHeadword == U"entistä")
+    if (TargetIndex > 2 && WordClass == 5 && Ends_With(Headword, U"mpi"sv) && T(-2) == U"former"sv &&
+        PrevHeadword == U"entistä"sv)
         T(-2) = U"even";
-    if (CodesEnd(U"7801") && WordClass == 3 && Left(T(0), 3) == U"be " && Tense == 0 && IngForm == 0 &&
+    if (CodesEnd(U"7801") && WordClass == 3 && Starts_With(T(0), U"be "sv) && Tense == 0 && IngForm == 0 &&
         PendingWord.empty()) {
         T(0) = Replace_Word(T(0), U"be ", U"is not ");
         T(-4).clear();
         Set_Code(-4, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"98") && Right(PendingWord, 6) == U" their")
+    if (CodesEnd(U"98") && Ends_With(PendingWord, U" their"sv))
         PendingWord = Replace(PendingWord, U" their", U"");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" ") Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && T(-1) != U" "sv)
+        Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
         Plural == 0) {
         T(0) = U"to " + T(0);
@@ -66,7 +69,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         if (Headword + U"ä" == SourceToken) Plural = 1;
     }
     if (CodesEnd(U"88") && WordClass == 81 && PrevPendingWord == PossessivePronoun) Set_Code(-2, U"01");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && T(-1) != U" ") Set_Code(-2, U"88");
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && T(-1) != U" "sv) Set_Code(-2, U"88");
     // A lower-case genitive joins a capitalised word after a verb; the
     // merged slot keeps the previous word's code.
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceToken) &&
@@ -75,22 +78,22 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"place" && SourceToken == U"luo" && Gen(-2) == 0) {
+    if (TargetIndex > 2 && T(0) == U"place"sv && SourceToken == U"luo"sv && Gen(-2) == 0) {
         T(0) = U"create";
         WordClass = 3;
     }
     // "open ... tulen": the word between is translated next, in the place of
     // "tulen", which is never translated itself.
-    if (T(0) == U"open" && S(4) == U"tulen") {
+    if (T(0) == U"open"sv && S(4) == U"tulen"sv) {
         T(0) = U"open fire";
         S(4) = S(2);
         Consume(2);
     }
-    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
-        Tag(-2) == U"pp" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+        Tag(-2) == U"pp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Codes_Is(U"010301") && PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules)) return true;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord == U"when" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord == U"when"sv && Gen(-2) > 0) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
@@ -99,63 +102,64 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Contains(PendingWord, U" ") && Merge_Repeated_Pending_Word())
         return true;
-    if (CodesEnd(U"01") && PendingWord == U"in" && WordClass == 5 && Left(T(-2), 3) == U"on ") {
+    if (CodesEnd(U"01") && PendingWord == U"in"sv && WordClass == 5 && Starts_With(T(-2), U"on "sv)) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;
     }
     if (InList(SourceToken, TitleWords) && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && PendingWord == U"when" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && PendingWord == U"when"sv && Gen(-2) > 0) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();
     }
-    if (CodesEnd(U"01") && T(0) == U"regardless of" && PrevPendingWord == U"from") {
+    if (CodesEnd(U"01") && T(0) == U"regardless of"sv && PrevPendingWord == U"from"sv) {
         T(-2) = Replace_Word(T(-2), U"from ", U"regardless of ");
         TargetIndex -= 2;
         return true;
     }
     if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0))) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && T(-2) == U"much") {
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && T(-2) == U"much"sv) {
         Merge_Back(2, U"a lot of " + T(0));
         Remove_Last_Code();
     }
-    if (TargetIndex == 1 && T(0) == U"part" && LCase(S(0)) == U"osa") {
+    if (TargetIndex == 1 && T(0) == U"part"sv && LCase(S(0)) == U"osa"sv) {
         T(0) = U"some";
         ClassCodes = U"05";
         return true;
     }
-    if (PrevPlural > 0 && T(0) == U"has been made") {
+    if (PrevPlural > 0 && T(0) == U"has been made"sv) {
         T(0) = U"have been made";
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (T(0) == U"has been made") {
+    if (T(0) == U"has been made"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (T(0) == U"wait" && Number_Of(S(2)) > 0) T(0) = U"expect";
-    if (T(0) == U"calculated" && Number_Of(S(2)) > 0) T(0) = U"fell";
-    if (T(0) == U"calculated" && Number_Of(S(4)) > 0) T(0) = U"fell";
-    if (Left(T(0), 3) == U"oak" && Left(S(0), 1) == U"T") T(0) = Replace_Word(T(0), U"oak", U"January");
-    if (CodesEnd(U"01") && T(0) == U"rapids" && PrevHeadword == LCase(S(-2))) {
+    if (T(0) == U"wait"sv && Number_Of(S(2)) > 0) T(0) = U"expect";
+    if (T(0) == U"calculated"sv && Number_Of(S(2)) > 0) T(0) = U"fell";
+    if (T(0) == U"calculated"sv && Number_Of(S(4)) > 0) T(0) = U"fell";
+    if (Starts_With(T(0), U"oak"sv) && Starts_With(S(0), U"T"sv))
+        T(0) = Replace_Word(T(0), U"oak", U"January");
+    if (CodesEnd(U"01") && T(0) == U"rapids"sv && PrevHeadword == LCase(S(-2))) {
         T(0) = U"affect";
         WordClass = 3;
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PossessivePronoun)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"9503") && WordClass < 3 && Gen(0) > 0 && S(1) != U" ") {
+    if (CodesEnd(U"9503") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && T(0) == U"side" && Number_Of(S(-2)) > 0) T(0) = U"page";
+    if (TargetIndex > 2 && T(0) == U"side"sv && Number_Of(S(-2)) > 0) T(0) = U"page";
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"03") && !PrevPendingWord.empty() && PrevTense == 0 && PrevPendingWord != U"to")
+    if (CodesEnd(U"03") && !PrevPendingWord.empty() && PrevTense == 0 && PrevPendingWord != U"to"sv)
         Set_Tag(-2, U"  ");
     if (CodesEnd(U"98") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -165,25 +169,25 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"older" && Number_Of(S(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"older"sv && Number_Of(S(-2)) > 0) {
         T(0) = U"parent";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"he considers" && S(4) == U"puheen") {
+    if (T(0) == U"he considers"sv && S(4) == U"puheen"sv) {
         T(0) = U"he will be giving a speech";
         S(4).clear();
     }
-    if (T(0) == U"go" && S(4) == U"kaupaksi") {
+    if (T(0) == U"go"sv && S(4) == U"kaupaksi"sv) {
         T(0) = U"sell";
         S(4).clear();
     }
-    if (T(0) == U"became apparent") {
+    if (T(0) == U"became apparent"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
-    if (T(0) == U"opposition" && Gen(0) > 0) {
+    if (T(0) == U"opposition"sv && Gen(0) > 0) {
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
@@ -195,8 +199,8 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         IngForm = 0;
     }
     if (WordClass == 3) T(0) = LCase(T(0));
-    if (T(0) == U"in the years") return Complete(U"05");
-    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag(-2) == U"g1" &&
+    if (T(0) == U"in the years"sv) return Complete(U"05");
+    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag(-2) == U"g1"sv &&
         PrevPlural == 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
@@ -211,7 +215,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Gen(2) = 0;
         Remove_Last_Code();
     }
-    if (TargetIndex > 2 && WordClass == 3 && Right(T(0), 3) == U" by") {
+    if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by"sv)) {
         if (PrevWordClass == 5 && Ends_In(S(-2), 4, U" mman mmän mmin ")) {
             Merge_With_Separator();
             Remove_Last_Code();

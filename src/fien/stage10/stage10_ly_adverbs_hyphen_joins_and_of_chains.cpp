@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kFemaleNouns =
@@ -37,7 +39,7 @@ Text Next_To_Last_Letter(TextView s) {
 // the "to be" rules take it. True when the word is done.
 bool Leading_Preposition() {
     const long p = InStr(T(0), U" ");
-    if (!(WordClass == 9 && p > 0 && Left(T(0), 6) != U"to be " && Left(T(0), 8) != U"to have "))
+    if (!(WordClass == 9 && p > 0 && !Starts_With(T(0), U"to be "sv) && !Starts_With(T(0), U"to have "sv)))
         return false;
     if (!Contains(CasePrepositions, U" " + LCase(Left(T(0), p)))) return false;
     if (TargetIndex == 1) {
@@ -56,70 +58,72 @@ bool Leading_Preposition() {
 }  // namespace
 
 bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
-    if (CodesEnd(U"03") && WordClass == 5 && Right(S(0), 3) == U"sti" && Right(T(0), 2) == U"ly" &&
+    if (CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv) &&
         Fired(Place_Ly_Adverb))
         return true;
     if (Leading_Preposition()) return true;
     // "X- ja Y": the coordinated word joins its first part.
-    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- ") Merge_And_Go_On();
+    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- "sv)
+        Merge_And_Go_On();
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots
     // become one, the current word first.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prva") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prva"sv) {
         Restore_Word_Case();
         T(-2) = Replace_Word(T(-2), U"the ", U"");
-        if (T(-2) == U"using") T(-2) = U"being used";
+        if (T(-2) == U"using"sv) T(-2) = U"being used";
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
         TargetIndex -= 4;
         // The comma goes only where a plain blank followed the word: a
         // sentence's final mark stays as it is.
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Right(S(-2), 3) == U"sti")
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LCase(T(-2)) == U"action" &&
-        S(-2) == U"toimi") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LCase(T(-2)) == U"action"sv &&
+        S(-2) == U"toimi"sv) {
         T(-2) = U"acted";
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() &&
-        Tag(-2) == U"  ")
+        Tag(-2) == U"  "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Next_To_Last_Letter(S(-2)) != Next_To_Last_Letter(S(0)))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && !PrevPendingWord.empty() && Left(T(0), 6) == U"to be " &&
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && Starts_With(T(0), U"to be "sv) &&
         InList(PrevPendingWord, CasePrepositions))
         return Complete(U"88");
-    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(-3) == U"- ")
+    if (SourceIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(-3) == U"- "sv)
         Merge_And_Go_On();
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Right(S(-2), 3) == U"sti" && Right(T(-2), 2) == U"ly")
+        Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Merge_And_Go_On();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 3) == U"old")
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Plural == 1 && PendingWord.empty() && DeferredVerb.empty() &&
-        T(-1) != U" ") {
+        T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (S(1) == U" " && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
+    if (S(1) == U" "sv && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
         Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
@@ -129,7 +133,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     // the house" in the slot of the genitive.
     if (CodesEnd(U"0101") && !PendingWord.empty() && PendingWord == PrevPendingWord) {
         const bool differ = Left(Right(S(-2), 2), 1) != Left(Right(S(0), 2), 1);
-        if (Tag(-4, 4) == U"g1pr" && !differ) {
+        if (Tag(-4, 4) == U"g1pr"sv && !differ) {
             Restore_Word_Case();
             Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
             Set_Code(0, U"88");
@@ -138,7 +142,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
             return true;
         }
     }
-    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tag(-4, 4) == U"g1pr") {
+    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tag(-4, 4) == U"g1pr"sv) {
         T(-4) = T(-2) + U" of the " + T(-4);
         // The previous word now stands inside the slot before it.
         T(-2).clear();
@@ -146,9 +150,9 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Blank_Tags(-4, 4);
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 &&
-        S(1) == U" " && Capital_Proof(S(2)))
+        S(1) == U" "sv && Capital_Proof(S(2)))
         return Complete(U"01");
-    if (CodesEnd(U"03") && WordClass < 3 && Headword == S(0) && T(-2) == U"come" && S(-2) == U"tulla")
+    if (CodesEnd(U"03") && WordClass < 3 && Headword == S(0) && T(-2) == U"come"sv && S(-2) == U"tulla"sv)
         T(-2) = U"to become";
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Gen(-2) > 0 &&
         Capital_Proof(T(0))) {
@@ -156,7 +160,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Left(LCase(T(-2)), 8) == U"to have ") {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Starts_With(LCase(T(-2)), U"to have "sv)) {
         Restore_Word_Case();
         Merge_Back(2, Right(T(-2), Len(T(-2)) - 8) + U" " + T(0));
         Set_Code(0, U"01");
@@ -166,42 +170,43 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     // Finnish digit groups are blank-separated: "2 000" is one number, while
     // "1900, 2000" stays two.
-    if (Number_Of(T(0)) > 0 && Right(S(2), 2) == U"00" && S(1) == U" ") {
+    if (Number_Of(T(0)) > 0 && Ends_With(S(2), U"00"sv) && S(1) == U" "sv) {
         T(0) = T(0) + S(2);
         Consume(2);
     }
-    if (T(0) == U"that not" && S(4) == U"ole") {
+    if (T(0) == U"that not"sv && S(4) == U"ole"sv) {
         T(0) = U"that";
         S(4) = U"ei ole";
     }
     if (CodesEnd(U"02")) Mid_Set(ClassCodes, TargetIndex - 1, 1, U"1");
     if (InList(LCase(T(0)), kFemaleNouns)) PossessivePronoun = U"her";
     if (InList(T(0), kMaleNouns)) PossessivePronoun = U"his";
-    if (S(2) == U"saakka" && Left(T(0), 9) == U"from the ") T(0) = Replace(T(0), U"from the ", U"up to the ");
-    if (Left(T(0), 8) == U"to have " && S(1) == U" " && InList(S(2), Postpositions)) {
+    if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
+        T(0) = Replace(T(0), U"from the ", U"up to the ");
+    if (Starts_With(T(0), U"to have "sv) && S(1) == U" "sv && InList(S(2), Postpositions)) {
         T(0) = Replace(T(0), U"to have ", U"");
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (T(0) == U"from year" && Number_Of(S(2)) > 0 && S(4) == U"alkaen") {
+    if (T(0) == U"from year"sv && Number_Of(S(2)) > 0 && S(4) == U"alkaen"sv) {
         T(0) = U"since the year " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (T(0) == U"may" && Left(SourceToken, 5) == U"touko") T(0) = U"May";
+    if (T(0) == U"may"sv && Starts_With(SourceToken, U"touko"sv)) T(0) = U"May";
     if (WordClass == 3 && Tense == 1 && PendingWord.empty() && DeferredVerb.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
-    if (CodesEnd(U"03") && T(0) == U"however" && PrevTense == 2) {
+    if (CodesEnd(U"03") && T(0) == U"however"sv && PrevTense == 2) {
         Merge_Back(2, U"however, " + T(-2));
         return true;
     }
     // A form of the headword plus "ta"/"tä" after a participle is done
     // here; it keeps its slot with the code its class gives it.
-    if (TargetIndex > 4 && CodesEnd(U"0103") && Tag(-4, 4) == U"  pp" &&
+    if (TargetIndex > 4 && CodesEnd(U"0103") && Tag(-4, 4) == U"  pp"sv &&
         (Headword + U"ta" == S(0) || Headword + U"tä" == S(0)))
         return Complete(Default_Class_Code(WordClass));
     return false;

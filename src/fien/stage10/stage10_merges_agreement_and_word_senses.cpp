@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_With_Separator() {
@@ -22,13 +24,13 @@ void Merge_With_Separator() {
 // Before a past or passive participle, "is no" and "are no" two words back
 // and a "no" that stands for the negative verb become perfect negations.
 void Negation_Before_Participle() {
-    if (Right(T(-4), 5) == U"is no") T(-4) = Replace_Word(T(-4), U"is no", U"has not");
-    if (Right(T(-4), 6) == U"are no") T(-4) = Replace_Word(T(-4), U"are no", U"have not");
-    if (T(-2) == U"no" && S(-2) == U"ei") {
+    if (Ends_With(T(-4), U"is no"sv)) T(-4) = Replace_Word(T(-4), U"is no", U"has not");
+    if (Ends_With(T(-4), U"are no"sv)) T(-4) = Replace_Word(T(-4), U"are no", U"have not");
+    if (T(-2) == U"no"sv && S(-2) == U"ei"sv) {
         T(-2) = U"has not";
         Set_Code(-2, U"88");
     }
-    if (T(-2) == U"no" && S(-2) == U"eivät") {
+    if (T(-2) == U"no"sv && S(-2) == U"eivät"sv) {
         T(-2) = U"have not";
         Set_Code(-2, U"88");
     }
@@ -37,136 +39,139 @@ void Negation_Before_Participle() {
 }  // namespace
 
 bool Stage10_Merges_Agreement_And_Word_Senses() {
-    if (T(0) == U"take" && S(4) == U"kantaa") {
+    if (T(0) == U"take"sv && S(4) == U"kantaa"sv) {
         T(0) = U"take into consideration";
         S(4).clear();
     }
-    if (TargetIndex == 1 && T(0) == U"peninsula") {
+    if (TargetIndex == 1 && T(0) == U"peninsula"sv) {
         T(0) = U"niemi";
         WordClass = 2;
     }
     // "to have ..." after a past participle joins it; the merged slot keeps
     // the participle's code.
-    if (CodesEnd(U"03") && PrevTense == 2 && Left(T(0), 8) == U"to have ") {
+    if (CodesEnd(U"03") && PrevTense == 2 && Starts_With(T(0), U"to have "sv)) {
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  " &&
-        T(-3) == U" " && T(-1) == U" ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
+        T(-3) == U" "sv && T(-1) == U" "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
         TargetIndex -= 4;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && T(-1) != U" ") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Gen(-2) > 0 && T(-1) != U" "sv)
+        Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0))) Set_Code(-2, U"88");
     // A capitalised word after "to" joins a capitalised previous slot; the
     // joined slot goes on as the current word.
-    if (TargetIndex > 3 && CodesEnd(U"01") && PendingWord == U"to" && WordClass < 3 && Capital_Proof(S(0)) &&
-        PrevPendingWord.empty() && Capital_Proof(T(-2))) {
+    if (TargetIndex > 3 && CodesEnd(U"01") && PendingWord == U"to"sv && WordClass < 3 &&
+        Capital_Proof(S(0)) && PrevPendingWord.empty() && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_With_Separator();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"05") && T(0) == U"machines" && S(-2) == U"uudet") {
+    if (CodesEnd(U"05") && T(0) == U"machines"sv && S(-2) == U"uudet"sv) {
         T(0) = U"plane";
         WordClass = 1;
         Plural = 1;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && PendingWord.empty()) Negation_Before_Participle();
     // Numbers joined by "ja": "2019 ja 2020" in one slot.
-    if (SourceIndex > 4 && Ends_In_Digit(S(0)) && S(-2) == U"ja" && Ends_In_Digit(S(-4))) {
+    if (SourceIndex > 4 && Ends_In_Digit(S(0)) && S(-2) == U"ja"sv && Ends_In_Digit(S(-4))) {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && Ends_In_Digit(T(-2)) && T(0) == U"and") {
+    if (TargetIndex > 2 && Ends_In_Digit(T(-2)) && T(0) == U"and"sv) {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-4) == U"held")
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-4) == U"held"sv)
         T(-4) = U"must";
-    if (T(0) == U"their") PossessivePronoun = U"their";
-    if (TargetIndex > 2 && PossessivePronoun == U"their" && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Left(T(0), 3) == U"be ") {
+    if (T(0) == U"their"sv) PossessivePronoun = U"their";
+    if (TargetIndex > 2 && PossessivePronoun == U"their"sv && WordClass == 3 && Tense == 0 &&
+        PendingWord.empty() && Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", U"are ");
         return Complete(U"03");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
-        if (Left(T(-2), 2) == U"a ") T(-2) = Replace_Word(T(-2), U"a ", U"the ");
-        if (Left(T(-2), 3) == U"an ") T(-2) = Replace_Word(T(-2), U"an ", U"the ");
+        if (Starts_With(T(-2), U"a "sv)) T(-2) = Replace_Word(T(-2), U"a ", U"the ");
+        if (Starts_With(T(-2), U"an "sv)) T(-2) = Replace_Word(T(-2), U"an ", U"the ");
     }
     // A plural noun after its adjective: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tag(-2) == U"  ") {
+        Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
-        S(1) != U" ") {
+        S(1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Left(T(0), 3) == U"be ") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Starts_With(T(0), U"be "sv)) {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural > 0 ? U"are " : U"is ");
         return Complete(U"03");
     }
     // A waiting phrase goes after the previous word, which turns neutral.
     if (TargetIndex > 4 && CodesEnd(U"01") && !PendingPhrase.empty()) {
-        if (PrevPlural == 0 && T(-4) == U"do") T(-4) = U"does";
+        if (PrevPlural == 0 && T(-4) == U"do"sv) T(-4) = U"does";
         T(-2) = T(-2) + U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"is" && PrevPlural > 0) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && PrevPlural > 0) {
         Make_Past_Form();
         T(0) = U"are " + T(0);
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (T(0) == U"be" && SourceToken == U"olivat") {
+    if (T(0) == U"be"sv && SourceToken == U"olivat"sv) {
         T(0) = U"were";
         return Complete(U"95");
     }
-    if (T(0) == U"rose" && S(0) == U"nousi") {
+    if (T(0) == U"rose"sv && S(0) == U"nousi"sv) {
         T(0) = U"rise";
         WordClass = 3;
         Tense = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"permit" && S(0) == U"lupaa" && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && T(0) == U"permit"sv && S(0) == U"lupaa"sv && Tag(-2) == U"  "sv) {
         T(0) = U"promise";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Gen(-2) > 0) {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && T(0) == U"group" && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
+    if (CodesEnd(U"01") && T(0) == U"group"sv && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
         Capital_Proof(T(-2)))
         T(0) = U"troop";
-    if (CodesEnd(U"01") && T(0) == U"action" && PrevPendingWord.empty() && S(0) == U"toimi" && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && PrevPendingWord.empty() && S(0) == U"toimi"sv &&
+        Gen(-2) == 0) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
-    if (TargetIndex > 4 && PendingWord == U"his" && InList(LCase(T(-4)), U" his her their its "))
+    if (TargetIndex > 4 && PendingWord == U"his"sv && InList(LCase(T(-4)), U" his her their its "))
         PendingWord.clear();
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
-        if (T(-4) == U"is not") T(-4) = U"has not";
-        if (T(-4) == U"are not") T(-4) = U"have not";
+        if (T(-4) == U"is not"sv) T(-4) = U"has not";
+        if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
-    if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" ")
+    if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (S(0) == U"eivät") PossessivePronoun = U"their";
+    if (S(0) == U"eivät"sv) PossessivePronoun = U"their";
     // "there is": the slot keeps its text as a neutral slot and an "is" of
     // its own, an auxiliary, follows it.
-    if (PendingWord.empty() && Right(T(0), 3) == U" is") {
+    if (PendingWord.empty() && Ends_With(T(0), U" is"sv)) {
         Append_Code(U"88");
         Add_Target_Slot(U" ");
         Add_Target_Slot(U"is");
@@ -175,44 +180,44 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && InList(T(0), NumberWords) && Gen(-2) > 0)
         Set_Code(-2, U"05");
-    if (CodesEnd(U"01") && Right(SourceToken, 5) == U"misen" && S(1) == U" " && Gen(-2) > 0 &&
+    if (CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && S(1) == U" "sv && Gen(-2) > 0 &&
         InList(S(2), Postpositions)) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (TargetIndex == 1 && Left(LCase(T(0)), 6) == U"to be " && Ends_In(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ends_In(S(0), 3, U" van vän ")) {
         WordClass = 5;
         Gen(0) = 1;
         T(0) = Right(T(0), Len(T(0)) - 6);
     }
-    if (TargetIndex == 1 && PendingWord == U"to be " && Ends_In(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && PendingWord == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) {
         PendingWord.clear();
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (TargetIndex > 2 && T(0) == U"while starting" && Number_Of(T(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"while starting"sv && Number_Of(T(-2)) > 0) {
         Merge_Back(2, U"since the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (T(0) == U"left" && S(0) == U"jättivät") {
+    if (T(0) == U"left"sv && S(0) == U"jättivät"sv) {
         T(0) = U"leave";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"has set") return Complete(U"03");
-    if (T(0) == U"don't") return Complete(U"78");
-    if (T(0) == U"companies") {
+    if (T(0) == U"has set"sv) return Complete(U"03");
+    if (T(0) == U"don't"sv) return Complete(U"78");
+    if (T(0) == U"companies"sv) {
         T(0) = U"company";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"fair" && Number_Of(S(2)) > 0) T(0) = U"over";
-    if (WordClass == 95 && T(0) == U"is" && S(1) != U" ") WordClass = 88;
-    if (PrevWordClass < 3 && PrevPlural > 0 && TargetIndex > 2 && Left(T(0), 3) == U"is ")
+    if (T(0) == U"fair"sv && Number_Of(S(2)) > 0) T(0) = U"over";
+    if (WordClass == 95 && T(0) == U"is"sv && S(1) != U" "sv) WordClass = 88;
+    if (PrevWordClass < 3 && PrevPlural > 0 && TargetIndex > 2 && Starts_With(T(0), U"is "sv))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (PrevPendingWord == U"is" && PrevWordClass < 3) PrevPendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
+    if (PrevPendingWord == U"is"sv && PrevWordClass < 3) PrevPendingWord.clear();
+    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
     return false;
 }
 

@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_With_Separator() {
@@ -24,7 +26,7 @@ void Merge_With_Separator() {
 // second time on what the rules between left.
 bool Really_For_Well() {
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() &&
-        (LCase(T(-2)) == U"well" || LCase(T(-2)) == U"the well")) {
+        (LCase(T(-2)) == U"well"sv || LCase(T(-2)) == U"the well"sv)) {
         Merge_Back(2, U"really " + T(0));
         RuleFired = 1;
         return true;
@@ -35,7 +37,7 @@ bool Really_For_Well() {
 // "to be" word from a Finnish form in -i after a capitalised genitive: both
 // turn neutral.
 bool Neutral_To_Be_After_Genitive() {
-    if (Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+    if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
         Set_Code(-2, U"88");
         Append_Code(U"88");
         RuleFired = 1;
@@ -47,28 +49,28 @@ bool Neutral_To_Be_After_Genitive() {
 // Rules that run twice in the list, the second time on what the rules
 // between left.
 bool Agreement_And_Senses() {
-    if (Right(T(0), 4) == U" for" && S(1) != U" ") T(0) = Replace_Word(T(0), U" for", U"");
-    if (Left(T(0), 4) == U"has " && PluralDoneSourcePos + 2 == TargetIndex)
+    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
+    if (Starts_With(T(0), U"has "sv) && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (Right(PendingWord, 4) == U" his" && PossessivePronoun == U"her")
+    if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
-    if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Left(T(0), 5) == U"have ")
+    if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Starts_With(T(0), U"have "sv))
         T(0) = Replace_Word(T(0), U"have ", U"has ");
-    if (S(0) == U"monen") {
+    if (S(0) == U"monen"sv) {
         T(0) = U"many";
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (S(0) == U"Varman") {
+    if (S(0) == U"Varman"sv) {
         T(0) = U"Varma";
         WordClass = 2;
         Gen(0) = 1;
     }
-    if (TargetIndex == 1 && LCase(S(0)) == U"kannattaa") {
+    if (TargetIndex == 1 && LCase(S(0)) == U"kannattaa"sv) {
         T(0) = U"worth";
         return Complete(U"88");
     }
-    if (CodesEnd(U"8801") && WordClass == 9 && Left(T(0), 6) == U"to be " && Right(S(0), 1) == U"i" &&
+    if (CodesEnd(U"8801") && WordClass == 9 && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"i"sv) &&
         Neutral_To_Be_After_Genitive())
         return true;
     return false;
@@ -79,22 +81,22 @@ bool Agreement_And_Senses() {
 bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     // A verb after a noun, both with waiting words, goes in front of it.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
-        !PrevPendingWord.empty() && S(1) != U" ") {
+        !PrevPendingWord.empty() && S(1) != U" "sv) {
         T(-2) = T(0) + U" " + T(-2);
         Remove_Last_Code();
         TargetIndex -= 2;
     }
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
-        Lower_Proof(S(-2)))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
         Set_Tag(-2, U"g1");
         Merge_With_Separator();
         Set_Code(-2, U"01");
         return true;
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && PrevPendingWord.empty() && Gen(0) == 0 &&
-        S(2) != U" " && (Tag(-4, 4) == U"prNu" || Tag(-4, 4) == U"pr  ")) {
+        S(2) != U" "sv && (Tag(-4, 4) == U"prNu"sv || Tag(-4, 4) == U"pr  "sv)) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
@@ -105,7 +107,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (Really_For_Well()) return true;
     if (Agreement_And_Senses()) return true;
-    if (CodesEnd(U"0301") && WordClass == 9 && Left(T(0), 6) == U"to be " && Right(S(0), 1) == U"i" &&
+    if (CodesEnd(U"0301") && WordClass == 9 && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"i"sv) &&
         Neutral_To_Be_After_Genitive())
         return true;
     // A verb after the negative verb and a noun: "does not" and the verb
@@ -126,17 +128,17 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         ClassCodes = Left(ClassCodes, TargetIndex - 1);
     }
     if (Agreement_And_Senses()) return true;
-    if (T(0) == U"go" && S(4) == U"kiinni") {
+    if (T(0) == U"go"sv && S(4) == U"kiinni"sv) {
         T(0) = U"be closed";
         S(4).clear();
     }
     // An untranslated "se" is dropped.
-    if (T(0) == U"se") {
+    if (T(0) == U"se"sv) {
         TargetIndex -= 2;
         RuleFired = 1;
         return true;
     }
-    if (T(0) == U"then" && S(0) == U"sitten" && Left(S(4), 4) == U"krii") T(0) = U"since the";
+    if (T(0) == U"then"sv && S(0) == U"sitten"sv && Starts_With(S(4), U"krii"sv)) T(0) = U"since the";
     if (CodesEnd(U"01")) {
         const struct {
             TextView source;
@@ -150,22 +152,23 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
             }
         }
     }
-    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin") {
+    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin"sv) {
         T(0) = T(0) + U" per cent";
         PendingWord = U"to";
         WordClass = 2;
         Consume(2);
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Left(T(-2), 6) == U"to be " &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be "sv) &&
         Ends_In(S(-2), 3, U" van vän "))
         T(-2) = Replace(T(-2), U"to be ", U"");
-    if (CodesEnd(U"05") && WordClass == 3 && Right(T(0), 3) == U" by") T(0) = Replace_Word(T(0), U" by", U"");
+    if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(0), U" by"sv))
+        T(0) = Replace_Word(T(0), U" by", U"");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");
-    if (PendingWord == U"he has" && PossessivePronoun == U"her") PendingWord = U"she has";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" &&
+    if (PendingWord == U"he has"sv && PossessivePronoun == U"her"sv) PendingWord = U"she has";
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (Gen(0) > 0 && T(0) == U"hundreds of") {
+    if (Gen(0) > 0 && T(0) == U"hundreds of"sv) {
         WordClass = 5;
         Gen(0) = 1;
         Append_Code(U"05");
@@ -182,15 +185,15 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Gen(0) = 1;
     }
     if (InList(T(0), NumberWords)) NumberWordPos = TargetIndex;
-    if (Left(T(0), 3) == U"be " && !PendingWord.empty()) {
+    if (Starts_With(T(0), U"be "sv) && !PendingWord.empty()) {
         Text subject;
         if (InList(PendingWord, U" you we they ")) subject = PendingWord + U" are";
         if (InList(PendingWord, U" he she it ")) subject = PendingWord + U" is";
         if (InList(PendingWord, U" i ")) subject = PendingWord + U" am";
         if (!subject.empty()) PendingWord = subject;
     }
-    if (CodesEnd(U"0101") && Left(T(0), 6) == U"to be " && Right(S(0), 3) == U"ksi" &&
-        Tag(-4, 4) == U"  g1") {
+    if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
+        Tag(-4, 4) == U"  g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -198,38 +201,39 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Headword == S(0) && PendingWord.empty())
         return Complete(U"05");
-    if (CodesEnd(U"01") && T(0) == U"between" && S(0) == U"välisen" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"between"sv && S(0) == U"välisen"sv && Tag(-2) == U"g1"sv) {
         TargetIndex -= 2;
         RuleFired = 1;
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 1 && T(-2) == U"more" && S(-2) == U"lisää") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 1 && T(-2) == U"more"sv && S(-2) == U"lisää"sv) {
         T(-2) = U"increases";
         Set_Code(-2, U"03");
     }
     // An adjective or number word before its noun: one slot, coded as a
     // noun.
     if (CodesEnd(U"05") && !CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"Nu") Plural = 1;
+        if (Tag(-2) == U"Nu"sv) Plural = 1;
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tag(-4, 4) == U"prpp" &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tag(-4, 4) == U"prpp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr  pp" && Fired(Apply_Verb_Group_Rules))
+        Tag(-6, 6) == U"pr  pp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"98") && !PendingWord.empty() && LCase(T(-2)) == PendingWord) {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }
-    if (Left(T(0), 6) == U"to be " && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (PendingWord == U"to be " && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still" && !S(1).empty() && Gen(-2) == 0) {
+    if (Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (PendingWord == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still"sv && !S(1).empty() &&
+        Gen(-2) == 0) {
         Merge_Back(2, U"there is still " + T(-2));
         return true;
     }
@@ -243,13 +247,13 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Merge_With_Separator();
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"picture" && S(0) == U"kuvaa" && T(-1) != U" ") {
+    if (TargetIndex > 2 && T(0) == U"picture"sv && S(0) == U"kuvaa"sv && T(-1) != U" "sv) {
         T(0) = U"describe";
         WordClass = 3;
         Plural = 1;
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && LCase(T(-2)) == U"time" &&
-        LCase(S(-2)) == U"aika") {
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && LCase(T(-2)) == U"time"sv &&
+        LCase(S(-2)) == U"aika"sv) {
         T(-2) = U"quite";
         Set_Code(-2, U"05");
     }

@@ -17,6 +17,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kQuantityNouns =
@@ -48,9 +50,9 @@ bool Before_Continuation() {
         T(-2) = Replace(T(-2), U" is ", U" has ");
         T(-2) = Replace(T(-2), U" are ", U" have ");
     }
-    if (T(0) == U"and not") return Split_Off_Not(U"and");
-    if (T(0) == U"that not") return Split_Off_Not(U"that");
-    if (PendingWord == U"in order to") {
+    if (T(0) == U"and not"sv) return Split_Off_Not(U"and");
+    if (T(0) == U"that not"sv) return Split_Off_Not(U"that");
+    if (PendingWord == U"in order to"sv) {
         T(0) = U"in order to " + T(0);
         PendingWord.clear();
         WordClass = 8;
@@ -60,17 +62,18 @@ bool Before_Continuation() {
         Set_Code(-4, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pp" &&
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Right(T(-2), 5) == U" have")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Ends_With(T(-2), U" have"sv))
         Tense = 2;
-    if (TargetIndex > 2 && S(0) == U"kohtaa" && Number_Of(S(-2)) > 0) {
+    if (TargetIndex > 2 && S(0) == U"kohtaa"sv && Number_Of(S(-2)) > 0) {
         T(0) = U"point";
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && !Has_Code(U"78") && Right(PendingWord, 5) == U"would") {
+    if (WordClass == 3 && !Has_Code(U"78") && Ends_With(PendingWord, U"would"sv)) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -80,7 +83,7 @@ bool Before_Continuation() {
         Set_Code(-2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 5 && Ends_In(S(0), 5, U" vista vistä ") && PendingWord == U"from")
+    if (CodesEnd(U"95") && WordClass == 5 && Ends_In(S(0), 5, U" vista vistä ") && PendingWord == U"from"sv)
         PendingWord.clear();
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 &&
         Contains(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
@@ -88,28 +91,28 @@ bool Before_Continuation() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"many" &&
-        Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"many"sv &&
+        Tag(-2) == U"  "sv) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
     }
     // The word drops out of the translation.
-    if (T(0) == U"to the being" && Right(S(2), 3) == U"lle") {
+    if (T(0) == U"to the being"sv && Ends_With(S(2), U"lle"sv)) {
         TargetIndex -= 2;
         return true;
     }
     // "did go": "did" stays here and the verb waits to stand after the next
     // word.
-    if (LCase(Left(T(0), 4)) == U"did " && InStr(5, T(0), U" ") == 0) {
+    if (LCase(Left(T(0), 4)) == U"did "sv && InStr(5, T(0), U" ") == 0) {
         DeferredVerb = Right(T(0), Len(T(0)) - 4);
         T(0) = U"did";
         return Complete(U"88");
     }
-    if (TargetIndex == 1 && T(0) == U"moment" && S(1) != U" ") {
+    if (TargetIndex == 1 && T(0) == U"moment"sv && S(1) != U" "sv) {
         T(0) = U"just a minute";
         WordClass = 8;
     }
-    if (S(0) == U"sateet" && T(0) == U"rain") {
+    if (S(0) == U"sateet"sv && T(0) == U"rain"sv) {
         WordClass = 1;
         Plural = 1;
     }
@@ -120,7 +123,7 @@ bool Before_Continuation() {
         T(0) = T(2);
     }
     PrevPlural = SavedPrevPlural;
-    if (T(0) == U"laske") {
+    if (T(0) == U"laske"sv) {
         if (TargetIndex % 2 == 0) TargetIndex -= 1;
         T(0) = U"decrease";
         WordClass = 3;
@@ -152,14 +155,14 @@ bool After_Continuation() {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"is not" && SourceIndex + 2 >= SourceCount && PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && T(0) == U"is not"sv && SourceIndex + 2 >= SourceCount && PrevPendingWord.empty()) {
         if (TargetIndex == 3) T(-2) = LCase(T(-2));
         Merge_Back(2, U"there are no " + T(-2));
         return true;
     }
     if (InList(T(0), U" and or ")) return Complete(U"88");
-    if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and") return Complete(U"88");
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
+    if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and"sv) return Complete(U"88");
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -167,14 +170,14 @@ bool After_Continuation() {
     }
     if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && !Has_Code(U"78")) {
         Make_Past_Form();
-        if (PendingWord == U"his") PendingWord = U"he";
+        if (PendingWord == U"his"sv) PendingWord = U"he";
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 1) {
-        if (LCase(T(-2)) == U"one") {
+        if (LCase(T(-2)) == U"one"sv) {
             T(-2) = T(-2) + U" of the";
             PendingWord.clear();
         }
@@ -199,10 +202,10 @@ bool After_Continuation() {
         return true;
     }
     if (TargetIndex > 2 && Gen(0) == 0) {
-        if (WordClass == 3 && Right(T(-2), 3) == U" of") T(-2) = Replace_Word(T(-2), U" of", U"");
+        if (WordClass == 3 && Ends_With(T(-2), U" of"sv)) T(-2) = Replace_Word(T(-2), U" of", U"");
         if (WordClass < 3 || WordClass == 5) {
-            if (Right(T(-2), 6) == U" group") T(-2) = T(-2) + U" of";
-            if (Right(T(-2), 8) == U" portion") T(-2) = T(-2) + U" of";
+            if (Ends_With(T(-2), U" group"sv)) T(-2) = T(-2) + U" of";
+            if (Ends_With(T(-2), U" portion"sv)) T(-2) = T(-2) + U" of";
             if (InList(LCase(T(-2)), kQuantityNouns)) T(-2) = T(-2) + U" of";
         }
     }

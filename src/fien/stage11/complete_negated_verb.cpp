@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The negation or the pronoun and the verb become one slot.
@@ -28,7 +30,7 @@ void Complete_Negated_Verb() {
         if (Tense == 0)
             T(-2) = U"does not";
         else
-            T(-2) = S(-2) == U"ei" ? U"has not" : U"have not";
+            T(-2) = S(-2) == U"ei"sv ? U"has not" : U"have not";
     }
     if (Tense > 0) Make_Past_Form();
     if (Plural > 0) Make_Plural_Form();

@@ -9,6 +9,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 Text RepeatCheckWord;
 Text LastCaseEnding;
 
@@ -32,7 +34,7 @@ void Replace_At_Word_Start(Text& s, TextView from, TextView to) {
 }
 
 bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?";
+    return SourceWords[SourceCount] == U"?"sv;
 }
 
 void Reset_Stage_11_Run_State() {

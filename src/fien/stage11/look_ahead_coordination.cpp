@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Kept_Values {
@@ -32,12 +34,12 @@ void Restore(const Kept_Values& kept) {
 
 void Look_Ahead_Coordination() {
     LookupFound = 0;
-    if (S(1) != U" ") return;
+    if (S(1) != U" "sv) return;
     // Y must be a word of this sentence: a final "X ja" joins nothing and
     // never steps over the sentence's final mark.
     if (S(4).empty() || SourceIndex + 4 >= SourceCount) return;
-    const Text conjunction = S(2) == U"ja" ? U"and" : U"or";
-    if (S(4) == U"öitä") return;
+    const Text conjunction = S(2) == U"ja"sv ? U"and" : U"or";
+    if (S(4) == U"öitä"sv) return;
     // Two numbers linked by a neutral slot become one.
     if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Number_Of(T(-4)) > 0) {
         T(-4) = T(-4) + T(-3) + T(-2) + T(-1) + T(0);

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_And_Drop_Code() {
@@ -37,7 +39,8 @@ bool Coordination() {
 bool Stage11_After_Fronting_Merges_And_Coordination() {
     if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"has ") && PrevPlural == 0)
         return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) == U"pt" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) == U"pt"sv &&
+        Tag(-2) == U"g1"sv) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
         Set_Code(-2, U"88");
@@ -49,30 +52,30 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && Tag(-2) == U"g1"sv)
         Merge_And_Drop_Code();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pp") Set_Code(-2, U"88");
+    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pp"sv) Set_Code(-2, U"88");
     // An adjective phrase after a prepositional noun goes in front of it.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"pr" &&
-        Tag(-2) == U"  ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"pr"sv &&
+        Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         TargetIndex -= 4;
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Number_Of(T(-2)) > 0 && Tag(-4) == U"g1" &&
-        Tag(-2) == U"  ") {
+    if (CodesEnd(U"0105") && WordClass == 81 && Number_Of(T(-2)) > 0 && Tag(-4) == U"g1"sv &&
+        Tag(-2) == U"  "sv) {
         T(-4) = T(0) + U", " + T(-4);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
         Plural = 1;
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
@@ -81,29 +84,29 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         PrevPlural > 0)
         return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
-        if (T(-4) == U"is") T(-4) = U"has";
-        if (T(-4) == U"are") T(-4) = U"have";
+        if (T(-4) == U"is"sv) T(-4) = U"has";
+        if (T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (T(0) == U"meet" && SourceToken == U"tapaa" && Tag(-2) == U"Nu") {
+    if (T(0) == U"meet"sv && SourceToken == U"tapaa"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"way";
         WordClass = 1;
         Plural = 1;
     }
     if (Coordination()) return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        LCase(T(-2)) == U"must not")
+        LCase(T(-2)) == U"must not"sv)
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (T(0) == U"burnt" && SourceToken == U"palanut") {
+    if (T(0) == U"burnt"sv && SourceToken == U"palanut"sv) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (T(0) == U"did there stay") {
+    if (T(0) == U"did there stay"sv) {
         T(0) = U"did";
         DeferredVerb = U"stay";
         WordClass = 8;
@@ -148,13 +151,13 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         return true;
     }
     if (WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(-2), U" ") &&
-        InList(LCase(First_Word(T(-2))), CasePrepositions) && Tag(-2) == U"pr") {
+        InList(LCase(First_Word(T(-2))), CasePrepositions) && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
@@ -171,7 +174,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         WordClass = 5;
         Tense = 0;
     }
-    if (T(0) == U"leading" && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (T(0) == U"leading"sv && Capital_Proof(S(2))) Join_Title_And_Name();
     if (Starts_With(T(0), U"to have ")) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
@@ -181,7 +184,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv) {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -36,20 +38,20 @@ bool Question_Word_First() {
 
 bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     // "X - and Y": the three words join in X's slot.
-    if (TargetIndex > 4 && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U"- ") {
+    if (TargetIndex > 4 && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
     }
     // "vuosi sitten": "year ago", and the source word "sitten" is passed over.
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(2) == U"sitten" &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(2) == U"sitten"sv &&
         InList(T(0), U" decade year month week day hour minute second ")) {
         Restore_Word_Case();
         T(0) += U" ago";
         SourceIndex += 2;
     }
-    if (T(0) == U"no" && S(1) != U" ") return Complete(U"88");
+    if (T(0) == U"no"sv && S(1) != U" "sv) return Complete(U"88");
     if (TargetIndex == 1 && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         WordClass = 5;
@@ -57,7 +59,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // A "does" question whose verb was held back: "does the dog bark".
     if (TargetIndex == 3 && WordClass < 3 && !DeferredVerb.empty() && PendingWord.empty() &&
-        LCase(TargetWords[1]) == U"does") {
+        LCase(TargetWords[1]) == U"does"sv) {
         if (Plural == 0) {
             TargetWords[1] = U"does the " + T(0) + U" " + DeferredVerb;
             DeferredVerb.clear();
@@ -71,7 +73,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         TargetIndex = 1;
         return true;
     }
-    if (T(0) == U"feeling" && SourceWord == U"tunne" && Has_Code(U"78")) {
+    if (T(0) == U"feeling"sv && SourceWord == U"tunne"sv && Has_Code(U"78")) {
         T(0) = U"know";
         WordClass = 3;
     }
@@ -89,10 +91,10 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Drop_Code_Chars(4);
     }
     if (CodesEnd(U"29") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        T(-2) == U"it")
+        T(-2) == U"it"sv)
         T(-2) = U"the";
     if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = U"the " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
@@ -109,18 +111,18 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2) = Right(T(-2), Len(T(-2)) - Len(PendingWord) - 1);
         Set_Tag(-2, U"va");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pr" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pr"sv &&
         InList(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tag(-2) == U"pr" && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tag(-2) == U"pr"sv && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"to die" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"to die"sv && Tag(-2) == U"g1"sv) {
         T(-2) = U"to " + T(-2) + U"'s death";
         TargetIndex -= 2;
         return true;
     }
     // A roman numeral after a noun joins it: "Kaarle XII".
-    if (CodesEnd(U"01") && S(1) == U" " && InList(LCase(S(0)), U" i ii iii iv v vi vii viii ix x ")) {
+    if (CodesEnd(U"01") && S(1) == U" "sv && InList(LCase(S(0)), U" i ii iii iv v vi vii viii ix x ")) {
         T(-2) = T(-2) + U" " + UCase(S(0));
         TargetIndex -= 2;
         return true;
@@ -134,7 +136,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
         Ends_In(SourceWord, 2, U" aa ee ii oo uu ")) {
-        if (T(0) == U"say") {
+        if (T(0) == U"say"sv) {
             T(0) = U"saying";
         } else {
             Plural = 0;
@@ -150,28 +152,28 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         ClassCodes = Left(ClassCodes, TargetIndex + 1);
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"is being" && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
-    if (PendingWord == U"will be" && (Contains(S(0), U"tetaan") || Contains(S(0), U"tetään")))
+    if (WordClass == 3 && PendingWord == U"is being"sv && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
+    if (PendingWord == U"will be"sv && (Contains(S(0), U"tetaan") || Contains(S(0), U"tetään")))
         PendingWord = U"is being";
-    if (PendingWord == U"is being" && WordClass == 3 && Tense == 2 && S(1) != U" ") PendingWord = U"is";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" ")
+    if (PendingWord == U"is being"sv && WordClass == 3 && Tense == 2 && S(1) != U" "sv) PendingWord = U"is";
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tag(-4) == U"pr") {
+        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tag(-4) == U"pr"sv) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
         PastFormTense = 0;
     }
-    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"pr" &&
-        T(-2) == U"being") {
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"pr"sv &&
+        T(-2) == U"being"sv) {
         T(-2) = T(0);
         TargetIndex -= 2;
         Drop_Code_Chars(2);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && Ends_With(T(-2), U" like"))
         T(0) = U"to " + T(0);
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to" && Ends_With(S(0), U"lle") &&
-        PrevPendingWord == U"to" && Ends_With(S(-2), U"n")) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"lle") &&
+        PrevPendingWord == U"to"sv && Ends_With(S(-2), U"n")) {
         Set_Code(-2, U"88");
         PrevPendingWord = U"xx";
     }
@@ -190,27 +192,27 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Sentence_Is_Question() &&
         Question_Word_First() && !Ends_With(TargetWords[1], U" will"))
         TargetWords[1] += U" will";
-    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"their" && S(-2) == U"niiden") {
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"their"sv && S(-2) == U"niiden"sv) {
         Set_Code(-2, U"01");
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
     if (InList(T(0), NumberWords) && PendingWord.empty()) WordClass = 5;
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 6, 6) == U"prpp  " && Fired(Apply_Verb_Group_Rules))
+        TagAt(TargetIndex - 6, 6) == U"prpp  "sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (TargetIndex > 2 && PendingWord == U"from") {
-        if (T(-2) == U"insist on") T(-2) = U"demand";
-        if (T(-2) == U"insists on") T(-2) = U"demands";
+    if (TargetIndex > 2 && PendingWord == U"from"sv) {
+        if (T(-2) == U"insist on"sv) T(-2) = U"demand";
+        if (T(-2) == U"insists on"sv) T(-2) = U"demands";
     }
-    if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu") Plural = 1;
+    if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
     if (CodesEnd(U"29") && WordClass == 5 && (InList(T(0), NumberWords) || Number_Of(S(0)) > 0) &&
-        TargetIndex > 2 && T(-2) == U"it") {
+        TargetIndex > 2 && T(-2) == U"it"sv) {
         T(0) = U"the " + T(0);
         T(-2).clear();
         Set_Tag(0, U"Nu");

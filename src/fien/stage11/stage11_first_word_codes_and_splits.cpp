@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The previous word's code becomes neutral, its tag and genitive mark go.
@@ -48,9 +50,9 @@ bool Possessive_After_Capitalised_Word() {
 // its article and a comma closes it.
 bool Agent_Noun_In_Short_Sentence() {
     if (!(Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty())) return false;
-    if (!(TagAt(TargetIndex - 4, 4) == U"g1pp" && Ends_With(T(-2), U" by"))) return false;
+    if (!(TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by"))) return false;
     Apply_Verb_Group_Rules(RuleFired);
-    if (RuleFired > 0 && S(1) == U" ") {
+    if (RuleFired > 0 && S(1) == U" "sv) {
         S(1) = U", ";
         T(0) = U"the " + T(0);
     }
@@ -76,7 +78,7 @@ bool Split_Final_Is() {
 }  // namespace
 
 bool Stage11_First_Word_Codes_And_Splits() {
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former")
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv)
         T(-2) = U"even";
     // The first word of the sentence is a noun: the trail starts over with it.
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
@@ -84,7 +86,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         ClassCodes = U"01";
         return true;
     }
-    if (T(0) == U"near" && S(0) == U"lähellä" && !PrevPendingWord.empty() && PrevWordClass < 3)
+    if (T(0) == U"near"sv && S(0) == U"lähellä"sv && !PrevPendingWord.empty() && PrevWordClass < 3)
         return Complete(U"88");
     // An adjective in a "do" question whose verb waits: "does ... the big".
     if (TargetIndex > 2 && WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) {
@@ -99,11 +101,11 @@ bool Stage11_First_Word_Codes_And_Splits() {
         return Complete(U"88");
     }
     if (Possessive_After_Capitalised_Word()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"on" && PrevPendingWord == U"with" &&
-        T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"on"sv && PrevPendingWord == U"with"sv &&
+        T(-1) != U" "sv)
         PrevPendingWord = U"in";
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1" &&
-        Lower_Proof(S(-2)))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
         Neutral_Previous_Word();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && Gen(-2) > 0 &&
         PrevPlural == 0) {
@@ -112,25 +114,25 @@ bool Stage11_First_Word_Codes_And_Splits() {
     }
     // After punctuation the previous noun no longer heads the phrase.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        T(-1) != U" ")
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 &&
-        T(-1) != U" ")
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" ") Plural = 1;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu") Set_Tag(-2, U"g1");
-    if (CodesEnd(U"01") && T(0) == U"i represent" && Tag(-2) == U"g1") {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv) Plural = 1;
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"01") && T(0) == U"i represent"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"front";
         Gen(0) = 1;
         WordClass = 1;
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) WordClass = 81;
-    if (T(0) == U"amount") {
+    if (T(0) == U"amount"sv) {
         WordClass = 1;
         return Complete(U"01");
     }
     // "even" before a number takes the number in: "even 5".
-    if (T(0) == U"even" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"even"sv && Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -141,14 +143,14 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (PrevPendingWord.empty() && Codes_Is(U"010301") && WordClass > 2 && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Agent_Noun_In_Short_Sentence()) return true;
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4, 4) == U"    " &&
+    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4, 4) == U"    "sv &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" " && Gen(0) == 0 &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && Gen(0) == 0 &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // "to be X" after a word that waited for "to be": X joins it bare.
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && PrevPendingWord == U"to be") {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && PrevPendingWord == U"to be"sv) {
         Remove_All(T(0), U"to be ");
         long slot = TargetIndex;
         Strip_Article(slot);
@@ -160,8 +162,8 @@ bool Stage11_First_Word_Codes_And_Splits() {
         DeferredVerb.clear();
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2) {
-        if (T(-2) == U"is") T(-2) = U"has";
-        if (T(-2) == U"are") T(-2) = U"have";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && Capital_Proof(S(-2)))
         Set_Code(-4, U"88");
@@ -171,26 +173,27 @@ bool Stage11_First_Word_Codes_And_Splits() {
         !Has_Code(U"78"))
         return Complete_Past_Participle();
     // "3 vuoteen": "for 3 years", and "vuoteen" is passed over.
-    if (Ends_In_Digit(T(0)) && S(2) == U"vuoteen") {
+    if (Ends_In_Digit(T(0)) && S(2) == U"vuoteen"sv) {
         T(0) = U"for " + T(0) + U" years";
         SourceIndex += 2;
         return Complete(U"88");
     }
     if (Split_Final_Is()) return true;
-    if (CodesEnd(U"01") && T(0) == U"to received") {
+    if (CodesEnd(U"01") && T(0) == U"to received"sv) {
         T(0) = U"received";
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (T(0) == U"ahead" && WordClass == 81) T(0) = U"in front of";
-    if (T(0) == U"separate" && Capital_Proof(S(2))) T(0) = U"sack";
+    if (T(0) == U"ahead"sv && WordClass == 81) T(0) = U"in front of";
+    if (T(0) == U"separate"sv && Capital_Proof(S(2))) T(0) = U"sack";
     // "X muotoinen": "X-shaped", an adjective; "muotoinen" is passed over.
-    if (WordClass < 3 && S(2) == U"muotoinen") {
+    if (WordClass < 3 && S(2) == U"muotoinen"sv) {
         T(0) += U"-shaped";
         WordClass = 5;
         SourceIndex += 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     return false;
 }

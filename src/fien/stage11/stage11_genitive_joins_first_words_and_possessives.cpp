@@ -9,12 +9,14 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Rules that read the word before the previous one: only past the first
 // two words.
 void After_Two_Words_Possessives() {
-    if (PrevPendingWord == U"as" && Tag(-2) == U"pr") Set_Tag(-2, U"  ");
+    if (PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
     if (WordClass == 3 && Contains(T(-2), U" or ")) PrevPlural = 1;
     if (WordClass == 3 && Contains(T(-2), U" and ")) PrevPlural = 1;
 }
@@ -23,7 +25,7 @@ void Possessive_From_Words_Around() {
     if (Ends_With(T(-2), U" men")) PossessivePronoun = U"his";
     if (Ends_With(T(-2), U" women")) PossessivePronoun = U"her";
     if (Ends_With(T(0), U" they")) PossessivePronoun = U"their";
-    if (WordClass == 5 && T(-2) == U"is kept") T(-2) = U"is considered";
+    if (WordClass == 5 && T(-2) == U"is kept"sv) T(-2) = U"is considered";
 }
 
 bool Pending_Marker_Differs(TextView a, TextView b) {
@@ -34,7 +36,7 @@ bool Pending_Marker_Differs(TextView a, TextView b) {
 
 bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(SourceWord, U"n") &&
-        Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -48,17 +50,17 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         ClassCodes = U"01";
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to" &&
-        Ends_In(SourceWord, 3, U" aan ään een iin oon uun lle ") && TagAt(TargetIndex - 4, 4) == U"g1pp" &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to"sv &&
+        Ends_In(SourceWord, 3, U" aan ään een iin oon uun lle ") && TagAt(TargetIndex - 4, 4) == U"g1pp"sv &&
         Ends_With(T(-2), U" by")) {
         T(0) = U"to the " + T(0);
         PendingWord.clear();
     }
-    if (T(0) == U"want" && SourceWord == U"haluaa") Plural = 1;
-    if (T(0) == U"a studio") T(0) = U"A-studio";
+    if (T(0) == U"want"sv && SourceWord == U"haluaa"sv) Plural = 1;
+    if (T(0) == U"a studio"sv) T(0) = U"A-studio";
     if (InList(T(0), U" man boy uncle father gradfather grandfather grandad brother "))
         PossessivePronoun = U"his";
-    if (PossessivePronoun == U"their" && Ends_With(PendingWord, U"his")) PossessivePronoun = U"his";
+    if (PossessivePronoun == U"their"sv && Ends_With(PendingWord, U"his")) PossessivePronoun = U"his";
     if (WordClass == 3 && Tense == 0 && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -66,25 +68,25 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     if (!DeferredVerb.empty()) PendingPhrase.clear();
     if (InList(T(0), U" and or ")) return Complete(U"88");
-    if (WordClass == 9 && T(0) == U"from the second") {
+    if (WordClass == 9 && T(0) == U"from the second"sv) {
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag(0, U"pr");
         PendingWord = U"from";
         return true;
     }
-    if (T(0) == U"hopes for" && Ends_With(S(0), U"oo")) {
+    if (T(0) == U"hopes for"sv && Ends_With(S(0), U"oo")) {
         WordClass = 3;
         Plural = 1;
         T(0) = U"hope for";
     }
-    if (PendingWord == U"he" && PossessivePronoun == U"her") PendingWord = U"she";
-    if (T(0) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
-    if (LCase(SourceWord) == U"he") T(0) = U"they";
+    if (PendingWord == U"he"sv && PossessivePronoun == U"her"sv) PendingWord = U"she";
+    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
+    if (LCase(SourceWord) == U"he"sv) T(0) = U"they";
     if (TargetIndex == 1 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
         LCase(SourceWord) == Headword)
         return Complete(U"01");
-    if (Ends_With(T(0), U" for") && S(1) != U" ") Remove_All(T(0), U" for");
+    if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_All(T(0), U" for");
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 3 && Plural == 0 && PendingWord.empty() && Tense == 0 &&
         (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" have")))
@@ -101,12 +103,12 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     if (CodesEnd(U"05") && WordClass > 5 && Starts_With(T(-2), U"the "))
         T(-2) = Replace_Word(T(-2), U"the ", U"");
-    if (WordClass == 3 && Tense == 0 && PendingWord == U"would") {
+    if (WordClass == 3 && Tense == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
-        T(-1) != U" ")
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex == 1 && WordClass == 2 && PendingWord.empty()) {
         if (Gen(0) > 0) Mid_Set(SlotTags, 1, 2, U"g1");
@@ -125,16 +127,17 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() && T(-1) != U" ")
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && !PendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (T(0) == U"time" && S(0) == U"kertaa") {
+    if (T(0) == U"time"sv && S(0) == U"kertaa"sv) {
         T(0) = U"times";
         WordClass = 2;
     }
-    if (Starts_With(T(0), U"its ") && PossessivePronoun == U"her")
+    if (Starts_With(T(0), U"its ") && PossessivePronoun == U"her"sv)
         Replace_At_Word_Start(T(0), U"its ", U"her ");
     if (TargetIndex > 2) {
-        if (Gen(-2) > 0 && T(0) == U"avoid" && PendingWord == U"i") {
+        if (Gen(-2) > 0 && T(0) == U"avoid"sv && PendingWord == U"i"sv) {
             T(0) = U"map";
             WordClass = 1;
             Gen(0) = 1;
@@ -150,17 +153,17 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         }
     }
     for (TextView codes : {TextView(U"0301"), TextView(U"8801")})
-        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" &&
-            PendingWord == U"to" && Ends_With(S(0), U"n"))
+        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+            PendingWord == U"to"sv && Ends_With(S(0), U"n"))
             Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         return true;
     }
     if (CodesEnd(U"030101") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"prg1") {
+        TagAt(TargetIndex - 4, 4) == U"prg1"sv) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-2, U"88");
@@ -170,7 +173,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"at" && Starts_With(LCase(T(-2)), U"with "))
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"at"sv && Starts_With(LCase(T(-2)), U"with "))
         Replace_At_Word_Start(T(-2), U"with ", U"at ");
     if (!CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
         Set_Tag(0, U"g1");
@@ -178,7 +181,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     // Translative after a genitive: "to be the city's ...".
     if (CodesEnd(U"01") && Starts_With(LCase(T(0)), U"to be ") && Ends_With(SourceToken, U"ksi") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -186,9 +189,9 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"g1" && Lower_Proof(T(-2)))
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tag(-2) == U"g1"sv) {
         T(-2) = T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -203,15 +206,15 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && S(1) != U" " &&
-        !PrevPendingWord.empty() && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && S(1) != U" "sv &&
+        !PrevPendingWord.empty() && Tag(-2) == U"pr"sv) {
         Make_Past_Form();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0101") && !PendingWord.empty() && T(-4) == U"to the life") {
+    if (CodesEnd(U"0101") && !PendingWord.empty() && T(-4) == U"to the life"sv) {
         T(-4) = U"to live";
         Set_Code(-4, U"03");
         Set_Tag(-4, U"  ");

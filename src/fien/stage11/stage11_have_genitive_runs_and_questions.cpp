@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Merge_Completes() {
@@ -62,22 +64,22 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
     if (CodesEnd(U"01") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(-2, U"  ");
         return true;
     }
-    if (WordClass == 5 && PendingWord == U"as") {
+    if (WordClass == 5 && PendingWord == U"as"sv) {
         T(0) = U"as " + T(0);
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ")) {
-        if (T(-2) == U"is") T(-2) = U"has been";
-        if (T(-2) == U"are") T(-2) = U"have been";
+        if (T(-2) == U"is"sv) T(-2) = U"has been";
+        if (T(-2) == U"are"sv) T(-2) = U"have been";
     }
-    if (CodesEnd(U"01") && T(0) == U"is" && PrevPlural > 0) T(0) = U"are";
+    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
     if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Ends_With(SourceToken, U"n")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -91,13 +93,13 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         Replace_At_Word_Start(T(0), U"to be ", U"for ");
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && PendingWord == U"for" && Ends_With(T(0), U"ing") && Ends_With(S(0), U"miseksi") &&
-        Gen(-2) > 0) {
+    if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(T(0), U"ing") &&
+        Ends_With(S(0), U"miseksi") && Gen(-2) > 0) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"from the beginning") {
+    if (CodesEnd(U"01") && T(0) == U"from the beginning"sv) {
         T(0) += U" of";
         WordClass = 81;
     }
@@ -122,7 +124,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     }
     // A held-back verb follows the pronoun: "does he know".
     if (TargetIndex > 2 && WordClass > 5 && !DeferredVerb.empty()) {
-        if (T(-2) == U"do" && InList(T(0), U" he she it ")) T(-2) = U"does";
+        if (T(-2) == U"do"sv && InList(T(0), U" he she it ")) T(-2) = U"does";
         T(0) = T(0) + U" " + DeferredVerb;
         DeferredVerb.clear();
         return Complete(U"88");
@@ -136,7 +138,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (PendingWord == U"in order to") {
+    if (PendingWord == U"in order to"sv) {
         T(0) = U"in order to " + T(0);
         return Complete(U"88");
     }
@@ -149,19 +151,19 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (Starts_With(T(0), U"man ")) PossessivePronoun = U"his";
     if (Starts_With(T(0), U"female ")) PossessivePronoun = U"her";
     if (Starts_With(T(0), U"woman ")) PossessivePronoun = U"her";
-    if (T(0) == U"which" && S(0) == U"Jonne") {
+    if (T(0) == U"which"sv && S(0) == U"Jonne"sv) {
         T(0) = U"Jonne";
         WordClass = 2;
     }
-    if (T(0) == U"own" && S(0) == U"omien") {
+    if (T(0) == U"own"sv && S(0) == U"omien"sv) {
         WordClass = 5;
         Set_Tag(0, U"g1");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && T(0) == U"flow") WordClass = 3;
+    if (CodesEnd(U"01") && T(0) == U"flow"sv) WordClass = 3;
     if (!PendingWord.empty() && LCase(S(0)) == T(0)) PendingWord.clear();
-    if (TargetIndex == 1 && T(0) == U"would" && Sentence_Is_Question()) DeferredVerb = U"be";
-    if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"mpi") && T(-2) == U"it") T(-2) = U"the";
+    if (TargetIndex == 1 && T(0) == U"would"sv && Sentence_Is_Question()) DeferredVerb = U"be";
+    if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"mpi") && T(-2) == U"it"sv) T(-2) = U"the";
     if (CodesEnd(U"95") && Starts_With(T(0), U"to have ")) {
         Remove_All(T(0), U"to have ");
         WordClass = 5;
@@ -176,11 +178,11 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0 && Ends_With(S(-2), U"sen"))
         return Merge_Completes();
-    if (CodesEnd(U"01") && T(0) == U"eli" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && T(0) == U"eli"sv && Gen(-2) > 0) {
         T(0) = U"in other words";
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LastCaseEnding != U"xxx" &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && LastCaseEnding != U"xxx"sv &&
         PrevPendingWord == PendingWord && Left(Right(S(0), 3), 2) != Left(LastCaseEnding, 2)) {
         Set_Code(-2, U"88");
         PrevPendingWord = U"xxx";

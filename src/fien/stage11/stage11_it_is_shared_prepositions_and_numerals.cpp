@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Tags_Are(TextView t6, TextView t4, TextView t2) {
@@ -29,33 +31,33 @@ bool Merge_Completes() {
 bool Verb_Group_Rows() {
     if (!(CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty())) return false;
     const Text tags = TagAt(TargetIndex - 4, 4);
-    if (tags == U"g1pp" && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
-    if (Gen(0) > 0 && tags == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
-    if (Gen(0) == 0 && tags == U"g1pp" && Fired(Apply_Verb_Group_Rules)) return true;
-    if (Gen(0) == 0 && tags == U"prpp" && Fired(Apply_Verb_Group_Rules)) return true;
+    if (tags == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Gen(0) > 0 && tags == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Gen(0) == 0 && tags == U"g1pp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Gen(0) == 0 && tags == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
     return false;
 }
 
 }  // namespace
 
 bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
-    if (SourceToken == U"jätä") {
+    if (SourceToken == U"jätä"sv) {
         T(0) = U"leave";
         Tense = 0;
         WordClass = 3;
     }
-    if (T(0) == U"bee" && Starts_With(S(0), U"M")) {
+    if (T(0) == U"bee"sv && Starts_With(S(0), U"M")) {
         T(0) = U"Mehiläinen";
         WordClass = 2;
     }
     // "... se on.": "it is" ends the sentence and the final "on" is not
     // translated; the final mark moves down with the shortened sentence.
-    if (T(0) == U"it" && SourceWords[SourceCount - 1] == U"on") {
+    if (T(0) == U"it"sv && SourceWords[SourceCount - 1] == U"on"sv) {
         T(0) = U"it is";
         SourceWords[SourceCount - 2] = SourceWords[SourceCount];
         SourceCount -= 2;
     }
-    if (TargetIndex > 2 && T(0) == U"you learn") {
+    if (TargetIndex > 2 && T(0) == U"you learn"sv) {
         T(0) = U"lessons";
         return Complete(U"01");
     }
@@ -68,11 +70,11 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tag(-2) == U"Nu"sv) {
         Replace_At_Word_Start(T(0), U"be ", U"were ");
         return Complete(U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to" && Ends_With(SourceToken, U"n") &&
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceToken, U"n") &&
         Gen(-2) > 0)
         Set_Code(-4, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -96,7 +98,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         long slot = TargetIndex - 2;
         Strip_Article(slot);
-        if (Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
             TargetIndex -= 2;
@@ -106,7 +108,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"pr" && Lower_Proof(T(-2)))
+        Tag(-2) == U"pr"sv && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tags_Are(U"g1", U"pp", U"g1")) {
         Set_Code(-6, U"01");
@@ -121,24 +123,24 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Code(-2, U"01");
     }
     if (Verb_Group_Rows()) return true;
-    if (Codes_Is(U"01") && PendingWord == U"is being") {
+    if (Codes_Is(U"01") && PendingWord == U"is being"sv) {
         if (Tense == 2) Make_Past_Form();
         T(0) = U"is being " + T(0);
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv)
         return Merge_Completes();
     if (CodesEnd(U"010301") && WordClass < 3 && Tags_Are(U"g1", U"pp", U"g1") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"those" && S(-2) == U"niitä") {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"those"sv && S(-2) == U"niitä"sv) {
         T(-2) = T(0) + U" them";
         TargetIndex -= 2;
         Drop_Code_Chars(2);
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to showing") {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"to showing"sv) {
         T(-2) = U"is seeming";
         return Complete(U"88");
     }
@@ -149,14 +151,15 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (PrevWordClass == 5 && T(0) == U"as" && S(0) == U"kuin") T(0) = U"than";
+    if (PrevWordClass == 5 && T(0) == U"as"sv && S(0) == U"kuin"sv) T(0) = U"than";
     // A two-word name: both words take a capital.
     const long p = InStr(T(0), U" ");
     if (TargetIndex > 2 && WordClass == 2 && p > 0 && Capital_Proof(SourceToken)) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), p + 1);
     }
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
+        Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -164,7 +167,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1" && InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+        InList(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -184,22 +188,22 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     Yield_To_Window();
     if (InList(LCase(T(0)), U" i you we they he she it ")) WordClass = 29;
     if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to" && Ends_In(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Plural == 0 && LCase(T(-2)) == U"do") T(-2) = U"does";
-    if (TargetIndex == 1 && T(0) == U"as the reason") {
+    if (TargetIndex > 2 && Plural == 0 && LCase(T(-2)) == U"do"sv) T(-2) = U"does";
+    if (TargetIndex == 1 && T(0) == U"as the reason"sv) {
         T(0) = U"the reason is";
         WordClass = 8;
     }
-    if (PossessivePronoun == U"her") {
+    if (PossessivePronoun == U"her"sv) {
         if (Contains(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
         if (Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     }
-    if ((T(0) == U"do" || T(0) == U"does") && !DeferredVerb.empty()) return Complete(U"88");
-    if (T(0) == U"is found" && S(0) == U"löydy") WordClass = 3;
-    if (T(0) == U"function" && S(0) == U"toimii") {
+    if ((T(0) == U"do"sv || T(0) == U"does"sv) && !DeferredVerb.empty()) return Complete(U"88");
+    if (T(0) == U"is found"sv && S(0) == U"löydy"sv) WordClass = 3;
+    if (T(0) == U"function"sv && S(0) == U"toimii"sv) {
         WordClass = 3;
         Plural = 1;
     }
@@ -210,7 +214,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() && T(-1) != U" ")
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass < 3 && PendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"95") && Plural == 0 && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() &&
         Lower_Proof(S(0))) {
@@ -220,7 +225,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && Tag(-2) == U"pr") {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
@@ -235,7 +240,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex == 3 && Gen(0) > 0 && LCase(T(-2)) == U"in this") T(-2) = U"here is the";
+    if (TargetIndex == 3 && Gen(0) > 0 && LCase(T(-2)) == U"in this"sv) T(-2) = U"here is the";
     if (Codes_Is(U"01") && WordClass == 3 && PrevWordClass == 1 &&
         LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Contains(TargetWords[1], U" ") && PrevPlural == 0)
         TargetWords[1] = U"a " + LCase(TargetWords[1]);

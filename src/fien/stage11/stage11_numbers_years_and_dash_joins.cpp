@@ -12,13 +12,15 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Partitive_After_Genitive() {
     long partitive = 0;
     if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"a") partitive = 1;
     if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"ä") partitive = 1;
-    if (!(partitive == 1 && Tag(-2) == U"g1" && PrevPlural == 0)) return false;
+    if (!(partitive == 1 && Tag(-2) == U"g1"sv && PrevPlural == 0)) return false;
     long slot = TargetIndex - 2;
     Text article;
     Choose_Article(slot, article);
@@ -61,14 +63,14 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Plural = 1;
         NumberWordPos = 0;
     }
-    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"way" && S(-2) == U"tapaa") {
+    if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"way"sv && S(-2) == U"tapaa"sv) {
         T(-2) = U"is meeting";
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"03") && WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
-        Tag(-2) != U"pp")
+        Tag(-2) != U"pp"sv)
         return Complete(U"01");
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to" &&
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
         InList(LCase(T(-2)), U" come comes coming ")) {
         T(-2) = U"will";
         PendingWord.clear();
@@ -85,17 +87,17 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (Ends_With(T(0), U"queen")) PossessivePronoun = U"her";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Ends_With(T(-2), U" be")) Tense = 2;
-    if (Starts_With(T(0), U"its ") && PossessivePronoun == U"their")
+    if (Starts_With(T(0), U"its ") && PossessivePronoun == U"their"sv)
         Replace_At_Word_Start(T(0), U"its ", U"their ");
     if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass < 3 && (Number_Of(PrevHeadword) > 0 || Number_Of(S(-2)) > 0)) Plural = 1;
-    if (T(0) == U"woman" && S(0) == U"naista") {
+    if (T(0) == U"woman"sv && S(0) == U"naista"sv) {
         WordClass = 1;
         Plural = 1;
         PossessivePronoun = U"their";
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -104,8 +106,8 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && DeferredVerb.empty())
         return Complete(U"88");
-    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu" &&
-        Tag(-2) == U"g1") {
+    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu"sv &&
+        Tag(-2) == U"g1"sv) {
         Plural = 1;
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -118,24 +120,24 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (Partitive_After_Genitive()) return true;
     // Before a past participle the auxiliary of the previous slot becomes "have"/"has".
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && S(1) == U" ") {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && S(1) == U" "sv) {
         if (Contains(T(-2), U" am ")) Replace_All(T(-2), U" am ", U" have ");
         if (Contains(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
         if (Contains(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
     }
-    if (WordClass < 3 && S(1) != U" " && !DeferredVerb.empty()) {
+    if (WordClass < 3 && S(1) != U" "sv && !DeferredVerb.empty()) {
         Restore_Word_Case();
         T(0) = T(0) + U" " + DeferredVerb;
         DeferredVerb.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && SourceToken == U"vuoteen" && Number_Of(S(-2)) > 0) {
+    if (TargetIndex > 2 && SourceToken == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         T(-2) = U"for " + T(-2) + U" years";
         TargetIndex -= 2;
         return true;
     }
     if (Pending_Phrase_Merged_Back()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -149,20 +151,20 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         if (TargetIndex % 2 == 0) TargetIndex -= 1;
     }
     if (CodesEnd(U"95")) {
-        if (T(-2) == U"is" && T(-1) != U" ") Set_Code(-2, U"88");
-        if (T(-2) == U"is" && Tense == 2) T(-2) = U"has";
+        if (T(-2) == U"is"sv && T(-1) != U" "sv) Set_Code(-2, U"88");
+        if (T(-2) == U"is"sv && Tense == 2) T(-2) = U"has";
     }
-    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr" &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv &&
         Starts_With(T(-2), U"to have ")) {
         Remove_All(T(-2), U"to have ");
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (T(0) == U"being" && PendingWord == U"in") {
+    if (T(0) == U"being"sv && PendingWord == U"in"sv) {
         TargetIndex -= 2;
         return true;
     }
-    if (Codes_Is(U"29") && WordClass < 3 && Headword == SourceToken && S(-2) == U"Se") {
+    if (Codes_Is(U"29") && WordClass < 3 && Headword == SourceToken && S(-2) == U"Se"sv) {
         T(-2) = U"the " + T(0);
         ClassCodes = U"01";
         TargetIndex -= 2;
@@ -175,24 +177,24 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"very" && S(0) == U"kovin" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"very"sv && S(0) == U"kovin"sv && Tag(-2) == U"g1"sv) {
         T(0) = U"hardest";
         WordClass = 5;
     }
     // "X- ja Y": the noun takes "- and" and the source word "ja" is passed over.
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- " && S(2) == U"ja") {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- "sv && S(2) == U"ja"sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         T(0) += U"- and";
         SourceIndex += 2;
         return true;
     }
-    if (CodesEnd(U"03") && T(0) == U"still" && !Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && T(0) == U"still"sv && !Contains(T(-2), U" ")) {
         T(-2) = U"still " + T(-2);
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"him" && PossessivePronoun == U"her") T(0) = U"her";
+    if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
     if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U"- and")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
@@ -210,7 +212,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0))) {
         if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
-        if (Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;
@@ -221,7 +223,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         T(-4).clear();
         Set_Code(-4, U"88");
     }
-    if (WordClass < 3 && S(2) == U"on" && PendingWord == U"on") {
+    if (WordClass < 3 && S(2) == U"on"sv && PendingWord == U"on"sv) {
         Restore_Word_Case();
         T(0) += Plural == 0 ? U" has" : U" have";
         WordClass = 8;

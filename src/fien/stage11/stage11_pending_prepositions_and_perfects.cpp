@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A present-tense verb as the second word, after a noun or a name: it
@@ -21,8 +23,8 @@ bool Second_Word_Progressive() {
     if (!(TargetIndex == 3 && PrevWordClass < 3 && WordClass == 3 && Gen(0) == 0 && PendingWord.empty() &&
           DeferredVerb.empty() && Tense == 0))
         return false;
-    if (PossessivePronoun != U"her") PossessivePronoun = U"his";
-    if (LCase(T(-2)) == U"people") PrevPlural = 1;
+    if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
+    if (LCase(T(-2)) == U"people"sv) PrevPlural = 1;
     if (Contains(U"aaää", Right(S(0), 2))) Plural = 1;
     if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
     if (PrevPlural > 0 || Plural > 0) {
@@ -38,7 +40,7 @@ bool Second_Word_Progressive() {
 }  // namespace
 
 bool Stage11_Pending_Prepositions_And_Perfects() {
-    if (WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(2)) && S(1) == U" " && Lower_Proof(S(0)) &&
+    if (WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(2)) && S(1) == U" "sv && Lower_Proof(S(0)) &&
         Gen(-2) == 0) {
         const Text joint = Contains(T(0), U" ") ? U" " : U" the ";
         Restore_Word_Case();
@@ -47,8 +49,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"g1pp" &&
-        Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty() &&
+        TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s"))
         Set_Code(-2, U"88");
@@ -62,18 +64,18 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     // An adjective phrase goes in front of the prepositional noun two slots
     // back; the codes of the slots it gave up are cut with it.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+        TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         Mid_Set(SlotTags, TargetIndex - 4, 4, U"    ");
         TargetIndex -= 4;
         Set_Code(0, U"88");
         ClassCodes = Left(ClassCodes, TargetIndex + 1);
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
         Set_Code(0, U"01");
@@ -87,7 +89,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         if (Ends_With(T(-2), U" am")) T(-2) = Replace_Word(T(-2), U" am", U" have");
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && InList(T(-2), U" was were ")) T(-2) = U"had";
-    if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was") T(0) = U"were";
+    if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was"sv) T(0) = U"were";
     if (CodesEnd(U"02")) Set_Code(-2, U"01");
     if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
@@ -95,7 +97,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  ") Set_Code(-2, U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && LCase(PrevHeadword) == LCase(S(-2))) {
         Remove_All(T(0), U"to have been");
         Append_Code(U"01");
@@ -106,11 +108,11 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && Ends_With(T(-2), U" have"))
         Tense = 2;
     if (TargetIndex == 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (T(-2) == U"do" && Plural == 0) T(-2) = U"Does the";
-        if (T(-2) == U"do" && Plural > 0) T(-2) = U"Do the";
+        if (T(-2) == U"do"sv && Plural == 0) T(-2) = U"Does the";
+        if (T(-2) == U"do"sv && Plural > 0) T(-2) = U"Do the";
     }
     if (Starts_With(T(0), U"to have ")) return Complete(U"88");
-    if (T(0) == U"year" && WordClass == 8) WordClass = 1;
+    if (T(0) == U"year"sv && WordClass == 8) WordClass = 1;
     if (Ends_With(T(0), U"man") && Plural == 0) PossessivePronoun = U"his";
     if (InList(T(0), U" i you we they he she it ") && Gen(0) == 0 && PendingWord.empty()) WordClass = 29;
     if (WordClass == 29 && TargetIndex == 1) {
@@ -119,7 +121,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     }
     if (WordClass < 3 && TargetIndex == 1 && T(0) == LCase(S(0)) && Capital_Proof(S(2))) {
         Join_Title_And_Name();
-        if (S(1) == U", " && Number_Of(S(2)) > 0) {
+        if (S(1) == U", "sv && Number_Of(S(2)) > 0) {
             T(0) = T(0) + U" " + S(2);
             SourceIndex += 2;
         }
@@ -140,20 +142,21 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+        Tag(-2) == U"g1"sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Second_Word_Progressive()) return true;
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tag(-2) == U"g1")
+        Tag(-2) == U"g1"sv)
         WordClass = 81;
-    if (CodesEnd(U"01") && T(0) == U"more" && S(0) == U"lisää" && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && T(0) == U"more"sv && S(0) == U"lisää"sv && Capital_Proof(T(-2))) {
         T(0) = U"add";
         WordClass = 3;
     }
-    if (CodesEnd(U"88") && WordClass < 3 && PendingWord == U"to" && Starts_With(T(-2), U"to have ")) {
+    if (CodesEnd(U"88") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();
         T(0) = U"to " + T(0);
         Append_Code(U"01");
@@ -171,18 +174,18 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" ") {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv) {
         const Text article = Plural == 0 && Lower_Proof(S(0)) ? U"the " : U"";
         if (Plural > 0) Restore_Word_Case();
         T(0) = article + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && Tag(-2) == U"Nu") Plural = 1;
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1") {
-        if (T(0) == U"amount") T(0) = U"amount of";
+    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+        if (T(0) == U"amount"sv) T(0) = U"amount of";
         const Text joint = Lower_Proof(T(-2)) ? U" the " : U" ";
         T(-2) = T(0) + joint + T(-2);
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         TargetIndex -= 2;
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -195,10 +198,10 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"was") T(-2) = U"had";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"was"sv) T(-2) = U"had";
     const long p = First_Code_Pos(U"95");
     if (WordClass == 3 && Tense > 1 && p > 0 && Gen(0) == 0 && PendingWord.empty()) {
-        if (TargetWords[p] == U"is") TargetWords[p] = U"has";
+        if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
         if (Tense == 3) {
             Make_Past_Form();
             T(0) = U"been " + T(0);

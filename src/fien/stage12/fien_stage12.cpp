@@ -8,6 +8,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr bool (*kStage12Blocks[])() = {
@@ -32,7 +34,7 @@ constexpr bool (*kStage12Blocks[])() = {
 }  // namespace
 
 bool Stage12_Question() {
-    return SourceWords[SourceCount] == U"?";
+    return SourceWords[SourceCount] == U"?"sv;
 }
 
 void FiEn_Stage_12() {

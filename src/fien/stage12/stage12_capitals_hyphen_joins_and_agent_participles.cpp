@@ -11,12 +11,14 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "X:n ... -aan/-lle": a past participle whose agent is the genitive before.
 bool Agent_Participle(TextView own_endings, TextView next_endings) {
-    if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to" && Ends_In(SourceToken, 3, own_endings) &&
-          Gen(-2) > 0 && Ends_In(S(2), 3, next_endings)))
+    if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv &&
+          Ends_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ends_In(S(2), 3, next_endings)))
         return false;
     Tense = 2;
     Make_Past_Form();
@@ -36,20 +38,20 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Occurs(U" ", T(0)))
         Upper_Char(T(0), InStr(T(0), U" ") + 1);
-    if (CodesEnd(U"05") && WordClass < 3 && Right(S(-2), 3) == U"sti" && Right(T(-2), 2) == U"ly")
+    if (CodesEnd(U"05") && WordClass < 3 && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Set_Code(-2, U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && T(0) == UCase(T(0))) Set_Tag(0, U"g1");
-    if (CodesEnd(U"05") && T(0) == U"chin" && Number_Of(T(-2)) > 0) T(0) = U"chinup";
+    if (CodesEnd(U"05") && T(0) == U"chin"sv && Number_Of(T(-2)) > 0) T(0) = U"chinup";
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-2) == U"litres") T(-2) += U" of";
-        if (Right(T(-2), 7) == U" litres") T(-2) += U" of";
+        if (T(-2) == U"litres"sv) T(-2) += U" of";
+        if (Ends_With(T(-2), U" litres"sv)) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty()) {
-        if (T(-2) == U"do not support") T(-2) = U"are not worth";
-        if (T(-2) == U"does not support") T(-2) = U"is not worth";
+        if (T(-2) == U"do not support"sv) T(-2) = U"are not worth";
+        if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // "X - Y": one word, which the following rules see as the current one.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(S(-1)) == U"-") {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(S(-1)) == U"-"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, TargetIndex - 1);
     }
@@ -59,34 +61,36 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         if (Gen(-2) > 0 && Lower_Proof(S(-2)) && Capital_Proof(S(0))) Set_Code(-2, U"88");
         if (PrevPendingWord.empty() && Gen(-2) == 0) Set_Code(-2, U"88");
     }
-    if (Left(T(0), 3) == U"he " && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"he ", U"she ");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && LCase(T(-2)) == U"which") Plural = 1;
-    if (Left(T(0), 4) == U"his " && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"his ", U"her ");
-    if (T(0) == U"child" && S(0) == U"lasta") {
+    if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && LCase(T(-2)) == U"which"sv) Plural = 1;
+    if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"his ", U"her ");
+    if (T(0) == U"child"sv && S(0) == U"lasta"sv) {
         WordClass = 1;
         Plural = 1;
     }
     // "ollutta" adds nothing in English.
-    if (T(0) == U"been" && TargetIndex > 2 && S(0) == U"ollutta") {
+    if (T(0) == U"been"sv && TargetIndex > 2 && S(0) == U"ollutta"sv) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"even" && Number_Of(S(2)) > 0 && S(4) == U"000") {
+    if (T(0) == U"even"sv && Number_Of(S(2)) > 0 && S(4) == U"000"sv) {
         T(0) += U" " + S(2) + U"000";
         Consume(4);
     }
-    if (T(0) == U"even" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"even"sv && Ends_In_Digit(S(2))) {
         T(0) = U"as much as " + S(2);
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Right(T(-2), 2) == U"ly" &&
-        Right(S(-2), 3) == U"sti") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Ends_With(T(-2), U"ly"sv) &&
+        Ends_With(S(-2), U"sti"sv)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A genitive chain behind the pending word: "in the X Y".
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"  g1") {
+    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"  g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kDeterminers = U" my your our their his her its ";
@@ -19,7 +21,7 @@ constexpr TextView kDeterminers = U" my your our their his her its ";
 // "does not" in the slot `k` before a participle: "is not" and the
 // participle ("is not made").
 bool Does_Not_To_Is_Not(long k, bool clears_pending) {
-    if (!(Right(T(k), 8) == U"does not")) return false;
+    if (!(Ends_With(T(k), U"does not"sv))) return false;
     if (clears_pending) PendingWord.clear();
     T(k) = Replace_Word(T(k), U"does ", U"is ");
     Make_Past_Form();
@@ -30,8 +32,8 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 }  // namespace
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
-    if (InList(LCase(T(0)), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not") {
-        if (TargetIndex > 2 && InList(T(0), U" his her its ") && LCase(T(-2)) == U"do") T(-2) = U"does";
+    if (InList(LCase(T(0)), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
+        if (TargetIndex > 2 && InList(T(0), U" his her its ") && LCase(T(-2)) == U"do"sv) T(-2) = U"does";
         return Complete(U"98");
     }
     if (InList(LCase(T(0)), kDeterminers)) {
@@ -45,67 +47,67 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
     // The word before goes in front of the preposition phrase two back.
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-4, U"8888");
         Lower_Char(T(-4), 1);
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Left(T(0), 3) == U"be " && PendingWord.empty() && Tense == 0 &&
-        PrevPlural == 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Starts_With(T(0), U"be "sv) && PendingWord.empty() &&
+        Tense == 0 && PrevPlural == 0) {
         T(0) = Replace_Word(T(0), U"be ", U"is ");
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && T(0) == U"taking place" && PrevPendingWord == U"in") {
+    if (TargetIndex > 2 && T(0) == U"taking place"sv && PrevPendingWord == U"in"sv) {
         T(0) = U"event";
         PendingWord = U"in";
     }
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
-        (Right(T(-2), 7) == U" longer" || T(-2) == U"soon"))
+        (Ends_With(T(-2), U" longer"sv) || T(-2) == U"soon"sv))
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(1) != U" " && Tense == 3 && PendingWord.empty() &&
-        Gen(0) == 0 && T(-2) == U"it is") {
+    if (TargetIndex > 2 && WordClass == 3 && S(1) != U" "sv && Tense == 3 && PendingWord.empty() &&
+        Gen(0) == 0 && T(-2) == U"it is"sv) {
         Make_Past_Form();
         T(-2) = U"it has been";
         return Complete(U"03");
     }
-    if (T(0) == U"loads" && TargetIndex == 1) {
+    if (T(0) == U"loads"sv && TargetIndex == 1) {
         T(0) = U"load";
         WordClass = 3;
     }
-    if (T(0) == U"well over" && Number_Of(S(2)) > 0) {
+    if (T(0) == U"well over"sv && Number_Of(S(2)) > 0) {
         T(0) += U" " + S(2);
         Consume(2);
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (WordClass == 3 && PendingWord == U"to" && Ends_In(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         PendingWord.clear();
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass == 3) {
         T(-2) = Trim(T(-2));
-        if (PendingWord == U"is" && Tense > 1 && Does_Not_To_Is_Not(-2, true)) return true;
+        if (PendingWord == U"is"sv && Tense > 1 && Does_Not_To_Is_Not(-2, true)) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
         Does_Not_To_Is_Not(-2, false))
         return true;
-    if (TargetIndex > 4 && WordClass == 3 && PendingWord == U"is" && Tense > 1 &&
+    if (TargetIndex > 4 && WordClass == 3 && PendingWord == U"is"sv && Tense > 1 &&
         Does_Not_To_Is_Not(-4, true))
         return true;
-    if (CodesEnd(U"05") && Tag(-2) == U" N") Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Tag(-2) == U" N"sv) Set_Tag(-2, U"Nu");
     if (CodesEnd(U"88") && WordClass == 2 && InList(T(0), NumberWords)) WordClass = 5;
-    if (CodesEnd(U"05") && T(0) == U"place" && S(0) == U"luo" && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"create";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && S(0) == U"vastaa" && PrevPlural == 0 && PrevPendingWord.empty()) {
+    if (CodesEnd(U"01") && S(0) == U"vastaa"sv && PrevPlural == 0 && PrevPendingWord.empty()) {
         T(0) = U"answers";
         WordClass = 3;
         Plural = 1;
@@ -115,7 +117,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Restore_Word_Case();
         return Complete(U"05");
     }
-    if (T(0) == U"made" && S(0) == U"tehdyt") {
+    if (T(0) == U"made"sv && S(0) == U"tehdyt"sv) {
         T(0) = U"carried out";
         WordClass = 3;
         Tense = 2;

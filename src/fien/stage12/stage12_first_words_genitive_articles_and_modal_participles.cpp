@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A given name that is also the noun the dictionary translates as "luck".
@@ -20,11 +22,11 @@ constexpr TextView kLuckName = U"Onni";
 }  // namespace
 
 bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
-    if (TargetIndex == 1 && S(0) == U"Heitä") {
+    if (TargetIndex == 1 && S(0) == U"Heitä"sv) {
         T(0) = U"throw";
         WordClass = 3;
     }
-    if (T(0) == U"biscuit" && S(0) == U"keksi" && Right(S(2), 1) == U"n") {
+    if (T(0) == U"biscuit"sv && S(0) == U"keksi"sv && Ends_With(S(2), U"n"sv)) {
         T(0) = U"invent";
         WordClass = 3;
         Tense = 1;
@@ -38,8 +40,9 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && T(0) == U"has not been" && T(-2) == U"is not") T(-2).clear();
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && T(-2) == U"changed") T(-2) = U"moved";
+    if (TargetIndex > 2 && T(0) == U"has not been"sv && T(-2) == U"is not"sv) T(-2).clear();
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && T(-2) == U"changed"sv)
+        T(-2) = U"moved";
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
         Make_Past_Form();
         return Complete(U"05");
@@ -57,19 +60,19 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return Complete(U"01");
     }
     // "to school" + "went": "went to school".
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && S(1) != U" " &&
-        (PrevPendingWord == U"to" || Starts_With(T(-2), U"to "))) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && S(1) != U" "sv &&
+        (PrevPendingWord == U"to"sv || Starts_With(T(-2), U"to "))) {
         Make_Past_Form();
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr" &&
-        T(-1) != U" ")
+    if (CodesEnd(U"01") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         Starts_With(T(-2), U"to be "))
         return Complete(U"05");
-    if (T(0) == U"luck" && S(0) == kLuckName) {
+    if (T(0) == U"luck"sv && S(0) == kLuckName) {
         T(0) = S(0);
         Join_Title_And_Name();
     }
@@ -99,7 +102,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         return Complete(U"01");
     }
     // "for waiting" after a genitive: "for waiting the X".
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Right(T(0), 3) == U"ing" &&
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Ends_With(T(0), U"ing"sv) &&
         Gen(-2) > 0) {
         Gen(0) = 0;
         Merge_Back(2, T(0) + U" the " + T(-2));
@@ -108,16 +111,16 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
     }
     if (CodesEnd(U"98") && PendingWord == PossessivePronoun) PendingWord = T(-2);
     if (TargetIndex > 2 && WordClass == 3 &&
-        (T(-2) == U"could have" || T(-2) == U"could be" || T(-2) == U"can be")) {
+        (T(-2) == U"could have"sv || T(-2) == U"could be"sv || T(-2) == U"can be"sv)) {
         Set_Code(-2, U"95");
         Tense = 2;
     }
     // "... yhä." two words on: " still" goes with the pending word or the noun.
-    if (WordClass == 3 && !PendingWord.empty() && S(4) == U"yhä" && S(5) != U" ") {
+    if (WordClass == 3 && !PendingWord.empty() && S(4) == U"yhä"sv && S(5) != U" "sv) {
         PendingWord += U" still";
         S(4).clear();
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && S(4) == U"yhä" && S(5) != U" ") {
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && S(4) == U"yhä"sv && S(5) != U" "sv) {
         S(4).clear();
         T(-2) += U" still";
     }

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The current word joins the genitive before it with "'s" or "'" ("the
@@ -33,11 +35,11 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return Complete(U"01");
     }
     // A noun before a mark ends the clause: its auxiliary is neutral.
-    if (WordClass < 3 && S(1) != U" ") {
+    if (WordClass < 3 && S(1) != U" "sv) {
         const long p = First_Code_Pos(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Right(T(0), 3) != U" by" && Tense == 0 &&
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Ends_With(T(0), U" by"sv) && Tense == 0 &&
         Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -58,7 +60,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Gen(0) == 0 && Tense == 0 && PendingWord.empty() &&
-        Right(S(-2), 1) == U"t")
+        Ends_With(S(-2), U"t"sv))
         return Complete(U"03");
     if (CodesEnd(U"01") && Gen(0) > 0 && Occurs(U"'", T(-2))) {
         Restore_Word_Case();
@@ -81,12 +83,12 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     for (bool adjective : {false, true}) {
         const bool word_class = adjective ? WordClass == 5 : WordClass < 3;
         if (CodesEnd(U"01") && word_class && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-            T(-1) != U" ") {
+            T(-1) != U" "sv) {
             Restore_Word_Case();
             return Complete(U"01");
         }
     }
-    if (T(0) == U"avoid" && S(0) == U"karttaa" && S(1) != U" ") {
+    if (T(0) == U"avoid"sv && S(0) == U"karttaa"sv && S(1) != U" "sv) {
         T(0) = U"a map";
         return Complete(U"01");
     }
@@ -97,7 +99,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // Genitive noun, noun: "the boy's dog".
-    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  g1") {
+    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  g1"sv) {
         Join_With_Apostrophe(PrevPlural != 0);
         Set_Tag(0, U" ");
         Gen(0) = 0;
@@ -115,7 +117,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return Complete(code);
     }
     // "by" stays behind the participle.
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Make_Past_Form();
         Set_Tag(0, U"pp");
@@ -123,20 +125,20 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return Complete(U"03");
     }
     // "X - Y:n": the genitive joins across the dash.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -" && Blank(-2)) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv && Blank(-2)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(-2, U"  ");
         Gen(0) = 1;
         return true;
     }
-    if (PendingWord == U"his") PendingWord = PossessivePronoun;
+    if (PendingWord == U"his"sv) PendingWord = PossessivePronoun;
     if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") &&
-        S(2) == U"jo") {
+        S(2) == U"jo"sv) {
         PendingWord += U" already";
         Consume(2);
     }
-    if (T(0) == U"women") {
+    if (T(0) == U"women"sv) {
         PossessivePronoun = U"her";
         T(0) = U"woman";
         WordClass = 1;
@@ -144,17 +146,17 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     // The third word of a past question: "do"/"does" of the first becomes "did".
     if (TargetIndex == 5 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Stage12_Question()) {
-        if (Right(TargetWords[1], 3) == U" do") {
+        if (Ends_With(TargetWords[1], U" do"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" did");
             Tense = 0;
         }
-        if (Right(TargetWords[1], 5) == U" does") {
+        if (Ends_With(TargetWords[1], U" does"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" did");
             Tense = 0;
         }
     }
     // Genitive, adjective: "the boy's big".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Join_With_Apostrophe(PrevPlural > 0);
         Gen(0) = 0;
         Set_Tag(0, U"  ");

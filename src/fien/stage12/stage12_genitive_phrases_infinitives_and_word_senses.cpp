@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A surname that the dictionary would translate as "bite". None is kept, so
@@ -27,13 +29,13 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0)
         return Complete(U"05");
-    if (Right(T(0), 3) == U" by") {
+    if (Ends_With(T(0), U" by"sv)) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
     // Genitive noun, adjective, noun: "big door of the house". The merged
     // phrase goes on to the following rules as the current word.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  "sv) {
         Restore_Word_Case();
         Plural = 0;
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
@@ -41,14 +43,14 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp")
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp"sv)
         Set_Code(-2, U"03");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        PendingWord.empty() && T(-1) == U" ") {
+        PendingWord.empty() && T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && T(-1) != U" ") {
+    if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && PendingWord.empty() && T(-1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
@@ -58,13 +60,13 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         return Complete(U"01");
     }
     // "olevaa" after a noun says nothing of its own.
-    if (WordClass < 3 && S(2) == U"olevaa") Consume(2);
+    if (WordClass < 3 && S(2) == U"olevaa"sv) Consume(2);
     if (WordClass == 3 && S(0) == Headword && TargetIndex > 2 && Tense == 0 && SourceIndex > 2 &&
         InList(S(-2), U" mahdollisuus ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"yesterday") {
+    if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"yesterday"sv) {
         Gen(0) = 1;
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -81,42 +83,43 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Set_Tag(0, U"g1");
         return Complete(U"05");
     }
-    if (CodesEnd(U"98") && Starts_With(T(0), U"to have ") && T(-2) == U"his") T(-2) = U"him";
-    if (TargetIndex > 3 && T(0) == U"group" && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (CodesEnd(U"98") && Starts_With(T(0), U"to have ") && T(-2) == U"his"sv) T(-2) = U"him";
+    if (TargetIndex > 3 && T(0) == U"group"sv && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         SourceIndex > 2 && Capital_Proof(S(-2)))
         T(0) = U"troop";
-    if (TargetIndex > 2 && T(0) == U"space" && WordClass < 3 && PendingWord == U"from" && SourceIndex > 2 &&
-        Capital_Proof(S(-2)))
+    if (TargetIndex > 2 && T(0) == U"space"sv && WordClass < 3 && PendingWord == U"from"sv &&
+        SourceIndex > 2 && Capital_Proof(S(-2)))
         T(0) = U"condition";
-    if (T(0) == U"bite" && !kBiteSurname.empty() && S(0) == kBiteSurname) {
+    if (T(0) == U"bite"sv && !kBiteSurname.empty() && S(0) == kBiteSurname) {
         T(0) = S(0);
         WordClass = 2;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Right(SourceToken, 3) == U"eet" && T(-2) == U"are")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
+        T(-2) == U"are"sv)
         T(-2) = U"have";
     if (TargetIndex > 2 && PrevWordClass < 1 && PrevPlural == 0 && Starts_With(T(0), U"have "))
         T(0) = Replace_Word(T(0), U"have ", U"has ");
     // "5 000": the thousands join the number.
-    if (TargetIndex > 2 && T(0) == U"000" && SourceIndex > 2 && Number_Of(S(-2)) > 0) {
+    if (TargetIndex > 2 && T(0) == U"000"sv && SourceIndex > 2 && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(0));
         return true;
     }
     if (Starts_With(T(0), U"is ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (TargetIndex > 2 && PrevWordClass == 3 && T(0) == U"between" && S(0) == U"kesken")
+    if (TargetIndex > 2 && PrevWordClass == 3 && T(0) == U"between"sv && S(0) == U"kesken"sv)
         T(0) = U"in the middle of";
-    if (T(0) == U"deliberates") {
+    if (T(0) == U"deliberates"sv) {
         T(0) = U"deliberate";
         Plural = 1;
         WordClass = 3;
     }
-    if (T(0) == U"managing" && S(0) == U"ehtivät") {
+    if (T(0) == U"managing"sv && S(0) == U"ehtivät"sv) {
         T(0) = U"manage";
         Tense = 1;
         WordClass = 3;
     }
-    if (T(0) == U"to it" && S(1) != U" ") T(0) = U"to";
+    if (T(0) == U"to it"sv && S(1) != U" "sv) T(0) = U"to";
     // Before a comma the first auxiliary is neutral.
-    if (S(1) == U", ") {
+    if (S(1) == U", "sv) {
         const long p = First_Code_Pos(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }

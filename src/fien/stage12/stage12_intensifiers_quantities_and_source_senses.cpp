@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kIntensifiers = U" badly much really extremely ";
@@ -22,13 +24,14 @@ constexpr TextView kBrotherName = U"Veli";
 }  // namespace
 
 bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
-    if (WordClass == 3 && PendingWord == U"to" && DeferredVerb.empty() && Ends_In(S(0), 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+        Ends_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (TargetIndex > 2 && PrevWordClass != 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Right(T(-2), 4) == U"load") T(-2) += U" of";
-        if (Right(T(-2), 5) == U"loads") T(-2) += U" of";
+        if (Ends_With(T(-2), U"load"sv)) T(-2) += U" of";
+        if (Ends_With(T(-2), U"loads"sv)) T(-2) += U" of";
     }
     const bool under_case_preposition = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
     if (CodesEnd(U"05") && under_case_preposition && InList(T(-2), kIntensifiers)) {
@@ -52,34 +55,34 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (T(0) == U"hopes for" && S(1) != U" ") {
+    if (T(0) == U"hopes for"sv && S(1) != U" "sv) {
         T(0) = U"hope";
         WordClass = 3;
         Plural = 1;
     }
     if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     // "from X asti": "asti" adds nothing.
-    if (S(0) == U"asti" && PrevPendingWord == U"from") {
+    if (S(0) == U"asti"sv && PrevPendingWord == U"from"sv) {
         TargetIndex -= 2;
         return true;
     }
-    if (S(0) == U"lasta" && T(0) == U"child") {
+    if (S(0) == U"lasta"sv && T(0) == U"child"sv) {
         T(0) = U"children";
         WordClass = 2;
         Plural = 1;
         PossessivePronoun = U"their";
     }
-    if (S(0) == U"tehtyä" && T(0) == U"made") {
+    if (S(0) == U"tehtyä"sv && T(0) == U"made"sv) {
         T(0) = U"be made";
         WordClass = 3;
         Tense = 3;
     }
     if (CodesEnd(U"3503")) Set_Code(-4, U"01");
-    if (T(0) == U"from him") WordClass = 9;
+    if (T(0) == U"from him"sv) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty() && Left(T(0), Len(PendingWord)) == PendingWord)
         PendingWord.clear();
     // "vastaa X": "X is responsible".
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && SourceIndex > 2 && S(-2) == U"vastaa") {
+    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && SourceIndex > 2 && S(-2) == U"vastaa"sv) {
         Merge_Back(2, T(0) + U" is responsible");
         Set_Code(0, U"88");
         return true;
@@ -91,14 +94,14 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && Left(T(0), 12) == U"in order to " && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to "sv) && Ends_In(S(-2), 3, U" nsa nsä "))
         return Complete(U"88");
-    if (S(0) == U"vastaa" && S(1) != U" ") {
+    if (S(0) == U"vastaa"sv && S(1) != U" "sv) {
         T(0) = U"respond";
         WordClass = 3;
         Plural = 1;
     }
-    if (S(0) == U"Tilaa") {
+    if (S(0) == U"Tilaa"sv) {
         T(0) = U"order";
         WordClass = 3;
     }
@@ -106,8 +109,8 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         T(0) = S(0);
         WordClass = 2;
     }
-    if (S(0) == U"ovat") PossessivePronoun = U"their";
-    if (S(0) == U"naista" && T(0) == U"woman") {
+    if (S(0) == U"ovat"sv) PossessivePronoun = U"their";
+    if (S(0) == U"naista"sv && T(0) == U"woman"sv) {
         T(0) = U"women";
         WordClass = 2;
         Plural = 1;

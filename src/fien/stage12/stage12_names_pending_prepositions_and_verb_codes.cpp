@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The character one before the last ("" for a text shorter than two).
@@ -33,8 +35,8 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         WordClass = 2;
         Gen(0) = 1;
     }
-    if (WordClass < 3 && PossessivePronoun == U"their" && S(0) == Headword) PossessivePronoun = U"his";
-    if (WordClass < 3 && S(1) == U" " && Capital_Proof(S(0))) {
+    if (WordClass < 3 && PossessivePronoun == U"their"sv && S(0) == Headword) PossessivePronoun = U"his";
+    if (WordClass < 3 && S(1) == U" "sv && Capital_Proof(S(0))) {
         Upper_Char(T(0), 1);
         if (Capital_Proof(S(2))) Join_Title_And_Name();
     }
@@ -47,16 +49,16 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     if (In_Long_List(T(0), FemaleNames)) PossessivePronoun = U"her";
     if (CodesEnd(U"95") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Headword == SourceToken &&
-        T(-1) == U" ") {
+        T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"very" && S(-2) == U"kovin") T(-2) = U"hardest";
+    if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"very"sv && S(-2) == U"kovin"sv) T(-2) = U"hardest";
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
-        S(1) == U" " && InList(S(2), Postpositions))
+        S(1) == U" "sv && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     // "other countries" + "more": "more than other countries".
-    if (CodesEnd(U"01") && T(0) == U"more" && Starts_With(T(-2), U"other ")) {
+    if (CodesEnd(U"01") && T(0) == U"more"sv && Starts_With(T(-2), U"other ")) {
         Merge_Back(2, U"more than " + T(-2));
         return true;
     }
@@ -68,7 +70,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         return Complete(U"01");
     }
     // "as" before a day ("maanantaipäivänä") is "on".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"as" && Right(S(0), 7) == U"päivänä") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"as"sv && Ends_With(S(0), U"päivänä"sv)) {
         PendingWord = U"on";
         T(-2) = Replace_Word(T(-2), U"as ", U"on ");
     }
@@ -90,8 +92,8 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         Set_Tag(0, U"pt");
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && LCase(T(-2)) == U"right") T(-2) = U"court";
-    if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", ") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass == 3 && LCase(T(-2)) == U"right"sv) T(-2) = U"court";
+    if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && Tense == 0 &&
         InList(LCase(T(-2)), U" is are am was were ")) {
         T(0) = U"to " + T(0);
@@ -101,23 +103,23 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     // "in his" before "his X": the possessive already stands.
     if (WordClass < 3 && InStr(PendingWord, U" ") > 0 && CodesEnd(U"98"))
         PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");
-    if (S(0) == U"jättivät") {
+    if (S(0) == U"jättivät"sv) {
         PossessivePronoun = U"their";
         WordClass = 3;
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"still") {
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && T(-2) == U"still"sv) {
         Replace_All(T(0), U"to be ", U"to be even more ");
         T(-2).clear();
         Replace_All(T(0), U" more more ", U" more ");
     }
     // "5 per cent nousussa": "up 5 percent".
-    if (TargetIndex > 2 && T(0) == U"per cent" && S(2) == U"nousussa" && !T(-2).empty() &&
+    if (TargetIndex > 2 && T(0) == U"per cent"sv && S(2) == U"nousussa"sv && !T(-2).empty() &&
         Is_Digit(T(-2)[0])) {
         Merge_Back(2, U"up " + T(-2) + U" percent");
         Consume(2);
         return true;
     }
-    if (S(0) == U"kokoaa") {
+    if (S(0) == U"kokoaa"sv) {
         T(0) = U"assemble";
         WordClass = 3;
         Plural = 1;
@@ -125,7 +127,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     // "kantaa ... pois": the closing "pois" goes into the verb. The sentence's
     // own last source word is read, never a slot of an earlier sentence.
     const long last_word = Last_Source_Word_Pos();
-    if (T(0) == U"carry" && last_word > SourceIndex && SourceWords[last_word] == U"pois") {
+    if (T(0) == U"carry"sv && last_word > SourceIndex && SourceWords[last_word] == U"pois"sv) {
         T(0) = U"carry away";
         SourceWords[last_word].clear();
     }

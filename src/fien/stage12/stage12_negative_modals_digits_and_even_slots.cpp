@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Even_Slot() {
@@ -44,19 +46,19 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more" && PrevWordClass < 3 && SourceIndex > 2 &&
-        LCase(S(-2)) == PrevHeadword && S(0) == U"lisää") {
+    if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more"sv && PrevWordClass < 3 && SourceIndex > 2 &&
+        LCase(S(-2)) == PrevHeadword && S(0) == U"lisää"sv) {
         T(0) = U"increases";
         WordClass = 3;
         return Complete(U"03");
     }
     // "sitä" + verb: "verb it".
-    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"it" && SourceIndex > 2 && S(-2) == U"sitä") {
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"it"sv && SourceIndex > 2 && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        T(-2) == U"be" && SourceIndex > 2 && S(-2) == U"olevat") {
+        T(-2) == U"be"sv && SourceIndex > 2 && S(-2) == U"olevat"sv) {
         T(-2).clear();
         Set_Code(-2, U"88");
     }
@@ -66,34 +68,34 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (T(0) == U"on" && S(0) == U"on") {
+    if (T(0) == U"on"sv && S(0) == U"on"sv) {
         T(0) = U"is";
         WordClass = 95;
         return Complete(U"95");
     }
     if (TargetIndex > 1 && Even_Slot() && T(0) == T(-1)) TargetIndex -= 1;
     if (CodesEnd(U"01") && Occurs(U" his", T(0)) && PrevPlural > 0) PossessivePronoun = U"their";
-    if (T(0) == U"oligarch" && S(1) == U" " && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (T(0) == U"were" && PendingWord.empty()) WordClass = 95;
-    if (T(0) == U"n") {
+    if (T(0) == U"oligarch"sv && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (T(0) == U"were"sv && PendingWord.empty()) WordClass = 95;
+    if (T(0) == U"n"sv) {
         T(0) = U" ";
         return true;
     }
-    if (T(0) == U"he" && LCase(S(0)) == U"he") T(0) = U"they";
-    if (T(0) == U"into" && LCase(S(0)) == U"into") {
+    if (T(0) == U"he"sv && LCase(S(0)) == U"he"sv) T(0) = U"they";
+    if (T(0) == U"into"sv && LCase(S(0)) == U"into"sv) {
         T(0) = U"eagerness";
         WordClass = 2;
     }
-    if (T(0) == U"is there brought") {
+    if (T(0) == U"is there brought"sv) {
         T(0) = U"would";
         WordClass = 8;
         DeferredVerb = U"bring";
     }
     if (WordClass == 5 && Occurs(U" ", T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
-    if (DeferredVerb == U"ice") DeferredVerb = U"remain";
+    if (DeferredVerb == U"ice"sv) DeferredVerb = U"remain";
     // The negative verb goes into "can" and the modals: "cannot", "would not".
     const long negation = First_Code_Pos(U"78");
-    if (negation > 0 && T(0) == U"can") {
+    if (negation > 0 && T(0) == U"can"sv) {
         T(0) = U"cannot";
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
@@ -109,9 +111,9 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         return Complete(U"05");
     }
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
-    if (TargetIndex > 2 && WordClass == 9 && Right(T(-2), 9) == U" does not")
+    if (TargetIndex > 2 && WordClass == 9 && Ends_With(T(-2), U" does not"sv))
         Replace_All(T(-2), U" does not", U" not");
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U"-old")
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"-old"sv))
         Set_Code(-2, U"88");
     if (Len(T(0)) < 2) {
         Put_Word_On_Word_Slot();
@@ -122,19 +124,19 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         TargetWords[1] = T(0);
         TargetIndex = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" ") {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
     }
     Put_Word_On_Word_Slot();
-    if (T(0) == U"does" && S(0) == U"Tuliko") {
+    if (T(0) == U"does"sv && S(0) == U"Tuliko"sv) {
         T(0) = U"did";
         DeferredVerb = U"come";
     }
-    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && LCase(T(-2)) == U"do") T(-2) = U"does";
+    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && LCase(T(-2)) == U"do"sv) T(-2) = U"does";
     // "extremely" + "to be good": "to be extremely good".
-    if (CodesEnd(U"05") && Left(T(0), 6) == U"to be " && T(-2) == U"extremely") {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"to be "sv) && T(-2) == U"extremely"sv) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

@@ -15,6 +15,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A possessive before "to have" is the object of the verb.
@@ -27,14 +29,14 @@ constexpr std::pair<TextView, TextView> kObjectPronouns[] = {
 }  // namespace
 
 bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
-    if (WordClass == 3 && T(0) == U"wait" && Number_Of(S(2)) > 0) T(0) = U"expect";
-    if (T(0) == U"loads" && TargetIndex == 1) T(0) = U"load";
-    if (T(0) == U"on" && S(0) == U"on") {
+    if (WordClass == 3 && T(0) == U"wait"sv && Number_Of(S(2)) > 0) T(0) = U"expect";
+    if (T(0) == U"loads"sv && TargetIndex == 1) T(0) = U"load";
+    if (T(0) == U"on"sv && S(0) == U"on"sv) {
         T(0) = U"is";
         WordClass = 95;
     }
     // A decade ("1990s") is a noun.
-    if (Right(T(0), 1) == U"s" && Is_Digit(T(0)[0])) {
+    if (Ends_With(T(0), U"s"sv) && Is_Digit(T(0)[0])) {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
@@ -44,7 +46,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return Complete(U"03");
     }
     // Genitive, adjective, noun: "red roof of the house", one neutral slot.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
         Drop_Code_Chars(4);
@@ -63,7 +65,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return true;
     }
     if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        T(-1) == U" ") {
+        T(-1) == U" "sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -72,12 +74,12 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 5 && S(1) != U" " && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && S(1) != U" "sv && PendingWord.empty()) return Complete(U"05");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // "look forward for" + infinitive: only the final " for" goes.
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to" && Right(T(-2), 4) == U" for")
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv && Ends_With(T(-2), U" for"sv))
         Remove_Final(T(-2), U" for");
     // Two nouns in a row are one compound.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Blank(-2)) {
@@ -86,16 +88,16 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return true;
     }
     // A postposition goes in front of its genitive: "in front of the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
         const Text joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         Merge_Back(2, T(0) + joiner + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"is" && Tag(-2) == U"Nu") T(0) = U"are";
+    if (CodesEnd(U"05") && T(0) == U"is"sv && Tag(-2) == U"Nu"sv) T(0) = U"are";
     // "an office of" + verb: only the final " of" goes.
-    if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Right(T(-2), 3) == U" of")
+    if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"sv))
         Remove_Final(T(-2), U" of");
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) {
         Restore_Word_Case();
@@ -104,7 +106,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         Gen(2) = 0;
         return true;
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is" && !Occurs(U" ", T(0))) {
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && !Occurs(U" ", T(0))) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
         Make_Past_Form();
@@ -114,7 +116,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         for (const auto& [possessive, object] : kObjectPronouns)
             if (T(-2) == possessive) T(-2) = Text(object);
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && LCase(T(-2)) == U"which")
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && LCase(T(-2)) == U"which"sv)
         return Complete(U"03");
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         (Number_Of(T(0)) > 0 || InList(T(0), NumberWords))) {

@@ -13,11 +13,13 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
-    if (T(0) == U"can" && LCase(S(0)) == U"saako") DeferredVerb = U"get";
+    if (T(0) == U"can"sv && LCase(S(0)) == U"saako"sv) DeferredVerb = U"get";
     // "the couple" + genitive noun: "a couple of X".
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
-        if (T(-2) == U"couple") Plural = 1;
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+        if (T(-2) == U"couple"sv) Plural = 1;
         if (Starts_With(T(-2), U"the ")) T(-2) = U"a " + Replace_Word(T(-2), U"the ", U"") + U" of";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -34,16 +36,16 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         Ends_In(S(0), 3, U" vat vät "))
         return Complete(U"03");
-    if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his") Replace_All(T(0), U" her ", U" his ");
-    if (T(0) == U"closed" && S(0) == U"kiinni" && S(2) == U"muiden") {
+    if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his"sv) Replace_All(T(0), U" her ", U" his ");
+    if (T(0) == U"closed"sv && S(0) == U"kiinni"sv && S(2) == U"muiden"sv) {
         T(0) = U"dependant on";
         return Complete(U"88");
     }
-    if (T(0) == U"from here") {
+    if (T(0) == U"from here"sv) {
         Set_Tag(0, U"pr");
         return Complete(U"05");
     }
-    if (T(0) == U"left without") return Complete(U"88");
+    if (T(0) == U"left without"sv) return Complete(U"88");
     if (CodesEnd(U"8801") && Starts_With(T(0), U"to have ") && Gen(-2) > 0) return Complete(U"88");
     if (CodesEnd(U"88") && Starts_With(T(0), U"on ") && PrevWordClass == 81 && WordClass == 9) {
         Set_Tag(0, U"pr");
@@ -54,21 +56,21 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"03");
     }
     // A comparative after its standard: "bigger than the house".
-    if (CodesEnd(U"05") && WordClass == 5 && Right(PrevHeadword, 3) == U"mpi") {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(PrevHeadword, U"mpi"sv)) {
         Strip_Article(TargetIndex);
         Merge_Back(2, T(0) + U" than " + T(-2));
         Remove_Last_Code();
     }
-    if (TargetIndex > 2 && WordClass == 81 && T(-1) != U" ") WordClass = 8;
+    if (TargetIndex > 2 && WordClass == 81 && T(-1) != U" "sv) WordClass = 8;
     // "Mitä" + "can": "What can ...?".
-    if (TargetIndex > 2 && T(0) == U"can" && Stage12_Question() &&
+    if (TargetIndex > 2 && T(0) == U"can"sv && Stage12_Question() &&
         InList(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" can";
         TargetIndex -= 2;
         return true;
     }
     if (Capital_Proof(S(0)) && Number_Of(T(0)) == 0 && T(0) == LCase(S(0))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(S(0), 5) == U"misen") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(S(0), U"misen"sv)) {
         T(-2) += PrevPlural == 0 ? U"'s" : U"s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -84,8 +86,8 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"near" && S(0) == U"lähellä" && Gen(-2) == 0) WordClass = 5;
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"going" && S(2) == U"olevat") {
+    if (CodesEnd(U"01") && T(0) == U"near"sv && S(0) == U"lähellä"sv && Gen(-2) == 0) WordClass = 5;
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"going"sv && S(2) == U"olevat"sv) {
         Consume(2);
         WordClass = 3;
         Tense = 2;
@@ -98,7 +100,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         Merge_Back(2, T(0) + joint + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         return true;
     }
     return false;

@@ -14,12 +14,14 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
-    if (PossessivePronoun == U"her" && Occurs(U" his ", T(0))) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Occurs(U" his ", T(0))) Replace_All(T(0), U" his ", U" her ");
     // The final possessive of a pending word follows the subject's.
-    if (Right(PendingWord, 4) == U" her" && PossessivePronoun == U"his")
+    if (Ends_With(PendingWord, U" her"sv) && PossessivePronoun == U"his"sv)
         PendingWord = Replace_Word(PendingWord, U" her", U" his");
-    if (Right(PendingWord, 4) == U" his" && PossessivePronoun == U"her")
+    if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on ") &&
         SourceIndex > 2 && Ends_In(S(-2), 2, U" na nä ")) {
@@ -33,41 +35,41 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1")
+    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
         Set_Tag(-4, U"  g1");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && DeferredVerb.empty() &&
-        Tag(-2) == U"pt") {
+        Tag(-2) == U"pt"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Right(PendingWord, 4) == U" its" && PossessivePronoun != U"its")
+    if (Ends_With(PendingWord, U" its"sv) && PossessivePronoun != U"its"sv)
         PendingWord = Replace_Word(PendingWord, U" its", U" " + PossessivePronoun);
-    if (T(0) == U"parents") {
+    if (T(0) == U"parents"sv) {
         T(0) = U"parent";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"depends on" && Left(S(4), 3) == U"lip") {
+    if (T(0) == U"depends on"sv && Starts_With(S(4), U"lip"sv)) {
         T(0) = U"hang";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"destroyed" && S(0) == U"tuhosi") {
+    if (T(0) == U"destroyed"sv && S(0) == U"tuhosi"sv) {
         T(0) = U"destroy";
         WordClass = 3;
         Tense = 1;
     }
     if (Occurs(U" resident ", T(0))) Replace_All(T(0), U" resident ", U" ");
-    if (T(0) == U"may" && Left(S(0), 1) == U"t") T(0) = U"May";
-    if (CodesEnd(U"03") && T(0) == U"years") T(0) = U"for years";
+    if (T(0) == U"may"sv && Starts_With(S(0), U"t"sv)) T(0) = U"May";
+    if (CodesEnd(U"03") && T(0) == U"years"sv) T(0) = U"for years";
     if (CodesEnd(U"01") && PrevPendingWord == PossessivePronoun && Capital_Proof(S(0)) &&
         !PendingWord.empty()) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && PendingWord == U"for" && Left(T(-2), 6) == U"to be " &&
-        Right(S(-2), 3) == U"ksi") {
+    if (TargetIndex > 2 && PendingWord == U"for"sv && Starts_With(T(-2), U"to be "sv) &&
+        Ends_With(S(-2), U"ksi"sv)) {
         PendingWord = U"to be";
         Set_Code(-2, U"01");
     }
@@ -99,8 +101,8 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         Set_Tag(0, U" ");
         return true;
     }
-    if (InList(LCase(S(0)), TitleWords) && Capital_Proof(S(2)) && S(1) == U" ") Join_Title_And_Name();
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" ")
+    if (InList(LCase(S(0)), TitleWords) && Capital_Proof(S(2)) && S(1) == U" "sv) Join_Title_And_Name();
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Tag(-2, U"g1");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&

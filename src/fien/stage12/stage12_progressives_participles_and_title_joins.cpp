@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Source words that always get one English word and class, as genitives.
@@ -37,16 +39,17 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
             T(0) = (PrevPlural == 0 ? U"is " : U"are ") + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() &&
+        T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && Right(T(-2), 6) == U"people") PrevPlural = 1;
+    if (TargetIndex > 2 && Ends_With(T(-2), U"people"sv)) PrevPlural = 1;
     // An object pronoun before a verb in its base form goes behind it.
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && InList(T(-2), U" me you us them him her ")) {
         T(0) = T(0) + U" " + T(-2);
         T(-2).clear();
         Plural = 1;
     }
-    if (T(0) == U"along with" && !PrevPendingWord.empty()) T(0) = U"included";
+    if (T(0) == U"along with"sv && !PrevPendingWord.empty()) T(0) = U"included";
     // A noun after a postposition starts a new phrase.
     if (WordClass < 3 && PrevWordClass == 81) {
         Set_Code(-2, U"88");
@@ -61,13 +64,13 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         return Complete(U"03");
     }
     // Noun, participle with its preposition, noun: the verb-group rules.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && !PrevPendingWord.empty()) {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Right(T(-2), 3) == U" be") {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Ends_With(T(-2), U" be"sv)) {
         Tense = 2;
         Make_Past_Form();
         Set_Tag(0, U"pp");
@@ -84,17 +87,17 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         PendingPhrase.clear();
     }
     // "do" opening a question whose verb waits: "be" makes it "is".
-    if (T(0) == U"do" && !DeferredVerb.empty() && Stage12_Question()) {
+    if (T(0) == U"do"sv && !DeferredVerb.empty() && Stage12_Question()) {
         if (Starts_With(DeferredVerb, U"be ")) {
             T(0) = U"is";
             DeferredVerb = Replace_Word(DeferredVerb, U"be ", U"");
         }
         return Complete(U"88");
     }
-    if (Right(T(0), 4) == U" for" && S(1) != U" ") T(0) = Replace_Word(T(0), U" for", U"");
+    if (Ends_With(T(0), U" for"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" for", U"");
     if (Starts_With(T(0), U"has ") && PluralDoneSourcePos + 2 == TargetIndex)
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (Right(PendingWord, 4) == U" his" && PossessivePronoun == U"her")
+    if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (PrevWordClass < 3 && PluralDoneSourcePos + 2 != TargetIndex && Starts_With(T(0), U"have "))
         T(0) = Replace_Word(T(0), U"have ", U"has ");
@@ -105,12 +108,12 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
             Gen(0) = 1;
         }
     }
-    if (TargetIndex == 1 && LCase(S(0)) == U"kannattaa") {
+    if (TargetIndex == 1 && LCase(S(0)) == U"kannattaa"sv) {
         T(0) = U"worth";
         return Complete(U"88");
     }
     // "N prosenttiin": the per cent goes with the number.
-    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin") {
+    if (Ends_In_Digit(T(0)) && S(2) == U"prosenttiin"sv) {
         T(0) += U" per cent";
         PendingWord = U"to";
         WordClass = 2;
@@ -124,7 +127,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"03") && PendingWord == U"to have") {
+    if (CodesEnd(U"03") && PendingWord == U"to have"sv) {
         PendingWord.clear();
         Make_Past_Form();
         Tense = 0;

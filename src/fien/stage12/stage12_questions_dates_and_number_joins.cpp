@@ -11,24 +11,26 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 bool Stage12_Questions_Dates_And_Number_Joins() {
     // "Where does the man live?": the question word takes the auxiliary.
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Stage12_Question() &&
         !InList(S(2), U" on ovat oli ") && InList(LCase(T(-2)), U" what where when how why "))
         T(-2) += Plural == 0 ? U" does" : U" do";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && !S(0).empty() &&
-        Occurs(Right(S(0), 2), U"aaää") && LCase(T(-2)) == U"which")
+        Occurs(Right(S(0), 2), U"aaää") && LCase(T(-2)) == U"which"sv)
         Plural = 1;
-    if (WordClass == 9 && Starts_With(T(0), U"by ") && Right(T(0), 3) == U"ing") return Complete(U"03");
+    if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing"sv)) return Complete(U"03");
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
     // A phrase that opens with a preposition keeps it in lower case.
     const long blank = InStr(T(0), U" ");
     if (blank > 0 && Occurs(U" " + LCase(Left(T(0), blank)), CasePrepositions)) Lower_Char(T(0), 1);
-    if (SourceIndex > 2 && PossessivePronoun == U"its" && WordClass == 3 && Plural > 0 &&
+    if (SourceIndex > 2 && PossessivePronoun == U"its"sv && WordClass == 3 && Plural > 0 &&
         PendingWord.empty() && Capital_Proof(S(-2)))
         PossessivePronoun = U"his";
     // A pending "when" opens a past clause: "when the man came".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv) {
         Tense = 1;
         Make_Past_Form();
         const Text a = Capital_Proof(T(-2)) ? U" " : U" the ";
@@ -38,8 +40,8 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return true;
     }
     if (CodesEnd(U"78") && WordClass == 3 && Headword == SourceToken) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Right(T(-2), 3) == U"ing" &&
-        PrevPendingWord == U"by")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Ends_With(T(-2), U"ing"sv) && PrevPendingWord == U"by"sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         Plural == 0) {
@@ -47,13 +49,13 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return Complete(U"03");
     }
     // "toukokuun 5. päivänä": "on the 5. of May".
-    if (Occurs(U" " + LCase(T(0)) + U" ", LCase(DateWords)) && Number_Of(S(2)) > 0 && S(4) == U"päivänä") {
+    if (Occurs(U" " + LCase(T(0)) + U" ", LCase(DateWords)) && Number_Of(S(2)) > 0 && S(4) == U"päivänä"sv) {
         T(0) = U"on the " + S(2) + U" of " + T(0);
         Consume(4);
         WordClass = 8;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && IngForm == 0 &&
-        DeferredVerb.empty() && T(-2) == U"only")
+        DeferredVerb.empty() && T(-2) == U"only"sv)
         T(-2) = U"just";
     // A pending preposition goes in front of "his X".
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"88")) {
@@ -65,7 +67,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
             return true;
         }
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
@@ -83,15 +85,15 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         }
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in" && Ends_In(S(0), 7, U" misessa misessä ") &&
-        Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
+        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         Gen(0) = 0;
         return true;
     }
     // Number, noun: "three houses".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));

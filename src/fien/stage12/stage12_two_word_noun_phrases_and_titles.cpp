@@ -14,18 +14,20 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The merged phrase ends its clause: a comma follows it. A closing mark
 // after the word stays as it is.
 void Comma_After_Phrase() {
-    if (S(1) == U" ") S(1) = U", ";
+    if (S(1) == U" "sv) S(1) = U", ";
 }
 
 }  // namespace
 
 bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
-    if (CodesEnd(U"0301") && Left(T(0), 8) == U"to have " && Gen(-2) > 0) {
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have "sv) && Gen(-2) > 0) {
         Set_Code(-2, U"88");
         Gen(-2) = 0;
     }
@@ -39,13 +41,13 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         return true;
     }
     if (plain_noun && !PrevPendingWord.empty() && InList(PrevPendingWord, CasePrepositions) &&
-        Tag(-2) == U"pr") {
+        Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Comma_After_Phrase();
         return true;
     }
-    if (plain_noun && TargetIndex > 3 && PrevPendingWord.empty() && Tag(-2) == U"g1") {
+    if (plain_noun && TargetIndex > 3 && PrevPendingWord.empty() && Tag(-2) == U"g1"sv) {
         const Text link = (Capital_Proof(S(0)) || Capital_Proof(S(-2))) ? U" of " : U" of the ";
         Restore_Word_Case();
         Merge_Back(2, T(0) + link + T(-2));
@@ -55,24 +57,24 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         return true;
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        T(-2) == U"does not consider") {
+        T(-2) == U"does not consider"sv) {
         T(-2) = U"should not";
         return Complete(U"03");
     }
-    if (CodesEnd(U"29") && WordClass == 5 && PendingWord.empty() && SourceIndex > 2 && S(-2) == U"se") {
+    if (CodesEnd(U"29") && WordClass == 5 && PendingWord.empty() && SourceIndex > 2 && S(-2) == U"se"sv) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }
     if (Codes_Is(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && S(0) == U"päästä" && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && S(0) == U"päästä"sv && Gen(-2) == 0) {
         T(0) = U"allow";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Left(T(-2), 6) == U"to be ") Set_Code(-2, U"88");
-    if (InList(LCase(S(0)), TitleWords) && S(1) == U" " && Capital_Proof(S(0))) Join_Title_And_Name();
-    if (CodesEnd(U"01") && T(0) == U"biscuit" && S(0) == U"keksi") {
+    if (CodesEnd(U"01") && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) Set_Code(-2, U"88");
+    if (InList(LCase(S(0)), TitleWords) && S(1) == U" "sv && Capital_Proof(S(0))) Join_Title_And_Name();
+    if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
         T(0) = U"invent";
         WordClass = 3;
         Tense = 1;
@@ -88,7 +90,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         }
     }
     // "kolme vuotta" + "to years": "for three years".
-    if (CodesEnd(U"0505") && T(0) == U"to years" && Tag(-4, 4) == U"  Nu") {
+    if (CodesEnd(U"0505") && T(0) == U"to years"sv && Tag(-4, 4) == U"  Nu"sv) {
         T(-4) = U"for " + T(-4) + U" " + T(-2) + U" years";
         Drop_Code_Chars(4);
         Append_Code(U"88");

@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "Mannerheimintie" + "on the street": "on Mannerheimintie street".
@@ -23,14 +25,14 @@ constexpr std::pair<TextView, TextView> kStreetPhrases[] = {
 }  // namespace
 
 bool Stage12_Verb_Agreement_Streets_And_Numbers() {
-    if (CodesEnd(U"01") && PrevPlural > 0 && PendingWord == U"was" && WordClass == 3 && Tense == 2) {
+    if (CodesEnd(U"01") && PrevPlural > 0 && PendingWord == U"was"sv && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         T(0) = U"were " + T(0);
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Left(T(0), 3) == U"be " && WordClass == 3 && Tense > 0) {
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"be "sv) && WordClass == 3 && Tense > 0) {
         Make_Past_Form();
         Append_Code(U"03");
         T(0) = Replace_Word(T(0), U"be ", U"were ");
@@ -41,11 +43,11 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         Plural = 1;
         WordClass = 1;
     }
-    if (T(0) == U"uberi") {
+    if (T(0) == U"uberi"sv) {
         T(0) = U"Uber";
         WordClass = 2;
     }
-    if (T(0) == U"no") WordClass = 78;
+    if (T(0) == U"no"sv) WordClass = 78;
     // A held-back verb goes after the noun before the current word.
     if (TargetIndex > 2 && PrevWordClass < 3 && !DeferredVerb.empty()) {
         T(-2) += U" " + DeferredVerb;
@@ -72,13 +74,13 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     // "is"/"are" agree with the number of the word before.
     if (PrevWordClass < 3) {
-        if (Left(T(0), 3) == U"is " && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
-        if (Left(T(0), 4) == U"are " && PrevPlural == 0) T(0) = Replace_Word(T(0), U"are ", U"is ");
-        if (PendingWord == U"is" && PrevPlural > 0) PendingWord = U"are";
-        if (PendingWord == U"are" && PrevPlural == 0) PendingWord = U"is";
+        if (Starts_With(T(0), U"is "sv) && PrevPlural > 0) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (Starts_With(T(0), U"are "sv) && PrevPlural == 0) T(0) = Replace_Word(T(0), U"are ", U"is ");
+        if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
+        if (PendingWord == U"are"sv && PrevPlural == 0) PendingWord = U"is";
     }
     if (Capital_Proof(S(0)) && !PendingWord.empty() && TargetIndex > 2 && WordClass < 3 && SourceIndex > 2 &&
-        S(-2) == U"Lännen") {
+        S(-2) == U"Lännen"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + PendingWord + U" " + T(0));
         Set_Code(0, U"01");
@@ -91,7 +93,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         if (S(-2) == PrevHeadword + U"ä") PrevPlural = 0;
         if (Capital_Proof(S(-2))) PrevPlural = 0;
     }
-    if (Right(T(0), 2) == U"'s") {
+    if (Ends_With(T(0), U"'s"sv)) {
         Remove_All(T(0), U"'s");
         Gen(0) = 1;
         WordClass = 2;
@@ -100,13 +102,13 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     // slot; the repair works on the raw string, across the grid.
     const long slipped = InStr(SlotTags, U"Nuu");
     if (slipped > 0) Mid_Set(SlotTags, slipped, U" Nu");
-    if (S(0) == U"takaa" && Right(S(2), 3) == U"lle") {
+    if (S(0) == U"takaa"sv && Ends_With(S(2), U"lle"sv)) {
         T(0) = U"guarantees";
         WordClass = 3;
         Plural = 1;
         return Complete(U"03");
     }
-    if (S(0) == U"ylensi") {
+    if (S(0) == U"ylensi"sv) {
         T(0) = U"promote";
         WordClass = 3;
         Tense = 1;
@@ -117,15 +119,15 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
                 T(-2) = U"the " + T(-2);
     }
     if (CodesEnd(U"9801") && PendingWord == T(-4)) PendingWord.clear();
-    if (T(0) == U"his" && PossessivePronoun == U"her") {
+    if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) {
         T(0) = U"her";
         return Complete(U"98");
     }
-    if (T(0) == U"its") {
+    if (T(0) == U"its"sv) {
         PossessivePronoun = U"its";
         return Complete(U"98");
     }
-    if (T(0) == U"get" && Left(S(4), 5) == U"jäsen") T(0) = U"apply";
+    if (T(0) == U"get"sv && Starts_With(S(4), U"jäsen"sv)) T(0) = U"apply";
     if (!PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass == 3 && Tense > 1) {
         Make_Past_Form();
         WordClass = 5;
@@ -136,7 +138,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         Gen(0) = 1;
         Upper_Char(S(2), 1);
     }
-    if (T(0) == U"would there come") {
+    if (T(0) == U"would there come"sv) {
         T(0) = U"would";
         DeferredVerb = U"come";
     }
@@ -146,9 +148,9 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     // "kadulla on": "on the street", not "in".
     for (TextView next : {TextView(U"on"), TextView(U"oli")})
-        if (PendingWord == U"in" && Ends_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
+        if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
             PendingWord = U"on";
-    if (PendingWord == U"to" && TargetIndex > 2 && WordClass < 3 && Left(T(-2), 6) == U"to be ") {
+    if (PendingWord == U"to"sv && TargetIndex > 2 && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) {
         Restore_Word_Case();
         T(0) = U"to " + T(0);
         Set_Tag(0, U"pr");

@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Merge_Into_Previous() {
@@ -71,7 +73,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     // The number tag of the slot after the word moves onto the word; the
     // shift works on the raw string, across the grid.
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Number_Of(T(0)) > 0 &&
-        Mid(SlotTags, TargetIndex, 3) == U" Nu") {
+        Mid(SlotTags, TargetIndex, 3) == U" Nu"sv) {
         Mid_Set(SlotTags, TargetIndex, U"Nu ");
         return Complete(U"05");
     }
@@ -85,7 +87,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         PossessivePronoun = U"his";
         given_name = true;
     }
-    if (given_name && S(1) == U" " && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (given_name && S(1) == U" "sv && Capital_Proof(S(2))) Join_Title_And_Name();
     if (TargetIndex > 2 && !PendingWord.empty() && PrevWordClass != 3 && WordClass < 3 &&
         Left(LCase(T(-2)), Len(PendingWord) + 1) == PendingWord + U" ") {
         Restore_Word_Case();
@@ -95,27 +97,27 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         return true;
     }
     if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && T(-2) == PendingWord) PendingWord.clear();
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is") {
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
         T(-2).clear();
         Set_Code(-2, U"88");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"could be") {
+    if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && T(-2) == U"could be"sv) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
     if (TargetIndex > 1 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() && PrevWordClass < 3 &&
-        WordClass == 3 && S(0) == Headword && T(-1) == U" " && SourceIndex > 2 &&
+        WordClass == 3 && S(0) == Headword && T(-1) == U" "sv && SourceIndex > 2 &&
         Ends_In(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Merge_Into_Previous();
-        if (Right(Headword, 4) == U"inen") Set_Code(0, U"01");
+        if (Ends_With(Headword, U"inen"sv)) Set_Code(0, U"01");
         return true;
     }
     if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty()) {
@@ -133,7 +135,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     }
     if (WordClass == 9 && InList(T(0), U" my your our their his her its ")) WordClass = 98;
     if (CodesEnd(U"98") && !PendingWord.empty() && Occurs(U" " + T(-2), PendingWord)) T(-2).clear();
-    if (CodesEnd(U"05") && PrevPendingWord == U"as" && WordClass == 9) Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && PrevPendingWord == U"as"sv && WordClass == 9) Set_Code(-2, U"88");
     return false;
 }
 

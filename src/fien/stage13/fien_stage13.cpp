@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Window events get one turn per word, in the middle of the list: a word
@@ -30,7 +32,7 @@ constexpr bool (*kStage13Blocks[])() = {
 }  // namespace
 
 void Comma_After_Source_Word() {
-    if (S(1) == U" ") S(1) = U", ";
+    if (S(1) == U" "sv) S(1) = U", ";
 }
 
 void FiEn_Stage_13() {

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Finnish surnames that the dictionary would translate as common words
@@ -31,9 +33,9 @@ bool Is_Number_Word_Or_Value(TextView word) {
 bool Perfect_After_Be() {
     Make_Past_Form();
     const long p = First_Code_Pos(U"78");
-    if (T(-2) == U"am") T(-2) = U"have";
-    if (T(-2) == U"is") T(-2) = U"has";
-    if (T(-2) == U"are") T(-2) = U"have";
+    if (T(-2) == U"am"sv) T(-2) = U"have";
+    if (T(-2) == U"is"sv) T(-2) = U"has";
+    if (T(-2) == U"are"sv) T(-2) = U"have";
     if (p > 0) {
         T(-2) += U" not";
         Set_Code_At(p, U"88");
@@ -52,7 +54,7 @@ bool Opening_Phrase_Moves_Behind() {
         Make_Plural_Form();
         Plural = 0;
     }
-    if (TagAt(1) == U"pr" && S(1) != U" ") {
+    if (TagAt(1) == U"pr"sv && S(1) != U" "sv) {
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         TargetIndex = 1;
         ClassCodes = U"88";
@@ -65,7 +67,7 @@ bool Opening_Phrase_Moves_Behind() {
 // in a question led by "do" the subject takes its article and the
 // held-back verb follows it.
 bool Subject_Of_Do_Question() {
-    if (LCase(T(-2)) == U"do") T(-2) = U"does";
+    if (LCase(T(-2)) == U"do"sv) T(-2) = U"does";
     Restore_Word_Case();
     Text article = InList(LCase(T(-2)), U" do does did ") ? U"the " : U"";
     if (Capital_Proof(T(0))) article.clear();
@@ -105,20 +107,20 @@ bool Stage13_Group_C() {
         return Perfect_After_Be();
 
     // a plural first word closed by a mark.
-    if (WordClass < 3 && TargetIndex == 1 && S(1) != U" " && Plural > 0 && PendingWord.empty()) {
+    if (WordClass < 3 && TargetIndex == 1 && S(1) != U" "sv && Plural > 0 && PendingWord.empty()) {
         Restore_Word_Case();
         return Complete(U"01");
     }
 
-    if (!kSurnameForMale.empty() && T(0) == U"male" && TargetIndex > 2 && Starts_With(S(0), U"U"))
+    if (!kSurnameForMale.empty() && T(0) == U"male"sv && TargetIndex > 2 && Starts_With(S(0), U"U"))
         T(0) = Text(kSurnameForMale);
-    if (PendingWord == U"he has" && PossessivePronoun == U"their") PendingWord = U"they have";
+    if (PendingWord == U"he has"sv && PossessivePronoun == U"their"sv) PendingWord = U"they have";
     if (InList(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
         PossessivePronoun = U"their";
-    if (Contains(T(0), U"-") && S(1) == U"- ") S(1) = U" ";
+    if (Contains(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
 
     // the pending preposition goes in front of the number.
-    if (T(0) == U"per cent" && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
+    if (T(0) == U"per cent"sv && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
         const Text phrase = PendingWord + U" " + T(-2) + U" per cent";
         Set_Code(0, U"01");
         Merge_Back(2, phrase);
@@ -131,23 +133,23 @@ bool Stage13_Group_C() {
             if (Starts_With(TargetWords[1], be)) TargetWords[1] = Replace(TargetWords[1], be, LCase(be));
     }
 
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && S(1) == U" " &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) && S(1) == U" "sv &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
 
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
 
     // an untranslated "-ksi" word after "for" or "and".
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"for" &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && PrevPendingWord == U"for"sv &&
         Ends_With(T(0), U"ksi") && T(0) == S(0)) {
         Merge_Back(2, T(-2) + T(-1) + Left(T(0), Len(T(0)) - 3));
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Ends_With(S(0), U"ksi") && T(0) == S(0) && T(-2) == U"and" &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Ends_With(S(0), U"ksi") && T(0) == S(0) && T(-2) == U"and"sv &&
         Ends_With(S(-4), U"ksi")) {
         Merge_Back(4, T(-4) + U" and " + Left(T(0), Len(T(0)) - 3));
         Remove_Last_Code();
@@ -158,7 +160,7 @@ bool Stage13_Group_C() {
         Opening_Phrase_Moves_Behind())
         return true;
 
-    if (T(0) == U"second" && S(0) == U"toisen") {
+    if (T(0) == U"second"sv && S(0) == U"toisen"sv) {
         WordClass = 5;
         Gen(0) = 1;
         Append_Code(U"05");
@@ -167,14 +169,14 @@ bool Stage13_Group_C() {
     }
 
     // a genitive coordinated with "and" or "or" joins its adjective.
-    if (CodesEnd(U"018805") && Gen(0) > 0 && Tag(-6) == U"g1" && InList(T(-4), U" and or ")) {
+    if (CodesEnd(U"018805") && Gen(0) > 0 && Tag(-6) == U"g1"sv && InList(T(-4), U" and or ")) {
         Join_With_Previous();
         Gen(0) = 1;
         Gen(2) = 0;
         Remove_Last_Code();
     }
 
-    if (TargetIndex > 2 && T(0) == U"ring" && WordClass == 3 && !Starts_With(S(0), U"ren") &&
+    if (TargetIndex > 2 && T(0) == U"ring"sv && WordClass == 3 && !Starts_With(S(0), U"ren") &&
         Capital_Proof(S(-2)))
         T(0) = U"play";
 
@@ -198,14 +200,14 @@ bool Stage13_Group_C() {
 
     // a verb in its base form after a neutral slot is an infinitive.
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && DeferredVerb.empty() &&
-        PendingPhrase.empty() && T(-1) == U" " && Tense == 0 && PendingWord.empty()) {
+        PendingPhrase.empty() && T(-1) == U" "sv && Tense == 0 && PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
 
     // a possessive before an adjective and its noun.
     if (CodesEnd(U"05") && WordClass < 3 && InList(PendingWord, U" my your our their his her its ") &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"ns");
@@ -215,7 +217,7 @@ bool Stage13_Group_C() {
 
     if (WordClass < 3 && !DeferredVerb.empty() && Headword == LCase(S(0))) return Subject_Of_Do_Question();
 
-    if (!kSurnameForBite.empty() && T(0) == U"bite" && Starts_With(S(0), U"P")) {
+    if (!kSurnameForBite.empty() && T(0) == U"bite"sv && Starts_With(S(0), U"P")) {
         T(0) = Text(kSurnameForBite);
         PendingWord.clear();
         WordClass = 2;
@@ -228,22 +230,22 @@ bool Stage13_Group_C() {
         return Complete(U"05");
     }
 
-    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tag(-2) == U"g1") {
+    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
 
-    if (T(0) == U"a person") T(0) = U"person";
+    if (T(0) == U"a person"sv) T(0) = U"person";
 
     // two genitives coordinated by "and" or "or" become one phrase.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"ns" && InList(T(-2), U" and or ")) {
+        if (Tag(-4) == U"ns"sv && InList(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
             Set_Tag(-4, U"g1");
         }
-        if (Tag(-4) == U"g1" && InList(T(-2), U" and or ")) {
+        if (Tag(-4) == U"g1"sv && InList(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
@@ -251,7 +253,7 @@ bool Stage13_Group_C() {
         }
     }
 
-    if (T(0) == U"no") return Complete(U"78");
+    if (T(0) == U"no"sv) return Complete(U"78");
     return false;
 }
 

@@ -7,6 +7,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The current word moves in front of the preposition phrase at t-4; its own
@@ -32,32 +34,32 @@ void Join_Noun_Phrase() {
 
 void Apply_Being_Rules(long& handled) {
     // the described word ends its clause.
-    if (CodesEnd(U"0188") && S(1) != U" " && Tag(-4) == U"pr" && T(-2) == U"being") {
+    if (CodesEnd(U"0188") && S(1) != U" "sv && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) {
         Move_Current_Before_Phrase(handled);
         return;
     }
     // a noun after the described noun.
-    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr" &&
-        T(-4) == U"being") {
+    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr"sv &&
+        T(-4) == U"being"sv) {
         Join_Noun_Phrase();
-        if (S(1) == U" ") {
+        if (S(1) == U" "sv) {
             handled = 1;
             return;
         }
     }
     // an adjective and its noun; the phrase is a noun.
-    if (CodesEnd(U"018805") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr" &&
-        T(-4) == U"being") {
+    if (CodesEnd(U"018805") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr"sv &&
+        T(-4) == U"being"sv) {
         Join_Noun_Phrase();
         Mid_Set(ClassCodes, Len(ClassCodes) - 1, U"01");
-        if (S(1) == U" ") {
+        if (S(1) == U" "sv) {
             handled = 1;
             return;
         }
     }
     // a verb or other word after the run: the described noun moves in
     // front of the phrase and the current word is left to the caller.
-    if (CodesEnd(U"018801") && WordClass > 2 && Tag(-6) == U"pr" && T(-4) == U"being") {
+    if (CodesEnd(U"018801") && WordClass > 2 && Tag(-6) == U"pr"sv && T(-4) == U"being"sv) {
         T(-6) = T(-2) + U" " + T(-6);
         T(-2).clear();
         T(-4).clear();
@@ -65,7 +67,7 @@ void Apply_Being_Rules(long& handled) {
         return;
     }
     // the joined phrase ends its clause.
-    if (CodesEnd(U"018801") && Tag(-4) == U"pr" && T(-2) == U"being") Move_Current_Before_Phrase(handled);
+    if (CodesEnd(U"018801") && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) Move_Current_Before_Phrase(handled);
 }
 
 }  // namespace quorva

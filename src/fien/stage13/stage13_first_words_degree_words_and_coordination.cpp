@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -75,7 +77,7 @@ bool Pending_Preposition_Before_Word() {
 bool Stage13_Group_G() {
     if (TargetIndex == 1 && WordClass < 3 && LCase(S(0)) != LCase(T(0))) return First_Word_Of_Sentence();
 
-    if (CodesEnd(U"05") && T(0) == U"different" && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
     if (PrevWordClass == 95 && WordClass == 3 && Ends_In(S(0), 3, U" ava ävä ") && !PendingWord.empty()) {
         PendingWord.clear();
@@ -83,7 +85,7 @@ bool Stage13_Group_G() {
         Make_Ing_Form();
         return Complete(U"05");
     }
-    if (CodesEnd(U"05") && T(0) == U"meet" && S(0) == U"tapaa") {
+    if (CodesEnd(U"05") && T(0) == U"meet"sv && S(0) == U"tapaa"sv) {
         T(0) = U"method";
         WordClass = 1;
     }
@@ -93,11 +95,12 @@ bool Stage13_Group_G() {
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0)) {
-        if (S(-2) == U"saattaa") T(-2) = U"could";
+        if (S(-2) == U"saattaa"sv) T(-2) = U"could";
         if (InList(LCase(T(-2)), U" what which ")) Plural = 1;
     }
     // "joka" before a noun is "every".
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" && T(-2) == U"which" && S(-2) == U"joka") {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"which"sv &&
+        S(-2) == U"joka"sv) {
         Merge_Back(2, U"every " + T(0));
         Remove_Last_Code();
     }
@@ -105,12 +108,12 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass < 3 && InList(PendingWord, kPossessives) &&
         Starts_With(T(-2), PendingWord + U" "))
         PendingWord.clear();
-    if (TargetIndex > 2 && T(0) == U"older" && Ends_With(S(0), U"paa") && Tag(-2) == U"Nu") {
+    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tag(-2) == U"Nu"sv) {
         T(0) = U"parents";
         WordClass = 2;
         Plural = 1;
     }
-    if (T(0) == U"would" && !DeferredVerb.empty()) return Complete(U"88");
+    if (T(0) == U"would"sv && !DeferredVerb.empty()) return Complete(U"88");
     if (CodesEnd(U"88") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
         Make_Plural_Form();
         Append_Code(U"01");
@@ -122,19 +125,19 @@ bool Stage13_Group_G() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && T(-2) == U"next" && S(-2) == U"ensi") {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && T(-2) == U"next"sv && S(-2) == U"ensi"sv) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"do not") T(-2) = U"have not";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"do not"sv) T(-2) = U"have not";
     // two nouns under different case endings are not one phrase.
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Endings_Differ(S(0), S(-2)))
         Set_Code(-2, U"88");
 
     // a noun before a mark goes in front of the preposition phrase before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr" &&
-        S(1) != U" ") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr"sv &&
+        S(1) != U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -142,14 +145,15 @@ bool Stage13_Group_G() {
         return true;
     }
     // two genitive nouns joined by "and" or "or" become one word.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Tag(-4) == U"g1") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+        Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2) {
-        if (T(-2) == U"is") T(-2) = U"has";
-        if (T(-2) == U"are") T(-2) = U"have";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
     }
     // a singular noun after a plural verb at the third word takes its article;
     // a closing mark after it stays.
@@ -162,13 +166,14 @@ bool Stage13_Group_G() {
         Comma_After_Source_Word();
         return true;
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- " && S(2) == U"ja")
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- "sv && S(2) == U"ja"sv)
         Join_Coordinated_Word();
 
     if (InList(T(0), kModals) && DeferredVerb.empty() && PendingWord.empty()) return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && InList(T(-4), kModals))
         return Complete(U"03");
-    if (WordClass == 3 && PendingWord == U"to" && DeferredVerb.empty() && Ends_In(S(0), 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+        Ends_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -188,12 +193,12 @@ bool Stage13_Group_G() {
         Len(T(0)) >= 2 && Len(T(-2)) >= 2 && Right(T(-2), 2) != Right(T(0), 2))
         Set_Code(-2, U"88");
 
-    if (WordClass < 3 && PendingWord == U"from" && S(2) == U"luopumiseen") {
+    if (WordClass < 3 && PendingWord == U"from"sv && S(2) == U"luopumiseen"sv) {
         PendingWord = U"for";
         T(0) = U"quitting the " + T(0);
         Consume(2);
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from" && PrevPendingWord == U"also from") {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"also from"sv) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
@@ -209,13 +214,13 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass == 5 && InList(LCase(T(-2)), kDegreeWords)) Degree_Word_Takes_Next();
 
     if (CodesEnd(U"88") && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         Plural = 1;
         Set_Code(-2, U"05");
     }
     // a degree word takes the figure after it as written; an empty next
     // token is no figure.
-    if (S(1) == U" " && InList(LCase(T(0)), U" only almost over under above nearly about different ") &&
+    if (S(1) == U" "sv && InList(LCase(T(0)), U" only almost over under above nearly about different ") &&
         Ends_In_Digit(S(2)) && !Contains(S(2), U"-")) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
@@ -224,18 +229,18 @@ bool Stage13_Group_G() {
     }
     if (CodesEnd(U"05") && WordClass == 1) {
         if (Ends_In_Digit(T(-2))) Plural = 1;
-        if (Tag(-2) == U"Nu") Plural = 1;
+        if (Tag(-2) == U"Nu"sv) Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
         !Trim(S(-1)).empty())
         Set_Code(-2, U"88");
     // the Finnish negation before a past participle is a negated perfect.
-    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ut yt ") && S(-2) == U"ei")
+    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ut yt ") && S(-2) == U"ei"sv)
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
     if (WordClass == 9 && InList(LCase(First_Word(T(0))), U" i you we they he she it "))
         return Complete(U"88");
-    if (Right(ClassCodes, 1) == U"8" && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  ")
+    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
         return Pending_Preposition_Before_Word();
     return false;
 }

@@ -10,6 +10,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A given name that makes the subject male: matched as a whole word, so it
@@ -57,17 +59,17 @@ void Negated_Auxiliary_To_Perfect() {
 
 bool Stage13_Group_A() {
     // a comma before the verb in the source stands before it in English.
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && S(-1) == U", ") T(-1) = U", ";
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && S(-1) == U", "sv) T(-1) = U", ";
 
     // "and not ..." makes a closing "ole" redundant.
-    if (Starts_With(T(0), U"and not") && SourceWords[SourceCount - 1] == U"ole") Drop_Last_Word();
+    if (Starts_With(T(0), U"and not") && SourceWords[SourceCount - 1] == U"ole"sv) Drop_Last_Word();
 
     // a postposition after a neutral word makes that word a noun.
     if (CodesEnd(U"88") && WordClass == 81) Set_Code(-2, U"01");
 
     // fixed phrases.
-    if (T(0) == U"towards" && PrevPendingWord == U"from") return Complete(U"88");
-    if (T(0) == U"is not worth") return Complete(U"88");
+    if (T(0) == U"towards"sv && PrevPendingWord == U"from"sv) return Complete(U"88");
+    if (T(0) == U"is not worth"sv) return Complete(U"88");
 
     // a genitive noun and the noun it possesses.
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
@@ -75,7 +77,7 @@ bool Stage13_Group_A() {
         Join_Genitive_With_Noun();
 
     // a title opening the sentence.
-    if (PendingWord.empty() && TargetIndex == 1 && Gen(0) == 0 && S(1) == U" " && InList(T(0), TitleWords))
+    if (PendingWord.empty() && TargetIndex == 1 && Gen(0) == 0 && S(1) == U" "sv && InList(T(0), TitleWords))
         Join_Title_And_Name();
 
     // "to be" does not stand before a genitive.
@@ -93,10 +95,10 @@ bool Stage13_Group_A() {
     }
 
     // a word the dictionary passed through unchanged, before a capitalised one.
-    if (T(0) == S(0) && S(1) == U" " && WordClass < 3 && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (T(0) == S(0) && S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2))) Join_Title_And_Name();
 
     // "päällä" after a genitive word: "on" goes in front of that word.
-    if (T(0) == U"on" && S(0) == U"päällä" && PrevWordClass < 3 && Gen(-2) > 0) {
+    if (T(0) == U"on"sv && S(0) == U"päällä"sv && PrevWordClass < 3 && Gen(-2) > 0) {
         Merge_Back(2, U"on " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
@@ -106,20 +108,20 @@ bool Stage13_Group_A() {
     // the verb after the relative "joka" takes its "s" form; after "jotka" it stays.
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2) {
         const Text relative = LCase(S(-2));
-        if (relative == U"joka") {
+        if (relative == U"joka"sv) {
             Plural = 1;
             Make_Plural_Form();
             return Complete(U"03");
         }
-        if (relative == U"jotka") return Complete(U"03");
+        if (relative == U"jotka"sv) return Complete(U"03");
     }
 
-    if (T(0) == U"and" && !PrevPendingWord.empty()) return Complete(U"88");
-    if (T(0) == U"and does not believe") return Complete(U"03");
-    if (PendingWord == U"were" && PrevPlural == 0) PendingWord = U"was";
+    if (T(0) == U"and"sv && !PrevPendingWord.empty()) return Complete(U"88");
+    if (T(0) == U"and does not believe"sv) return Complete(U"03");
+    if (PendingWord == U"were"sv && PrevPlural == 0) PendingWord = U"was";
 
     // a base-form verb after a word that took a preposition.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tag(-2) == U"pr") {
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tag(-2) == U"pr"sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -143,11 +145,11 @@ bool Stage13_Group_A() {
 
     // "then" before a date word or "year" means "since".
     if (CodesEnd(U"09") && WordClass < 3 && PendingWord.empty()) {
-        if (T(-2) == U"then" && InList(LCase(T(0)), DateWords)) T(-2) = U"since";
-        if (T(-2) == U"then" && LCase(T(0)) == U"year") T(-2) = U"since";
+        if (T(-2) == U"then"sv && InList(LCase(T(0)), DateWords)) T(-2) = U"since";
+        if (T(-2) == U"then"sv && LCase(T(0)) == U"year"sv) T(-2) = U"since";
     }
 
-    if (PendingWord == U"to" && DeferredVerb.empty() && WordClass == 3) {
+    if (PendingWord == U"to"sv && DeferredVerb.empty() && WordClass == 3) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -181,7 +183,7 @@ bool Stage13_Group_A() {
     if (Starts_With(T(0), U"Eu ")) T(0) = LCase(T(0));
 
     // reflexives and possessives agree with a plural subject.
-    if (PossessivePronoun == U"their") {
+    if (PossessivePronoun == U"their"sv) {
         if (Ends_With(T(0), U"itself")) T(0) = Replace_Word(T(0), U"itself", U"themselves");
         if (Ends_With(T(0), U"himself")) T(0) = Replace_Word(T(0), U"himself", U"themselves");
         if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", U"their ");
@@ -194,31 +196,31 @@ bool Stage13_Group_A() {
     if (WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
 
     // single words and senses.
-    if (T(0) == U"i meet" && S(0) == U"tapaan" && PrevPendingWord == U"to") {
+    if (T(0) == U"i meet"sv && S(0) == U"tapaan"sv && PrevPendingWord == U"to"sv) {
         T(0) = U"way";
         WordClass = 1;
         PendingWord = U"way";
     }
-    if (T(0) == U"wolves") {
+    if (T(0) == U"wolves"sv) {
         T(0) = U"wolf";
         Plural = 1;
         WordClass = 1;
     }
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
-    if (T(0) == U"comes") {
+    if (T(0) == U"comes"sv) {
         T(0) = U"come";
         WordClass = 3;
         Plural = 1;
     }
     if (InList(T(0), U" is are ")) WordClass = 95;
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"create") {
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"create"sv) {
         WordClass = 81;
         T(0) = U"place of";
     }
 
     // an adjective after a punctuated noun phrase leaves that noun neutral.
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        Trim(T(-1)) != U"") {
+        Trim(T(-1)) != U""sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
@@ -244,23 +246,23 @@ bool Stage13_Group_A() {
 
     // a second adessive noun after one translated with "with" takes "with" too.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" in on with ") &&
-        InList(Right(S(0), 3), U" lla llä ") && LCase(Left(T(-2), 5)) == U"with ")
+        InList(Right(S(0), 3), U" lla llä ") && LCase(Left(T(-2), 5)) == U"with "sv)
         PendingWord = U"with";
 
     // a genitive word joins the tagged possessor before it.
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Restore_Word_Case();
         return true;
     }
 
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to" && T(-2) == U"to other") {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"to other"sv) {
         Set_Code(-2, U"01");
         PrevPendingWord = U"to";
     }
 
     // the word tagged "pr" moves behind the two words that follow it.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" " + T(-4));
         Set_Code(0, U"88");

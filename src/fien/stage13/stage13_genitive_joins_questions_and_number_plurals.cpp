@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -37,19 +39,19 @@ bool Led_By_Case_Preposition(TextView word) {
 // perfect; a "be" phrase keeps its own verb, anything else gets "been".
 void Negated_Perfect_Of_Passive() {
     const Text been = Starts_With(T(0), U"be ") ? Text() : Text(U" been");
-    if (T(-2) == U"is not") T(-2) = U"has not" + been;
-    if (T(-2) == U"are not") T(-2) = U"have not" + been;
+    if (T(-2) == U"is not"sv) T(-2) = U"has not" + been;
+    if (T(-2) == U"are not"sv) T(-2) = U"have not" + been;
 }
 
 // The Finnish negative verb before a noun subject: its slot is emptied and
 // the noun takes "does not" or "do not" after it.
 void Negation_After_Subject() {
-    if (Tag(-2) == U"  " && PrevPlural == 0) {
+    if (Tag(-2) == U"  "sv && PrevPlural == 0) {
         T(-2) += U" does not";
         T(-4).clear();
         Set_Code(-4, U"88");
     }
-    if (Tag(-2) == U"  " && PrevPlural > 0) {
+    if (Tag(-2) == U"  "sv && PrevPlural > 0) {
         T(-2) += U" do not";
         T(-4).clear();
         Set_Code(-4, U"88");
@@ -74,13 +76,13 @@ bool Stage13_Group_F() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  " && Gen(-2) == 0) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Gen(-2) == 0) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tag(-2) == U"pp") return Complete(U"88");
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tag(-2) == U"pp"sv) return Complete(U"88");
 
     // the English word of a postposition goes in front of its genitive noun;
     // a closing mark after it stays.
@@ -93,11 +95,11 @@ bool Stage13_Group_F() {
         return true;
     }
 
-    if (CodesEnd(U"01") && Number_Of(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Number_Of(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year"sv && Gen(-2) > 0) {
         Join_With_Previous();
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" " &&
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
         Capital_Proof(S(0)) && Gen(-2) > 0) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
@@ -110,7 +112,7 @@ bool Stage13_Group_F() {
     }
 
     // a question word, a noun and a verb: the noun takes "does the" or "do the".
-    if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?" &&
+    if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?"sv &&
         InList(LCase(TargetWords[1]), U" how what where when why ")) {
         T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
         Set_Code(-2, U"88");
@@ -120,7 +122,7 @@ bool Stage13_Group_F() {
 
     // a past "be" after a number-tagged subject ("maybe" keeps its letters).
     if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
-        Tag(-2) == U"Nu") {
+        Tag(-2) == U"Nu"sv) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Tense = 0;
     }
@@ -128,15 +130,15 @@ bool Stage13_Group_F() {
     // the auxiliary before a past participle becomes that of the perfect.
     const long p = First_Code_Pos(U"95");
     if (p > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
-        if (TargetWords[p] == U"is") TargetWords[p] = U"has";
-        if (TargetWords[p] == U"are") TargetWords[p] = U"have";
+        if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
+        if (TargetWords[p] == U"are"sv) TargetWords[p] = U"have";
     }
 
-    if (T(0) == U"touch" && S(0) == U"koske") {
+    if (T(0) == U"touch"sv && S(0) == U"koske"sv) {
         T(0) = U"affect";
         WordClass = 3;
     }
-    if (CodesEnd(U"01") && T(0) == U"be responsible for" && PrevPlural == 0) {
+    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && PrevPlural == 0) {
         T(0) = U"answer";
         WordClass = 3;
     }
@@ -148,21 +150,22 @@ bool Stage13_Group_F() {
         PossessivePronoun = U"her";
         if (Plural > 0) PossessivePronoun = U"their";
     }
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"he ", U"she ");
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their")
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv)
         T(0) = Replace_Word(T(0), U"he ", U"they ");
 
-    if (T(0) == U"between" && S(0) == U"välillä" && PrevWordClass == 3) {
+    if (T(0) == U"between"sv && S(0) == U"välillä"sv && PrevWordClass == 3) {
         T(0) = U"sometimes";
         WordClass = 8;
     }
-    if (Codes_Is(U"0103") && WordClass == 5 && Tag(-4, 4) == U"  pt") Set_Code(-4, U"88");
+    if (Codes_Is(U"0103") && WordClass == 5 && Tag(-4, 4) == U"  pt"sv) Set_Code(-4, U"88");
 
     Plural_After_Number_Word();
 
     if (CodesEnd(U"95") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  " && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Gen(-2) == 0) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -177,20 +180,20 @@ bool Stage13_Group_F() {
         Negated_Perfect_Of_Passive();
     if (CodesEnd(U"7801") && WordClass == 3 && Tense == 0 && PendingWord.empty()) Negation_After_Subject();
 
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord == U"as" && Ends_With(T(-2), U" like"))
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U" like"))
         T(-2) = Replace_Word(T(-2), U" like", U" consider");
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && T(-2) == U"very" && S(-2) == U"kovin")
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && T(-2) == U"very"sv && S(-2) == U"kovin"sv)
         T(-2) = U"hardest";
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was" && LCase(T(-2)) == U"them") {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was"sv && LCase(T(-2)) == U"them"sv) {
         T(-2) = U"they";
         PendingWord = U"were";
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would" && Contains(T(-2), U" don't ")) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Contains(T(-2), U" don't ")) {
         Merge_Back(2, Replace(T(-2), U" don't ", U" would ") + U" not " + T(0));
         return true;
     }
     if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        T(-2) == U"do") {
+        T(-2) == U"do"sv) {
         T(-2) = U"does";
         T(0) = U"the " + T(0);
     }
@@ -201,7 +204,7 @@ bool Stage13_Group_F() {
 
     // a plural noun after a singular genitive joins it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tag(-2) == U"g1" && PrevPlural == 0) {
+        Tag(-2) == U"g1"sv && PrevPlural == 0) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -211,19 +214,19 @@ bool Stage13_Group_F() {
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
-        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1") {
+        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1"sv) {
         Remove_All(T(0), U"to have ");
         Join_With_Previous();
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" " && Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Put_Before_Previous(U" ");
         Set_Tag(0, U"  ");
@@ -238,21 +241,21 @@ bool Stage13_Group_F() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"to be" && Ends_With(S(0), U"i")) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"to be"sv && Ends_With(S(0), U"i")) {
         Make_Past_Form();
         T(0) = U"to be " + T(0);
         return Complete(U"03");
     }
     // "N vuoteen": "to N years"; the Finnish word is taken with the number.
-    if (Number_Of(T(0)) > 0 && S(2) == U"vuoteen") {
+    if (Number_Of(T(0)) > 0 && S(2) == U"vuoteen"sv) {
         T(0) = U"to " + T(0) + U" years";
         Consume(2);
         return Complete(U"88");
     }
-    if (T(0) == U"is not worth") return Complete(U"88");
+    if (T(0) == U"is not worth"sv) return Complete(U"88");
 
     // "se ei ... ole": "it is not"; the closing "ole" is not translated.
-    if (T(0) == U"it" && S(2) == U"ei" && SourceWords[SourceCount - 1] == U"ole") {
+    if (T(0) == U"it"sv && S(2) == U"ei"sv && SourceWords[SourceCount - 1] == U"ole"sv) {
         T(0) = U"it is not";
         SourceWords[SourceCount - 1].clear();
         Consume(2);

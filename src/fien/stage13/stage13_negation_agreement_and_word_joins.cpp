@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kModalsAndHave = U" could would should must has have had ";
@@ -43,7 +45,7 @@ bool Stage13_Group_D() {
     // the negation of the Finnish negative verb moves to "can", a
     // modal or "have"; the negative verb's own slot is emptied.
     const long p = First_Code_Pos(U"78");
-    if (p > 0 && T(0) == U"can" && S(0) == U"voi") {
+    if (p > 0 && T(0) == U"can"sv && S(0) == U"voi"sv) {
         T(0) = U"cannot";
         Empty_Negation_Slot(p);
         WordClass = 95;
@@ -79,7 +81,7 @@ bool Stage13_Group_D() {
         return Complete(U"03");
     }
 
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to" && Starts_With(T(-2), U"to ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) {
         Restore_Word_Case();
         T(0) = U"to the " + T(0);
         Append_Code(U"01");
@@ -91,7 +93,7 @@ bool Stage13_Group_D() {
         PrevPlural > 0)
         return Complete(U"03");
 
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
         Join_With_Previous();
         return true;
     }
@@ -111,8 +113,8 @@ bool Stage13_Group_D() {
     }
 
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
-        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") && Tag(-2) == U"  " &&
-        Ends_With(S(-2), U"ksi"))
+        PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") &&
+        Tag(-2) == U"  "sv && Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
@@ -130,7 +132,7 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (T(0) == U"from year" && Number_Of(S(2)) > 0 && S(4) == U"saakka") {
+    if (T(0) == U"from year"sv && Number_Of(S(2)) > 0 && S(4) == U"saakka"sv) {
         T(0) = U"since the year";
         S(4).clear();
     }
@@ -138,14 +140,14 @@ bool Stage13_Group_D() {
     // a "pr" word before "and" is neutral. An empty previous word
     // matches the double blank of the list, as it always has.
     if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
-        Tag(-4) == U"pr")
+        Tag(-4) == U"pr"sv)
         Set_Code(-4, U"88");
 
     if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && TargetIndex > 2 && !PrevPendingWord.empty())
         return Complete(U"88");
-    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && S(-2) == U"joissa") return Complete(U"09");
+    if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && S(-2) == U"joissa"sv) return Complete(U"09");
 
-    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu") Plural = 1;
+    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
 
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
         Set_Code(-2, U"88");
@@ -160,7 +162,7 @@ bool Stage13_Group_D() {
     if (CodesEnd(U"05") && WordClass > 2 && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
     // an adjective after a figure joins it; an empty slot is no figure.
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tag(-2) == U"  "sv) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;
@@ -175,8 +177,8 @@ bool Stage13_Group_D() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  ") Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  "sv) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tag(-2) == U"g1"sv) {
         Put_Before_Previous(U" the ");
         Set_Code(0, U"88");
         return true;
@@ -204,9 +206,9 @@ bool Stage13_Group_D() {
         return Complete(U"03");
     }
 
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"got" && S(-2) == U"sai")
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"got"sv && S(-2) == U"sai"sv)
         T(-2) = U"had";
-    if (WordClass < 3 && TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"all" && S(-2) == U"koko") {
+    if (WordClass < 3 && TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"all"sv && S(-2) == U"koko"sv) {
         T(-2) = U"whole";
         Gen(-2) = 1;
     }
@@ -215,11 +217,12 @@ bool Stage13_Group_D() {
         Set_Tag(-2, U"g1");
     }
 
-    if (WordClass < 3 && S(1) == U" " && LCase(T(0)) == LCase(S(0)) && Capital_Proof(Left(S(2), 1)))
+    if (WordClass < 3 && S(1) == U" "sv && LCase(T(0)) == LCase(S(0)) && Capital_Proof(Left(S(2), 1)))
         Join_Title_And_Name();
 
     // an agent phrase goes in front of its possessor.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 && (Tag(-2) == U"g1" || Gen(-2) > 0)) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 &&
+        (Tag(-2) == U"g1"sv || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;
         Set_Code(-2, U"88");
@@ -236,7 +239,7 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former") T(-2) = U"even";
+    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() &&
         InList(PrevPendingWord, U" my your our their his her its "))
         Set_Tag(-2, U"xx");

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The participle stays as an adjective.
@@ -50,7 +52,8 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"gg");
         Gen(0) = 1;
     }
-    if (T(0) == U"hurt" && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane")) T(0) = U"infringe";
+    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane"))
+        T(0) = U"infringe";
 
     // a capitalised noun after a verb is complete.
     if (CodesEnd(U"03") && Capital_Proof(S(0)) && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
@@ -59,20 +62,20 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // a sentence that opens with a number followed by punctuation.
-    if (TargetIndex == 1 && Number_Of(T(0)) > 0 && S(1) != U" ") return Complete(U"05");
+    if (TargetIndex == 1 && Number_Of(T(0)) > 0 && S(1) != U" "sv) return Complete(U"05");
 
-    if (T(0) == U"more" && S(0) == U"lisää" && TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0) {
+    if (T(0) == U"more"sv && S(0) == U"lisää"sv && TargetIndex > 2 && PrevWordClass < 3 && PrevPlural == 0) {
         T(0) = U"increase";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"on" && S(0) == U"on") {
+    if (T(0) == U"on"sv && S(0) == U"on"sv) {
         T(0) = U"is";
         WordClass = 95;
     }
 
     // "keski- ja ..." is "Central and ...", taking the "ja" with it.
-    if (T(0) == U"middle" && S(1) == U"- " && S(2) == U"ja") {
+    if (T(0) == U"middle"sv && S(1) == U"- "sv && S(2) == U"ja"sv) {
         T(0) = U"Central and";
         WordClass = 5;
         Gen(0) = 1;
@@ -82,7 +85,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     if (WordClass == 3 && Tense == 2 && InList(Right(S(0), 3), U" tta ttä ")) Participle_As_Adjective();
 
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Tense == 0 && T(-1) == U" " &&
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Tense == 0 && T(-1) == U" "sv &&
         Ends_With(T(-2), U"ways")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -101,16 +104,16 @@ bool Stage13_Group_B_Before_Yield() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Right(ClassCodes, 1) == U"8" && Contains(T(0), U" ") && WordClass == 9 &&
+    if (Ends_With(ClassCodes, U"8"sv) && Contains(T(0), U" ") && WordClass == 9 &&
         InList(First_Word(T(0)), CasePrepositions))
         WordClass = 8;
-    if (CodesEnd(U"01") && T(0) == U"be responsible for" && LCase(S(-2)) == PrevHeadword) {
+    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && LCase(S(-2)) == PrevHeadword) {
         T(0) = U"responds";
         WordClass = 8;
     }
 
     // the negation moves into a slot of its own, coded "78" (" nothing" stays).
-    if (CodesEnd(U"03") && Ends_With(T(0), U" not") && WordClass == 8 && T(-1) != U" ") {
+    if (CodesEnd(U"03") && Ends_With(T(0), U" not") && WordClass == 8 && T(-1) != U" "sv) {
         T(0) = Replace_Word(T(0), U" not", U"");
         Add_Target_Slot(U" ");
         Add_Target_Slot(U"not ");
@@ -118,14 +121,14 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"near" && WordClass == 81 && Tag(-2) == U"pr") return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"near"sv && WordClass == 81 && Tag(-2) == U"pr"sv) return Complete(U"88");
 
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(2) == U"ja" &&
-        SourceIndex + 4 <= SourceCount && Tag(-2) == U"  " && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(2) == U"ja"sv &&
+        SourceIndex + 4 <= SourceCount && Tag(-2) == U"  "sv && PrevPlural == 0)
         return Coordinated_Verbs();
 
     // two number words make one number.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) > 0 && Tag(-2) == U"g1" &&
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
         InList(T(-2), NumberWords)) {
         Join_With_Previous();
         return true;
@@ -141,11 +144,11 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (T(0) == U"would" && PendingWord.empty() && !DeferredVerb.empty()) return Complete(U"03");
+    if (T(0) == U"would"sv && PendingWord.empty() && !DeferredVerb.empty()) return Complete(U"03");
 
     // a lower-case noun after a capitalised possessor joins it.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lower_Proof(S(0)) && Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        Lower_Proof(S(0)) && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -154,7 +157,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"from nearby" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"from nearby"sv && Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"from nearby " + T(-2));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -163,22 +166,22 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // an adjective after a number word joins it.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
         Join_With_Previous();
         return true;
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1") return Complete(U"88");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv) return Complete(U"88");
 
     // "is" closing a sentence after a pending word: "there is ...".
-    if (CodesEnd(U"01") && T(0) == U"is" && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
+    if (CodesEnd(U"01") && T(0) == U"is"sv && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
         Merge_Back(2, U"there is " + T(-2));
         return true;
     }
 
     // a participle after "is", "are" or "am".
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && DeferredVerb.empty()) {
-        if (PendingWord == U"is" && PrevPlural > 0) PendingWord = U"are";
+        if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
         if (InList(PendingWord, U" is are am ")) {
             Make_Past_Form();
             T(0) = PendingWord + U" " + T(0);
@@ -205,11 +208,11 @@ bool Stage13_Group_B_Before_Yield() {
         if (PossessivePronoun == row.possessive && Contains(T(0), U"itself"))
             T(0) = Replace(T(0), U"itself", row.reflexive);
 
-    if (T(0) == U"orher" && Gen(0) > 0) {
+    if (T(0) == U"orher"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"von" && Contains(S(0), U" der ")) T(0) = S(0);
+    if (T(0) == U"von"sv && Contains(S(0), U" der ")) T(0) = S(0);
     if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) Participle_As_Adjective();
     if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
 
@@ -224,7 +227,7 @@ bool Stage13_Group_B_Before_Yield() {
     if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
 
     // "edelleen" after the verb: "still" goes in front of it.
-    if (CodesEnd(U"03") && S(0) == U"edelleen" && T(0) == U"still" && S(-2) == PrevHeadword) {
+    if (CodesEnd(U"03") && S(0) == U"edelleen"sv && T(0) == U"still"sv && S(-2) == PrevHeadword) {
         Merge_Back(2, U"still " + T(-2));
         return true;
     }
@@ -235,7 +238,7 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 &&
-        Contains(T(-2), U" ") && Tag(-2) == U"Nu")
+        Contains(T(-2), U" ") && Tag(-2) == U"Nu"sv)
         Set_Tag(-2, U"  ");
 
     // a genitive phrase after a verb.
@@ -283,7 +286,7 @@ bool Stage13_Group_B_After_Yield() {
 
     // a genitive word goes in front of the noun before it, with " of "
     // unless that noun came with a case preposition.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && S(1) != U" ") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() && S(1) != U" "sv) {
         const TextView joiner = InList(PrevPendingWord, CasePrepositions) ? U" " : U" of ";
         Restore_Word_Case();
         Merge_Back(2, T(0) + Text(joiner) + T(-2));

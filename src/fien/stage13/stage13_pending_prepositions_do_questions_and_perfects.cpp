@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kDoForms = U" do does did ";
@@ -63,7 +65,7 @@ bool Verbal_Noun_After_Genitive() {
 
 // The subject goes between "do", "does" or "did" and the held-back verb.
 bool Subject_Into_Do_Question() {
-    if (LCase(T(-2)) == U"do" && Plural == 0) T(-2) = U"does";
+    if (LCase(T(-2)) == U"do"sv && Plural == 0) T(-2) = U"does";
     Restore_Word_Case();
     Merge_Back(2, T(-2) + Article_Before(T(0)) + T(0) + U" " + DeferredVerb);
     Set_Tag(0, U"  ");
@@ -87,14 +89,14 @@ void Perfect_Auxiliary_Before_Passive() {
 
 bool Stage13_Group_H() {
     // a preposition from a case ending goes before the noun.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + Article_Before(T(0)) + T(0);
         return Complete(U"01");
     }
     // a genitive after a noun with a preposition goes in front of it.
-    if (CodesEnd(U"0101") && Gen(0) > 0 && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0101") && Gen(0) > 0 && Tag(-4, 4) == U"pr  "sv) {
         Lower_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
@@ -124,10 +126,10 @@ bool Stage13_Group_H() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1")
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv)
         return Preposition_Before_Possessor();
 
-    if (CodesEnd(U"05") && T(0) == U"finnish" && S(0) == U"suomalaista" && Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"finnish person";
         WordClass = 1;
     }
@@ -135,12 +137,12 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") && Lower_Proof(S(0)) &&
         Led_By_Case_Preposition(T(0)) && Ends_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
-    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to" && Ends_With(S(0), U"n") &&
-        Tag(-4, 4) == U"ptg1") {
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
+        Tag(-4, 4) == U"ptg1"sv) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
-    if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their")
+    if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their"sv)
         Replace_All(T(0), U"himself", U"themselves");
     if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) &&
         Ends_In(S(-2), 3, U" nsa nsä "))
@@ -148,21 +150,21 @@ bool Stage13_Group_H() {
 
     // "antaa X anteeksi": "give forgiveness"; the word between is translated
     // next, and "anteeksi" is not translated on its own.
-    if (T(0) == U"give" && S(4) == U"anteeksi") {
+    if (T(0) == U"give"sv && S(4) == U"anteeksi"sv) {
         S(4) = S(2);
         T(0) = U"give forgiveness";
         Consume(2);
     }
     // a present verb after a noun takes the added ending.
     if (DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && S(0) == SourceToken && Plural == 0 &&
-        Tense == 0 && PendingWord.empty() && Tag(-2) == U"  ") {
+        Tense == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     // a possessor before a verb and the noun after it.
-    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1" &&
-        T(-1) == U" ") {
+    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv &&
+        T(-1) == U" "sv) {
         T(-2) += Possessive_Ending(PrevPlural);
         Restore_Word_Case();
         Plural = 0;
@@ -171,13 +173,13 @@ bool Stage13_Group_H() {
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Remove_Last_Code();
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && LCase(T(-2)) == U"in this")
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && LCase(T(-2)) == U"in this"sv)
         Set_Code(-2, U"88");
     if (Ends_With(S(0), U"eet") && WordClass == 3) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass == 5 && Ends_With(T(-2), U" well"))
@@ -189,37 +191,37 @@ bool Stage13_Group_H() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tag(-6, 6) == U"  pp  ") {
+    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tag(-6, 6) == U"  pp  "sv) {
         Set_Tag(-6, U"pr");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0301") && Gen(0) > 0 && Plural > 0 && WordClass < 3 && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
     // a word that went through untranslated continues the name before it.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 && Tag(-2) == U"  " &&
-        Capital_Proof(S(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 &&
+        Tag(-2) == U"  "sv && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
     }
     if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu" &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
         LCase(S(-2)) == PrevHeadword)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        T(-2) == U"capital city") {
+        T(-2) == U"capital city"sv) {
         Restore_Word_Case();
         Join_With_Previous();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"miseksi") && PendingWord == U"for") {
+    if (CodesEnd(U"01") && Ends_With(S(0), U"miseksi") && PendingWord == U"for"sv) {
         T(0) = U"for " + T(0);
         WordClass = 81;
     }
@@ -237,7 +239,7 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
     if (CodesEnd(U"05") && WordClass == 5 && InList(T(0), NumberWords) && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"  ") {
+        Gen(0) == 0 && Tag(-2) == U"  "sv) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;

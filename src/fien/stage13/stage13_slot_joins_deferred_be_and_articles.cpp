@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Join_With_Previous() {
@@ -20,8 +22,8 @@ void Join_With_Previous() {
 
 // "has" or "have" before the verb makes it a perfect.
 bool Follows_Have(TextView previous) {
-    return Ends_With(previous, U" has") || Ends_With(previous, U" have") || previous == U"have" ||
-           previous == U"has";
+    return Ends_With(previous, U" has") || Ends_With(previous, U" have") || previous == U"have"sv ||
+           previous == U"has"sv;
 }
 
 // an adjective after a form of "be" or "have" takes the word's article.
@@ -49,14 +51,14 @@ bool Date_With_Number() {
 // "X:llä on" is "X has": the owner takes the verb, which is consumed.
 bool Adessive_Possession() {
     Text verb;
-    if (S(2) == U"on") verb = U"has";
-    if (S(2) == U"ovat") verb = U"have";
-    if (S(2) == U"oli") verb = U"had";
+    if (S(2) == U"on"sv) verb = U"has";
+    if (S(2) == U"ovat"sv) verb = U"have";
+    if (S(2) == U"oli"sv) verb = U"had";
     if (verb.empty()) return false;
     PendingWord.clear();
     if (Plural > 0) {
         Restore_Word_Case();
-        if (verb != U"had") verb = U"have";
+        if (verb != U"had"sv) verb = U"have";
     }
     T(0) = T(0) + U" " + verb;
     Consume(2);
@@ -78,7 +80,7 @@ bool Stage13_Group_E() {
 
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
         const bool perfect = Follows_Have(T(-2));
-        if (LCase(T(-2)) == U"people") PrevPlural = 1;
+        if (LCase(T(-2)) == U"people"sv) PrevPlural = 1;
         if (perfect) {
             Tense = 2;
             Make_Past_Form();
@@ -87,26 +89,26 @@ bool Stage13_Group_E() {
     }
 
     if (TargetIndex > 2 && WordClass == 5 && !InList(T(0), NumberWords) && SourceIndex + 2 < SourceCount &&
-        PendingWord.empty() && Lower_Proof(S(0)) && S(1) == U" " && !Ends_With(S(0), U"sti"))
+        PendingWord.empty() && Lower_Proof(S(0)) && S(1) == U" "sv && !Ends_With(S(0), U"sti"))
         Article_After_Be();
 
     if (TargetIndex > 2 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) PendingWord.clear();
 
     // a held-back "be" in a question.
-    if (T(0) == U"did" && Starts_With(DeferredVerb, U"be ")) {
+    if (T(0) == U"did"sv && Starts_With(DeferredVerb, U"be ")) {
         T(0) = U"was";
         DeferredVerb = Replace(DeferredVerb, U"be ", U"");
         return Complete(U"88");
     }
 
-    if (TargetIndex > 2 && T(0) == U"to the arriving" && PrevPendingWord == U"from") {
+    if (TargetIndex > 2 && T(0) == U"to the arriving"sv && PrevPendingWord == U"from"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
 
-    if (CodesEnd(U"7801") && T(0) == U"hold" && S(0) == U"pidä") {
+    if (CodesEnd(U"7801") && T(0) == U"hold"sv && S(0) == U"pidä"sv) {
         T(0) = U"should not";
         T(-4).clear();
         Set_Code(-4, U"88");
@@ -125,7 +127,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 3 && LCase(T(-2)) == U"young") Set_Code(-2, U"01");
+    if (CodesEnd(U"05") && WordClass == 3 && LCase(T(-2)) == U"young"sv) Set_Code(-2, U"01");
 
     // a possessor before a "to be" phrase moves into it.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
@@ -149,7 +151,7 @@ bool Stage13_Group_E() {
         DeferredVerb.clear();
     }
 
-    if (CodesEnd(U"05") && WordClass == 1 && T(-2) == U"many") Plural = 1;
+    if (CodesEnd(U"05") && WordClass == 1 && T(-2) == U"many"sv) Plural = 1;
     if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) {
         Make_Past_Form();
         Tense = 0;
@@ -159,8 +161,8 @@ bool Stage13_Group_E() {
         S(-2) == PrevHeadword)
         Set_Tag(-2, U"Nu");
     if (WordClass == 5 && InList(T(0), NumberWords) && PendingWord.empty()) Set_Tag(0, U"Nu");
-    if (PendingWord == U"to" && WordClass < 3 && Ends_With(T(0), U"lle")) T(0) = Left(T(0), Len(T(0)) - 3);
-    if (TargetIndex > 2 && PendingWord == U"to" && S(-2) == U"oleviin") PrevPendingWord.clear();
+    if (PendingWord == U"to"sv && WordClass < 3 && Ends_With(T(0), U"lle")) T(0) = Left(T(0), Len(T(0)) - 3);
+    if (TargetIndex > 2 && PendingWord == U"to"sv && S(-2) == U"oleviin"sv) PrevPendingWord.clear();
 
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
         Restore_Word_Case();
@@ -169,7 +171,7 @@ bool Stage13_Group_E() {
     }
 
     // an agent phrase goes in front of the noun before it.
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" ") {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
         if (Tense > 0) Make_Past_Form();
         Merge_Back(2, T(0) + T(-1) + T(-2));
         return true;
@@ -192,7 +194,7 @@ bool Stage13_Group_E() {
 
     if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && Date_With_Number()) return true;
 
-    if (S(0) == U"tilaa" && !Ends_With(S(2), U"n")) {
+    if (S(0) == U"tilaa"sv && !Ends_With(S(2), U"n")) {
         T(0) = U"space";
         WordClass = 2;
         Plural = 0;
@@ -200,18 +202,18 @@ bool Stage13_Group_E() {
     if (Contains(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
 
     // a phrase led by a case preposition keeps the source word's capital.
-    if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" " &&
+    if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" "sv &&
         InList(LCase(First_Word(T(0))), CasePrepositions)) {
         if (Capital_Proof(S(0))) Upper_Char(T(0), InStr(T(0), U" ") + 1);
         return Complete(U"88");
     }
 
-    if (TargetIndex > 2 && Plural > 0 && LCase(TargetWords[1]) == U"does") TargetWords[1] = U"do";
-    if (PendingWord == U"for" && Ends_With(S(0), U"ksi") && Ends_With(T(0), U" minister"))
+    if (TargetIndex > 2 && Plural > 0 && LCase(TargetWords[1]) == U"does"sv) TargetWords[1] = U"do";
+    if (PendingWord == U"for"sv && Ends_With(S(0), U"ksi") && Ends_With(T(0), U" minister"))
         PendingWord = U"to be";
 
     // possessives agree with "her" ("this" keeps its letters).
-    if (PossessivePronoun == U"her") {
+    if (PossessivePronoun == U"her"sv) {
         if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", U"her ");
         if (Starts_With(T(0), U"his ")) T(0) = Replace_Word(T(0), U"his ", U"her ");
     }
@@ -219,16 +221,16 @@ bool Stage13_Group_E() {
     if (TargetIndex > 4 && WordClass == 1 && Plural == 0 && PendingWord.empty() && Gen(0) == 0) {
         Text article;
         Get_Article(T(0), article);
-        if (Ends_With(T(-4), U" is") && T(-2) == U"not") T(0) = article + U" " + T(0);
+        if (Ends_With(T(-4), U" is") && T(-2) == U"not"sv) T(0) = article + U" " + T(0);
     }
 
-    if (S(1) == U" " && WordClass < 3 && InList(PendingWord, U" in on with ") &&
+    if (S(1) == U" "sv && WordClass < 3 && InList(PendingWord, U" in on with ") &&
         InList(Right(S(0), 3), U" lla llä ") && Adessive_Possession())
         return true;
 
     if (TargetIndex == 5) {
-        if (T(-2) == U"is holding") T(-2) = U"is considering";
-        if (T(-2) == U"are holding") T(-2) = U"are considering";
+        if (T(-2) == U"is holding"sv) T(-2) = U"is considering";
+        if (T(-2) == U"are holding"sv) T(-2) = U"are considering";
     }
 
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -236,11 +238,11 @@ bool Stage13_Group_E() {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1")
+    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
         Set_Code(-4, U"88");
     if (Codes_Is(U"01") && Starts_With(T(0), U"was ")) ClassCodes = U"88";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        T(-2) == U"can be")
+        T(-2) == U"can be"sv)
         Tense = 2;
     if (CodesEnd(U"88") && Gen(0) > 0 && InList(Right(S(-2), 3), U" vat vät ")) {
         Set_Code(-2, U"88");

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 void Which_Has_Clause(long& handled) {
@@ -46,12 +48,12 @@ void Genitive_With_Pending_Preposition(long& handled) {
 
 void Make_Which_Has_Relative(long& handled) {
     if (TargetIndex < 5) return;
-    if (CodesEnd(U"030101") && Gen(0) > 0 && Left(T(-2), 8) == U"to have ") {
+    if (CodesEnd(U"030101") && Gen(0) > 0 && Starts_With(T(-2), U"to have "sv)) {
         Which_Has_Clause(handled);
         return;
     }
     // Two nouns put in front before a mark: swapped back, both neutral.
-    if (T(-1) != U" " && CodesEnd(U"0101") && Tag(-4, 4) == U"pr  ") {
+    if (T(-1) != U" "sv && CodesEnd(U"0101") && Tag(-4, 4) == U"pr  "sv) {
         std::swap(T(-4), T(-2));
         Set_Code(-4, U"8888");
         Blank_Tags(-4, 4);
@@ -60,7 +62,7 @@ void Make_Which_Has_Relative(long& handled) {
     if (Gen(0) == 0 && WordClass < 3 && PendingWord.empty()) return;
     // The same two nouns before a blank: one slot, and the current word moves
     // next to it after a comma.
-    if (CodesEnd(U"0101") && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0101") && Tag(-4, 4) == U"pr  "sv) {
         T(-4) = T(-2) + U" " + T(-4);
         TargetIndex -= 2;
         T(0) = T(2);

@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "on X?" or "with X?" after "is": "does X have", "do X have".
@@ -47,26 +49,26 @@ bool Question_Word(TextView word) {
 }  // namespace
 
 bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
-    if (CodesEnd(U"05") && WordClass == 5 && Right(Headword, 3) == U"mpi" &&
-        (T(-2) == U"former" || T(-2) == U"the former"))
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(Headword, U"mpi"sv) &&
+        (T(-2) == U"former"sv || T(-2) == U"the former"sv))
         T(-2) = U"even more";
-    if (CodesEnd(U"05") && WordClass == 5 && Right(S(0), 4) == U"mmin" &&
-        (T(-2) == U"former" || T(-2) == U"the former"))
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_With(S(0), U"mmin"sv) &&
+        (T(-2) == U"former"sv || T(-2) == U"the former"sv))
         T(-2) = U"even more";
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() &&
         LCase(T(-2)) == LCase(S(-2)))
         Set_Code(-2, U"88");
-    if (Right(S(4), 3) == U"mpi" && T(0) == U"much") Much_Before_Comparative();
+    if (Ends_With(S(4), U"mpi"sv) && T(0) == U"much"sv) Much_Before_Comparative();
     if (CodesEnd(U"01") && WordClass == 3 && !DeferredVerb.empty() && Tense == 0) {
         T(0) = DeferredVerb + U" to " + T(0);
         DeferredVerb.clear();
         PendingPhrase.clear();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1" && Gen(-2) == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && Gen(-2) == 0)
         Gen(-2) = 1;
-    const bool question = SourceWords[SourceCount] == U"?";
-    if (TargetIndex > 2 && Left(T(0), 3) == U"on " && question && LCase(T(-2)) == U"is")
+    const bool question = SourceWords[SourceCount] == U"?"sv;
+    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && LCase(T(-2)) == U"is"sv)
         return Possession_Question(U"on ");
     if (WordClass == 95) return Complete(U"95");
     // A word after a neutral or high code is complete as it stands.
@@ -84,55 +86,55 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         if (WordClass == 5 && Gen(0) == 0) return Complete(U"05");
         if (WordClass == 8 && Gen(0) == 0) return Complete(U"88");
     }
-    if (TargetIndex > 2 && Left(T(0), 5) == U"with " && question && LCase(T(-2)) == U"is")
+    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && LCase(T(-2)) == U"is"sv)
         return Possession_Question(U"with ");
     // "X:llä on" / "X:llä oli": the owner has or had.
-    if (WordClass < 3 && PendingWord == U"on" && S(1) == U" " && S(2) == U"on") {
+    if (WordClass < 3 && PendingWord == U"on"sv && S(1) == U" "sv && S(2) == U"on"sv) {
         T(0) += Plural == 0 ? U" has" : U" have";
         SourceIndex += 2;
         PendingWord.clear();
     }
-    if (WordClass < 3 && PendingWord == U"on" && S(2) == U"oli") {
+    if (WordClass < 3 && PendingWord == U"on"sv && S(2) == U"oli"sv) {
         T(0) += U" had";
         SourceIndex += 2;
         PendingWord.clear();
     }
-    if (Left(T(0), 3) == U"on " && S(2) == U"on") {
+    if (Starts_With(T(0), U"on "sv) && S(2) == U"on"sv) {
         T(0) = Replace_Word(T(0), U"on ", U"") + (Plural == 0 ? U" has" : U" have");
         SourceIndex += 2;
     }
-    if (Left(T(0), 5) == U"with " && S(2) == U"on") {
+    if (Starts_With(T(0), U"with "sv) && S(2) == U"on"sv) {
         T(0) = Replace_Word(T(0), U"with ", U"") + (Plural == 0 ? U" has" : U" have");
         SourceIndex += 2;
     }
     if (PrevWordClass == 3 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        Right(T(-2), 3) == U"ing") {
+        Ends_With(T(-2), U"ing"sv)) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // Adjectives joined by "and" or "or" share one slot and one code.
     if (CodesEnd(U"0188") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    ") {
+        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && T(0) == U"in terms of") {
+    if (CodesEnd(U"01") && T(0) == U"in terms of"sv) {
         Merge_Back(2, U"in terms of " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as" && Tag(-2) == U"pr") Set_Tag(-2, U"  ");
-    if (Right(T(0), 3) == U" by" && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
+    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
+    if (Ends_With(T(0), U" by"sv) && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
     // A next word that begins with a dash hangs on this one.
-    if (Left(S(2), 1) == U"-") {
+    if (Starts_With(S(2), U"-"sv)) {
         Remove_All(S(2), U"-");
         S(1) = U" -";
     }
     // Names or nouns joined by "and" or "or": the phrase keeps the first code.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4, 4) == U"g1  ") {
+        Tag(-4, 4) == U"g1  "sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -147,32 +149,32 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         return true;
     }
     // The word goes in front of a slot put in front before it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
-        Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+        Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Lower_Char(T(-2), 1);
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(0), U" ") &&
-        Capital_Proof(S(2)) && Tag(-2) == U"g1")
+        Capital_Proof(S(2)) && Tag(-2) == U"g1"sv)
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.
     if (InList(T(0), NumberWords) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord == U"as")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord == U"as"sv)
         Set_Tag(-2, U"  ");
     // The part after a " -" separator joins the part before it and carries
     // the genitive mark of the second part.
-    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
@@ -187,33 +189,34 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     if (InList(LCase(T(0)), U" is are am was were ")) WordClass = 95;
     if (WordClass == 3 && TargetIndex > 2 && LCase(S(0)) == Headword) {
         if (InList(LCase(T(-2)), U" now many some ")) return Complete(U"03");
-        if (LCase(T(-2)) == U"is accompanied") {
+        if (LCase(T(-2)) == U"is accompanied"sv) {
             T(-2) = U"could be";
             Tense = 2;
         }
     }
-    if (CodesEnd(U"95") && T(0) == U"it" && S(0) == U"se" && InList(T(-2), U" is am are was were ")) {
+    if (CodesEnd(U"95") && T(0) == U"it"sv && S(0) == U"se"sv && InList(T(-2), U" is am are was were ")) {
         T(0) = U"the";
         WordClass = 8;
     }
-    if (TargetIndex == 5 && WordClass < 3 && Plural > 0 && TargetWords[1] == U"Does") TargetWords[1] = U"Do";
-    if (Left(T(0), 7) == U"become " && PendingWord == U"to be") PendingWord = U"to have";
-    if (TargetIndex > 2 && PendingWord == U"from" && T(-2) == U"from here") T(-2) = U"from this";
+    if (TargetIndex == 5 && WordClass < 3 && Plural > 0 && TargetWords[1] == U"Does"sv)
+        TargetWords[1] = U"Do";
+    if (Starts_With(T(0), U"become "sv) && PendingWord == U"to be"sv) PendingWord = U"to have";
+    if (TargetIndex > 2 && PendingWord == U"from"sv && T(-2) == U"from here"sv) T(-2) = U"from this";
     if (InList(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
     // "sitä" before a verb: "verb it" in the pronoun's slot.
-    if (CodesEnd(U"29") && WordClass == 3 && S(-2) == U"sitä") {
+    if (CodesEnd(U"29") && WordClass == 3 && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"0101") && !PendingWord.empty()) Set_Code(-4, U"88");
-    if (TargetIndex > 2 && T(0) == U"is" && Right(T(-2), 12) == U"thousands of") {
+    if (TargetIndex > 2 && T(0) == U"is"sv && Ends_With(T(-2), U"thousands of"sv)) {
         T(-2) = Replace_Word(T(-2), U" of", U"");
         Set_Tag(-2, U"Nu");
         T(0) = U"are";
         PossessivePronoun = U"their";
     }
     // The past tense of a question moves into its "do" or "does".
-    if (WordClass == 3 && Tense > 0 && PendingWord.empty() && S(1) == U"?") {
+    if (WordClass == 3 && Tense > 0 && PendingWord.empty() && S(1) == U"?"sv) {
         if (Question_Word(U" do")) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" did");
             Tense = 0;
@@ -229,17 +232,17 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
-    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") && Tag(-2) == U"  " &&
-        T(-3) != U" ") {
+    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") &&
+        Tag(-2) == U"  "sv && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = (PrevPlural > 0 ? U"are " : U"is ") + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        T(-2) == U"are") {
+        T(-2) == U"are"sv) {
         T(-2) = U"have";
         Make_Past_Form();
         Append_Code(U"03");

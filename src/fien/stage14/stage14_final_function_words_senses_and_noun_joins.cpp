@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A number or a number word before the noun makes it plural.
@@ -28,7 +30,7 @@ void Join_Nouns_With_And() {
     bool mixed = false;
     if (!First_Is_Capital(S(0)) && First_Is_Capital(S(-4))) mixed = true;
     if (First_Is_Capital(S(0)) && !First_Is_Capital(S(-4))) mixed = true;
-    if (Tag(-4, 4) == U"    " && T(-2) == U"and" && !mixed) {
+    if (Tag(-4, 4) == U"    "sv && T(-2) == U"and"sv && !mixed) {
         T(-4) = T(-4) + U" and " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -58,8 +60,8 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
     const long p = InStr(T(0), U" ");
     if (p > 0 && Contains(U" i you we they he she it ", U" " + Left(T(0), p))) return Complete(U"88");
-    if (CodesEnd(U"88") && Tag(-2) == U"g1") Set_Tag(-2, U"  ");
-    if (CodesEnd(U"05") && S(0) == U"kuin" && T(0) == U"as" && Right(S(-2), 3) == U"mpi") T(0) = U"than";
+    if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && S(0) == U"kuin"sv && T(0) == U"as"sv && Ends_With(S(-2), U"mpi"sv)) T(0) = U"than";
     if (WordClass == 5 && DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // A noun joins the noun or the adjective before it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) == 0) {
@@ -72,7 +74,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         Plural_After_Number();
-        if (Left(T(-2), 4) == U"the ") T(-2) = Replace_Word(T(-2), U"the ", U"");
+        if (Starts_With(T(-2), U"the "sv)) T(-2) = Replace_Word(T(-2), U"the ", U"");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -83,16 +85,16 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"7801") && WordClass == 3 && PendingWord == U"would") {
-        if (T(-4) == U"not") T(-4).clear();
+    if (CodesEnd(U"7801") && WordClass == 3 && PendingWord == U"would"sv) {
+        if (T(-4) == U"not"sv) T(-4).clear();
         T(-4) = Replace_Word(T(-4), U" not", U"");
         PendingWord = U"would not";
         Set_Code(-4, U"88");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-4) == U"  ")
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-4) == U"  "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"8801") && WordClass == 5 && Gen(0) == 0 && !DeferredVerb.empty() &&
-        Tag(-4, 4) == U"??g1") {
+        Tag(-4, 4) == U"??g1"sv) {
         const TextView ending = PrevPlural == 0 ? U"'s " : U"' ";
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
@@ -101,15 +103,15 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Gen(0) = 0;
         return true;
     }
-    if (S(0) == U"katkoi" && T(0) == U"break") {
+    if (S(0) == U"katkoi"sv && T(0) == U"break"sv) {
         WordClass = 3;
         Tense = 1;
     }
-    if (Left(S(0), 1) == U"K" && T(0) == U"plane" && SourceIndex > 2) T(0) = U"Kone";
+    if (Starts_With(S(0), U"K"sv) && T(0) == U"plane"sv && SourceIndex > 2) T(0) = U"Kone";
     // " of them" closes a clause; a final mark stays.
-    if (Right(T(0), 8) == U" of them" && S(1) == U" ") S(1) = U", ";
-    if (Right(T(0), 7) == U" sister") PossessivePronoun = U"her";
-    if (CodesEnd(U"7801") && S(0) == U"muuta") {
+    if (Ends_With(T(0), U" of them"sv) && S(1) == U" "sv) S(1) = U", ";
+    if (Ends_With(T(0), U" sister"sv)) PossessivePronoun = U"her";
+    if (CodesEnd(U"7801") && S(0) == U"muuta"sv) {
         if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
         T(0) = U"change";
         WordClass = 3;
@@ -117,25 +119,25 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
         Contains(U" uus yys ", U" " + Right(PrevHeadword, 3) + U" "))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Gen(0) == 0 && S(-2) == U"ilman" &&
-        T(-2) == U"air") {
+    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Gen(0) == 0 && S(-2) == U"ilman"sv &&
+        T(-2) == U"air"sv) {
         T(-2) = U"without";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && S(0) == U"ilmeistä" && Gen(-2) > 0) {
+    if (TargetIndex > 2 && S(0) == U"ilmeistä"sv && Gen(-2) > 0) {
         T(0) = U"expression";
         PendingWord = U"from";
         WordClass = 1;
     }
-    if (TargetIndex > 2 && T(0) == U"air" && S(0) == U"ilman" && Gen(-2) > 0) {
+    if (TargetIndex > 2 && T(0) == U"air"sv && S(0) == U"ilman"sv && Gen(-2) > 0) {
         T(0) = U"without";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"air" && S(-2) == U"ilman") {
+    if (TargetIndex > 2 && WordClass == 5 && T(-2) == U"air"sv && S(-2) == U"ilman"sv) {
         T(-2) = U"without";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && T(0) == U"service" && Left(T(-2), 9) == U"you move ") {
+    if (TargetIndex > 2 && T(0) == U"service"sv && Starts_With(T(-2), U"you move "sv)) {
         Merge_Back(2, T(-2) + U" service");
         return true;
     }
@@ -144,17 +146,17 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
     }
-    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Right(S(0), 1) == U"t" &&
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Ends_With(S(0), U"t"sv) &&
         Contains(U" mat mät ", U" " + Right(S(-2), 3) + U" "))
         T(-2) = Replace_Word(T(-2), U" by", U"");
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"the own") {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && T(-2) == U"the own"sv) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
     if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         LCase(T(-2)) != LCase(S(-2)) && Gen(-2) == 0 && PrevPlural == 0)
         ClassCodes = U"88";
-    if (Right(S(0), 7) == U"miseksi" && CodesEnd(U"01")) {
+    if (Ends_With(S(0), U"miseksi"sv) && CodesEnd(U"01")) {
         if (!PendingWord.empty()) T(0) = PendingWord + U" " + T(0);
         Text article;
         Get_Article(T(-2), article);
@@ -165,11 +167,11 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         }
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-4) == U"do not") T(-4) = U"have not";
-        if (T(-4) == U"does not") T(-4) = U"has not";
-        if (T(-4) == U"did not") T(-4) = U"had not";
-        if (T(-4) == U"is not") T(-4) = U"has not";
-        if (T(-4) == U"are not") T(-4) = U"have not";
+        if (T(-4) == U"do not"sv) T(-4) = U"have not";
+        if (T(-4) == U"does not"sv) T(-4) = U"has not";
+        if (T(-4) == U"did not"sv) T(-4) = U"had not";
+        if (T(-4) == U"is not"sv) T(-4) = U"has not";
+        if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
     if (CodesEnd(U"03") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
         Ends_In(S(-2), 3, U" tta ttä "))
@@ -184,26 +186,26 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         return true;
     }
     if (WordClass == 3 && Tense > 1 && TargetIndex > 2 && Contains(T(-2), U"'")) Set_Code(-2, U"88");
-    if (CodesEnd(U"88") && WordClass < 3 && T(-2) == U"do not") T(-2) = U"not";
+    if (CodesEnd(U"88") && WordClass < 3 && T(-2) == U"do not"sv) T(-2) = U"not";
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) Join_Nouns_With_And();
     if (CodesEnd(U"038801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
-        Left(T(-4), 8) == U"to have ")
+        Starts_With(T(-4), U"to have "sv))
         Genitive_After_To_Have();
     if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"  ") {
+        Tag(-4) == U"  "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tag(-2) == U"g1") {
+        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tag(-2) == U"g1"sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     // A preposition, a genitive and its noun: "in the house's garden".
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) != U"pp" &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) != U"pp"sv &&
         S(-2) == PrevHeadword + U"n") {
         Restore_Word_Case();
         const TextView ending = PrevPlural > 0 ? U"' " : U"'s ";
@@ -213,7 +215,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
         const TextView ending = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
@@ -222,10 +224,10 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         return true;
     }
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"    pp" && T(-4) == U"is") T(-4) = U"has";
-        if (Tag(-6, 6) == U"    pp" && T(-4) == U"are") T(-4) = U"have";
+        if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"is"sv) T(-4) = U"has";
+        if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tag(-2) == U"pr") {
+    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         Text article;
         Get_Article(T(0), article);

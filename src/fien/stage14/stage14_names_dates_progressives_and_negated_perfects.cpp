@@ -14,6 +14,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A common noun that is also the surname of a public person: written in
@@ -24,7 +26,8 @@ constexpr TextView kOrphanSurname = U"";
 // "Puu on yhä ... on.": the sentence opens with "there is still".
 void There_Is_Still() {
     const long n = SourceCount;
-    if (S(1) == U" " && SourceWords[n - 3] == U"yhä" && SourceWords[n - 1] == U"on" && TagAt(1) == U"  ") {
+    if (S(1) == U" "sv && SourceWords[n - 3] == U"yhä"sv && SourceWords[n - 1] == U"on"sv &&
+        TagAt(1) == U"  "sv) {
         TargetWords[1] = U"there is still " + TargetWords[1];
         SourceWords[n - 3].clear();
         SourceWords[n - 1].clear();
@@ -34,37 +37,38 @@ void There_Is_Still() {
 }  // namespace
 
 bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
-    if (CodesEnd(U"01") && WordClass == 5 && Left(S(-2), 1) == U"j" && T(-2) == U"giant") T(-2) = U"left";
+    if (CodesEnd(U"01") && WordClass == 5 && Starts_With(S(-2), U"j"sv) && T(-2) == U"giant"sv)
+        T(-2) = U"left";
     if (Codes_Is(U"01") && SourceCount > 5) There_Is_Still();
-    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- " && S(2) == U"ja") Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv) Set_Code(-2, U"88");
     // A noun before a postposition is complete.
-    if (CodesEnd(U"01") && S(1) == U" " && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
+    if (CodesEnd(U"01") && S(1) == U" "sv && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
         InList(S(2), Postpositions) && Gen(-2) == 0) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // The word before a comma turns neutral.
-    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) != U"pr" && T(-1) == U", ")
+    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) != U"pr"sv && T(-1) == U", "sv)
         Set_Code(-2, U"88");
-    if (WordClass == 9 && TargetIndex > 2 && Tag(-2) != U"pr" && T(-1) == U", ") Set_Code(-2, U"88");
+    if (WordClass == 9 && TargetIndex > 2 && Tag(-2) != U"pr"sv && T(-1) == U", "sv) Set_Code(-2, U"88");
     // "by ...ing" goes in front of its noun; a blank after it becomes a
     // comma (a final mark stays).
-    if (Left(T(0), 3) == U"by " && Right(T(0), 3) == U"ing" && CodesEnd(U"01")) {
+    if (Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01")) {
         T(-2) = T(0) + U" " + T(-2);
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (SourceWords[SourceCount - 1] == U"kimppuun" && DeferredVerb == U"attack")
+    if (SourceWords[SourceCount - 1] == U"kimppuun"sv && DeferredVerb == U"attack"sv)
         SourceWords[SourceCount - 1].clear();
-    if (WordClass == 5 && TargetIndex > 2 && Right(T(-2), 5) == U"years") Set_Code(-2, U"88");
+    if (WordClass == 5 && TargetIndex > 2 && Ends_With(T(-2), U"years"sv)) Set_Code(-2, U"88");
     if (Capital_Proof(S(0)) && Capital_Proof(S(2)) && Number_Of(S(2)) == 0 && WordClass < 3 &&
         TargetIndex > 2) {
         Join_Title_And_Name();
         if (WordClass == 8 && TargetIndex == 1) return Complete(U"88");
     }
-    if (Left(T(0), 6) == U"to be " && CodesEnd(U"01") && Left(T(-2), 3) == U"to ") {
+    if (Starts_With(T(0), U"to be "sv) && CodesEnd(U"01") && Starts_With(T(-2), U"to "sv)) {
         T(-1) = U", ";
         return Complete(U"88");
     }
@@ -73,9 +77,9 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         T(0) = T(0) + U" " + S(2);
         SourceIndex += 2;
     }
-    if (Left(S(0), 1) == U"O" && T(0) == U"luck") T(0) = U"Onni";
-    if (Left(S(0), 1) == U"V" && T(0) == U"wool") T(0) = U"Villa";
-    if (T(0) == U"older" && S(0) == U"vanhemmasta" && TargetIndex > 2 && Tag(-2) == U"Nu") {
+    if (Starts_With(S(0), U"O"sv) && T(0) == U"luck"sv) T(0) = U"Onni";
+    if (Starts_With(S(0), U"V"sv) && T(0) == U"wool"sv) T(0) = U"Villa";
+    if (T(0) == U"older"sv && S(0) == U"vanhemmasta"sv && TargetIndex > 2 && Tag(-2) == U"Nu"sv) {
         T(0) = U"of parents";
         return Complete(U"88");
     }
@@ -88,21 +92,21 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         return Complete(U"88");
     }
     if (Tense == 2 && WordClass == 3 && TargetIndex > 4) {
-        if (T(-4) == U"do not") T(-4) = U"have not";
-        if (T(-4) == U"did not") T(-4) = U"had not";
-        if (T(-4) == U"does not") T(-4) = U"has not";
+        if (T(-4) == U"do not"sv) T(-4) = U"have not";
+        if (T(-4) == U"did not"sv) T(-4) = U"had not";
+        if (T(-4) == U"does not"sv) T(-4) = U"has not";
     }
     // A phrase led by a case preposition or "with" goes to the "have" and
     // "as" rules.
-    if (Contains(T(0), U" ") && Left(T(0), 6) != U"to be " && WordClass == 9) {
+    if (Contains(T(0), U" ") && !Starts_With(T(0), U"to be "sv) && WordClass == 9) {
         v.BlankPos = InStr(T(0), U" ");
-        if (Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) || Left(T(0), 5) == U"with ")
+        if (Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) || Starts_With(T(0), U"with "sv))
             Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (T(0) == U"can be" && PendingWord.empty()) WordClass = 95;
+    if (T(0) == U"can be"sv && PendingWord.empty()) WordClass = 95;
     // A postposition in front of the two nouns before it.
-    if (CodesEnd(U"0101") && WordClass == 81 && Tag(-4, 4) == U"pr  ") {
+    if (CodesEnd(U"0101") && WordClass == 81 && Tag(-4, 4) == U"pr  "sv) {
         const TextView joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         T(-4) = T(0) + Text(joiner) + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
@@ -111,54 +115,54 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr" && T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv && T(-1) != U" "sv)
         Set_Tag(-2, U"  ");
-    if (T(0) == U"tuuli" && TargetIndex == 1) T(0) = U"wind";
-    if (!kOrphanSurname.empty() && Left(S(0), 1) == U"o" && T(0) == kOrphanSurname) T(0) = U"orphan";
-    if (Right(T(0), 6) == U"mother") PossessivePronoun = U"her";
-    if (Right(T(0), 5) == U" wife") PossessivePronoun = U"her";
-    if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && PendingWord == U"was") PendingWord = U"were";
-    if (!kOrphanSurname.empty() && Left(S(0), 1) == U"O" && T(0) == U"orphan") {
+    if (T(0) == U"tuuli"sv && TargetIndex == 1) T(0) = U"wind";
+    if (!kOrphanSurname.empty() && Starts_With(S(0), U"o"sv) && T(0) == kOrphanSurname) T(0) = U"orphan";
+    if (Ends_With(T(0), U"mother"sv)) PossessivePronoun = U"her";
+    if (Ends_With(T(0), U" wife"sv)) PossessivePronoun = U"her";
+    if (CodesEnd(U"01") && WordClass == 3 && PrevPlural > 0 && PendingWord == U"was"sv) PendingWord = U"were";
+    if (!kOrphanSurname.empty() && Starts_With(S(0), U"O"sv) && T(0) == U"orphan"sv) {
         T(0) = Text(kOrphanSurname);
         Upper_Char(T(0), 1);
     }
     // "ei ... kukaan": "nobody" in the negation's slot.
-    if (CodesEnd(U"78") && WordClass == 3 && S(2) == U"kukaan") {
+    if (CodesEnd(U"78") && WordClass == 3 && S(2) == U"kukaan"sv) {
         T(-2) = U"nobody";
         SourceIndex += 2;
         Set_Code(-2, U"01");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr" &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr"sv &&
         !Trim(S(-1)).empty()) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && S(0) == U"paikkaa" && T(0) == U"place" && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && S(0) == U"paikkaa"sv && T(0) == U"place"sv && Tag(-2) == U"  "sv) {
         T(0) = U"patch up";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword && Right(S(-2), 3) == U"sti")
+    if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword && Ends_With(S(-2), U"sti"sv))
         return Complete(U"03");
-    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) != U"g1") {
+    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) != U"g1"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (PendingWord == U"to be" && TargetIndex > 2 && Left(T(-2), 6) == U"to be ") {
+    if (PendingWord == U"to be"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be "sv)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (Left(T(0), 3) != U"be " && Tense == 3 && WordClass == 3 && TargetIndex > 2 &&
-        Right(T(-2), 3) == U" am")
+    if (!Starts_With(T(0), U"be "sv) && Tense == 3 && WordClass == 3 && TargetIndex > 2 &&
+        Ends_With(T(-2), U" am"sv))
         T(-2) = Replace_Word(T(-2), U" am", U" have been");
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Right(T(-2), 4) == U" not")
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Ends_With(T(-2), U" not"sv))
         return Complete(U"03");
-    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa" && !Contains(T(-2), U" ")) {
+    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa"sv && !Contains(T(-2), U" ")) {
         T(-2) = U"pictures";
         Set_Code(-2, U"03");
     }

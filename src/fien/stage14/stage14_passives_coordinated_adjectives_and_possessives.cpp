@@ -15,13 +15,15 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "X ja Y" of two adjectives: Y is looked up ahead of its turn and joins X
 // when it is an adjective; any other hit is taken back and leaves the
 // current word as it was.
 bool Join_Coordinated_Adjective(Stage14_Values& v) {
-    v.WorkText = S(2) == U"ja" ? U" and " : U" or ";
+    v.WorkText = S(2) == U"ja"sv ? U" and " : U" or ";
     LookupWord = LCase(S(4));
     Looked_Ahead_Word kept;
     Look_Up_Word(0, U"");
@@ -38,18 +40,19 @@ bool Join_Coordinated_Adjective(Stage14_Values& v) {
 bool Preposition_Led_Word(Stage14_Values& v) {
     v.WorkText.clear();
     v.BlankPos = InStr(T(0), U" ");
-    if (v.BlankPos > 0 && (Left(T(0), 5) == U"with " || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
+    if (v.BlankPos > 0 &&
+        (Starts_With(T(0), U"with "sv) || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
         v.WorkText = Left(T(0), v.BlankPos - 1);
     if (v.WorkText.empty() || WordClass != 9 || !Contains(T(0), U" ") || InList(S(0), Postpositions) ||
-        Left(T(0), 6) == U"to be ")
+        Starts_With(T(0), U"to be "sv))
         return false;
-    if (CodesEnd(U"01") && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && Tag(-2) == U"  "sv) {
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;
     }
     if (NumberWordPos == TargetIndex - 2) Plural = 1;
-    if (TargetIndex > 2 && Tag(-2) == U"Nu" && S(-2) == PrevHeadword) {
+    if (TargetIndex > 2 && Tag(-2) == U"Nu"sv && S(-2) == PrevHeadword) {
         Plural = 0;
         Set_Code(-2, U"88");
     }
@@ -88,7 +91,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prpp" &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prpp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 3 && Tense == 2 && Ends_In(S(0), 4, U" eita eitä ")) {
@@ -97,10 +100,10 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         WordClass = 5;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && S(2) == U"kohtaan" && PrevPendingWord.empty() && PendingWord.empty() &&
+    if (CodesEnd(U"01") && S(2) == U"kohtaan"sv && PrevPendingWord.empty() && PendingWord.empty() &&
         Gen(-2) == 0)
         Set_Code(-2, U"88");
-    if (Ends_In(S(0), 5, U" mista mistä ") && Right(T(0), 3) == U"ing" && CodesEnd(U"01") &&
+    if (Ends_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
         Ends_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -114,7 +117,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"from" && InList(T(0), NumberWords) &&
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"from"sv && InList(T(0), NumberWords) &&
         InList(LCase(T(-2)), NumberWords)) {
         Merge_Back(2, T(-2) + U" out of " + T(0));
         return true;
@@ -124,10 +127,11 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 && Left(T(-4), 3) == U"to ")
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 &&
+        Starts_With(T(-4), U"to "sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp" &&
-        Right(S(-2), 1) == U"t" && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
+        Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 5 && SourceIndex + 4 < SourceCount && Gen(0) == 0 && PendingWord.empty() &&
         InList(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
@@ -139,13 +143,13 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     }
     // After a dash: "X and Y" in one slot, going on without a code.
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && DashPos == SourceIndex - 3 &&
-        Tag(-4, 4) == U"    " && T(-2) == U"and") {
+        Tag(-4, 4) == U"    "sv && T(-2) == U"and"sv) {
         T(-4) = T(-4) + U" and " + T(0);
         Drop_Code_Chars(4);
         TargetIndex -= 4;
     }
     if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
-        Tag(-4, 4) == U"ptg1")
+        Tag(-4, 4) == U"ptg1"sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ta tä ") &&
         InList(T(-2), U" no not don't doesn't ")) {
@@ -154,7 +158,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && PendingWord == U"would") {
+    if (TargetIndex > 2 && PendingWord == U"would"sv) {
         if (Contains(T(-2), U" do ")) {
             Replace_All(T(-2), U" do ", U" would ");
             PendingWord.clear();
@@ -164,9 +168,9 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
             PendingWord.clear();
         }
     }
-    if (TargetIndex > 2 && T(0) == U"demolishing") {
-        if (Right(T(-2), 10) == U"estriction") T(0) = U"easing";
-        if (Right(T(-2), 11) == U"estrictions") T(0) = U"easing";
+    if (TargetIndex > 2 && T(0) == U"demolishing"sv) {
+        if (Ends_With(T(-2), U"estriction"sv)) T(0) = U"easing";
+        if (Ends_With(T(-2), U"estrictions"sv)) T(0) = U"easing";
     }
     if (Codes_Is(U"01") && WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() &&
         Capital_Proof(S(0)) && Gen(-2) == 0 && LCase(S(-2)) != PrevHeadword)
@@ -179,21 +183,21 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && T(0) == U"meet" && S(0) == U"tapaa" && Tag(-2) == U"Nu") {
+    if (TargetIndex > 2 && T(0) == U"meet"sv && S(0) == U"tapaa"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"ways";
         WordClass = 2;
         Plural = 1;
     }
-    if (Left(T(0), 4) == U"his " || Left(T(0), 4) == U"her ") return Possessive_Phrase();
+    if (Starts_With(T(0), U"his "sv) || Starts_With(T(0), U"her "sv)) return Possessive_Phrase();
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceToken) &&
-        (Left(T(-2), 4) == U"her " || Left(T(-2), 4) == U"his ")) {
+        (Starts_With(T(-2), U"her "sv) || Starts_With(T(-2), U"his "sv))) {
         Upper_Char(T(0), 1);
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     // A genitive ending in -jenkin is read as an adjective first; the line
     // after it makes every genitive a noun, so the word leaves as a noun.
-    if (Gen(0) > 0 && Right(SourceToken, 6) == U"jenkin") {
+    if (Gen(0) > 0 && Ends_With(SourceToken, U"jenkin"sv)) {
         Gen(0) = 1;
         WordClass = 5;
     }
@@ -201,20 +205,20 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Gen(0) = 1;
         WordClass = 1;
     }
-    if (LCase(Right(T(0), 6)) == U"people") PossessivePronoun = U"their";
-    if (T(0) == U"came") {
+    if (LCase(Right(T(0), 6)) == U"people"sv) PossessivePronoun = U"their";
+    if (T(0) == U"came"sv) {
         T(0) = U"come";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"comes") return Complete(U"03");
+    if (T(0) == U"comes"sv) return Complete(U"03");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(0), U" ") &&
         LCase(T(0)) + U"n" == Headword)
         Gen(0) = 1;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         Contains(U"aaää", Right(SourceToken, 2)) && PrevPlural == 0)
         Plural = 1;
-    if (TargetIndex > 2 && T(0) == U"from the beginning" && S(-1) == U" -") {
+    if (TargetIndex > 2 && T(0) == U"from the beginning"sv && S(-1) == U" -"sv) {
         T(0) = U"vessel";
         WordClass = 1;
     }
@@ -237,15 +241,15 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
             return Complete(U"03");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"is") T(-2) = U"are";
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"is"sv) T(-2) = U"are";
     // "is being X" and "edelleen": "is still being X".
-    if (TargetIndex > 2 && T(0) == U"still" && S(0) == U"edelleen") {
-        if (Left(T(-2), 9) == U"is being ") {
+    if (TargetIndex > 2 && T(0) == U"still"sv && S(0) == U"edelleen"sv) {
+        if (Starts_With(T(-2), U"is being "sv)) {
             T(-2) = Replace_Word(T(-2), U"is being ", U"is still being ");
             TargetIndex -= 2;
             return true;
         }
-        if (Left(T(-2), 10) == U"are being ") {
+        if (Starts_With(T(-2), U"are being "sv)) {
             T(-2) = Replace_Word(T(-2), U"are being ", U"are still being ");
             TargetIndex -= 2;
             return true;

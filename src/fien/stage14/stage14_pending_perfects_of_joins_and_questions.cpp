@@ -15,6 +15,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The next source word shares the two letters before the last letter of
@@ -50,50 +52,51 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         return true;
     }
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"prpt  ") Apply_Verb_Group_Rules(RuleFired);
+        if (Tag(-6, 6) == U"prpt  "sv) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"g1pp  " && Right(T(-4), 3) == U" by") Apply_Verb_Group_Rules(RuleFired);
+        if (Tag(-6, 6) == U"g1pp  "sv && Ends_With(T(-4), U" by"sv)) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-6, 4) == U"g1pp" &&
-        Gen(-2) > 0 && Right(T(-4), 3) == U" by")
+    if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-6, 4) == U"g1pp"sv && Gen(-2) > 0 && Ends_With(T(-4), U" by"sv))
         return Of_Join_Over_Four_Slots();
     if (CodesEnd(U"8803") && WordClass < 3 && Gen(0) > 0) {
-        if (Left(T(-2), 5) == U"been " && T(-4) == U"has not") Set_Code(-2, U"88");
-        if (Left(T(-2), 5) == U"been " && T(-4) == U"have not") Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"has not"sv) Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"been "sv) && T(-4) == U"have not"sv) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"05") && T(0) == U"define" && S(0) == U"määrää") {
+    if (CodesEnd(U"05") && T(0) == U"define"sv && S(0) == U"määrää"sv) {
         T(0) = U"amount";
         WordClass = 1;
     }
     if (CodesEnd(U"0103") && WordClass == 5 && PrevPlural > 0) Set_Code(-4, U"88");
     if (CodesEnd(U"05") && WordClass == 3 && PrevWordClass < 3) Set_Code(-2, U"01");
     // A question with "would": the "do" of the question becomes "would".
-    if (PendingWord == U"would" && SourceWords[SourceCount] == U"?" && TargetIndex > 2 && WordClass == 3) {
-        if (Right(TargetWords[1], 3) == U" do") {
+    if (PendingWord == U"would"sv && SourceWords[SourceCount] == U"?"sv && TargetIndex > 2 &&
+        WordClass == 3) {
+        if (Ends_With(TargetWords[1], U" do"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" do", U" would");
             PendingWord.clear();
         }
-        if (Right(TargetWords[1], 5) == U" does") {
+        if (Ends_With(TargetWords[1], U" does"sv)) {
             TargetWords[1] = Replace_Word(TargetWords[1], U" does", U" would");
             PendingWord.clear();
         }
     }
     if (WordClass < 3 && CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
-        S(1) == U" -") {
+        S(1) == U" -"sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // The word after a dash joins the word before it and goes on.
     if (WordClass < 3 && CodesEnd(U"01") && PrevPendingWord.empty() && PendingWord.empty() &&
-        T(-1) == U" -") {
+        T(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Right(T(-2), 6) == U" years") Set_Code(-2, U"88");
+    if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(-2), U" years"sv)) Set_Code(-2, U"88");
     if (!PendingWord.empty() && WordClass == 5) {
         const TextView joint = Capital_Proof(T(0)) ? U" " : U" the ";
         T(0) = PendingWord + Text(joint) + T(0);
@@ -103,29 +106,29 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && !Trim(S(2)).empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Left(T(0), 3) == U"as " && WordClass == 9 && !Trim(T(-1)).empty())
+    if (CodesEnd(U"01") && Starts_With(T(0), U"as "sv) && WordClass == 9 && !Trim(T(-1)).empty())
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"get" && PendingWord.empty() && PrevPlural > 0 && Tense == 0)
+    if (CodesEnd(U"01") && T(0) == U"get"sv && PendingWord.empty() && PrevPlural > 0 && Tense == 0)
         return Complete(U"03");
-    if (S(0) == U"sitten" && T(0) == U"then") return Complete(U"09");
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && PrevTense == 3 && Right(S(-2), 1) == U"t")
+    if (S(0) == U"sitten"sv && T(0) == U"then"sv) return Complete(U"09");
+    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && PrevTense == 3 && Ends_With(S(-2), U"t"sv))
         Set_Code(-2, U"05");
     if (CodesEnd(U"7801") && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
-        if (T(-4) == U"not" && PrevPlural == 0) {
+        if (T(-4) == U"not"sv && PrevPlural == 0) {
             T(-4).clear();
             PendingWord = U"has not";
         }
-        if (T(-4) == U"not" && PrevPlural > 0) {
+        if (T(-4) == U"not"sv && PrevPlural > 0) {
             T(-4).clear();
             PendingWord = U"have not";
         }
     }
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Right(SourceToken, 3) == U"eet" &&
-        T(-4) == U"are")
+    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
+        T(-4) == U"are"sv)
         T(-4) = U"have";
-    if (InList(T(0), DateWords) && TargetIndex > 2 && T(-2) == U"then") T(-2) = U"since";
+    if (InList(T(0), DateWords) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-4), 2, U" ut yt ") &&
-        Tag(-4, 4) == U"ppg1") {
+        Tag(-4, 4) == U"ppg1"sv) {
         if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

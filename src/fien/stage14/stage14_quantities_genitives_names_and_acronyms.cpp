@@ -17,6 +17,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // "X-Y" written "X -Y": the second part is looked up (or analysed) and joins
@@ -42,7 +44,7 @@ bool Join_Genitive_Phrase(const Text& joined) {
     Drop_Code_Chars(4);
     Append_Code(U"88");
     Blank_Tags(0, 4);
-    if (S(1) == U" ") S(1) = U", ";
+    if (S(1) == U" "sv) S(1) = U", ";
     return true;
 }
 
@@ -60,7 +62,8 @@ bool Word_Put_In_Front_Join() {
 }  // namespace
 
 bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && LCase(T(-2)) == U"couple") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        LCase(T(-2)) == U"couple"sv) {
         T(-2) = U"couple of";
         Plural = 1;
     }
@@ -72,51 +75,51 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         !InList(PrevPendingWord, CasePrepositions))
         Set_Tag(-2, U"  ");
     // "-misen" after a genitive: "X's doing".
-    if (CodesEnd(U"01") && WordClass < 3 && Right(S(0), 5) == U"misen" && Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(S(0), U"misen"sv) && Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
-    if (WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" -") Join_Dash_Compound();
+    if (WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" -"sv) Join_Dash_Compound();
     if (WordClass == 5 && Plural > 0 && Ends_In(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 3) {
-        if (T(-4) == U"is still") T(-4) = U"has still";
-        if (T(-4) == U"are still") T(-4) = U"have still";
+        if (T(-4) == U"is still"sv) T(-4) = U"has still";
+        if (T(-4) == U"are still"sv) T(-4) = U"have still";
     }
     if (Contains(T(0), U" his ") || Contains(T(0), U" her ") || Contains(T(0), U" its "))
         Agree_Possessive_Pronoun();
     // A number word after a numeral: one slot marked as a number.
     if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && InList(T(0), NumberWords) &&
-        Tag(-2) == U"  " && Number_Of(S(-2)) > 0) {
+        Tag(-2) == U"  "sv && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Right(T(0), 3) == U" by" && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by"sv) && Gen(-2) > 0) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu")
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv)
         Plural = 1;
     const auto after_genitive_adjective = [] {
         return CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty();
     };
-    if (after_genitive_adjective() && T(-1) != U" ") Set_Code(-2, U"88");
-    if (after_genitive_adjective() && Tag(-4, 4) == U"g1  " && T(-3) == U" " && T(-1) == U" ")
+    if (after_genitive_adjective() && T(-1) != U" "sv) Set_Code(-2, U"88");
+    if (after_genitive_adjective() && Tag(-4, 4) == U"g1  "sv && T(-3) == U" "sv && T(-1) == U" "sv)
         return Of_The_Join();
     if (after_genitive_adjective() &&
-        ((Tag(-4, 4) == U"pr  " && T(-1) == U" ") || (Tag(-4, 4) == U"prNu" && T(-1) == U" ")))
+        ((Tag(-4, 4) == U"pr  "sv && T(-1) == U" "sv) || (Tag(-4, 4) == U"prNu"sv && T(-1) == U" "sv)))
         return Word_Put_In_Front_Join();
-    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -141,39 +144,39 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be " && Right(S(0), 1) == U"n" && CodesEnd(U"03")) {
+    if (Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"n"sv) && CodesEnd(U"03")) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"05") && S(0) == U"lisää") {
+    if (CodesEnd(U"05") && S(0) == U"lisää"sv) {
         T(0) = U"more";
         WordClass = 5;
     }
-    if (CodesEnd(U"03") && S(0) == U"lisää" && T(0) == U"increase") {
+    if (CodesEnd(U"03") && S(0) == U"lisää"sv && T(0) == U"increase"sv) {
         T(0) = U"more";
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && Left(T(0), 4) == U"has ")
+    if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "sv))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1") Set_Tag(-4, U"  g1");
-    if (Right(Headword, 5) == U"minen" && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1"sv) Set_Tag(-4, U"  g1");
+    if (Ends_With(Headword, U"minen"sv) && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
     if (CodesEnd(U"98") && WordClass == 3) Possessive_To_Subject();
     if (InList(T(0), U" me us him her their its ")) WordClass = 98;
     // A held-back verb goes after the last word before a mark.
-    if (S(1) != U" " && !DeferredVerb.empty()) {
+    if (S(1) != U" "sv && !DeferredVerb.empty()) {
         if (Plural > 0) Restore_Word_Case();
         T(0) = T(0) + U" " + DeferredVerb;
         Append_Code(U"88");
         DeferredVerb.clear();
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"away" && S(0) == U"pois" && PrevPendingWord == U"from") {
+    if (TargetIndex > 2 && T(0) == U"away"sv && S(0) == U"pois"sv && PrevPendingWord == U"from"sv) {
         Merge_Back(2, U"away " + T(-2));
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Right(T(-2), 7) == U" person")
+        Ends_With(T(-2), U" person"sv))
         T(-2) = Replace_Word(T(-2), U" person", U"");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
@@ -185,7 +188,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     const bool headword_noun = TargetIndex > 2 && WordClass < 3 && S(0) == Headword;
     const bool headword_adjective = TargetIndex > 2 && WordClass == 5 && S(0) == Headword;
     if ((headword_noun || headword_adjective) && Ends_In(S(-2), 5, U" massa mässä ") &&
-        Right(T(-2), 3) == U"ing") {
+        Ends_With(T(-2), U"ing"sv)) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
@@ -194,7 +197,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (WordClass < 3 && Fired(Apply_Verb_Group_Rules)) return true;
         return Complete(WordClass < 3 ? U"01" : U"05");
     }
-    if (Ends_In(S(0), 5, U" mista mistä ") && Right(T(0), 3) == U"ing" && Right(Headword, 5) == U"minen" &&
+    if (Ends_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && Ends_With(Headword, U"minen"sv) &&
         CodesEnd(U"01") && PrevPendingWord.empty()) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -202,19 +205,19 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Gen(0) = 0;
         return true;
     }
-    if (WordClass == 9 && Left(T(0), 5) == U"with " && (S(2) == U"on" || S(2) == U"ei ole"))
+    if (WordClass == 9 && Starts_With(T(0), U"with "sv) && (S(2) == U"on"sv || S(2) == U"ei ole"sv))
         T(0) = Replace_Word(T(0), U"with ", U"on ");
-    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && Tag(-2) != U"Nu" && WordClass < 3 &&
+    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && Tag(-2) != U"Nu"sv && WordClass < 3 &&
         PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && Left(T(0), 6) == U"to be " && Ends_In(S(0), 3, U" van vän ") &&
-        Left(T(-2), 8) == U"to have ")
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
+        Starts_With(T(-2), U"to have "sv))
         T(0) = Replace_Word(T(0), U"to be ", U"");
-    if (Ends_In(S(0), 3, U" van vän ") && Left(T(0), 6) == U"to be " && CodesEnd(U"01"))
+    if (Ends_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
         return Complete(U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-4) == U"is") T(-4) = U"has";
-        if (T(-4) == U"are") T(-4) = U"have";
+        if (T(-4) == U"is"sv) T(-4) = U"has";
+        if (T(-4) == U"are"sv) T(-4) = U"have";
     }
     // An acronym (or a one-letter word): a name, coded as a noun.
     if (WordClass < 3 && Capital_Proof(Mid(S(0), 2, 1)) && PendingWord.empty()) {
@@ -228,15 +231,15 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"0103") && PrevPendingWord == U"to have") Set_Tag(-2, U"pp");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Left(T(-2), 8) == U"to have ") {
+    if (CodesEnd(U"0103") && PrevPendingWord == U"to have"sv) Set_Tag(-2, U"pp");
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have "sv)) {
         T(-2) = Replace_Word(T(-2), U"to have ", U"");
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
         Gen(-2) = 1;
     }
     // A title before a capitalised name.
-    if (InList(S(0), TitleWords) && S(1) == U" " && PendingWord.empty() && Capital_Proof(S(2)) &&
+    if (InList(S(0), TitleWords) && S(1) == U" "sv && PendingWord.empty() && Capital_Proof(S(2)) &&
         Number_Of(S(2)) == 0) {
         const Text before = T(0);
         Join_Title_And_Name();
@@ -246,18 +249,21 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return Complete(U"88");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu" && T(0) == U"economy" && S(0) == U"taloutta") {
+    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && T(0) == U"economy"sv &&
+        S(0) == U"taloutta"sv) {
         T(0) = U"home";
         Plural = 1;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && LCase(T(-2)) == U"without")
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        LCase(T(-2)) == U"without"sv)
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Gen(0) > 0) {
         if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");
         if (Contains(T(-2), U"'s  ")) Set_Code(-2, U"88");
     }
     // A genitive name before an adjective: "X's big".
-    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1" && T(-1) == U" ") {
+    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv &&
+        T(-1) == U" "sv) {
         Merge_Back(2, T(-2) + (PrevPlural > 0 ? U"'" : U"'s") + U" " + T(0));
         Drop_Code_Chars(2);
         if (!PendingWord.empty()) {
@@ -269,7 +275,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         InList(T(-2), U" wait waits waited waiting "))
         T(-2) += U" for";
-    if (CodesEnd(U"01") && T(0) == U"giant" && S(0) == U"jätti") {
+    if (CodesEnd(U"01") && T(0) == U"giant"sv && S(0) == U"jätti"sv) {
         T(0) = U"left";
         Append_Code(U"03");
         Set_Tag(0, U"pt");

@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The noun goes with its article in front of the preposition-led word before
@@ -21,9 +23,9 @@ bool Noun_Before_Preposition_Led_Word() {
     Text article;
     Get_Article(T(0), article);
     Restore_Word_Case();
-    if (S(1) == U" ") return Complete(U"01");
-    if (LCase(TargetWords[1]) == U"is" && article == U"the") TargetWords[1] = U"are";
-    if (LCase(TargetWords[1]) == U"are" && article != U"the") TargetWords[1] = U"is";
+    if (S(1) == U" "sv) return Complete(U"01");
+    if (LCase(TargetWords[1]) == U"is"sv && article == U"the"sv) TargetWords[1] = U"are";
+    if (LCase(TargetWords[1]) == U"are"sv && article != U"the"sv) TargetWords[1] = U"is";
     Merge_Back(2, article + U" " + T(0) + U" " + T(-2));
     return true;
 }
@@ -42,52 +44,53 @@ bool First_Word() {
 
 bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr" && T(-1) == U" ")
+        Tag(-2) == U"pr"sv && T(-1) == U" "sv)
         return Noun_Before_Preposition_Led_Word();
     if (CodesEnd(U"0101") && Fired(Make_Which_Has_Relative)) return true;
-    if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Right(T(-4), 3) == U" be")
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Ends_With(T(-4), U" be"sv))
         T(-4) = Replace_Word(T(-4), U" be", U" have");
     if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U" am "))
         Replace_All(T(-2), U" am ", U" have ");
-    if (Left(T(0), 3) == U"he " && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
     // Only with a word before it: at the first word there is no slot to join.
     if (TargetIndex > 2 && InList(PrevPendingWord, U" his her their its ") &&
-        T(0) == U"to be taken advantage of by") {
+        T(0) == U"to be taken advantage of by"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (T(0) == U"people") {
+    if (T(0) == U"people"sv) {
         WordClass = 2;
         Plural = 1;
     }
-    if (T(0) == U"children") {
+    if (T(0) == U"children"sv) {
         T(0) = U"child";
         WordClass = 1;
         Plural = 1;
     }
-    if (T(0) == U"other" && Gen(0) > 0) {
+    if (T(0) == U"other"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"great horned owl") {
+    if (T(0) == U"great horned owl"sv) {
         T(0) = U"Huuhkaja";
         WordClass = 2;
     }
-    if (T(0) == U"of them" && PrevWordClass == 3) T(0) = U"from them";
+    if (T(0) == U"of them"sv && PrevWordClass == 3) T(0) = U"from them";
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevWordClass == 1 && S(-2) == PrevHeadword)
         Plural = 1;
-    if (PendingWord.empty() && Plural > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"full")
+    if (PendingWord.empty() && Plural > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"full"sv)
         T(-2) = U"full of";
-    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && LCase(T(-2)) == U"liver" &&
-        LCase(S(-2)) == U"maksan") {
+    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && LCase(T(-2)) == U"liver"sv &&
+        LCase(S(-2)) == U"maksan"sv) {
         T(-2) = U"i pay";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tag(-2) == U"Nu") Plural = 1;
-    if (CodesEnd(U"8801") && PendingWord == U"from" && Tag(-4, 4) == U"pcg1") PendingWord = U"of";
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tag(-4, 4) == U"pcg1"sv) PendingWord = U"of";
     // "per cent" joins the number before it.
-    if (CodesEnd(U"05") && T(0) == U"per cent" && Number_Of(T(-2)) > 0) {
+    if (CodesEnd(U"05") && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" per cent");
         Set_Code(0, U"88");
         Set_Tag(0, U"pc");
@@ -98,19 +101,19 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Set_Code(-2, U"88");
     }
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Lower_Proof(S(2))) return First_Word();
-    if (CodesEnd(U"01") && WordClass == 5 && Right(S(0), 4) == U"mmin" && S(1) != U" " &&
-        Left(T(-2), 10) == U"the other ") {
+    if (CodesEnd(U"01") && WordClass == 5 && Ends_With(S(0), U"mmin"sv) && S(1) != U" "sv &&
+        Starts_With(T(-2), U"the other "sv)) {
         Merge_Back(2, T(0) + U" than " + T(-2));
         return true;
     }
-    if (T(0) == U"take" && S(4) == U"yhteen") {
+    if (T(0) == U"take"sv && S(4) == U"yhteen"sv) {
         T(0) = U"clash";
         S(4).clear();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Right(S(0), 1) == U"n" && PendingWord == U"to" &&
+    if (CodesEnd(U"0301") && WordClass < 3 && Ends_With(S(0), U"n"sv) && PendingWord == U"to"sv &&
         PrevPlural > 0)
         Set_Code(-4, U"88");
-    if (T(0) == U"arrested") {
+    if (T(0) == U"arrested"sv) {
         T(0) = U"arrest";
         WordClass = 3;
         Tense = 2;
@@ -120,7 +123,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1") {
+        Tag(-2) == U"g1"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = 0;

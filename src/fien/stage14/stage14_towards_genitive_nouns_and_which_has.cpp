@@ -12,6 +12,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Genitive_Noun() {
@@ -35,8 +37,8 @@ bool Rebuild_Sentence_Start() {
 
 // "Does the dog bark?": the held-back verb follows its subject.
 bool Question_With_Held_Back_Verb() {
-    if (Plural == 0 && T(-2) == U"do") T(-2) = U"does";
-    if (Plural > 0 && T(-2) == U"does") T(-2) = U"do";
+    if (Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
+    if (Plural > 0 && T(-2) == U"does"sv) T(-2) = U"do";
     Restore_Word_Case();
     T(0) = U"the " + T(0) + U" " + DeferredVerb;
     DeferredVerb.clear();
@@ -46,7 +48,7 @@ bool Question_With_Held_Back_Verb() {
 // "to have" two words back: "the X which has Y Z" in the slot of Z.
 bool To_Have_Relative_Clause() {
     const TextView relative = Plural > 0 ? U"which have " : U"which has ";
-    if (Left(T(-4), 2) == U"a ") T(-4) = Right(T(-4), Len(T(-4)) - 2);
+    if (Starts_With(T(-4), U"a "sv)) T(-4) = Right(T(-4), Len(T(-4)) - 2);
     Restore_Word_Case();
     T(-2) = Replace_Word(T(-2), U"to have ", relative);
     T(-4) = U"the " + T(0) + U" " + T(-2) + U" " + T(-4);
@@ -69,45 +71,45 @@ void Finnish_Before_Known_Word() {
 }  // namespace
 
 bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
-    if (T(0) == U"towards" && SourceToken == U"kohti" && PrevWordClass < 3 && PrevPendingWord != U"to" &&
-        Gen(-2) == 0)
+    if (T(0) == U"towards"sv && SourceToken == U"kohti"sv && PrevWordClass < 3 &&
+        PrevPendingWord != U"to"sv && Gen(-2) == 0)
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) return Genitive_Noun();
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && Left(T(-2), 3) == U"of ") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"of "sv)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         PendingWord.clear();
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"tuhansia") Plural = 1;
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  va")
+    if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"tuhansia"sv) Plural = 1;
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  va"sv)
         return Rebuild_Sentence_Start();
     if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword && Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) == U"  ")
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) == U"  "sv)
         return Genitive_Noun();
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (S(0) == U"anna" && T(0) == U"anna") {
+    if (S(0) == U"anna"sv && T(0) == U"anna"sv) {
         T(0) = U"give";
         WordClass = 3;
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && S(0) == U"seuraa") {
+    if (TargetIndex == 1 && S(0) == U"seuraa"sv) {
         T(0) = U"follow";
         WordClass = 3;
         ClassCodes = U"03";
         return true;
     }
-    if (Left(T(0), 6) == U"to be " && S(1) != U" ") return Complete(U"88");
+    if (Starts_With(T(0), U"to be "sv) && S(1) != U" "sv) return Complete(U"88");
     if (CodesEnd(U"78") && WordClass == 8) return Complete(U"88");
-    if (Left(T(0), 6) == U"to be " && CodesEnd(U"0301")) return Complete(U"88");
-    if (T(0) == U"their" && Gen(0) > 0 && Right(S(2), 4) == U"inen") {
+    if (Starts_With(T(0), U"to be "sv) && CodesEnd(U"0301")) return Complete(U"88");
+    if (T(0) == U"their"sv && Gen(0) > 0 && Ends_With(S(2), U"inen"sv)) {
         WordClass = 1;
         Gen(0) = 1;
         T(0) = U"them";
@@ -128,48 +130,48 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  ") {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (T(0) == U"are promised") {
+    if (T(0) == U"are promised"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
     // "valtatie 4:llä": "highway 4", on it.
-    if (S(1) == U" " && T(0) == U"highway" && Ends_In(S(2), 4, U" :lla :llä ")) {
+    if (S(1) == U" "sv && T(0) == U"highway"sv && Ends_In(S(2), 4, U" :lla :llä ")) {
         T(0) = T(0) + U" " + Left(S(2), Len(S(2)) - 4);
         PendingWord = U"on";
         SourceIndex += 2;
     }
-    if (CodesEnd(U"95") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && T(-2) == U"is") {
+    if (CodesEnd(U"95") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && T(-2) == U"is"sv) {
         Make_Plural_Form();
         Plural = 0;
     }
     if (WordClass == 3 && Tense == 3) Set_Tag(0, U"pp");
-    if (T(0) == U"is expected") {
+    if (T(0) == U"is expected"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (Right(T(0), 3) == U" at" && S(1) != U" ") T(0) = Replace_Word(T(0), U" at", U"");
-    if (CodesEnd(U"0103") && S(1) == U" " && T(0) == U"finnish") Finnish_Before_Known_Word();
+    if (Ends_With(T(0), U" at"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" at", U"");
+    if (CodesEnd(U"0103") && S(1) == U" "sv && T(0) == U"finnish"sv) Finnish_Before_Known_Word();
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        SourceWords[SourceCount] == U"?" && !DeferredVerb.empty())
+        SourceWords[SourceCount] == U"?"sv && !DeferredVerb.empty())
         return Question_With_Held_Back_Verb();
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(S(2))) {
         Restore_Word_Case();
         return Complete(U"88");
     }
-    if (!PrevPendingWord.empty() && PrevWordClass < 3 && WordClass == 2 && PendingWord == U"as") {
+    if (!PrevPendingWord.empty() && PrevWordClass < 3 && WordClass == 2 && PendingWord == U"as"sv) {
         PendingWord.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"ptprpr" &&
-        Left(T(-2), 8) == U"to have ")
+    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"ptprpr"sv &&
+        Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
     if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
         InList(LCase(T(-2)), U" only next under over about almost nearly different ")) {
@@ -178,8 +180,8 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord.empty() && T(-2) == U"from the young") Set_Code(-2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr")
+    if (CodesEnd(U"05") && PendingWord.empty() && T(-2) == U"from the young"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr"sv)
         Gen(-2) = 0;
     if (CodesEnd(U"0301") && !PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");

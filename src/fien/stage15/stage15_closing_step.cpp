@@ -11,13 +11,15 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Waiting words that join the word with a blank alone, never with "the".
 bool Joins_Without_Article() {
-    return Right(PendingWord, 5) == U"being" || PendingWord == U"to be" || PendingWord == U"was" ||
-           PendingWord == U"would" || PendingWord == U"would be" || PendingWord == U"would have" ||
-           PendingWord == U"were" || Contains(PendingWord, U" ") ||
+    return Ends_With(PendingWord, U"being"sv) || PendingWord == U"to be"sv || PendingWord == U"was"sv ||
+           PendingWord == U"would"sv || PendingWord == U"would be"sv || PendingWord == U"would have"sv ||
+           PendingWord == U"were"sv || Contains(PendingWord, U" ") ||
            InList(PendingWord, U" i you we they he she it my your our their his her its ") || WordClass == 3;
 }
 
@@ -26,10 +28,10 @@ bool Joins_Without_Article() {
 // the current word. True when the word was merged.
 bool Merge_Into_Previous_Slot() {
     const long p = InStr(PendingWord, U" ");
-    if (PendingWord == U"to be" || CodesEnd(U"03") || TargetIndex <= 2 || p == 0) return false;
-    if (Left(T(-2), 6) == U"to be " || Left(T(-2), p) != Left(PendingWord, p)) return false;
+    if (PendingWord == U"to be"sv || CodesEnd(U"03") || TargetIndex <= 2 || p == 0) return false;
+    if (Starts_With(T(-2), U"to be "sv) || Left(T(-2), p) != Left(PendingWord, p)) return false;
     Text previous = Mid(T(-2), p + 1);
-    if (Left(previous, 4) == U"the ") previous = Mid(previous, 5);
+    if (Starts_With(previous, U"the "sv)) previous = Mid(previous, 5);
     Merge_Back(2, PendingWord + U" " + previous + T(-1) + T(0));
     return true;
 }
@@ -38,7 +40,7 @@ bool Merge_Into_Previous_Slot() {
 
 Text Default_Class_Code(long word_class) {
     Text code = Class_Code(word_class);
-    if (code == U"02") return U"01";
+    if (code == U"02"sv) return U"01";
     // A code of any other width would shift every later code off its slot;
     // no rule sets such a class, so it stands as a neutral slot.
     if (Len(code) != 2) return U"88";

@@ -13,6 +13,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kDeterminers = U" my your our their his her its ";
@@ -23,7 +25,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     // A capitalised genitive before a noun with a waiting preposition: "in
     // Finland's forests" as one slot led by the preposition.
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty()) {
-        if (TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        if (TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
             Set_Code_At(TargetIndex, U"01");
@@ -35,23 +37,23 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // An active past participle ("-ut", "-yt") after "is": "has".
     if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && InList(Right(SourceToken, 2), U" ut yt ")) {
-        if (T(-4) == U"is") T(-4) = U"has";
+        if (T(-4) == U"is"sv) T(-4) = U"has";
     }
 
     // "kohden" after a noun: "per hour".
-    if (CodesEnd(U"01") && T(0) == U"towards" && SourceToken == U"kohden") {
+    if (CodesEnd(U"01") && T(0) == U"towards"sv && SourceToken == U"kohden"sv) {
         Merge_Back(2, U"per " + T(-2));
         return true;
     }
 
     // After a genitive noun the translative takes no article.
-    if (CodesEnd(U"01") && Left(T(0), 8) == U"to be a ") {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be a "sv)) {
         if (Gen(-2) > 0) T(0) = Replace(T(0), U"to be a ", U"to be ");
     }
 
     // A translative noun joins the "to be" phrase before it.
-    if (Right(SourceToken, 3) == U"ksi" && PendingWord == U"for" && WordClass < 3 && TargetIndex > 2) {
-        if (Left(T(-2), 6) == U"to be ") {
+    if (Ends_With(SourceToken, U"ksi"sv) && PendingWord == U"for"sv && WordClass < 3 && TargetIndex > 2) {
+        if (Starts_With(T(-2), U"to be "sv)) {
             if (Plural > 0) Make_Plural_Form();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;
@@ -59,7 +61,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // The genitive "isän" read as a pet name.
-    if (Right(T(0), 6) == U" daddy" && Right(SourceToken, 4) == U"isen")
+    if (Ends_With(T(0), U" daddy"sv) && Ends_With(SourceToken, U"isen"sv))
         T(0) = Replace_Word(T(0), U" daddy", U"");
 
     // A capitalised second word after a plural first noun: the first one is
@@ -77,35 +79,36 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // "kovin" before a noun: the superlative.
     if (SourceIndex > 2 && TargetIndex > 2 && WordClass < 3) {
-        if (T(-2) == U"very" && S(-2) == U"kovin") T(-2) = U"hardest";
+        if (T(-2) == U"very"sv && S(-2) == U"kovin"sv) T(-2) = U"hardest";
     }
 
     // A number is complete as it stands; a plain one is tagged as a number,
     // a compound such as "5-year" is not.
-    if (English_Leading_Number(T(0)) > 0 && Right(T(0), 3) != U"old" && PendingWord.empty() && Gen(0) == 0) {
+    if (English_Leading_Number(T(0)) > 0 && !Ends_With(T(0), U"old"sv) && PendingWord.empty() &&
+        Gen(0) == 0) {
         Append_Code(U"05");
         if (!Contains(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
 
-    if (T(0) == U"left without") {
+    if (T(0) == U"left without"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
 
     // The subject pronoun agrees with the possessive of the subject.
-    if (LCase(T(0)) == U"he" && PossessivePronoun == U"her") T(0) = U"she";
+    if (LCase(T(0)) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
 
     // An adjective after a number: the number is tagged as one.
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (English_Leading_Number(T(-2)) > 0 && TagAt(TargetIndex - 2) == U"  ")
+        if (English_Leading_Number(T(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
             Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
     // "per cent" before a noun with a waiting preposition is a neutral slot.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Right(T(-2), 5) == U" cent") Set_Code_At(TargetIndex - 2, U"88");
+        if (Ends_With(T(-2), U" cent"sv)) Set_Code_At(TargetIndex - 2, U"88");
     }
 
     // A passive participle after a noun, used as the adjective of a genitive.
@@ -118,7 +121,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     // A genitive adjective and its genitive noun become one slot, which the
     // later rules and the closing step treat as the current word.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
-        if (Gen(-2) > 0 && T(-1) == U" ") {
+        if (Gen(-2) > 0 && T(-1) == U" "sv) {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Remove_Last_Code();
         }
@@ -139,8 +142,8 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // "about" before a "from" phrase: "from about ...".
-    if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 5) == U"from ") {
-        if (T(-2) == U"about") {
+    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"from "sv)) {
+        if (T(-2) == U"about"sv) {
             Merge_Back(2, Replace_Word(T(0), U"from ", U"from about "));
             PendingWord = U"from";
             WordClass = 5;
