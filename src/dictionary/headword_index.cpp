@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary/text_hash.h"
+#include "runtime/fast_find.h"
 #include "sentence/lookup_state.h"
 
 namespace quorva {
@@ -166,17 +167,20 @@ bool Block_Contains(const Text& block, TextView text) {
                         text.find(U' ') != TextView::npos && text.find_first_of(U"\r\n") == TextView::npos;
     if (!usable) return Contains(block, text);
     if (!table->lines_with_blanks_made) {
-        const Text& all = *table->block;
-        size_t start = 0;
-        while (start < all.size()) {
-            size_t end = all.find_first_of(U"\r\n", start);
-            if (end == Text::npos) end = all.size();
-            TextView line(all.data() + start, end - start);
-            if (line.find(U' ') != TextView::npos) {
-                table->lines_with_blanks.append(line);
-                table->lines_with_blanks.push_back(U'\n');
-            }
-            start = end + 1;
+        // Most lines hold no blank: the fast search jumps from blank to
+        // blank, and only the line around each is looked at and kept.
+        const TextView all = *table->block;
+        size_t from = 0;
+        for (;;) {
+            const size_t blank = Find_Text(all, U" ", from);
+            if (blank == TextView::npos) break;
+            const size_t before = all.find_last_of(U"\r\n", blank);
+            const size_t start = before == TextView::npos ? 0 : before + 1;
+            size_t end = all.find_first_of(U"\r\n", blank);
+            if (end == TextView::npos) end = all.size();
+            table->lines_with_blanks.append(all.substr(start, end - start));
+            table->lines_with_blanks.push_back(U'\n');
+            from = end;
         }
         table->lines_with_blanks_made = true;
     }

@@ -91,6 +91,7 @@ void Look_Up_Word_Sequence(long& result) {
         SourceWords[SourceIndex + 2] = U"of";
 
     Text phrase = LookupWord;
+    Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" ") {
@@ -101,8 +102,14 @@ void Look_Up_Word_Sequence(long& result) {
             token = Left(token, Len(token) - 1);
             SourceWords[p + 1] = U" ";
         }
-        Text piece = Is_Article(token) ? Text(U"#") : LCase(token);
-        LookupWord = phrase + U" " + piece;
+        // The key so far, a blank and the token ("#" for an article), made
+        // in LookupWord's own buffer.
+        LookupWord.assign(phrase);
+        LookupWord += U' ';
+        if (Is_Article(token))
+            LookupWord += U'#';
+        else
+            LookupWord += LCase(token);
         phrase = LookupWord;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");
@@ -129,7 +136,11 @@ void Look_Up_Word_Sequence(long& result) {
         Retry_Sequence_Key(SourceWords[p]);
 
         // No headword of the block continues the key: the sequence ends here.
-        if (LookupFound == 0 && !Block_Contains(IndexBlock[1], LookupWord + U" ")) break;
+        if (LookupFound == 0) {
+            continued.assign(LookupWord);
+            continued += U' ';
+            if (!Block_Contains(IndexBlock[1], continued)) break;
+        }
         if (LookupFound > 0) best.Remember(p);
     }
 
