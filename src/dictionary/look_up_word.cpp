@@ -210,7 +210,9 @@ void Look_Up_Word(long cut, Text& ending) {
 
     // A cut longer than the word, or one that would leave less than the first
     // word and its blank of several words, finds nothing.
-    if (Len(LookupWord) - cut < InStr(LookupWord, U" ")) return;
+    const size_t blank = LookupWord.find(U' ');
+    const long first_blank = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
+    if (Len(LookupWord) - cut < first_blank) return;
 
     if (ending.size() == 1 && ending[0] == U'0') ending.clear();
     LookupFound = 0;
@@ -284,7 +286,8 @@ void Look_Up_Word(long cut, Text& ending) {
     if (LookupFound == 0) return;
 
     // The index line runs from after the line feed to before the next CR.
-    long line_end = InStr(LookupFound + 1, block, CR);
+    const size_t cr = block.find(U'\r', static_cast<size_t>(LookupFound));
+    const long line_end = cr == Text::npos ? 0 : static_cast<long>(cr) + 1;
     if (line_end == 0) {
         LookupFound = 0;
         return;
