@@ -124,8 +124,12 @@ bool Unchanged_By_Upper(TextView s, long pos) {
 }
 
 void Rederive_Word() {
-    LookupWord = LCase(S(0));
-    SourceWord = S(0);
+    // LookupWord = LCase(S(0)), made in LookupWord's own buffer.
+    const Text& token = S(0);
+    LookupWord.resize(token.size());
+    for (size_t i = 0; i < token.size(); ++i)
+        LookupWord[i] = LCase_Char(token[i]);
+    SourceWord = token;
 }
 
 void Rederive_Word_Fully(AnalyseContext& ctx) {

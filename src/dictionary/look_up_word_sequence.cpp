@@ -15,6 +15,13 @@ namespace quorva {
 
 namespace {
 
+// out = LCase(text), in out's own buffer.
+void Lower_Into(Text& out, TextView text) {
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = LCase_Char(text[i]);
+}
+
 // The retries of a key that was not found whole, each only while nothing is
 // found.
 void Retry_Sequence_Key(const Text& token) {
@@ -63,7 +70,7 @@ void Look_Up_Word_Sequence(long& result) {
     result = 0;
     long p = SourceIndex;
     LongestHit best;
-    LookupWord = LCase(SourceWords[SourceIndex]);
+    Lower_Into(LookupWord, SourceWords[SourceIndex]);
 
     // "EV", an electric car, in English text to be translated into Finnish.
     // Only the abbreviation itself and its plural: "EVERY" in capitals is a
@@ -109,7 +116,8 @@ void Look_Up_Word_Sequence(long& result) {
         if (Is_Article(token))
             LookupWord += U'#';
         else
-            LookupWord += LCase(token);
+            for (Char c : token)
+                LookupWord += LCase_Char(c);
         phrase = LookupWord;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");
@@ -152,7 +160,7 @@ void Look_Up_Word_Sequence(long& result) {
 
     // No sequence: function words pass through with their class; a word in
     // several lists keeps the class of the last.
-    LookupWord = LCase(SourceWord);
+    Lower_Into(LookupWord, SourceWord);
     struct PassThrough {
         const Text* list;
         const char32_t* literal;
