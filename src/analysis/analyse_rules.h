@@ -127,6 +127,12 @@ bool Found_With_Next_Word();
 
 // The last `n` characters of `word` are one of the blank-framed `list`.
 bool Last_Letters_In(TextView word, long n, TextView list);
+// The same for a literal list, whose length comes from its type instead of
+// being counted on every call.
+template <size_t N>
+inline bool Last_Letters_In(TextView word, long n, const Char (&list)[N]) {
+    return Last_Letters_In(word, n, TextView(list, N - 1));
+}
 // The last two letters of a word of two letters or more are "aa", "aä" or
 // "ää".
 bool Ends_In_Long_A(TextView word);

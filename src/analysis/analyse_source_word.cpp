@@ -111,7 +111,10 @@ bool Look_Up_Wanted(long cut, TextView ending, long wanted) {
 }
 
 bool Last_Letters_In(TextView word, long n, TextView list) {
-    return InList(Right(word, n), list);
+    // Right(word, n) as a view of the word.
+    if (n <= 0) return InList(TextView(), list);
+    const size_t count = static_cast<size_t>(n);
+    return InList(count >= word.size() ? word : word.substr(word.size() - count), list);
 }
 
 bool Ends_In_Long_A(TextView word) {
@@ -124,8 +127,12 @@ bool Unchanged_By_Upper(TextView s, long pos) {
 }
 
 void Rederive_Word() {
-    LookupWord = LCase(S(0));
-    SourceWord = S(0);
+    // LookupWord = LCase(S(0)), made in LookupWord's own buffer.
+    const Text& token = S(0);
+    LookupWord.resize(token.size());
+    for (size_t i = 0; i < token.size(); ++i)
+        LookupWord[i] = LCase_Char(token[i]);
+    SourceWord = token;
 }
 
 void Rederive_Word_Fully(AnalyseContext& ctx) {

@@ -10,6 +10,10 @@ namespace quorva {
 // its first ":", whichever comes first (the whole list when it has neither).
 Text First_Entry_Position(TextView list);
 
+// The class number of a group marker (":1" ... ":9"): Val of its last
+// character, which is that digit, and 0 for any other character or none.
+long Class_Digit_Value(TextView wanted);
+
 // Seeks the entry channel to the first position of `list` (hexadecimal,
 // 1-based byte position) and reads one line into `line`. False, with `line`
 // untouched, when the position is not hexadecimal, lies outside the file or

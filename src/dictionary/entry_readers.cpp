@@ -10,12 +10,24 @@
 
 namespace quorva {
 
+namespace {
+
+// First_Entry_Position as a view into the list.
+TextView First_Entry_Position_View(TextView list) {
+    const size_t end = list.find_first_of(U",:");
+    return end == TextView::npos ? list : list.substr(0, end);
+}
+
+}  // namespace
+
 Text First_Entry_Position(TextView list) {
-    long comma = InStr(list, U",");
-    long colon = InStr(list, U":");
-    long end = comma;
-    if (end == 0 || (colon > 0 && colon < comma)) end = colon;
-    return end > 0 ? Left(list, end - 1) : Text(list);
+    return Text(First_Entry_Position_View(list));
+}
+
+long Class_Digit_Value(TextView wanted) {
+    if (wanted.empty()) return 0;
+    const Char digit = wanted.back();
+    return Is_Digit(digit) ? static_cast<long>(digit - U'0') : 0;
 }
 
 // The built entry files hold lines of a few dozen characters. A longer line
@@ -25,7 +37,7 @@ constexpr long kLongestEntryLine = 255;
 
 bool Read_Entry_Line(TextView list, Text& line) {
     long position = 0;
-    if (!Parse_Hex(First_Entry_Position(list), position)) return false;
+    if (!Parse_Hex(First_Entry_Position_View(list), position)) return false;
     if (!Seek_Channel(kEntryChannel, position)) return false;
     Text read;
     if (!Line_Input(kEntryChannel, read)) return false;
@@ -58,13 +70,19 @@ void Read_Single_Entry(Text& wanted, Text& list) {
     // the end) is a miss: nothing is appended.
     Text line;
     if (Read_Entry_Line(list, line)) {
-        if (Contains(line, U";")) line = Left(line, InStr(line, U";") - 1);
+        const size_t semicolon = line.find(U';');
+        if (semicolon != Text::npos) line.resize(semicolon);
         EntryLine = line;
         Yield_To_Window();
-        Text digit = Right(wanted, 1);
-        WordEntry = LookupStem + U"{" + digit + U"}" + EntryLine;
+        // word{d}translation, made in WordEntry's own buffer.
+        const TextView digit = wanted.empty() ? TextView() : TextView(wanted).substr(wanted.size() - 1);
+        WordEntry.assign(LookupStem);
+        WordEntry += U'{';
+        WordEntry += digit;
+        WordEntry += U'}';
+        WordEntry += EntryLine;
         LastEntryCopy = WordEntry;
-        WordClass = static_cast<long>(Val(digit));
+        WordClass = Class_Digit_Value(wanted);
         OriginalWordClass = WordClass;
         TargetIndex += 1;
         TargetWords[TargetIndex] = EntryLine;

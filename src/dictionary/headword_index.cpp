@@ -1,5 +1,6 @@
 #include "dictionary/headword_index.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/text_hash.h"
+#include "runtime/fast_find.h"
 #include "sentence/lookup_state.h"
 
 namespace quorva {
@@ -33,6 +35,9 @@ struct HeadwordTable {
     // The lines of the block that hold a blank, each followed by a line feed;
     // made when first asked for.
     Text lines_with_blanks;
+    // The hashes of the words that stand before a blank in those lines (each
+    // run of characters back to the previous blank or line feed), sorted.
+    std::vector<uint32_t> words_before_blanks;
     bool lines_with_blanks_made = false;
 
     // The upper half of the word's hash: it picks the first slot to look at
@@ -83,6 +88,26 @@ struct HeadwordTable {
         }
     }
 };
+
+uint32_t Hash_Of_Word(TextView word) {
+    return static_cast<uint32_t>(Hash_Text(word));
+}
+
+void Hash_Words_Before_Blanks(HeadwordTable& table) {
+    const Text& lines = table.lines_with_blanks;
+    std::vector<uint32_t>& hashes = table.words_before_blanks;
+    size_t run_start = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == U'\n') {
+            run_start = i + 1;
+        } else if (lines[i] == U' ') {
+            hashes.push_back(Hash_Of_Word(TextView(lines.data() + run_start, i - run_start)));
+            run_start = i + 1;
+        }
+    }
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+}
 
 // Tables of the buckets used so far, by language and bucket number. When the
 // characters held pass the budget, all are dropped and the cache fills again
@@ -141,6 +166,14 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     return table;
 }
 
+// A ";" or a line break in a probed word: the table holds no such headword,
+// but the search of the block may find the word across a line's parts.
+bool Has_Line_Mark(TextView word) {
+    for (Char c : word)
+        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) return true;
+    return false;
+}
+
 long Search_Block(const Text& block, TextView headword) {
     Text key;
     key.reserve(headword.size() + 2);
@@ -154,8 +187,8 @@ long Search_Block(const Text& block, TextView headword) {
 
 long Find_Headword_Line(const Text& block, TextView headword) {
     // The table stands for its own block, which cannot have changed.
-    const bool usable = current_table != nullptr && &block == current_table->block.get() &&
-                        headword.find_first_of(U";\r\n") == TextView::npos;
+    const bool usable =
+        current_table != nullptr && &block == current_table->block.get() && !Has_Line_Mark(headword);
     if (!usable) return Search_Block(block, headword);
     return current_table->Find(headword);
 }
@@ -166,19 +199,35 @@ bool Block_Contains(const Text& block, TextView text) {
                         text.find(U' ') != TextView::npos && text.find_first_of(U"\r\n") == TextView::npos;
     if (!usable) return Contains(block, text);
     if (!table->lines_with_blanks_made) {
-        const Text& all = *table->block;
-        size_t start = 0;
-        while (start < all.size()) {
-            size_t end = all.find_first_of(U"\r\n", start);
-            if (end == Text::npos) end = all.size();
-            TextView line(all.data() + start, end - start);
-            if (line.find(U' ') != TextView::npos) {
-                table->lines_with_blanks.append(line);
-                table->lines_with_blanks.push_back(U'\n');
-            }
-            start = end + 1;
+        // Most lines hold no blank: the fast search jumps from blank to
+        // blank, and only the line around each is looked at and kept.
+        const TextView all = *table->block;
+        size_t from = 0;
+        for (;;) {
+            const size_t blank = Find_Text(all, U" ", from);
+            if (blank == TextView::npos) break;
+            const size_t before = all.find_last_of(U"\r\n", blank);
+            const size_t start = before == TextView::npos ? 0 : before + 1;
+            size_t end = all.find_first_of(U"\r\n", blank);
+            if (end == TextView::npos) end = all.size();
+            table->lines_with_blanks.append(all.substr(start, end - start));
+            table->lines_with_blanks.push_back(U'\n');
+            from = end;
         }
+        Hash_Words_Before_Blanks(*table);
         table->lines_with_blanks_made = true;
+    }
+    // A text that ends in a blank and holds another one ends, wherever it
+    // occurs, at a blank that the text's last word stands before whole, as
+    // that word stands after a blank: unless that word is among the words
+    // before blanks, the text cannot occur.
+    if (!text.empty() && text.back() == U' ') {
+        const TextView before = text.substr(0, text.size() - 1);
+        const size_t blank = before.rfind(U' ');
+        if (blank != TextView::npos &&
+            !std::binary_search(table->words_before_blanks.begin(), table->words_before_blanks.end(),
+                                Hash_Of_Word(before.substr(blank + 1))))
+            return false;
     }
     return Contains(table->lines_with_blanks, text);
 }

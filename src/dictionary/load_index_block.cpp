@@ -15,6 +15,17 @@ namespace {
 // three letters must select the other language's bucket.
 IndexLanguage cached_language = IndexLanguage::Finnish;
 
+// Whether Index_Key_Of_Word(word) is CurrentBucketKey, for a word of one
+// character or more: its first three characters, or two and ";", or one and
+// "; ".
+bool Key_Is_Current(const Text& word) {
+    const Text& key = CurrentBucketKey;
+    if (key.size() != 3 || key[0] != word[0]) return false;
+    if (word.size() == 1) return key[1] == U';' && key[2] == U' ';
+    if (key[1] != word[1]) return false;
+    return key[2] == (word.size() == 2 ? U';' : word[2]);
+}
+
 }  // namespace
 
 IndexLanguage Source_Index_Language() {
@@ -40,9 +51,14 @@ void Load_Index_Block(Text& word) {
     if (!word.empty() && word[0] < 32) word.erase(0, 1);
     if (!word.empty() && (word.front() == U' ' || word.back() == U' ')) word = Trim(word);
 
-    Text key = Index_Key_Of_Word(word);
     if (SingleWordMode > 0) CurrentBucketKey = U"xxx";
+    // A word of no characters has a blank key and changes nothing.
+    if (word.empty()) return;
     IndexLanguage language = Source_Index_Language();
+    // The same key as the block held (most probes of a word): compared in
+    // place, without making the key.
+    if (language == cached_language && Key_Is_Current(word)) return;
+    Text key = Index_Key_Of_Word(word);
     if (key.find_first_not_of(U' ') == Text::npos) return;
     if (key == CurrentBucketKey && language == cached_language) return;
 

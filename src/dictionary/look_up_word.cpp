@@ -2,6 +2,8 @@
 // user's own database and the dictionary index of the direction, with the
 // retries for a few inflections and the choice among the class groups of an
 // index line by the context of the sentence.
+#include <algorithm>
+
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
@@ -40,8 +42,11 @@ Text First_Group_Marker(TextView list) {
 // Removes the first group (everything up to and including the first ":" and
 // its digit); a list without ":" holds no group and is emptied.
 void Remove_First_Group(Text& list) {
-    long colon = InStr(list, U":");
-    list = colon > 0 ? Mid(list, colon + 2) : Text();
+    const size_t colon = list.find(U':');
+    if (colon == Text::npos)
+        list.clear();
+    else
+        list.erase(0, std::min(colon + 2, list.size()));
 }
 
 // The last two characters of ClassCodes as a number; 0 when they are not one.
@@ -51,16 +56,36 @@ long Previous_Code_Number() {
 }
 
 // Finnish to English: an ending takes the vowels of the word it is put on.
+// Each vowel is swapped for its partner letter by letter, in place: the
+// ending is a few letters and most probes give one.
 void Harmonise_Ending(Text& ending) {
-    if (!Contains(LookupWord, U"a") && !Contains(LookupWord, U"o") && !Contains(LookupWord, U"u")) {
-        ending = Replace(ending, U"a", U"ä");
-        ending = Replace(ending, U"o", U"ö");
-        ending = Replace(ending, U"u", U"y");
-    } else {
-        ending = Replace(ending, U"ä", U"a");
-        ending = Replace(ending, U"ö", U"o");
-        ending = Replace(ending, U"y", U"u");
+    const bool back_vowels = LookupWord.find_first_of(U"aou") != Text::npos;
+    for (Char& c : ending) {
+        if (!back_vowels) {
+            if (c == U'a')
+                c = U'ä';
+            else if (c == U'o')
+                c = U'ö';
+            else if (c == U'u')
+                c = U'y';
+        } else {
+            if (c == U'ä')
+                c = U'a';
+            else if (c == U'ö')
+                c = U'o';
+            else if (c == U'y')
+                c = U'u';
+        }
     }
+}
+
+// The letters of Direction that the lookup reads: "QUORVA_SE" is Finnish to
+// English, "QUORVA_ES" English to Finnish.
+bool Target_Is_English() {
+    return Char_At(Direction, 9) == U'E';
+}
+bool Target_Is_Finnish() {
+    return !Direction.empty() && Direction.back() == U'S';
 }
 
 // Three special words and, English to Finnish, the prepositions pass through
@@ -78,7 +103,7 @@ bool Special_Word() {
     } else if (LookupWord == U"jr" && source == U"Jr") {
         appended = U"Jr";
         word_class = 2;
-    } else if (Right(Direction, 1) == U"S" && InList(LookupWord, CasePrepositions)) {
+    } else if (Target_Is_Finnish() && InList(LookupWord, CasePrepositions)) {
         // An empty word is in no list: it is never "found" as a preposition.
         appended = LookupWord;
         word_class = 90;
@@ -185,21 +210,28 @@ void Look_Up_Word(long cut, Text& ending) {
 
     // A cut longer than the word, or one that would leave less than the first
     // word and its blank of several words, finds nothing.
-    if (Len(LookupWord) - cut < InStr(LookupWord, U" ")) return;
+    const size_t blank = LookupWord.find(U' ');
+    const long first_blank = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
+    if (Len(LookupWord) - cut < first_blank) return;
 
-    if (ending == U"0") ending.clear();
+    if (ending.size() == 1 && ending[0] == U'0') ending.clear();
     LookupFound = 0;
     WordEntry.clear();
-    LookupStem = LookupWord;
 
-    const bool target_english = Mid(Direction, 9, 1) == U"E";
-    const bool target_finnish = Right(Direction, 1) == U"S";
-    const bool source_finnish = Mid(Direction, 8, 1) == U"S";
-    const bool source_english = Mid(Direction, 8, 1) == U"E";
+    const bool target_english = Target_Is_English();
+    const bool target_finnish = Target_Is_Finnish();
+    const bool source_finnish = Char_At(Direction, 8) == U'S';
+    const bool source_english = Char_At(Direction, 8) == U'E';
 
+    // The stem is the word less `cut` letters, then the ending; it is made
+    // in the buffer LookupStem already has.
     if (cut > 0 || !ending.empty()) {
         if (target_english) Harmonise_Ending(ending);
-        LookupStem = Left(LookupStem, Len(LookupStem) - cut) + ending;
+        const size_t keep = cut <= 0 ? LookupWord.size() : LookupWord.size() - static_cast<size_t>(cut);
+        LookupStem.assign(LookupWord, 0, keep);
+        LookupStem += ending;
+    } else {
+        LookupStem = LookupWord;
     }
 
     Load_Index_Block(LookupStem);
@@ -207,7 +239,7 @@ void Look_Up_Word(long cut, Text& ending) {
 
     // Noun preference from the context.
     if (target_finnish && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to") PreferNoun = 0;
-    if (Mid(Direction, 8, 2) == U"ES" && SourceIndex > 2) {
+    if (source_english && Char_At(Direction, 9) == U'S' && SourceIndex > 2) {
         const Text& before = SourceWords[SourceIndex - 2];
         if (Ends_With(before, U"'s")) PreferNoun = 1;
         if (Ends_With(before, U"'")) PreferNoun = 1;
@@ -254,12 +286,14 @@ void Look_Up_Word(long cut, Text& ending) {
     if (LookupFound == 0) return;
 
     // The index line runs from after the line feed to before the next CR.
-    long line_end = InStr(LookupFound + 1, block, CR);
+    const size_t cr = block.find(U'\r', static_cast<size_t>(LookupFound));
+    const long line_end = cr == Text::npos ? 0 : static_cast<long>(cr) + 1;
     if (line_end == 0) {
         LookupFound = 0;
         return;
     }
-    EntryList = Mid(block, LookupFound + 1, line_end - LookupFound - 1);
+    EntryList.assign(block, static_cast<size_t>(LookupFound),
+                     static_cast<size_t>(line_end - LookupFound - 1));
     RawEntryList = EntryList;
 
     // Inflected forms that stand as headwords of their own: genitives of the
@@ -288,15 +322,17 @@ void Look_Up_Word(long cut, Text& ending) {
 
     EntryListCopy = EntryList;
     BaseFormEntryList = EntryList;
-    long semicolon = InStr(EntryList, U";");
-    HitHeadword = Left(EntryList, semicolon);
-    Headword = Left(EntryList, semicolon - 1);
+    const size_t semicolon_at = EntryList.find(U';');
+    const size_t semicolon = semicolon_at == Text::npos ? 0 : semicolon_at + 1;
+    // The headword with its ";" and without it (both empty without a ";").
+    HitHeadword.assign(EntryList, 0, semicolon);
+    Headword.assign(EntryList, 0, semicolon > 0 ? semicolon - 1 : 0);
 
-    if (!Contains(EntryList, U":")) {
+    if (EntryList.find(U':') == Text::npos) {
         LookupFound = 0;
         return;
     }
-    EntryList = Mid(EntryList, semicolon + 1);
+    EntryList.erase(0, semicolon);
 
     // With a noun preference, a verb reading first and an adjective reading
     // but no noun: the adjective is read.
@@ -338,9 +374,13 @@ void Look_Up_Word(long cut, Text& ending) {
     EntryLine = line;
     Yield_To_Window();
 
-    Text digit = Right(wanted, 1);
-    WordEntry = LookupStem + U"{" + digit + U"}" + EntryLine;
-    WordClass = static_cast<long>(Val(digit));
+    const TextView digit = wanted.empty() ? TextView() : TextView(wanted).substr(wanted.size() - 1);
+    WordEntry.assign(LookupStem);
+    WordEntry += U'{';
+    WordEntry += digit;
+    WordEntry += U'}';
+    WordEntry += EntryLine;
+    WordClass = Class_Digit_Value(wanted);
     OriginalWordClass = WordClass;
     Append_Translation(EntryLine);
     Headword = LookupStem;

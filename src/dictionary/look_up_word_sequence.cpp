@@ -15,6 +15,13 @@ namespace quorva {
 
 namespace {
 
+// out = LCase(text), in out's own buffer.
+void Lower_Into(Text& out, TextView text) {
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = LCase_Char(text[i]);
+}
+
 // The retries of a key that was not found whole, each only while nothing is
 // found.
 void Retry_Sequence_Key(const Text& token) {
@@ -63,7 +70,7 @@ void Look_Up_Word_Sequence(long& result) {
     result = 0;
     long p = SourceIndex;
     LongestHit best;
-    LookupWord = LCase(SourceWords[SourceIndex]);
+    Lower_Into(LookupWord, SourceWords[SourceIndex]);
 
     // "EV", an electric car, in English text to be translated into Finnish.
     // Only the abbreviation itself and its plural: "EVERY" in capitals is a
@@ -91,6 +98,7 @@ void Look_Up_Word_Sequence(long& result) {
         SourceWords[SourceIndex + 2] = U"of";
 
     Text phrase = LookupWord;
+    Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" ") {
@@ -101,8 +109,15 @@ void Look_Up_Word_Sequence(long& result) {
             token = Left(token, Len(token) - 1);
             SourceWords[p + 1] = U" ";
         }
-        Text piece = Is_Article(token) ? Text(U"#") : LCase(token);
-        LookupWord = phrase + U" " + piece;
+        // The key so far, a blank and the token ("#" for an article), made
+        // in LookupWord's own buffer.
+        LookupWord.assign(phrase);
+        LookupWord += U' ';
+        if (Is_Article(token))
+            LookupWord += U'#';
+        else
+            for (Char c : token)
+                LookupWord += LCase_Char(c);
         phrase = LookupWord;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");
@@ -129,7 +144,11 @@ void Look_Up_Word_Sequence(long& result) {
         Retry_Sequence_Key(SourceWords[p]);
 
         // No headword of the block continues the key: the sequence ends here.
-        if (LookupFound == 0 && !Block_Contains(IndexBlock[1], LookupWord + U" ")) break;
+        if (LookupFound == 0) {
+            continued.assign(LookupWord);
+            continued += U' ';
+            if (!Block_Contains(IndexBlock[1], continued)) break;
+        }
         if (LookupFound > 0) best.Remember(p);
     }
 
@@ -141,7 +160,7 @@ void Look_Up_Word_Sequence(long& result) {
 
     // No sequence: function words pass through with their class; a word in
     // several lists keeps the class of the last.
-    LookupWord = LCase(SourceWord);
+    Lower_Into(LookupWord, SourceWord);
     struct PassThrough {
         const Text* list;
         const char32_t* literal;

@@ -19,11 +19,19 @@ struct WordHash {
 
 // The index of the text that Set_User_Database put into TextBuffers(2). Text
 // put there another way (a test, say) has no index and is searched as it is.
+// A cheap fingerprint of the text: its characters at 64 places spread over
+// it. With the buffer and the length it tells whether the text is still the
+// one that was indexed, without reading all of it on every look-up. The
+// places and the characters found there when the text was indexed are kept,
+// so a check is 64 reads and compares.
+constexpr size_t kSamples = 64;
+
 struct UserIndex {
     std::unordered_map<Text, long, WordHash, std::equal_to<>> first_line;
     const Char* data = nullptr;
     size_t size = 0;
-    uint64_t samples = 0;
+    uint32_t sample_at[kSamples] = {};
+    Char sample[kSamples] = {};
     bool valid = false;
 };
 
@@ -32,23 +40,34 @@ UserIndex& Index() {
     return index;
 }
 
-// A cheap fingerprint of the text: its characters at 64 places spread over
-// it. With the buffer and the length it tells whether the text is still the
-// one that was indexed, without reading all of it on every look-up.
-uint64_t Sample_Text(const Text& text) {
-    uint64_t h = 1469598103934665603ull;
-    if (text.empty()) return h;
-    for (size_t i = 0; i < 64; ++i) {
-        h ^= static_cast<uint64_t>(text[i * (text.size() - 1) / 63]);
-        h *= 1099511628211ull;
+void Take_Samples(UserIndex& index, const Text& text) {
+    for (size_t i = 0; i < kSamples; ++i) {
+        const size_t at = text.empty() ? 0 : i * (text.size() - 1) / (kSamples - 1);
+        index.sample_at[i] = static_cast<uint32_t>(at);
+        index.sample[i] = text.empty() ? U'\0' : text[at];
     }
-    return h;
 }
 
 bool Index_Fits(const Text& text) {
     const UserIndex& index = Index();
-    return index.valid && index.data == text.data() && index.size == text.size() &&
-           index.samples == Sample_Text(text);
+    if (!index.valid || index.data != text.data() || index.size != text.size()) return false;
+    if (text.empty()) return true;
+    bool same = true;
+    for (size_t i = 0; i < kSamples; ++i)
+        same &= text[index.sample_at[i]] == index.sample[i];
+    return same;
+}
+
+// The plain search, as InStr(text, LF & word & "{") finds it, without
+// building the framed key.
+long Search_User_Text(const Text& text, TextView word) {
+    const size_t need = word.size() + 2;
+    for (size_t lf = text.find(U'\n'); lf != Text::npos && text.size() - lf >= need;
+         lf = text.find(U'\n', lf + 1)) {
+        if (text.compare(lf + 1, word.size(), word) == 0 && text[lf + 1 + word.size()] == U'{')
+            return static_cast<long>(lf) + 1;
+    }
+    return 0;
 }
 
 // "word{d}translation" with a word, a class digit and a translation.
@@ -96,16 +115,18 @@ void Set_User_Database(TextView contents) {
     }
     index.data = text.data();
     index.size = text.size();
-    index.samples = Sample_Text(text);
+    Take_Samples(index, text);
     index.valid = true;
 }
 
 long Find_User_Entry(TextView word) {
     const Text& text = TextBuffers[2];
-    if (!Index_Fits(text)) return InStr(text, U"\n" + Text(word) + U"{");
+    // No user database (the usual case): nothing to find.
+    if (text.empty()) return 0;
+    if (!Index_Fits(text)) return Search_User_Text(text, word);
     // A word holding "{" would match inside a line's word; the index keys
     // stop at the first "{", so such a word is searched as text.
-    if (word.find(U'{') != TextView::npos) return InStr(text, U"\n" + Text(word) + U"{");
+    if (word.find(U'{') != TextView::npos) return Search_User_Text(text, word);
     const auto& first_line = Index().first_line;
     if (first_line.empty()) return 0;
     auto it = first_line.find(word);

@@ -49,6 +49,35 @@ TEST_F(HeadwordIndex, PhraseProbesAnswerAsTheSearchOfTheBlock) {
     EXPECT_FALSE(Block_Contains(other, U"vanha "));
 }
 
+// Phrase probes of several words over a block of many phrase lines: the
+// probes that the word-sequence lookup makes (a key and a blank) answer as
+// the search of the block, whether the key is a whole headword, its start,
+// a part of it that starts inside a word, or not there at all.
+TEST_F(HeadwordIndex, PhraseProbesOfSeveralWordsAnswerAsTheSearch) {
+    const Text words[] = {U"talo", U"ja", U"piha", U"on", U"vanha", U"a", U"talon", U"ki"};
+    Text lines;
+    std::vector<Text> phrases;
+    for (size_t n = 0; n < 300; ++n) {
+        Text phrase = words[n % 8];
+        for (size_t m = n / 8; m > 0; m /= 8)
+            phrase += U" " + words[m % 8];
+        phrases.push_back(phrase);
+        lines += CRLF + phrase + U";" + Text(1, U'1' + static_cast<Char>(n % 9)) + U":1";
+    }
+    lines += U"\r\nkaksi  blankoa;2:1\r\n ;3:1\r\nloppu ";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 14, lines);
+    std::vector<Text> texts = {U"kaksi  ", U"  ",      U" ",      U"i  ",  U"loppu ", U"ppu ",
+                               U"a talo ", U"x talo ", U"ja ja ", U"on  ", U"lo ja "};
+    for (const Text& phrase : phrases) {
+        texts.push_back(phrase + U" ");
+        texts.push_back(phrase + U" talo ");
+        texts.push_back(Mid(phrase, 2) + U" ");
+        texts.push_back(U"x" + phrase + U" ");
+    }
+    for (const Text& text : texts)
+        ASSERT_EQ(Block_Contains(IndexBlock[1], text), Contains(IndexBlock[1], text)) << To_Utf8(text);
+}
+
 TEST_F(HeadwordIndex, AnswersAsTheBlockSearchForEveryKindOfLine) {
     // A repeated headword (the first line counts), an empty headword, a line
     // without ";" and a headword followed by more ";".

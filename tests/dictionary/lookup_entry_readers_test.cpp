@@ -1,3 +1,4 @@
+#include "dictionary/entry_file.h"
 #include "lookup_fixture.h"
 
 namespace quorva {
@@ -46,6 +47,15 @@ TEST_F(EntryReaders, SingleEntryReadsOnlyTheFirstPositionUpToASemicolon) {
         EXPECT_EQ(WordEntry, U"sana{" + Right(c.list, 1) + U"}" + c.appended);
         EXPECT_EQ(LastEntryCopy, WordEntry);
     }
+}
+
+// The class of a hit is Val of its marker's last character: a digit gives
+// itself, anything else (or no marker) 0.
+TEST_F(EntryReaders, ClassNumberIsValOfTheMarkersLastCharacter) {
+    const Text markers[] = {U":1", U":5", U":9", U":0", U"12", U":", U"", U":x", U":-", U":.", U": ", U"&"};
+    for (const Text& marker : markers)
+        EXPECT_EQ(Class_Digit_Value(marker), static_cast<long>(Val(Right(marker, 1)))) << To_Utf8(marker);
+    EXPECT_EQ(Class_Digit_Value(U":7"), 7);
 }
 
 TEST_F(EntryReaders, SingleEntryThatCannotBeReadIsAMiss) {

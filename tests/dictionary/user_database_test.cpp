@@ -41,6 +41,35 @@ TEST(UserDatabase, TheIndexFindsWhatTheTextSearchFinds) {
     EXPECT_EQ(Find_User_Entry(U"kissa"), 0);
 }
 
+// Text put into the buffer without the index (a test's, or text changed
+// behind the index's back) is searched: a word in the first and in the last
+// line, a word that is only the start of another, a word holding "{" and the
+// empty word all answer as the search of the text.
+TEST(UserDatabase, TextWithoutAnIndexAnswersAsTheSearch) {
+    const Text texts[] = {U"\nkissa{1}cat\r\nkoira{1}dog",
+                          U"kissa{1}cat\nkoira{1}dog\n",
+                          U"\n{1}x\n",
+                          U"\nko{ira{1}dog\r\nkoira{1}",
+                          U"\n",
+                          U"\nkoira"};
+    const Text words[] = {U"kissa", U"koira", U"koir", U"ko{ira", U"", U"kissa{1}cat", U"x"};
+    for (const Text& text : texts) {
+        TextBuffers[2] = text;
+        for (const Text& word : words)
+            EXPECT_EQ(Find_User_Entry(word), InStr(text, U"\n" + word + U"{"))
+                << To_Utf8(text) << " / " << To_Utf8(word);
+    }
+    // The indexed text changed in place behind the index's back.
+    Set_User_Database(U"\nkissa{1}cat\n");
+    Text& text = TextBuffers[2];
+    text[text.find(U'k')] = U'm';
+    EXPECT_EQ(Find_User_Entry(U"kissa"), 0);
+    EXPECT_EQ(Find_User_Entry(U"missa"), InStr(text, U"\nmissa{"));
+    EXPECT_GT(Find_User_Entry(U"missa"), 0);
+    TextBuffers[2].clear();
+    EXPECT_EQ(Find_User_Entry(U"missa"), 0);
+}
+
 // Each new text replaces the index at once: a word saved since is found, a
 // word no longer there is not, and an empty database finds nothing.
 TEST(UserDatabase, ANewTextIsIndexedAtOnce) {
