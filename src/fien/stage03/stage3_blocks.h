@@ -8,6 +8,10 @@
 
 namespace quorva {
 
+// The rules compare slots with literal views (U"..."sv), whose length the
+// compiler knows, instead of counting a literal's characters on every test.
+using namespace std::string_view_literals;
+
 // Working values of one call of stage 3; every call starts from these.
 struct Stage3_Locals {
     long WorkPos = 0;           // a flag, then a position that one rule finds and a later one reads

@@ -8,6 +8,10 @@
 
 namespace quorva {
 
+// The rules compare slots with literal views (U"..."sv), whose length the
+// compiler knows, instead of counting a literal's characters on every test.
+using namespace std::string_view_literals;
+
 // Working values of one call of stage 4; every call starts from these.
 struct Stage4_Locals {
     // Slot of the first negative verb ("78") and of the first auxiliary
