@@ -53,8 +53,7 @@ void Join_Coordinated_Words(long& handled) {
     // before it, and two phrases with the same preposition become one.
     if (!CodesEnd(U"0188") || WordClass != 9) return;
     const long P = InStr(T(0), U" ");
-    if (!InList(T(-2), U" and or ") || P == 0 || !Occurs(U" " + Left(T(0), P) + U" ", CasePrepositions))
-        return;
+    if (!InList(T(-2), U" and or ") || P == 0 || !Framed_Occurs(Left(T(0), P), CasePrepositions)) return;
     T(-4) += U" " + T(-2);
     TargetIndex -= 2;
     Drop_Code_Chars(2);

@@ -4,6 +4,7 @@
 // stage.
 #pragma once
 
+#include "fien/stage03/framed_occurs.h"
 #include "runtime/text.h"
 
 namespace quorva {

@@ -47,7 +47,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A genitive and a perfect from an -ut/-yt word: the perfect and the
     // noun go in front of " of the " and the genitive.
     if (CodesEnd(U"0103") && WordClass < 3 && SourceWord == Headword) {
-        if (Tag(-4, 4) == U"g1pp"sv && Occurs(U" " + Right(S(-2), 2) + U" ", U" ut yt ")) {
+        if (Tag(-4, 4) == U"g1pp"sv && Framed_Occurs(Right(S(-2), 2), U" ut yt ")) {
             T(-4) = T(-2) + T(-1) + T(0) + U" of the " + T(-4);
             TargetIndex -= 4;
             Cut_Codes(4);
@@ -166,13 +166,13 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
             Plural = 1;
         }
     }
-    if (CodesEnd(U"05") && PendingWord == U"in"sv && Occurs(U" " + T(0) + U" ", U" day week month year ")) {
+    if (CodesEnd(U"05") && PendingWord == U"in"sv && Framed_Occurs(T(0), U" day week month year ")) {
         if (Tag(-2) == U"Nu"sv) {
             Merge_Back(2, T(-2) + U" a " + T(0));
             return true;
         }
     }
-    if (WordClass == 9 && Left(T(0), 5) == U"with "sv && Occurs(U" " + S(2) + U" ", U" on oli ")) {
+    if (WordClass == 9 && Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli ")) {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
@@ -184,7 +184,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (S(1) != U" "sv && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     if (Val(T(0)) > 0 && WordClass != 5 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (TargetIndex > 2 && Occurs(U" " + T(0) + U" ", NumberWords)) {
+    if (TargetIndex > 2 && Framed_Occurs(T(0), NumberWords)) {
         if (T(-2) == U"clock"sv) T(-2).clear();
     }
     if (Right(PendingWord, 4) == U" its"sv) Remove_Final(PendingWord, U" its");
@@ -205,7 +205,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A perfect whose waiting word is no form of "be" takes its past form
     // after that word.
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        !Occurs(U" " + PendingWord + U" ", U" is are was were ")) {
+        !Framed_Occurs(PendingWord, U" is are was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");

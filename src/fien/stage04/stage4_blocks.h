@@ -4,6 +4,7 @@
 // true when it completed (or merged away) the word, which ends the stage.
 #pragma once
 
+#include "fien/stage03/framed_occurs.h"
 #include "runtime/text.h"
 
 namespace quorva {

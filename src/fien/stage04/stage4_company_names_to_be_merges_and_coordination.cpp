@@ -77,7 +77,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     if (T(0) == U"break"sv && S(4) == U"ilmatilaa"sv) T(0) = U"infringe";
     // A number word opening the sentence is tagged as a number phrase.
     if (Codes_Is(U"05")) {
-        if (Occurs(U" " + LCase(T(-2)) + U" ", NumberWords)) Set_Tag_At(1, U"Nu");
+        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Set_Tag_At(1, U"Nu");
     }
     if (WordClass == 8) {
         if (Left(T(0), 7) == U"do not "sv) return Complete(U"88");
@@ -163,7 +163,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
             return true;
     }
     if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty()) {
-        if (Occurs(U" " + PrevPendingWord + U" ", CasePrepositions)) Set_Tag(-2, U"pr");
+        if (Framed_Occurs(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
     }
     if (CodesEnd(U"01") && PrevPendingWord.empty() && !PendingWord.empty()) {
         if (Right(T(-2), 4) == U" and"sv) Set_Code(-2, U"88");
@@ -190,7 +190,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     // A -van/-vän participle after a "g1" noun is an adjective.
     if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" van vän ")) {
+        Framed_Occurs(Right(SourceToken, 3), U" van vän ")) {
         if (Tag(-2) == U"g1"sv) {
             Remove_Leading(T(0), U"to be ");
             return Complete(U"05");
@@ -243,7 +243,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (Occurs(U" " + T(0) + U" ", U" and or ") && TargetIndex > 2) {
+    if (Framed_Occurs(T(0), U" and or ") && TargetIndex > 2) {
         if (S(-1) == U"- "sv) {
             Join_Previous();
             return true;

@@ -110,7 +110,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" man män ")) {
+        Framed_Occurs(Right(SourceToken, 3), U" man män ")) {
         if (Tag(-2) == U"g1"sv) {
             Remove_Final(T(0), U" by");
             Append_Code(U"05");
@@ -206,7 +206,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // A noun before a postposition, after a coordination: the word before
     // it is a neutral slot.
     if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Occurs(U" " + S(2) + U" ", Postpositions)) {
+        Framed_Occurs(S(2), Postpositions)) {
         if (InStr(T(-2), U" and ") > 0) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && PrevWordClass != 5) {
@@ -232,7 +232,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Tense = 1;
     }
     if (CodesEnd(U"0388") && WordClass == 5 && PendingWord == U"from"sv &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" lta ltä ")) {
+        Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
             PendingWord.clear();
@@ -279,7 +279,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {
-        if (Occurs(U" " + T(-4) + U" ", U" can cannot should ")) return Complete(U"03");
+        if (Framed_Occurs(T(-4), U" can cannot should ")) return Complete(U"03");
     }
     return false;
 }

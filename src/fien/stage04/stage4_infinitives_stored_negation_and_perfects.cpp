@@ -45,7 +45,7 @@ void Auxiliary_To_Perfect(long auxiliary, TextView is, TextView are, TextView wa
         word = Text(are);
         Set_Code_At(auxiliary, U"88");
     }
-    if (Occurs(U" " + word + U" ", U" was were ")) {
+    if (Framed_Occurs(word, U" was were ")) {
         word = Text(was);
         Set_Code_At(auxiliary, U"88");
     }
@@ -80,7 +80,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // An adjective in -llista/-llistä and the noun after it share one slot,
     // which goes on as the current word.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Occurs(U" " + Right(S(-2), 6) + U" ", U" llista llistä ")) {
+        if (Framed_Occurs(Right(S(-2), 6), U" llista llistä ")) {
             Join_Previous();
             Cut_Codes(2);
         }
@@ -107,7 +107,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         PendingPhrase.clear();
     }
     if (T(0) == U"The part"sv) T(0) = U"some";
-    if (CodesEnd(U"88") && WordClass < 3 && Occurs(U" " + Right(SourceToken, 3) + U" ", U" nsa nsä ") &&
+    if (CodesEnd(U"88") && WordClass < 3 && Framed_Occurs(Right(SourceToken, 3), U" nsa nsä ") &&
         PendingWord.empty()) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
@@ -122,13 +122,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Tense = 1;
         }
     }
-    if (CodesEnd(U"03") && PendingWord == U"from"sv &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" lta ltä ")) {
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
         if (Left(S(-2), 5) == U"kuulo"sv) PendingWord.clear();
     }
     if (Left(T(0), 5) == U"have "sv && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
-        if (Occurs(U" " + Right(S(-2), 3) + U" ", U" nsa nsä ")) Set_Code(-2, U"88");
+        if (Framed_Occurs(Right(S(-2), 3), U" nsa nsä ")) Set_Code(-2, U"88");
     }
     if (LCase(T(0)) == U"oak"sv && S(1) == U"- "sv) {
         T(0) = U"january";
@@ -145,7 +144,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     }
     // A past verb gets its waiting subject pronoun in front.
     if (WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
-        Occurs(U" " + PendingWord + U" ", U" i you we they he she it ")) {
+        Framed_Occurs(PendingWord, U" i you we they he she it ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -196,8 +195,8 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // Two number words joined by "and" share the first one's slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Occurs(U" " + T(0) + U" ", NumberWords) &&
-        PendingWord.empty() && Gen(0) == 0) {
+    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs(T(0), NumberWords) && PendingWord.empty() &&
+        Gen(0) == 0) {
         if (Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
@@ -281,7 +280,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             TargetWords[L.AuxiliaryPos] = U"have";
             L.AuxiliaryPos = 0;
         }
-        if (Occurs(U" " + TargetWords[L.AuxiliaryPos] + U" ", U" was were ")) {
+        if (Framed_Occurs(TargetWords[L.AuxiliaryPos], U" was were ")) {
             TargetWords[L.AuxiliaryPos] = U"had";
             L.AuxiliaryPos = 0;
         }
@@ -302,7 +301,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A -va/-vä participle translated with "-ing" after a noun or an " of "
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
-        Occurs(U" " + Right(SourceToken, 2) + U" ", U" va vä ") && Right(T(0), 3) == U"ing"sv) {
+        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Right(T(0), 3) == U"ing"sv) {
         if (CodesEnd(U"01") || InStr(T(-2), U" of ") > 0) {
             if (Right(S(-2), 1) != U"t"sv) {
                 Set_Code(-2, U"01");

@@ -44,12 +44,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Own_Case_Preposition(L.BlankPos)) return Noun_Phrase_Tagged_pr();
     }
     // Modals and infinitives, where no negative verb stands before.
-    if (L.NegationPos == 0 && Occurs(U" " + T(0) + U" ", U" can could would should ")) return Complete(U"03");
+    if (L.NegationPos == 0 && Framed_Occurs(T(0), U" can could would should ")) return Complete(U"03");
     if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to"sv && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (L.NegationPos == 0 && WordClass == 3 && Occurs(U" " + Right(SourceWord, 3) + U" ", U" vat vät ") &&
+    if (L.NegationPos == 0 && WordClass == 3 && Framed_Occurs(Right(SourceWord, 3), U" vat vät ") &&
         PendingWord.empty())
         return Complete(U"03");
     // The negative verb right before a present verb: "does not ", "do not ".
@@ -88,10 +88,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2) {
-        if (WordClass < 3 && PendingWord.empty() && Occurs(U" " + LCase(T(-2)) + U" ", kQuantityWords))
-            Plural = 1;
-        if (PendingWord == U"is"sv && Occurs(U" " + LCase(T(-2) + U" "), kQuantityWords))
-            PendingWord = U"are";
+        if (WordClass < 3 && PendingWord.empty() && Framed_Occurs(LCase(T(-2)), kQuantityWords)) Plural = 1;
+        if (PendingWord == U"is"sv && Framed_Occurs(LCase(T(-2)), kQuantityWords)) PendingWord = U"are";
     }
     // A sentence that so far is a preposition phrase and "is coming" gets
     // its subject first, all in the sentence's only slot.
@@ -167,7 +165,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be "sv && Occurs(U" " + Right(SourceWord, 3) + U" ", U" van vän "))
+    if (Left(T(0), 6) == U"to be "sv && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
         return Complete(U"09");
     if (CodesEnd(U"03") && T(0) == U"its"sv) T(0) = U"it";
     if (CodesEnd(U"01") && SourceWord == U"luo"sv) {
@@ -233,7 +231,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (WordClass == 3 && Occurs(U" " + Right(SourceWord, 2) + U" ", U" oi öi ")) {
+    if (WordClass == 3 && Framed_Occurs(Right(SourceWord, 2), U" oi öi ")) {
         Plural = 0;
         Tense = 1;
     }

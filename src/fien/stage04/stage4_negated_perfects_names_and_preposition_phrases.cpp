@@ -74,7 +74,7 @@ bool Rules_Before_Positions() {
         if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
     }
     if (CodesEnd(U"05") && Left(T(0), 4) == U"was "sv) {
-        if (Occurs(U" " + LCase(T(-2)) + U" ", NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
+        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
     }
     Choose_Seem_Look();
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -138,7 +138,7 @@ bool Rules_Before_Positions() {
     // degree word, is a noun phrase tagged "pr".
     long p = InStr(T(0), U" ");
     if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
-        if (Led_By_Case_Preposition(p) && !Occurs(U" " + LCase(T(-2)) + U" ", kDegreeWords)) {
+        if (Led_By_Case_Preposition(p) && !Framed_Occurs(LCase(T(-2)), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
@@ -161,7 +161,7 @@ bool Rules_Before_Positions() {
             }
             Apply_Have_And_As_Rules(RuleFired);
             if (TargetIndex > 2 && !PendingWord.empty()) {
-                if (Occurs(U" " + LCase(T(-2)) + U" ", kDegreeWordsWithOver)) {
+                if (Framed_Occurs(LCase(T(-2)), kDegreeWordsWithOver)) {
                     T(-2) = T(-2) + T(-1) + T(0);
                     Cut_Codes(2);
                     TargetIndex -= 2;
@@ -172,7 +172,7 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Left(T(0), 5) == U"with "sv && Occurs(U" " + S(2) + U" ", U" on oli "))
+    if (Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
     if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && InStr(T(0), U" ") == 0 && S(0) == UCase(S(0))) T(0) = UCase(T(0));
@@ -233,7 +233,7 @@ bool Rules_Before_Positions() {
     }
     p = InStr(T(0), U" ");
     if (p > 0 && WordClass < 3) {
-        if (Occurs(U" " + Left(T(0), p - 1) + U" ", CasePrepositions)) WordClass = 9;
+        if (Framed_Occurs(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
     if (Right(ClassCodes, 2) != U"05"sv && WordClass < 2 && Plural > 0) {
@@ -297,7 +297,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
         Tense = 1;
     }
     if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
-        Occurs(U" " + PrevPendingWord + U" ", CasePrepositions)) {
+        Framed_Occurs(PrevPendingWord, CasePrepositions)) {
         if (Led_By_Case_Preposition(L.BlankPos) && Tag(-2) == U"g1"sv) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"pr");

@@ -26,7 +26,7 @@ void Join_Previous() {
 }
 
 bool In_Number_Words(TextView word) {
-    return Occurs(U" " + Text(word) + U" ", NumberWords);
+    return Framed_Occurs(Text(word), NumberWords);
 }
 
 // "to be even more X" in the slot of "former" or "earlier".
@@ -71,8 +71,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // An adessive owner before "on"/"oli": "X has", "X had".
-    if (SourceIndex + 2 < SourceCount && Occurs(U" " + PendingWord + U" ", U" on in with ") &&
-        Occurs(U" " + Right(S(0), 3) + U" ", U" lla llä ") && Occurs(U" " + S(2) + U" ", U" on oli ")) {
+    if (SourceIndex + 2 < SourceCount && Framed_Occurs(PendingWord, U" on in with ") &&
+        Framed_Occurs(Right(S(0), 3), U" lla llä ") && Framed_Occurs(S(2), U" on oli ")) {
         Restore_Word_Case();
         T(0) += S(2) == U"on"sv ? U" has" : U" had";
         SourceIndex += 2;
@@ -81,7 +81,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0) {
-        if (Occurs(U" " + LCase(T(-2)) + U" ", kQuantityNouns)) T(-2) += U" of";
+        if (Framed_Occurs(LCase(T(-2)), kQuantityNouns)) T(-2) += U" of";
         if (T(-2) == U"long list"sv) T(-2) += U" of";
     }
     if (Gen(0) > 0) {
@@ -89,7 +89,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Gen(0) = 1;
     }
     // A singular genitive before "ja"/"tai" takes the conjunction.
-    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && Occurs(U" " + S(2) + U" ", U" ja tai ")) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && Framed_Occurs(S(2), U" ja tai ")) {
         Restore_Word_Case();
         T(0) += S(2) == U"ja"sv ? U" and" : U" or";
         SourceIndex += 2;
@@ -101,8 +101,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (InStr(T(0), U" her ") > 0) Replace_All(T(0), U" her ", U" the ");
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
-    if (Occurs(U" " + T(0) + U" ", U" i you we they he she it ")) WordClass = 29;
-    if (Occurs(U" " + T(0) + U" ", U" my your our their his her its ")) WordClass = 98;
+    if (Framed_Occurs(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (Framed_Occurs(T(0), U" my your our their his her its ")) WordClass = 98;
     if (TargetIndex > 2 && T(0) == U"biscuit"sv && SourceWord == U"keksi"sv) {
         if (Right(T(-2), 4) == U" not"sv) {
             T(0) = U"invent";
@@ -169,7 +169,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass == 5 && Val(T(0)) > 0 && PendingWord.empty() &&
-        Occurs(U" " + S(2) + U" ", Postpositions))
+        Framed_Occurs(S(2), Postpositions))
         WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
         if (Tag(-2) == U"  "sv) {
@@ -192,7 +192,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Left(T(0), 3) == U"it "sv && Occurs(U" " + Right(SourceWord, 3) + U" ", U" nsa nsä "))
+    if (Left(T(0), 3) == U"it "sv && Framed_Occurs(Right(SourceWord, 3), U" nsa nsä "))
         Remove_Leading(T(0), U"it ");
     // A capitalised genitive after a noun that carried a waiting word: a
     // genitive noun with its own code.
@@ -251,7 +251,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         ClassCodes = U"88";
         return true;
     }
-    if (Occurs(U" " + T(0) + U" ", DateWords) && Val(S(2)) > 0) {
+    if (Framed_Occurs(T(0), DateWords) && Val(S(2)) > 0) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }

@@ -1,0 +1,33 @@
+// The rules of stages 3 and 4 ask whether " word " occurs in a blank-framed
+// list. Building the framed text for every test costs an allocation; this
+// asks the same question of the word as it stands.
+#pragma once
+
+#include "runtime/text.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+// " word " occurs in `list` as a bare substring. A word may hold blanks
+// ("in the"); an empty word asks whether the list holds a double blank.
+inline bool Framed_Occurs(TextView word, TextView list) {
+    return word.empty() ? Occurs(U"  ", list) : InList(word, list);
+}
+
+// " word " occurs in the lower-case form of `list`, as InList(word,
+// LCase(list)) says, compared character by character instead of lower-casing
+// the whole list for every test. An empty word is in no list.
+inline bool In_Lower_Case_List(TextView word, TextView list) {
+    const size_t n = word.size();
+    if (n == 0 || list.size() < n + 2) return false;
+    for (size_t at = 0; at + n + 1 < list.size(); ++at) {
+        if (LCase_Char(list[at]) != U' ' || LCase_Char(list[at + n + 1]) != U' ') continue;
+        size_t k = 0;
+        while (k < n && LCase_Char(list[at + 1 + k]) == word[k])
+            ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
+}  // namespace quorva
