@@ -20,8 +20,10 @@ inline bool Framed_Occurs(TextView word, TextView list) {
 inline bool In_Lower_Case_List(TextView word, TextView list) {
     const size_t n = word.size();
     if (n == 0 || list.size() < n + 2) return false;
+    // Lower-casing turns no other character into a blank and keeps a blank
+    // as it is, so the frame is tested on the list as it stands.
     for (size_t at = 0; at + n + 1 < list.size(); ++at) {
-        if (LCase_Char(list[at]) != U' ' || LCase_Char(list[at + n + 1]) != U' ') continue;
+        if (list[at] != U' ' || list[at + n + 1] != U' ') continue;
         size_t k = 0;
         while (k < n && LCase_Char(list[at + 1 + k]) == word[k])
             ++k;

@@ -148,8 +148,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     }
     // A one-word given name before a capitalised word goes to title
     // joining. That routine reports nothing, so the word goes on.
-    const bool name = (Is_Female_Name(T(0)) || Is_Male_Name(T(0))) && InStr(T(0), U" ") == 0;
-    if (name && Capital_Proof(S(2))) {
+    // The cheap tests of the slots go before the look-ups in the name lists.
+    if (Capital_Proof(S(2)) && InStr(T(0), U" ") == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
         if (S(1) == U" "sv) Join_Title_And_Name();
     }
     if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
