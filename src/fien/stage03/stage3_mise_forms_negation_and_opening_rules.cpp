@@ -89,13 +89,13 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         TargetWords[L.WorkPos].clear();
         Set_Code_At(L.WorkPos, U"88");
     }
-    T(0) = Replace(T(0), U" his ", U" the ");
+    if (Occurs(U" his ", T(0))) T(0) = Replace(T(0), U" his ", U" the ");
     if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ends_In(SourceWord, 2, U" na nä ")) {
         PendingWord = U"while";
         WordClass = 3;
     }
     // A word written in capitals is no address to "you".
-    if (SourceWord == UCase(SourceWord) && PendingWord == U"you"sv) PendingWord.clear();
+    if (PendingWord == U"you"sv && SourceWord == UCase(SourceWord)) PendingWord.clear();
     if (PendingWord.empty() && WordClass == 9 && Ends_In_Digit(T(0))) WordClass = 5;
     // A plural genitive from the user's database.
     if (WordClass == 7) {

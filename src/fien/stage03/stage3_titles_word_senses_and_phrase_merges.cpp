@@ -42,7 +42,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
             Gen(0) = 1;
         }
     }
-    if (InList(T(0), TitleWords) && WordClass < 3 && Capital_Proof(S(2))) {
+    if (WordClass < 3 && Capital_Proof(S(2)) && InList(T(0), TitleWords)) {
         L.WorkPos = SourceIndex;
         Join_Title_And_Name();
         if (OriginalWordClass == 4) {

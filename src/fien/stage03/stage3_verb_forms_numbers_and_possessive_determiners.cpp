@@ -28,7 +28,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (InList(T(0), NumberWords) && WordClass == 5 && S(2) == U"Ranskan"sv) S(2) = U"ranskalainen";
+    if (S(2) == U"Ranskan"sv && WordClass == 5 && InList(T(0), NumberWords)) S(2) = U"ranskalainen";
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning"sv) {
         T(-2) = U"is burning";
         Set_Code_At(TargetIndex - 2, U"03");
