@@ -129,7 +129,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A name and the capitalised word after it, unless a number stands before.
     L.DigitPos = 0;
-    if (SourceIndex > 2 && !S(-2).empty()) L.DigitPos = InStr(U"0123456789", Left(S(-2), 1));
+    // The position of the token's first character among the digits "0123456789".
+    if (SourceIndex > 2 && !S(-2).empty()) {
+        const Char first = S(-2)[0];
+        L.DigitPos = first >= U'0' && first <= U'9' ? first - U'0' + 1 : 0;
+    }
     if (S(3) == U" "sv && PendingWord.empty() && WordClass < 3 && L.DigitPos == 0 && Gen(0) == 0 &&
         Capital_Proof(S(2))) {
         L.SavedSourceIndex = SourceIndex;

@@ -52,5 +52,16 @@ TEST(FramedOccursTest, LowerCaseListFindsCapitalisedEntries) {
     EXPECT_FALSE(In_Lower_Case_List(U"", U" January  May "));
 }
 
+TEST(FramedOccursTest, SameInLowerCaseAnswersAsComparingLowerCasedCopies) {
+    const Text pairs[][2] = {
+        {U"Talo", U"talo"},  {U"TALO", U"talo"}, {U"Äiti", U"äiti"}, {U"ÖLJY", U"öljy"},
+        {U"talo", U"talot"}, {U"talo", U"tal"},  {U"", U""},         {U"", U"a"},
+        {U"a b", U"A B"},    {U"a b", U"a-b"},   {U"10", U"10"},     {U"äiti", U"aiti"},
+    };
+    for (const auto& p : pairs)
+        EXPECT_EQ(Same_In_Lower_Case(p[0], p[1]), LCase(p[0]) == LCase(p[1]))
+            << To_Utf8(p[0]) << " / " << To_Utf8(p[1]);
+}
+
 }  // namespace
 }  // namespace quorva
