@@ -6,6 +6,8 @@
 
 namespace quorva {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Seeming_Verb {
@@ -24,16 +26,16 @@ constexpr Seeming_Verb kSeemingVerbs[] = {
 
 void Choose_Seem_Look() {
     if (Starts_With(T(0), U"to have ") && TargetIndex > 2) {
-        if (T(-2) == U"impact") T(-2) = U"look";
-        if (T(-2) == U"impacts") T(-2) = U"looks";
+        if (T(-2) == U"impact"sv) T(-2) = U"look";
+        if (T(-2) == U"impacts"sv) T(-2) = U"looks";
     }
-    if (T(0) == U"impact on" && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
-    if (T(0) == U"impact on" && Ends_In(S(2), 4, U" neen ")) T(0) = U"appear";
-    if (T(0) == U"affect" && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+    if (T(0) == U"impact on"sv && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+    if (T(0) == U"impact on"sv && Ends_In(S(2), 4, U" neen ")) T(0) = U"appear";
+    if (T(0) == U"affect"sv && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
 
     // An ablative after a verb: "näyttää väsyneeltä", "looks tired".
     long SeemFlag = 0;
-    if (CodesEnd(U"03") && PendingWord == U"from" && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
     if (CodesEnd(U"03") && Starts_With(T(0), U"from ") && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
     if (SeemFlag == 0 || TargetIndex <= 2) return;
     T(0) = Replace_Word(T(0), U"from ", U"");

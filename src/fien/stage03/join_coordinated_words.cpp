@@ -43,7 +43,7 @@ void Join_Coordinated_Words(long& handled) {
     }
     // A word after "X and" joins that slot; its genitive mark moves with it.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        (Right(T(-2), 3) == U" or" || Right(T(-2), 4) == U" and")) {
+        (Right(T(-2), 3) == U" or"sv || Right(T(-2), 4) == U" and"sv)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -53,8 +53,7 @@ void Join_Coordinated_Words(long& handled) {
     // before it, and two phrases with the same preposition become one.
     if (!CodesEnd(U"0188") || WordClass != 9) return;
     const long P = InStr(T(0), U" ");
-    if (!InList(T(-2), U" and or ") || P == 0 || !Occurs(U" " + Left(T(0), P) + U" ", CasePrepositions))
-        return;
+    if (!InList(T(-2), U" and or ") || P == 0 || !Framed_Occurs(Left(T(0), P), CasePrepositions)) return;
     T(-4) += U" " + T(-2);
     TargetIndex -= 2;
     Drop_Code_Chars(2);

@@ -17,23 +17,23 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = Replace_Word(T(0), U"were ", U"was ");
     // "are not be seen": "have not been seen".
     if (Starts_With(T(0), U"be ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
-        Right(T(-2), 7) == U"are not") {
+        Right(T(-2), 7) == U"are not"sv) {
         T(-2) = Replace_Word(T(-2), U"are not", U"have not");
         T(0) = Replace_Word(T(0), U"be ", U"been ");
         return Complete(U"03");
     }
     // "ottaa ... kiinni": "arrest"; the particle is said.
-    if (T(0) == U"take" && S(4) == U"kiinni") {
+    if (T(0) == U"take"sv && S(4) == U"kiinni"sv) {
         S(4).clear();
         T(0) = U"arrest";
     }
-    if (T(0) == U"take" && S(6) == U"kiinni") {
+    if (T(0) == U"take"sv && S(6) == U"kiinni"sv) {
         S(6).clear();
         T(0) = U"arrest";
     }
     // A waiting preposition with "the" in front of a capitalised genitive.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() &&
-        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1") {
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag_At(TargetIndex, U"pr");
@@ -41,12 +41,12 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // A present verb after a singular noun takes the third-person form.
     if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        LCase(S(-2)) == PrevHeadword && TagAt(TargetIndex - 2) == U"  " && PrevPlural == 0) {
+        LCase(S(-2)) == PrevHeadword && TagAt(TargetIndex - 2) == U"  "sv && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr" &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
         Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -62,7 +62,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 &&
-        TagAt(TargetIndex - 2) == U"g1" && PrevPlural == 0)
+        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3) {
         T(0) = U"to " + T(0);
@@ -89,7 +89,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     FirstMention = 0;
     L.WorkFlag = 0;
     const bool plain_word =
-        Right(SourceWord, 3) != U"sti" && !InList(T(0), NumberWords) && Right(T(0), 2) != U"ly";
+        Right(SourceWord, 3) != U"sti"sv && !InList(T(0), NumberWords) && Right(T(0), 2) != U"ly"sv;
     if (WordClass < 3 && plain_word) L.WorkFlag = 1;
     if (WordClass == 5 && plain_word) L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
@@ -107,7 +107,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = Replace(T(0), U" a ", U" the ");
         T(0) = Replace(T(0), U" an ", U" the ");
     }
-    if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"about") {
+    if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"about"sv) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -118,16 +118,16 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (T(0) == U"is" && SourceWord == U"päällä") {
+    if (T(0) == U"is"sv && SourceWord == U"päällä"sv) {
         T(0) = U"on";
         WordClass = 90;
     }
     // "heinä-": the month "heinäkuu".
-    if (T(0) == U"straw" && S(1) == U"- ") T(0) = U"july";
+    if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
     if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
-    if (LCase(T(0)) == LCase(S(0))) PendingWord.clear();
+    if (Same_In_Lower_Case(T(0), S(0))) PendingWord.clear();
     return false;
 }
 

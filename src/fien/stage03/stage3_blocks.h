@@ -4,9 +4,14 @@
 // stage.
 #pragma once
 
+#include "fien/stage03/framed_occurs.h"
 #include "runtime/text.h"
 
 namespace quorva {
+
+// The rules compare slots with literal views (U"..."sv), whose length the
+// compiler knows, instead of counting a literal's characters on every test.
+using namespace std::string_view_literals;
 
 // Working values of one call of stage 3; every call starts from these.
 struct Stage3_Locals {

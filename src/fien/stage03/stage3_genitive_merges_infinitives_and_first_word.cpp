@@ -16,7 +16,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     L.WorkPos = First_Code_Pos(U"95");
     if (L.WorkPos > 0 && WordClass == 81) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -25,23 +25,24 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // A singular noun after a verb is marked off by a comma. Only a plain
     // blank becomes the comma: a mark that ends the sentence stays.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && Right(SourceWord, 1) != U"n" &&
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && Right(SourceWord, 1) != U"n"sv &&
         PendingWord.empty()) {
         Append_Code(U"01");
-        if (S(1) == U" ") S(1) = U", ";
+        if (S(1) == U" "sv) S(1) = U", ";
         return true;
     }
-    if (CodesEnd(U"0101") && WordClass == 81 && TagAt(TargetIndex - 4) == U"pr")
+    if (CodesEnd(U"0101") && WordClass == 81 && TagAt(TargetIndex - 4) == U"pr"sv)
         Set_Code_At(TargetIndex - 4, U"88");
     if (CodesEnd(U"09") && WordClass == 81 && Ends_In(S(-2), 3, U" nsa nsä "))
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"03") && WordClass == 8 && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
     // "worry from": "worry about".
-    if (PendingWord == U"from" && TargetIndex > 2 && !Ends_In(SourceWord, 3, U" lta ltä ") &&
+    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ends_In(SourceWord, 3, U" lta ltä ") &&
         InList(T(-2), U" concern concerned worry worried talk speak "))
         PendingWord = U"about";
-    if (CodesEnd(U"03") && PendingWord == U"from" && Ends_In(SourceWord, 3, U" lta ltä ")) Choose_Seem_Look();
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä "))
+        Choose_Seem_Look();
     // A preposition phrase on a capitalised noun: "in the Helsinki house".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) && TargetIndex > 3) {
         Restore_Word_Case();
@@ -49,13 +50,13 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"0329") && T(-2) == U"him") T(-2) = U"he";
+    if (CodesEnd(U"0329") && T(-2) == U"him"sv) T(-2) = U"he";
     if (CodesEnd(U"0398") && WordClass == 3) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(T(-2)))
+        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive noun, an adjective and the preposition waiting for them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
         Set_Code_At(TargetIndex, U"05");
         Set_Tag_At(TargetIndex, U"pr");
@@ -64,19 +65,19 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // "the right to go", "the possibility to choose".
     if (First_Code_Pos(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 &&
         PendingWord.empty()) {
-        if (T(-1) == U" " && InList(T(-2), U" right possibility opportunity ")) {
+        if (T(-1) == U" "sv && InList(T(-2), U" right possibility opportunity ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
-        if (T(-1) == U" " && Right(T(-2), 6) == U"bility") {
+        if (T(-1) == U" "sv && Right(T(-2), 6) == U"bility"sv) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"0301") && WordClass == 8 && Starts_With(T(0), U"to be ") &&
-        TagAt(TargetIndex - 2) == U"g1")
+        TagAt(TargetIndex - 2) == U"g1"sv)
         return Complete(U"88");
-    if (CodesEnd(U"05") && T(0) == U"from the beginning" && SourceWord == U"alusta") {
+    if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && SourceWord == U"alusta"sv) {
         T(0) = U"vessel";
         WordClass = 1;
         Plural = 1;
@@ -87,28 +88,28 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"threatens" && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"threatens"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"threat";
         WordClass = 1;
         Plural = 0;
     }
     // A passive infinitive: "to be" and the participle go before the "to" phrase.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"to be" && S(1) != U" " &&
-        Right(SourceWord, 1) != U"n" && Left(T(-2), 3) == U"to ") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"to be"sv && S(1) != U" "sv &&
+        Right(SourceWord, 1) != U"n"sv && Left(T(-2), 3) == U"to "sv) {
         Make_Past_Form();
         Merge_Back(2, U"to be " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // "toukokuun 5 päivänä": "on 5 may".
-    if (InList(T(0), LCase(DateWords)) && Val(S(2)) > 0 && S(4) == U"päivänä") {
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && In_Lower_Case_List(T(0), DateWords)) {
         Restore_Word_Case();
         T(0) = U"on " + S(2) + U" " + T(0);
         Append_Code(U"88");
@@ -116,21 +117,21 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1" && Contains(T(-2), U"'s"))
+        TagAt(TargetIndex - 2) == U"g1"sv && Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"05");
     // A genitive noun and the adjective after it: "the king's own".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(-2) += U"'s " + T(0);
         WordClass = 1;
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"station" && PendingWord == U"from" && TargetIndex > 3 &&
-        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(S(-2)))
+    if (CodesEnd(U"01") && T(0) == U"station"sv && PendingWord == U"from"sv && TargetIndex > 3 &&
+        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(S(-2)))
         T(0) = U"situation";
     // A capitalised genitive chain in one slot.
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -142,18 +143,18 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Right(Headword, 1) != U"s" && Ends_In(SourceWord, 2, U" ta tä ")) {
+        Right(Headword, 1) != U"s"sv && Ends_In(SourceWord, 2, U" ta tä ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (SourceWord == U"kertovat" && WordClass == 8) return Complete(U"03");
+    if (SourceWord == U"kertovat"sv && WordClass == 8) return Complete(U"03");
     // The first word of a sentence.
     if (TargetIndex == 1 && Val(T(0)) > 0) {
         ClassCodes = U"05";
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Right(SourceWord, 1) == U"n") {
+    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Right(SourceWord, 1) == U"n"sv) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
@@ -165,7 +166,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "pöydän päällä": "on the table".
-    if (!CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(2) == U"päällä") {
+    if (!CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(2) == U"päällä"sv) {
         Restore_Word_Case();
         T(0) = U"on the " + T(0);
         Append_Code(U"88");
@@ -173,12 +174,12 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "kimppuun" after "attack" has been said.
-    if (T(0) == U"attack" && WordClass == 3 && S(4) == U"kimppuun") S(4).clear();
-    if (T(0) == U"from attacking" && S(4) == U"kimppuun") S(4).clear();
+    if (T(0) == U"attack"sv && WordClass == 3 && S(4) == U"kimppuun"sv) S(4).clear();
+    if (T(0) == U"from attacking"sv && S(4) == U"kimppuun"sv) S(4).clear();
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first
     // auxiliary is emptied.
-    if (LCase(S(0)) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not") {
+    if (LCase(S(0)) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
         T(-2) = U"could not have";
         Tense = 2;
         if (L.WorkPos > 0) {

@@ -19,18 +19,18 @@ constexpr TextView kLongVowels = U" aa ee ii oo uu ää öö yy ";
 
 bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "minua auttamaan": "to help me".
-    if (PendingWord == U"to" && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
+    if (PendingWord == U"to"sv && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
         InList(LCase(S(-2)), U" minua sinua meitä heitä häntä sitä ")) {
         Merge_Back(2, U"to " + T(0) + U" " + LCase(T(-2)));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     L.NegPos = First_Code_Pos(U"78");
-    if (L.NegPos == 0 && PendingWord == U"would") {
+    if (L.NegPos == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"g1" &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"g1"sv &&
         PrevPlural == 0)
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A capitalised genitive and the genitive after it in one slot; the
@@ -44,7 +44,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
         SourceWord == Headword) {
         L.WorkText = PrevPlural > 0 ? U"' " : U"'s ";
-        if (TagAt(TargetIndex - 2) == U"g1") {
+        if (TagAt(TargetIndex - 2) == U"g1"sv) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + L.WorkText + T(0));
             Set_Code_At(TargetIndex, U"01");
@@ -53,7 +53,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1" && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+        TagAt(TargetIndex - 2) == U"g1"sv && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");
@@ -64,7 +64,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // The second part of a hyphenated compound pair joins the first.
-    if (CodesEnd(U"01") && Gen(0) > 0 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && Gen(0) > 0 && S(-1) == U" -"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -75,27 +75,27 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         ClassCodes.clear();
     }
     // A postposition goes in front of its genitive.
-    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
         T(-2) += U"'s";
         WordClass = 1;
     }
     // "is"/"are" before a participle: "has"/"have", or "has been"/"have been".
     if (CodesEnd(U"9588") && WordClass == 3 && Tense == 2) {
-        if (T(-4) == U"is") T(-4) = U"has";
-        if (T(-4) == U"are") T(-4) = U"have";
+        if (T(-4) == U"is"sv) T(-4) = U"has";
+        if (T(-4) == U"are"sv) T(-4) = U"have";
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3) {
-        if (T(-2) == U"is") T(-2) = U"has been";
-        if (T(-2) == U"are") T(-2) = U"have been";
+        if (T(-2) == U"is"sv) T(-2) = U"has been";
+        if (T(-2) == U"are"sv) T(-2) = U"have been";
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && T(-2) == U"them") T(-2) = U"their";
-    if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"to be") T(-2).clear();
-    if (T(0) == U"way" && S(0) == U"tapaa" && TargetIndex > 2 && T(-1) != U" ") {
+    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && T(-2) == U"them"sv) T(-2) = U"their";
+    if (Gen(0) > 0 && TargetIndex > 2 && T(-2) == U"to be"sv) T(-2).clear();
+    if (T(0) == U"way"sv && S(0) == U"tapaa"sv && TargetIndex > 2 && T(-1) != U" "sv) {
         T(0) = U"meet";
         WordClass = 3;
         Plural = 1;
@@ -104,24 +104,25 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // that word is itself a word for a person.
     if (WordClass < 3 && TargetIndex > 2) {
         L.WorkFlag = InList(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
-        if (L.WorkFlag == 0 && Right(T(-2), 9) == U" resident")
+        if (L.WorkFlag == 0 && Right(T(-2), 9) == U" resident"sv)
             T(-2) = Replace_Word(T(-2), U" resident", U"");
-        if (L.WorkFlag == 0 && Right(T(-2), 10) == U" residents")
+        if (L.WorkFlag == 0 && Right(T(-2), 10) == U" residents"sv)
             T(-2) = Replace_Word(T(-2), U" residents", U"");
-        if (L.WorkFlag == 0 && Right(T(-2), 7) == U" people") T(-2) = Replace_Word(T(-2), U" people", U"");
-        if (Right(S(-2), 6) == U"lainen") Set_Code_At(TargetIndex - 2, U"05");
+        if (L.WorkFlag == 0 && Right(T(-2), 7) == U" people"sv) T(-2) = Replace_Word(T(-2), U" people", U"");
+        if (Right(S(-2), 6) == U"lainen"sv) Set_Code_At(TargetIndex - 2, U"05");
     }
-    if (T(0) == U"is expected") {
+    if (T(0) == U"is expected"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (T(0) == U"from year" && Val(S(2)) > 0) {
+    if (T(0) == U"from year"sv && Val(S(2)) > 0) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U"he ", U"she ");
-    if (T(0) == U"hundreds of" && Gen(0) > 0) {
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U"he ", U"she ");
+    if (T(0) == U"hundreds of"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -131,8 +132,8 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         return true;
     }
     if (Gen(0) > 0 && TargetIndex > 2) {
-        if (T(-2) == U"almost") Set_Tag_At(TargetIndex - 2, U"g1");
-        if (T(-2) == U"way") T(-2) = U"meets";
+        if (T(-2) == U"almost"sv) Set_Tag_At(TargetIndex - 2, U"g1");
+        if (T(-2) == U"way"sv) T(-2) = U"meets";
     }
     // The headword and "n" or "in": a genitive.
     if (WordClass < 3 && PendingWord.empty()) {
@@ -149,11 +150,11 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         return true;
     }
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && !CodesEnd(U"88")) {
-        if (PrevPendingWord == U"to") {
+        if (PrevPendingWord == U"to"sv) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
-        L.WorkText = T(-1) == U" " && PrevPlural > 0 ? U"are " : U"is ";
+        L.WorkText = T(-1) == U" "sv && PrevPlural > 0 ? U"are " : U"is ";
         if (Capital_Proof(T(-2)) && Val(T(-2)) == 0) L.WorkText = U"is ";
         if (Ends_In(SourceWord, 2, kLongVowels)) {
             IngForm = 1;
@@ -164,14 +165,14 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
     }
     // A verb in its dictionary form after a separator other than a blank.
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && S(-1) != U" ") {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && S(-1) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         Append_Code(U"03");
         T(0) = U"is " + T(0);
         return true;
     }
-    if (TargetIndex > 2 && PrevPendingWord == U"at" && PendingWord == U"in")
+    if (TargetIndex > 2 && PrevPendingWord == U"at"sv && PendingWord == U"in"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     return false;
 }

@@ -12,26 +12,26 @@ namespace quorva {
 
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
-    if (CodesEnd(U"01") && Ends_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen" &&
-        PendingWord == U"to" && TagAt(TargetIndex - 2) == U"  ")
+    if (CodesEnd(U"01") && Ends_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
+        PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
     if (Ends_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
-        SourceWord != U"ihminen")
+        SourceWord != U"ihminen"sv)
         L.WorkPos = 1;
     if (L.WorkPos > 0 && WordClass != 9) {
         if (Ends_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
-        if (Ends_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for") PendingWord = U"to be";
+        if (Ends_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
-        if (TagAt(TargetIndex - 2) == U"g1") {
+        if (TagAt(TargetIndex - 2) == U"g1"sv) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             return true;
         }
     }
-    if (T(0) == U"starting" && WordClass == 81 && PrevPendingWord == U"from") T(0) = U"as";
+    if (T(0) == U"starting"sv && WordClass == 81 && PrevPendingWord == U"from"sv) T(0) = U"as";
     // A clock time before "up to" is a noun.
-    if (CodesEnd(U"05") && T(0) == U"up to" && Val(T(-2)) > 0 && Contains(T(-2), U":"))
+    if (CodesEnd(U"05") && T(0) == U"up to"sv && Val(T(-2)) > 0 && Contains(T(-2), U":"))
         Set_Code_At(TargetIndex - 2, U"01");
     // "be" after a singular or plural noun.
     if (CodesEnd(U"01") && WordClass == 3 && Plural == 0 && Tense == 0 && Starts_With(T(0), U"be ")) {
@@ -40,30 +40,30 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // An adverb in -sti before a genitive adjective is neutral.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Right(S(-2), 3) == U"sti")
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Right(S(-2), 3) == U"sti"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
     if (CodesEnd(U"05") && WordClass < 3 && Ends_In(SourceWord, 3, U" nsa nsä ") &&
-        TagAt(TargetIndex - 2) == U"g1" && InList(S(2), Postpositions))
+        TagAt(TargetIndex - 2) == U"g1"sv && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
     if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1") {
+        TagAt(TargetIndex - 4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  " &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  "sv &&
         Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"88");
 
     // The Finnish negative verb.
     L.NegPos = First_Code_Pos(U"78");
-    if (T(0) == U"can no longer" && L.NegPos == 0) return Complete(U"88");
+    if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
     if (CodesEnd(U"88") && L.NegPos == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"pr" && PrevWordClass < 3) {
+        TagAt(TargetIndex - 2) == U"pr"sv && PrevWordClass < 3) {
         Set_Code_At(TargetIndex - 2, U"01");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
@@ -84,18 +84,18 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
-    if (T(0) == U"been" && L.WorkPos > 0) {
+    if (T(0) == U"been"sv && L.WorkPos > 0) {
         T(0) = U"has not been";
         TargetWords[L.WorkPos].clear();
         Set_Code_At(L.WorkPos, U"88");
     }
-    T(0) = Replace(T(0), U" his ", U" the ");
-    if (PendingWord == U"as" && Ends_With(T(0), U"ing") && !Ends_In(SourceWord, 2, U" na nä ")) {
+    if (Occurs(U" his ", T(0))) T(0) = Replace(T(0), U" his ", U" the ");
+    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ends_In(SourceWord, 2, U" na nä ")) {
         PendingWord = U"while";
         WordClass = 3;
     }
     // A word written in capitals is no address to "you".
-    if (SourceWord == UCase(SourceWord) && PendingWord == U"you") PendingWord.clear();
+    if (PendingWord == U"you"sv && SourceWord == UCase(SourceWord)) PendingWord.clear();
     if (PendingWord.empty() && WordClass == 9 && Ends_In_Digit(T(0))) WordClass = 5;
     // A plural genitive from the user's database.
     if (WordClass == 7) {
@@ -103,19 +103,21 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Gen(0) = 1;
         Plural = 1;
     }
-    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her") T(0) = Replace_Word(T(0), U" him", U" her");
+    if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv)
+        T(0) = Replace_Word(T(0), U" him", U" her");
     if (Capital_Proof(SourceWord) && TargetIndex > 2) Upper_Char(T(0), 1);
     // "vuosia 2000 asti": "until the year 2000".
-    if (T(0) == U"for years" && Val(S(2)) > 0 && S(4) == U"asti") {
+    if (T(0) == U"for years"sv && Val(S(2)) > 0 && S(4) == U"asti"sv) {
         T(0) = U"until the year " + S(2);
         Consume(4);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  ")
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A verb in its dictionary form after a comma.
-    if (SourceWord == Headword && WordClass == 3 && TargetIndex > 2 && T(-1) == U", ") return Complete(U"03");
-    if (T(0) == U"to part" && TargetIndex == 1) {
+    if (SourceWord == Headword && WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv)
+        return Complete(U"03");
+    if (T(0) == U"to part"sv && TargetIndex == 1) {
         T(0) = U"to some of";
         WordClass = 5;
     }

@@ -18,22 +18,22 @@ constexpr TextView kAdessive = U" lla llä ";
 }  // namespace
 
 bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
-    if (CodesEnd(U"98") && PendingWord == U"after" && T(-2) == U"its") {
+    if (CodesEnd(U"98") && PendingWord == U"after"sv && T(-2) == U"its"sv) {
         T(-2) = U"after it";
         PendingWord.clear();
     }
     // A perfect after the negative verb: "en ole nähnyt", "i have not seen".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 2) {
-        if (LCase(S(-2)) == U"en") T(-2) = U"i have not";
-        if (LCase(S(-2)) == U"et") T(-2) = U"you have not";
-        if (LCase(S(-2)) == U"emme") T(-2) = U"we have not";
-        if (LCase(T(-2)) == U"don't you") T(-2) = U"have you not";
-        if (LCase(T(-2)) == U"we do not") T(-2) = U"have we not";
-        if (LCase(T(-2)) == U"am i not") T(-2) = U"have i not";
+        if (LCase(S(-2)) == U"en"sv) T(-2) = U"i have not";
+        if (LCase(S(-2)) == U"et"sv) T(-2) = U"you have not";
+        if (LCase(S(-2)) == U"emme"sv) T(-2) = U"we have not";
+        if (LCase(T(-2)) == U"don't you"sv) T(-2) = U"have you not";
+        if (LCase(T(-2)) == U"we do not"sv) T(-2) = U"have we not";
+        if (LCase(T(-2)) == U"am i not"sv) T(-2) = U"have i not";
     }
     if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && S(-2) == PrevHeadword + U"n")
         Set_Code_At(TargetIndex - 2, U"88");
-    if (T(0) == U"with the voice" && SourceIndex > 2 && Val(S(-2)) > 0) {
+    if (T(0) == U"with the voice"sv && SourceIndex > 2 && Val(S(-2)) > 0) {
         T(0) = U"with the votes";
         WordClass = 9;
     }
@@ -41,11 +41,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     // "aikaan" after it gives "at".
     if (Val(T(0)) > 0 && InList(LCase(S(-2)), U" klo kello ")) {
         if (Len(T(0)) == 2) T(0) += U":00";
-        if (S(2) == U"aikaan") {
+        if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
             Consume(2);
         }
-        if (Right(SourceWord, 2) == U":n") Set_Tag_At(TargetIndex, U"g1");
+        if (Right(SourceWord, 2) == U":n"sv) Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
     if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
@@ -53,7 +53,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"95");
         T(-2) = LCase(T(-2));
     }
-    if (T(0) == U"threatens" && PluralSubjectMark == 1) T(0) = U"threaten";
+    if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
         if (InList(LCase(T(-2)), U" anything something nothing ")) T(-2) = Replace(T(-2), U"thing", U"");
@@ -63,11 +63,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     // A participle in -ut/-yt after "is"/"are": "has"/"have".
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ut yt ")) {
         L.WorkFlag = 0;
-        if (T(-2) == U"is") {
+        if (T(-2) == U"is"sv) {
             T(-2) = U"has";
             L.WorkFlag = 1;
         }
-        if (T(-2) == U"are") {
+        if (T(-2) == U"are"sv) {
             T(-2) = U"have";
             L.WorkFlag = 1;
         }
@@ -76,7 +76,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (T(0) == U"company" && S(0) == U"Seuraa" && TargetIndex == 1) {
+    if (T(0) == U"company"sv && S(0) == U"Seuraa"sv && TargetIndex == 1) {
         T(0) = U"follow";
         WordClass = 3;
     }
@@ -85,7 +85,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Tense == 0 && InList(T(-4), U" can could would should "))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
-    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Right(S(-2), 3) == U"sti") {
+    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Right(S(-2), 3) == U"sti"sv) {
         Apply_To_Be_Rules();
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -94,8 +94,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return true;
     }
     // "to the man's house": the genitive with "'s" (or "'" after a plural).
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to" && TagAt(TargetIndex - 2) == U"g1" &&
-        Right(SourceWord, 1) == U"n") {
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"g1"sv &&
+        Right(SourceWord, 1) == U"n"sv) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
@@ -103,13 +103,13 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && LCase(SourceWord) == LCase(T(0)) &&
-        TagAt(TargetIndex - 2) == U"g1")
+        TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua" && TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && TagAt(TargetIndex - 2) == U"g1"sv)
         WordClass = 1;
     // "while"/"when" with an -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing") &&
-        TagAt(TargetIndex - 2) == U"g1") {
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"03");
     }
@@ -123,22 +123,26 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && PendingPhrase.empty() &&
-        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && LCase(T(-2)) == U"which") {
+        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && LCase(T(-2)) == U"which"sv) {
         T(0) = U"will " + T(0);
         return Complete(U"03");
     }
     // A name and the capitalised word after it, unless a number stands before.
     L.DigitPos = 0;
-    if (SourceIndex > 2 && !S(-2).empty()) L.DigitPos = InStr(U"0123456789", Left(S(-2), 1));
-    if (S(3) == U" " && PendingWord.empty() && WordClass < 3 && L.DigitPos == 0 && Gen(0) == 0 &&
+    // The position of the token's first character among the digits "0123456789".
+    if (SourceIndex > 2 && !S(-2).empty()) {
+        const Char first = S(-2)[0];
+        L.DigitPos = first >= U'0' && first <= U'9' ? first - U'0' + 1 : 0;
+    }
+    if (S(3) == U" "sv && PendingWord.empty() && WordClass < 3 && L.DigitPos == 0 && Gen(0) == 0 &&
         Capital_Proof(S(2))) {
         L.SavedSourceIndex = SourceIndex;
         Join_Title_And_Name();
-        if (S(1) != U" " && SourceIndex > L.SavedSourceIndex) return Complete(U"01");
+        if (S(1) != U" "sv && SourceIndex > L.SavedSourceIndex) return Complete(U"01");
     }
     // The same preposition as the word before: both in one slot.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord &&
-        T(-1) == U", ") {
+        T(-1) == U", "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -154,7 +158,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     L.WorkPos = InStr(T(0), U" ");
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
-        if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with ") && S(2) == U"on" &&
+        if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with ") && S(2) == U"on"sv &&
             Ends_In(S(0), 3, kAdessive))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {
@@ -165,7 +169,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"on" &&
+    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"on"sv &&
         Ends_In(S(0), 3, kAdessive)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
@@ -173,7 +177,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"88");
     }
-    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"oli" &&
+    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
         Ends_In(S(0), 3, kAdessive)) {
         T(0) += U" had";
         Consume(2);

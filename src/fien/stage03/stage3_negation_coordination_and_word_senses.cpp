@@ -20,19 +20,19 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (WordClass == 3) T(0) = LCase(T(0));
     if (WordClass == 8 && Contains(T(0), U"supposed")) return Complete(U"88");
     // "ampua ... alas": "shoot down"; "otettu ... kiinni": "detained".
-    if (T(0) == U"shoot" && S(4) == U"alas") {
+    if (T(0) == U"shoot"sv && S(4) == U"alas"sv) {
         T(0) = U"shoot down";
         S(4).clear();
     }
-    if (T(0) == U"shoot" && S(6) == U"alas") {
+    if (T(0) == U"shoot"sv && S(6) == U"alas"sv) {
         T(0) = U"shoot down";
         S(6).clear();
     }
-    if (Right(T(0), 5) == U"taken" && S(6) == U"kiinni") {
+    if (Right(T(0), 5) == U"taken"sv && S(6) == U"kiinni"sv) {
         T(0) = Replace_Word(T(0), U"taken", U"detained");
         S(6).clear();
     }
-    if (T(0) == U"no") return Complete(U"78");
+    if (T(0) == U"no"sv) return Complete(U"78");
     // The negative verb before a participle: "has not" in its slot.
     L.NegPos = First_Code_Pos(U"78");
     if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2) {
@@ -53,81 +53,81 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 3 && SourceWord == Headword &&
         Contains(T(-2), U"'s "))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Right(T(-2), 3) == U" be") {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Right(T(-2), 3) == U" be"sv) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Right(T(-4), 12) == U"accompanying")
+    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Right(T(-4), 12) == U"accompanying"sv)
         T(-4) = U"could";
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceWord) && Capital_Proof(S(2)) &&
         Val(S(0)) == 0)
         Join_Title_And_Name();
     // A month or weekday name gets its capital.
-    L.WorkPos = InStr(DateWords, U" " + T(0) + U" ");
+    L.WorkPos = Framed_Occurs(T(0), DateWords) ? InStr(DateWords, U" " + T(0) + U" ") : 0;
     if (L.WorkPos > 0) Upper_Char(T(0), 1);
     // Coordination: a word after "X or" or "X and", a phrase after a lone "and".
     if (WordClass < 3 && TargetIndex > 2) {
-        if (Right(T(-2), 3) == U" or" && Fired(Join_Coordinated_Words)) return true;
-        if (Right(T(-2), 4) == U" and" && Fired(Join_Coordinated_Words)) return true;
+        if (Right(T(-2), 3) == U" or"sv && Fired(Join_Coordinated_Words)) return true;
+        if (Right(T(-2), 4) == U" and"sv && Fired(Join_Coordinated_Words)) return true;
     }
     if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
     if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // "ettei": "that", a blank and "not" coded as the negation.
-    if (T(0) == U"that not") {
+    if (T(0) == U"that not"sv) {
         T(0) = U"that";
         Split_Off(U"not");
         Append_Code(U"8878");
         RuleFired = 1;
         return true;
     }
-    if (T(0) == U"is belonging" && Val(S(2)) > 0) {
+    if (T(0) == U"is belonging"sv && Val(S(2)) > 0) {
         T(0) = U"is including";
         return Complete(U"88");
     }
-    if (T(0) == U"this" && Gen(0) > 0) {
+    if (T(0) == U"this"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
     // Fixed word senses.
-    if (T(0) == U"se" && S(0) == U"se") {
+    if (T(0) == U"se"sv && S(0) == U"se"sv) {
         T(0) = U"it";
         WordClass = 29;
     }
-    if (T(0) == U"me" && S(0) == U"me") {
+    if (T(0) == U"me"sv && S(0) == U"me"sv) {
         T(0) = U"we";
         WordClass = 29;
     }
-    if (T(0) == U"gets" && S(0) == U"saa") {
+    if (T(0) == U"gets"sv && S(0) == U"saa"sv) {
         WordClass = 3;
         T(0) = U"get";
     }
-    if (T(0) == U"you" && S(0) == U"teillä") {
+    if (T(0) == U"you"sv && S(0) == U"teillä"sv) {
         T(0) = U"on roads";
         WordClass = 9;
     }
-    if (T(0) == U"do" && Plural == 0) T(0) = U"does";
-    if (T(0) == U"came") {
+    if (T(0) == U"do"sv && Plural == 0) T(0) = U"does";
+    if (T(0) == U"came"sv) {
         T(0) = U"come";
         WordClass = 3;
         Tense = 1;
     }
-    if (T(0) == U"after which") return Complete(U"88");
-    if (T(0) == U"outside" && S(1) == U"- ") T(0) = U"foreign";
-    if (T(0) == U"over" && S(0) == U"yli") return Complete(U"05");
-    if (T(0) == U"have made") {
+    if (T(0) == U"after which"sv) return Complete(U"88");
+    if (T(0) == U"outside"sv && S(1) == U"- "sv) T(0) = U"foreign";
+    if (T(0) == U"over"sv && S(0) == U"yli"sv) return Complete(U"05");
+    if (T(0) == U"have made"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
     // "vuodesta 2000 lähtien": "as from the year 2000".
-    if (T(0) == U"from year" && Val(S(2)) > 0 && S(4) == U"lähtien") {
+    if (T(0) == U"from year"sv && Val(S(2)) > 0 && S(4) == U"lähtien"sv) {
         T(0) = U"as from the year " + S(2);
         Consume(4);
         WordClass = 8;
     }
-    if (T(0) == U"more" && S(1) != U" ") return Complete(U"05");
-    if (T(0) == U"take" && S(4) == U"kunnian") {
+    if (T(0) == U"more"sv && S(1) != U" "sv) return Complete(U"05");
+    if (T(0) == U"take"sv && S(4) == U"kunnian"sv) {
         T(0) = U"take the credit";
         S(4).clear();
     }

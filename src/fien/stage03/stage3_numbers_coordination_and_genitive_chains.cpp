@@ -12,25 +12,25 @@ namespace quorva {
 
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     // "with the dog and the cat": the noun joins the "and", "with" waits.
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on" && T(-2) == U"and" &&
-        LCase(Left(T(-4), 5)) == U"with ") {
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on"sv && T(-2) == U"and"sv &&
+        LCase(Left(T(-4), 5)) == U"with "sv) {
         PendingWord = U"with";
         Merge_Back(2, U"and " + T(0));
         Drop_Code_Chars(2);
     }
-    if (CodesEnd(U"01") && T(0) == U"amount") {
+    if (CodesEnd(U"01") && T(0) == U"amount"sv) {
         T(0) = U"amount of";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from" && PrevPendingWord == U"to" &&
-        Right(S(-2), 1) == U"n")
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"to"sv &&
+        Right(S(-2), 1) == U"n"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // The number after "year" and "over" is taken into the word.
-    if (T(0) == U"year" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
         T(0) = U"year " + S(2);
         Consume(2);
     }
-    if (T(0) == U"over" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"over"sv && Ends_In_Digit(S(2))) {
         T(0) = U"over " + S(2);
         Consume(2);
         Append_Code(U"05");
@@ -38,13 +38,13 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     // "ottaa kiinni": "detain"; the particle is said.
-    if (T(0) == U"take" && KiinniTokenPos > 0) {
+    if (T(0) == U"take"sv && KiinniTokenPos > 0) {
         T(0) = U"detain";
         SourceWords[KiinniTokenPos].clear();
     }
-    if (Right(T(0), 6) == U"person" && WordClass == 5) WordClass = 1;
+    if (Right(T(0), 6) == U"person"sv && WordClass == 5) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (LCase(T(0)) == U"fair" && Left(LCase(SourceWord), 5) == U"reilu" && Val(S(2)) > 0 &&
+    if (LCase(T(0)) == U"fair"sv && Left(LCase(SourceWord), 5) == U"reilu"sv && Val(S(2)) > 0 &&
         Ends_In_Digit(S(2))) {
         T(0) = U"well over " + S(2);
         Consume(2);
@@ -53,14 +53,14 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     // A word after a slot ending in " and" joins it and goes on as the current word.
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Right(T(-2), 4) == U" and") {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Right(T(-2), 4) == U" and"sv) {
         Restore_Word_Case();
         Plural = 0;
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Right(T(-2), 5) == U" have") {
+        Right(T(-2), 5) == U" have"sv) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -72,26 +72,26 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         InList(LCase(T(-2)), U" anything something nothing "))
         T(-2) = Replace(T(-2), U"thing", U"");
     if (First_Code_Pos(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
-        T(-1) == U" " && TagAt(TargetIndex - 2) == U"pr") {
+        T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"pr"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Capital_Proof(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"0301") && T(0) == U"over") return Complete(U"05");
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"  g1")
+    if (CodesEnd(U"0301") && T(0) == U"over"sv) return Complete(U"05");
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Lower_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1")
+        Lower_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // Two genitive names joined by "and", both capitalised or both not.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and" &&
-        TagAt(TargetIndex - 4) == U"g1") {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
+        TagAt(TargetIndex - 4) == U"g1"sv) {
         const bool both_capital = Capital_Proof(SourceWord) && Capital_Proof(T(-4));
         const bool both_lower = Lower_Proof(SourceWord) && Lower_Proof(T(-4));
         if (both_capital || both_lower) {
@@ -102,29 +102,29 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Right(T(-2), 6) == U"is not")
+        Right(T(-2), 6) == U"is not"sv)
         T(-2) = Replace_Word(T(-2), U"is not", U"does not");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1" && Capital_Proof(T(-2))) {
+        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to" && DeferredVerb.empty() &&
-        TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
+        TagAt(TargetIndex - 2) == U"pr"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // "3,5": "3.5".
     if (Val(T(0)) > 0) T(0) = Replace(T(0), U",", U".");
-    if (T(0) == U"detrimental" && SourceWord == U"haittaavat") {
+    if (T(0) == U"detrimental"sv && SourceWord == U"haittaavat"sv) {
         T(0) = U"hamper";
         WordClass = 3;
     }
     // "and not": "and" coded neutral, "not" as the negation.
-    if (T(0) == U"and not") {
+    if (T(0) == U"and not"sv) {
         T(0) = U"and";
         Split_Off(U"not");
         Append_Code(U"8878");
@@ -139,13 +139,13 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Keep_Codes_To_Current_Slot();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  ") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"g1" &&
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"g1"sv &&
         InList(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -157,11 +157,12 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord == U"was" && TagAt(TargetIndex - 2) == U"Nu") PendingWord = U"were";
+    if (CodesEnd(U"05") && PendingWord == U"was"sv && TagAt(TargetIndex - 2) == U"Nu"sv)
+        PendingWord = U"were";
     // "take place" after a genitive, a "to" phrase or a verb: "to the event".
-    if (TargetIndex > 2 && T(0) == U"take place" && SourceWord != Headword && Tense == 0) {
+    if (TargetIndex > 2 && T(0) == U"take place"sv && SourceWord != Headword && Tense == 0) {
         const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;
-        if (after_genitive || Left(T(-2), 3) == U"to " || CodesEnd(U"03")) {
+        if (after_genitive || Left(T(-2), 3) == U"to "sv || CodesEnd(U"03")) {
             T(0) = U"to the event";
             WordClass = 9;
             PendingWord.clear();

@@ -22,7 +22,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- ") {
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U"- "sv) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -37,9 +37,9 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && InList(T(-2), U" can could would should "))
         return Complete(U"03");
     if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"Nu" && Right(S(-2), 1) != U"n")
+        TagAt(TargetIndex - 2) == U"Nu"sv && Right(S(-2), 1) != U"n"sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1") Set_Code_At(TargetIndex - 4, U"88");
+    if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1"sv) Set_Code_At(TargetIndex - 4, U"88");
     // The first word of a sentence, when singular, gets its code outright.
     L.WorkText.clear();
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) L.WorkText = U"01";
@@ -51,7 +51,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         return true;
     }
     // A genitive after "X and": both in the first one's slot, coded as a noun.
-    if (CodesEnd(U"9888") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and") {
+    if (CodesEnd(U"9888") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -60,21 +60,21 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
-        if (LCase(T(-2)) == U"anything") T(-2) = U"any";
-        if (T(-2) == U"the anything") T(-2) = U"any";
+        if (LCase(T(-2)) == U"anything"sv) T(-2) = U"any";
+        if (T(-2) == U"the anything"sv) T(-2) = U"any";
     }
     // After a name: "has separated" is "has resigned", "difference" "resignation".
-    if (CodesEnd(U"01") && T(0) == U"has separated" && Capital_Proof(T(-2))) T(0) = U"has resigned";
+    if (CodesEnd(U"01") && T(0) == U"has separated"sv && Capital_Proof(T(-2))) T(0) = U"has resigned";
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && InList(T(0), NumberWords))
         Set_Tag_At(TargetIndex, U"Nu");
     if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"difference" && Capital_Proof(T(-2))) T(0) = U"resignation";
+    if (CodesEnd(U"01") && T(0) == U"difference"sv && Capital_Proof(T(-2))) T(0) = U"resignation";
     if (WordClass == 3 && InList(Right(SourceWord, 2), U"*oi*öi*", U'*')) Tense = 1;
     if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // A first phrase tagged "pr", an adjective and a noun: adjective, noun,
     // phrase in the first slot.
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" " &&
-        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
+        TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         TargetWords[1] = TargetWords[3] + U" " + TargetWords[5] + U" " + TargetWords[1];
         TargetIndex = 1;
@@ -84,33 +84,33 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "hundred", "million" and "thousand" after a number go to the "have" and
     // "as" rules; the word is done when those rules completed it.
     if (CodesEnd(U"05") && Occurs(Right(T(0), 8) + U" ", U" hundred million ") &&
-        TagAt(TargetIndex) == U"Nu" && Fired(Apply_Have_And_As_Rules))
+        TagAt(TargetIndex) == U"Nu"sv && Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && TagAt(TargetIndex) == U"Nu" &&
+    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && TagAt(TargetIndex) == U"Nu"sv &&
         Fired(Apply_Have_And_As_Rules))
         return true;
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(S(0))) {
+        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(0))) {
         Set_Code_At(TargetIndex - 2, U"88");
         Gen(-2) = 0;
     }
     // A phrase tagged "pr" and the word after it change places.
     if (CodesEnd(U"0101") && WordClass > 2 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"pr  ") {
+        TagAt(TargetIndex - 4, 4) == U"pr  "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-3) + T(-4);
         T(-2).clear();
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    T(0) = Replace(T(0), U" its ", U" the ");
+    if (Occurs(U" its ", T(0))) T(0) = Replace(T(0), U" its ", U" the ");
     if (TargetIndex == 1 && WordClass < 2 && Plural > 0) PossessivePronoun = U"their";
     // "on pakko": "must".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (S(-2) == U"pakko" && !Contains(T(-2), U" ")) {
+        if (S(-2) == U"pakko"sv && !Contains(T(-2), U" ")) {
             T(-2) = U"must";
             return Complete(U"03");
         }
-        if (T(-2) == U"necessity") {
+        if (T(-2) == U"necessity"sv) {
             T(-2) = U"must";
             return Complete(U"03");
         }
@@ -122,16 +122,16 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
                 return Complete(U"03");
             }
         }
-        if (T(-2) == U"which") Plural = 1;
-        if (Right(T(-2), 4) == U" can") return Complete(U"03");
+        if (T(-2) == U"which"sv) Plural = 1;
+        if (Right(T(-2), 4) == U" can"sv) return Complete(U"03");
     }
     if (WordClass < 3 && SourceWord == Headword + U"ta") Plural = 0;
     if (WordClass < 3 && SourceWord == Headword + U"tä") Plural = 0;
-    if (T(0) == U"almost" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"almost"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (T(0) == U"thought as") {
+    if (T(0) == U"thought as"sv) {
         T(0) = U"thought";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -149,16 +149,16 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (Trim(SourceWords[2]).empty()) SourceWords[2] = U".";
         SourceCount = 3;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  " && Gen(-2) == 0)
+    if (CodesEnd(U"01") && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv && Gen(-2) == 0)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && InList(T(0), U" over under ") && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && InList(T(0), U" over under ") && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPlural > 0 && T(-1) == U" " && Starts_With(T(0), U"is "))
+    if (CodesEnd(U"01") && PrevPlural > 0 && T(-1) == U" "sv && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && WordClass == 81 && T(-1) == U") ") {
+    if (CodesEnd(U"01") && WordClass == 81 && T(-1) == U") "sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -19,7 +19,7 @@ constexpr TextView kModals = U" could would should ";
 bool Is_Accompany_Form(const Text& word, bool plain_too) {
     for (TextView form : {U"will accompany", U"is accompanying", U"accompanies", U"to accompany"})
         if (word == form) return true;
-    return plain_too && word == U"accompany";
+    return plain_too && word == U"accompany"sv;
 }
 
 // "talon alla": "under the house". The postposition's English stands in T[0]
@@ -27,9 +27,9 @@ bool Is_Accompany_Form(const Text& word, bool plain_too) {
 bool Place_Postposition(Stage3_Locals& L) {
     if (!Contains(Headword, U" ")) Translate_Postposition();
     // An untranslated capitalised genitive ("Virtasen") counts as marked.
-    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n")
+    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n"sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (WordClass != 81 || TagAt(TargetIndex - 2) != U"g1") return false;
+    if (WordClass != 81 || TagAt(TargetIndex - 2) != U"g1"sv) return false;
     if (SourceIndex > 3 && Capital_Proof(S(-2))) {
         KeepFirstCapital = true;
         Upper_Char(T(-2), 1);
@@ -45,7 +45,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     Set_Code_At(TargetIndex, U"88");
     Set_Tag_At(TargetIndex, U"  ");
     // A comma closes the phrase; a mark that ends the sentence stays.
-    if (S(1) == U" ") S(1) = U", ";
+    if (S(1) == U" "sv) S(1) = U", ";
     Set_Tag_At(TargetIndex - 2, U"  ");
     return true;
 }
@@ -53,7 +53,7 @@ bool Place_Postposition(Stage3_Locals& L) {
 }  // namespace
 
 bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -61,24 +61,24 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // A lower-case genitive before a capitalised name is neutral.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(S(-2)))
+        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1" && Lower_Proof(S(-2)))
+        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"in the war between") {
+    if (CodesEnd(U"01") && T(0) == U"in the war between"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // A passive with its agent: "built by".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by" &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Make_Past_Form();
         Set_Tag_At(TargetIndex, U"pp");
         return Complete(U"03");
     }
-    if (WordClass == 3 && TargetIndex > 2 && Plural > 0 && PendingWord.empty() && T(-1) == U", ") {
+    if (WordClass == 3 && TargetIndex > 2 && Plural > 0 && PendingWord.empty() && T(-1) == U", "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
@@ -91,7 +91,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         if (Gen(2) != 0) Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && PendingWord == U"when" && WordClass == 3 && Tense == 2) {
+    if (CodesEnd(U"01") && PendingWord == U"when"sv && WordClass == 3 && Tense == 2) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();
         Make_Past_Form();
@@ -101,7 +101,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (Contains(T(0), U"was left")) return Complete(U"88");
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0) {
         if (InList(T(-2), U"*hold*holds*to hold*", U'*')) T(-2) = U"should";
-        if (Right(T(-2), 7) == U"holding") T(-2) = U"should";
+        if (Right(T(-2), 7) == U"holding"sv) T(-2) = U"should";
     }
     // A word that stands in a separator slot moves back into its word slot.
     if (TargetIndex > 1 && TargetIndex % 2 == 0) {
@@ -111,15 +111,15 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // "kello 5": "clock" goes; "olevat": "being" goes. The first word of a
     // sentence is never dropped, so the slots stay in place.
-    if (T(0) == U"clock" && Val(S(2)) > 0 && TargetIndex > 2) {
+    if (T(0) == U"clock"sv && Val(S(2)) > 0 && TargetIndex > 2) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"being" && S(0) == U"olevat" && TargetIndex > 2) {
+    if (T(0) == U"being"sv && S(0) == U"olevat"sv && TargetIndex > 2) {
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"earth" && S(0) == U"maata") T(0) = U"country";
+    if (T(0) == U"earth"sv && S(0) == U"maata"sv) T(0) = U"country";
     if (PendingWord.empty() && WordClass == 3 && TargetIndex > 2 && Tense == 0 &&
         Is_Accompany_Form(T(-2), true))
         T(-2) = U"could";
@@ -131,7 +131,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (Headword == S(0) && WordClass == 3 && TargetIndex > 4 && InList(LCase(T(-4)), kModals))
         return Complete(U"03");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        Ends_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was")
+        Ends_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was"sv)
         T(-2) = U"had";
     // A participle after the negative verb.
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
@@ -146,30 +146,30 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
-    if (T(0) == U"wood" && TargetIndex > 2 && Val(T(-2)) > 0) {
+    if (T(0) == U"wood"sv && TargetIndex > 2 && Val(T(-2)) > 0) {
         T(0) = U"trees";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1" &&
-        T(-1) != U" ")
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv &&
+        T(-1) != U" "sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" ") Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
     // "former" before a comparative: "even"; the joined slot goes on as the current word.
-    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former") {
+    if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) {
         Merge_Back(2, U"even " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
     // Two genitives joined by "and" or "or".
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1") {
+        TagAt(TargetIndex - 4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"when" &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         Make_Past_Form();
         Merge_Back(2, U"when the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");

@@ -16,9 +16,9 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         InList(T(-2), U" me you us them him "))
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
-    if (Right(SourceWord, 4) == U"mmin" && TargetIndex > 2 && SourceWords[SourceCount] != U"?") {
-        if (LCase(S(-2)) == U"mitä") T(-2) = U"the";
-        if (LCase(S(-2)) == U"sitä") T(-2) = U"the";
+    if (Right(SourceWord, 4) == U"mmin"sv && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
+        if (LCase(S(-2)) == U"mitä"sv) T(-2) = U"the";
+        if (LCase(S(-2)) == U"sitä"sv) T(-2) = U"the";
     }
     // A noun after a progressive goes in front of it.
     if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
@@ -42,7 +42,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
             Gen(0) = 1;
         }
     }
-    if (InList(T(0), TitleWords) && WordClass < 3 && Capital_Proof(S(2))) {
+    if (WordClass < 3 && Capital_Proof(S(2)) && InList(T(0), TitleWords)) {
         L.WorkPos = SourceIndex;
         Join_Title_And_Name();
         if (OriginalWordClass == 4) {
@@ -56,23 +56,23 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         }
     }
     // After a genitive: "kansan kantaa" is the people's view, "toimia" action.
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"carry" && SourceWord == U"kantaa" &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"carry"sv && SourceWord == U"kantaa"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"view";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function" && SourceWord == U"toimia" &&
-        TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && T(-2) == U"is not") {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && T(-2) == U"is not"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -82,10 +82,10 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         return true;
     }
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() &&
-        Right(T(-2), 6) == U"cannot")
+        Right(T(-2), 6) == U"cannot"sv)
         return Complete(U"03");
     // "osoittaa mieltä": "demonstrate".
-    if (T(0) == U"indicate" && S(4) == U"mieltä") {
+    if (T(0) == U"indicate"sv && S(4) == U"mieltä"sv) {
         T(0) = U"demonstrate";
         S(4).clear();
     }
@@ -101,7 +101,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         return true;
     }
     // A hyphenated compound pair: "auto- ja venekauppa".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(-1) == U" -"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"g1");
@@ -109,24 +109,24 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     }
     L.WorkPos = InStr(T(0), U" ");
     if (CodesEnd(U"01") && WordClass == 9 && L.WorkPos > 0 &&
-        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -") {
+        Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -"sv) {
         if (Fired(Apply_Have_And_As_Rules)) return true;
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && T(0) == U"million") {
+    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && T(0) == U"million"sv) {
         T(-2) += U" million";
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) == U", ") Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && T(-1) == U", "sv) Set_Code_At(TargetIndex - 2, U"88");
     // A passive participle with a genitive mark reads as an adjective.
     if (WordClass == 3 && Tense == 3 && Gen(0) > 0) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
-    if (T(0) == U"over" && Val(Left(S(2), 1)) > 0) return Complete(U"05");
+    if (T(0) == U"over"sv && Val(Left(S(2), 1)) > 0) return Complete(U"05");
     return false;
 }
 

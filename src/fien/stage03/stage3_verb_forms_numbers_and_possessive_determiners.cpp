@@ -28,25 +28,25 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (InList(T(0), NumberWords) && WordClass == 5 && S(2) == U"Ranskan") S(2) = U"ranskalainen";
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning") {
+    if (S(2) == U"Ranskan"sv && WordClass == 5 && InList(T(0), NumberWords)) S(2) = U"ranskalainen";
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning"sv) {
         T(-2) = U"is burning";
         Set_Code_At(TargetIndex - 2, U"03");
     }
     // An agent form in " by" after a noun.
-    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by") {
+    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 6, 6) == U"prppg1" &&
+    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 6, 6) == U"prppg1"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 3) == U" by" &&
+    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 3) == U" by"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // "tulevat vielä": "still come".
-    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U" " &&
+    if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U" "sv &&
         InList(S(2), U" vielä edelleen yhä ")) {
         Make_Plural_Form();
         T(0) = U"still " + T(0);
@@ -70,17 +70,17 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         }
     }
     // "5 ja 6": both numbers in one slot.
-    if (Ends_In_Digit(SourceWord) && S(2) == U"ja" && Ends_In_Digit(S(4))) {
+    if (Ends_In_Digit(SourceWord) && S(2) == U"ja"sv && Ends_In_Digit(S(4))) {
         T(0) += U" and " + S(4);
         Consume(4);
         WordClass = 5;
         Set_Tag_At(TargetIndex, U"Nu");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Right(S(-2), 6) == U"llisen")
+    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Right(S(-2), 6) == U"llisen"sv)
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A "to be" predicate after a waiting "to".
-    if (CodesEnd(U"01") && WordClass == 9 && PrevPendingWord == U"to" && Starts_With(T(0), U"to be ") &&
-        Right(SourceWord, 1) == U"n") {
+    if (CodesEnd(U"01") && WordClass == 9 && PrevPendingWord == U"to"sv && Starts_With(T(0), U"to be ") &&
+        Right(SourceWord, 1) == U"n"sv) {
         Apply_To_Be_Rules();
         WordClass = 9;
         PendingWord.clear();
@@ -88,7 +88,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     }
     // Two genitives joined by "and" or "or" after a quantity.
     if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1") {
+        TagAt(TargetIndex - 4) == U"g1"sv) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
@@ -96,14 +96,14 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     }
     if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"pp")
+        TagAt(TargetIndex - 2) == U"pp"sv)
         Set_Code_At(TargetIndex - 2, U"05");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr") {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv) {
         T(-1) = U", ";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"01") && T(0) == U"amount" && TagAt(TargetIndex - 2) == U"g1") T(0) = U"amount of";
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"to" && Starts_With(T(-2), U"to be ")) {
+    if (CodesEnd(U"01") && T(0) == U"amount"sv && TagAt(TargetIndex - 2) == U"g1"sv) T(0) = U"amount of";
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be ")) {
         T(0) = U"to " + T(0);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");
@@ -124,7 +124,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         if (Contains(T(-2), U"year")) L.WorkText = U"is ";
         // An adverb in -ly moves behind the auxiliary.
-        if (CodesEnd(U"05") && Right(T(-2), 2) == U"ly" && T(-1) == U" ") {
+        if (CodesEnd(U"05") && Right(T(-2), 2) == U"ly"sv && T(-1) == U" "sv) {
             L.WorkText += U" " + T(-2) + U" ";
             T(-2).clear();
         }
@@ -148,13 +148,13 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && !PrevPendingWord.empty() &&
         InList(PrevPendingWord, kPossessiveDeterminers))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", " &&
-        TagAt(TargetIndex - 2) == U"g1")
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", "sv &&
+        TagAt(TargetIndex - 2) == U"g1"sv)
         Plural = 1;
-    if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1")
+    if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
         return Complete(U"88");
-    if (PendingWord == U"on" && PrevPendingWord == U"with" && TargetIndex > 2) PendingWord = U"with";
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1")
+    if (PendingWord == U"on"sv && PrevPendingWord == U"with"sv && TargetIndex > 2) PendingWord = U"with";
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A number word joins the number before it.
     if (CodesEnd(U"05") && WordClass == 5) {

@@ -34,8 +34,8 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // perfect passive.
     if (TargetIndex > 2 && WordClass == 3 && InStr(T(0), U" ") == 0 && Tense == 3 && PendingWord.empty() &&
         Gen(0) == 0) {
-        if (T(-2) == U"is still not") T(-2) = U"has still not been";
-        if (T(-2) == U"are still not") T(-2) = U"have still not been";
+        if (T(-2) == U"is still not"sv) T(-2) = U"has still not been";
+        if (T(-2) == U"are still not"sv) T(-2) = U"have still not been";
     }
     // A held-back verb goes in front of a base-form verb with " to ".
     if (TargetIndex > 2 && !DeferredVerb.empty() && WordClass == 3 && SourceWord == Headword) {
@@ -47,7 +47,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A genitive and a perfect from an -ut/-yt word: the perfect and the
     // noun go in front of " of the " and the genitive.
     if (CodesEnd(U"0103") && WordClass < 3 && SourceWord == Headword) {
-        if (Tag(-4, 4) == U"g1pp" && Occurs(U" " + Right(S(-2), 2) + U" ", U" ut yt ")) {
+        if (Tag(-4, 4) == U"g1pp"sv && Framed_Occurs(Right(S(-2), 2), U" ut yt ")) {
             T(-4) = T(-2) + T(-1) + T(0) + U" of the " + T(-4);
             TargetIndex -= 4;
             Cut_Codes(4);
@@ -62,37 +62,38 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         Replace_All(T(-2), U" an ", U" the ");
         if (InStr(T(-2), U"  ") > 0) Replace_All(T(-2), U"  ", U" the ");
     }
-    if (CodesEnd(U"0105") && WordClass == 9 && Left(T(0), 3) == U"to ") {
-        if (Left(T(-4), 5) == U"from ") Set_Code(-4, U"88");
+    if (CodesEnd(U"0105") && WordClass == 9 && Left(T(0), 3) == U"to "sv) {
+        if (Left(T(-4), 5) == U"from "sv) Set_Code(-4, U"88");
     }
-    if (T(0) == U"was") WordClass = 95;
-    if (T(0) == U"in this") {
+    if (T(0) == U"was"sv) WordClass = 95;
+    if (T(0) == U"in this"sv) {
         Append_Code(U"05");
         Set_Tag(0, U"pr");
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword) {
-        if (Right(T(-2), 2) == U"sm") Set_Code(-2, U"88");
+        if (Right(T(-2), 2) == U"sm"sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && Gen(0) > 0) {
-        if (Left(T(-2), 6) == U"to be ") Set_Code(-2, U"88");
+        if (Left(T(-2), 6) == U"to be "sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword) {
-        if (Right(T(-2), 11) == U"possibility") Set_Code(-2, U"88");
+        if (Right(T(-2), 11) == U"possibility"sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (Tag(-2) == U"g1" && Capital_Proof(S(-2))) Set_Code(-2, U"88");
+        if (Tag(-2) == U"g1"sv && Capital_Proof(S(-2))) Set_Code(-2, U"88");
     }
     // An article for a lower-case noun or adjective after a verb.
     L.ScratchFlag = 0;
-    if (CodesEnd(U"03") && SourceWord == Headword && Plural == 0 && S(1) == U" " && Right(T(0), 2) != U"ly")
+    if (CodesEnd(U"03") && SourceWord == Headword && Plural == 0 && S(1) == U" "sv &&
+        Right(T(0), 2) != U"ly"sv)
         L.ScratchFlag = 1;
-    if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && S(1) != U" " && Right(T(0), 2) != U"ly")
+    if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && S(1) != U" "sv && Right(T(0), 2) != U"ly"sv)
         L.ScratchFlag = 1;
     if (Capital_Proof(S(0)) || Val(SourceWord) > 0) L.ScratchFlag = 0;
     if (!PendingWord.empty()) L.ScratchFlag = 0;
     if (TargetIndex > 4 && L.ScratchFlag > 0) {
-        if (Tag(-4, 4) == U"prpp") L.ScratchFlag = 0;
+        if (Tag(-4, 4) == U"prpp"sv) L.ScratchFlag = 0;
     }
     if (L.ScratchFlag > 0 && Lower_Proof(S(0))) {
         if (WordClass == 1 || WordClass == 5) {
@@ -107,14 +108,14 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if ((CodesEnd(U"05") && WordClass < 3 && Plural > 0) || (CodesEnd(U"05") && WordClass > 2))
         L.ScratchFlag = 1;
     if (L.ScratchFlag > 0 && PendingWord.empty()) {
-        if (Left(T(-2), 2) == U"a ") Remove_Leading(T(-2), U"a ");
-        if (Left(T(-2), 3) == U"an ") Remove_Leading(T(-2), U"an ");
+        if (Left(T(-2), 2) == U"a "sv) Remove_Leading(T(-2), U"a ");
+        if (Left(T(-2), 3) == U"an "sv) Remove_Leading(T(-2), U"an ");
         if (InStr(T(-2), U" a ") > 0) Replace_All(T(-2), U" a ", U" the ");
         if (InStr(T(-2), U" an ") > 0) Replace_All(T(-2), U" an ", U" the ");
     }
     // A genitive noun before a genitive adjective: "X's Y" in one slot.
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
-        if (Right(ClassCodes, 4) != U"0301" && Tag(-2) == U"g1") {
+        if (Right(ClassCodes, 4) != U"0301"sv && Tag(-2) == U"g1"sv) {
             L.PossessiveEnding = PrevPlural == 0 ? U"'s " : U"' ";
             Merge_Back(2, T(-2) + L.PossessiveEnding + T(0));
             Set_Code(0, U"05");
@@ -131,15 +132,15 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"05") && WordClass < 3) {
-        if (T(-2) == U"different" && S(-2) == U"eri") {
+        if (T(-2) == U"different"sv && S(-2) == U"eri"sv) {
             T(-2) = U"different " + T(0);
             TargetIndex -= 2;
             Cut_Codes(2);
         }
     }
-    if (T(0) == U"different" && S(0) == U"eri") return Complete(U"05");
+    if (T(0) == U"different"sv && S(0) == U"eri"sv) return Complete(U"05");
     if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"g1" && T(-2) == U"different") {
+        if (Tag(-4) == U"g1"sv && T(-2) == U"different"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" different " + T(0);
             TargetIndex -= 4;
@@ -147,8 +148,8 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
             return Complete(U"01");
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"arm" && SourceWord == U"varrelta") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"arm"sv && SourceWord == U"varrelta"sv) {
+        if (Tag(-2) == U"g1"sv) {
             Merge_Back(2, U"from the " + T(-2));
             Set_Code(0, U"88");
             Set_Tag(0, U"  ");
@@ -156,22 +157,22 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"g1") return Complete(U"05");
+        if (Tag(-2) == U"g1"sv) return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function" && SourceWord == U"toimia") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv) {
+        if (Tag(-2) == U"g1"sv) {
             T(0) = U"action";
             WordClass = 1;
             Plural = 1;
         }
     }
-    if (CodesEnd(U"05") && PendingWord == U"in" && Occurs(U" " + T(0) + U" ", U" day week month year ")) {
-        if (Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && PendingWord == U"in"sv && Framed_Occurs(T(0), U" day week month year ")) {
+        if (Tag(-2) == U"Nu"sv) {
             Merge_Back(2, T(-2) + U" a " + T(0));
             return true;
         }
     }
-    if (WordClass == 9 && Left(T(0), 5) == U"with " && Occurs(U" " + S(2) + U" ", U" on oli ")) {
+    if (WordClass == 9 && Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli ")) {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
@@ -180,17 +181,17 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         Gen(0) = 0;
     }
     // A word ending in a digit before punctuation (an empty word is none).
-    if (S(1) != U" " && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
+    if (S(1) != U" "sv && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     if (Val(T(0)) > 0 && WordClass != 5 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
-    if (T(0) == U"his" && PossessivePronoun == U"her") T(0) = U"her";
-    if (TargetIndex > 2 && Occurs(U" " + T(0) + U" ", NumberWords)) {
-        if (T(-2) == U"clock") T(-2).clear();
+    if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
+    if (TargetIndex > 2 && Framed_Occurs(T(0), NumberWords)) {
+        if (T(-2) == U"clock"sv) T(-2).clear();
     }
-    if (Right(PendingWord, 4) == U" its") Remove_Final(PendingWord, U" its");
-    if (Right(T(0), 9) == U"calculate" && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
-    if (CodesEnd(U"01") && T(0) == U"one" && SourceWord == U"yksi") return Complete(U"05");
+    if (Right(PendingWord, 4) == U" its"sv) Remove_Final(PendingWord, U" its");
+    if (Right(T(0), 9) == U"calculate"sv && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
+    if (CodesEnd(U"01") && T(0) == U"one"sv && SourceWord == U"yksi"sv) return Complete(U"05");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"g1" && InStr(T(-2), U"'s") == 0) {
+        if (Tag(-2) == U"g1"sv && InStr(T(-2), U"'s") == 0) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U"'s " + T(0));
             Set_Tag(0, U"  ");
@@ -198,13 +199,13 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"  pp") Blank_Tags(-4, 4);
+        if (Tag(-4, 4) == U"  pp"sv) Blank_Tags(-4, 4);
     }
     if (TargetIndex == 1 && WordClass == 9 && InStr(T(0), U" ") == 0) return Complete(U"88");
     // A perfect whose waiting word is no form of "be" takes its past form
     // after that word.
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        !Occurs(U" " + PendingWord + U" ", U" is are was were ")) {
+        !Framed_Occurs(PendingWord, U" is are was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");

@@ -48,53 +48,53 @@ bool Genitives_Joined_By_And() {
 
 bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     if (CodesEnd(U"95") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-2) == U"would like") Set_Code(-2, U"88");
+        if (T(-2) == U"would like"sv) Set_Code(-2, U"88");
     }
     // A name before the genitive of the company suffix.
-    if (Capital_Proof(S(0)) && LCase(S(2)) == U"oyj:n") {
+    if (Capital_Proof(S(0)) && LCase(S(2)) == U"oyj:n"sv) {
         T(0) += U" OYJ";
         SourceIndex += 2;
         Gen(0) = 1;
     }
-    if (Left(T(0), 3) == U"To ") T(0)[0] = U't';
-    if (PendingPhrase == U"hear") PendingPhrase = U"belong";
-    if (Left(T(0), 8) == U"to have " && TargetIndex == 1) {
+    if (Left(T(0), 3) == U"To "sv) T(0)[0] = U't';
+    if (PendingPhrase == U"hear"sv) PendingPhrase = U"belong";
+    if (Left(T(0), 8) == U"to have "sv && TargetIndex == 1) {
         Remove_Leading(T(0), U"to have ");
         Gen(0) = 1;
     }
-    if (T(0) == U"point-of-view" && S(0) == U"Kanta") {
+    if (T(0) == U"point-of-view"sv && S(0) == U"Kanta"sv) {
         T(0) = U"Kanta";
         WordClass = 2;
     }
-    if (T(0) == U"shoot" && S(4) == U"alas") {
+    if (T(0) == U"shoot"sv && S(4) == U"alas"sv) {
         T(0) = U"shoot down";
         S(4).clear();
     }
-    if (T(0) == U"shoot" && S(6) == U"alas") {
+    if (T(0) == U"shoot"sv && S(6) == U"alas"sv) {
         T(0) = U"shoot down";
         S(6).clear();
     }
-    if (T(0) == U"break" && S(4) == U"ilmatilaa") T(0) = U"infringe";
+    if (T(0) == U"break"sv && S(4) == U"ilmatilaa"sv) T(0) = U"infringe";
     // A number word opening the sentence is tagged as a number phrase.
     if (Codes_Is(U"05")) {
-        if (Occurs(U" " + LCase(T(-2)) + U" ", NumberWords)) Set_Tag_At(1, U"Nu");
+        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Set_Tag_At(1, U"Nu");
     }
     if (WordClass == 8) {
-        if (Left(T(0), 7) == U"do not ") return Complete(U"88");
-        if (Left(T(0), 9) == U"does not ") return Complete(U"88");
+        if (Left(T(0), 7) == U"do not "sv) return Complete(U"88");
+        if (Left(T(0), 9) == U"does not "sv) return Complete(U"88");
     }
     Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be ") {
-        if (Tag(-2) == U"g1") {
-            if (Left(T(0), 8) == U"to be a ") return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");
-            if (Left(T(0), 9) == U"to be an ")
+    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
+        if (Tag(-2) == U"g1"sv) {
+            if (Left(T(0), 8) == U"to be a "sv) return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");
+            if (Left(T(0), 9) == U"to be an "sv)
                 return To_Be_Phrase_Before_Modifier(U"to be an ", U"to be the ");
-            if (Left(T(0), 10) == U"to be the ")
+            if (Left(T(0), 10) == U"to be the "sv)
                 return To_Be_Phrase_Before_Modifier(U"to be the ", U"to be the ");
         }
     }
     // The hyphenated first part of a coordination takes " and".
-    if (S(1) == U"- " && S(2) == U"ja" && WordClass < 3) {
+    if (S(1) == U"- "sv && S(2) == U"ja"sv && WordClass < 3) {
         Restore_Word_Case();
         T(0) += U" and";
         Append_Code(U"01");
@@ -102,40 +102,41 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3) {
-        if (T(-2) == U"them") {
+        if (T(-2) == U"them"sv) {
             T(-2) = U"their";
             Set_Code(-2, U"98");
         }
     }
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (Right(T(-2), 4) == U" and" && Gen(0) > 0) return Join_After_And(U"", U"g1");
-        if (!PendingWord.empty() && Right(T(-2), 4) == U" and" && S(-3) == U"- ")
+        if (Right(T(-2), 4) == U" and"sv && Gen(0) > 0) return Join_After_And(U"", U"g1");
+        if (!PendingWord.empty() && Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv)
             return Join_After_And(PendingWord + U" ", U"pr");
-        if (Right(T(-2), 4) == U" and" && S(-3) == U"- " && Gen(-2) > 0)
+        if (Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv && Gen(-2) > 0)
             return Join_After_And(PendingWord + U" ", U"g1");
-        if (Right(T(-2), 4) == U" and" && S(-3) == U"- ") return Join_After_And(U"", U"  ");
+        if (Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv) return Join_After_And(U"", U"  ");
     }
     if (InStr(T(0), U" his ") > 0 && WordClass == 3) Replace_All(T(0), U" his ", U" the ");
     // "yhä" before an adjective: "still" and the adjective in one slot.
     if (TargetIndex > 2 && WordClass == 5) {
-        if (T(-2) == U"still" && S(-2) == U"yhä") {
+        if (T(-2) == U"still"sv && S(-2) == U"yhä"sv) {
             T(-2) = U"still " + T(0);
             Cut_Codes(2);
             TargetIndex -= 2;
         }
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2) {
-        if (T(-2) == U"different" && S(-2) == U"eri") {
+        if (T(-2) == U"different"sv && S(-2) == U"eri"sv) {
             Join_Previous();
             Cut_Codes(2);
         }
-        if (T(-2) == U"next" && S(-2) == U"ensi") {
+        if (T(-2) == U"next"sv && S(-2) == U"ensi"sv) {
             Join_Previous();
             Cut_Codes(2);
         }
     }
-    if (CodesEnd(U"01") && PendingWord == U"as" && Right(T(0), 3) == U"ing" && Left(T(0), 3) == U"is ") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && PendingWord == U"as"sv && Right(T(0), 3) == U"ing"sv &&
+        Left(T(0), 3) == U"is "sv) {
+        if (Tag(-2) == U"g1"sv) {
             T(-2) = U"as the " + T(-2);
             PendingWord.clear();
         }
@@ -146,29 +147,29 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 3) {
-        if (Tag(-2) == U"Nu") {
+        if (Tag(-2) == U"Nu"sv) {
             Set_Code(-2, U"88");
             Set_Tag(-2, U"  ");
         }
     }
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpt" && Routine_Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-4, 4) == U"prpt"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0) {
-        if (Tag(-2) == U"g1" && PrevPlural == 0) Set_Code(-2, U"88");
+        if (Tag(-2) == U"g1"sv && PrevPlural == 0) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"  pp" && Right(T(-2), 3) == U" by" && Routine_Fired(Apply_Verb_Group_Rules))
+        if (Tag(-4, 4) == U"  pp"sv && Right(T(-2), 3) == U" by"sv && Routine_Fired(Apply_Verb_Group_Rules))
             return true;
     }
     if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty()) {
-        if (Occurs(U" " + PrevPendingWord + U" ", CasePrepositions)) Set_Tag(-2, U"pr");
+        if (Framed_Occurs(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
     }
     if (CodesEnd(U"01") && PrevPendingWord.empty() && !PendingWord.empty()) {
-        if (Right(T(-2), 4) == U" and") Set_Code(-2, U"88");
+        if (Right(T(-2), 4) == U" and"sv) Set_Code(-2, U"88");
     }
     // "by ...ing" moves in front of the noun before it.
-    if (CodesEnd(U"01") && Left(T(0), 3) == U"by " && Right(T(0), 3) == U"ing") {
+    if (CodesEnd(U"01") && Left(T(0), 3) == U"by "sv && Right(T(0), 3) == U"ing"sv) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(-2, U"88");
         return true;
@@ -176,31 +177,31 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     // A dictionary-form verb after a "g1" noun, with no negation so far, is
     // an infinitive.
     if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && !Has_Code(U"78")) {
-        if (Tag(-2) == U"g1") {
+        if (Tag(-2) == U"g1"sv) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (T(-2) == U"and" && Tag(-4) == U"g1") return Genitives_Joined_By_And();
+        if (T(-2) == U"and"sv && Tag(-4) == U"g1"sv) return Genitives_Joined_By_And();
     }
     if (CodesEnd(U"0188") && WordClass == 5 && Gen(0) > 0) {
-        if (T(-2) == U"and" && Tag(-4) == U"g1") return Genitives_Joined_By_And();
+        if (T(-2) == U"and"sv && Tag(-4) == U"g1"sv) return Genitives_Joined_By_And();
     }
     // A -van/-vän participle after a "g1" noun is an adjective.
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be " &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" van vän ")) {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv &&
+        Framed_Occurs(Right(SourceToken, 3), U" van vän ")) {
+        if (Tag(-2) == U"g1"sv) {
             Remove_Leading(T(0), U"to be ");
             return Complete(U"05");
         }
     }
     // "have been" after a plural; the verb phrase keeps its own code.
-    if (CodesEnd(U"01") && Left(T(0), 9) == U"has been " && PrevPlural > 0) {
+    if (CodesEnd(U"01") && Left(T(0), 9) == U"has been "sv && PrevPlural > 0) {
         Replace_Leading(T(0), U"has been ", U"have been ");
         return Complete(U"03");
     }
-    if (Left(T(0), 6) == U"to be " && PrevPendingWord == U"to be" && TargetIndex > 2) {
+    if (Left(T(0), 6) == U"to be "sv && PrevPendingWord == U"to be"sv && TargetIndex > 2) {
         Replace_Leading(T(0), U"to be ", U"to ");
         Apply_To_Be_Rules();
         Join_Previous();
@@ -209,13 +210,13 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     // A present verb after "is not ..."/"are not ...": "will not".
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (T(-1) == U" ") {
+        if (T(-1) == U" "sv) {
             Text will;
-            if (Left(T(-2), 7) == U"is not ") {
+            if (Left(T(-2), 7) == U"is not "sv) {
                 Remove_Leading(T(-2), U"is not");
                 will = U"will not ";
             }
-            if (Left(T(-2), 8) == U"are not ") {
+            if (Left(T(-2), 8) == U"are not "sv) {
                 Remove_Leading(T(-2), U"are not");
                 will = U"will not ";
             }
@@ -226,29 +227,29 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     if (PendingWord.empty() && TargetIndex > 2 && WordClass < 3) {
-        if (T(-2) == U"others") T(-2) = U"other";
+        if (T(-2) == U"others"sv) T(-2) = U"other";
     }
-    if (PendingWord == U"from" && TargetIndex > 2 && WordClass < 3) {
-        if (Right(T(-2), 3) == U" of") {
+    if (PendingWord == U"from"sv && TargetIndex > 2 && WordClass < 3) {
+        if (Right(T(-2), 3) == U" of"sv) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" the " + T(0));
             return true;
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (Right(T(-2), 3) == U" be") Replace_Final(T(-2), U" be", U" have");
+        if (Right(T(-2), 3) == U" be"sv) Replace_Final(T(-2), U" be", U" have");
     }
     if (Gen(0) > 0) {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (Occurs(U" " + T(0) + U" ", U" and or ") && TargetIndex > 2) {
-        if (S(-1) == U"- ") {
+    if (Framed_Occurs(T(0), U" and or ") && TargetIndex > 2) {
+        if (S(-1) == U"- "sv) {
             Join_Previous();
             return true;
         }
     }
-    if (T(0) == U"once again" && TargetIndex > 2) {
+    if (T(0) == U"once again"sv && TargetIndex > 2) {
         if (InStr(T(-2), U" being ") > 0) {
             Replace_All(T(-2), U" being ", U" once again being ");
             TargetIndex -= 2;
@@ -256,8 +257,8 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     // A genitive after a "g1" adjective, before "ja": joined, with " and".
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(2) == U"ja") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
+        if (Tag(-2) == U"g1"sv) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0) + U" and");
             Set_Code(0, U"01");

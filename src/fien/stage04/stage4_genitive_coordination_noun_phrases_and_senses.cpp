@@ -54,36 +54,36 @@ bool Translative_Looked_Up_Again() {
 bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // A noun before "ja" takes " and"; a genitive before it takes its
     // possessive ending.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja") {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
         L.PossessiveEnding = PrevPlural == 0 ? U"'s" : U"'";
-        if (Tag(-2) == U"g1") T(-2) += L.PossessiveEnding;
+        if (Tag(-2) == U"g1"sv) T(-2) += L.PossessiveEnding;
         Restore_Word_Case();
         T(0) += U" and";
         SourceIndex += 2;
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
-        if (LCase(T(-2)) == U"them") T(-2) = U"these";
+        if (LCase(T(-2)) == U"them"sv) T(-2) = U"these";
     }
     if (TargetIndex > 2 && PendingWord.empty() && WordClass < 9) {
-        if (Left(T(-2), 6) == U"to be " && WordClass == 3 && SourceToken == Headword) {
+        if (Left(T(-2), 6) == U"to be "sv && WordClass == 3 && SourceToken == Headword) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
-        } else if (Right(T(-2), 3) == U" of" && WordClass == 3) {
+        } else if (Right(T(-2), 3) == U" of"sv && WordClass == 3) {
             // Only the final " of" goes: "offer" keeps its letters.
             Remove_Final(T(-2), U" of");
         }
     }
-    if (Left(T(0), 5) == U"when " && Right(T(0), 3) == U"ing") {
+    if (Left(T(0), 5) == U"when "sv && Right(T(0), 3) == U"ing"sv) {
         Remove_Leading(T(0), U"when ");
         PendingWord = U"as";
         WordClass = 2;
     }
-    if (Right(ClassCodes, 2) != U"29" && WordClass == 3 && PendingWord == U"would") {
+    if (Right(ClassCodes, 2) != U"29"sv && WordClass == 3 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"refering" && PrevPendingWord == U"to") WordClass = 2;
+    if (CodesEnd(U"01") && T(0) == U"refering"sv && PrevPendingWord == U"to"sv) WordClass = 2;
     // A genitive adjective after a possessive determiner joins it.
     if (CodesEnd(U"98") && WordClass == 5 && Gen(0) > 0) {
         Join_Previous();
@@ -102,36 +102,38 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Cut_Codes(2);
         Gen(0) = 1;
     }
-    if (T(0) == U"then") T(0) = U"since";
-    if (Left(T(0), 3) == U"by " && Right(T(0), 3) == U"ing") return Complete(U"88");
-    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"function" && SourceToken == U"toimia") {
+    if (T(0) == U"then"sv) T(0) = U"since";
+    if (Left(T(0), 3) == U"by "sv && Right(T(0), 3) == U"ing"sv) return Complete(U"88");
+    if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"function"sv && SourceToken == U"toimia"sv) {
         T(0) = U"task";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by" &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" man män ")) {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv &&
+        Framed_Occurs(Right(SourceToken, 3), U" man män ")) {
+        if (Tag(-2) == U"g1"sv) {
             Remove_Final(T(0), U" by");
             Append_Code(U"05");
             Set_Tag(0, U"g1");
             return true;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"pay" && WordClass == 3 && !PrevPendingWord.empty()) T(0) = U"cost";
-    if (CodesEnd(U"05") && T(0) == U"once") {
-        if (Tag(-2) == U"Nu") T(0) = U"time";
+    if (CodesEnd(U"01") && T(0) == U"pay"sv && WordClass == 3 && !PrevPendingWord.empty()) T(0) = U"cost";
+    if (CodesEnd(U"05") && T(0) == U"once"sv) {
+        if (Tag(-2) == U"Nu"sv) T(0) = U"time";
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"from" && T(0) == U"starting" && SourceToken == U"alkaen") {
+    if (CodesEnd(U"01") && PrevPendingWord == U"from"sv && T(0) == U"starting"sv &&
+        SourceToken == U"alkaen"sv) {
         Merge_Back(2, U"starting " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Right(S(0), 3) != U"sti") {
-        if (Right(S(-2), 3) == U"sen" && Right(T(-2), 1) != U"y") T(-2) += U"ly";
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
+        Right(S(0), 3) != U"sti"sv) {
+        if (Right(S(-2), 3) == U"sen"sv && Right(T(-2), 1) != U"y"sv) T(-2) += U"ly";
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
+        if (Tag(-2) == U"g1"sv) {
             Make_Past_Form();
             Append_Code(U"03");
             Set_Tag(0, U"pp");
@@ -140,7 +142,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     // A word tagged "pr" moves behind the number word and the noun after it.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prNu") {
+        if (Tag(-4, 4) == U"prNu"sv) {
             Plural = 1;
             Restore_Word_Case();
             T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
@@ -152,15 +154,16 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (Codes_Is(U"010301") && WordClass > 2) {
-        if (Tag(-6, 6) == U"prpt  " && Routine_Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-6, 6) == U"prpt  "sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be " && Right(SourceToken, 3) == U"ksi") {
-        if (Tag(-2) == U"g1" && Translative_Looked_Up_Again()) return true;
+    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv &&
+        Right(SourceToken, 3) == U"ksi"sv) {
+        if (Tag(-2) == U"g1"sv && Translative_Looked_Up_Again()) return true;
     }
     // Genitive chains: a genitive after a genitive ending in " and", or
     // after a "g1" word, joins it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Gen(-2) > 0 && Right(T(-2), 4) == U" and") {
+        if (Gen(-2) > 0 && Right(T(-2), 4) == U" and"sv) {
             Restore_Word_Case();
             Join_Previous();
             Set_Tag(0, U"g1");
@@ -168,25 +171,25 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1") {
+        if (Tag(-2) == U"g1"sv) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
-    if (Right(ClassCodes, 2) != U"05" && WordClass == 5 && Gen(0) > 0) {
+    if (Right(ClassCodes, 2) != U"05"sv && WordClass == 5 && Gen(0) > 0) {
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Capital_Proof(S(0)) && S(2) == U"Oy:n") {
+    if (Capital_Proof(S(0)) && S(2) == U"Oy:n"sv) {
         T(0) += U" Ltd";
         SourceIndex += 2;
         Gen(0) = 1;
     }
-    if (T(0) == U"head" && S(1) == U"- ") T(0) = U"main";
-    if (TargetIndex > 2 && Left(T(0), 3) == U"by ") {
-        if (Left(T(-2), 5) == U"with ") {
+    if (T(0) == U"head"sv && S(1) == U"- "sv) T(0) = U"main";
+    if (TargetIndex > 2 && Left(T(0), 3) == U"by "sv) {
+        if (Left(T(-2), 5) == U"with "sv) {
             WordClass = 9;
             Apply_To_Be_Rules();
             Join_Previous();
@@ -195,88 +198,88 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (Trim(T(-1)) == U"(" && Trim(S(1)) == U")") {
+        if (Trim(T(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
             Merge_Back(2, T(-2) + U" (" + T(0));
             return true;
         }
     }
     // A noun before a postposition, after a coordination: the word before
     // it is a neutral slot.
-    if (CodesEnd(U"01") && S(1) == U" " && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Occurs(U" " + S(2) + U" ", Postpositions)) {
+    if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Framed_Occurs(S(2), Postpositions)) {
         if (InStr(T(-2), U" and ") > 0) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && PrevWordClass != 5) {
-        if (SourceToken == U"takaa" && Gen(-2) == 0) {
+        if (SourceToken == U"takaa"sv && Gen(-2) == 0) {
             T(0) = U"guarantee";
             WordClass = 3;
             Plural = 1;
         }
-        if (SourceToken == U"lataa" && Gen(-2) == 0) {
+        if (SourceToken == U"lataa"sv && Gen(-2) == 0) {
             T(0) = U"load";
             WordClass = 3;
             Plural = 1;
         }
-        if (SourceToken == U"uhkaa" && Gen(-2) == 0) {
+        if (SourceToken == U"uhkaa"sv && Gen(-2) == 0) {
             T(0) = U"threaten";
             WordClass = 3;
             Plural = 1;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"bait" && SourceToken == U"syötti") {
+    if (CodesEnd(U"01") && T(0) == U"bait"sv && SourceToken == U"syötti"sv) {
         T(0) = U"feed";
         WordClass = 3;
         Tense = 1;
     }
-    if (CodesEnd(U"0388") && WordClass == 5 && PendingWord == U"from" &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" lta ltä ")) {
-        if (T(-4) == U"impact on") {
+    if (CodesEnd(U"0388") && WordClass == 5 && PendingWord == U"from"sv &&
+        Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
+        if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
             PendingWord.clear();
         }
     }
-    if (LCase(T(0)) == U"coil" && Left(SourceWord, 1) == U"K") T(0) = U"Department of Work and Pensions";
-    if (CodesEnd(U"01") && T(0) == U"points" && SourceToken == U"kohteita") {
-        if (Tag(-2) == U"g1") {
+    if (LCase(T(0)) == U"coil"sv && Left(SourceWord, 1) == U"K"sv) T(0) = U"Department of Work and Pensions";
+    if (CodesEnd(U"01") && T(0) == U"points"sv && SourceToken == U"kohteita"sv) {
+        if (Tag(-2) == U"g1"sv) {
             T(0) = U"base";
             WordClass = 1;
             Plural = 1;
         }
     }
     // An agent phrase in " by" goes in front of its genitive owner.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv) {
+        if (Tag(-2) == U"g1"sv) {
             Merge_Back(2, T(0) + T(-1) + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"rise" && SourceToken == U"nousua") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv) {
+        if (Tag(-2) == U"g1"sv) {
             WordClass = 1;
             Plural = 1;
         }
     }
-    if (CodesEnd(U"0103") && WordClass == 5 && Right(SourceToken, 3) == U"sti") WordClass = 8;
-    if (CodesEnd(U"01") && T(0) == U"over" && SourceToken == U"yli") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"0103") && WordClass == 5 && Right(SourceToken, 3) == U"sti"sv) WordClass = 8;
+    if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv) {
+        if (Tag(-2) == U"g1"sv) {
             Merge_Back(2, U"over the " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"05") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (Right(S(-2), 5) == U"sesti") return Complete(U"03");
+        if (Right(S(-2), 5) == U"sesti"sv) return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (Right(S(-2), 3) != U"sen" && Tag(-2) == U"g1" && Lower_Proof(S(-2))) Set_Code(-2, U"88");
+        if (Right(S(-2), 3) != U"sen"sv && Tag(-2) == U"g1"sv && Lower_Proof(S(-2))) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Right(T(-2), 4) == U" and" && Tag(-2) == U"  ") Set_Code(-2, U"88");
+        if (Right(T(-2), 4) == U" and"sv && Tag(-2) == U"  "sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {
-        if (Occurs(U" " + T(-4) + U" ", U" can cannot should ")) return Complete(U"03");
+        if (Framed_Occurs(T(-4), U" can cannot should ")) return Complete(U"03");
     }
     return false;
 }

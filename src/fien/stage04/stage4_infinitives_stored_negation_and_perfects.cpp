@@ -37,15 +37,15 @@ bool Negation_Into_Perfect(long& negation, TextView perfect, TextView negated) {
 // The auxiliary before a participle becomes the perfect.
 void Auxiliary_To_Perfect(long auxiliary, TextView is, TextView are, TextView was) {
     Text& word = TargetWords[auxiliary];
-    if (word == U"is") {
+    if (word == U"is"sv) {
         word = Text(is);
         Set_Code_At(auxiliary, U"88");
     }
-    if (word == U"are") {
+    if (word == U"are"sv) {
         word = Text(are);
         Set_Code_At(auxiliary, U"88");
     }
-    if (Occurs(U" " + word + U" ", U" was were ")) {
+    if (Framed_Occurs(word, U" was were ")) {
         word = Text(was);
         Set_Code_At(auxiliary, U"88");
     }
@@ -61,15 +61,15 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be" && Right(SourceToken, 3) == U"ksi") {
-        if (Left(T(-2), 6) == U"to be ") {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be"sv && Right(SourceToken, 3) == U"ksi"sv) {
+        if (Left(T(-2), 6) == U"to be "sv) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
     }
     // Two genitive nouns joined by "and" share the first one's slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"g1" && T(-2) == U"and") {
+        if (Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
@@ -80,22 +80,23 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // An adjective in -llista/-llistä and the noun after it share one slot,
     // which goes on as the current word.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Occurs(U" " + Right(S(-2), 6) + U" ", U" llista llistä ")) {
+        if (Framed_Occurs(Right(S(-2), 6), U" llista llistä ")) {
             Join_Previous();
             Cut_Codes(2);
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be " && Right(SourceToken, 3) == U"ksi") {
+    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv &&
+        Right(SourceToken, 3) == U"ksi"sv) {
         if (Routine_Fired(Choose_Case_Preposition)) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (Right(T(-2), 5) == U" have") Tense = 2;
+        if (Right(T(-2), 5) == U" have"sv) Tense = 2;
     }
     if (CodesEnd(U"05")) {
-        if (Left(T(-2), 6) == U"to be " && Right(S(-2), 3) == U"ksi") Set_Code(-2, U"01");
+        if (Left(T(-2), 6) == U"to be "sv && Right(S(-2), 3) == U"ksi"sv) Set_Code(-2, U"01");
     }
     if (CodesEnd(U"05")) {
-        if (WordClass == 3 && T(-2) == U"older") {
+        if (WordClass == 3 && T(-2) == U"older"sv) {
             T(-2) = U"parent";
             Set_Code(-2, U"01");
         }
@@ -105,8 +106,8 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
-    if (T(0) == U"The part") T(0) = U"some";
-    if (CodesEnd(U"88") && WordClass < 3 && Occurs(U" " + Right(SourceToken, 3) + U" ", U" nsa nsä ") &&
+    if (T(0) == U"The part"sv) T(0) = U"some";
+    if (CodesEnd(U"88") && WordClass < 3 && Framed_Occurs(Right(SourceToken, 3), U" nsa nsä ") &&
         PendingWord.empty()) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
@@ -114,45 +115,44 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"memory" && SourceToken == U"muisti") {
-        if (Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && T(0) == U"memory"sv && SourceToken == U"muisti"sv) {
+        if (Tag(-2) == U"  "sv) {
             T(0) = U"remember";
             WordClass = 3;
             Tense = 1;
         }
     }
-    if (CodesEnd(U"03") && PendingWord == U"from" &&
-        Occurs(U" " + Right(SourceToken, 3) + U" ", U" lta ltä ")) {
-        if (Left(S(-2), 5) == U"kuulo") PendingWord.clear();
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
+        if (Left(S(-2), 5) == U"kuulo"sv) PendingWord.clear();
     }
-    if (Left(T(0), 5) == U"have " && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
-    if (CodesEnd(U"01") && PendingWord == U"as") {
-        if (Occurs(U" " + Right(S(-2), 3) + U" ", U" nsa nsä ")) Set_Code(-2, U"88");
+    if (Left(T(0), 5) == U"have "sv && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
+    if (CodesEnd(U"01") && PendingWord == U"as"sv) {
+        if (Framed_Occurs(Right(S(-2), 3), U" nsa nsä ")) Set_Code(-2, U"88");
     }
-    if (LCase(T(0)) == U"oak" && S(1) == U"- ") {
+    if (LCase(T(0)) == U"oak"sv && S(1) == U"- "sv) {
         T(0) = U"january";
-        if (S(2) == U"ja") {
+        if (S(2) == U"ja"sv) {
             T(0) += U" and";
             SourceIndex += 2;
             Gen(0) = 1;
         }
     }
-    if (LCase(Left(T(0), 4)) == U"oak " && InStr(SourceToken, U"-") > 0)
+    if (LCase(Left(T(0), 4)) == U"oak "sv && InStr(SourceToken, U"-") > 0)
         Replace_Leading(T(0), U"oak", U"january");
-    if (TargetIndex > 2 && T(0) == U"for years") {
-        if (Left(T(-2), 5) == U"from ") T(0) = U"to the year";
+    if (TargetIndex > 2 && T(0) == U"for years"sv) {
+        if (Left(T(-2), 5) == U"from "sv) T(0) = U"to the year";
     }
     // A past verb gets its waiting subject pronoun in front.
     if (WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
-        Occurs(U" " + PendingWord + U" ", U" i you we they he she it ")) {
+        Framed_Occurs(PendingWord, U" i you we they he she it ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"dropped") {
-        if (S(-1) != U" ") {
+    if (TargetIndex > 2 && T(0) == U"dropped"sv) {
+        if (S(-1) != U" "sv) {
             T(0) = U"calculate";
             WordClass = 3;
             Tense = 1;
@@ -165,26 +165,26 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (InStr(T(-2), U"of the") > 0 && Right(S(-2), 5) == U"minen") {
+        if (InStr(T(-2), U"of the") > 0 && Right(S(-2), 5) == U"minen"sv) {
             T(0) = U"will " + T(0);
             return Complete(U"03");
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (Tag(-2) == U"Nu") {
+        if (Tag(-2) == U"Nu"sv) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"03") && Left(T(0), 8) == U"to have " && Right(SourceToken, 1) == U"n") {
+    if (CodesEnd(U"03") && Left(T(0), 8) == U"to have "sv && Right(SourceToken, 1) == U"n"sv) {
         Remove_Leading(T(0), U"to have ");
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord == U"from") {
-        if (Tag(-2) == U"Nu") {
+    if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord == U"from"sv) {
+        if (Tag(-2) == U"Nu"sv) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
             Set_Code(0, U"88");
@@ -192,46 +192,47 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"88") && WordClass == 3) {
-        if (T(-2) == U"does not support") T(-2) = U"is not worth";
+        if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // Two number words joined by "and" share the first one's slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Occurs(U" " + T(0) + U" ", NumberWords) &&
-        PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4) == U"Nu" && T(-2) == U"and") {
+    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs(T(0), NumberWords) && PendingWord.empty() &&
+        Gen(0) == 0) {
+        if (Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
             Cut_Codes(2);
             return true;
         }
     }
-    if (CodesEnd(U"0301") && Right(ClassCodes, 6) != U"010301") {
+    if (CodesEnd(U"0301") && Right(ClassCodes, 6) != U"010301"sv) {
         if (WordClass > 3 && WordClass != 81 && PrevPendingWord.empty() && InStr(T(-2), U" ") == 0)
             T(-2) = U"the " + T(-2);
-        if (Left(T(-2), 4) == U"the ") Set_Code(-2, U"88");
+        if (Left(T(-2), 4) == U"the "sv) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2) {
-        if (PrevWordClass < 3 && PrevPlural > 0 && Left(T(0), 4) == U"was ")
+        if (PrevWordClass < 3 && PrevPlural > 0 && Left(T(0), 4) == U"was "sv)
             Replace_Leading(T(0), U"was ", U"were ");
-        if (InStr(T(-2), U" and ") > 0 && Left(T(0), 4) == U"was ") Replace_Leading(T(0), U"was ", U"were ");
+        if (InStr(T(-2), U" and ") > 0 && Left(T(0), 4) == U"was "sv)
+            Replace_Leading(T(0), U"was ", U"were ");
     }
     if (TargetIndex > 2 && L.NegationPos == 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (T(-2) == U"would come") {
+        if (T(-2) == U"would come"sv) {
             T(-2) = U"should";
             return Complete(U"03");
         }
-        if (S(-2) == U"tulee" && InStr(T(-2), U" ") == 0) {
+        if (S(-2) == U"tulee"sv && InStr(T(-2), U" ") == 0) {
             T(-2) = U"should";
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by") {
+    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
     // An auxiliary that no verb followed, before punctuation, is neutral.
-    if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && S(1) != U" " && WordClass != 3 && !Has_Code(U"9503"))
+    if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && S(1) != U" "sv && WordClass != 3 && !Has_Code(U"9503"))
         Set_Code_At(L.AuxiliaryPos, U"88");
     if (L.NegationPos > 0 && WordClass == 3 && Plural > 0) {
         IngForm = 1;
@@ -241,10 +242,10 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A passive participle after "is"/"are"/"was"/"were": the perfect
     // passive in the auxiliary's slot.
     if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty() && Left(T(0), 3) != U"be ")
+        PendingWord.empty() && Left(T(0), 3) != U"be "sv)
         Auxiliary_To_Perfect(L.AuxiliaryPos, U"has been", U"have been", U"had been");
     // "are not" is spread over its own slot, a separator and "not".
-    if (T(0) == U"are not") {
+    if (T(0) == U"are not"sv) {
         Append_Code(U"9578");
         T(0) = U"are";
         TargetIndex += 1;
@@ -253,40 +254,40 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"not";
         return true;
     }
-    if (L.NegationPos > 0 && S(1) != U" ") {
+    if (L.NegationPos > 0 && S(1) != U" "sv) {
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
     }
     Negation_Into_Perfect(L.NegationPos, U"has been", U"has not been");
     Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
     Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
-    if (L.NegationPos > 0 && T(0) == U"can") {
+    if (L.NegationPos > 0 && T(0) == U"can"sv) {
         T(0) = U"cannot";
         TargetWords[L.NegationPos].clear();
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
         WordClass = 95;
     }
-    if (PossessivePronoun == U"her" && InStr(T(0), U" he ") > 0) Replace_All(T(0), U" he ", U" she ");
+    if (PossessivePronoun == U"her"sv && InStr(T(0), U" he ") > 0) Replace_All(T(0), U" he ", U" she ");
     if (CodesEnd(U"01")) PrevWordClass = 1;
     // "been" after "is"/"are"/"was"/"were" makes the auxiliary perfect.
-    if (T(0) == U"been" && L.AuxiliaryPos > 0) {
-        if (TargetWords[L.AuxiliaryPos] == U"is") {
+    if (T(0) == U"been"sv && L.AuxiliaryPos > 0) {
+        if (TargetWords[L.AuxiliaryPos] == U"is"sv) {
             TargetWords[L.AuxiliaryPos] = U"has";
             L.AuxiliaryPos = 0;
         }
-        if (TargetWords[L.AuxiliaryPos] == U"are") {
+        if (TargetWords[L.AuxiliaryPos] == U"are"sv) {
             TargetWords[L.AuxiliaryPos] = U"have";
             L.AuxiliaryPos = 0;
         }
-        if (Occurs(U" " + TargetWords[L.AuxiliaryPos] + U" ", U" was were ")) {
+        if (Framed_Occurs(TargetWords[L.AuxiliaryPos], U" was were ")) {
             TargetWords[L.AuxiliaryPos] = U"had";
             L.AuxiliaryPos = 0;
         }
     }
     // "lisää" after a noun is the verb: "is adding" at the end of the
     // sentence, "adds" elsewhere.
-    if (TargetIndex > 2 && T(0) == U"more" && S(0) == U"lisää") {
+    if (TargetIndex > 2 && T(0) == U"more"sv && S(0) == U"lisää"sv) {
         if (L.NegationPos == 0 && PrevWordClass < 3 && SourceIndex + 1 >= SourceCount &&
             PrevPendingWord.empty()) {
             T(0) = U"is adding";
@@ -300,9 +301,9 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A -va/-vä participle translated with "-ing" after a noun or an " of "
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
-        Occurs(U" " + Right(SourceToken, 2) + U" ", U" va vä ") && Right(T(0), 3) == U"ing") {
+        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Right(T(0), 3) == U"ing"sv) {
         if (CodesEnd(U"01") || InStr(T(-2), U" of ") > 0) {
-            if (Right(S(-2), 1) != U"t") {
+            if (Right(S(-2), 1) != U"t"sv) {
                 Set_Code(-2, U"01");
                 Set_Tag(0, U"va");
                 return Complete(U"05");

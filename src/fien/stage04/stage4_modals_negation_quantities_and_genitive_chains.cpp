@@ -44,23 +44,23 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Own_Case_Preposition(L.BlankPos)) return Noun_Phrase_Tagged_pr();
     }
     // Modals and infinitives, where no negative verb stands before.
-    if (L.NegationPos == 0 && Occurs(U" " + T(0) + U" ", U" can could would should ")) return Complete(U"03");
-    if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to" && Tense == 0) {
+    if (L.NegationPos == 0 && Framed_Occurs(T(0), U" can could would should ")) return Complete(U"03");
+    if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to"sv && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (L.NegationPos == 0 && WordClass == 3 && Occurs(U" " + Right(SourceWord, 3) + U" ", U" vat vät ") &&
+    if (L.NegationPos == 0 && WordClass == 3 && Framed_Occurs(Right(SourceWord, 3), U" vat vät ") &&
         PendingWord.empty())
         return Complete(U"03");
     // The negative verb right before a present verb: "does not ", "do not ".
     if (L.NegationPos > 0 && L.NegationPos == TargetIndex - 2 && WordClass == 3 && PendingWord.empty() &&
         Tense == 0) {
-        if (S(-2) == U"ei") {
+        if (S(-2) == U"ei"sv) {
             T(-2) = U"does not ";
             Set_Code(-2, U"88");
             L.NegationPos = 0;
         }
-        if (S(-2) == U"eivät") {
+        if (S(-2) == U"eivät"sv) {
             T(-2) = U"do not ";
             Set_Code(-2, U"88");
             L.NegationPos = 0;
@@ -71,15 +71,15 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Occurs(U" does ", T(-4))) Replace_All(T(-4), U" does ", U" has ");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1") {
+        if (Tag(-2) == U"g1"sv) {
             Restore_Word_Case();
             Join_Previous();
             Set_Code(0, U"01");
             return true;
         }
     }
-    if (Left(T(0), 7) == U"is not " && WordClass == 8) return Complete(U"88");
-    if (WordClass == 5 && Right(SourceWord, 6) == U"laiset") WordClass = 1;
+    if (Left(T(0), 7) == U"is not "sv && WordClass == 8) return Complete(U"88");
+    if (WordClass == 5 && Right(SourceWord, 6) == U"laiset"sv) WordClass = 1;
     // The previous word's waiting preposition and a possessive move in front
     // of the adjective: "in his red car".
     if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
@@ -88,19 +88,18 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2) {
-        if (WordClass < 3 && PendingWord.empty() && Occurs(U" " + LCase(T(-2)) + U" ", kQuantityWords))
-            Plural = 1;
-        if (PendingWord == U"is" && Occurs(U" " + LCase(T(-2) + U" "), kQuantityWords)) PendingWord = U"are";
+        if (WordClass < 3 && PendingWord.empty() && Framed_Occurs(LCase(T(-2)), kQuantityWords)) Plural = 1;
+        if (PendingWord == U"is"sv && Framed_Occurs(LCase(T(-2)), kQuantityWords)) PendingWord = U"are";
     }
     // A sentence that so far is a preposition phrase and "is coming" gets
     // its subject first, all in the sentence's only slot.
     if (Codes_Is(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         long coming = 0;
-        if (T(-2) == U"is coming") {
+        if (T(-2) == U"is coming"sv) {
             coming = 1;
             if (Plural > 0) T(-2) = U"are coming";
         }
-        if (coming > 0 && TagAt(1) == U"pr") {
+        if (coming > 0 && TagAt(1) == U"pr"sv) {
             Restore_Word_Case();
             TargetWords[1] = T(0) + U" " + TargetWords[3] + U" " + TargetWords[1];
             ClassCodes = U"88";
@@ -110,15 +109,15 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex == 1 && Left(T(0), 3) != U"to " && WordClass == 8) return Complete(U"88");
+    if (TargetIndex == 1 && Left(T(0), 3) != U"to "sv && WordClass == 8) return Complete(U"88");
     // After a single noun, a translation in " by" is a participle with its
     // agent to follow.
-    if (Codes_Is(U"01") && Right(T(0), 3) == U" by") {
+    if (Codes_Is(U"01") && Right(T(0), 3) == U" by"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"separate") {
+    if (TargetIndex > 2 && T(0) == U"separate"sv) {
         if (Capital_Proof(S(-2))) T(0) = U"resign";
     }
     // Two words passed through untranslated (names) share one slot.
@@ -130,22 +129,22 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord) {
-        if (T(-2) == U"held") T(-2) = U"had";
+        if (T(-2) == U"held"sv) T(-2) = U"had";
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
     const long colon = InStr(T(0), U":");
-    if (Left(T(0), 3) == U"At " && colon > 0) {
-        if (Right(T(0), 3) == U"sta") {
+    if (Left(T(0), 3) == U"At "sv && colon > 0) {
+        if (Right(T(0), 3) == U"sta"sv) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"from ");
         }
-        if (Right(T(0), 3) == U"lle") {
+        if (Right(T(0), 3) == U"lle"sv) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"to ");
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"located" && WordClass == 5) {
-        if (Tag(-2) == U"pr") {
+    if (CodesEnd(U"01") && T(0) == U"located"sv && WordClass == 5) {
+        if (Tag(-2) == U"pr"sv) {
             Set_Tag(0, U"va");
             return Complete(U"05");
         }
@@ -153,7 +152,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A noun, a participle tagged "va" and a noun-like word: one slot in the
     // order current word, participle, noun.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(2))) {
-        if (Tag(-2) == U"va" && Tag(-4) != U"g1") {
+        if (Tag(-2) == U"va"sv && Tag(-4) != U"g1"sv) {
             if (InStr(T(-4), U" ") == 0) T(-4) = U"the " + T(-4);
             Restore_Word_Case();
             T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -166,17 +165,17 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be " && Occurs(U" " + Right(SourceWord, 3) + U" ", U" van vän "))
+    if (Left(T(0), 6) == U"to be "sv && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
         return Complete(U"09");
-    if (CodesEnd(U"03") && T(0) == U"its") T(0) = U"it";
-    if (CodesEnd(U"01") && SourceWord == U"luo") {
+    if (CodesEnd(U"03") && T(0) == U"its"sv) T(0) = U"it";
+    if (CodesEnd(U"01") && SourceWord == U"luo"sv) {
         if (Gen(-2) == 0) {
             T(0) = U"is creating";
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"03") && Left(T(0), 6) == U"to be ") return Complete(U"88");
-    if (CodesEnd(U"01") && T(0) == U"camp out") {
+    if (CodesEnd(U"03") && Left(T(0), 6) == U"to be "sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"camp out"sv) {
         if (Gen(-2) > 0) {
             T(0) = U"camp";
             WordClass = 1;
@@ -185,12 +184,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A genitive tagged "g1" without "'s " joins the current noun; the word
     // goes on in the joined slot.
     if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1" && InStr(T(-2), U"'s ") == 0) {
+        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv && InStr(T(-2), U"'s ") == 0) {
             Join_Previous();
             Gen(0) = 0;
             Cut_Codes(2);
         }
-        if (CodesEnd(U"8801") && Tag(-2) == U"g1") {
+        if (CodesEnd(U"8801") && Tag(-2) == U"g1"sv) {
             if (InStr(T(-2), U"'s ") == 0) {
                 Join_Previous();
                 Gen(0) = 0;
@@ -209,57 +208,57 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(T(0)) && Val(SourceWord) == 0 && Gen(0) > 0) {
-        if (Lower_Proof(T(-2)) && Tag(-2) == U"g1") Set_Code(-2, U"88");
+        if (Lower_Proof(T(-2)) && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"pp" && Routine_Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tag(-2) == U"pp"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // At the end of a clause, a translation in " by" goes in front of the
     // noun before it.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by" && S(1) != U" ") {
+    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv && S(1) != U" "sv) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"  va") Set_Tag(-4, U"88");
+        if (Tag(-4, 4) == U"  va"sv) Set_Tag(-4, U"88");
     }
-    if (T(0) == U"next" && SourceWord == U"seuraavan" && Val(Right(S(2), 1)) > 0) {
+    if (T(0) == U"next"sv && SourceWord == U"seuraavan"sv && Val(Right(S(2), 1)) > 0) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }
-    if (CodesEnd(U"01") && T(0) == U"towards" && S(1) != U" ") {
+    if (CodesEnd(U"01") && T(0) == U"towards"sv && S(1) != U" "sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (WordClass == 3 && Occurs(U" " + Right(SourceWord, 2) + U" ", U" oi öi ")) {
+    if (WordClass == 3 && Framed_Occurs(Right(SourceWord, 2), U" oi öi ")) {
         Plural = 0;
         Tense = 1;
     }
-    if (CodesEnd(U"03") && T(0) == U"he") T(0) = U"him";
+    if (CodesEnd(U"03") && T(0) == U"he"sv) T(0) = U"him";
     if (CodesEnd(U"03") && WordClass == 8 && !PendingPhrase.empty()) {
         T(0) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
     // A number after "year" joins its slot (an empty token is no number).
-    if (T(0) == U"year" && Ends_In_Digit(S(2))) {
+    if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }
-    if (T(0) == U"brought") {
+    if (T(0) == U"brought"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
-    if (T(0) == U"six" && WordClass == 2) WordClass = 5;
-    if (T(0) == U"to itself" && PossessivePronoun == U"his") T(0) = U"to himself";
-    if (T(0) == U"for you" && S(0) == U"teille") T(0) = U"you";
-    if (T(0) == U"be" && SourceWord == U"olivat") {
+    if (T(0) == U"six"sv && WordClass == 2) WordClass = 5;
+    if (T(0) == U"to itself"sv && PossessivePronoun == U"his"sv) T(0) = U"to himself";
+    if (T(0) == U"for you"sv && S(0) == U"teille"sv) T(0) = U"you";
+    if (T(0) == U"be"sv && SourceWord == U"olivat"sv) {
         T(0) = U"was";
         WordClass = 95;
     }
-    if (TargetIndex > 2 && WordClass == 81 && T(0) == U"despite") {
-        if (Left(T(-2), 5) == U"from ") {
+    if (TargetIndex > 2 && WordClass == 81 && T(0) == U"despite"sv) {
+        if (Left(T(-2), 5) == U"from "sv) {
             Replace_Leading(T(-2), U"from ", U"despite ");
             TargetIndex -= 2;
             return true;
@@ -275,14 +274,14 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A -minen verbal noun in the genitive before a noun with a waiting
     // preposition: "in the X of Y-ing".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Tag(-2) == U"g1" && Right(S(-2), 5) == U"misen") {
+        if (Tag(-2) == U"g1"sv && Right(S(-2), 5) == U"misen"sv) {
             Merge_Back(2, PendingWord + U" the " + T(0) + U" of " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"pr") {
+        if (Tag(-2) == U"pr"sv) {
             Restore_Word_Case();
             Append_Code(U"01");
             Set_Tag(0, U"g1");

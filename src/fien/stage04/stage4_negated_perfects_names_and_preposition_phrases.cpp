@@ -55,7 +55,7 @@ bool Rules_Before_Positions() {
     // A dictionary-form verb after a sentence-initial adverb in -sti is a
     // progressive. The test reads the whole trail: one word coded "05".
     if (Codes_Is(U"05") && WordClass == 3 && Headword == SourceWord) {
-        if (Right(S(-2), 3) == U"sti") {
+        if (Right(S(-2), 3) == U"sti"sv) {
             IngForm = 1;
             Make_Ing_Form();
             Append_Code(U"03");
@@ -66,32 +66,32 @@ bool Rules_Before_Positions() {
     // A past participle after a negated "is"/"are": a negated perfect.
     const long auxiliary = First_Code_Pos(U"95");
     if (auxiliary > 0 && WordClass == 3 && Tense > 1) {
-        if (TargetWords[auxiliary] == U"is not") TargetWords[auxiliary] = U"has not";
-        if (TargetWords[auxiliary] == U"are not") TargetWords[auxiliary] = U"have not";
+        if (TargetWords[auxiliary] == U"is not"sv) TargetWords[auxiliary] = U"has not";
+        if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
     if (WordClass < 3) {
         if (Is_Male_Name(T(0))) PossessivePronoun = U"his";
         if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
     }
-    if (CodesEnd(U"05") && Left(T(0), 4) == U"was ") {
-        if (Occurs(U" " + LCase(T(-2)) + U" ", NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
+    if (CodesEnd(U"05") && Left(T(0), 4) == U"was "sv) {
+        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
     }
     Choose_Seem_Look();
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Left(T(-2), 5) == U"have ") Replace_Leading(T(-2), U"have ", U"are ");
+        if (Left(T(-2), 5) == U"have "sv) Replace_Leading(T(-2), U"have ", U"are ");
     }
     if (TargetIndex == 3) {
-        if (LCase(T(-2)) == U"such") T(-2) = U"This is how";
-        if (Left(TargetWords[1], 3) == U"As ") Set_Code_At(1, U"88");
+        if (LCase(T(-2)) == U"such"sv) T(-2) = U"This is how";
+        if (Left(TargetWords[1], 3) == U"As "sv) Set_Code_At(1, U"88");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural > 0) {
-        if (T(-2) == U"next" && S(-2) == U"seuraavat") {
+        if (T(-2) == U"next"sv && S(-2) == U"seuraavat"sv) {
             T(-2) = U"follow";
             Set_Code(-2, U"03");
         }
     }
-    if (CodesEnd(U"01") && PendingWord == U"when" && WordClass == 3 && Plural == 1) {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && PendingWord == U"when"sv && WordClass == 3 && Plural == 1) {
+        if (Tag(-2) == U"g1"sv) {
             T(-2) = U"when a " + T(-2);
             Make_Plural_Form();
             return Complete(U"88");
@@ -99,14 +99,14 @@ bool Rules_Before_Positions() {
     }
     // A second verb after "is ...ing and" takes the -ing form too.
     if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord) {
-        if (Left(T(-4), 3) == U"is " && T(-2) == U"and") {
+        if (Left(T(-4), 3) == U"is "sv && T(-2) == U"and"sv) {
             IngForm = 1;
             Make_Ing_Form();
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"88") && !PrevPendingWord.empty()) {
-        if (Tag(-2) == U"g1") Set_Tag(-2, U"pr");
+        if (Tag(-2) == U"g1"sv) Set_Tag(-2, U"pr");
     }
     // Two capitalised words, the second a genitive, are one name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
@@ -118,16 +118,16 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"05") && WordClass == 8) {
-        if (Tag(-2) == U"Nu") return Complete(U"88");
+        if (Tag(-2) == U"Nu"sv) return Complete(U"88");
     }
-    if (T(0) == U"is returning" && S(1) != U" ") T(0) = U"is burning";
-    if (T(0) == U"anna" && Has_Code(U"78")) {
+    if (T(0) == U"is returning"sv && S(1) != U" "sv) T(0) = U"is burning";
+    if (T(0) == U"anna"sv && Has_Code(U"78")) {
         T(0) = U"give";
         WordClass = 3;
     }
     // A word in parentheses after a noun goes behind it in capitals.
-    if (CodesEnd(U"01") && Trim(S(1)) == U")") {
-        if (Trim(S(-1)) == U"(") {
+    if (CodesEnd(U"01") && Trim(S(1)) == U")"sv) {
+        if (Trim(S(-1)) == U"("sv) {
             T(-2) += U" (" + UCase(T(0)) + U")";
             S(1) = U" ";
             TargetIndex -= 2;
@@ -138,17 +138,17 @@ bool Rules_Before_Positions() {
     // degree word, is a noun phrase tagged "pr".
     long p = InStr(T(0), U" ");
     if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
-        if (Led_By_Case_Preposition(p) && !Occurs(U" " + LCase(T(-2)) + U" ", kDegreeWords)) {
+        if (Led_By_Case_Preposition(p) && !Framed_Occurs(LCase(T(-2)), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
-        if (Right(T(-2), 5) == U" part") T(-2) += U" of";
+        if (Right(T(-2), 5) == U" part"sv) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (T(-1) == U" " && Left(T(-2), 3) == U"is " && PendingWord != U"was")
+        if (T(-1) == U" "sv && Left(T(-2), 3) == U"is "sv && PendingWord != U"was"sv)
             Replace_Leading(T(-2), U"is ", U"has ");
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
@@ -157,11 +157,11 @@ bool Rules_Before_Positions() {
     if (WordClass == 9 && p > 0) {
         if (Occurs(U" " + LCase(Left(T(0), p)), CasePrepositions)) {
             if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
-                if (Tag(-2) == U"g1" && Lower_Proof(T(-2))) Set_Code(-2, U"88");
+                if (Tag(-2) == U"g1"sv && Lower_Proof(T(-2))) Set_Code(-2, U"88");
             }
             Apply_Have_And_As_Rules(RuleFired);
             if (TargetIndex > 2 && !PendingWord.empty()) {
-                if (Occurs(U" " + LCase(T(-2)) + U" ", kDegreeWordsWithOver)) {
+                if (Framed_Occurs(LCase(T(-2)), kDegreeWordsWithOver)) {
                     T(-2) = T(-2) + T(-1) + T(0);
                     Cut_Codes(2);
                     TargetIndex -= 2;
@@ -172,42 +172,42 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Left(T(0), 5) == U"with " && Occurs(U" " + S(2) + U" ", U" on oli "))
+    if (Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
-    if (Left(T(0), 3) == U"he " && PossessivePronoun == U"her") Replace_Leading(T(0), U"he ", U"she ");
+    if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && InStr(T(0), U" ") == 0 && S(0) == UCase(S(0))) T(0) = UCase(T(0));
     // A capitalised source word gives its translation a capital. The flag
     // alone is not enough: a word the analysis completed at its very start
     // keeps the flag of the word before it ("Minulla on": "on" stays "is").
     if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
-    if (Occurs(U" its ", T(0)) && PossessivePronoun == U"their") Replace_All(T(0), U" its ", U" their ");
+    if (Occurs(U" its ", T(0)) && PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
     if (TargetIndex > 2) {
         if (Occurs(U" and ", T(-2))) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
-    if (PrevPendingWord == U"in" && PendingWord == U"in his") PendingWord = U"in";
-    if (T(0) == U"other" && SourceWord == U"muita") Plural = 1;
-    if (T(0) == U"permit" && SourceWord == U"lupaa" && PrevWordClass < 3 && PrevPlural == 0) {
+    if (PrevPendingWord == U"in"sv && PendingWord == U"in his"sv) PendingWord = U"in";
+    if (T(0) == U"other"sv && SourceWord == U"muita"sv) Plural = 1;
+    if (T(0) == U"permit"sv && SourceWord == U"lupaa"sv && PrevWordClass < 3 && PrevPlural == 0) {
         T(0) = U"promise";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"eli") {
+    if (T(0) == U"eli"sv) {
         T(0) = U"in order to";
         WordClass = 8;
     }
-    if (T(0) == U"impact on" && S(1) != U" ") T(0) = U"impact";
-    if (PossessivePronoun == U"her" && Occurs(U"himself", T(0))) Replace_All(T(0), U"himself", U"herself");
-    if (T(0) == U"is believed to be") {
+    if (T(0) == U"impact on"sv && S(1) != U" "sv) T(0) = U"impact";
+    if (PossessivePronoun == U"her"sv && Occurs(U"himself", T(0))) Replace_All(T(0), U"himself", U"herself");
+    if (T(0) == U"is believed to be"sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 3 && T(0) == U"separate" && WordClass == 3) {
+    if (TargetIndex > 3 && T(0) == U"separate"sv && WordClass == 3) {
         if (Capital_Proof(T(-2))) T(0) = U"resign";
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0) {
-        if (Left(T(-2), 3) == U"by ") {
+        if (Left(T(-2), 3) == U"by "sv) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
             return Complete(U"01");
@@ -217,7 +217,7 @@ bool Rules_Before_Positions() {
     if (CodesEnd(U"9588") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
         if (Occurs(U"*" + T(-4) + U"*", U"*has not*have not*")) {
             Make_Past_Form();
-            if (Left(T(0), 5) != U"been ") T(0) = U"been " + T(0);
+            if (Left(T(0), 5) != U"been "sv) T(0) = U"been " + T(0);
             return Complete(U"03");
         }
     }
@@ -233,10 +233,10 @@ bool Rules_Before_Positions() {
     }
     p = InStr(T(0), U" ");
     if (p > 0 && WordClass < 3) {
-        if (Occurs(U" " + Left(T(0), p - 1) + U" ", CasePrepositions)) WordClass = 9;
+        if (Framed_Occurs(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
-    if (Right(ClassCodes, 2) != U"05" && WordClass < 2 && Plural > 0) {
+    if (Right(ClassCodes, 2) != U"05"sv && WordClass < 2 && Plural > 0) {
         if (Headword + U"ta" == SourceWord) Plural = 0;
         if (Headword + U"tä" == SourceWord) Plural = 0;
     }
@@ -252,14 +252,14 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     L.AuxiliaryPos = First_Code_Pos(U"95");
     L.BlankPos = InStr(T(0), U" ");
 
-    if (L.NegationPos == 0 && T(0) == U"ordered" && PendingWord.empty()) {
+    if (L.NegationPos == 0 && T(0) == U"ordered"sv && PendingWord.empty()) {
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
     // The negation moves into the verb phrase; the negative verb's slot is
     // emptied.
-    if (L.NegationPos > 0 && Right(T(0), 3) == U" be") {
+    if (L.NegationPos > 0 && Right(T(0), 3) == U" be"sv) {
         Replace_Final(T(0), U" be", U" not be");
         TargetWords[L.NegationPos].clear();
         Set_Code_At(L.NegationPos, U"88");
@@ -275,8 +275,8 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 3) == U"to ") {
-        if (Left(T(-2), 6) == U"to be ") {
+    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 3) == U"to "sv) {
+        if (Left(T(-2), 6) == U"to be "sv) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
@@ -291,14 +291,14 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     if (WordClass == 8 && L.BlankPos > 0 && DeferredVerb.empty() && PendingPhrase.empty()) {
         if (Led_By_Case_Preposition(L.BlankPos)) return Complete(U"88");
     }
-    if (L.NegationPos > 0 && T(0) == U"action" && SourceWord == U"toimi") {
+    if (L.NegationPos > 0 && T(0) == U"action"sv && SourceWord == U"toimi"sv) {
         T(0) = U"function";
         WordClass = 3;
         Tense = 1;
     }
     if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
-        Occurs(U" " + PrevPendingWord + U" ", CasePrepositions)) {
-        if (Led_By_Case_Preposition(L.BlankPos) && Tag(-2) == U"g1") {
+        Framed_Occurs(PrevPendingWord, CasePrepositions)) {
+        if (Led_By_Case_Preposition(L.BlankPos) && Tag(-2) == U"g1"sv) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"pr");
         }
@@ -319,7 +319,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // Perfect: "is" before a past participle becomes "has".
     if (L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 2) {
-        if (L.NegationPos == 0 && TargetWords[L.AuxiliaryPos] == U"is") {
+        if (L.NegationPos == 0 && TargetWords[L.AuxiliaryPos] == U"is"sv) {
             TargetWords[L.AuxiliaryPos] = U"has";
             Set_Code_At(L.AuxiliaryPos, U"88");
             Make_Past_Form();

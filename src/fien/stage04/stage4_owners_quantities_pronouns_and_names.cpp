@@ -26,42 +26,42 @@ void Join_Previous() {
 }
 
 bool In_Number_Words(TextView word) {
-    return Occurs(U" " + Text(word) + U" ", NumberWords);
+    return Framed_Occurs(Text(word), NumberWords);
 }
 
 // "to be even more X" in the slot of "former" or "earlier".
 bool Even_More() {
-    Merge_Back(2, Left(T(0), 5) == U"more " ? U"to be even " + T(0) : U"to be even more " + T(0));
+    Merge_Back(2, Left(T(0), 5) == U"more "sv ? U"to be even " + T(0) : U"to be even more " + T(0));
     return true;
 }
 
 }  // namespace
 
 bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
-    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 6) == U"to be ") {
-        if (Left(T(-2), 6) == U"to be ") {
+    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
+        if (Left(T(-2), 6) == U"to be "sv) {
             Apply_To_Be_Rules();
             Join_Previous();
             Trail_To_Current_Slot();
             return true;
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"for") {
-        if (Left(T(-2), 6) == U"to be ") {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"for"sv) {
+        if (Left(T(-2), 6) == U"to be "sv) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
     // "one" or a number word two back: the waiting "from" becomes "of".
-    if (TargetIndex > 4 && PendingWord == U"from") {
-        if (T(-4) == U"an one") T(-4) = U"one";
-        if (T(-4) == U"one" || In_Number_Words(T(-4))) {
+    if (TargetIndex > 4 && PendingWord == U"from"sv) {
+        if (T(-4) == U"an one"sv) T(-4) = U"one";
+        if (T(-4) == U"one"sv || In_Number_Words(T(-4))) {
             T(-2) = U"of " + T(-2);
             PendingWord.clear();
         }
     }
-    if (CodesEnd(U"05") && PendingWord == U"from" && Gen(0) == 0) {
+    if (CodesEnd(U"05") && PendingWord == U"from"sv && Gen(0) == 0) {
         if (In_Number_Words(LCase(T(-2)))) {
             Plural = 1;
             Restore_Word_Case();
@@ -71,27 +71,27 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // An adessive owner before "on"/"oli": "X has", "X had".
-    if (SourceIndex + 2 < SourceCount && Occurs(U" " + PendingWord + U" ", U" on in with ") &&
-        Occurs(U" " + Right(S(0), 3) + U" ", U" lla llä ") && Occurs(U" " + S(2) + U" ", U" on oli ")) {
+    if (SourceIndex + 2 < SourceCount && Framed_Occurs(PendingWord, U" on in with ") &&
+        Framed_Occurs(Right(S(0), 3), U" lla llä ") && Framed_Occurs(S(2), U" on oli ")) {
         Restore_Word_Case();
-        T(0) += S(2) == U"on" ? U" has" : U" had";
+        T(0) += S(2) == U"on"sv ? U" has" : U" had";
         SourceIndex += 2;
         Append_Code(U"88");
         RuleFired = 1;
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0) {
-        if (Occurs(U" " + LCase(T(-2)) + U" ", kQuantityNouns)) T(-2) += U" of";
-        if (T(-2) == U"long list") T(-2) += U" of";
+        if (Framed_Occurs(LCase(T(-2)), kQuantityNouns)) T(-2) += U" of";
+        if (T(-2) == U"long list"sv) T(-2) += U" of";
     }
     if (Gen(0) > 0) {
         WordClass = 1;
         Gen(0) = 1;
     }
     // A singular genitive before "ja"/"tai" takes the conjunction.
-    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && Occurs(U" " + S(2) + U" ", U" ja tai ")) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && Framed_Occurs(S(2), U" ja tai ")) {
         Restore_Word_Case();
-        T(0) += S(2) == U"ja" ? U" and" : U" or";
+        T(0) += S(2) == U"ja"sv ? U" and" : U" or";
         SourceIndex += 2;
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -99,21 +99,21 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     }
     if (InStr(T(0), U" his ") > 0) Replace_All(T(0), U" his ", U" the ");
     if (InStr(T(0), U" her ") > 0) Replace_All(T(0), U" her ", U" the ");
-    if (PendingWord == U"in the") PendingWord = U"in";
-    if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is") PendingWord = U"are";
-    if (Occurs(U" " + T(0) + U" ", U" i you we they he she it ")) WordClass = 29;
-    if (Occurs(U" " + T(0) + U" ", U" my your our their his her its ")) WordClass = 98;
-    if (TargetIndex > 2 && T(0) == U"biscuit" && SourceWord == U"keksi") {
-        if (Right(T(-2), 4) == U" not") {
+    if (PendingWord == U"in the"sv) PendingWord = U"in";
+    if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
+    if (Framed_Occurs(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (Framed_Occurs(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (TargetIndex > 2 && T(0) == U"biscuit"sv && SourceWord == U"keksi"sv) {
+        if (Right(T(-2), 4) == U" not"sv) {
             T(0) = U"invent";
             WordClass = 8;
         }
     }
     if (TargetIndex > 2 && In_Number_Words(T(0))) {
-        if (T(-2) == U"are next") T(-2) = U"the next";
+        if (T(-2) == U"are next"sv) T(-2) = U"the next";
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to") {
-        if (Left(T(-2), 6) == U"to be ") {
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv) {
+        if (Left(T(-2), 6) == U"to be "sv) {
             Restore_Word_Case();
             T(0) = U"to the " + T(0);
             Append_Code(U"01");
@@ -123,45 +123,45 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     }
     // A genitive after a genitive written in capitals (an acronym).
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1" && UCase(T(-2)) == T(-2)) {
+        if (Tag(-2) == U"g1"sv && UCase(T(-2)) == T(-2)) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Left(T(0), 8) == U"to have ") {
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Left(T(0), 8) == U"to have "sv) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"between") {
+    if (TargetIndex > 2 && T(0) == U"between"sv) {
         if (InStr(T(-2), U" and ") > 0) {
             Merge_Back(2, U"between " + T(-2));
             return true;
         }
     }
     // A year and "saakka": "until the year N" (an empty token is no year).
-    if (T(0) == U"for years" && Ends_In_Digit(S(2)) && S(4) == U"saakka") {
+    if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"saakka"sv) {
         T(0) = U"until the year " + S(2);
         SourceIndex += 4;
         WordClass = 8;
     }
     // A one-word given name before a capitalised word goes to title
     // joining. That routine reports nothing, so the word goes on.
-    const bool name = (Is_Female_Name(T(0)) || Is_Male_Name(T(0))) && InStr(T(0), U" ") == 0;
-    if (name && Capital_Proof(S(2))) {
-        if (S(1) == U" ") Join_Title_And_Name();
+    // The cheap tests of the slots go before the look-ups in the name lists.
+    if (Capital_Proof(S(2)) && InStr(T(0), U" ") == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
+        if (S(1) == U" "sv) Join_Title_And_Name();
     }
-    if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 6) == U"to be ") {
+    if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
         PendingWord = U"to be";
         Remove_Leading(T(0), U"to be ");
     }
-    if (CodesEnd(U"05") && PendingWord == U"to be") {
-        if (T(-2) == U"former") return Even_More();
-        if (T(-2) == U"earlier") return Even_More();
+    if (CodesEnd(U"05") && PendingWord == U"to be"sv) {
+        if (T(-2) == U"former"sv) return Even_More();
+        if (T(-2) == U"earlier"sv) return Even_More();
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (T(-2) == U"former") {
+        if (T(-2) == U"former"sv) {
             Restore_Word_Case();
             Join_Previous();
             Set_Code(0, U"01");
@@ -169,30 +169,30 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass == 5 && Val(T(0)) > 0 && PendingWord.empty() &&
-        Occurs(U" " + S(2) + U" ", Postpositions))
+        Framed_Occurs(S(2), Postpositions))
         WordClass = 1;
-    if (CodesEnd(U"01") && T(0) == U"biscuit" && S(0) == U"keksi") {
-        if (Tag(-2) == U"  ") {
+    if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
+        if (Tag(-2) == U"  "sv) {
             T(0) = U"invent";
             WordClass = 3;
             Tense = 1;
         }
     }
-    if (TargetIndex > 2 && T(0) == U"after") {
-        if (Right(T(-2), 3) == U":00" && Left(T(-2), 3) == U"at ") {
+    if (TargetIndex > 2 && T(0) == U"after"sv) {
+        if (Right(T(-2), 3) == U":00"sv && Left(T(-2), 3) == U"at "sv) {
             Replace_Leading(T(-2), U"at ", U"after ");
             TargetIndex -= 2;
             return true;
         }
     }
-    if (T(0) == U"last" && Gen(0) > 0 && Ends_In_Digit(S(2))) {
+    if (T(0) == U"last"sv && Gen(0) > 0 && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Left(T(0), 3) == U"it " && Occurs(U" " + Right(SourceWord, 3) + U" ", U" nsa nsä "))
+    if (Left(T(0), 3) == U"it "sv && Framed_Occurs(Right(SourceWord, 3), U" nsa nsä "))
         Remove_Leading(T(0), U"it ");
     // A capitalised genitive after a noun that carried a waiting word: a
     // genitive noun with its own code.
@@ -211,39 +211,39 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-2) == U"pr" && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
+        if (Tag(-2) == U"pr"sv && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1" && PrevPlural == 0) {
+        if (Tag(-2) == U"g1"sv && PrevPlural == 0) {
             Make_Plural_Form();
             Append_Code(U"01");
             Set_Tag(0, U"g1");
             return true;
         }
     }
-    if (T(0) == U"for you" && S(0) == U"teille") {
+    if (T(0) == U"for you"sv && S(0) == U"teille"sv) {
         T(0) = U"roads";
         PendingWord = U"to";
         WordClass = 2;
     }
-    if (WordClass < 3 && LCase(S(2)) == U"von") {
+    if (WordClass < 3 && LCase(S(2)) == U"von"sv) {
         T(0) += U" von";
         SourceIndex += 2;
     }
     // A participle later in a sentence opened by "is"/"are": the perfect.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (LCase(TargetWords[1]) == U"is") TargetWords[1] = U"has";
-        if (LCase(TargetWords[1]) == U"are") TargetWords[1] = U"have";
+        if (LCase(TargetWords[1]) == U"is"sv) TargetWords[1] = U"has";
+        if (LCase(TargetWords[1]) == U"are"sv) TargetWords[1] = U"have";
     }
-    if (CodesEnd(U"05") && T(0) == U"westerner") {
+    if (CodesEnd(U"05") && T(0) == U"westerner"sv) {
         T(0) = U"western";
         WordClass = 5;
     }
-    if (TargetIndex == 1 && Left(T(0), 9) == U"is being ") {
+    if (TargetIndex == 1 && Left(T(0), 9) == U"is being "sv) {
         Replace_Leading(T(0), U"is being", U"Let's");
         Tense = 0;
     }
-    if (TargetIndex == 1 && WordClass == 3 && PendingWord == U"is" && Tense == 2) {
+    if (TargetIndex == 1 && WordClass == 3 && PendingWord == U"is"sv && Tense == 2) {
         Make_Past_Form();
         T(0) = U"Let's " + T(0);
         PendingWord.clear();
@@ -251,11 +251,11 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         ClassCodes = U"88";
         return true;
     }
-    if (Occurs(U" " + T(0) + U" ", DateWords) && Val(S(2)) > 0) {
+    if (Framed_Occurs(T(0), DateWords) && Val(S(2)) > 0) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }
-    if (T(0) == U"slightly" && S(4) == U"jälkeen") {
+    if (T(0) == U"slightly"sv && S(4) == U"jälkeen"sv) {
         T(0) = U"a little after";
         WordClass = 5;
         S(4).clear();

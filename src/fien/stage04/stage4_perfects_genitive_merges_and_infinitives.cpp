@@ -25,11 +25,11 @@ bool Starts_With_Digit(TextView s) {
 
 // A possessive two words back becomes the subject pronoun.
 void Possessive_To_Subject(Text& word) {
-    if (word == U"my") word = U"i";
-    if (word == U"your") word = U"you";
-    if (word == U"our") word = U"we";
-    if (word == U"their") word = U"they";
-    if (word == U"his") word = U"he";
+    if (word == U"my"sv) word = U"i";
+    if (word == U"your"sv) word = U"you";
+    if (word == U"our"sv) word = U"we";
+    if (word == U"their"sv) word = U"they";
+    if (word == U"his"sv) word = U"he";
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ void Possessive_To_Subject(Text& word) {
 bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A noun, an auxiliary and a past participle: the perfect.
     if (Codes_Is(U"0195") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
-        if (T(-2) == U"is") T(-2) = U"has";
-        if (T(-2) == U"are") T(-2) = U"have";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
+        if (T(-2) == U"are"sv) T(-2) = U"have";
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -46,7 +46,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     // An adessive owner and the negative verb: "with X has not".
-    if (Left(T(0), 5) == U"with " && S(2) == U"ei" && S(4) != U"ole" && WordClass == 9) {
+    if (Left(T(0), 5) == U"with "sv && S(2) == U"ei"sv && S(4) != U"ole"sv && WordClass == 9) {
         Apply_To_Be_Rules();
         T(0) += U" has not";
         SourceIndex += 2;
@@ -54,15 +54,15 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // A lower-case genitive after a noun, before a capitalised word in -n.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0))) {
-        if (Capital_Proof(S(2)) && Right(S(2), 1) == U"n") {
+        if (Capital_Proof(S(2)) && Right(S(2), 1) == U"n"sv) {
             Restore_Word_Case();
             Merge();
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be " && Right(SourceWord, 1) == U"n" && TargetIndex > 2) {
-        if (Left(T(-2), 3) == U"to ") {
+    if (Left(T(0), 6) == U"to be "sv && Right(SourceWord, 1) == U"n"sv && TargetIndex > 2) {
+        if (Left(T(-2), 3) == U"to "sv) {
             Remove_Leading(T(0), U"to be ");
             Append_Code(U"05");
             Set_Tag(0, U"g1");
@@ -72,61 +72,61 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A translative after a genitive noun: "to be " moves in front of the
     // genitive. Only the routine called here can end the word: a flag left
     // set by an earlier stage does not.
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be " && Right(SourceWord, 3) == U"ksi") {
-        if (Tag(-2) == U"g1") {
+    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Right(SourceWord, 3) == U"ksi"sv) {
+        if (Tag(-2) == U"g1"sv) {
             Apply_Have_And_As_Rules(RuleFired);
             T(-2) = U"to be " + T(-2);
             Append_Code(U"88");
             if (RuleFired > 0) return true;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"bit" && S(0) == U"palaa") {
+    if (CodesEnd(U"01") && T(0) == U"bit"sv && S(0) == U"palaa"sv) {
         WordClass = 3;
         Plural = 1;
         T(0) = U"burn";
     }
-    if (T(0) == U"company" && S(0) == U"seuraa" && PrevWordClass < 3 && PrevPlural == 0) {
+    if (T(0) == U"company"sv && S(0) == U"seuraa"sv && PrevWordClass < 3 && PrevPlural == 0) {
         T(0) = U"follow";
         WordClass = 3;
         Plural = 1;
     }
-    if (T(0) == U"smash" && SourceWord == U"Hamas") T(0) = U"Hamas";
+    if (T(0) == U"smash"sv && SourceWord == U"Hamas"sv) T(0) = U"Hamas";
     // A participle two words after "... is" makes a perfect.
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) {
-        if (Right(T(-4), 3) == U" is") Replace_Final(T(-4), U" is", U" has");
+        if (Right(T(-4), 3) == U" is"sv) Replace_Final(T(-4), U" is", U" has");
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Left(T(-2), 8) == U"to have ") {
+        if (Left(T(-2), 8) == U"to have "sv) {
             Set_Code(-2, U"88");
             Set_Tag(-2, U"  ");
         }
     }
-    if (T(0) == U"take" && S(4) == U"vastuun") {
+    if (T(0) == U"take"sv && S(4) == U"vastuun"sv) {
         T(0) += U" responsibility";
         S(4).clear();
     }
-    if (T(0) == U"take" && S(4) == U"kantaa") {
+    if (T(0) == U"take"sv && S(4) == U"kantaa"sv) {
         T(0) += U" responsibility";
         S(4).clear();
     }
-    if (T(0) == U"sea" && TargetIndex == 1) T(0) = U"meri";
-    if (S(0) == U"me" && T(0) == U"me") T(0) = U"minun";
+    if (T(0) == U"sea"sv && TargetIndex == 1) T(0) = U"meri";
+    if (S(0) == U"me"sv && T(0) == U"me"sv) T(0) = U"minun";
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
     // "clock" before a number, as in a clock time.
-    if (T(0) == U"clock" && Starts_With_Digit(S(2))) T(0) = U"at";
+    if (T(0) == U"clock"sv && Starts_With_Digit(S(2))) T(0) = U"at";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) {
-        if (Right(T(-4), 4) == U" are") Replace_Final(T(-4), U" are", U" have");
+        if (Right(T(-4), 4) == U" are"sv) Replace_Final(T(-4), U" are", U" have");
     }
     // A singular noun opening the sentence before a number takes "the".
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
         Lower_Proof(S(2))) {
         if (Val(S(2)) != 0 && LCase(Left(T(0), 1)) != LCase(Left(S(0), 1))) T(0) = U"the " + T(0);
     }
-    if (T(0) == U"has got" && S(4) == U"kiinni") {
+    if (T(0) == U"has got"sv && S(4) == U"kiinni"sv) {
         T(0) = U"has caught";
         S(4).clear();
     }
-    if (T(0) == U"has got" && S(6) == U"kiinni") {
+    if (T(0) == U"has got"sv && S(6) == U"kiinni"sv) {
         T(0) = U"has caught";
         S(6).clear();
     }
@@ -135,7 +135,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         Make_Plural_Form();
         return Complete(U"01");
     }
-    if (T(0) == U"probably" && TargetIndex == 1 && Capital_Proof(S(2))) T(0) = U"kai   ";
+    if (T(0) == U"probably"sv && TargetIndex == 1 && Capital_Proof(S(2))) T(0) = U"kai   ";
     // A noun under the same waiting word as the previous one joins it.
     if (WordClass < 3 && !PendingWord.empty() && PrevPendingWord == PendingWord) {
         Restore_Word_Case();
@@ -143,12 +143,12 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4) == U"pr" && Right(TargetWords[3], 3) == U"ing") Set_Tag(-2, U"pp");
+        if (Tag(-4) == U"pr"sv && Right(TargetWords[3], 3) == U"ing"sv) Set_Tag(-2, U"pp");
     }
     // No indefinite article in the adjective before a plural noun.
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
-        if (Left(T(-2), 2) == U"a " || InStr(T(-2), U" a ") > 0) Remove_Indefinite_Article(T(-2), U"a");
-        if (Left(T(-2), 3) == U"an " || InStr(T(-2), U" an ") > 0) Remove_Indefinite_Article(T(-2), U"an");
+        if (Left(T(-2), 2) == U"a "sv || InStr(T(-2), U" a ") > 0) Remove_Indefinite_Article(T(-2), U"a");
+        if (Left(T(-2), 3) == U"an "sv || InStr(T(-2), U" an ") > 0) Remove_Indefinite_Article(T(-2), U"an");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -169,7 +169,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
             return Complete(U"03");
         }
     }
-    if (T(0) == U"researcher" && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(S(2)))
+    if (T(0) == U"researcher"sv && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (TargetIndex == 1 && WordClass == 81) {
         ClassCodes = U"88";
@@ -181,25 +181,25 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // A chain of genitives fills one slot.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1" && Capital_Proof(T(-2))) {
+        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1") {
+        if (Tag(-2) == U"g1"sv) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
-    if (CodesEnd(U"01") && T(0) == U"support" && S(0) == U"tukea" && WordClass == 3) {
-        if (Tag(-2) == U"g1") WordClass = 1;
+    if (CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv && WordClass == 3) {
+        if (Tag(-2) == U"g1"sv) WordClass = 1;
     }
     // A capitalised owner before a singular noun: "Matti's car".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty()) {
-        if (Tag(-2) == U"g1" && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
+        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
             T(-2) += PrevPlural == 0 ? U"'s" : U"'";
             Restore_Word_Case();
             Merge();
@@ -210,18 +210,18 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         }
     }
     if (TargetIndex > 2 && Gen(0) > 0) {
-        if (T(-2) == U"more" && S(-2) == U"lisää") T(-2) = U"increases";
+        if (T(-2) == U"more"sv && S(-2) == U"lisää"sv) T(-2) = U"increases";
     }
     // A possessive, a word ending in " coming", a present verb: "should",
     // and the possessive becomes the subject.
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (Right(T(-2), 7) == U" coming") T(-2) = U"should";
+        if (Right(T(-2), 7) == U" coming"sv) T(-2) = U"should";
         Possessive_To_Subject(T(-4));
     }
     // A singular noun after a plural genitive in lower case: "X of the Ys".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
         PrevPlural > 0) {
-        if (Tag(-2) == U"g1" && Lower_Proof(T(-2))) {
+        if (Tag(-2) == U"g1"sv && Lower_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(0) + U" of the " + T(-2));
             Set_Code(0, U"88");
@@ -231,7 +231,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0) {
-        if (T(-1) == U", " && Tag(-2) == U"g1") Set_Code(-2, U"88");
+        if (T(-1) == U", "sv && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
     }
     // A dictionary-form verb after a verb joins it with " to ".
     if (CodesEnd(U"03") && Headword == SourceWord && WordClass == 3) {

@@ -1,0 +1,44 @@
+// The rules of stages 3 and 4 ask whether " word " occurs in a blank-framed
+// list, or whether two words are the same in lower case. Building the framed
+// or lower-cased text for every test costs an allocation; these ask the same
+// questions of the words as they stand.
+#pragma once
+
+#include "runtime/text.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+
+// " word " occurs in `list` as a bare substring. A word may hold blanks
+// ("in the"); an empty word asks whether the list holds a double blank.
+inline bool Framed_Occurs(TextView word, TextView list) {
+    return word.empty() ? Occurs(U"  ", list) : InList(word, list);
+}
+
+// " word " occurs in the lower-case form of `list`, as InList(word,
+// LCase(list)) says, compared character by character instead of lower-casing
+// the whole list for every test. An empty word is in no list.
+inline bool In_Lower_Case_List(TextView word, TextView list) {
+    const size_t n = word.size();
+    if (n == 0 || list.size() < n + 2) return false;
+    // Lower-casing turns no other character into a blank and keeps a blank
+    // as it is, so the frame is tested on the list as it stands.
+    for (size_t at = 0; at + n + 1 < list.size(); ++at) {
+        if (list[at] != U' ' || list[at + n + 1] != U' ') continue;
+        size_t k = 0;
+        while (k < n && LCase_Char(list[at + 1 + k]) == word[k])
+            ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
+// LCase(a) == LCase(b), compared character by character.
+inline bool Same_In_Lower_Case(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k] && LCase_Char(a[k]) != LCase_Char(b[k])) return false;
+    return true;
+}
+
+}  // namespace quorva
