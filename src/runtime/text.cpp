@@ -44,11 +44,11 @@ void Mid_Set(Text& s, long start, TextView with) {
     Mid_Set(s, start, Len(with), with);
 }
 
-long InStr(TextView s, TextView find) {
+long InStr(TextView s, TextArg find) {
     return InStr(1, s, find);
 }
 
-long InStr(long start, TextView s, TextView find) {
+long InStr(long start, TextView s, TextArg find) {
     if (start < 1) start = 1;
     if (find.empty()) return start;
     if (static_cast<size_t>(start) > s.size()) return 0;
@@ -56,7 +56,7 @@ long InStr(long start, TextView s, TextView find) {
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
-long InStrRev(TextView s, TextView find, long start) {
+long InStrRev(TextView s, TextArg find, long start) {
     if (start == 0 || start < -1) return 0;
     size_t limit = start == -1 ? s.size() : std::min(s.size(), static_cast<size_t>(start));
     if (find.empty()) return static_cast<long>(limit);
@@ -65,11 +65,11 @@ long InStrRev(TextView s, TextView find, long start) {
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
-bool Contains(TextView s, TextView find) {
+bool Contains(TextView s, TextArg find) {
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
 
-Text Replace(TextView s, TextView find, TextView with) {
+Text Replace(TextView s, TextArg find, TextArg with) {
     if (find.empty()) return Text(s);
     Text out;
     out.reserve(s.size());
@@ -85,7 +85,7 @@ Text Replace(TextView s, TextView find, TextView with) {
     return out;
 }
 
-void Replace_In_Place(Text& s, TextView find, TextView with) {
+void Replace_In_Place(Text& s, TextArg find, TextArg with) {
     if (find.empty()) return;
     size_t hit = Find_Text(s, find);
     if (hit == TextView::npos) return;
@@ -681,7 +681,7 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
 
 }  // namespace
 
-bool Find_Framed(TextView list, TextView word, Char separator) {
+bool Find_Framed(TextArg list, TextView word, Char separator) {
     if (!word.empty() && list.size() >= kFilterMinimumLength && Is_Constant_Text(list.data())) {
         const ListFilter& f = Filter_Of_List(list, separator);
         const size_t key = Entry_Key(word.size(), word.front(), word.back());
@@ -690,7 +690,7 @@ bool Find_Framed(TextView list, TextView word, Char separator) {
     return Scan_Framed(list, word, separator);
 }
 
-size_t Find_Text(TextView s, TextView find, size_t from) {
+size_t Find_Text(TextView s, TextArg find, size_t from) {
     const size_t n = s.size();
     const size_t m = find.size();
     if (m == 0) return from <= n ? from : TextView::npos;
