@@ -45,8 +45,8 @@ struct TextArg : TextView {
     template <typename Other>
     requires(!std::is_array_v<Other> && !std::is_pointer_v<Other> && !std::is_same_v<Other, Text> &&
              !std::is_same_v<Other, TextView> && !std::is_base_of_v<TextView, Other> &&
-             std::is_convertible_v<const Other&, TextView>) constexpr TextArg(const Other& text)
-        : TextView(static_cast<TextView>(text)) {}
+             std::is_convertible_v<const Other&, TextView>)
+    constexpr TextArg(const Other& text) : TextView(static_cast<TextView>(text)) {}
 };
 
 // ---- length and pieces -------------------------------------------------
