@@ -585,7 +585,10 @@ bool Is_Constant_Text(const Char* p) {
 
 constexpr size_t kFilterBits = 256;
 constexpr size_t kFilterSlots = 2048;
-// Lists shorter than this are searched as fast as a filter is consulted.
+// Lists shorter than this are searched by a plain scan, which is faster
+// than consulting a filter and the wide search for them (measured: a plain
+// scan costs less up to about 24 characters, the filter and the wide search
+// from there on).
 constexpr size_t kFilterMinimumLength = 24;
 
 struct ListFilter {
@@ -679,9 +682,29 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
     return false;
 }
 
+// A short list (most lists of the rules are a few short words) is searched
+// by a plain scan: for so few characters it costs less than the wide
+// compares, and a filter would cost as much as the scan it saves.
+bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
+    const size_t length = word.size();
+    if (length + 2 > list.size()) return false;
+    const Char* data = list.data();
+    const Char* wanted = word.data();
+    const size_t last_start = list.size() - length - 2;
+    for (size_t at = 0; at <= last_start; ++at) {
+        if (data[at] != separator || data[at + length + 1] != separator) continue;
+        size_t i = 0;
+        while (i < length && data[at + 1 + i] == wanted[i])
+            ++i;
+        if (i == length) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Find_Framed(TextArg list, TextView word, Char separator) {
+    if (list.size() < kFilterMinimumLength) return Scan_Short_Framed(list, word, separator);
     if (!word.empty() && list.size() >= kFilterMinimumLength && Is_Constant_Text(list.data())) {
         const ListFilter& f = Filter_Of_List(list, separator);
         const size_t key = Entry_Key(word.size(), word.front(), word.back());
