@@ -12,12 +12,12 @@ namespace quorva {
 
 // The 0-based index of the first occurrence of `find` in `s` at or after
 // `from`; TextView::npos when there is none. Exactly s.find(find, from).
-size_t Find_Text(TextView s, TextView find, size_t from = 0);
+size_t Find_Text(TextView s, TextArg find, size_t from = 0);
 
 // Whether `separator`, `word`, `separator` occurs in `list`: exactly
 // Find_Text(list, separator + word + separator) != npos, without building the
 // framed word. Made for the short word lists that rules test a word against
 // many times per word.
-bool Find_Framed(TextView list, TextView word, Char separator);
+bool Find_Framed(TextArg list, TextView word, Char separator);
 
 }  // namespace quorva

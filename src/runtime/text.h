@@ -11,12 +11,43 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace quorva {
 
 using Text = std::u32string;
 using TextView = std::u32string_view;
 using Char = char32_t;
+
+// A text parameter of the helpers that rules call with string literals
+// (`Ends_With(T(0), U"ssa")`, `InList(w, U" me us them ")`). A TextView made
+// from a literal of char32_t counts the literal's characters at run time on
+// every call, which over thousands of rule tests a word is a share of the
+// time worth having back; here a literal's length comes from its array type.
+// A pointer and a character buffer that is no literal are counted as a view
+// counts them; any other text is viewed as it is. It is a TextView, so the
+// helpers read it as one.
+struct TextArg : TextView {
+    constexpr TextArg() = default;
+    template <size_t N>
+    constexpr TextArg(const Char (&literal)[N]) : TextView(literal, N - 1) {}
+    // A buffer that the caller fills may hold less than its size.
+    template <size_t N>
+    constexpr TextArg(Char (&buffer)[N]) : TextView(buffer) {}
+    // A choice between two literals decays to a pointer: counted.
+    template <typename Pointer>
+    requires std::is_same_v<Pointer, const Char*> || std::is_same_v<Pointer, Char*>
+    constexpr TextArg(Pointer text) : TextView(text) {}
+    constexpr TextArg(const Char* text, size_t length) : TextView(text, length) {}
+    constexpr TextArg(TextView text) : TextView(text) {}
+    TextArg(const Text& text) : TextView(text) {}
+    // Anything else that reads as a text (a word list, a safe array's slot).
+    template <typename Other>
+    requires(!std::is_array_v<Other> && !std::is_pointer_v<Other> && !std::is_same_v<Other, Text> &&
+             !std::is_same_v<Other, TextView> && !std::is_base_of_v<TextView, Other> &&
+             std::is_convertible_v<const Other&, TextView>)
+    constexpr TextArg(const Other& text) : TextView(static_cast<TextView>(text)) {}
+};
 
 // ---- length and pieces -------------------------------------------------
 // The pieces are taken many times for every word: inline, so that a short
@@ -53,16 +84,16 @@ inline Char Char_At(TextView s, long pos) {
 // ---- search ---------------------------------------------------------------
 // 1-based position of `find` in `s` at or after `start`, 0 when absent. An
 // empty `find` is always found (at `start`, or 1).
-long InStr(TextView s, TextView find);
-long InStr(long start, TextView s, TextView find);
+long InStr(TextView s, TextArg find);
+long InStr(long start, TextView s, TextArg find);
 // Last occurrence that begins at or before `start` (-1 = end of text).
-long InStrRev(TextView s, TextView find, long start = -1);
-bool Contains(TextView s, TextView find);
+long InStrRev(TextView s, TextArg find, long start = -1);
+bool Contains(TextView s, TextArg find);
 // Asked for many times for every word: inline.
-inline bool Starts_With(TextView s, TextView prefix) {
+inline bool Starts_With(TextView s, TextArg prefix) {
     return s.size() >= prefix.size() && TextView(s.data(), prefix.size()) == prefix;
 }
-inline bool Ends_With(TextView s, TextView suffix) {
+inline bool Ends_With(TextView s, TextArg suffix) {
     return s.size() >= suffix.size() &&
            TextView(s.data() + s.size() - suffix.size(), suffix.size()) == suffix;
 }
@@ -70,10 +101,10 @@ inline bool Ends_With(TextView s, TextView suffix) {
 // ---- rewriting -------------------------------------------------------------
 // Every occurrence of `find`, left to right, without rescanning the
 // replacement. An empty `find` leaves the text as it is.
-Text Replace(TextView s, TextView find, TextView with);
+Text Replace(TextView s, TextArg find, TextArg with);
 // s = Replace(s, find, with), without a copy of `s` when `find` does not occur
 // or the replacement is no longer than `find`.
-void Replace_In_Place(Text& s, TextView find, TextView with);
+void Replace_In_Place(Text& s, TextArg find, TextArg with);
 Text Trim(TextView s);  // blanks only, as the original trims
 Text LTrim(TextView s);
 Text RTrim(TextView s);

@@ -2,7 +2,7 @@
 
 namespace quorva {
 
-bool Codes_Is(TextView codes) {
+bool Codes_Is(TextArg codes) {
     return ClassCodes == codes;
 }
 
@@ -11,12 +11,12 @@ void Drop_Code_Chars(long n) {
     ClassCodes.resize(static_cast<size_t>(keep > 0 ? keep : 0));
 }
 
-bool Complete(TextView code) {
+bool Complete(TextArg code) {
     Append_Code(code);
     return true;
 }
 
-long First_Code_Pos(TextView codes) {
+long First_Code_Pos(TextArg codes) {
     return Find_Code(codes);
 }
 
@@ -37,7 +37,7 @@ void Consume(long n) {
     SourceIndex += n;
 }
 
-void Split_Off(TextView word) {
+void Split_Off(TextArg word) {
     Add_Target_Slot(U" ");
     Add_Target_Slot(word);
 }
@@ -55,11 +55,11 @@ bool Lower_Proof(TextView s) {
     return s.empty() || LCase_Char(s[0]) == s[0];
 }
 
-bool Ends_In(TextView word, long n, TextView list) {
+bool Ends_In(TextView word, long n, TextArg list) {
     return InList(Right(word, n), list);
 }
 
-bool Occurs(TextView part, TextView text) {
+bool Occurs(TextArg part, TextArg text) {
     return text.find(part) != TextView::npos;
 }
 
@@ -76,19 +76,19 @@ Text First_Word(TextView s) {
     return p == TextView::npos ? Text() : Text(s.substr(0, p));
 }
 
-void Replace_Leading(Text& s, TextView from, TextView to) {
+void Replace_Leading(Text& s, TextArg from, TextArg to) {
     if (!from.empty() && Starts_With(s, from)) s = Text(to) + s.substr(from.size());
 }
 
-void Replace_Final(Text& s, TextView from, TextView to) {
+void Replace_Final(Text& s, TextArg from, TextArg to) {
     if (!from.empty() && Ends_With(s, from)) s = s.substr(0, s.size() - from.size()) + Text(to);
 }
 
-void Remove_Leading(Text& s, TextView part) {
+void Remove_Leading(Text& s, TextArg part) {
     Replace_Leading(s, part, U"");
 }
 
-void Remove_Final(Text& s, TextView part) {
+void Remove_Final(Text& s, TextArg part) {
     Replace_Final(s, part, U"");
 }
 
@@ -107,11 +107,11 @@ double Numeric_Value(TextView s) {
     return Val(t);
 }
 
-void Replace_All(Text& s, TextView from, TextView to) {
+void Replace_All(Text& s, TextArg from, TextArg to) {
     Replace_In_Place(s, from, to);
 }
 
-void Remove_All(Text& s, TextView part) {
+void Remove_All(Text& s, TextArg part) {
     Replace_In_Place(s, part, U"");
 }
 

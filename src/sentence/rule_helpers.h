@@ -17,15 +17,15 @@ namespace quorva {
 
 // ---- codes --------------------------------------------------------------------------
 // The whole trail equals `codes`.
-bool Codes_Is(TextView codes);
+bool Codes_Is(TextArg codes);
 // The trail loses its last n characters (n = 2 for one code).
 void Drop_Code_Chars(long n);
 // Appends the current word's code and reports the word complete: the usual
 // last step of a completing rule, `return Complete(U"03");`.
-bool Complete(TextView code);
+bool Complete(TextArg code);
 // The first slot whose code is `codes`, searched on the grid only, 0 when none;
 // used for the negation "78" and the auxiliary "95" that a rule acts on.
-long First_Code_Pos(TextView codes);
+long First_Code_Pos(TextArg codes);
 // The last code read as a number (its leading digits; 0 for none).
 long Last_Code_Value();
 
@@ -40,7 +40,7 @@ void Merge_Back(long n, const Text& text);
 // Takes the next n source slots into the current word (SourceIndex += n).
 void Consume(long n);
 // Adds a separator slot holding one blank and then `word` as a slot of its own.
-void Split_Off(TextView word);
+void Split_Off(TextArg word);
 
 // ---- delegation ---------------------------------------------------------------------
 // Calls a rule routine with RuleFired and reports whether it completed the word.
@@ -54,9 +54,9 @@ bool Capital_Proof(TextView s);
 bool Lower_Proof(TextView s);
 // The last n characters of `word` are a word of the blank-framed `list`
 // (" nsa nsä ", " lla llä ").
-bool Ends_In(TextView word, long n, TextView list);
+bool Ends_In(TextView word, long n, TextArg list);
 // `part` occurs in `text` as a bare substring; the empty text occurs anywhere.
-bool Occurs(TextView part, TextView text);
+bool Occurs(TextArg part, TextArg text);
 // The last character of `s` is a digit 0-9. The empty text does not end in a
 // digit.
 bool Ends_In_Digit(TextView s);
@@ -70,13 +70,13 @@ Text First_Word(TextView s);
 
 // ---- word rewrites ---------------------------------------------------------------------
 // Replace `from` by `to` only where the text begins / ends with it.
-void Replace_Leading(Text& s, TextView from, TextView to);
-void Replace_Final(Text& s, TextView from, TextView to);
-void Remove_Leading(Text& s, TextView part);
-void Remove_Final(Text& s, TextView part);
+void Replace_Leading(Text& s, TextArg from, TextArg to);
+void Replace_Final(Text& s, TextArg from, TextArg to);
+void Remove_Leading(Text& s, TextArg part);
+void Remove_Final(Text& s, TextArg part);
 // Every occurrence, case-sensitive, in place.
-void Replace_All(Text& s, TextView from, TextView to);
-void Remove_All(Text& s, TextView part);
+void Replace_All(Text& s, TextArg from, TextArg to);
+void Remove_All(Text& s, TextArg part);
 // Upper-cases / lower-cases character p (1-based) of s; nothing when s is shorter.
 void Upper_Char(Text& s, long p);
 void Lower_Char(Text& s, long p);

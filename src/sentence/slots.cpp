@@ -6,12 +6,12 @@
 
 namespace quorva {
 
-void Add_Target_Slot(TextView text) {
+void Add_Target_Slot(TextArg text) {
     TargetIndex += 1;
     TargetWords[TargetIndex] = Text(text);
 }
 
-void Set_Code_At(long i, TextView code) {
+void Set_Code_At(long i, TextArg code) {
     Mid_Set(ClassCodes, i, code);
 }
 
@@ -19,7 +19,7 @@ Text Last_Code() {
     return Right(ClassCodes, 2);
 }
 
-void Append_Code(TextView code) {
+void Append_Code(TextArg code) {
     // The current word stands at TargetIndex, or one slot earlier when its
     // separator has already been added; its code belongs right after the code
     // of the slot before it.
@@ -42,7 +42,7 @@ Text Class_Code(long word_class) {
     return code;
 }
 
-long Find_Code(TextView codes, long start) {
+long Find_Code(TextArg codes, long start) {
     if (codes.empty()) return 0;
     if (start < 1) start = 1;
     if (start % 2 == 0) start += 1;
@@ -53,11 +53,11 @@ long Find_Code(TextView codes, long start) {
     return 0;
 }
 
-bool Has_Code(TextView codes) {
+bool Has_Code(TextArg codes) {
     return Find_Code(codes) > 0;
 }
 
-void Replace_Code(TextView from, TextView to) {
+void Replace_Code(TextArg from, TextArg to) {
     if (from.empty() || from.size() != to.size()) return;
     long p = Find_Code(from);
     while (p > 0) {
@@ -66,15 +66,15 @@ void Replace_Code(TextView from, TextView to) {
     }
 }
 
-void Set_Tag_At(long i, TextView tag) {
+void Set_Tag_At(long i, TextArg tag) {
     Mid_Set(SlotTags, i, tag);
 }
 
-bool InList(TextView word, TextView list) {
+bool InList(TextView word, TextArg list) {
     return InList(word, list, U' ');
 }
 
-bool InList(TextView word, TextView list, Char separator) {
+bool InList(TextView word, TextArg list, Char separator) {
     return !word.empty() && Find_Framed(list, word, separator);
 }
 
@@ -94,7 +94,7 @@ bool Is_Word_Char(Char c) {
 
 }  // namespace
 
-Text Replace_Word(TextView text, TextView word, TextView with) {
+Text Replace_Word(TextView text, TextArg word, TextArg with) {
     if (word.empty()) return Text(text);
     Text out;
     size_t from = 0;
@@ -124,7 +124,7 @@ Char Target_Letter() {
     return Char_At(Direction, 9);
 }
 
-void Set_Tag(long k, TextView tag) {
+void Set_Tag(long k, TextArg tag) {
     Set_Tag_At(TargetIndex + k, tag);
 }
 
@@ -132,7 +132,7 @@ void Blank_Tags(long k, long n) {
     Set_Tag_At(TargetIndex + k, Space(n));
 }
 
-void Set_Code(long k, TextView code) {
+void Set_Code(long k, TextArg code) {
     Set_Code_At(TargetIndex + k, code);
 }
 

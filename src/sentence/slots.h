@@ -28,7 +28,7 @@ inline Text& T(long k) {
     return TargetWords[TargetIndex + k];
 }
 // Adds a target slot after TargetIndex and puts `text` into it.
-void Add_Target_Slot(TextView text);
+void Add_Target_Slot(TextArg text);
 
 // ---- the class-code grid ---------------------------------------------------------
 // The code of target slot i stands at characters i and i + 1 of ClassCodes.
@@ -37,10 +37,10 @@ inline Text CodeAt(long i) {
 }
 // Overwrites the code of slot i (and the following ones when `code` is longer,
 // "8888"); never lengthens the trail, so a write past its end is dropped or cut.
-void Set_Code_At(long i, TextView code);
+void Set_Code_At(long i, TextArg code);
 // The last one to four codes equal `codes` ("03", "0103", ...). An empty text
 // never matches.
-inline bool CodesEnd(TextView codes) {
+inline bool CodesEnd(TextArg codes) {
     return !codes.empty() && Ends_With(ClassCodes, codes);
 }
 Text Last_Code();
@@ -48,17 +48,17 @@ Text Last_Code();
 // before the current word is cut there first, so a word that gets a second
 // code keeps only the second and every later code stays on its slot. The trail
 // is never padded.
-void Append_Code(TextView code);
+void Append_Code(TextArg code);
 // Removes the last code (a word merged into the previous slot).
 void Remove_Last_Code();
 // The two-digit code of a class: 5 gives "05", 29 gives "29".
 Text Class_Code(long word_class);
 // First slot position (1, 3, 5, ...) whose code sequence equals `codes`, 0 when
 // none: a search never matches across two codes.
-long Find_Code(TextView codes, long start = 1);
-bool Has_Code(TextView codes);
+long Find_Code(TextArg codes, long start = 1);
+bool Has_Code(TextArg codes);
 // Replaces every grid-aligned occurrence of `from` by `to` (same length).
-void Replace_Code(TextView from, TextView to);
+void Replace_Code(TextArg from, TextArg to);
 
 // ---- the tag string ----------------------------------------------------------------
 // The tag of target slot i (two characters; `length` 4 or 6 reads a window of
@@ -68,14 +68,14 @@ inline Text TagAt(long i, long length = 2) {
 }
 // Overwrites the tag of slot i; SlotTags keeps its 2000 characters, so a tag
 // at position 2000 keeps only its first character.
-void Set_Tag_At(long i, TextView tag);
+void Set_Tag_At(long i, TextArg tag);
 
 // ---- tags and codes of the slot TargetIndex + k ----------------------------------
 // The same grid read relative to the current word, as the rules name slots.
 inline Text Tag(long k, long length = 2) {
     return TagAt(TargetIndex + k, length);
 }
-void Set_Tag(long k, TextView tag);
+void Set_Tag(long k, TextArg tag);
 // `n` characters of SlotTags from the slot TargetIndex + k become blanks.
 void Blank_Tags(long k, long n);
 // The tag of the slot is two blanks.
@@ -87,13 +87,13 @@ inline bool Blank(long k) {
 inline Text Code(long k) {
     return CodeAt(TargetIndex + k);
 }
-void Set_Code(long k, TextView code);
+void Set_Code(long k, TextArg code);
 
 // ---- word lists and word tests ---------------------------------------------------------
 // " word " occurs in the blank-framed list. An empty word is in no list.
-bool InList(TextView word, TextView list);
+bool InList(TextView word, TextArg list);
 // The same for lists framed by another character ("*word*").
-bool InList(TextView word, TextView list, Char separator);
+bool InList(TextView word, TextArg list, Char separator);
 // The same answers for the long lists and the lists a run extends, from an
 // index of their words instead of a search.
 inline bool InList(TextView word, const ListText& list) {
@@ -111,7 +111,7 @@ bool Is_In_Capitals(TextView s);
 // Replaces `word` only where it stands as a whole word: neither neighbour is
 // a letter or a digit. Used where a plain replacement would also hit inside
 // longer words.
-Text Replace_Word(TextView text, TextView word, TextView with);
+Text Replace_Word(TextView text, TextArg word, TextArg with);
 
 // ---- direction -------------------------------------------------------------------------
 // Finnish to English: characters 8 and 9 of Direction are "SE".

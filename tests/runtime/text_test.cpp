@@ -1,8 +1,10 @@
+#include "runtime/text.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "runtime/text.h"
+#include "runtime/list_text.h"
 
 namespace quorva {
 namespace {
@@ -12,15 +14,19 @@ TEST(TextPieces, OneBasedAndSafeAtEveryBound) {
     struct Case {
         Text got, want;
     } cases[] = {
-        {Left(s, 2), U"ki"},       {Left(s, 0), U""},         {Left(s, -3), U""},
-        {Left(s, 99), U"kissa"},   {Right(s, 2), U"sa"},      {Right(s, 99), U"kissa"},
-        {Right(s, -1), U""},       {Mid(s, 2, 3), U"iss"},    {Mid(s, 2), U"issa"},
-        {Mid(s, 5, 9), U"a"},      {Mid(s, 6, 1), U""},       {Mid(s, 0, 2), U""},
-        {Mid(s, -4), U""},         {Mid(s, 1, 0), U""},       {Mid(U"", 1, 1), U""},
-        {Trim(U"  a b  "), U"a b"}, {LTrim(U"  a "), U"a "},  {RTrim(U" a  "), U" a"},
-        {Space(-2), U""},          {String_Of(3, U'x'), U"xxx"},
+        {Left(s, 2), U"ki"},     {Left(s, 0), U""},
+        {Left(s, -3), U""},      {Left(s, 99), U"kissa"},
+        {Right(s, 2), U"sa"},    {Right(s, 99), U"kissa"},
+        {Right(s, -1), U""},     {Mid(s, 2, 3), U"iss"},
+        {Mid(s, 2), U"issa"},    {Mid(s, 5, 9), U"a"},
+        {Mid(s, 6, 1), U""},     {Mid(s, 0, 2), U""},
+        {Mid(s, -4), U""},       {Mid(s, 1, 0), U""},
+        {Mid(U"", 1, 1), U""},   {Trim(U"  a b  "), U"a b"},
+        {LTrim(U"  a "), U"a "}, {RTrim(U" a  "), U" a"},
+        {Space(-2), U""},        {String_Of(3, U'x'), U"xxx"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want);
 }
 
 TEST(TextPieces, MidStatementNeverChangesTheLength) {
@@ -52,7 +58,8 @@ TEST(TextSearch, InStrAndInStrRev) {
         {InStrRev(U"a b a b", U"x"), 0},
         {InStrRev(U"ab", U"abc"), 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want);
     EXPECT_TRUE(Ends_With(U"talossa", U"ssa"));
     EXPECT_FALSE(Ends_With(U"sa", U"ssa"));
 }
@@ -78,11 +85,14 @@ TEST(TextNumbers, ValReadsTheLeadingNumber) {
         Text in;
         double want;
     } cases[] = {
-        {U"12abc", 12},  {U"  -3.5x", -3.5}, {U"1 2 3", 123}, {U"abc", 0},   {U"", 0},
-        {U".5", 0.5},    {U"&H1F", 31},      {U"2e3", 2000},  {U"1.2.3", 1.2}, {U"-", 0},
-        {U"1e999999", 0},  // a number too large to hold reads as no number
+        {U"12abc", 12}, {U"  -3.5x", -3.5}, {U"1 2 3", 123}, {U"abc", 0}, {U"", 0},         {U".5", 0.5},
+        {U"&H1F", 31},  {U"2e3", 2000},     {U"1.2.3", 1.2}, {U"-", 0},   {U"1e999999", 0},  // a number too
+                                                                                             // large to hold
+                                                                                             // reads as no
+                                                                                             // number
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.want) << To_Utf8(c.in);
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.in), c.want) << To_Utf8(c.in);
     long v = 0;
     EXPECT_TRUE(Parse_Hex(U"1aF", v));
     EXPECT_EQ(v, 0x1AF);
@@ -98,7 +108,8 @@ TEST(TextNumbers, ValReadsTheLeadingNumber) {
 
 TEST(TextConversion, Windows1252WholeRangeRoundTrips) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
     Text t = From_Cp1252(all);
     EXPECT_EQ(t[0x93], U'\u201C');
     EXPECT_EQ(t[0x94], U'\u201D');
@@ -136,7 +147,8 @@ TEST(TextRewrite, ReplaceInPlaceAgreesWithReplace) {
         if (original.size() >= 4) {
             Text own = original;
             Replace_In_Place(own, TextView(own).substr(1, 2), TextView(own).substr(0, 1));
-            ASSERT_EQ(own, Replace(original, original.substr(1, 2), original.substr(0, 1))) << To_Utf8(original);
+            ASSERT_EQ(own, Replace(original, original.substr(1, 2), original.substr(0, 1)))
+                << To_Utf8(original);
         }
     }
 }
@@ -148,13 +160,47 @@ TEST(TextConversion, Utf8RoundTripAndInvalidInputIsReplaced) {
         std::string in;
         Text want;
     } cases[] = {
-        {"a\xff" "b", U"a\uFFFDb"},            // a byte that never starts a character
-        {"a\xc3", U"a\uFFFD"},                 // cut off at the end
-        {"\xc3(", U"\uFFFD("},                 // bad continuation byte
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},         // over-long form
+        {"a\xff"
+         "b",
+         U"a\uFFFDb"},                            // a byte that never starts a character
+        {"a\xc3", U"a\uFFFD"},                    // cut off at the end
+        {"\xc3(", U"\uFFFD("},                    // bad continuation byte
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // over-long form
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
     };
-    for (const auto& c : cases) EXPECT_EQ(From_Utf8(c.in), c.want);
+    for (const auto& c : cases)
+        EXPECT_EQ(From_Utf8(c.in), c.want);
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// A text parameter reads every kind of text the helpers are called with as
+// the same characters a plain view reads: a literal by its array's length, a
+// buffer and a pointer up to their first null, anything else as it stands.
+TEST(TextArgument, ReadsEveryKindOfTextAsAViewDoes) {
+    EXPECT_EQ(TextView(TextArg(U"ssa")), U"ssa");
+    EXPECT_EQ(TextArg(U"").size(), 0u);
+    Char buffer[8] = {U'a', U'b'};
+    EXPECT_EQ(TextView(TextArg(buffer)), U"ab");
+    const bool first = Len(CRLF) == 2;
+    const Char* chosen = first ? U"lla" : U"llä";
+    EXPECT_EQ(TextView(TextArg(chosen)), U"lla");
+    const Text text = U"talossa";
+    EXPECT_EQ(TextArg(text).data(), text.data());
+    const ListText list(U" me us ");
+    EXPECT_EQ(TextView(TextArg(list)), U" me us ");
+    // The helpers that take one answer as they do for a view.
+    EXPECT_TRUE(Ends_With(text, U"ssa"));
+    EXPECT_FALSE(Ends_With(U"sa", U"ssa"));
+    EXPECT_TRUE(Starts_With(text, buffer + 2));  // an empty text begins every text
+    EXPECT_EQ(InStr(text, U"ss"), 5);
+    EXPECT_EQ(InStr(text, chosen), 0);
+    EXPECT_TRUE(Contains(list, U"us"));
+    EXPECT_EQ(Replace(text, U"ssa", U"lla"), U"talolla");
 }
 
 }  // namespace
