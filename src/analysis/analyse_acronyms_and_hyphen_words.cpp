@@ -7,17 +7,20 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Finnish special tokens: two fixed compounds, acronyms ("EU:ssa") and
 // hyphenated words. True when the word is complete.
 bool Finnish_Acronyms_And_Hyphen_Words() {
-    if (SourceWord == U"m-rokkotapausta") {
+    if (SourceWord == U"m-rokkotapausta"sv) {
         Emit(U"M-Pox case", 1);
         Plural = 1;
         return true;
     }
-    if (SourceWord == U"m-rokkoepidemiaa") {
+    if (SourceWord == U"m-rokkoepidemiaa"sv) {
         Emit(U"M-Pox epidemic", 1);
         return true;
     }
@@ -26,7 +29,7 @@ bool Finnish_Acronyms_And_Hyphen_Words() {
         Translate_Acronym();
         if (Found()) return true;
     }
-    if (LookupWord == U"salli") S(0) = U"sallia";
+    if (LookupWord == U"salli"sv) S(0) = U"sallia";
     if (Contains(LookupWord, U"-")) {
         Look_Up_Word(0, U"");
         if (!Found()) Translate_Finnish_Hyphen_Word();
@@ -46,7 +49,7 @@ AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx) {
     Rederive_Word();
     ctx.SavedTargetIndex = TargetIndex;
 
-    if (S(1) == U" ") {
+    if (S(1) == U" "sv) {
         Look_Up_Word_Sequence(RuleFired);
         if (Found()) return AnalyseFlow::End;
         TargetIndex = ctx.SavedTargetIndex;

@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "on" + a participle of obligation ("on tehtävä") is "must" + the verb: the
@@ -37,14 +40,14 @@ AnalyseFlow Analyser_Hand_Overs(AnalyseContext& ctx) {
         return AnalyseFlow::End;
     }
     // "korvaa" after a genitive noun is the noun "ear", not the verb.
-    if (Last_Code() == U"01" && LookupWord == U"korvaa" && Tag(-1) == U"g1") {
+    if (Last_Code() == U"01"sv && LookupWord == U"korvaa"sv && Tag(-1) == U"g1"sv) {
         Emit(U"ear", 1);
         return AnalyseFlow::End;
     }
 
     // A third person singular in a long vowel, tried without its last letter.
     const bool long_vowel = Last_Letters_In(LookupWord, 2, U" aa ää ");
-    if (long_vowel && S(2) == U"on") {
+    if (long_vowel && S(2) == U"on"sv) {
         Look_Up_Word(1, U"");
         if (Found()) return AnalyseFlow::End;
     }
@@ -52,7 +55,7 @@ AnalyseFlow Analyser_Hand_Overs(AnalyseContext& ctx) {
         Look_Up_Word(1, U"");
         if (Found()) return AnalyseFlow::End;
     }
-    if (Last_Code() == U"01" && long_vowel && S(2) == U"on" && Tag(-2) == U"g1") {
+    if (Last_Code() == U"01"sv && long_vowel && S(2) == U"on"sv && Tag(-2) == U"g1"sv) {
         Look_Up_Word(1, U"");
         if (Found()) return AnalyseFlow::End;
     }
@@ -79,7 +82,7 @@ AnalyseFlow Analyser_Hand_Overs(AnalyseContext& ctx) {
         LookupWord = ctx.SavedWord;
     }
 
-    if (LookupWord == U"on" &&
+    if (LookupWord == U"on"sv &&
         Last_Letters_In(S(2), 7, U" dettava dettävä tettava tettävä duttava dyttävä ") &&
         Translate_On_Obligation())
         return AnalyseFlow::End;

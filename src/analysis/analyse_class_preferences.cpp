@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const Text kArticles = U" a an the ";
@@ -30,18 +33,18 @@ AnalyseFlow English_Class_Preferences() {
             PreferNoun = 1;
             Look_Up_Word(0, U"");
         }
-        if (S(-2) == U"to" && S(2) == U"to") Look_Up_Word(0, U"");
+        if (S(-2) == U"to"sv && S(2) == U"to"sv) Look_Up_Word(0, U"");
         // "to" + the word + an article: a verb after all.
-        if (InList(S(2), kArticles) && !Found() && S(-2) == U"to") {
+        if (InList(S(2), kArticles) && !Found() && S(-2) == U"to"sv) {
             PreferNoun = 0;
             Look_Up_Word(0, U"");
             if (!Found()) Strip_English_Affixes();
         }
     }
     // A preposition, then a noun, then "and": another noun.
-    if (CodesEnd(U"9001") && !Found() && S(-2) == U"and") {
+    if (CodesEnd(U"9001") && !Found() && S(-2) == U"and"sv) {
         Noun_Then_Affixes();
-        if (!Found() && S(1) != U" ") Noun_Then_Affixes();
+        if (!Found() && S(1) != U" "sv) Noun_Then_Affixes();
     }
     if (SourceIndex > 2 && !Found() && InList(S(-2), U" will must can could would should "))
         Look_Up_Word(0, U"");
@@ -69,12 +72,12 @@ AnalyseFlow English_Class_Preferences() {
 // vowel after a pronoun, a capitalised word with the next one as an entry.
 AnalyseFlow Finnish_Words_In_Context(AnalyseContext& ctx) {
     Text& W = LookupWord;
-    if (W == U"eroa" && TargetIndex > 1 && Gen(-1) > 0) {
+    if (W == U"eroa"sv && TargetIndex > 1 && Gen(-1) > 0) {
         Emit(U"separation", 1);
         RuleFired = 1;
         return AnalyseFlow::End;
     }
-    if (W == U"mahdollista" && PrevWordClass == 3) {
+    if (W == U"mahdollista"sv && PrevWordClass == 3) {
         Emit(U"possible", 5);
         return AnalyseFlow::End;
     }
@@ -82,7 +85,7 @@ AnalyseFlow Finnish_Words_In_Context(AnalyseContext& ctx) {
         Look_Up_Word(1, U"ta");
         if (Found()) return AnalyseFlow::End;
     }
-    if (S(1) == U" " && Unchanged_By_Upper(S(0), 1)) {
+    if (S(1) == U" "sv && Unchanged_By_Upper(S(0), 1)) {
         if (Found_With_Next_Word()) {
             PendingWord.clear();
             return AnalyseFlow::End;
@@ -109,25 +112,25 @@ AnalyseFlow Class_Preferences_And_Fixed_Words(AnalyseContext& ctx) {
         if (Found()) return AnalyseFlow::Closing;
     }
     // Plural participles of "olla" before a word are dropped.
-    if ((W == U"olivien" || Left(W, 5) == U"oliva") && S(1) == U" ") {
+    if ((W == U"olivien"sv || Left(W, 5) == U"oliva"sv) && S(1) == U" "sv) {
         SourceIndex += 2;
         W = LCase(S(0));
         ctx.SavedWord = W;
     }
-    if (W == U"ovat") {
+    if (W == U"ovat"sv) {
         Emit(U"are", 95);
         return AnalyseFlow::Closing;
     }
-    if (W == U"tue") {
+    if (W == U"tue"sv) {
         Emit(U"support", 3);
         return AnalyseFlow::Closing;
     }
-    if (W == U"icon-alusta") {
+    if (W == U"icon-alusta"sv) {
         Emit(U"icon vessel", 1);
         Plural = 1;
         return AnalyseFlow::End;
     }
-    if (W == U"vuonna" && S(1) == U" " && Number_Of(S(2)) > 0) {
+    if (W == U"vuonna"sv && S(1) == U" "sv && Number_Of(S(2)) > 0) {
         Emit(U"during the year " + S(2), 8);
         SourceIndex += 2;
         return AnalyseFlow::End;
@@ -137,11 +140,11 @@ AnalyseFlow Class_Preferences_And_Fixed_Words(AnalyseContext& ctx) {
         PossessivePronoun = U"her";
         return AnalyseFlow::Closing;
     }
-    if (token == U"ITV") {
+    if (token == U"ITV"sv) {
         Emit(U"ITV", 2);
         return AnalyseFlow::Closing;
     }
-    if (W == U"tulevien" && S(1) == U" " && Number_Of(S(2)) > 0) {
+    if (W == U"tulevien"sv && S(1) == U" "sv && Number_Of(S(2)) > 0) {
         Emit(U"coming " + S(2), 5);
         SourceIndex += 2;
         Gen(0) = 1;
@@ -155,17 +158,17 @@ AnalyseFlow Class_Preferences_And_Fixed_Words(AnalyseContext& ctx) {
         AnalyseFlow flow = Finnish_Words_In_Context(ctx);
         if (flow != AnalyseFlow::GoOn) return flow;
     }
-    if (W == U"etteivät") {
+    if (W == U"etteivät"sv) {
         Emit(U"that do not", 8);
         return AnalyseFlow::Closing;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && W == U"toimia") {
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && W == U"toimia"sv) {
         Emit(U"action", 2);
         return AnalyseFlow::End;
     }
     if (Last_Letters_In(W, 3, U" vat vät ")) {
         // A plural verb with the next word as one entry.
-        if (S(1) == U" ") {
+        if (S(1) == U" "sv) {
             if (Found_With_Next_Word()) return AnalyseFlow::End;
             W = ctx.SavedWord;
         }

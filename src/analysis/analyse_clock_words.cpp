@@ -4,6 +4,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "kello 9" is "at 09:00", "kello 11:een" is "to 11:00"; a following "aikaan"
@@ -24,7 +27,7 @@ void Translate_Kello_Time() {
         LookupWord = U"0" + LookupWord + U":00";
     else if (Len(LookupWord) == 2)
         LookupWord += U":00";
-    if (S(2) == U"aikaan") S(2).clear();
+    if (S(2) == U"aikaan"sv) S(2).clear();
     Emit(PendingWord + U" " + LookupWord, 8);
 }
 
@@ -32,31 +35,31 @@ void Translate_Kello_Time() {
 
 AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
     // "is being": the auxiliary takes the place of "being".
-    if (InList(LookupWord, U" is are ") && S(2) == U"being") {
+    if (InList(LookupWord, U" is are ") && S(2) == U"being"sv) {
         SourceIndex += 2;
         S(0) = S(-2);
         LookupWord = LCase(S(0));
     }
 
     // "kello" before an ablative ("kello kuudelta") is left to the next word.
-    if (LookupWord == U"kello" && Ends_With(S(2), U"ltä")) {
+    if (LookupWord == U"kello"sv && Ends_With(S(2), U"ltä")) {
         SourceIndex += 2;
         LookupWord = LCase(S(0));
     }
-    if (LookupWord == U"kello" && Is_Digit(Char_At(S(2), 1))) {
+    if (LookupWord == U"kello"sv && Is_Digit(Char_At(S(2), 1))) {
         Translate_Kello_Time();
         return AnalyseFlow::End;
     }
 
-    if (LookupWord == U"ne" && TargetIndex == 0) {
+    if (LookupWord == U"ne"sv && TargetIndex == 0) {
         Emit(U"they", 29);
         return AnalyseFlow::End;
     }
-    if (LookupWord == U"ne" && PrevWordClass == 3) {
+    if (LookupWord == U"ne"sv && PrevWordClass == 3) {
         Emit(U"them", 8);
         return AnalyseFlow::End;
     }
-    if (S(0) == U"ne") {
+    if (S(0) == U"ne"sv) {
         S(0) = U"he";
         LookupWord = U"he";
     }

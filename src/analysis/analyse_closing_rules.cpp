@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // An hour as a clock time: "7" is "07:00", "12" is "12:00"; a longer text
@@ -37,14 +40,14 @@ constexpr Abbreviation kAbbreviations[] = {
 bool Fixed_Words_And_Names(AnalyseFlow& flow) {
     Text& W = LookupWord;
     flow = AnalyseFlow::End;
-    if (W == U"mm") {
+    if (W == U"mm"sv) {
         Emit(U"for instance", 8);
         S(1) = U" ";
         return true;
     }
     // "saa" found is read as the verb "saada": the hit is withdrawn and the
     // lookup below reads the infinitive.
-    if (W == U"saa" && Found()) {
+    if (W == U"saa"sv && Found()) {
         Undo_Hit();
         W = U"saada";
         S(0) = U"saada";
@@ -66,12 +69,12 @@ bool Fixed_Words_And_Names(AnalyseFlow& flow) {
         SourceIndex += 2;
         return true;
     }
-    if (W == U"päivät") {
+    if (W == U"päivät"sv) {
         Emit(U"day", 1);
         Plural = 1;
         return true;
     }
-    if (W == U"kela") {
+    if (W == U"kela"sv) {
         Emit(U"KELA", 2);
         return true;
     }
@@ -88,13 +91,13 @@ bool Fixed_Words_And_Names(AnalyseFlow& flow) {
         Gen(0) = 1;
         return true;
     }
-    if (W == U"vei") {
+    if (W == U"vei"sv) {
         Emit(U"take", 3);
         Tense = 2;
         flow = AnalyseFlow::Closing;
         return true;
     }
-    if (W == U"palasivat") {
+    if (W == U"palasivat"sv) {
         Emit(U"return", 3);
         Tense = 1;
         flow = AnalyseFlow::Closing;
@@ -107,14 +110,15 @@ bool Fixed_Words_And_Names(AnalyseFlow& flow) {
 // the English article, fixed words and names.
 bool Finnish_Last_Words(AnalyseContext& ctx) {
     Text& W = LookupWord;
-    if (S(1) == U" " && Unchanged_By_Upper(S(0), 1) && Unchanged_By_Upper(S(2), 1) && Number_Of(S(2)) == 0) {
+    if (S(1) == U" "sv && Unchanged_By_Upper(S(0), 1) && Unchanged_By_Upper(S(2), 1) &&
+        Number_Of(S(2)) == 0) {
         if (Found_With_Next_Word()) {
             PendingWord.clear();
             return true;
         }
         W = ctx.SavedWord;
     }
-    if (W == U"the" && S(1) == U" ") {
+    if (W == U"the"sv && S(1) == U" "sv) {
         SourceIndex += 2;
         W = LCase(S(0));
     }
@@ -123,21 +127,21 @@ bool Finnish_Last_Words(AnalyseContext& ctx) {
         Gen(0) = 1;
         return true;
     }
-    if (W == U"ent") {
+    if (W == U"ent"sv) {
         W = U"entinen";
         S(0) = U"entinen";
     }
-    if (S(0) == U"Setan") {
+    if (S(0) == U"Setan"sv) {
         Emit(U"SETA", 2);
         Gen(0) = 1;
         return true;
     }
-    if (W == U"tämän") {
+    if (W == U"tämän"sv) {
         Emit(U"this", 5);
         Gen(0) = 1;
         return true;
     }
-    if (W == U"siirry") {
+    if (W == U"siirry"sv) {
         Emit(U"transfer", 3);
         return true;
     }
@@ -151,7 +155,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     Text& W = LookupWord;
 
     // "kello 7:n": at seven o'clock.
-    if (W == U"kello" && Right(S(2), 2) == U":n") {
+    if (W == U"kello"sv && Right(S(2), 2) == U":n"sv) {
         W = S(2);
         SourceIndex += 2;
         W = Clock_Form(Replace(W, U":n", U""));
@@ -161,7 +165,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     // A postposition: with the next word as one entry, or alone.
     if (In_Long_List(W, Postpositions)) {
         ctx.SavedWord = W;
-        if (S(1) == U" ") {
+        if (S(1) == U" "sv) {
             if (Found_With_Next_Word()) return AnalyseFlow::End;
         }
         W = ctx.SavedWord;
@@ -184,7 +188,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     AnalyseFlow flow = AnalyseFlow::GoOn;
     if (Fixed_Words_And_Names(flow)) return flow;
 
-    if (SourceIndex > 4 && Last_Letters_In(W, 3, U" vat vät ") && Len(W) > 5 && S(-4) == U"ja") {
+    if (SourceIndex > 4 && Last_Letters_In(W, 3, U" vat vät ") && Len(W) > 5 && S(-4) == U"ja"sv) {
         Look_Up_Word(3, U"ä");
         if (Found()) return AnalyseFlow::Closing;
     }
@@ -197,7 +201,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
     ctx.SavedWord = W;
 
     // An acronym written in capitals with the genitive ":n".
-    if (Right(W, 2) == U":n" && Len(W) > 2) {
+    if (Right(W, 2) == U":n"sv && Len(W) > 2) {
         const Text acronym = Left(W, Len(W) - 2);
         if (Left(S(0), Len(acronym)) == UCase(acronym)) {
             Emit(UCase(acronym), 2);
@@ -211,11 +215,11 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
             return AnalyseFlow::End;
         }
     }
-    if (W == U"von") {
+    if (W == U"von"sv) {
         Emit(U"Von", 1);
         return AnalyseFlow::End;
     }
-    if (Right(W, 3) == U".fi" || Right(W, 4) == U".com") {
+    if (Right(W, 3) == U".fi"sv || Right(W, 4) == U".com"sv) {
         Emit(W, 8);
         return AnalyseFlow::End;
     }
@@ -232,8 +236,8 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
         return AnalyseFlow::End;
     }
     // Colloquial pronouns in their dictionary form.
-    if (W == U"mä" || W == U"sä") {
-        W = W == U"mä" ? U"minä" : U"sinä";
+    if (W == U"mä"sv || W == U"sä"sv) {
+        W = W == U"mä"sv ? U"minä" : U"sinä";
         S(0) = W;
     }
     // Digits written in two tokens are one number.
@@ -242,7 +246,7 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
         W = LCase(S(0));
         SourceIndex += 2;
     }
-    if (Number_Of(W) > 0 && Right(S(0), 4) == U":lla") {
+    if (Number_Of(W) > 0 && Right(S(0), 4) == U":lla"sv) {
         TargetIndex += 1;
         T(0) = Left(W, Len(W) - 4);
         PendingWord = U"by";
@@ -250,18 +254,18 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx) {
         WordClass = 5;
         return AnalyseFlow::End;
     }
-    if (S(0) == U"se") {
+    if (S(0) == U"se"sv) {
         Emit(U"it", 98);
         return AnalyseFlow::Closing;
     }
     // A closing bracket moves into the separator; the token keeps its case.
-    if (Len(W) > 2 && Right(W, 1) == U")") {
+    if (Len(W) > 2 && Right(W, 1) == U")"sv) {
         W = Left(W, Len(W) - 1);
         S(1) = U") ";
-        S(0) = Right(S(0), 1) == U")" ? Left(S(0), Len(S(0)) - 1) : W;
+        S(0) = Right(S(0), 1) == U")"sv ? Left(S(0), Len(S(0)) - 1) : W;
     }
-    if (S(0) == U"Me" || S(0) == U"Se") {
-        Emit(S(0) == U"Me" ? U"we" : U"it", 29);
+    if (S(0) == U"Me"sv || S(0) == U"Se"sv) {
+        Emit(S(0) == U"Me"sv ? U"we" : U"it", 29);
         return AnalyseFlow::Closing;
     }
     if (InList(W, U" kl kello ")) {

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The left single quotation mark that opens a quoted word.
@@ -23,19 +26,19 @@ bool Fixed_Words_And_Negation(AnalyseFlow& flow) {
     const Text& token = S(0);
     Text& W = LookupWord;
 
-    if (token == U"Kanta") Emit(U"Kanta", 5);
-    if (token == U"skies") {
+    if (token == U"Kanta"sv) Emit(U"Kanta", 5);
+    if (token == U"skies"sv) {
         Emit(U"sky", 2);
         flow = AnalyseFlow::End;
         return true;
     }
-    if (token == U"and") {
+    if (token == U"and"sv) {
         Emit(U"ja", 8);
         flow = AnalyseFlow::End;
         return true;
     }
     if (token == EveningFemaleName) Emit(token, 2);
-    if (token == U"drills" && S(1) == U"' ") {
+    if (token == U"drills"sv && S(1) == U"' "sv) {
         Emit(U"harjoitus", 1);
         Plural = 1;
         Gen(0) = 1;
@@ -44,15 +47,15 @@ bool Fixed_Words_And_Negation(AnalyseFlow& flow) {
     }
     // English "do not" and "does not" become the Finnish negative verb in
     // the slot of "do"; the verb after "not" is analysed as its own word.
-    if ((W == U"do" || W == U"does") && S(2) == U"not") {
-        const bool plural = W == U"do";
+    if ((W == U"do"sv || W == U"does"sv) && S(2) == U"not"sv) {
+        const bool plural = W == U"do"sv;
         SourceIndex += 2;
         W = U"do not";
         LookupFound = 1;
         TargetIndex += 1;
         T(0) = plural ? U"eivät" : U"ei";
     }
-    if (W == U"with") {
+    if (W == U"with"sv) {
         Emit(U"kanssa", 61);
         flow = AnalyseFlow::Closing;
         return true;
@@ -73,7 +76,7 @@ bool Fixed_Words_And_Negation(AnalyseFlow& flow) {
 AnalyseFlow Class_Preference_Retries(AnalyseContext& ctx) {
     Text& W = LookupWord;
     W = W + U" " + LCase(S(2));
-    if (W == U"lots of") {
+    if (W == U"lots of"sv) {
         LookupFound = 1;
         TargetIndex += 1;
         T(0) = U"rutkasti";
@@ -91,7 +94,7 @@ AnalyseFlow Class_Preference_Retries(AnalyseContext& ctx) {
 
     // A noun, then "to": the word is wanted as a verb.
     if (CodesEnd(U"0190")) {
-        if (T(-1) == U"to") {
+        if (T(-1) == U"to"sv) {
             PreferNoun = 0;
             Look_Up_Word(0, U"");
             if (Found() && WordClass == 3) return AnalyseFlow::Closing;
@@ -99,7 +102,7 @@ AnalyseFlow Class_Preference_Retries(AnalyseContext& ctx) {
         Undo_Hit();
     }
     // A postposition, then a noun: a plural noun without its "s".
-    if (CodesEnd(U"6101") && Right(W, 1) == U"s" && PrevPlural == 0) {
+    if (CodesEnd(U"6101") && Right(W, 1) == U"s"sv && PrevPlural == 0) {
         PreferNoun = 1;
         Look_Up_Word(1, U"");
         if (Found() && WordClass < 3) {
@@ -149,7 +152,7 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
         Emit(S(0), 2);
         return AnalyseFlow::End;
     }
-    if (W == U"x-viestipalelussa") {
+    if (W == U"x-viestipalelussa"sv) {
         Emit(U"in the x message service", 9);
         return AnalyseFlow::End;
     }
@@ -158,7 +161,7 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
         return AnalyseFlow::Closing;
     }
     // "Live" before a sign at the head of a sentence is a live broadcast.
-    if (W == U"live" && S(1) != U" " && TargetIndex == 0) {
+    if (W == U"live"sv && S(1) != U" "sv && TargetIndex == 0) {
         Emit(U"suora", 8);
         return AnalyseFlow::End;
     }
@@ -168,7 +171,7 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::End;
     }
-    if (W == U"sttk:hon") {
+    if (W == U"sttk:hon"sv) {
         Emit(U"STTK", 8);
         return AnalyseFlow::End;
     }
@@ -180,12 +183,12 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
     ctx.SavedWord = W;
     S(0) = Replace(S(0), Text(1, kLeftSingleQuote), U"");
 
-    if (English_Source() && W == U"on") {
+    if (English_Source() && W == U"on"sv) {
         Emit(U"on", 90);
         return AnalyseFlow::Closing;
     }
     // An acronym with the illative ":hon": the acronym, "to" before it.
-    if (Right(W, 4) == U":hon") {
+    if (Right(W, 4) == U":hon"sv) {
         Emit(UCase(Left(W, Len(W) - 4)), 2);
         PendingWord = U"to";
         return AnalyseFlow::End;
@@ -193,14 +196,14 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
     // An English given name; a capitalised word after it is its surname.
     if (English_Source() && (In_Long_List(W, EnglishFemaleNames) || In_Long_List(W, EnglishMaleNames))) {
         Emit(S(0), 2);
-        if (S(1) == U" " && Is_Capitalised(S(2))) {
+        if (S(1) == U" "sv && Is_Capitalised(S(2))) {
             T(0) = T(0) + U" " + S(2);
             SourceIndex += 2;
             return AnalyseFlow::End;
         }
     }
     // "alusta" after a capitalised word is a vessel, not a platform.
-    if (W == U"alusta" && SourceIndex > 2 && Unchanged_By_Upper(S(-2), 1)) {
+    if (W == U"alusta"sv && SourceIndex > 2 && Unchanged_By_Upper(S(-2), 1)) {
         Emit(U"vessel", 1);
         return AnalyseFlow::End;
     }
@@ -211,7 +214,7 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
     }
     // After "pakko" the English word is wanted as a verb. A given name
     // found above keeps its slot.
-    if (English_Source() && !Found() && TargetIndex > 2 && Right(T(-1), 5) == U"pakko") {
+    if (English_Source() && !Found() && TargetIndex > 2 && Right(T(-1), 5) == U"pakko"sv) {
         PreferNoun = 0;
         Look_Up_Word(0, U"");
         if (Found() && WordClass == 3) return AnalyseFlow::Closing;
@@ -221,7 +224,7 @@ AnalyseFlow English_Negation_And_Names(AnalyseContext& ctx) {
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::Closing;
     }
-    if (English_Source() && S(1) == U" " && !Found()) return Class_Preference_Retries(ctx);
+    if (English_Source() && S(1) == U" "sv && !Found()) return Class_Preference_Retries(ctx);
     return AnalyseFlow::GoOn;
 }
 

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A participle in -ava after "something"/"anything" is an infinitive of
@@ -17,7 +20,7 @@ bool Translate_Participle_After_Auxiliary() {
         if (!Found()) Look_Up_Word(6, U"taa");
     }
     const bool verb = Found() && WordClass == 3;
-    if (verb && Right(T(-2), 5) == U"thing") {
+    if (verb && Right(T(-2), 5) == U"thing"sv) {
         T(0) = U"to " + T(0);
         WordClass = 8;
         return true;
@@ -41,13 +44,13 @@ bool Translate_Participle_After_Auxiliary() {
 AnalyseFlow Finnish_Participles(AnalyseContext&) {
     const Text& W = LookupWord;
 
-    if (Finnish_Source() && Right(W, 2) == U"'n") {
+    if (Finnish_Source() && Right(W, 2) == U"'n"sv) {
         Emit(Left(S(0), Len(S(0)) - 2), 2);
         Gen(0) = 1;
         return AnalyseFlow::End;
     }
     // A verb in a long vowel after a noun.
-    if (Finnish_Source() && Last_Code() == U"01" && Ends_In_Long_A(W)) {
+    if (Finnish_Source() && Last_Code() == U"01"sv && Ends_In_Long_A(W)) {
         Look_Up_Word(0, U"");
         if (Found() && WordClass == 3) return AnalyseFlow::Closing;
         Undo_Hit();
@@ -60,7 +63,7 @@ AnalyseFlow Finnish_Participles(AnalyseContext&) {
             Look_Up_Word(1, U"");
             if (Found()) return AnalyseFlow::End;
         }
-        if (Right(S(2), 1) == U"t" || PrevPlural > 0) {
+        if (Right(S(2), 1) == U"t"sv || PrevPlural > 0) {
             Look_Up_Word(1, U"");
             if (Found()) return AnalyseFlow::End;
         }
@@ -68,7 +71,7 @@ AnalyseFlow Finnish_Participles(AnalyseContext&) {
         if (Found()) return AnalyseFlow::Closing;
     }
 
-    if (S(-1) == U" " && Finnish_Source() && TargetIndex > 2 && Last_Letters_In(W, 3, U" ava ävä ") &&
+    if (S(-1) == U" "sv && Finnish_Source() && TargetIndex > 2 && Last_Letters_In(W, 3, U" ava ävä ") &&
         Translate_Participle_After_Auxiliary())
         return AnalyseFlow::End;
     return AnalyseFlow::GoOn;

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "on mentävä" is "must go", "oli mentävä" is "had to go": the participle's
@@ -16,7 +19,7 @@ namespace {
 // when the word is complete.
 bool Translate_Must_Participle() {
     if (!InList(T(-1), U" is are was ")) return false;
-    const TextView modal = T(-1) == U"was" ? U"had to" : U"must";
+    const TextView modal = T(-1) == U"was"sv ? U"had to" : U"must";
     Look_Up_Word(2, U"a");
     Look_Up_Wanted(2, U"", 0);
     Look_Up_Wanted(4, U"da", 0);
@@ -58,7 +61,7 @@ bool Find_English_Past_Form(AnalyseContext& ctx) {
 }  // namespace
 
 AnalyseFlow First_Analyses(AnalyseContext& ctx) {
-    if (LookupWord == U"jo") {
+    if (LookupWord == U"jo"sv) {
         Emit(U"already", 8);
         return AnalyseFlow::End;
     }
@@ -92,17 +95,17 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
     }
     // The first part of a two-part name: a capitalised word without a case
     // ending before another capitalised word that is not a number.
-    if (Finnish_Source() && TargetIndex > 1 && Unchanged_By_Upper(SourceWord, 1) && S(1) == U" " &&
+    if (Finnish_Source() && TargetIndex > 1 && Unchanged_By_Upper(SourceWord, 1) && S(1) == U" "sv &&
         !S(2).empty() && Unchanged_By_Upper(S(2), 1) && Numeric_Value(S(2)) == 0 &&
         !Last_Letters_In(LookupWord, 3, U" ssa ssä lla llä lle sta stä ksi ")) {
         Emit(SourceWord, 2);
         return AnalyseFlow::End;
     }
-    if (LookupWord == U"ei") {
+    if (LookupWord == U"ei"sv) {
         Emit(U"no", 78);
         return AnalyseFlow::End;
     }
-    if (LookupWord == U"ei ole") {
+    if (LookupWord == U"ei ole"sv) {
         Emit(U"is not", 78);
         return AnalyseFlow::End;
     }
@@ -110,8 +113,8 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
         Look_Up_Word(0, U"a");
         if (Found()) return AnalyseFlow::End;
     }
-    if (Finnish_Source() && Last_Code() == U"95" && !Found() && Last_Letters_In(LookupWord, 2, U" va vä ") &&
-        Translate_Must_Participle())
+    if (Finnish_Source() && Last_Code() == U"95"sv && !Found() &&
+        Last_Letters_In(LookupWord, 2, U" va vä ") && Translate_Must_Participle())
         return AnalyseFlow::End;
 
     // A verb after a modal.

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The current token gives no target word; the blocks after this one work on
@@ -26,8 +29,8 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
     const Text& W = LookupWord;
 
     // "one of them": the "of" is read as "from" when its turn comes.
-    if (W == U"one" && S(2) == U"of") S(2) = U"from ";
-    if (InList(W, NumberWords) && S(2) == U"of") S(2) = U"from ";
+    if (W == U"one"sv && S(2) == U"of"sv) S(2) = U"from ";
+    if (InList(W, NumberWords) && S(2) == U"of"sv) S(2) = U"from ";
 
     if (InList(LCase(S(0)), U" a an the ")) Skip_To_Next_Word(ctx);
     // Participles of "olla" ("being") add nothing to the translation.
@@ -36,45 +39,45 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
                U"olevaa "))
         Skip_To_Next_Word(ctx);
 
-    if (W == U"as" && S(2) == U"of") S(2) = U"from";
+    if (W == U"as"sv && S(2) == U"of"sv) S(2) = U"from";
 
-    if (W == U"teillä") {
+    if (W == U"teillä"sv) {
         Emit(U"on the roads", 9);
         return AnalyseFlow::End;
     }
-    if (W == U"head" && S(2) == U"of") {
+    if (W == U"head"sv && S(2) == U"of"sv) {
         Emit(U"johtaja", 1);
         return AnalyseFlow::End;
     }
-    if (W == U"officials") {
+    if (W == U"officials"sv) {
         Emit(U"viranomainen", 1);
         Plural = 1;
         return AnalyseFlow::End;
     }
-    if (W == U"strike" && S(2) == U"on") {
+    if (W == U"strike"sv && S(2) == U"on"sv) {
         Emit(U"isku", 1);
         return AnalyseFlow::End;
     }
-    if (W == U"strike's") {
+    if (W == U"strike's"sv) {
         Emit(U"isku", 1);
         Gen(0) = 1;
         return AnalyseFlow::End;
     }
     // "strike" after a preposition and a noun is the noun too.
-    if (W == U"strike" && CodesEnd(U"9001")) {
+    if (W == U"strike"sv && CodesEnd(U"9001")) {
         Emit(U"isku", 1);
         return AnalyseFlow::End;
     }
-    if (W == U"appealing" && S(2) == U"for") {
+    if (W == U"appealing"sv && S(2) == U"for"sv) {
         Emit(U"anomassa", 2);
         return AnalyseFlow::End;
     }
-    if (W == U"impact" && S(2) == U"on") {
+    if (W == U"impact"sv && S(2) == U"on"sv) {
         S(2) = U"to";
         Emit(U"vaikutus", 1);
         return AnalyseFlow::End;
     }
-    if (W == U"costs" && S(2) == U"of") S(2) = U"from";
+    if (W == U"costs"sv && S(2) == U"of"sv) S(2) = U"from";
 
     // A capitalised word in -maan is the genitive of a name in -maa.
     if (Unchanged_By_Upper(SourceWord, 1) && Last_Letters_In(W, 4, U" maan mään ")) {
@@ -87,35 +90,35 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
 
     // "would also" becomes "also would"; W and SW keep "would" until the word
     // is taken from the token again.
-    if (SourceWord == U"would" && S(2) == U"also") {
+    if (SourceWord == U"would"sv && S(2) == U"also"sv) {
         S(0) = U"also";
         S(2) = U"would";
     }
-    if (SourceWord == U"with" && S(2) == U"no") {
+    if (SourceWord == U"with"sv && S(2) == U"no"sv) {
         Emit(U"ilma", 8);
         SourceIndex += 2;
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"Act") S(0) = U"law";
-    if (SourceWord == U"including" && S(2) == U"the") {
+    if (SourceWord == U"Act"sv) S(0) = U"law";
+    if (SourceWord == U"including"sv && S(2) == U"the"sv) {
         Emit(U"mukaan lukien", 8);
         SourceIndex += 2;
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"powers") {
+    if (SourceWord == U"powers"sv) {
         Emit(U"vaikutusvoima", 2);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"Labour") {
+    if (SourceWord == U"Labour"sv) {
         Emit(U"Työväenpuolue", 2);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"Labour's") {
+    if (SourceWord == U"Labour's"sv) {
         Emit(U"Työväenpuolue", 2);
         Gen(0) = 1;
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"more" && S(2) == U"about") S(2) = U"from";
+    if (SourceWord == U"more"sv && S(2) == U"about"sv) S(2) = U"from";
 
     // Words of firm and club names are names; the driver's fall-backs copy
     // them.
@@ -126,7 +129,7 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
 
     // A token that ends in a capital, a digit or a sign is a name unless the
     // dictionary knows it.
-    if (W != U"i" && !SourceWord.empty() && Unchanged_By_Upper(SourceWord, Len(SourceWord))) {
+    if (W != U"i"sv && !SourceWord.empty() && Unchanged_By_Upper(SourceWord, Len(SourceWord))) {
         Look_Up_Word(0, U"");
         if (!Found()) Emit(SourceWord, 2);
         return AnalyseFlow::End;
@@ -137,23 +140,23 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
         Gen(0) = 1;
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"Puolaa") {
+    if (SourceWord == U"Puolaa"sv) {
         Emit(U"Poland", 2);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"into") S(0) = U"to";
-    if (SourceWord == U"out" && S(2) == U"of") {
+    if (SourceWord == U"into"sv) S(0) = U"to";
+    if (SourceWord == U"out"sv && S(2) == U"of"sv) {
         S(2) = U"from";
         Emit(U"pois", 8);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"TE-asioiden") {
+    if (SourceWord == U"TE-asioiden"sv) {
         Emit(U"TE-matter", 1);
         Plural = 1;
         Gen(0) = 1;
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"PM's") {
+    if (SourceWord == U"PM's"sv) {
         Emit(U"Pääministeri", 1);
         Gen(0) = 1;
         return AnalyseFlow::End;

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Fixed words and tokens with their renderings. True when the word is
@@ -18,14 +21,14 @@ bool Fixed_Words(bool& closing) {
     const Text& token = S(0);
 
     // Once the pope has been mentioned, "messun" is the mass.
-    if (W == U"paavi") PopeContext = 1;
+    if (W == U"paavi"sv) PopeContext = 1;
 
-    if (W == U"stt:lle") {
+    if (W == U"stt:lle"sv) {
         Emit(U"Finland information office", 2);
         PendingWord = U"to";
         return true;
     }
-    if (token == U"Kuussa" && TargetIndex > 1) {
+    if (token == U"Kuussa"sv && TargetIndex > 1) {
         Emit(U"on the moon", 9);
         return true;
     }
@@ -33,44 +36,44 @@ bool Fixed_Words(bool& closing) {
         Emit(token, 2);
         return true;
     }
-    if (W == U"jos") {
+    if (W == U"jos"sv) {
         Emit(U"if", 8);
         closing = true;
         return true;
     }
-    if (W == U"x:ssä") {
+    if (W == U"x:ssä"sv) {
         Emit(U"in the x app", 9);
         return true;
     }
-    if (W == U"usu") {
+    if (W == U"usu"sv) {
         Emit(U"USU", 1);
         return true;
     }
-    if (W == U"t-paidan") {
+    if (W == U"t-paidan"sv) {
         Emit(U"T-shirt", 1);
         Gen(0) = 1;
         return true;
     }
-    if (W == U"wck") {
+    if (W == U"wck"sv) {
         Emit(U"WCK", 1);
         return true;
     }
-    if (W == U"messun" && PopeContext > 0) {
+    if (W == U"messun"sv && PopeContext > 0) {
         Emit(U"mass", 1);
         Gen(0) = 1;
         return true;
     }
-    if (W == U"oslo") {
+    if (W == U"oslo"sv) {
         Emit(U"oslo", 1);
         return true;
     }
     // "100-metrinen" is "100 metre".
-    if (Right(W, 9) == U"-metrinen") {
+    if (Right(W, 9) == U"-metrinen"sv) {
         LookupWord = Left(W, Len(W) - 9) + U" metre";
         Emit(LookupWord, 5);
         return true;
     }
-    if (token == U"Like") {
+    if (token == U"Like"sv) {
         Emit(U"aivan kuin", 8);
         return true;
     }
@@ -78,15 +81,15 @@ bool Fixed_Words(bool& closing) {
         Emit(token, 1);
         return true;
     }
-    if (token == U"F-16-hävittäjä") {
+    if (token == U"F-16-hävittäjä"sv) {
         Emit(U"F16 fighter plane", 1);
         return true;
     }
-    if (token == U"F-16-hävittäjiä") {
+    if (token == U"F-16-hävittäjiä"sv) {
         Emit(U"F16 fighter planes", 8);
         return true;
     }
-    if (token == U"is") {
+    if (token == U"is"sv) {
         Emit(U"is", 95);
         closing = true;
         return true;
@@ -95,17 +98,17 @@ bool Fixed_Words(bool& closing) {
         Emit(token, 2);
         return true;
     }
-    if (token == U"men") {
+    if (token == U"men"sv) {
         Emit(U"mies", 1);
         Plural = 1;
         return true;
     }
-    if (token == U"PS") {
+    if (token == U"PS"sv) {
         Emit(U"PS", 2);
         return true;
     }
     // "yli" + an acronym in the illative: "over" + the acronym, "to" waiting.
-    if (W == U"yli" && Right(S(2), 4) == U":een") {
+    if (W == U"yli"sv && Right(S(2), 4) == U":een"sv) {
         LookupWord = S(2);
         Emit(U"over " + Left(LookupWord, Len(LookupWord) - 4), 2);
         PendingWord = U"to";
@@ -123,7 +126,7 @@ AnalyseFlow Fixed_Words_And_Genitives(AnalyseContext& ctx) {
 
     // A Finnish word before a sign: the plain lookup, then the word-form
     // analyser; a verb found through its base form may head a phrase.
-    if (Finnish_Source() && S(1) != U" ") {
+    if (Finnish_Source() && S(1) != U" "sv) {
         Look_Up_Word(0, U"");
         if (!Found()) Fi_Analyse_Stage_1();
         if (Headword != SourceWord && Found() && WordClass == 3) {
@@ -139,7 +142,7 @@ AnalyseFlow Fixed_Words_And_Genitives(AnalyseContext& ctx) {
         if (Found()) return AnalyseFlow::End;
     }
     // English genitives: the noun without "'s" (tagged) or "'".
-    if (English_Source() && Right(LookupWord, 2) == U"'s") {
+    if (English_Source() && Right(LookupWord, 2) == U"'s"sv) {
         Look_Up_Word(2, U"");
         if (Found()) {
             Gen(0) = 1;
@@ -147,7 +150,7 @@ AnalyseFlow Fixed_Words_And_Genitives(AnalyseContext& ctx) {
             return AnalyseFlow::End;
         }
     }
-    if (English_Source() && Right(LookupWord, 1) == U"'") {
+    if (English_Source() && Right(LookupWord, 1) == U"'"sv) {
         Look_Up_Word(1, U"");
         if (Found()) {
             Gen(0) = 1;
@@ -160,8 +163,8 @@ AnalyseFlow Fixed_Words_And_Genitives(AnalyseContext& ctx) {
 
     // English "will": "tule" before "be"; before another word it is dropped
     // unless a determiner makes it the noun.
-    if (S(0) == U"will" && SourceIndex > 3) {
-        if (S(2) == U"be") {
+    if (S(0) == U"will"sv && SourceIndex > 3) {
+        if (S(2) == U"be"sv) {
             Emit(U"tule", 95);
             SourceIndex += 2;
             return AnalyseFlow::End;

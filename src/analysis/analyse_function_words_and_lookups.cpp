@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // After an adjective or a quantity word ("more", "some" ...) an English word
@@ -22,7 +25,7 @@ bool Retry_As_Noun(AnalyseContext& ctx) {
     Undo_Hit();
     LookupWord = ctx.SavedWord;
 
-    if (Right(LookupWord, 1) == U"s") {
+    if (Right(LookupWord, 1) == U"s"sv) {
         Look_Up_Word(1, U"");
         if (Found() && WordClass < 3) {
             Plural = 1;
@@ -64,12 +67,12 @@ AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
     }
 
     if (English_Source() && TargetIndex > 2 &&
-        (Last_Code() == U"05" || InList(S(-2), U" more much some few ")) && Retry_As_Noun(ctx))
+        (Last_Code() == U"05"sv || InList(S(-2), U" more much some few ")) && Retry_As_Noun(ctx))
         return AnalyseFlow::End;
 
     // A Finnish verb in -paa/-pää after a noun that is not a genitive: its
     // infinitive ends in -vata/-vätä.
-    if (Last_Code() == U"01" && Finnish_Source() && Last_Letters_In(W, 3, U" paa pää ")) {
+    if (Last_Code() == U"01"sv && Finnish_Source() && Last_Letters_In(W, 3, U" paa pää ")) {
         if (Gen(-1) == 0) {
             Look_Up_Word(3, U"vata");
             if (Found() && WordClass == 3) {
@@ -97,7 +100,7 @@ AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
     }
 
     // An acronym in the genitive keeps its capitals: "EU:n".
-    if (Right(W, 2) == U":n") {
+    if (Right(W, 2) == U":n"sv) {
         Emit(Left(SourceWord, Len(SourceWord) - 2), 2);
         Gen(0) = 1;
         RuleFired = 1;

@@ -14,13 +14,16 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // An English word not found, not the first of its sentence: the next word
 // read with it, and the class its neighbours ask for.
 AnalyseFlow English_Look_Ahead(AnalyseContext& ctx) {
     Text& W = LookupWord;
-    if (S(1) == U" ") {
+    if (S(1) == U" "sv) {
         W = W + U" " + S(2);
         Look_Up_Word(0, U"");
         if (Found()) {
@@ -38,7 +41,7 @@ AnalyseFlow English_Look_Ahead(AnalyseContext& ctx) {
             return AnalyseFlow::End;
         }
     }
-    if (S(-2) == U"will") {
+    if (S(-2) == U"will"sv) {
         PreferNoun = 0;
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::Closing;
@@ -58,7 +61,7 @@ AnalyseFlow English_Look_Ahead(AnalyseContext& ctx) {
         PreferNoun = 0;
         Look_Up_Word(0, U"");
         if (Found() && WordClass == 3) {
-            if (T(-2) == U"että") T(-2) = U"joka";
+            if (T(-2) == U"että"sv) T(-2) = U"joka";
             return AnalyseFlow::Closing;
         }
         Undo_Hit();
@@ -74,7 +77,7 @@ AnalyseFlow Look_Ahead_And_Name_Runs(AnalyseContext& ctx) {
 
     if (English_Source() && !Found() && InList(W, CasePrepositions)) {
         Emit(W, 90);
-        return W == U"on" && S(2) == U"its" ? AnalyseFlow::End : AnalyseFlow::Closing;
+        return W == U"on"sv && S(2) == U"its"sv ? AnalyseFlow::End : AnalyseFlow::Closing;
     }
     if (English_Source() && !Found() && TargetIndex > 1) {
         AnalyseFlow flow = English_Look_Ahead(ctx);
@@ -101,21 +104,21 @@ AnalyseFlow Look_Ahead_And_Name_Runs(AnalyseContext& ctx) {
         return AnalyseFlow::End;
     }
 
-    if (W == U"ex-presidentillä") {
+    if (W == U"ex-presidentillä"sv) {
         Emit(U"former president", 1);
         PendingWord = U"with";
         return AnalyseFlow::End;
     }
-    if (S(0) == U"I" && S(2) == U"do") {
+    if (S(0) == U"I"sv && S(2) == U"do"sv) {
         Emit(U"teen", 8);
         SourceIndex += 2;
         return AnalyseFlow::End;
     }
-    if (W == U"or") {
+    if (W == U"or"sv) {
         Emit(U"tai", 8);
         return AnalyseFlow::End;
     }
-    if (W == U"and") {
+    if (W == U"and"sv) {
         Emit(U"ja", 8);
         return AnalyseFlow::End;
     }
@@ -123,20 +126,20 @@ AnalyseFlow Look_Ahead_And_Name_Runs(AnalyseContext& ctx) {
         Emit(S(0), 2);
         return AnalyseFlow::End;
     }
-    if (English_Source() && W == U"on") {
+    if (English_Source() && W == U"on"sv) {
         Emit(U"on", 90);
         return AnalyseFlow::Closing;
     }
-    if (W == U"for" && S(2) == U"her") {
+    if (W == U"for"sv && S(2) == U"her"sv) {
         Emit(U"hänelle", 8);
         SourceIndex += 2;
         return AnalyseFlow::End;
     }
-    if (W == U"over" && S(2) == U"its") {
+    if (W == U"over"sv && S(2) == U"its"sv) {
         Emit(U"from", 90);
         return AnalyseFlow::End;
     }
-    if (W == U"will" && S(2) == U"be") {
+    if (W == U"will"sv && S(2) == U"be"sv) {
         Emit(U"tule", 95);
         SourceIndex += 2;
         return AnalyseFlow::End;

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     const Text& token = S(0);
     // The name lists are lower case; a name in both lists ends as "her".
@@ -18,11 +21,11 @@ AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
         Emit(LCase(token), 2);
         return AnalyseFlow::End;
     }
-    if (token == U"Ankara") {
+    if (token == U"Ankara"sv) {
         Emit(U"Ankara", 2);
         return AnalyseFlow::End;
     }
-    if (token == U"Ankaran") {
+    if (token == U"Ankaran"sv) {
         Emit(U"Ankara", 2);
         Gen(0) = 1;
         return AnalyseFlow::End;
@@ -36,7 +39,7 @@ AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
 
 AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
     const Text& token = S(0);
-    if (token == U"PM") {
+    if (token == U"PM"sv) {
         Emit(U"pääministeri", 2);
         return AnalyseFlow::End;
     }
@@ -44,7 +47,7 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
         Emit(token, 2);
         return AnalyseFlow::End;
     }
-    if (token == U"patient's") {
+    if (token == U"patient's"sv) {
         Emit(U"potilas", 1);
         Gen(0) = 1;
         return AnalyseFlow::End;
@@ -58,13 +61,13 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
         Emit(token, 2);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"EV") {
+    if (SourceWord == U"EV"sv) {
         Emit(U"sähköauto", 1);
         return AnalyseFlow::End;
     }
     // A token without lower-case letters (capitals, digits, signs) is copied
     // as a name; "I" is a word.
-    if (LookupWord != U"i" && token == UCase(LookupWord)) {
+    if (LookupWord != U"i"sv && token == UCase(LookupWord)) {
         Emit(token, 2);
         return AnalyseFlow::End;
     }

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Fixed Finnish words and names. True when the word is complete; `closing`
@@ -22,36 +25,36 @@ bool Fixed_Finnish_Words(bool& closing) {
 
     // A name with "al-" in the genitive: "-in" loses both letters, any other
     // vowel and "n" only the "n".
-    if (Left(W, 3) == U"al-" && (Right(W, 2) == U"in" || Right(W, 1) == U"n")) {
-        Emit(Left(W, Len(W) - (Right(W, 2) == U"in" ? 2 : 1)), 2);
+    if (Left(W, 3) == U"al-"sv && (Right(W, 2) == U"in"sv || Right(W, 1) == U"n"sv)) {
+        Emit(Left(W, Len(W) - (Right(W, 2) == U"in"sv ? 2 : 1)), 2);
         Gen(0) = 1;
         return true;
     }
-    if (W == U"el") {
+    if (W == U"el"sv) {
         Emit(U"el", 2);
         return true;
     }
-    if (W == U"hoipu") {
+    if (W == U"hoipu"sv) {
         Emit(U"teeter", 3);
         return true;
     }
-    if (W == U"y-tunnusta") {
+    if (W == U"y-tunnusta"sv) {
         Emit(U"business registration", 1);
         return true;
     }
-    if (W == U"ppp") {
+    if (W == U"ppp"sv) {
         Emit(U"PPP", 2);
         return true;
     }
     // After a number or an adjective "hirveä" is the elk, not "terrible".
-    if (W == U"hirveä" && PrevWordClass == 5) {
+    if (W == U"hirveä"sv && PrevWordClass == 5) {
         Emit(U"elk", 1);
         return true;
     }
-    if (W == U"maksaa" || W == U"vajaa" || W == U"saavat") {
-        if (W == U"maksaa")
+    if (W == U"maksaa"sv || W == U"vajaa"sv || W == U"saavat"sv) {
+        if (W == U"maksaa"sv)
             Emit(U"pay", 3);
-        else if (W == U"vajaa")
+        else if (W == U"vajaa"sv)
             Emit(U"less than", 8);
         else
             Emit(U"get", 3);
@@ -63,7 +66,7 @@ bool Fixed_Finnish_Words(bool& closing) {
         Gen(0) = 1;
         return true;
     }
-    if (W == U"tuo" && S(2) == U"mukaan") {
+    if (W == U"tuo"sv && S(2) == U"mukaan"sv) {
         Emit(U"brings along", 8);
         SourceIndex += 2;
         return true;
@@ -72,7 +75,7 @@ bool Fixed_Finnish_Words(bool& closing) {
         Emit(token, 2);
         return true;
     }
-    if (token == U"vaikuttavat") {
+    if (token == U"vaikuttavat"sv) {
         Emit(U"affect", 3);
         return true;
     }
@@ -82,7 +85,7 @@ bool Fixed_Finnish_Words(bool& closing) {
 // "on" with a translative participle: "has to be" and the past participle.
 bool Has_To_Be(AnalyseContext&) {
     Text& W = LookupWord;
-    if (!(W == U"on" && Last_Letters_In(S(2), 5, U" vaksi väksi "))) return false;
+    if (!(W == U"on"sv && Last_Letters_In(S(2), 5, U" vaksi väksi "))) return false;
     W = S(2);
     Look_Up_Wanted(5, U"a", 3);
     if (!Found()) {
@@ -106,7 +109,7 @@ bool Auxiliary_Of_Obligation() {
     if (!(p > 0 && Last_Letters_In(W, 7, U" dettava dettävä tettava tettävä "))) return false;
     const Text& auxiliary = TargetWords[p];
     Text becomes;
-    if (auxiliary == U"is" || auxiliary == U"are") becomes = U"has to";
+    if (auxiliary == U"is"sv || auxiliary == U"are"sv) becomes = U"has to";
     if (InList(auxiliary, U" was were ")) becomes = U"had to";
     Look_Up_Word(6, U"aa");
     if (!Found()) Look_Up_Word(6, U"taa");
@@ -135,11 +138,11 @@ AnalyseFlow Numbers_And_Obligation_Forms(AnalyseContext& ctx) {
     // and with the unit "mm".
     if (Ends_In_Digit(W)) {
         Emit(S(0), 5);
-        if (S(1) == U" " && Ends_In_Digit(S(2))) {
+        if (S(1) == U" "sv && Ends_In_Digit(S(2))) {
             T(0) = T(0) + S(2);
             SourceIndex += 2;
         }
-        if (S(2) == U"mm") {
+        if (S(2) == U"mm"sv) {
             T(0) = T(0) + U"mm";
             SourceIndex += 2;
         }
@@ -147,8 +150,8 @@ AnalyseFlow Numbers_And_Obligation_Forms(AnalyseContext& ctx) {
     }
     // The first English word of a sentence before a preposition or "of" is
     // read as a noun.
-    if (English_Source() && !Found() && S(1) == U" " && TargetIndex == 0 &&
-        (InList(S(2), CasePrepositions) || S(2) == U"of")) {
+    if (English_Source() && !Found() && S(1) == U" "sv && TargetIndex == 0 &&
+        (InList(S(2), CasePrepositions) || S(2) == U"of"sv)) {
         PreferNoun = 1;
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::Closing;
@@ -162,7 +165,7 @@ AnalyseFlow Numbers_And_Obligation_Forms(AnalyseContext& ctx) {
 
     // A participle in -ttava after an English "must": the verb, whatever its
     // class.
-    if (TargetIndex > 1 && Right(T(-1), 4) == U"must" &&
+    if (TargetIndex > 1 && Right(T(-1), 4) == U"must"sv &&
         Last_Letters_In(W, 7, U" dettava dettävä tettava tettävä duttava dyttävä ")) {
         Look_Up_Wanted(6, U"aa", 0);
         Look_Up_Wanted(6, U"taa", 0);

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const Text kPluralVerbEndings = U" vat vät ";
@@ -23,7 +26,7 @@ bool Long_Plural_Verb(const Text& W) {
 AnalyseFlow Plural_Verb(AnalyseContext& ctx) {
     Text& W = LookupWord;
     ctx.SavedWord = W;
-    if (S(1) == U" ") {
+    if (S(1) == U" "sv) {
         if (Found_With_Next_Word()) return AnalyseFlow::End;
     }
     W = ctx.SavedWord;
@@ -80,12 +83,12 @@ AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx) {
             if (Found()) return AnalyseFlow::End;
         }
         const Text before = LCase(S(-2));
-        plural_verb = Right(S(-2), 1) == U"t" || before == U"jotka" || LCase(T(-2)) == U"they" ||
+        plural_verb = Right(S(-2), 1) == U"t"sv || before == U"jotka"sv || LCase(T(-2)) == U"they"sv ||
                       InList(before, U" he ne ");
     }
     if (SourceIndex > 4 && Long_Plural_Verb(W)) {
-        if (Last_Letters_In(S(-4), 3, kPluralVerbEndings) && S(-2) == U"ja") plural_verb = true;
-        if (S(-4) == U"ja") plural_verb = true;
+        if (Last_Letters_In(S(-4), 3, kPluralVerbEndings) && S(-2) == U"ja"sv) plural_verb = true;
+        if (S(-4) == U"ja"sv) plural_verb = true;
     }
     if (plural_verb) {
         AnalyseFlow flow = Plural_Verb(ctx);
@@ -96,23 +99,23 @@ AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx) {
     // A participle in -ava in a question that begins with "is" or "was":
     // the first word is no auxiliary there.
     if (TargetIndex > 1 && Last_Letters_In(W, 3, U" ava ävä ") &&
-        InList(LCase(TargetWords[1]), U" is are was were ") && SourceWords[SourceCount] == U"?")
+        InList(LCase(TargetWords[1]), U" is are was were ") && SourceWords[SourceCount] == U"?"sv)
         Set_Code_At(1, U"08");
 
     // "to" + the word + an article or a possessive: a verb.
     if (English_Source() && !Found()) {
         const Text next = InStr(S(2), U" ") > 0 ? Left(S(2), InStr(S(2), U" ") - 1) : S(2);
-        if (PrevWordClass == 90 && TargetIndex > 2 && S(1) == U" " &&
-            InList(next, U" a an the my your our their his her its ") && T(-1) == U"to") {
+        if (PrevWordClass == 90 && TargetIndex > 2 && S(1) == U" "sv &&
+            InList(next, U" a an the my your our their his her its ") && T(-1) == U"to"sv) {
             PreferNoun = 0;
             if (Look_Up_Wanted(0, U"", 3)) return AnalyseFlow::Closing;
         }
     }
     // An ordinal "5:s": the number. Before a blank the next word is taken
     // up in the same call, so it is analysed rather than copied unknown.
-    if (Right(W, 2) == U":s" && Is_Digit(Char_At(W, 1))) {
+    if (Right(W, 2) == U":s"sv && Is_Digit(Char_At(W, 1))) {
         Emit(Left(W, Len(W) - 2), 8);
-        if (S(1) != U" ") return AnalyseFlow::End;
+        if (S(1) != U" "sv) return AnalyseFlow::End;
         LookupFound = 0;
         TargetIndex += 1;
         T(0) = U" ";
@@ -120,14 +123,14 @@ AnalyseFlow Plural_Verbs_And_Case_Suffixes(AnalyseContext& ctx) {
         Append_Code(U"88");
         Rederive_Word();
     }
-    if (CodesEnd(U"01") && W == U"uhkaa" && Gen(-1) > 0) {
+    if (CodesEnd(U"01") && W == U"uhkaa"sv && Gen(-1) > 0) {
         Emit(U"threat", 1);
         return AnalyseFlow::End;
     }
     if (English_Source() && Found()) return AnalyseFlow::Closing;
 
     // Numbers written in two tokens.
-    if (Ends_In_Digit(W) && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (Ends_In_Digit(W) && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         Emit(W + U" " + S(2), 5);
         SourceIndex += 2;
         return AnalyseFlow::End;

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A long word in -vat/-vät after a nominal subject: with the next word as
@@ -29,7 +32,7 @@ AnalyseFlow Plural_Verb_After_Subject(AnalyseContext& ctx) {
     Look_Up_Word(0, U"");
     if (Found()) return AnalyseFlow::End;
 
-    if (PrevPlural > 0 || Right(S(2), 1) == U"t") {
+    if (PrevPlural > 0 || Right(S(2), 1) == U"t"sv) {
         Look_Up_Word(1, U"");
         if (Found() && WordClass < 3) {
             Plural = 1;
@@ -48,7 +51,7 @@ AnalyseFlow Plural_Verb_After_Subject(AnalyseContext& ctx) {
     W = ctx.SavedWord;
 
     if (CodesEnd(U"01")) {
-        if (Right(S(2), 1) == U"t") {
+        if (Right(S(2), 1) == U"t"sv) {
             Look_Up_Word(1, U"");
             if (Found() && WordClass == 5) return AnalyseFlow::End;
             Undo_Hit();
@@ -58,7 +61,7 @@ AnalyseFlow Plural_Verb_After_Subject(AnalyseContext& ctx) {
             if (Found()) return AnalyseFlow::Closing;
         }
     }
-    if (PrevWordClass < 3 && SourceIndex > 2 && Right(S(-2), 1) == U"t") {
+    if (PrevWordClass < 3 && SourceIndex > 2 && Right(S(-2), 1) == U"t"sv) {
         if (Look_Up_Wanted(3, U"a", 3)) return AnalyseFlow::Closing;
         if (Len(W) > 9) {
             Look_Up_Word(6, U"ata");
@@ -71,11 +74,11 @@ AnalyseFlow Plural_Verb_After_Subject(AnalyseContext& ctx) {
         Look_Up_Word(4, U"la");
         if (Found()) return AnalyseFlow::Closing;
     }
-    if (LCase(S(-2)) == U"ihmiset") {
+    if (LCase(S(-2)) == U"ihmiset"sv) {
         Look_Up_Word(4, U"ta");
         if (Found()) return AnalyseFlow::Closing;
     }
-    if (TagAt(TargetIndex - 2) == U"g1") {
+    if (TagAt(TargetIndex - 2) == U"g1"sv) {
         Look_Up_Word(1, U"");
         if (Found()) {
             Plural = 1;
@@ -89,17 +92,17 @@ AnalyseFlow Plural_Verb_After_Subject(AnalyseContext& ctx) {
 // negative conjunction joins the previous word and the verb follows it.
 bool Negated_Clause() {
     Text& W = LookupWord;
-    if (!((W == U"and" || W == U"that") && TargetIndex > 1 && InList(LCase(S(2)), U"*do*does*did*", U'*') &&
-          S(4) == U"not"))
+    if (!((W == U"and"sv || W == U"that"sv) && TargetIndex > 1 &&
+          InList(LCase(S(2)), U"*do*does*did*", U'*') && S(4) == U"not"sv))
         return false;
-    const Text conjunction = W == U"and" ? U" eikä" : U" ettei";
+    const Text conjunction = W == U"and"sv ? U" eikä" : U" ettei";
     W = LCase(S(6));
     Look_Up_Word(0, U"");
     if (!Found()) {
         W = LCase(S(0));
         return false;
     }
-    if (S(2) == U"did") Tense = 2;
+    if (S(2) == U"did"sv) Tense = 2;
     SourceIndex += 6;
     T(-2) = T(-2) + conjunction;
     return true;
@@ -116,17 +119,17 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
     bool nominal_subject = PrevWordClass == 5 || PrevWordClass < 3;
     if (SourceIndex > 4 && InList(S(-4), U" ja tai ")) nominal_subject = true;
 
-    if (Len(W) > 7 && Last_Letters_In(W, 3, U" vat vät ") && nominal_subject && S(1) == U" ") {
+    if (Len(W) > 7 && Last_Letters_In(W, 3, U" vat vät ") && nominal_subject && S(1) == U" "sv) {
         AnalyseFlow flow = Plural_Verb_After_Subject(ctx);
         if (flow != AnalyseFlow::GoOn) return flow;
     }
     if (Negated_Clause()) return AnalyseFlow::End;
 
-    if (Right(W, 6) == U"-junat") {
+    if (Right(W, 6) == U"-junat"sv) {
         Emit(Left(W, Len(W) - 5) + U"trains", 2);
         return AnalyseFlow::End;
     }
-    if (Finnish_Source() && S(1) == U" ") {
+    if (Finnish_Source() && S(1) == U" "sv) {
         RuleFired = 0;
         Translate_Special_Phrase(RuleFired);
         if (RuleFired > 0) return AnalyseFlow::End;
@@ -135,7 +138,7 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
         Emit(S(0), 2);
         return AnalyseFlow::End;
     }
-    if (S(0) == U"had") {
+    if (S(0) == U"had"sv) {
         Emit(U"had", 95);
         return AnalyseFlow::End;
     }
@@ -146,8 +149,8 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
     }
     // A word in -aa after a genitive noun or after an adjective: without its
     // last letter.
-    if (Last_Letters_In(W, 2, U" aa ää ") && W != U"kannattaa" &&
-        ((CodesEnd(U"01") && TagAt(TargetIndex - 1) == U"g1") || CodesEnd(U"05"))) {
+    if (Last_Letters_In(W, 2, U" aa ää ") && W != U"kannattaa"sv &&
+        ((CodesEnd(U"01") && TagAt(TargetIndex - 1) == U"g1"sv) || CodesEnd(U"05"))) {
         Look_Up_Word(1, U"");
         if (Found()) return AnalyseFlow::End;
     }
@@ -155,7 +158,7 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
         Translate_Finnish_Hyphen_Word();
         if (Found()) return AnalyseFlow::End;
     }
-    if (W == U"me") {
+    if (W == U"me"sv) {
         Emit(U"we", 29);
         return AnalyseFlow::Closing;
     }
@@ -163,28 +166,28 @@ AnalyseFlow Plural_Verbs_And_Negated_Clauses(AnalyseContext& ctx) {
         Emit(W, 2);
         return AnalyseFlow::Closing;
     }
-    if (W == U"täyttää" && S(4) == U"vuotta") {
+    if (W == U"täyttää"sv && S(4) == U"vuotta"sv) {
         Emit(U"become", 3);
         return AnalyseFlow::Closing;
     }
     // "ym" after a noun: "etc" joins the noun, the next word takes its place.
-    if (CodesEnd(U"01") && W == U"ym") {
+    if (CodesEnd(U"01") && W == U"ym"sv) {
         T(-1) = T(-1) + U" etc";
         SourceIndex += 2;
         W = LCase(S(0));
     }
-    if (Right(W, 2) == U":n" && Left(W, 2) == U"tv") {
+    if (Right(W, 2) == U":n"sv && Left(W, 2) == U"tv"sv) {
         Emit(Left(W, Len(W) - 2), 4);
         return AnalyseFlow::End;
     }
     // A number and the illative ":een" written apart are one token.
-    if (Ends_In_Digit(W) && Right(S(2), 4) == U":een") {
+    if (Ends_In_Digit(W) && Right(S(2), 4) == U":een"sv) {
         S(2) = W + S(2);
         SourceIndex += 2;
         W = LCase(S(0));
     }
     // Two numbers with a blank between are one number.
-    if (Number_Of(W) > 0 && !Contains(W, U":") && Number_Of(S(2)) > 0 && S(1) == U" ") {
+    if (Number_Of(W) > 0 && !Contains(W, U":") && Number_Of(S(2)) > 0 && S(1) == U" "sv) {
         W = W + S(2);
         SourceIndex += 2;
         S(0) = W;

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "on", "olisi" or "oli" before a participle in -ava: one target word, the
@@ -29,9 +32,9 @@ bool Obligation_With_Participle() {
     Look_Up_Wanted(3, U"a", 0);
     Look_Up_Wanted(6, U"aa", 0);
     if (!Found()) return false;
-    if (auxiliary == U"on") T(0) = U"have to " + T(0);
-    if (auxiliary == U"olisi") T(0) = U"would have to " + T(0);
-    if (auxiliary == U"oli") T(0) = U"had to " + T(0);
+    if (auxiliary == U"on"sv) T(0) = U"have to " + T(0);
+    if (auxiliary == U"olisi"sv) T(0) = U"would have to " + T(0);
+    if (auxiliary == U"oli"sv) T(0) = U"had to " + T(0);
     SourceIndex += 2;
     WordClass = 8;
     return true;
@@ -42,19 +45,19 @@ AnalyseFlow Last_Retries() {
     Text& W = LookupWord;
     // An English word after "not", after "to" behind a verb: looked up
     // again with no noun preference.
-    if (English_Source() && !Found() && SourceIndex > 2 && S(-2) == U"not") {
+    if (English_Source() && !Found() && SourceIndex > 2 && S(-2) == U"not"sv) {
         PreferNoun = 0;
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::Closing;
     }
-    if (English_Source() && !Found() && CodesEnd(U"0390") && S(-2) == U"to") {
+    if (English_Source() && !Found() && CodesEnd(U"0390") && S(-2) == U"to"sv) {
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::Closing;
     }
     if (English_Source() && Found()) return AnalyseFlow::Closing;
 
     // A plural verb in -vät after a negation: the word without its "t".
-    if (CodesEnd(U"78") && Right(W, 3) == U"vät") {
+    if (CodesEnd(U"78") && Right(W, 3) == U"vät"sv) {
         Look_Up_Word(1, U"");
         if (Found()) {
             Plural = 1;
@@ -91,17 +94,17 @@ AnalyseFlow Pronouns_And_Long_A_Words(AnalyseContext& ctx) {
         Emit(token, 2);
         return AnalyseFlow::Closing;
     }
-    if (token == U"se" || token == U"Se" || token == U"Me") {
-        Emit(token == U"Me" ? U"we" : U"it", 29);
+    if (token == U"se"sv || token == U"Se"sv || token == U"Me"sv) {
+        Emit(token == U"Me"sv ? U"we" : U"it", 29);
         return AnalyseFlow::Closing;
     }
     // A name joined by a detached hyphen: "- tapahtumaan" is the event.
-    if (W == U"tapahtumaan" && SourceIndex > 1 && S(-1) == U" -") {
+    if (W == U"tapahtumaan"sv && SourceIndex > 1 && S(-1) == U" -"sv) {
         Emit(U"event", 1);
         return AnalyseFlow::End;
     }
     // "sataa" with its object as one entry.
-    if (W == U"sataa" && !S(2).empty()) {
+    if (W == U"sataa"sv && !S(2).empty()) {
         W = W + U" " + S(2);
         Look_Up_Word(0, U"");
         if (Found()) {
@@ -111,15 +114,15 @@ AnalyseFlow Pronouns_And_Long_A_Words(AnalyseContext& ctx) {
         W = LCase(S(0));
     }
     // The abbreviation "yh" is a one-room flat.
-    if (W == U"yh") {
+    if (W == U"yh"sv) {
         S(0) = U"yksiö";
         W = U"yksiö";
         ctx.SavedWord = W;
     }
-    if (W == U"of" && S(2) == U"that") S(2) = U"the";
+    if (W == U"of"sv && S(2) == U"that"sv) S(2) = U"the";
     if (English_Source() && Found() && (WordClass == 90 || WordClass == 29)) return AnalyseFlow::Closing;
 
-    if (CodesEnd(U"01") && W == U"takaa") {
+    if (CodesEnd(U"01") && W == U"takaa"sv) {
         Emit(U"guarantee", 3);
         return AnalyseFlow::Closing;
     }
@@ -144,7 +147,7 @@ AnalyseFlow Pronouns_And_Long_A_Words(AnalyseContext& ctx) {
     if (Obligation_With_Participle()) return AnalyseFlow::End;
     W = ctx.SavedWord;
 
-    if (Ends_In_Digit(W) && S(1) == U" " && Ends_In_Digit(S(2))) {
+    if (Ends_In_Digit(W) && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         W = W + S(2);
         SourceIndex += 2;
         Emit(W, 5);

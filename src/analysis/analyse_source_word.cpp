@@ -15,6 +15,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const AnalyseBlock kBlocks[] = {
@@ -65,7 +68,7 @@ void Analyse_Closing_Steps(AnalyseContext& ctx) {
         Look_Up_Longest_Phrase(RuleFired);
         if (RuleFired > 0) return;
     }
-    if (Left(T(0), 8) == U"to have ") {
+    if (Left(T(0), 8) == U"to have "sv) {
         SourceWord = Headword;
         Look_Up_Longest_Phrase(RuleFired);
         if (RuleFired > 0) return;

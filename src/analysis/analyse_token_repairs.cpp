@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 AnalyseFlow Repair_Source_Token(AnalyseContext&) {
     // "xx" stands for the plural possessive: an owner in the plural is read
     // as one owner (dogs': dog's). A capitalised word is a name whose "s"
@@ -21,14 +24,14 @@ AnalyseFlow Repair_Source_Token(AnalyseContext&) {
 
     // The "will" of a question: the English-to-Finnish tiers turn it into the
     // question form.
-    if (LCase(S(0)) == U"will" && SourceWords[SourceCount] == U"?") QuestionWillPos = TargetIndex + 1;
+    if (LCase(S(0)) == U"will"sv && SourceWords[SourceCount] == U"?"sv) QuestionWillPos = TargetIndex + 1;
 
-    if (S(0) == U"about" && InList(S(2), U" a an the ")) S(0) = U"from";
+    if (S(0) == U"about"sv && InList(S(2), U" a an the ")) S(0) = U"from";
 
-    if (LCase(S(0)) == U"lets") S(0) = U"let's";
-    if (LCase(S(0)) == U"let's") S(0) = U"we";
+    if (LCase(S(0)) == U"lets"sv) S(0) = U"let's";
+    if (LCase(S(0)) == U"let's"sv) S(0) = U"we";
 
-    if (LCase(S(0)) == U"us's") {
+    if (LCase(S(0)) == U"us's"sv) {
         Emit(U"united states", 1);
         Gen(0) = 1;
         return AnalyseFlow::End;
@@ -42,7 +45,7 @@ namespace {
 // replaces the token, so the later blocks see the infinitive. Nothing is
 // appended.
 void Reduce_Plural_Verb() {
-    const bool plural_subject = PrevPlural > 0 || Contains(T(-1), U" and ") || S(-2) == U"jotka";
+    const bool plural_subject = PrevPlural > 0 || Contains(T(-1), U" and ") || S(-2) == U"jotka"sv;
     if (!(Finnish_Source() && TargetIndex > 1 && Last_Letters_In(LookupWord, 3, U" vat vät ") &&
           plural_subject))
         return;
@@ -70,7 +73,7 @@ AnalyseFlow Repair_Word_Forms(AnalyseContext&) {
     Reduce_Plural_Verb();
 
     // An English plural possessive: "dogs' ".
-    if (Ends_With(S(0), U"s") && S(1) == U"' ") {
+    if (Ends_With(S(0), U"s") && S(1) == U"' "sv) {
         S(1) = U" ";
         Find_English_Base_Form(U":1", 0, U"");
         if (Found()) {
@@ -82,10 +85,10 @@ AnalyseFlow Repair_Word_Forms(AnalyseContext&) {
     }
 
     // After an opening quotation mark the previous word's code is neutral.
-    if (TargetIndex > 2 && S(-1) == U" \"") Set_Code_At(TargetIndex - 1, U"88");
+    if (TargetIndex > 2 && S(-1) == U" \""sv) Set_Code_At(TargetIndex - 1, U"88");
 
     // "H5N1-virus": the prefix gets its own slot, then the rest is the word.
-    if (Left(S(0), 5) == U"H5N1-") {
+    if (Left(S(0), 5) == U"H5N1-"sv) {
         TargetIndex += 1;
         T(0) = U"H5N1";
         Append_Code(U"01");

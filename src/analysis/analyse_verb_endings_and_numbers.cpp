@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A Finnish verb in -vat/-vät. After a plural subject it is probed through
@@ -60,12 +63,12 @@ AnalyseFlow Verb_Endings_And_Numbers(AnalyseContext& ctx) {
     const Text& W = LookupWord;
 
     // A number before a sign is complete as written.
-    if (Is_Digit(Char_At(W, Len(W))) && S(1) != U" ") {
+    if (Is_Digit(Char_At(W, Len(W))) && S(1) != U" "sv) {
         Emit(W, 5);
         return AnalyseFlow::End;
     }
     // "strikes" after a capitalised word is the noun.
-    if (SourceWord == U"strikes" && TargetIndex > 1 && Unchanged_By_Upper(T(-1), 1)) {
+    if (SourceWord == U"strikes"sv && TargetIndex > 1 && Unchanged_By_Upper(T(-1), 1)) {
         Emit(U"isku", 1);
         return AnalyseFlow::End;
     }

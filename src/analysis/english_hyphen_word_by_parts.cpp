@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Digit_At_Both_Ends(const Text& word) {
@@ -42,7 +45,7 @@ PartsOutcome Two_Parts(const HyphenWord& h) {
         LookupWord = Mid(word, p + 1);
         return PartsOutcome::FirstMissing;
     }
-    if (Mid(word, p + 1) == U"minute") {
+    if (Mid(word, p + 1) == U"minute"sv) {
         T(0) += U" minuutti";
         WordClass = 1;
         LookupFound = 1;
@@ -84,7 +87,7 @@ void Segment_By_Segment(const HyphenWord& h) {
         LookupWord = LCase(written);
         p = InStr(LookupWord, U"-");
         Text segment = Left(LookupWord, p - 1);
-        LookupWord = segment == U"us" ? Text(U"united states") : segment;
+        LookupWord = segment == U"us"sv ? Text(U"united states") : segment;
         Hyphen_Full_Lookup();
         if (LookupFound > 0 && WordClass == 3 && Tense == 1) Tense = 3;
         genitive = Gen(0);
@@ -105,7 +108,7 @@ void Segment_By_Segment(const HyphenWord& h) {
 void Hyphen_Word_By_Parts(HyphenWord& h) {
     // The word and the next word as one dictionary phrase, across a single
     // blank only.
-    if (S(1) == U" " && !Trim(S(2)).empty()) {
+    if (S(1) == U" "sv && !Trim(S(2)).empty()) {
         Hyphen_Plain_Lookup(h.KeptWord + U" " + LCase(S(2)));
         if (LookupFound > 0) {
             SourceIndex += 2;

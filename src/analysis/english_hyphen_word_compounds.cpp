@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The noun reading of each part, joined by a hyphen. "post" and "counter"
@@ -23,11 +26,11 @@ bool Two_Part_Compound(const HyphenWord& h) {
     Text second = Mid(kept, p + 1);
     LookupWord = first;
 
-    if (LookupFound == 0 && first == U"post") {
+    if (LookupFound == 0 && first == U"post"sv) {
         LookupFound = 1;
         Add_Target_Slot(U"jälki");
     }
-    if (LookupFound == 0 && first == U"counter") {
+    if (LookupFound == 0 && first == U"counter"sv) {
         LookupFound = 1;
         Add_Target_Slot(U"vasta");
     }

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The word and the next source word as one dictionary phrase. The next word
@@ -15,7 +18,7 @@ namespace {
 // a full stop standing between the two.
 bool Phrase_With_Next_Word(HyphenWord& h) {
     h.PhraseWord = LookupWord;
-    if (S(1) != U" " || Trim(S(2)).empty()) return false;
+    if (S(1) != U" "sv || Trim(S(2)).empty()) return false;
     LookupWord = h.PhraseWord + U" " + LCase(S(2));
     Look_Up_Word(0, U"");
     // Found as written, or with the next word in its singular: either way
@@ -94,8 +97,8 @@ bool Prefix_Word(const HyphenWord& h, TextView prefix, TextView before, TextView
 
 bool Hyphen_Following_Word_And_Prefix_Words(HyphenWord& h) {
     // "e-mail" is looked up as "email" by the caller.
-    if (LookupWord == U"e-mail" || LookupWord == U"e-mailed") {
-        Text respelled = LookupWord == U"e-mail" ? Text(U"email") : Text(U"emailed");
+    if (LookupWord == U"e-mail"sv || LookupWord == U"e-mailed"sv) {
+        Text respelled = LookupWord == U"e-mail"sv ? Text(U"email") : Text(U"emailed");
         S(0) = respelled;
         h.Written = respelled;
         LookupWord = respelled;
@@ -128,7 +131,7 @@ bool Hyphen_Following_Word_And_Prefix_Words(HyphenWord& h) {
         }
     }
 
-    if (LookupWord == U"g-8") {
+    if (LookupWord == U"g-8"sv) {
         Add_Target_Slot(U"G-8");
         LookupFound = 1;
         WordClass = 1;

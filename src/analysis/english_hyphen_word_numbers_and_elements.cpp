@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // An ordinal ending after a digit ("5th", "2nd").
@@ -35,7 +38,7 @@ bool Element_Loop(const HyphenWord& h, long& stop) {
         stop = Len(loop_text) - Len(LookupWord) + p;
         Text rest = Mid(LookupWord, p + 1);
         LookupWord = Left(LookupWord, p - 1);
-        if (LookupWord == U"us") {
+        if (LookupWord == U"us"sv) {
             Add_Target_Slot(U"US");
             WordClass = 2;
             LookupFound = 1;
@@ -100,7 +103,7 @@ bool Hyphen_Numbers_Floors_And_Elements(HyphenWord& h) {
     const Text front = Left(h.KeptWord, stop - 1);
     const Text back = Mid(h.KeptWord, stop + 1);
     if (English_Leading_Number(front) == 0) return false;
-    if (back == U"bit") {
+    if (back == U"bit"sv) {
         Add_Target_Slot(h.KeptWord);
         WordClass = 2;
         LookupFound = 1;

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 double English_Leading_Number(TextView word) {
     size_t i = 0;
     while (i < word.size() && word[i] == U' ')
@@ -83,7 +86,7 @@ Text Finnish_Clock_Time(TextView text, bool pm) {
 // A clock time written after the word before it: "at" has no place before
 // "kello" and is emptied, its code marked "99".
 void Drop_At_Before_Clock_Time() {
-    if (TargetIndex > 1 && T(-1) == U"at") {
+    if (TargetIndex > 1 && T(-1) == U"at"sv) {
         T(-1).clear();
         Set_Code_At(TargetIndex - 1, U"99");
     }
@@ -122,20 +125,20 @@ void Translate_English_Number() {
     // A clock time with "am" or "pm" after its digits.
     if (Ends_After_Digit(word, U" pm am ")) {
         Drop_At_Before_Clock_Time();
-        Write_And_Step_On(Finnish_Clock_Time(Left(word, Len(word) - 2), Right(word, 2) == U"pm"), U"01", 2);
+        Write_And_Step_On(Finnish_Clock_Time(Left(word, Len(word) - 2), Right(word, 2) == U"pm"sv), U"01", 2);
         return;
     }
     // "am" or "pm" as the next word.
     if (InList(S(2), U" pm am ")) {
         Drop_At_Before_Clock_Time();
-        Write_And_Step_On(Finnish_Clock_Time(word, S(2) == U"pm"), U"01", 4);
+        Write_And_Step_On(Finnish_Clock_Time(word, S(2) == U"pm"sv), U"01", 4);
         return;
     }
 
     // An ordinal is a day of the month; "of" after it is written through.
     if (Ends_After_Digit(word, U" st nd rd th ")) {
         Write_And_Step_On(Left(word, Len(word) - 2) + U" päivä", U"01", 2);
-        if (LookupWord == U"of") Write_And_Step_On(U"of", U"91", 2);
+        if (LookupWord == U"of"sv) Write_And_Step_On(U"of", U"91", 2);
         return;
     }
 

@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Hit() {
@@ -76,7 +79,7 @@ void Irregular_Verb_Retry() {
 
 void Translate_Possessive_Determiner(long& result) {
     // In a question of one verb and one noun so far, the verb reading.
-    if (Codes_Is(U"0301") && SourceWords[SourceCount] == U"?") {
+    if (Codes_Is(U"0301") && SourceWords[SourceCount] == U"?"sv) {
         Look_Up_Preferring(0);
         if (Hit() && WordClass == 3) return;
         if (Hit()) {
@@ -112,7 +115,7 @@ void Translate_Possessive_Determiner(long& result) {
 
     // After a singular noun, the noun reading; a word in "s" is left to the
     // plural retries below.
-    if (CodesEnd(U"01") && PrevPlural == 0 && Right(LookupWord, 1) != U"s") {
+    if (CodesEnd(U"01") && PrevPlural == 0 && Right(LookupWord, 1) != U"s"sv) {
         Look_Up_Preferring(1);
         if (Hit()) {
             result = 1;
@@ -200,7 +203,7 @@ void Translate_Possessive_Determiner(long& result) {
 
     // After a postposition without a blank after the word, after a
     // possessive determiner or after an adjective: a noun or its plural.
-    if ((CodesEnd(U"6101") && S(1) != U" ") || CodesEnd(U"98") || CodesEnd(U"05")) {
+    if ((CodesEnd(U"6101") && S(1) != U" "sv) || CodesEnd(U"98") || CodesEnd(U"05")) {
         long found = Noun_Or_Plural();
         if (found > 0) {
             result = found;
@@ -209,7 +212,7 @@ void Translate_Possessive_Determiner(long& result) {
     }
 
     // After the preposition "to", only the verb reading stands.
-    if (CodesEnd(U"90") && S(-2) == U"to") {
+    if (CodesEnd(U"90") && S(-2) == U"to"sv) {
         Look_Up_Preferring(0);
         if (Hit() && WordClass == 3) {
             result = 1;

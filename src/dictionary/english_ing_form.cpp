@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const Text kDoubledVowels = U" aa ee ii oo uu yy ää öö ";
@@ -43,7 +46,7 @@ bool One_Of(TextView set, TextView letter) {
 bool Ing_Special_Words_And_Contexts() {
     T(0) = LCase(T(0));
 
-    if (T(0) == U"focus") {
+    if (T(0) == U"focus"sv) {
         T(0) = U"focusing";
         return true;
     }
@@ -75,13 +78,13 @@ bool Ing_Special_Words_And_Contexts() {
     if (Not_Lower_Case(T(0))) return true;
     // "noun and noun" before the verb: the subject is plural, so a following
     // progressive takes "are".
-    if (CodesEnd(U"8801") && T(-4) == U"and") PrevPlural = 1;
-    if (T(0) == U"to be") {
+    if (CodesEnd(U"8801") && T(-4) == U"and"sv) PrevPlural = 1;
+    if (T(0) == U"to be"sv) {
         T(0) = U"being";
         return true;
     }
-    if (S(0) == U"tilata") return true;
-    if (Plural == 1 && TargetIndex > 2 && T(-2) == U"such") T(-2) = U"this is how";
+    if (S(0) == U"tilata"sv) return true;
+    if (Plural == 1 && TargetIndex > 2 && T(-2) == U"such"sv) T(-2) = U"this is how";
     return false;
 }
 
@@ -106,7 +109,7 @@ void Ing_Regular_Form() {
     Yield_To_Window();
 
     // A final "e" after a consonant is dropped ("make", "making").
-    if (One_Of(kConsonantsBeforeE, letter_from_end(1)) && letter_from_end(0) == U"e") {
+    if (One_Of(kConsonantsBeforeE, letter_from_end(1)) && letter_from_end(0) == U"e"sv) {
         T(0) = Left(w, Len(w) - 1) + U"ing" + tail;
         return;
     }
@@ -133,7 +136,7 @@ void Ing_Verb_Rules() {
         w = Left(w, Len(w) - 1) + U"ing";
         return;
     }
-    if (w == U"open") {
+    if (w == U"open"sv) {
         w = U"opening";
         return;
     }

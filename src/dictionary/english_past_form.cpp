@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 // Padded so that each form of "be" starts where its perfect counterpart does.
 const Text BeForms =
     U"*am***are**is**I am***you are**we are**they are**he is**she is**it is**I am not***you are not**we are "
@@ -54,19 +57,19 @@ bool Past_Rules_For_Every_Word() {
         WordClass = 3;
         Tense = 2;
     }
-    if (PendingWord == U"when") Tense = 1;
+    if (PendingWord == U"when"sv) Tense = 1;
     T(0) = Trim(T(0));
     Text& W = T(0);
 
-    if (Last_Code() != U"95" && Starts_With(W, U"be ") && PrevPlural == 0) {
+    if (Last_Code() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
         W = Replace_Word(W, U"be ", U"was ");
         return true;
     }
-    if (W == U"force-feed") {
+    if (W == U"force-feed"sv) {
         W = U"force-fed";
         return true;
     }
-    if (W == U"break" && Tense > 1) {
+    if (W == U"break"sv && Tense > 1) {
         W = U"broken";
         return true;
     }
@@ -74,7 +77,7 @@ bool Past_Rules_For_Every_Word() {
     // neutral slot.
     if (Tense == 2 && TargetIndex > 2 && PendingWord.empty() && GenitiveFlags[TargetIndex] == 0) {
         if (Ends_With(T(-2), U" not")) Set_Code_At(TargetIndex - 2, U"88");
-        if (T(-2) == U"is") T(-2) = U"has";
+        if (T(-2) == U"is"sv) T(-2) = U"has";
     }
     // The surname that reads like a past verb is a name when written with
     // its capital.
@@ -94,11 +97,11 @@ bool Past_Rules_For_Every_Word() {
         WordClass = 2;
         return true;
     }
-    if (Last_Code() == U"05" && Starts_With(W, U"be ") && Tense == 1 && TagAt(TargetIndex - 2) == U"Nu") {
+    if (Last_Code() == U"05"sv && Starts_With(W, U"be ") && Tense == 1 && TagAt(TargetIndex - 2) == U"Nu"sv) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
-    if (Last_Code() == U"01" && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
+    if (Last_Code() == U"01"sv && Tense == 1 && Starts_With(W, U"be ") && PrevPlural > 0) {
         W = Replace_Word(W, U"be ", U"was ");
         return true;
     }
@@ -123,12 +126,12 @@ bool Past_Rules_For_Every_Word() {
     if (WordClass == 4) return true;
     if (Tense == 3) Set_Tag_At(TargetIndex, U"pp");
     if (Tense == 1) Set_Tag_At(TargetIndex, U"pt");
-    if (W == U"control") {
+    if (W == U"control"sv) {
         W = U"controlled";
         return true;
     }
-    if (Last_Code() == U"78" && WordClass == 2) T(-2) = U"has not";
-    if (PendingWord == U"would" || PendingWord == U"let's") return true;
+    if (Last_Code() == U"78"sv && WordClass == 2) T(-2) = U"has not";
+    if (PendingWord == U"would"sv || PendingWord == U"let's"sv) return true;
     return false;
 }
 
@@ -157,28 +160,28 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     if (Is_In_Capitals(W)) return true;
     if (Is_Digit(Char_At(W, Len(W)))) return true;
     if (Source_Ends_In(U" tty ttu ", 3) && TargetIndex > 2) {
-        if (LCase(T(-2)) == U"it has" && !Contains(W, U" ")) T(-2) = U"it has been";
+        if (LCase(T(-2)) == U"it has"sv && !Contains(W, U" ")) T(-2) = U"it has been";
     }
     if (Starts_With(PendingWord, U"when ")) PendingWord += U" had";
-    if (LCase(Left(W, 3)) == U"is ") {
+    if (LCase(Left(W, 3)) == U"is "sv) {
         W = Mid(W, 4);
         return true;
     }
-    if (LCase(Left(W, 4)) == U"are ") {
+    if (LCase(Left(W, 4)) == U"are "sv) {
         W = Mid(W, 5);
         return true;
     }
-    if (W == U"kidnap") {
+    if (W == U"kidnap"sv) {
         W = U"kidnapped";
         return true;
     }
-    if (W == U"over drive") W = U"drive over";
-    if (W == U"football") return true;
-    if (Starts_With(W, U"be ") && PendingWord == U"we" && Tense == 1) {
+    if (W == U"over drive"sv) W = U"drive over";
+    if (W == U"football"sv) return true;
+    if (Starts_With(W, U"be ") && PendingWord == U"we"sv && Tense == 1) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
-    if (Starts_With(W, U"be ") && PendingWord == U"they" && Tense == 1) {
+    if (Starts_With(W, U"be ") && PendingWord == U"they"sv && Tense == 1) {
         W = Replace_Word(W, U"be ", U"were ");
         return true;
     }
@@ -186,7 +189,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
         W = Replace_Word(W, U"fit ", U"fitted ");
         return true;
     }
-    if (Starts_With(W, U"be ") && PendingWord == U"was") {
+    if (Starts_With(W, U"be ") && PendingWord == U"was"sv) {
         PendingWord.clear();
         Tense = 1;
     }
@@ -212,13 +215,13 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
             return true;
         }
     }
-    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"must") return true;
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"must"sv) return true;
     if (WordClass == 3 && Tense < 1) return true;
-    if (W == U"breast-feed" && Tense > 0) {
+    if (W == U"breast-feed"sv && Tense > 0) {
         W = U"breast-fed";
         return true;
     }
-    if (W == U"overstep") {
+    if (W == U"overstep"sv) {
         W = U"overstepped";
         return true;
     }
@@ -234,63 +237,63 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
         W = Replace_Word(W, U"overstep ", U"overstepped ");
         return true;
     }
-    if (Starts_With(W, U"could ") || PendingWord == U"would not") return true;
+    if (Starts_With(W, U"could ") || PendingWord == U"would not"sv) return true;
     if (!Contains(W, U" ") && Ends_With(W, U"ool")) {
         W += U"ed";
         return true;
     }
-    if (W == U"be" && (Tense == 2 || Tense == 3)) {
+    if (W == U"be"sv && (Tense == 2 || Tense == 3)) {
         W = U"been";
         return true;
     }
-    if (W == U"does") return true;
+    if (W == U"does"sv) return true;
 
-    if (W == U"have") {
+    if (W == U"have"sv) {
         W = U"had";
         return true;
     }
-    if (W == U"mislead") {
+    if (W == U"mislead"sv) {
         W = U"misled";
         return true;
     }
-    if (W == U"repel") {
+    if (W == U"repel"sv) {
         W = U"repelled";
         return true;
     }
-    if (W == U"commit") {
+    if (W == U"commit"sv) {
         W = U"committed";
         return true;
     }
-    if (W == U"stride" && Tense == 1) {
+    if (W == U"stride"sv && Tense == 1) {
         W = U"strode";
         return true;
     }
-    if (W == U"stride" && Tense == 2) {
+    if (W == U"stride"sv && Tense == 2) {
         W = U"stridden";
         return true;
     }
-    if (W == U"panic") {
+    if (W == U"panic"sv) {
         W = U"panicked";
         return true;
     }
-    if (W == U"snap at") {
+    if (W == U"snap at"sv) {
         W = U"snapped at";
         return true;
     }
-    if (W == U"step") {
+    if (W == U"step"sv) {
         W = U"stepped";
         return true;
     }
     // "valehdella" (to lie, tell lies) against "maata" (to lie down).
-    if (W == U"lie" && Left(Headword, 1) == U"v") {
+    if (W == U"lie"sv && Left(Headword, 1) == U"v"sv) {
         W = U"lied";
         return true;
     }
-    if (W == U"fit") {
+    if (W == U"fit"sv) {
         W = U"fitted";
         return true;
     }
-    if (W == U"equip with") {
+    if (W == U"equip with"sv) {
         W = U"equipped with";
         return true;
     }
@@ -308,7 +311,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     }
     if (Starts_With(W, U"be ")) {
         if (Tense == 1) {
-            if (TargetIndex > 2 && (LCase(T(-2)) == U"we" || Contains(T(-2), U" and ")))
+            if (TargetIndex > 2 && (LCase(T(-2)) == U"we"sv || Contains(T(-2), U" and ")))
                 W = U"were" + Mid(W, 3);
             else
                 W = (PluralSubject == 0 ? U"was" : U"were") + Mid(W, 3);
@@ -324,7 +327,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
 // the verb keeps its base form. Stops at the clause's previous verb.
 bool Make_Negation_Past() {
     for (long k = TargetIndex - 2; k >= 1; k -= 2) {
-        if (CodeAt(k) == U"03") return false;
+        if (CodeAt(k) == U"03"sv) return false;
         if (Ends_With(TargetWords[k], U" don't")) {
             TargetWords[k] = Left(TargetWords[k], Len(TargetWords[k]) - 5) + U"didn't";
             Tense = 0;
@@ -340,7 +343,7 @@ void Make_Auxiliary_Perfect() {
     for (long k : {TargetIndex - 2, TargetIndex - 4}) {
         if (!Trim(TargetWords[k + 1]).empty()) return;
         Text have = Have_Form_Of(TargetWords[k]);
-        if (!have.empty() && CodeAt(k) == U"95") {
+        if (!have.empty() && CodeAt(k) == U"95"sv) {
             TargetWords[k] = have;
             return;
         }
@@ -356,17 +359,17 @@ bool Past_Rules_For_Verbs() {
     if (Starts_With(W, U"after ")) return true;
     if (Plural > 0) Plural = 0;
     if (Starts_With(W, U"been ") || InList(W, U" been gone ")) return true;
-    if (W == U"able") return true;
+    if (W == U"able"sv) return true;
     if (Source_Ends_In(U" tu ty ", 2) && Tense == 3 && TargetIndex > 2) {
         if (Starts_With(W, U"get ")) {
-            if (T(-2) == U"is")
+            if (T(-2) == U"is"sv)
                 T(-2) = U"has";
-            else if (T(-2) == U"are")
+            else if (T(-2) == U"are"sv)
                 T(-2) = U"have";
         } else {
-            if (T(-2) == U"is")
+            if (T(-2) == U"is"sv)
                 T(-2) = U"has been";
-            else if (T(-2) == U"are")
+            else if (T(-2) == U"are"sv)
                 T(-2) = U"have been";
         }
     }
@@ -374,18 +377,18 @@ bool Past_Rules_For_Verbs() {
         if (Make_Negation_Past()) return true;
     }
     if (TargetIndex > 2) {
-        if (S(-2) == U"eivät" && Ends_With(S(0), U"eet") && T(-2) == U"don't") T(-2) = U"haven't";
-        if (S(-2) == U"ovat" && Ends_With(LookupWord, U"eet") && T(-2) == U"are") T(-2) = U"have";
+        if (S(-2) == U"eivät"sv && Ends_With(S(0), U"eet") && T(-2) == U"don't"sv) T(-2) = U"haven't";
+        if (S(-2) == U"ovat"sv && Ends_With(LookupWord, U"eet") && T(-2) == U"are"sv) T(-2) = U"have";
     }
-    if ((Tense == 2 || Tense == 3) && TargetIndex > 4 && Last_Code() != U"41" &&
+    if ((Tense == 2 || Tense == 3) && TargetIndex > 4 && Last_Code() != U"41"sv &&
         Source_Ends_In(U" lut lyt eet sut syt nut nyt ", 3))
         Make_Auxiliary_Perfect();
     if (TargetIndex > 2 && Contains(T(-2), U" and ")) PluralSubject = 1;
-    if (Starts_With(W, U"was ") || Starts_With(W, U"were ") || W == U"was" || W == U"were" ||
+    if (Starts_With(W, U"was ") || Starts_With(W, U"were ") || W == U"was"sv || W == U"were"sv ||
         InList(W, U" can can't could couldn't would wouldn't should shouldn't will won't must "))
         return true;
     if (Contains(W, U"'") && !Contains(W, U" ")) return true;
-    if (W == U"be") {
+    if (W == U"be"sv) {
         W = PluralSubject > 0 ? U"were" : U"was";
         return true;
     }
@@ -400,25 +403,25 @@ bool Past_Rules_For_Verbs() {
         W = (Tense == 1 ? U"went " : U"gone ") + Mid(W, 4);
         return true;
     }
-    if (W == U"visit") {
+    if (W == U"visit"sv) {
         W = U"visited";
         return true;
     }
-    if (W == U"forecast") {
+    if (W == U"forecast"sv) {
         W = U"forecasted";
         return true;
     }
-    if (W == U"equip") {
+    if (W == U"equip"sv) {
         W = U"equipped";
         return true;
     }
-    if (W == U"born") return true;
+    if (W == U"born"sv) return true;
     // "sahata" (to saw) against "nähdä" (to see).
-    if (W == U"saw" && Starts_With(S(0), U"sah")) {
+    if (W == U"saw"sv && Starts_With(S(0), U"sah")) {
         W = U"sawn";
         return true;
     }
-    if (SourceIndex > 2 && TargetIndex > 2 && T(-2) == U"will") T(-2) = U"will be";
+    if (SourceIndex > 2 && TargetIndex > 2 && T(-2) == U"will"sv) T(-2) = U"will be";
     return false;
 }
 

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const Text kAuxiliariesAndModals =
@@ -22,32 +25,32 @@ Text First_Word_Of_Phrase(TextView w) {
 // Forms of "be" and "have", auxiliaries, names and questions.
 bool Closing_Auxiliaries_Names_And_Questions() {
     Text& W = T(0);
-    if (W == U"was" || W == U"were") return true;
+    if (W == U"was"sv || W == U"were"sv) return true;
     if (Starts_With(W, U"be ")) {
         Mid_Set(W, 1, 2, U"is");
         return true;
     }
-    if (W == U"people") return true;
+    if (W == U"people"sv) return true;
     if (WordClass != 3) PluralSubject = 1;
     if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), AuxiliaryWords)) return true;
     if (WordClass == 2 && Contains(W, U" ")) WordClass = 1;
     if (WordClass == 2) return true;
-    if (W == U"have to") {
+    if (W == U"have to"sv) {
         W = U"has to";
         return true;
     }
-    if (W == U"have") {
+    if (W == U"have"sv) {
         W = U"has";
         return true;
     }
     if (InList(W, kAuxiliariesAndModals + U"may might ")) return true;
     // A question word and a subject pronoun before the verb: the verb
     // agrees with the pronoun, not with this word.
-    if (WordClass == 3 && TargetIndex > 3 && SourceWords[SourceCount] == U"?" &&
+    if (WordClass == 3 && TargetIndex > 3 && SourceWords[SourceCount] == U"?"sv &&
         InList(TargetWords[1], U" how what where when which ") &&
         InList(TargetWords[3], U" I you we they he she it "))
         return true;
-    if (WordClass == 1 && TargetIndex > 2 && W == U"half" && T(-2) == U"and") return true;
+    if (WordClass == 1 && TargetIndex > 2 && W == U"half"sv && T(-2) == U"and"sv) return true;
     return false;
 }
 
@@ -72,11 +75,11 @@ bool Closing_Irregular_Forms() {
         W = U"goes " + Mid(W, 4);
         return true;
     }
-    if (LCase(W) == U"gas") {
+    if (LCase(W) == U"gas"sv) {
         W = U"gases";
         return true;
     }
-    if (W == U"godchild") {
+    if (W == U"godchild"sv) {
         W = U"godchildren";
         return true;
     }
@@ -84,11 +87,11 @@ bool Closing_Irregular_Forms() {
         W = Left(W, Len(W) - 5) + U"children";
         return true;
     }
-    if (LCase(W) == U"child") {
+    if (LCase(W) == U"child"sv) {
         W = U"children";
         return true;
     }
-    if (LCase(W) == U"grandchild") {
+    if (LCase(W) == U"grandchild"sv) {
         W = U"grandchildren";
         return true;
     }
@@ -115,17 +118,17 @@ bool Closing_Words_Without_Ending() {
                                  U" might can must could would should can't will won't shouldn't wouldn't "
                                  U"has have be was been is are "))
         return true;
-    if (TargetIndex > 2 && TagAt(TargetIndex) != U"va" && InList(LCase(T(-2)), U" i you we they "))
+    if (TargetIndex > 2 && TagAt(TargetIndex) != U"va"sv && InList(LCase(T(-2)), U" i you we they "))
         return true;
-    if (W == U"came" || W == U"finnish") return true;
-    if (W == U"met") return true;
+    if (W == U"came"sv || W == U"finnish"sv) return true;
+    if (W == U"met"sv) return true;
     if (Len(W) < 2 || Starts_With(W, U"\\") || Starts_With(W, U"was ") || Starts_With(W, U"were "))
         return true;
-    if (CodeAt(TargetIndex) == U"02") return true;
+    if (CodeAt(TargetIndex) == U"02"sv) return true;
     if (InList(W, U" could would should will can shall must may ")) return true;
     if (WordClass == 3 && (Starts_With(W, U"to ") || Starts_With(W, U"has ") || Starts_With(W, U"have ")))
         return true;
-    if (W == U"german") return true;
+    if (W == U"german"sv) return true;
     if (Len(W) >= 7 && Starts_With(W, U"would ")) return true;
     // A formatting control word of pasted rich text.
     if (Len(W) >= 5 && Ends_With(Trim(W), U"\\cf0")) return true;

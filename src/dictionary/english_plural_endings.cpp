@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 Text PluralTailText;
 
 void Plural_Ending_Rules() {
@@ -21,12 +24,12 @@ void Plural_Ending_Rules() {
     Text before_last = Mid(W, Len(W) - 1, 1);
     Text last_two = Right(W, 2);
 
-    if (last_two == U"ch" || last_two == U"sh" || last_two == U"ss" || last_two == U"us" || last == U"x" ||
-        last == U"s") {
+    if (last_two == U"ch"sv || last_two == U"sh"sv || last_two == U"ss"sv || last_two == U"us"sv ||
+        last == U"x"sv || last == U"s"sv) {
         W = W + U"es" + PluralTailText;
         return;
     }
-    if (last == U"y" && InStr(U"aeiou", before_last) == 0) {
+    if (last == U"y"sv && InStr(U"aeiou", before_last) == 0) {
         W = Left(W, Len(W) - 1) + U"ies" + PluralTailText;
         return;
     }

@@ -14,6 +14,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 long QuantifierBefore = 0;
 long NumberBefore = 0;
 
@@ -65,7 +68,7 @@ void Make_Present_Progressive() {
     IngForm = 1;
     Make_Ing_Form();
     Text prefix = U"is ";
-    if (PrevPlural > 0 || PossessivePronoun == U"their") prefix = U"are ";
+    if (PrevPlural > 0 || PossessivePronoun == U"their"sv) prefix = U"are ";
     long p = Find_Code(U"78");
     if (p > 0) {
         prefix += U"not ";
@@ -85,13 +88,13 @@ bool Plural_Entry_Steps() {
     if (WordClass == 3) T(0) = LCase(T(0));
     T(0) = Trim(T(0));
     Text& W = T(0);
-    if (W == U"and") return true;
+    if (W == U"and"sv) return true;
     if (WordClass < 3) PluralNounPos = TargetIndex;
     if (SourceWord == Headword + U"maata") return true;
     // The Finnish word stood in its base form (or a partitive singular).
     if (WordClass < 3 && SourceWord == Headword) return true;
     if (OriginalWordClass == 2) return true;
-    if (Last_Code() != U"05") {
+    if (Last_Code() != U"05"sv) {
         for (const char32_t* ending : {U"ta", U"tä", U"tta", U"ttä"})
             if (SourceWord == Headword + ending) return true;
     }
@@ -105,7 +108,7 @@ bool Plural_Entry_Steps() {
     }
     QuantifierBefore = 0;
     if (TargetIndex > 2) QuantifierBefore = InList(LCase(T(-2)), U" both many few several ") ? 1 : 0;
-    if (WordClass != 3 && Last_Code() != U"05" && !Begins_With_Digit(W) &&
+    if (WordClass != 3 && Last_Code() != U"05"sv && !Begins_With_Digit(W) &&
         !InList(Right(SourceWord, 3), U" via viä ")) {
         Text source = LCase(SourceWord);
         Text head = LCase(Headword);
@@ -120,30 +123,30 @@ bool Plural_Entry_Steps() {
 bool Plural_Word_Rules_First_Half() {
     Text& W = T(0);
     if (InList(W, U" can will must could would should might ")) return true;
-    if (Last_Code() == U"05" && TagAt(TargetIndex - 2) == U"  " && InList(T(-2), NumberWords))
+    if (Last_Code() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
         Set_Tag_At(TargetIndex - 2, U"Nu");
-    if (TargetIndex > 2 && WordClass == 3 && LCase(T(-2)) == U"children") return true;
-    if (WordClass == 3 && PendingWord == U"would") return true;
+    if (TargetIndex > 2 && WordClass == 3 && LCase(T(-2)) == U"children"sv) return true;
+    if (WordClass == 3 && PendingWord == U"would"sv) return true;
     if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U" aa ee ii oo uu ää "))
         return true;
     if (TargetIndex > 2 && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää ") && WordClass == 3 &&
-        Tense == 0 && T(-1) == U" " && PendingWord.empty() && PrevWordClass < 3 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its "))
+        Tense == 0 && T(-1) == U" "sv && PendingWord.empty() && PrevWordClass < 3 &&
+        !PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its "))
         return true;
-    if (W == U"child") {
+    if (W == U"child"sv) {
         W = U"children";
         return true;
     }
-    if (W == U"nato country") {
+    if (W == U"nato country"sv) {
         W = U"nato countries";
         return true;
     }
-    if (W == U"belief" && S(0) == U"uskoo") {
+    if (W == U"belief"sv && S(0) == U"uskoo"sv) {
         W = U"believes";
         return true;
     }
-    if (WordClass == 3 && Last_Code() == U"01" && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää öö ") &&
-        T(-1) == U" " && GenitiveFlags[TargetIndex - 2] == 0) {
+    if (WordClass == 3 && Last_Code() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää öö ") &&
+        T(-1) == U" "sv && GenitiveFlags[TargetIndex - 2] == 0) {
         Make_Present_Progressive();
         return true;
     }
@@ -169,8 +172,8 @@ bool Plural_Word_Rules_First_Half() {
     }
     for (const char32_t* ending : {U" extras", U"women", U"rights", U"hours"})
         if (Ends_With(W, ending)) return true;
-    if (W == U"snow") return true;
-    if (W == U"sound" && Left(S(0), 1) == U"ä") {
+    if (W == U"snow"sv) return true;
+    if (W == U"sound"sv && Left(S(0), 1) == U"ä"sv) {
         W = U"votes";
         return true;
     }
@@ -178,19 +181,19 @@ bool Plural_Word_Rules_First_Half() {
     if (WordClass == 3 && TargetIndex > 2 && GenitiveFlags[TargetIndex] == 0 && PendingWord.empty() &&
         PrevWordClass < 3 && PrevPlural > 0 && InStr(U"aaääeeiioouuyy", Right(SourceToken, 2)) == 0)
         return true;
-    if (PendingWord == U"to be" && !Ends_With(SourceToken, U"ksi")) return true;
+    if (PendingWord == U"to be"sv && !Ends_With(SourceToken, U"ksi")) return true;
     if (WordClass == 3 && Contains(W, U" and ")) return true;
     if (WordClass == 3 && Contains(W, U" or ")) return true;
-    if (LCase(W) == U"majority") return true;
+    if (LCase(W) == U"majority"sv) return true;
     if (InList(LCase(W), NumberWords)) return true;
     if (InList(W, U" rice some crisps norms dollars young glasses companies streets ")) return true;
-    if (W == U"brief") {
+    if (W == U"brief"sv) {
         W = U"briefs";
         return true;
     }
     if (Starts_With(W, U"a ")) W = Mid(W, 3);
     if (!Contains(W, U" ") && Begins_With_Digit(W)) return true;
-    if (W == U"small childrens") {
+    if (W == U"small childrens"sv) {
         W = U"small children";
         return true;
     }
@@ -223,82 +226,82 @@ bool Plural_Word_Rules_Second_Half() {
         if (Ends_With(T(-4), U" do")) return true;
         if (Ends_With(T(-4), U" does")) return true;
     }
-    if (TargetIndex > 2 && T(-2) == U"much") T(-2) = U"many";
+    if (TargetIndex > 2 && T(-2) == U"much"sv) T(-2) = U"many";
     if (TargetIndex > 2 && PendingWord.empty()) {
         if (Ends_With(T(-2), U"per cent")) return true;
         if (Ends_With(W, U" olds")) return true;
     }
-    if (Ends_With(W, U"olds") || Ends_With(W, U" years") || W == U"sheep" || W == U"years of age" ||
-        W == U"fish" || W == U"one" || Ends_With(W, U"per cent"))
+    if (Ends_With(W, U"olds") || Ends_With(W, U" years") || W == U"sheep"sv || W == U"years of age"sv ||
+        W == U"fish"sv || W == U"one"sv || Ends_With(W, U"per cent"))
         return true;
     if (TargetIndex > 2 && Ends_With(T(-2), U"foreigners")) T(-2) = Replace(T(-2), U"foreigners", U"foreign");
-    if (TargetIndex > 1 && !Contains(W, U" ") && Not_Lower_Case(W) && S(2) == U"ja") return true;
+    if (TargetIndex > 1 && !Contains(W, U" ") && Not_Lower_Case(W) && S(2) == U"ja"sv) return true;
     // "1990s" is plural already.
     if (Ends_With(W, U"s")) {
-        if (W == U"s" || Is_Digit(Char_At(W, Len(W) - 1))) return true;
+        if (W == U"s"sv || Is_Digit(Char_At(W, Len(W) - 1))) return true;
     }
     if (TargetIndex > 2 && Ends_With(T(-2), U" olds")) T(-2) = Left(T(-2), Len(T(-2)) - 1);
-    if (W == U"people" || W == U"police") return true;
+    if (W == U"people"sv || W == U"police"sv) return true;
     for (const char32_t* ending : {U"jobs", U" people", U" million", U"'s", U" hundred"})
         if (Ends_With(W, ending)) return true;
     if (Contains(W, U" ago ")) return true;
     if (InList(LCase(W), NumberWords)) return true;
-    if (WordClass == 3 && Last_Code() == U"09" && !CodesEnd(U"0109") &&
+    if (WordClass == 3 && Last_Code() == U"09"sv && !CodesEnd(U"0109") &&
         !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu yy ää "))
         return true;
     if (WordClass == 3 && Starts_With(W, U"does ")) return true;
-    if (W == U"statistics") return true;
-    if (Ends_With(W, U" saara") && S(0) == U"saaria") W = Left(W, Len(W) - 5) + U"island";
-    if (WordClass == 1 && Contains(W, U" ") && OriginalWordClass == 3 && S(1) != U" ") WordClass = 3;
+    if (W == U"statistics"sv) return true;
+    if (Ends_With(W, U" saara") && S(0) == U"saaria"sv) W = Left(W, Len(W) - 5) + U"island";
+    if (WordClass == 1 && Contains(W, U" ") && OriginalWordClass == 3 && S(1) != U" "sv) WordClass = 3;
     if (TargetIndex > 2 && WordClass == 3 && Contains(T(-2), U" of ") && PrevPlural > 0 && S(0) == Headword) {
         W = U"to " + W;
         return true;
     }
     if (TargetIndex > 2 && WordClass == 3) {
-        if (T(-2) == U"don't") return true;
-        if (T(-2) == U"do not") return true;
+        if (T(-2) == U"don't"sv) return true;
+        if (T(-2) == U"do not"sv) return true;
     }
     // An adjective before a plural noun loses its singular article.
-    if (Last_Code() == U"05") {
+    if (Last_Code() == U"05"sv) {
         if (Starts_With(T(-2), U"a ")) T(-2) = Mid(T(-2), 3);
         if (Starts_With(T(-2), U"an ")) T(-2) = Mid(T(-2), 4);
     }
     if (InList(W, U" has had have are is am was were not ")) return true;
     if (Ends_With(W, U" has")) return true;
     if (!Contains(W, U" ")) W = LCase(Trim(W));
-    if (W == U"decade") {
+    if (W == U"decade"sv) {
         W = U"decades";
         return true;
     }
-    if (W == U"it firm") {
+    if (W == U"it firm"sv) {
         W = U"IT firms";
         return true;
     }
-    if (W == U"votes" || W == U"sold" || W == U"year ago" || W == U"does" || W == U"next" ||
-        Ends_With(W, U" next") || Ends_With(W, U" hours") || LCase(W) == U"one")
+    if (W == U"votes"sv || W == U"sold"sv || W == U"year ago"sv || W == U"does"sv || W == U"next"sv ||
+        Ends_With(W, U" next") || Ends_With(W, U" hours") || LCase(W) == U"one"sv)
         return true;
     if (Ends_With(W, U" mouse")) {
         W = Left(W, Len(W) - 5) + U"mice";
         return true;
     }
-    if (W == U"woman") {
+    if (W == U"woman"sv) {
         W = U"women";
         return true;
     }
     if (Ends_With(W, U" not")) return true;
     if (Ends_With(W, U" ice")) return true;
     if (Ends_With(S(0), U"varkaan")) GenitiveFlags[TargetIndex] = 1;
-    if (TargetIndex > 2 && S(0) == Headword && TagAt(TargetIndex - 2) == U"Nu" && Ends_With(T(-2), U"-old"))
+    if (TargetIndex > 2 && S(0) == Headword && TagAt(TargetIndex - 2) == U"Nu"sv && Ends_With(T(-2), U"-old"))
         return true;
     for (const char32_t* start : {U"don't", U"doesn't", U"could "})
         if (Starts_With(W, start)) return true;
     if (Ends_With(W, U" euros") || Ends_With(W, U" times") || Starts_With(W, U"may ")) return true;
-    if (W == U"other" || W == U"men" || W == U"women" || W == U"did" || W == U"goods") return true;
-    if (W == U"fish" && WordClass < 3) return true;
-    if (W == U"children" || W == U"information" || Ends_With(W, U" information") || W == U"times")
+    if (W == U"other"sv || W == U"men"sv || W == U"women"sv || W == U"did"sv || W == U"goods"sv) return true;
+    if (W == U"fish"sv && WordClass < 3) return true;
+    if (W == U"children"sv || W == U"information"sv || Ends_With(W, U" information") || W == U"times"sv)
         return true;
-    if (W == U"face" && WordClass != 3) return true;
-    if (WordClass == 3 && S(0) == U"katso") return true;
+    if (W == U"face"sv && WordClass != 3) return true;
+    if (WordClass == 3 && S(0) == U"katso"sv) return true;
     if (WordClass < 3 && TargetIndex > 2 && Ends_With(S(-2), U"-vuotiasta")) return true;
     if (WordClass == 3 && Starts_With(W, U"be ")) {
         W = U"are" + Mid(W, 3);
@@ -316,7 +319,7 @@ bool Plural_Word_Rules_Second_Half() {
 // a few fixed words.
 bool Plural_Word_Rules_Last() {
     Text& W = T(0);
-    if (WordClass == 3 && PendingWord == U"would") return true;
+    if (WordClass == 3 && PendingWord == U"would"sv) return true;
     if (Ends_With(W, U"lief")) {
         W += U"s";
         return true;
@@ -333,11 +336,11 @@ bool Plural_Word_Rules_Last() {
         Mid_Set(W, Len(W) - 3, 2, U"ee");
         return true;
     }
-    if (W == U"tooth") {
+    if (W == U"tooth"sv) {
         W = U"teeth";
         return true;
     }
-    if (W == U"being" || Ends_With(W, U" being")) return true;
+    if (W == U"being"sv || Ends_With(W, U" being")) return true;
     if (WordClass == 0 || WordClass > 3) return true;
     if (Ends_With(W, U"chief")) {
         W += U"s";
@@ -360,11 +363,11 @@ bool Plural_Word_Rules_Last() {
     long blank = InStr(W, U" ");
     if (blank > 0 && InList(Left(W, blank - 1), U" I you we they he she it ")) return true;
     if (WordClass == 3 && Starts_With(ClassCodes, U"28")) return true;
-    if (W == U"passer-by") {
+    if (W == U"passer-by"sv) {
         W = U"passers-by";
         return true;
     }
-    if (W == U"goose") {
+    if (W == U"goose"sv) {
         W = U"geese";
         return true;
     }
@@ -373,7 +376,7 @@ bool Plural_Word_Rules_Last() {
         return true;
     }
     if (Is_Positive_Number(W) && blank > 0 && InList(Mid(W, blank + 1), NumberWords)) return true;
-    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"don't") return true;
+    if (TargetIndex > 2 && WordClass == 3 && T(-2) == U"don't"sv) return true;
     return false;
 }
 

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Not_Lower_Case(TextView s) {
@@ -37,10 +40,11 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
     }
     // A Finnish third person singular ends in a doubled vowel ("puhuu"); other
     // verb forms keep the English verb as it is.
-    if (WordClass == 3 && PendingWord != U"when" && !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö "))
+    if (WordClass == 3 && PendingWord != U"when"sv &&
+        !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö "))
         return true;
     PluralSubjectMark = 1;
-    if (UCase(Right(Direction, 1)) == U"S") return true;
+    if (UCase(Right(Direction, 1)) == U"S"sv) return true;
     if (OriginalWordClass == 4) return true;
     // A capitalised word inside the sentence is a name, unless a number
     // stands before it.
@@ -48,7 +52,7 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
     if (Starts_With(W, U"the ")) W = Replace_Word(W, U"the ", U"");
     for (const char32_t* ending : {U"which", U"-old", U" and", U" or"})
         if (Ends_With(W, ending)) return true;
-    if (W == U"ally") {
+    if (W == U"ally"sv) {
         W = U"allies";
         return true;
     }
@@ -56,43 +60,43 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
         W = Replace_Word_Ending(W, U"ally", U"allies");
         return true;
     }
-    if (W == U"right") {
+    if (W == U"right"sv) {
         W = U"rights";
         return true;
     }
     // "lapsi" is the base form: one child.
-    if (W == U"child" && S(0) == U"lapsi") return true;
-    if (W == U"child") {
+    if (W == U"child"sv && S(0) == U"lapsi"sv) return true;
+    if (W == U"child"sv) {
         W = U"children";
         return true;
     }
     if (WordClass < 3 && Ends_With(Headword, U"minen")) return true;
     NumberBefore = 0;
     if (TargetIndex > 2 && Begins_With_Digit(T(-2))) Set_Tag_At(TargetIndex - 2, U"Nu");
-    if (W == U"day" && SourceToken == U"päivät") {
+    if (W == U"day"sv && SourceToken == U"päivät"sv) {
         W = U"days";
         return true;
     }
     if (WordClass < 3) {
-        if (W == U"man") {
+        if (W == U"man"sv) {
             W = U"men";
             return true;
         }
-        if (W == U"woman") {
+        if (W == U"woman"sv) {
             W = U"women";
             return true;
         }
-        if (W == U"troop") {
+        if (W == U"troop"sv) {
             W = U"troops";
             return true;
         }
-        if (W == U"vote" && WordClass == 2) WordClass = 1;
+        if (W == U"vote"sv && WordClass == 2) WordClass = 1;
         if (WordClass == 2) return true;
         if (Ends_With(W, U"people")) return true;
     }
     if (TargetIndex == 1 && Contains(W, U" ")) W = LCase(W);
     // A verb right after another verb is its infinitive.
-    if (WordClass == 3 && Last_Code() == U"03" && T(-1) == U" ") {
+    if (WordClass == 3 && Last_Code() == U"03"sv && T(-1) == U" "sv) {
         W = U"to " + W;
         return true;
     }
@@ -109,7 +113,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     if (Ends_With(W, U"ies")) return true;
     if (Ends_With(W, U" on")) W = Replace_Word(W, U" on", U"");
     Yield_To_Window();
-    if (LCase(Right(W, 7)) == U"country") {
+    if (LCase(Right(W, 7)) == U"country"sv) {
         W = Replace_Word_Ending(LCase(W), U"country", U"countries");
         return true;
     }
@@ -117,33 +121,33 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
         W += U"s";
         return true;
     }
-    if (Ends_With(W, U" out") || W == U"hair") return true;
+    if (Ends_With(W, U" out") || W == U"hair"sv) return true;
     if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), U" can could would should must ")) return true;
-    if (TargetIndex > 2 && T(-2) == U"to can") return true;
+    if (TargetIndex > 2 && T(-2) == U"to can"sv) return true;
     if (TargetIndex > 2 && WordClass == 3 && GenitiveFlags[TargetIndex - 2] == 0 && !Contains(W, U" ") &&
         !InList(Right(SourceToken, 2), U" aa ee ii oo uu yy öö ") &&
         !InList(Right(S(0), 2), U" aa ee ii oo uu yy ää öö "))
         return true;
     if (TargetIndex > 2) {
         NumberBefore = 0;
-        if (TagAt(TargetIndex - 2) == U"Nu") NumberBefore = 1;
+        if (TagAt(TargetIndex - 2) == U"Nu"sv) NumberBefore = 1;
         if (Val(T(-2)) > 0) NumberBefore = 1;
     }
     // An adjective in the partitive singular after no number or quantifier
     // stays singular.
-    if (WordClass < 3 && Last_Code() == U"05" && NumberBefore == 0 && QuantifierBefore == 0) {
+    if (WordClass < 3 && Last_Code() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
         for (const char32_t* ending : {U"a", U"ä"}) {
-            if (TagAt(TargetIndex - 2) != U"Nu" && S(0) == Headword + ending) {
+            if (TagAt(TargetIndex - 2) != U"Nu"sv && S(0) == Headword + ending) {
                 Plural = 0;
                 return true;
             }
         }
     }
-    if (W == U"it expert") {
+    if (W == U"it expert"sv) {
         W = U"it experts";
         return true;
     }
-    if (W == U"child") {
+    if (W == U"child"sv) {
         W = U"children";
         return true;
     }
@@ -157,11 +161,11 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
         W += U"s";
         return true;
     }
-    if (LCase(W) == U"oligarch") {
+    if (LCase(W) == U"oligarch"sv) {
         W = U"oligarchs";
         return true;
     }
-    if (TargetIndex > 2 && LCase(Right(T(-2), 8)) == U"year old") return true;
+    if (TargetIndex > 2 && LCase(Right(T(-2), 8)) == U"year old"sv) return true;
     if (Starts_With(W, U"Nato ")) Mid_Set(W, 6, 1, LCase(Mid(W, 6, 1)));
     Yield_To_Window();
     return false;
@@ -171,8 +175,8 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
 // they are, and the once-per-slot mark.
 bool Hyphenless_Phrases_And_Marks() {
     Text& W = T(0);
-    if (PrevPlural > 0 && WordClass == 3 && Last_Code() == U"01" && S(0) == Headword &&
-        TagAt(TargetIndex - 2) == U"pr" && T(-1) == U" ") {
+    if (PrevPlural > 0 && WordClass == 3 && Last_Code() == U"01"sv && S(0) == Headword &&
+        TagAt(TargetIndex - 2) == U"pr"sv && T(-1) == U" "sv) {
         W = U"to " + W;
         Set_Code_At(TargetIndex - 2, U"08");
         return true;
@@ -185,8 +189,8 @@ bool Hyphenless_Phrases_And_Marks() {
         W = Replace_Word(W, U" life", U" lives");
         return true;
     }
-    if (W == U"congress") return true;
-    if (W == U"parent") {
+    if (W == U"congress"sv) return true;
+    if (W == U"parent"sv) {
         W = U"parents";
         return true;
     }
@@ -198,18 +202,18 @@ bool Hyphenless_Phrases_And_Marks() {
     if (OriginalWordClass == 5) return true;
     if (Ends_With(W, U" of")) return true;
     Yield_To_Window();
-    if (LCase(Right(W, 7)) == U" states") return true;
-    if (S(0) == U"ota" || S(0) == U"koronakriisiä" || S(0) == U"takaisin") return true;
-    if (Ends_With(W, U"children") || Ends_With(W, U"young") || W == U"premises" || W == U"results")
+    if (LCase(Right(W, 7)) == U" states"sv) return true;
+    if (S(0) == U"ota"sv || S(0) == U"koronakriisiä"sv || S(0) == U"takaisin"sv) return true;
+    if (Ends_With(W, U"children") || Ends_With(W, U"young") || W == U"premises"sv || W == U"results"sv)
         return true;
     // The same headword again after a word that is no number.
     if (PrevHeadword == Headword && WordClass != 3 && TargetIndex > 2 && Val(T(-2)) == 0 &&
-        TagAt(TargetIndex - 2) == U"  " && !InList(LCase(T(-2)), NumberWords))
+        TagAt(TargetIndex - 2) == U"  "sv && !InList(LCase(T(-2)), NumberWords))
         return true;
     if (WordClass == 3 && PrevWordClass < 3 && PrevPlural == 0) PluralSubject = 0;
-    if (TargetIndex > 2 && InList(LCase(T(-2)), U" 1 one ") && PendingWord != U"from") return true;
+    if (TargetIndex > 2 && InList(LCase(T(-2)), U" 1 one ") && PendingWord != U"from"sv) return true;
     if (WordClass == 5) return true;
-    if (WordClass == 3 && !PendingWord.empty() && PendingWord != U"when") return true;
+    if (WordClass == 3 && !PendingWord.empty() && PendingWord != U"when"sv) return true;
     if (WordStartTargetPos == TargetIndex && !Contains(W, U" and ") && !Contains(W, U" or ")) return true;
     WordStartTargetPos = TargetIndex;
     if (WordClass == 3 && InList(Right(S(0), 5), U" takaa täkää ")) return true;

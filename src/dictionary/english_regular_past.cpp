@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const Text kVowels = U"aeiou";
@@ -59,14 +62,14 @@ void Make_Regular_Or_Irregular_Past() {
                U" can cannot could may might must ought shall should will would can't couldn't "
                U"mustn't shouldn't won't wouldn't "))
         return;
-    if (first == U"visit") {
+    if (first == U"visit"sv) {
         W = U"visited" + rest;
         return;
     }
     Text past, participle;
     if (Irregular_Forms(first, past, participle)) {
         Text form = Tense == 1 ? past : (Tense == 2 || Tense == 3) ? participle : first;
-        if (W == U"knit") form = U"knitted";
+        if (W == U"knit"sv) form = U"knitted";
         W = form + rest;
         return;
     }
@@ -98,11 +101,11 @@ void Make_Regular_Or_Irregular_Past() {
     if (!Ends_With(first, U"y") && b && !a && !c && n == 3) first += Right(first, 1);
     if (!One_Of(U"eiou", Left(original_first, 1)) && Len(W) < 6 && !a && b && One_Of(U"ntpdgmb", t3))
         return doubling();
-    if (t3 == U"e") {
+    if (t3 == U"e"sv) {
         W = first + U"d" + rest;
         return;
     }
-    if (t3 == U"y" && !b) {
+    if (t3 == U"y"sv && !b) {
         W = Left(first, Len(first) - 1) + U"ied" + rest;
         return;
     }

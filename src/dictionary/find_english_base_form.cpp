@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // w without its last n characters.
@@ -33,7 +36,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
 
     // -ing forms: the verb itself, then its base with a dropped "e", a "y"
     // or a doubled consonant.
-    if (wanted == U":3" && Ends_With(w, U"ing") && LookupFound == 0) {
+    if (wanted == U":3"sv && Ends_With(w, U"ing") && LookupFound == 0) {
         Look_Up_Word(0, U"");
         if (LookupFound > 0) {
             if (WordClass == 3) return;
@@ -64,7 +67,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     }
 
     // Past forms in -d, -ed and -ied.
-    if (wanted == U":3" && Ends_With(w, U"d") && LookupFound == 0) {
+    if (wanted == U":3"sv && Ends_With(w, U"d") && LookupFound == 0) {
         Search_Block(w);
         if (LookupFound > 0) {
             Tense = 0;

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Is_In(TextView word, TextView list) {
@@ -24,7 +27,7 @@ Text Decide_Article(const Text& word) {
     if (PrevPlural > 0) return U"the";
     if (Is_In(word, NumberWords)) return U"";
     if (Is_In(word, U" this that these those about over some any ")) return U"";
-    if (word == U"one") return U"";
+    if (word == U"one"sv) return U"";
     // After a passive participle.
     if (PrevWordClass == 3 && PrevTense == 3) return U"";
     // A capitalised source word (the start of a sentence, a name) or target word.
@@ -55,8 +58,8 @@ Text Decide_Article(const Text& word) {
         return U"";
 
     Text article = InStr(U"aeiou", first) > 0 ? U"an" : U"a";
-    if (word == U"hour" || word == U"honest") article = U"an";
-    if (word == U"union" || word == U"university" || word == U"universe" || word == U"universal")
+    if (word == U"hour"sv || word == U"honest"sv) article = U"an";
+    if (word == U"union"sv || word == U"university"sv || word == U"universe"sv || word == U"universal"sv)
         article = U"a";
     NounsWithArticle += word + U"*";
     return article;

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The language of the block held in IndexBlock(1). A key is only a cache hit
@@ -33,7 +36,7 @@ IndexLanguage Source_Index_Language() {
     // every probe.
     static constexpr TextView kFinnishSource = U"QUORVA_SE";
     if (Direction == kFinnishSource) return IndexLanguage::Finnish;
-    if (Direction == U"QUORVA_ES") return IndexLanguage::English;
+    if (Direction == U"QUORVA_ES"sv) return IndexLanguage::English;
     bool finnish = Direction.size() == kFinnishSource.size();
     for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
         finnish = UCase_Char(Direction[i]) == kFinnishSource[i];

@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 Text Less(const Text& w, long n) {
@@ -69,7 +72,7 @@ void Look_Up_English_Word() {
     if (CodesEnd(U"05")) return;
     if (InList(w, CasePrepositions)) return;
     Text previous_code = Right(ClassCodes, 2);
-    if (previous_code == U"90" || previous_code == U"91") return;
+    if (previous_code == U"90"sv || previous_code == U"91"sv) return;
     if (SourceIndex > 2 && Contains(SourceWords[SourceIndex - 2], U"'")) return;
 
     LookupFound = 0;
@@ -112,7 +115,7 @@ void Look_Up_English_Word() {
     }
 
     // After "not".
-    if (SourceIndex > 2 && SourceWords[SourceIndex - 2] == U"not") {
+    if (SourceIndex > 2 && SourceWords[SourceIndex - 2] == U"not"sv) {
         Look_Up_Word(0, U"");
         if (LookupFound > 0) {
             if (!Hit_Has_Verb_Reading()) {

@@ -17,6 +17,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 const Text LF = U"\n";
@@ -100,7 +103,7 @@ bool Special_Word() {
     } else if (LookupWord == SurnameB && source == SurnameBCapitalised) {
         appended = SurnameBCapitalised;
         word_class = 2;
-    } else if (LookupWord == U"jr" && source == U"Jr") {
+    } else if (LookupWord == U"jr"sv && source == U"Jr"sv) {
         appended = U"Jr";
         word_class = 2;
     } else if (Target_Is_Finnish() && InList(LookupWord, CasePrepositions)) {
@@ -180,20 +183,20 @@ Text Choose_Class_Group(long cut, const Text& ending) {
     Text wanted = First_Group_Marker(EntryList);
 
     // An adjective reading first and a noun reading too.
-    if (!Contains(source, U"-") && wanted == U":5" && Contains(EntryList, U":1")) {
+    if (!Contains(source, U"-") && wanted == U":5"sv && Contains(EntryList, U":1")) {
         if (!Is_Blank(SourceWords[SourceIndex + 1])) wanted = U"";
         if (Previous_Code_Number() < 3) wanted = U":1";
         if (SourceIndex + 1 >= SourceCount) wanted = U":1";
     }
     if (!Contains(source, U" ") && !Contains(source, U"-")) {
-        if (wanted == U":5" && Plural > 0 && PreferNoun > 0) wanted = U":1";
-        if (wanted == U":5" && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
+        if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
+        if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
     }
     if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
 
     // English to Finnish, after a preposition still to become a case ending.
-    if (Right(Direction, 1) == U"S" && CodesEnd(U"90") && ending.empty() && cut == 0) {
-        if (SourceWords[SourceIndex - 2] == U"for") wanted = U":1";
+    if (Right(Direction, 1) == U"S"sv && CodesEnd(U"90") && ending.empty() && cut == 0) {
+        if (SourceWords[SourceIndex - 2] == U"for"sv) wanted = U":1";
         if (!Contains(EntryList, wanted)) wanted = U":5";
     }
     return wanted;
@@ -238,7 +241,7 @@ void Look_Up_Word(long cut, Text& ending) {
     if (Is_Blank(LookupStem)) return;
 
     // Noun preference from the context.
-    if (target_finnish && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to") PreferNoun = 0;
+    if (target_finnish && CodesEnd(U"0390") && TargetWords[TargetIndex - 1] == U"to"sv) PreferNoun = 0;
     if (source_english && Char_At(Direction, 9) == U'S' && SourceIndex > 2) {
         const Text& before = SourceWords[SourceIndex - 2];
         if (Ends_With(before, U"'s")) PreferNoun = 1;
@@ -246,14 +249,14 @@ void Look_Up_Word(long cut, Text& ending) {
     }
 
     // Two Finnish stems with fixed translations.
-    if (source_finnish && LookupStem == U"mui") {
+    if (source_finnish && LookupStem == U"mui"sv) {
         Append_Translation(U"other");
         Plural = 1;
         WordClass = 5;
         LookupFound = 1;
         return;
     }
-    if (source_finnish && LookupStem == U"jao") {
+    if (source_finnish && LookupStem == U"jao"sv) {
         Append_Translation(U"share");
         WordClass = 1;
         LookupFound = 1;
@@ -338,7 +341,7 @@ void Look_Up_Word(long cut, Text& ending) {
     // but no noun: the adjective is read.
     if (PreferNoun == 1 && target_finnish && !Form13.Visible && Contains(EntryList, U":3") &&
         Contains(EntryList, U":5") && !Contains(EntryList, U":1") && !Contains(EntryList, U":2") &&
-        Mid(EntryList, InStr(EntryList, U":") + 1, 1) == U"3")
+        Mid(EntryList, InStr(EntryList, U":") + 1, 1) == U"3"sv)
         Remove_First_Group(EntryList);
 
     // A line of a single group has its own reader.

@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // out = LCase(text), in out's own buffer.
@@ -25,7 +28,7 @@ void Lower_Into(Text& out, TextView text) {
 // The retries of a key that was not found whole, each only while nothing is
 // found.
 void Retry_Sequence_Key(const Text& token) {
-    const bool target_finnish = Right(Direction, 1) == U"S";
+    const bool target_finnish = Right(Direction, 1) == U"S"sv;
     if (LookupFound == 0 && Ends_With(LookupWord, U"n")) {
         Look_Up_Word(1, U"");
         if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
@@ -76,7 +79,7 @@ void Look_Up_Word_Sequence(long& result) {
     // Only the abbreviation itself and its plural: "EVERY" in capitals is a
     // word, and English output never takes the Finnish word.
     const Text& current = SourceWords[SourceIndex];
-    if (Right(Direction, 1) == U"S" && (current == U"EV" || current == U"EVs" || current == U"EVS")) {
+    if (Right(Direction, 1) == U"S"sv && (current == U"EV"sv || current == U"EVs"sv || current == U"EVS"sv)) {
         LookupFound = 1;
         TargetIndex += 1;
         TargetWords[TargetIndex] = U"sähköauto";
@@ -93,15 +96,15 @@ void Look_Up_Word_Sequence(long& result) {
         TargetWords[TargetIndex - 3].clear();
     }
 
-    if (SourceWords[SourceIndex + 1] != U" ") return;
-    if (LookupWord == U"cost" && SourceWords[SourceIndex + 2] == U"from")
+    if (SourceWords[SourceIndex + 1] != U" "sv) return;
+    if (LookupWord == U"cost"sv && SourceWords[SourceIndex + 2] == U"from"sv)
         SourceWords[SourceIndex + 2] = U"of";
 
     Text phrase = LookupWord;
     Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
-    while (SourceWords[p + 1] == U" ") {
+    while (SourceWords[p + 1] == U" "sv) {
         Yield_To_Window();
         p += 2;
         Text& token = SourceWords[p];

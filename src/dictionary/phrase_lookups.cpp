@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 void Look_Up_Phrase(long& result) {
     result = 0;
     // Tries of five, four, three and two words: the blank before the try's
@@ -20,7 +23,7 @@ void Look_Up_Phrase(long& result) {
     };
     static const Try tries[] = {{7, 4}, {5, 3}, {3, 2}, {1, 1}};
     for (const Try& attempt : tries) {
-        if (SourceWords[SourceIndex + attempt.gate] != U" ") {
+        if (SourceWords[SourceIndex + attempt.gate] != U" "sv) {
             if (attempt.words == 1) return;
             continue;
         }
@@ -55,7 +58,7 @@ void Look_Up_Longest_Phrase(long& result) {
 
     for (;;) {
         LookupFound = 0;
-        if (SourceWords[p + 1] != U" " || SourceWords[p + 2].empty()) break;
+        if (SourceWords[p + 1] != U" "sv || SourceWords[p + 2].empty()) break;
         Yield_To_Window();
         p += 2;
         const Text& token = SourceWords[p];

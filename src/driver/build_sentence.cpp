@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The lower-case form of a slot, in a buffer kept between calls: every slot
@@ -49,16 +52,16 @@ void Fix_Finnish_Slot(long j) {
             lower = lower_slot.Of(slot);
         }
     }
-    if (Trimmed(lower) == U"tei") {
+    if (Trimmed(lower) == U"tei"sv) {
         slot = U"teki";
         lower = lower_slot.Of(slot);
     }
-    if (Trimmed(lower) == U"lukki") {
+    if (Trimmed(lower) == U"lukki"sv) {
         slot = U"luki";
         lower = lower_slot.Of(slot);
     }
     // A pronoun followed by the infinitive "olla" gets the present form.
-    if (InList(lower, U" minä sinä me he hän se ") && TargetWords[j + 2] == U"olla") {
+    if (InList(lower, U" minä sinä me he hän se ") && TargetWords[j + 2] == U"olla"sv) {
         static const TextView kOlla[][2] = {{U"minä", U"olen"}, {U"sinä", U"olet"}, {U"me", U"olemme"},
                                             {U"he", U"ovat"},   {U"hän", U"on"},    {U"se", U"on"}};
         for (const auto& row : kOlla) {
@@ -79,8 +82,8 @@ void Build_Sentence() {
         ++first;
 
     if (Target_Letter() == U'S') {
-        if (TargetWords[1] == U"Are" && Trim(TargetWords[TargetIndex]) == U"?") TargetWords[1] = U"Onko";
-        if (TargetWords[1] == U"Is" && Trim(TargetWords[TargetIndex]) == U"?") TargetWords[1] = U"Onko";
+        if (TargetWords[1] == U"Are"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
+        if (TargetWords[1] == U"Is"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
     }
     BuildEndIndex = TargetIndex;
     if (EnFi()) {
@@ -88,7 +91,7 @@ void Build_Sentence() {
             Fix_Finnish_Slot(j);
     }
     for (long j = first; j <= BuildEndIndex; ++j) {
-        if (TargetWords[j] == U"tei" || TargetWords[j] == U"teivät") TargetWords[j] = U"teki";
+        if (TargetWords[j] == U"tei"sv || TargetWords[j] == U"teivät"sv) TargetWords[j] = U"teki";
         OutputSentence += TargetWords[j];
     }
     OutputSentence = LTrim(OutputSentence);
@@ -120,7 +123,7 @@ void Build_Sentence() {
     // After a sentence that ended in a comma the next one goes on in small letters.
     if (!OutputSentence.empty()) {
         Char& initial = OutputSentence[0];
-        initial = PrevSentenceLastChar == U"," ? LCase_Char(initial) : UCase_Char(initial);
+        initial = PrevSentenceLastChar == U","sv ? LCase_Char(initial) : UCase_Char(initial);
     }
     PrevSentenceLastChar = Right(Trim(OutputSentence), 1);
     if (Starts_With(OutputSentence, U". ")) OutputSentence.clear();

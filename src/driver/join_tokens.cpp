@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 void Recompute() {
@@ -57,7 +60,7 @@ void Take_Off_Leading_Marks() {
     // Finnish word it never follows a mark.
     long marks = 1;
     while (marks < Len(trimmed) &&
-           (InStr(PunctuationChars, Mid(trimmed, marks + 1, 1)) > 0 || Mid(trimmed, marks + 1, 1) == U"'"))
+           (InStr(PunctuationChars, Mid(trimmed, marks + 1, 1)) > 0 || Mid(trimmed, marks + 1, 1) == U"'"sv))
         ++marks;
     if (marks == Len(trimmed) || TargetIndex % 2 != 0) {
         Add_Target_Slot(Left(trimmed, 1));
@@ -77,14 +80,14 @@ void Take_Off_Leading_Marks() {
 }
 
 void Join_Finnish_Patterns() {
-    if (S(0) == U"Terve" && SourceIndex < 2 && !S(2).empty() && S(2)[0] == UCase_Char(S(2)[0])) {
+    if (S(0) == U"Terve"sv && SourceIndex < 2 && !S(2).empty() && S(2)[0] == UCase_Char(S(2)[0])) {
         Add_Target_Slot(U"Dear");
         Append_Code(U"99");
         SourceIndex += 1;
     }
-    if (S(0) == U"oy") {
+    if (S(0) == U"oy"sv) {
         for (long k : {4L, 6L, 8L}) {
-            if (LCase(Left(S(k), 2)) == U"ab") SourceIndex += 2;
+            if (LCase(Left(S(k), 2)) == U"ab"sv) SourceIndex += 2;
         }
     }
     // The pronoun is skipped: the verb form carries the person.
@@ -92,27 +95,27 @@ void Join_Finnish_Patterns() {
         InList(LCase(S(2)), U" olen olin olet olit olemme olimme olette olitte ")) {
         SourceIndex += 2;
     }
-    if (S(0) == U"siitä" && Trim(S(1)) == U"," && S(2) == U"että") {
+    if (S(0) == U"siitä"sv && Trim(S(1)) == U","sv && S(2) == U"että"sv) {
         SourceIndex += 2;
         S(0) = U"siitä";
     }
-    if (LCase(S(0)) == U"oy") {
-        if (LCase(S(4)) == U"ab" || LCase(S(6)) == U"ab") SourceIndex += 2;
+    if (LCase(S(0)) == U"oy"sv) {
+        if (LCase(S(4)) == U"ab"sv || LCase(S(6)) == U"ab"sv) SourceIndex += 2;
         if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
     }
     Recompute();
-    if (S(0) == U"välisenä" && S(2) == U"aikana") SourceIndex += 2;
+    if (S(0) == U"välisenä"sv && S(2) == U"aikana"sv) SourceIndex += 2;
     if (Starts_With(LookupWord, U"-") && Len(LookupWord) > 2) {
         if (TargetIndex > 0) T(-1) += U"-";
         S(0) = Mid(S(0), 2);
         Recompute();
     }
     // The subject comes before the verb.
-    if (InList(S(0), U" syttyä syttyi ") && S(4) == U"tuleen") Swap_Slots(0, 2);
+    if (InList(S(0), U" syttyä syttyi ") && S(4) == U"tuleen"sv) Swap_Slots(0, 2);
     // Possession: "on" or "oli" comes right after the adessive pronoun.
     if (InList(S(0), U" minulla sinulla meillä heillä hänellä ") && !InList(S(2), U" ei eivät ")) {
-        if (InList(S(4), U" on oli ") && S(6) != U"se") Swap_Slots(2, 4);
-        if (InList(S(6), U" on oli ") && S(8) != U"se" && S(2) != U"oli") {
+        if (InList(S(4), U" on oli ") && S(6) != U"se"sv) Swap_Slots(2, 4);
+        if (InList(S(6), U" on oli ") && S(8) != U"se"sv && S(2) != U"oli"sv) {
             Text second = S(2);
             Text fourth = S(4);
             S(2) = S(6);
@@ -120,7 +123,7 @@ void Join_Finnish_Patterns() {
             S(6) = fourth;
         }
     }
-    if (S(0) == U"ota" && S(4) == U"vastaan") {
+    if (S(0) == U"ota"sv && S(4) == U"vastaan"sv) {
         S(4) = S(2);
         S(2) = U"vastaan";
     }
@@ -132,7 +135,7 @@ void Join_Finnish_Patterns() {
 
 void Join_Tokens() {
     // Company form: "Oy", a name and "Ab" become one token.
-    if (LookupWord == U"oy" && LCase(S(4)) == U"ab") {
+    if (LookupWord == U"oy"sv && LCase(S(4)) == U"ab"sv) {
         S(4) = S(0) + U" " + S(2) + U" " + S(4);
         SourceIndex += 4;
         Recompute();
@@ -171,7 +174,7 @@ void Join_Tokens() {
     Copy_Backslash_Token();
     Take_Off_Leading_Marks();
     Copy_Blank_Token();
-    if (Mid(Direction, 8, 2) != U"SE") return;
+    if (Mid(Direction, 8, 2) != U"SE"sv) return;
     Join_Finnish_Patterns();
 }
 

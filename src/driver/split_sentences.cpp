@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Every occurrence, left to right; a text without the pattern is not
@@ -31,7 +34,7 @@ void Mark_Initials(Text& text) {
         Text dot = Text(U" ") + letter + U".";
         Text comma = Text(U" ") + letter + U",";
         if (InStr(text, dot) == 0) continue;
-        if (Right(Direction, 1) == U"S")
+        if (Right(Direction, 1) == U"S"sv)
             Replace_All(text, dot, comma);
         else
             Replace_All(text, comma, dot);
@@ -133,7 +136,7 @@ void Split_Sentences() {
     Replace_All(text, U": ", U".  ");
     Mark_Initials(text);
     Unmark_Dots_Before_Small_Letters(text);
-    if (UCase(Right(Direction, 1)) == U"S") Replace_All(text, U" all set ", U" ready ");
+    if (UCase(Right(Direction, 1)) == U"S"sv) Replace_All(text, U" all set ", U" ready ");
     if (Starts_With(text, U"- ")) text = Mid(text, 3);
     Apply_Replacement_Table(text);
     Mark_Dashes_Between_Digits(text);

@@ -19,6 +19,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kUserDatabaseChannel = 1;
@@ -100,7 +103,7 @@ void Set_Up_Run() {
     Close_Channel(kUserDatabaseChannel);
 
     if (SingleWordMode <= 0) Direction = Form1.Menu_6[1].Checked ? U"QUORVA_ES" : U"QUORVA_SE";
-    UserDatabaseFile = UCase(Mid(Direction, 8, 1)) == U"E" ? U"English.oma" : U"Finnish.oma";
+    UserDatabaseFile = UCase(Mid(Direction, 8, 1)) == U"E"sv ? U"English.oma" : U"Finnish.oma";
     Read_User_Database();
     Close_Channel(kUserDatabaseChannel);
 
@@ -141,7 +144,7 @@ bool Clean_Up_Tokens() {
     auto SW = [](long i) -> Text& { return SourceWords[i]; };
     long& SC = SourceCount;
 
-    if (SC == 2 && SW(2) == U" ") SW(2) = U". ";
+    if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
     SW(SC - 1) = Replace(SW(SC - 1), U".", U"");
     if (Len(SW(SC)) >= 4) {
         SC += 1;
@@ -150,11 +153,11 @@ bool Clean_Up_Tokens() {
     Yield_To_Window();
     if (InterruptRequest > 0) return false;
     if (Starts_With(SW(1), U"'")) SW(1) = Mid(SW(1), 2);
-    if (SC > 2 && Trim(SW(SC)) == U"." && Trim(SW(SC - 1)) == U".") SC -= 1;
+    if (SC > 2 && Trim(SW(SC)) == U"."sv && Trim(SW(SC - 1)) == U"."sv) SC -= 1;
     if (SC == 2 && Trim(SW(2)).empty()) SC = 1;
     if (Len(TextBuffers[1]) <= 2) TextBuffers[1].clear();
     // A question mark standing as the last word becomes the closing separator.
-    if (SC > 2 && Trim(SW(SC - 1)) == U"?") SC -= 1;
+    if (SC > 2 && Trim(SW(SC - 1)) == U"?"sv) SC -= 1;
     if (Starts_With(SW(1), U"\"")) SW(1) = Mid(SW(1), 2);
     SW(SC) = Trim(SW(SC));
     if (Len(Trim(SW(SC))) >= 3) {
@@ -170,7 +173,7 @@ bool Clean_Up_Tokens() {
 
 void Finish_Sentence() {
     Text& working = TextBuffers[1];
-    if (TargetWords[1] == U"," && TargetWords[2] == U" ") TargetWords[1] = U"-";
+    if (TargetWords[1] == U","sv && TargetWords[2] == U" "sv) TargetWords[1] = U"-";
     Yield_To_Window();
     Build_Sentence();
     Yield_To_Window();
@@ -179,15 +182,15 @@ void Finish_Sentence() {
         OutputSentence = Mid(OutputSentence, 2);
     }
     OutputSentence = Trim(OutputSentence);
-    if (LCase(Left(OutputSentence, 8)) == U"the the ") OutputSentence = Mid(OutputSentence, 5);
+    if (LCase(Left(OutputSentence, 8)) == U"the the "sv) OutputSentence = Mid(OutputSentence, 5);
     if (Starts_With(working, U"\"")) {
         working.erase(0, 1);
         OutputSentence += U"\"";
     }
     if (Ends_With(OutputSentence, U" of")) OutputSentence = Left(OutputSentence, Len(OutputSentence) - 3);
 
-    if (Right(Direction, 1) == U"E") Polish_English();
-    if (Right(Direction, 1) == U"S") {
+    if (Right(Direction, 1) == U"E"sv) Polish_English();
+    if (Right(Direction, 1) == U"S"sv) {
         Polish_Finnish();
         static const TextView kFinnishFixes[][2] = {
             {U" oli ei ", U" ei oli "}, {U" his ", U" hänen "},  {U" was ", U" oli "},

@@ -14,6 +14,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Not_Found() {
@@ -41,7 +44,7 @@ void Finnish_Name_With_Ending() {
         GenitiveFlags[TargetIndex] = 1;
         LookupFound = 1;
     }
-    if (Not_Found() && Mid(LookupWord, Len(LookupWord) - 3, 1) == U"i") {
+    if (Not_Found() && Mid(LookupWord, Len(LookupWord) - 3, 1) == U"i"sv) {
         long p = InStr(CaseEndings, U" " + Right(LookupWord, 3) + U" ");
         if (p > 0) {
             long blank = InStr(p + 1, CasePrepositions, U" ");
@@ -117,7 +120,7 @@ bool Handle_Unknown_Steps() {
         LookupWord = LCase(LookupWord);
     }
     if (Not_Found() && Source_Letter() == U'E' && Ends_With(LookupWord, U"ing")) {
-        if (S(2) == U"of" || InList(S(2), CasePrepositions)) {
+        if (S(2) == U"of"sv || InList(S(2), CasePrepositions)) {
             PreferNoun = 1;
             Look_Up_Word(0, U"");
         }

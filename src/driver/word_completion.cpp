@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 WordStep Common_Tail() {
@@ -41,7 +44,7 @@ WordStep Complete_Word() {
     const long target_before = TargetIndex;
     const long codes_before = Len(ClassCodes);
 
-    if (Right(Direction, 2) == U"SE") {
+    if (Right(Direction, 2) == U"SE"sv) {
         Yield_To_Window();
         FiEn_Stage_1();
         if (WordClass < 3 && Plural > 0) PluralNounPos = TargetIndex;
@@ -52,7 +55,7 @@ WordStep Complete_Word() {
     if (EnFi()) {
         EnFi_Tier_1();
         PrevHeadword = Headword;
-        if (TargetWords[1] == U"Our") TargetWords[1] = U"Meidän";
+        if (TargetWords[1] == U"Our"sv) TargetWords[1] = U"Meidän";
     }
     if (EnFi() && PendingWord.empty() && Len(ClassCodes) == codes_before && TargetIndex == target_before) {
         Default_Code_And_Marks();

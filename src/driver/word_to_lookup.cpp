@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 void Recompute() {
@@ -41,7 +44,7 @@ void Clean_Token() {
         S(1) = U" >> ";
     }
     if (Len(S(0)) > 2) S(0) = Trim(S(0));
-    if (LCase(Direction) == U"quorva_se" && Ends_With(S(0), U"'")) S(0).pop_back();
+    if (LCase(Direction) == U"quorva_se"sv && Ends_With(S(0), U"'")) S(0).pop_back();
     // A hyphen-led word after a noun: the dash goes to the previous separator.
     if (CodesEnd(U"01") && Starts_With(S(0), U"-") && Len(S(0)) > 3) {
         T(0) = U" -";
@@ -49,11 +52,11 @@ void Clean_Token() {
     }
     if (SourceIndex == 1) {
         auto SW = [](long i) -> Text& { return SourceWords[i]; };
-        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"\"" && Trim(SW(3)) == U".") {
+        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"\""sv && Trim(SW(3)) == U"."sv) {
             SW(3) = U"\"";
             SourceIndex = 3;
         }
-        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"." && Trim(SW(3)) == U".") {
+        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"."sv && Trim(SW(3)) == U"."sv) {
             SW(3).clear();
             SourceIndex = 3;
         }
@@ -74,7 +77,7 @@ void Step_Over_Empty_Tokens() {
             Recompute();
         }
     }
-    if (LookupWord == U"æå") {
+    if (LookupWord == U"æå"sv) {
         SourceIndex += 2;
         Recompute();
     }
@@ -83,7 +86,7 @@ void Step_Over_Empty_Tokens() {
 // English to Finnish: an article that forms no dictionary entry with the next
 // word is dropped, and the next word becomes the current one.
 void Settle_Article() {
-    if (LookupWord == U"a" && S(2) == U"to" && S(4) == U"Z") {
+    if (LookupWord == U"a"sv && S(2) == U"to"sv && S(4) == U"Z"sv) {
         SourceIndex += 4;
         S(0) = U"A-Z";
         Recompute();
@@ -108,7 +111,7 @@ void Settle_Article() {
 // A code after a backslash ("word\abc") goes into the separator.
 void Split_Backslash_Code() {
     long p = InStr(LookupWord, U"\\");
-    if (p > 3 && InStr(LookupWord, U"\\'") == 0 && S(1) == U" ") {
+    if (p > 3 && InStr(LookupWord, U"\\'") == 0 && S(1) == U" "sv) {
         Text code = Mid(LookupWord, p);
         S(0) = Left(S(0), p - 1);
         S(1) = code + U" ";

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Every occurrence, left to right, without rescanning the replacement; a
@@ -36,7 +39,7 @@ void Polish_English() {
     Replace_All(s, U"^", U" ");
     Replace_All(s, U"Fsb", U"FSB");
     Replace_All(s, U"fsb", U"FSB");
-    if (s == U".") s = U"-";
+    if (s == U"."sv) s = U"-";
 
     // A dangling "and" at the end.
     if (Ends_With(s, U" and.")) Replace_All(s, U" and.", U".");
@@ -47,8 +50,8 @@ void Polish_English() {
 
     // The sentence ends as its source does.
     const Text& last_source = SourceWords[SourceCount];
-    if (last_source == U"." && !Ends_With(s, U".")) s += U".";
-    if (last_source == U":" && !Ends_With(s, U":")) s += U":";
+    if (last_source == U"."sv && !Ends_With(s, U".")) s += U".";
+    if (last_source == U":"sv && !Ends_With(s, U":")) s += U":";
 
     if (!s.empty()) {
         s[0] = UCase_Char(s[0]);

@@ -14,6 +14,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 using namespace preparation;
 
 namespace {
@@ -181,8 +184,8 @@ void Close_Pass() {
     }
     SourceCount += 1;
     // The closing-quote rule may have written the separator already.
-    if (Slot(SourceCount) != U"\" ") Slot(SourceCount) = PassSeparator;
-    if (Trim(Slot(SourceCount)) == U",") {
+    if (Slot(SourceCount) != U"\" "sv) Slot(SourceCount) = PassSeparator;
+    if (Trim(Slot(SourceCount)) == U","sv) {
         EiPos = 0;
         PhraseVerbPos = 0;
     }
@@ -228,7 +231,7 @@ void Prepare_Sentence() {
 
     const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     long first_piece = 0;
-    if (!SplitTokens.empty() && SplitTokens[0] == U")") first_piece = 1;
+    if (!SplitTokens.empty() && SplitTokens[0] == U")"sv) first_piece = 1;
     for (long piece = first_piece; piece <= last_piece; ++piece) {
         if (SourceCount > kSlotCount - kPassSlotReserve) break;
         PassSeparator = U" ";
@@ -244,7 +247,7 @@ void Prepare_Sentence() {
     Slot(SourceCount) = Trim(Slot(SourceCount));
     // A sentence that ends with a lone quotation mark: the empty last word
     // goes, and the quote closes the sentence.
-    if (Slot(SourceCount) == U"." && Slot(SourceCount - 1).empty()) {
+    if (Slot(SourceCount) == U"."sv && Slot(SourceCount - 1).empty()) {
         SourceCount -= 2;
         Slot(SourceCount) = U"\".";
     }

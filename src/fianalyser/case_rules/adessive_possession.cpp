@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Ends_Adessive(TextView word) {
@@ -54,7 +57,7 @@ void Finish_Emptying(TextView text, long slot) {
 // "ei", "on", "oltava" ... after an adessive word: possession, a perfect or
 // an obligation. True when the phrase is complete.
 bool Possession_Phrase() {
-    if (S(2) == U"ei" && S(4) != U"ole") {
+    if (S(2) == U"ei"sv && S(4) != U"ole"sv) {
         TextView text = Plural == 0 ? U"does not have" : U"do not have";
         Restore_Word_Case();
         T(0) = T(0) + U" " + Text(text);
@@ -63,7 +66,7 @@ bool Possession_Phrase() {
         PendingWord.clear();
         return true;
     }
-    if (S(2) == U"on" && S(4) == U"oltava") {
+    if (S(2) == U"on"sv && S(4) == U"oltava"sv) {
         const Text& owner = T(0);
         TextView article =
             Plural == 0 && (owner.empty() || InStr(U"aeiou", Left(owner, 1)) > 0) ? U"an " : U"a ";
@@ -95,9 +98,9 @@ bool Possession_Phrase() {
             return true;
         }
     }
-    if (S(2) == U"ei ole") {
+    if (S(2) == U"ei ole"sv) {
         bool plural = Plural_Step();
-        if (S(4) == U"varaa")
+        if (S(4) == U"varaa"sv)
             Finish(U" cannot afford", 4);
         else
             Finish(plural ? U" haven't" : U" hasn't", 2);
@@ -106,7 +109,7 @@ bool Possession_Phrase() {
 
     // An adjective before the word, both adessive: the two are one phrase.
     // Its leading "on " is the preposition the adjective took, dropped here.
-    if (Last_Code() == U"05" && PrevPendingWord == U"on" && Trim(T(-1)).empty() && Ends_Adessive(S(-2)) &&
+    if (Last_Code() == U"05"sv && PrevPendingWord == U"on"sv && Trim(T(-1)).empty() && Ends_Adessive(S(-2)) &&
         Starts_With(T(-2), U"on ")) {
         Text joined = Mid(T(-2), 4);
         if (Starts_With(joined, U"the ")) joined.erase(0, 4);
@@ -114,20 +117,20 @@ bool Possession_Phrase() {
         TargetIndex -= 2;
         Remove_Last_Code();
     }
-    if (Trim(S(2)) == U"olevan") S(2) = U"on";
+    if (Trim(S(2)) == U"olevan"sv) S(2) = U"on";
 
     PendingWord = U"on";
     if (!Trim(S(1)).empty() || SourceIndex + 2 >= SourceCount) return true;
-    if (S(2) == U"ole") {
+    if (S(2) == U"ole"sv) {
         Finish(Plural_Step() ? U" have" : U" has", 2);
         return true;
     }
-    if (S(2) == U"on" && S(4) == U"voitu") {
+    if (S(2) == U"on"sv && S(4) == U"voitu"sv) {
         Plural_Step();
         Finish(U" had", 4);
         return true;
     }
-    if (S(2) == U"oltava") {
+    if (S(2) == U"oltava"sv) {
         Plural_Step();
         Finish(U" should have", 2);
         return true;
@@ -141,11 +144,11 @@ bool Choose_Preposition(bool adessive) {
     if (adessive && InList(Headword, U" auto juna lentokone laiva helikopteri ")) PendingWord = U"by";
     if (adessive && InList(S(2), U" ei on ")) {
         PendingWord = U"on";
-        if (S(4) == U"ikävä") {
+        if (S(4) == U"ikävä"sv) {
             PendingWord.clear();
             return true;
         }
-        if (source == U"kivillä") {
+        if (source == U"kivillä"sv) {
             PendingWord = U"with";
             return true;
         }
@@ -167,8 +170,8 @@ bool Choose_Preposition(bool adessive) {
         }
     }
     if (InList(Right(source, 5), U" milla millä ")) PendingWord = U"in";
-    if (PendingWord == U"on") {
-        if (Trim(S(2)).empty() && S(4) == U"ei ole ollut") {
+    if (PendingWord == U"on"sv) {
+        if (Trim(S(2)).empty() && S(4) == U"ei ole ollut"sv) {
             TextView text = U"has not had";
             if (Plural > 0) {
                 Make_Plural_Form();
@@ -181,15 +184,15 @@ bool Choose_Preposition(bool adessive) {
             SourceIndex += 4;
             return true;
         }
-        if (Headword == U"saari") return true;
+        if (Headword == U"saari"sv) return true;
         Choose_Adessive_Preposition(0, U"");
         if (InList(T(0), NumberWords)) PendingWord = U"by";
     }
-    if (source == U"tiskillä") PendingWord = U"at";
-    if (PendingWord == U"in" && (T(0) == U"table" || Ends_With(T(0), U" table"))) PendingWord = U"at";
-    if (PendingWord == U"on" && InList(Right(source, 8), U" kaasulla putkella raudalla eitsellä "))
+    if (source == U"tiskillä"sv) PendingWord = U"at";
+    if (PendingWord == U"in"sv && (T(0) == U"table"sv || Ends_With(T(0), U" table"))) PendingWord = U"at";
+    if (PendingWord == U"on"sv && InList(Right(source, 8), U" kaasulla putkella raudalla eitsellä "))
         PendingWord = U"with";
-    if (PendingWord == U"on" && InList(source, U" alennuksilla nyrkillä vaijerilla haulikolla "))
+    if (PendingWord == U"on"sv && InList(source, U" alennuksilla nyrkillä vaijerilla haulikolla "))
         PendingWord = U"with";
     return true;
 }
@@ -197,26 +200,26 @@ bool Choose_Preposition(bool adessive) {
 }  // namespace
 
 void Check_Adessive_Possession() {
-    if (S(2) == U"Ei") S(2) = U"ei";
+    if (S(2) == U"Ei"sv) S(2) = U"ei";
     if (LookupFound <= 0) return;
     LookupWord = LCase(S(0));
 
     if (Tail_In(3, U" lla llä ")) {
-        if (S(2) == U"on" && Tail3_In(S(4), U" vaa vää ")) {
+        if (S(2) == U"on"sv && Tail3_In(S(4), U" vaa vää ")) {
             PendingWord = U"with";
             return;
         }
-        if (S(2) == U"oli ollut") {
+        if (S(2) == U"oli ollut"sv) {
             Plural_Step();
             Finish(U" had been", 2);
             return;
         }
-        if (S(2) == U"ei ollut") {
+        if (S(2) == U"ei ollut"sv) {
             Plural_Step();
             Finish(U" did not have", 2);
             return;
         }
-        if (S(2) == U"on" && Tail3_In(S(4), U" ava ävä ")) {
+        if (S(2) == U"on"sv && Tail3_In(S(4), U" ava ävä ")) {
             PendingWord = U"with";
             return;
         }

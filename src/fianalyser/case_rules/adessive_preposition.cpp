@@ -9,12 +9,15 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 void Choose_Adessive_Preposition(long cut, TextView ending) {
     const Text kept = LookupWord;
 
     // The word after the adessive must exist for the "olevan" test.
     if (SourceIndex + 2 > SourceWords.UBound()) return;
-    if (S(2) == U"olevan") return;
+    if (S(2) == U"olevan"sv) return;
 
     const Text& source = S(0);
     if (TargetIndex > 1 && !source.empty() && Is_Capitalised(source)) {
@@ -25,23 +28,23 @@ void Choose_Adessive_Preposition(long cut, TextView ending) {
     if (cut > 0) LookupWord = Left(LookupWord, Len(LookupWord) - cut);
     LookupWord.append(ending);
 
-    if (PendingWord != U"on") return;
+    if (PendingWord != U"on"sv) return;
 
     if (TargetIndex > 2 && Starts_With(T(-2), U"by ")) {
         PendingWord = U"by";
         return;
     }
-    if (PrevPendingWord == U"by") {
+    if (PrevPendingWord == U"by"sv) {
         PendingWord = U"by";
         return;
     }
     // After a "with" phrase the word takes "with" unless a later test fires.
-    if (PrevPendingWord == U"with") PendingWord = U"with";
-    if (PrevPendingWord == U"on") {
+    if (PrevPendingWord == U"with"sv) PendingWord = U"with";
+    if (PrevPendingWord == U"on"sv) {
         PendingWord = U"on";
         return;
     }
-    if (PrevPendingWord == U"in") {
+    if (PrevPendingWord == U"in"sv) {
         // The word two slots before must exist for this test.
         if (SourceIndex < 2) {
             PendingWord = U"on";
@@ -50,7 +53,7 @@ void Choose_Adessive_Preposition(long cut, TextView ending) {
         const Text& before = S(-2);
         TextView tail = before;
         if (tail.size() > 3) tail = tail.substr(tail.size() - 3);
-        if (tail == U"lla" || tail == U"llä") {
+        if (tail == U"lla"sv || tail == U"llä"sv) {
             PendingWord = U"in";
             return;
         }

@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The column of " " & the last three letters of `word` & " " in CaseEndings.
@@ -53,7 +56,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
     if (Tail_In(8, U" tetuista tetyistä ") && Probe(7, U"taa")) {
         Tense = 3;
         PendingWord = U"from";
-        if (SourceIndex > 2 && S(1) == U" " && !PrevPendingWord.empty() &&
+        if (SourceIndex > 2 && S(1) == U" "sv && !PrevPendingWord.empty() &&
             Word_Tail_In(S(2), 3, U" sta stä ")) {
             if (Ends_With(S(-2), U"n")) PendingWord.clear();
             return true;
@@ -80,7 +83,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         }
         Withdraw();
     }
-    if (W == U"mudasta" && Probe(5, U"ta")) {
+    if (W == U"mudasta"sv && Probe(5, U"ta")) {
         PendingWord = U"from";
         return true;
     }
@@ -96,10 +99,10 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
     }
     // -nen words in the adessive: "X on" is "X has".
     if (Tail_In(5, U" sella sellä ") && Probe(5, U"nen")) {
-        if (S(2) == U"on") {
+        if (S(2) == U"on"sv) {
             Suffix_T(U" has");
             SourceIndex += 2;
-        } else if (S(2) == U"ei ole") {
+        } else if (S(2) == U"ei ole"sv) {
             Suffix_T(U" has not");
             SourceIndex += 2;
         } else {
@@ -121,7 +124,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
-        (Starts_With(LCase(T(-1)), U"from ") || Last_Code() == U"01") && Probe(3)) {
+        (Starts_With(LCase(T(-1)), U"from ") || Last_Code() == U"01"sv) && Probe(3)) {
         PendingWord = U"from";
         return true;
     }
@@ -131,7 +134,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     // "onko X:llä": does the X have.
-    if (Tail_In(3, U" lla llä ") && TargetIndex > 1 && LCase(S(-2)) == U"onko" && Probe(3)) {
+    if (Tail_In(3, U" lla llä ") && TargetIndex > 1 && LCase(S(-2)) == U"onko"sv && Probe(3)) {
         T(-2) = U"does the";
         Suffix_T(U" have");
         WordClass = 8;
@@ -151,7 +154,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         PendingWord = U"with";
         Plural = 1;
     }
-    if (Row(Tail_In(5, U" eilla eillä ") && S(2) == U"on ollut", {{5, U"i"}})) {
+    if (Row(Tail_In(5, U" eilla eillä ") && S(2) == U"on ollut"sv, {{5, U"i"}})) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"also on ")) T(-2) = U"also " + Mid(T(-2), 9);
         Plural = 1;
         PendingWord = U"on";
@@ -164,7 +167,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         Plural = 1;
     }
     if (Row(W_Ends(U"kiväärillä"), {{3, U""}})) {
-        PendingWord = S(2) == U"on" ? U"on" : U"with";
+        PendingWord = S(2) == U"on"sv ? U"on" : U"with";
         return true;
     }
     if (Row(Tail_In(6, U" neissa neissä "), {{4, U""}})) {
@@ -181,7 +184,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         return true;
     }
     // "X:llä itsellään": the word moves to the slot of "itsellään".
-    if (!Hit() && Tail_In(3, U" lla llä ") && S(2) == U"itsellään" && InStr(W, U" ") == 0) {
+    if (!Hit() && Tail_In(3, U" lla llä ") && S(2) == U"itsellään"sv && InStr(W, U" ") == 0) {
         S(2) = S(0);
         SourceIndex += 2;
         W = LCase(S(0));
@@ -200,7 +203,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         PendingWord = U"at";
         return true;
     }
-    if (Row(W == U"innosta", {{0, U"a"}})) return true;
+    if (Row(W == U"innosta"sv, {{0, U"a"}})) return true;
 
     // Words translated by the rule itself.
     struct FixedWord {
@@ -221,26 +224,26 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
             return true;
         }
     }
-    if (!Hit() && W == U"teillä" && S(2) != U"on") {
+    if (!Hit() && W == U"teillä"sv && S(2) != U"on"sv) {
         Emit(U"you");
         WordClass = 2;
         return true;
     }
-    if (!Hit() && W == U"pystytetyksi") {
+    if (!Hit() && W == U"pystytetyksi"sv) {
         Emit(U"erect");
         WordClass = 3;
         Tense = 3;
         PendingWord = U"to be";
         return true;
     }
-    if (!Hit() && W == U"olleissa") {
+    if (!Hit() && W == U"olleissa"sv) {
         Emit(U"be");
         WordClass = 3;
         return true;
     }
-    if (Row(!InList(S(2), U" on oli ei ole ") && S(2) != U"on ollut" && Tail_In(6, U" ksella ksellä "),
+    if (Row(!InList(S(2), U" on oli ei ole ") && S(2) != U"on ollut"sv && Tail_In(6, U" ksella ksellä "),
             {{6, U"s"}})) {
-        PendingWord = Headword == U"sormus" ? U"with" : U"by";
+        PendingWord = Headword == U"sormus"sv ? U"with" : U"by";
         return true;
     }
     if (Row(Tail_In(6, U" maalla määllä "), {{3, U""}})) PendingWord = U"on";
@@ -249,7 +252,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
         Plural = 1;
         return true;
     }
-    if (!Hit() && W == U"uhkasakolla") {
+    if (!Hit() && W == U"uhkasakolla"sv) {
         Emit(U"fine");
         WordClass = 1;
         PendingWord = U"with";
@@ -276,7 +279,7 @@ bool Case_Whole_Word_Rules(CaseEndingWord& word) {
     // The elative: the stem itself, or an adjective in -nen.
     if (!Hit() && Tail_In(3, U" sta stä ")) {
         if (TargetIndex > 1 && !Ends_With(S(-2), U"n") && !Tail_In(5, U" lusta lystä ")) Probe(2);
-        if (Last_Code() != U"09" && TargetIndex > 1 && !Hit() && GenitiveFlags[TargetIndex - 1] == 0 &&
+        if (Last_Code() != U"09"sv && TargetIndex > 1 && !Hit() && GenitiveFlags[TargetIndex - 1] == 0 &&
             Probe(3, U"nen"))
             Accept_Class(5);
         if (Hit()) return true;

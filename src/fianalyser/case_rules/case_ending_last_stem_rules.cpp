@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Words whose stem is translated without a lookup.
@@ -64,8 +67,8 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
     if (Row(Tail_In(4, U" lloi llöi "), {{3, U"ta"}})) Plural = 1;
     if (Row(Tail_In(3, U" lui lyi "), {{2, U"ku"}, {2, U"ky"}})) Plural = 1;
     Row(Tail_In(4, U" mene "), {{0, U"n"}});
-    Row(W == U"joe", {{1, U"ki"}});
-    Row(W == U"ove", {{1, U"i"}});
+    Row(W == U"joe"sv, {{1, U"ki"}});
+    Row(W == U"ove"sv, {{1, U"i"}});
     Row(W_Ends(U"a"), {{1, U""}});
     if (Row(W_Ends(U"tei"), {{2, U"ti"}})) Plural = 1;
     Emit_Stem_Word({U"koo", U"size", 0});
@@ -73,7 +76,7 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
     Emit_Stem_Word({U"vuode", U"year", 0});
     Row(W_Ends(U"e"), {{1, U""}});
     if (Row(W_Ends(U"mai"), {{1, U"a"}})) Plural = 1;
-    if (W == U"käsi") Plural = 1;
+    if (W == U"käsi"sv) Plural = 1;
     if (!Hit() && Tail_In(2, U" ui ")) {
         if (Probe(1))
             Plural = 1;
@@ -119,7 +122,7 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
     // A past passive after a noun ends the analysis; otherwise the cut word.
     bool cut_word_probed = false;
     if (!Hit() && Tail_In(2, U" va vä ")) {
-        if (Last_Code() == U"01" && (Verb_Stem(6, 3, U"iin") || Verb_Stem(6, 3, U"tiin"))) {
+        if (Last_Code() == U"01"sv && (Verb_Stem(6, 3, U"iin") || Verb_Stem(6, 3, U"tiin"))) {
             PendingWord.clear();
             return true;
         }
@@ -152,7 +155,7 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
             Probe(0, U"nen");
     }
     if (Row(Tail_In(5, U" simpi sempi empia empiä "), {{5, U"nen"}})) Prefix_T(U"more ");
-    if (Row(W == U"luvi", {{2, U"pa"}})) Plural = 1;
+    if (Row(W == U"luvi"sv, {{2, U"pa"}})) Plural = 1;
     Row(Tail_In(2, U" vu vy "), {{2, U"pa"}, {2, U"pu"}, {2, U"ku"}, {2, U"ky"}});
     if (Row(Tail_In(2, U" oi öi "), {{2, U"a"}})) Plural = 1;
     if (!Hit() && !Noun_Stem(6, 0, U"")) Noun_Stem(5, 0, U"");

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The cut word itself; then a word of a class above 5 is taken back.
@@ -85,7 +88,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     if (Row(Tail_In(3, U" uei "), {{1, U""}})) Plural = 1;
     // A plural elative after a plural subject.
     if (!Hit() && Tail_In(5, U" eista eistä ") && PluralSubject > 0 && Noun_Stem(6, 3, U"")) {
-        if (WordClass == 5 && Last_Code() == U"01") Withdraw();
+        if (WordClass == 5 && Last_Code() == U"01"sv) Withdraw();
         if (Hit()) {
             PendingWord = U"from";
             Plural = 1;
@@ -120,7 +123,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
                 break;
             }
         }
-        if (Last_Code() == U"01" && !PrevPendingWord.empty() && agree) {
+        if (Last_Code() == U"01"sv && !PrevPendingWord.empty() && agree) {
             PendingWord.clear();
             Tense = 3;
             return true;
@@ -139,11 +142,11 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
         return true;
     }
 
-    Row(W == U"sada", {{2, U"ta"}});
-    Row(W == U"puvu", {{2, U"ku"}});
+    Row(W == U"sada"sv, {{2, U"ta"}});
+    Row(W == U"puvu"sv, {{2, U"ku"}});
     if (Row(W_Ends(U"uvi"), {{2, U"pa"}})) Plural = 1;
     if (Row(W_Ends(U"rajoi"), {{2, U"a"}})) Plural = 1;
-    if (!Hit() && W == U"leivi") {
+    if (!Hit() && W == U"leivi"sv) {
         Probe(2, U"pä");
         Plural = 1;
     }
@@ -154,7 +157,7 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
         PossessivePronoun = U"their";
         PluralSubject = 1;
     }
-    if (Row(W == U"orvoi", {{3, U"po"}})) Plural = 1;
+    if (Row(W == U"orvoi"sv, {{3, U"po"}})) Plural = 1;
     if (Row(Tail_In(4, U" nnoi nnöi "), {{3, U"to"}})) Plural = 1;
     if (Row(Tail_In(3, U" koi köi "), {{2, U"ko"}, {2, U"ka"}})) Plural = 1;
     Row(Tail_In(2, U" ko kö "), {{1, U"ko"}, {1, U"ka"}});
@@ -183,9 +186,9 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     if (Row(W_Ends(U"tei"), {{2, U"ie"}})) Plural = 1;
     Row(W_Ends(U"kse"), {{3, U"s"}});
     if (Row(W_Ends(U"htei"), {{3, U"de"}})) Plural = 1;
-    Row(W == U"hauda", {{2, U"ta"}});
-    if (Row(W == U"rei", {{2, U"i"}})) Plural = 1;
-    Row(W == U"mati", {{1, U"ti"}});
+    Row(W == U"hauda"sv, {{2, U"ta"}});
+    if (Row(W == U"rei"sv, {{2, U"i"}})) Plural = 1;
+    Row(W == U"mati"sv, {{1, U"ti"}});
     static constexpr PluralStem kMorePluralStems[] = {
         {U"haui", true, 2, U"ku"},
         {U"isoi", true, 1, U""},
@@ -203,10 +206,10 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     if (Row(Tail_In(5, U" laisi laise läisi läise ") && Word_Tail_In(S(0), 3, U" lla llä "), {{2, U"nen"}}) &&
         W_Ends(U"si"))
         Plural = 1;
-    if (Row(W == U"teoi", {{2, U"ko"}})) Plural = 1;
+    if (Row(W == U"teoi"sv, {{2, U"ko"}})) Plural = 1;
     Row(W_Ends(U"nti"), {{1, U"ti"}});
     if (Row(W_Ends(U"ntie"), {{4, U""}})) Suffix_T(U" road");
-    if (!Hit() && W == U"kirjoi") {
+    if (!Hit() && W == U"kirjoi"sv) {
         Emit(U"book");
         WordClass = 1;
         Plural = 1;

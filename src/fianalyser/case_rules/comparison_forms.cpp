@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 void Ing_Step() {
@@ -25,12 +28,12 @@ bool Obligation_Probes() {
 
 // "on" / "olisi" before a present participle: "must", "should be".
 bool Obligation_Rules() {
-    if (LCase(S(-2)) == U"on" && Obligation_Probes()) {
+    if (LCase(S(-2)) == U"on"sv && Obligation_Probes()) {
         IngForm = 0;
         PendingWord.clear();
         T(-2) = U"must";
         // A possessive determiner before the auxiliary is the subject.
-        if (Right(ClassCodes, 4) == U"9895") {
+        if (Right(ClassCodes, 4) == U"9895"sv) {
             static constexpr TextView kSubjects[][2] = {
                 {U"my", U"i"}, {U"your", U"you"}, {U"our", U"we"}, {U"its", U"it"}, {U"his", U"he"}};
             for (const auto& subject : kSubjects)
@@ -38,13 +41,13 @@ bool Obligation_Rules() {
         }
         return true;
     }
-    if (LCase(S(-2)) == U"olisi" && Obligation_Probes()) {
+    if (LCase(S(-2)) == U"olisi"sv && Obligation_Probes()) {
         Tense = 2;
         PendingWord.clear();
         T(-2) = U"should be";
         return true;
     }
-    if (SourceIndex > 4 && LCase(S(-4)) == U"on" && T(-3) == U"is" && Obligation_Probes()) {
+    if (SourceIndex > 4 && LCase(S(-4)) == U"on"sv && T(-3) == U"is"sv && Obligation_Probes()) {
         WordClass = 9;
         PendingWord.clear();
         T(-4) = U"must";

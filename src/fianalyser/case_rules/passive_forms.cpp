@@ -11,11 +11,14 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // -ttaan/-ttään: a partitive with a possessive suffix, or the passive.
 bool Passive_Tta() {
-    if (Last_Code() != U"01") {
+    if (Last_Code() != U"01"sv) {
         if (Hit()) Withdraw();
         Try_Noun_Stem(7, 2, U"");
     }
@@ -35,11 +38,11 @@ bool Passive_Tta() {
 // The negation of "that not" / "and not" moves to the word before the verb.
 void Move_Negation() {
     TextView negation = PrevPlural == 0 ? U" is not" : U" are not";
-    if (T(-4) == U"that not") {
+    if (T(-4) == U"that not"sv) {
         T(-4) = U"that";
         T(-2).append(negation);
     }
-    if (LCase(T(-4)) == U"and not") {
+    if (LCase(T(-4)) == U"and not"sv) {
         T(-4) = U"and";
         T(-2).append(negation);
     }
@@ -48,10 +51,10 @@ void Move_Negation() {
 // The passive present found: its auxiliary and the words before it.
 void Passive_Present() {
     PendingWord.clear();
-    if (TargetIndex == 1 || (TargetIndex > 1 && Trim(T(-1)) == U"\"")) {
+    if (TargetIndex == 1 || (TargetIndex > 1 && Trim(T(-1)) == U"\""sv)) {
         Tense = 0;
         if (SourceCount > 2) {
-            Prefix_T(Headword == U"tarvita" ? TextView(U"we ") : TextView(U"let's "));
+            Prefix_T(Headword == U"tarvita"sv ? TextView(U"we ") : TextView(U"let's "));
             return;
         }
         PendingWord = PrevPlural == 0 ? U"is" : U"are";
@@ -72,24 +75,24 @@ void Passive_Present() {
                 return;
             }
         }
-        if (T(-2) == U"their") {
+        if (T(-2) == U"their"sv) {
             T(-2) = U"they";
             PrevPlural = 1;
-        } else if (T(-2) == U"his") {
+        } else if (T(-2) == U"his"sv) {
             T(-2) = U"he";
         }
     }
     Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
-    if (TargetIndex > 2 && T(-2) == U"no") {
+    if (TargetIndex > 2 && T(-2) == U"no"sv) {
         T(-2).clear();
         auxiliary += U" not";
     }
     if (TargetIndex > 2) {
         const Text& before = T(-2);
         if (InList(before, U" you we they ")) auxiliary = U"are";
-        if (Right(before, 7) == U" wasn't") auxiliary.clear();
-        if (Right(before, 8) == U" weren't") auxiliary.clear();
-        if (Right(S(-2), 1) == U"t" && PrevPlural > 0) auxiliary = U"will be";
+        if (Right(before, 7) == U" wasn't"sv) auxiliary.clear();
+        if (Right(before, 8) == U" weren't"sv) auxiliary.clear();
+        if (Right(S(-2), 1) == U"t"sv && PrevPlural > 0) auxiliary = U"will be";
         if (GenitiveFlags[TargetIndex - 2] == 0 && SourceIndex + 2 > SourceCount) auxiliary = U"will be";
     }
     if (TargetIndex > 4) Move_Negation();
@@ -102,7 +105,7 @@ void Check_Passive() {
     if (Tail_In(5, U" ttaan ttään ") && TargetIndex > 1 && Passive_Tta()) return;
 
     if (Tail_In(4, U" taan tään dään daan laan lään ")) {
-        if (LookupWord == U"alutaan") Fresh_Probe(5, U"kaa");
+        if (LookupWord == U"alutaan"sv) Fresh_Probe(5, U"kaa");
         if (!Hit()) Try_Verb_Stem(6, 3, U"tiin");
         if (!Hit() && Noun_Stem(8, 0, U"")) return;
         if (!Hit()) Try_Verb_Stem(6, 3, U"ttiin");

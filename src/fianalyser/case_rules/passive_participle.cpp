@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The auxiliary d slots back becomes a perfect after "on" or "oli".
@@ -65,12 +68,12 @@ void Try_Participle(long& cut, Text& ending) {
         Tense = 3;
         return;
     }
-    if (TargetIndex > 2 && T(-2) == U"don't" && S(-2) == U"eivät") T(-2) = U"are not";
-    if (TargetIndex > 2 && T(-2) == U"would be") {
+    if (TargetIndex > 2 && T(-2) == U"don't"sv && S(-2) == U"eivät"sv) T(-2) = U"are not";
+    if (TargetIndex > 2 && T(-2) == U"would be"sv) {
         Tense = 3;
         return;
     }
-    if (Last_Code() == U"01" && !PrevPendingWord.empty() && InList(PrevPendingWord, CasePrepositions)) {
+    if (Last_Code() == U"01"sv && !PrevPendingWord.empty() && InList(PrevPendingWord, CasePrepositions)) {
         Tense = 3;
         Set_Tag_At(TargetIndex, U"33");
         return;
@@ -84,7 +87,7 @@ void Try_Participle(long& cut, Text& ending) {
     if (Ends_With(S(0), U"tut") || Ends_With(S(0), U"tyt")) Plural = 1;
     Tense = 3;
     WordClass = 5;
-    if (PendingWord == U"was" || PendingWord == U"were") PendingWord.clear();
+    if (PendingWord == U"was"sv || PendingWord == U"were"sv) PendingWord.clear();
     if (TargetIndex > 2) Make_Perfect_At(2);
     if (TargetIndex > 4) Make_Perfect_At(4);
     LookupWord = kept;

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Each rule runs on the word without its suffix, with nothing found yet, and
@@ -62,9 +65,9 @@ bool Forms_In_Front_Of_The_Suffix(PossessiveCall& call) {
 
 // The person of "that ... had": the subject pronoun of the owner word.
 Text Person_Of_Owner(const Text& owner) {
-    if (owner == U"my") return U"I";
-    if (owner == U"your") return U"you";
-    if (owner == U"our") return U"we";
+    if (owner == U"my"sv) return U"I";
+    if (owner == U"your"sv) return U"you";
+    if (owner == U"our"sv) return U"we";
     if (owner == PossessivePronoun) {
         Text third = Third_Person_Subject(owner);
         if (!third.empty()) return third;

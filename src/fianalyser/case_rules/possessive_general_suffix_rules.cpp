@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The owner word, the subject word and the suffix length by the word's end.
@@ -85,10 +88,10 @@ bool Stem_Endings(PossessiveCall& call) {
 
 // Two stems translated without a lookup.
 bool Fixed_Stems(const PossessiveCall& call) {
-    if (call.Stem == U"vuote") {
+    if (call.Stem == U"vuote"sv) {
         Emit(U"year");
         WordClass = 1;
-    } else if (call.Stem == U"toiste") {
+    } else if (call.Stem == U"toiste"sv) {
         Emit(U"other");
         WordClass = 5;
     } else {
@@ -208,7 +211,7 @@ bool Possessive_General_Suffix_Rules(PossessiveCall& call) {
     if (Function_Word_Hits(call)) return true;
 
     // The plain possessive: taloni gives "my" before "house".
-    if (call.Owner == U"our" && Hit_Class(3)) call.Owner = U"we";
+    if (call.Owner == U"our"sv && Hit_Class(3)) call.Owner = U"we";
     if (Hit()) return Pending(call.Owner);
     return false;
 }

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Genitive_Pending(TextView pending) {
@@ -76,7 +79,7 @@ bool Possessive_Genitive_And_Infinitive_Rules(PossessiveCall&) {
     if (Common_Rule(U" aksesi äksesi ", {5, U""}, verb)) return Purpose_Phrase(U"for you to ");
     if (Common_Rule(U" viesi ", {4, U"a"}, any)) return Plural_Pending(U"your");
 
-    if (LookupWord == U"lastensa" && Probe(6, U"psi")) return Plural_Pending(PossessivePronoun);
+    if (LookupWord == U"lastensa"sv && Probe(6, U"psi")) return Plural_Pending(PossessivePronoun);
 
     // Plural genitives of adjectives in -kas (rikkaidemme probes rikas).
     if (Common_Rule(U" kaidemme ", {8, U"as"}, any)) return Genitive_Pending(U"our");

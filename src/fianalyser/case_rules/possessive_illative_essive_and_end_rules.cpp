@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 void Cut_Letters(long n) {
@@ -108,18 +111,18 @@ bool Possessive_Illative_Essive_And_End_Rules(PossessiveCall& call) {
     }
     Text owner = PossessivePronoun;
     const Text ending = Right(call.Entry, 2);
-    if (ending == U"ni") {
+    if (ending == U"ni"sv) {
         owner = U"my";
-    } else if (ending == U"si") {
+    } else if (ending == U"si"sv) {
         // A past verb in -si: no possessive.
         if (WordClass == 3) {
             Tense = 1;
             return true;
         }
         owner = U"your";
-    } else if (ending == U"ne") {
+    } else if (ending == U"ne"sv) {
         owner = U"your";
-    } else if (ending == U"me") {
+    } else if (ending == U"me"sv) {
         owner = WordClass == 3 ? U"we" : U"our";
     }
     PendingWord = PendingWord.empty() ? owner : PendingWord + U" " + owner;

@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 void Withdraw_Function_Word() {
@@ -21,7 +24,7 @@ void Withdraw_Function_Word() {
 
 // "voivani": that i could.
 bool Could(const PersonForms& person) {
-    if (LookupWord != U"voiva" || Hit()) return false;
+    if (LookupWord != U"voiva"sv || Hit()) return false;
     Emit(U"could");
     T(0) = U"that " + person.Subject + U" " + T(0);
     WordClass = 9;
@@ -83,7 +86,7 @@ bool Possessive_Last_Probe_Rules(PossessiveCall& call) {
     if (Could(person)) return true;
     if (!Hit()) Probes({{2, U"teä"}, {0, U""}, {0, U"da"}});
     Withdraw_Function_Word();
-    if (Right(LookupWord, 2) == U"ti" && !Hit() && Probe(1, U"taa")) Tense = 1;
+    if (Right(LookupWord, 2) == U"ti"sv && !Hit() && Probe(1, U"taa")) Tense = 1;
     if (Ends_In_Entry(U" ste ") && !Hit() && Probe(3, U"nen")) Plural = 1;
     if (Agent_Participle_Plural(person)) return true;
     if (Had_Participle(person)) return true;
@@ -93,17 +96,17 @@ bool Possessive_Last_Probe_Rules(PossessiveCall& call) {
     if (Case_Ending(call)) return true;
 
     Current_Word_Probes(call);
-    if (Right(call.Entry, 3) == U"mme" && Hit() && WordClass == 3) {
+    if (Right(call.Entry, 3) == U"mme"sv && Hit() && WordClass == 3) {
         PendingWord = U"we";
         return true;
     }
     // The conditional.
-    if (Right(LookupWord, 3) == U"isi" && !Hit() && Verb_Stem(3, 0, U"")) {
+    if (Right(LookupWord, 3) == U"isi"sv && !Hit() && Verb_Stem(3, 0, U"")) {
         PendingWord = U"we would";
         return true;
     }
     // The final infinitive: "in order for me to".
-    if (Right(LookupWord, 3) == U"kse" && !Hit() && Probe(3) && Accept_Class(3)) {
+    if (Right(LookupWord, 3) == U"kse"sv && !Hit() && Probe(3) && Accept_Class(3)) {
         PendingWord = U"in order for " + person.Object + U" to";
         return true;
     }
@@ -111,7 +114,7 @@ bool Possessive_Last_Probe_Rules(PossessiveCall& call) {
     if (!Hit()) Try_Noun_Stem(7, 0, U"");
     // A participle in -nee: "i have" & the past participle (tehnee probed as
     // tehneet).
-    if (Right(LookupWord, 3) == U"nee" && !Hit() && Verb_Stem(5, 0, U"t")) {
+    if (Right(LookupWord, 3) == U"nee"sv && !Hit() && Verb_Stem(5, 0, U"t")) {
         Past_Form_Then_Present(2);
         T(0) = person.Have + U" " + T(0);
         WordClass = 9;

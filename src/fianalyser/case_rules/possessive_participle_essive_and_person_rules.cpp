@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A genitive under the suffix: plural (talojensa), then singular (talonsa).
@@ -55,7 +58,7 @@ bool Agent_Participle_Illative(PossessiveCall& call) {
         cut = 6;
     if (cut == 0 || !Probes({{cut, U""}, {cut, U"a"}, {cut, U"da"}})) return false;
     // After a noun that left words pending, the participle stands as found.
-    if (Last_Code() == U"01" && !PrevPendingWord.empty()) {
+    if (Last_Code() == U"01"sv && !PrevPendingWord.empty()) {
         Tense = 2;
         return true;
     }

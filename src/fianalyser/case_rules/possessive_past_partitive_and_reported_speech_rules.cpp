@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A verb in the past whose -si or -ni is no suffix (halusi: wanted). A verb
@@ -28,7 +31,7 @@ bool Past_In_Si(const PossessiveCall& call) {
 // A partitive after an adjective in -aa/-ää; an adjective that already
 // carries the possessive keeps it alone.
 bool Partitive_After_Adjective() {
-    if (Last_Code() != U"05" || !Ends_In(S(-2), 2, U" aa ää ") || !Ends_In_Entry(U" aani ääni aasi ääsi "))
+    if (Last_Code() != U"05"sv || !Ends_In(S(-2), 2, U" aa ää ") || !Ends_In_Entry(U" aani ääni aasi ääsi "))
         return false;
     if (!Probe(3)) return false;
     PendingWord = W_Ends(U"ni") ? U"my" : U"your";
@@ -41,13 +44,13 @@ bool Partitive_After_Adjective() {
 // "anniversary"); otherwise the genitive stem, then the illative ("to his").
 bool Long_Vowel_Third_Person() {
     if (!Ends_In_Entry(U" eensa eensä aansa äänsä ")) return false;
-    if (TargetIndex > 1 && PrevWordClass < 3 && (Val(T(-1)) > 0 || TagAt(TargetIndex - 1) == U"Nu") &&
+    if (TargetIndex > 1 && PrevWordClass < 3 && (Val(T(-1)) > 0 || TagAt(TargetIndex - 1) == U"Nu"sv) &&
         Probe(4)) {
         PendingWord = PossessivePronoun;
-        if (T(0) == U"wedding day") T(0) = U"anniversary";
+        if (T(0) == U"wedding day"sv) T(0) = U"anniversary";
         return true;
     }
-    if (TargetIndex > 3 && PrevWordClass < 3 && TagAt(TargetIndex - 3) == U"Nu" && Probe(4))
+    if (TargetIndex > 3 && PrevWordClass < 3 && TagAt(TargetIndex - 3) == U"Nu"sv && Probe(4))
         return Pending(PossessivePronoun);
     Try_Noun_Stem(1, 2, U"");
     if (Hit()) {
@@ -63,7 +66,7 @@ bool Long_Vowel_Third_Person() {
 // "that he is" before a participle of reported speech; `trailing` is the
 // blank after "is"/"are" that the participle already in -ing takes.
 Text Reported_Speech_Phrase(TextView trailing) {
-    if (PossessivePronoun == U"their") return U"that they are" + Text(trailing);
+    if (PossessivePronoun == U"their"sv) return U"that they are" + Text(trailing);
     Text subject = Third_Person_Subject(PossessivePronoun);
     if (subject.empty()) return Text();
     return U"that " + subject + U" is" + Text(trailing);
@@ -81,7 +84,7 @@ bool Reported_Speech() {
     if (!Probes({{5, U"a"}, {6, U"ta"}, {7, U"taa"}})) return false;
     Text phrase = Reported_Speech_Phrase(U"");
     // "ottavansa vastaan": that he is accepting.
-    if (T(0) == U"take" && S(2) == U"vastaan") {
+    if (T(0) == U"take"sv && S(2) == U"vastaan"sv) {
         T(0) = U"accept";
         Consume(2);
     }

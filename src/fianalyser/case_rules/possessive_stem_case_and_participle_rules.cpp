@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A case ending under the suffix: its preposition goes before the owner
@@ -69,7 +72,7 @@ bool Will_Be_Before_Va_Adjective(const PossessiveCall& call) {
         !InList(Right(Headword, 3), U" ova övä eva evä uva yvä ava ävä "))
         return false;
     PersonForms person = Person_Of_Entry(call);
-    if (Right(call.Entry, 2) == U"ni")
+    if (Right(call.Entry, 2) == U"ni"sv)
         PendingWord = U"I";
     else if (person.Known)
         PendingWord = person.Subject;
@@ -92,13 +95,13 @@ bool Possessive_Stem_Case_And_Participle_Rules(PossessiveCall& call) {
     }
     Mii_Maa_Forms();
     // The passive past in -mii.
-    if (Right(LookupWord, 3) == U"mii" && !Hit() && Verb_Stem(6, 3, U"tiin")) Tense = 3;
+    if (Right(LookupWord, 3) == U"mii"sv && !Hit() && Verb_Stem(6, 3, U"tiin")) Tense = 3;
     if (Will_Be_Before_Va_Adjective(call)) return true;
 
     // The general exit: a stem found above gets its owner word.
     if (!Hit()) return false;
     PendingWord = Person_Of_Entry(call).Owner;
-    if (PendingWord == U"our" && WordClass == 3) PendingWord = U"we";
+    if (PendingWord == U"our"sv && WordClass == 3) PendingWord = U"we";
     return true;
 }
 

@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 // ---- the common rule form -----------------------------------------------------------------
 
 bool Ends_In_Entry(TextView list) {
@@ -67,20 +70,20 @@ void Set_Pending_To_Subject_Form(TextView owner) {
     if (third.empty()) return;
     PendingWord = third;
     // A plural owner makes a plural subject; "his" (a singular "he") does not.
-    if (owner == U"their") Plural = 1;
+    if (owner == U"their"sv) Plural = 1;
 }
 
 PersonForms Person_Of_Entry(const PossessiveCall& call) {
     Text ending = Right(call.Entry, 2);
-    if (ending == U"ni") return {U"i", U"my", U"i had", U"me", U"i have"};
-    if (ending == U"si" || ending == U"ne") return {U"you", U"your", U"you had", U"you", U"you have"};
-    if (ending == U"me") return {U"we", U"our", U"we had", U"us", U"we have"};
-    if (ending == U"sa" || ending == U"sä") {
+    if (ending == U"ni"sv) return {U"i", U"my", U"i had", U"me", U"i have"};
+    if (ending == U"si"sv || ending == U"ne"sv) return {U"you", U"your", U"you had", U"you", U"you have"};
+    if (ending == U"me"sv) return {U"we", U"our", U"we had", U"us", U"we have"};
+    if (ending == U"sa"sv || ending == U"sä"sv) {
         const Text& pronoun = PossessivePronoun;
-        if (pronoun == U"their") return {U"they", U"their", U"they had", U"them", U"they have"};
-        if (pronoun == U"his") return {U"he", U"his", U"he had", U"him", U"he has"};
-        if (pronoun == U"her") return {U"she", U"her", U"she had", U"her", U"she has"};
-        if (pronoun == U"its") return {U"it", U"its", U"it had", U"it", U"it has"};
+        if (pronoun == U"their"sv) return {U"they", U"their", U"they had", U"them", U"they have"};
+        if (pronoun == U"his"sv) return {U"he", U"his", U"he had", U"him", U"he has"};
+        if (pronoun == U"her"sv) return {U"she", U"her", U"she had", U"her", U"she has"};
+        if (pronoun == U"its"sv) return {U"it", U"its", U"it had", U"it", U"it has"};
         // Another possessive is used as it stands in every column.
         return {pronoun, pronoun, pronoun, pronoun, pronoun, false};
     }

@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 struct Window {
@@ -85,7 +88,7 @@ bool Table_Pass(const Text& table, const Text& c, long from, long to, bool cut_o
 void Verb_Mode_Effect(long mode) {
     switch (mode) {
         case 1:
-            if (TargetIndex > 2 && T(-2) == U"no") T(-2) = PluralSubject == 0 ? U"doesn't" : U"don't";
+            if (TargetIndex > 2 && T(-2) == U"no"sv) T(-2) = PluralSubject == 0 ? U"doesn't" : U"don't";
             break;
         case 2:
             Tense = 1;
@@ -98,7 +101,7 @@ void Verb_Mode_Effect(long mode) {
             break;
         case 5:
             Tense = 2;
-            if (TargetIndex > 2 && T(-2) == U"are") T(-2) = U"have";
+            if (TargetIndex > 2 && T(-2) == U"are"sv) T(-2) = U"have";
             break;
         case 6:
             Tense = 2;
@@ -151,12 +154,12 @@ void Try_Verb_Stem(long mode, long cut, TextView ending) {
         Tense = 3;
         return;
     }
-    if (c == U"hoidi" && mode == 2) {
+    if (c == U"hoidi"sv && mode == 2) {
         Emit(U"take care of");
         WordClass = 3;
         return;
     }
-    if (c == U"lykkäisi") {
+    if (c == U"lykkäisi"sv) {
         Emit(U"postpone");
         PendingWord = U"would";
         WordClass = 3;
@@ -180,7 +183,7 @@ void Try_Noun_Stem(long mode, long cut, TextView ending) {
     if (Len(LookupWord) <= 1) return;
     const Text original = LookupWord;
 
-    if (LookupWord == U"asui") {
+    if (LookupWord == U"asui"sv) {
         Emit(U"clothing");
         WordClass = 2;
         Plural = 1;

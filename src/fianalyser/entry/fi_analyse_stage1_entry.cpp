@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Calls of stage 1 still running (an analysis that reaches a routine which
@@ -42,12 +45,12 @@ bool Repeat_Guard_Holds() {
 
 // Two words that no rule should see.
 bool First_Word_Exceptions() {
-    if (LookupWord == U"ja") {
+    if (LookupWord == U"ja"sv) {
         Emit(U"and");
         WordClass = 8;
         return true;
     }
-    if (LookupWord == U"alettua") {
+    if (LookupWord == U"alettua"sv) {
         Emit(U"start");
         Tense = 1;
         PendingWord = U"when";
@@ -63,14 +66,14 @@ void Run_Stage_1(Stage1Word& word) {
     if (Stage1_Entry_Word_Rules(word)) return;
 
     // Compared as the hyphen rule left it: "-pelkäämään" comes here too.
-    if (LookupWord == U"pelkäämään") {
+    if (LookupWord == U"pelkäämään"sv) {
         Emit(U"fear");
         PendingWord = U"to";
         WordClass = 3;
         return;
     }
     LookupWord = word.SavedWord;
-    if (LookupWord == U"degette") return;
+    if (LookupWord == U"degette"sv) return;
 
     if (Stage1_Street_Case_And_Passive_Rules(word)) return;
     if (Stage1_Partitive_Participle_And_Possessive_Rules(word)) return;

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A passive present (-tetaan/-tetään): "let's" at the head of a sentence,
@@ -21,7 +24,7 @@ bool Passive_Present(const Stage1Word&) {
         return true;
     }
     Tense = 2;
-    if (DeferredVerb == U"not") DeferredVerb.clear();
+    if (DeferredVerb == U"not"sv) DeferredVerb.clear();
     PendingWord = PrevPlural > 0 ? U"are being" : U"is being";
     return true;
 }
@@ -68,7 +71,7 @@ bool While_Doing(const Stage1Word&) {
 // A passive in -taan/-tään: "to", "is" with the participle, or "is not"
 // over the negative verb.
 bool Passive_Taan(const Stage1Word& word) {
-    if (!(LookupWord != U"otetaan" && Tail_In(4, U" taan tään dään daan laan lään "))) return false;
+    if (!(LookupWord != U"otetaan"sv && Tail_In(4, U" taan tään dään daan laan lään "))) return false;
     if (Probe(2)) {
         if (WordClass != 3) {
             PendingWord = U"to";

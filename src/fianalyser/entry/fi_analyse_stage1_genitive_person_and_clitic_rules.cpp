@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A participle used as an adjective.
@@ -112,7 +115,7 @@ bool Clitic_And_Agent_Participle_Rules(const Stage1Word& word) {
             // The agent participle: "done by", or an adjective after a
             // genitive noun.
             Tense = 2;
-            if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1") {
+            if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1"sv) {
                 Make_Past_Form();
                 WordClass = 5;
                 Tense = 0;
@@ -150,12 +153,12 @@ bool Participle_And_Present_Plural_Rules() {
         if (SourceIndex > 2) {
             if (Ends_With(S(2), U"t") && !PrevPendingWord.empty()) Plural = 1;
             if (Ends_With(S(-2), U"t") && PrevWordClass < 3) PrevPlural = 1;
-            if (LCase(S(-2)) == U"jotka") PrevPlural = 1;
+            if (LCase(S(-2)) == U"jotka"sv) PrevPlural = 1;
         }
         if (PrevPlural > 0 && PrevWordClass < 3) {
             if (!Probe(4, U"la")) Probe(3, U"a");
         }
-        if (LookupWord == U"uhkaavat" && Hit()) {
+        if (LookupWord == U"uhkaavat"sv && Hit()) {
             T(0) = U"threaten";
             WordClass = 3;
         }

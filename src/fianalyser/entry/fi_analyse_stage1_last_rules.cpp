@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The verb waits after the subject; the slot gets the auxiliary.
@@ -59,7 +62,7 @@ bool First_Rules() {
     }
     if (Tail_In(10, U" televathan televäthän ") && Probe(10, U"ella")) return true;
 
-    if (LookupWord == U"a-talkissa") {
+    if (LookupWord == U"a-talkissa"sv) {
         Emit(U"in A-Talk");
         WordClass = 8;
         return true;
@@ -82,7 +85,7 @@ bool First_Rules() {
         Accept_Class(5))
         return true;
 
-    if (LookupWord == U"jääkö") {
+    if (LookupWord == U"jääkö"sv) {
         Emit(U"does");
         WordClass = 8;
         DeferredVerb = U"stay";
@@ -127,12 +130,12 @@ bool Middle_Rules(const Stage1Word& word) {
     }
     if (Tail_In(3, U" pat pät ") && Probe(2, U"pa")) return Plural_Hit();
 
-    if (LookupWord == U"tulvii") {
+    if (LookupWord == U"tulvii"sv) {
         Emit(U"flood");
         WordClass = 3;
         return Plural_Hit();
     }
-    if (LookupWord == U"oksalla") {
+    if (LookupWord == U"oksalla"sv) {
         Emit(U"Oksa");
         WordClass = 1;
         return Pending_Hit(U"on");

@@ -8,13 +8,16 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Effects shared by many rules.
 
 bool Partitive_And_Genitive_Rules() {
     if (Tail_In(2, U" ta tä ") && Probe(2)) return Plural_Hit();
-    if (CodesEnd(U"05") && Tail_In(2, U" aa ää ") && TagAt(TargetIndex - 1) == U"Nu" && Probe(1))
+    if (CodesEnd(U"05") && Tail_In(2, U" aa ää ") && TagAt(TargetIndex - 1) == U"Nu"sv && Probe(1))
         return Plural_Hit();
     if (Tail_In(2, U" aa ää ") && Probe(1, U"ta")) return Plural_Hit();
     if (Tail_Inside(3, U" ien ") && Probe(2)) return Genitive_Hit(true);
@@ -219,7 +222,7 @@ bool Derivation_And_Infinitive_Rules() {
         Probes({{4, U"a"}, {6, U"ata"}, {6, U"hda"}, {5, U"ta"}, {5, U"taa"}, {5, U"la"}}) && Accept_Class(3))
         return Pending_Hit(U"to");
     if (Tail_In(4, U" maan mään ") && Probe(2) && Accept_Class(5)) return Pending_Hit(U"to");
-    if (Tail_In(2, U" in ") && Tail(3) != U"iin" && Probe(2)) return Genitive_Hit(false);
+    if (Tail_In(2, U" in ") && Tail(3) != U"iin"sv && Probe(2)) return Genitive_Hit(false);
     if (Tail_In(3, U" vat vät ") && TargetIndex > 1 && InList(LCase(S(-2)), U" he ne ") && Probe(3, U"a") &&
         Accept_Class(3))
         return true;
@@ -231,16 +234,16 @@ bool Derivation_And_Infinitive_Rules() {
 bool Number_Adessive_And_Past_Rules() {
     // A partitive after a number word is plural.
     if (Tail_Inside(1, U"aä") && TargetIndex > 2 && !Has_Code(U"78") && Probe(1)) {
-        if (TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+        if (TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
         return true;
     }
     if (Tail_In(2, U" ia iä ") && TargetIndex > 2 && Probe(1)) {
-        if (TagAt(TargetIndex - 2) == U"Nu") Plural = 1;
+        if (TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
         return true;
     }
     if (Tail_In(4, U" neet  ") && Probe(4, U"ta")) return Tense_Hit(2);
     // "X:llä on" is "X has"; the "on" is taken with the word.
-    if (Tail_In(3, U" lla llä ") && S(2) == U"on" && Probe(3)) {
+    if (Tail_In(3, U" lla llä ") && S(2) == U"on"sv && Probe(3)) {
         Suffix_T(U" has");
         SourceIndex += 2;
         WordClass = 8;

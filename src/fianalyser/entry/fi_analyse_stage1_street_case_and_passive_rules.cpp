@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Street names: "Rautatienkatu" is "Rautatie road", with the letter case of
@@ -170,7 +173,7 @@ bool Stage1_Street_Case_And_Passive_Rules(Stage1Word& word) {
         return true;
     }
     if (Tail_In(3, U" sta stä ") && Probe(3, U"nen")) return true;
-    if (LookupWord == U"estä" && Probe(0, U"ä")) return true;
+    if (LookupWord == U"estä"sv && Probe(0, U"ä")) return true;
     if (Tail_In(6, U" ttujen ttyjen ") && Probes({{4, U"aa"}, {7, U"taa"}})) {
         Past_Form(3);
         Tense = 0;

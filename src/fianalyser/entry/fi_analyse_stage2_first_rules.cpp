@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Their_Hit() {
@@ -38,7 +41,7 @@ bool Plural_Conditional_And_Genitive_Rules() {
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && Previous_Source_Ends_In_T() &&
         Probes({{3, U"a"}, {4, U"ta"}, {4, U"ea"}}))
         return Their_Hit();
-    if (CodesEnd(U"29") && Tail_In(3, U" vat vät ") && T(-1) == U"they" &&
+    if (CodesEnd(U"29") && Tail_In(3, U" vat vät ") && T(-1) == U"they"sv &&
         Probes({{3, U"a"}, {4, U"la"}, {3, U""}}))
         return Their_Hit();
     if (Tail_In(6, U" aisiin äisiin ") && Probes({{5, U"a"}, {6, U"taa"}, {7, U"na"}})) {
@@ -91,7 +94,7 @@ bool Before_Infinitive_Of_Purpose() {
 }
 
 bool Question_Infinitive_And_Person_Rules() {
-    if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" " && Probe(2) && Accept_Class(3)) {
+    if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" "sv && Probe(2) && Accept_Class(3)) {
         Prefix_T(U"do we ");
         WordClass = 8;
         return true;
@@ -134,10 +137,10 @@ bool Question_Infinitive_And_Person_Rules() {
     // -vansa: "it will be ...ing", or "to be".
     if (Tail_In(5, U" vansa vänsä ") && Len(LookupWord) >= 8 && Probe(3)) {
         if (WordClass == 5 && Ends_With(T(0), U"ing")) {
-            if (PossessivePronoun == U"it") PendingWord = U"it will be ";
-            if (PossessivePronoun == U"his") PendingWord = U"he will be ";
-            if (PossessivePronoun == U"her") PendingWord = U"she will be ";
-            if (PossessivePronoun == U"their") PendingWord = U"they will be ";
+            if (PossessivePronoun == U"it"sv) PendingWord = U"it will be ";
+            if (PossessivePronoun == U"his"sv) PendingWord = U"he will be ";
+            if (PossessivePronoun == U"her"sv) PendingWord = U"she will be ";
+            if (PossessivePronoun == U"their"sv) PendingWord = U"they will be ";
             return true;
         }
         return Pending_Hit(U"to be");
@@ -190,7 +193,7 @@ const Text& Surname_List() {
 }
 
 bool Sentence_Is_Question() {
-    return SourceWords[SourceCount] == U"?";
+    return SourceWords[SourceCount] == U"?"sv;
 }
 
 bool Abessive_Answer_And_Past_Person_Rules() {
@@ -205,7 +208,7 @@ bool Abessive_Answer_And_Past_Person_Rules() {
     }
     if (Tail_In(3, U" mia miä ") && Probe(2, U"a")) return Plural_Hit();
     if (Tail_In(3, U" een ") && Probe(2)) return Pending_Hit(U"to");
-    if (LookupWord == U"tuliko") {
+    if (LookupWord == U"tuliko"sv) {
         Emit(U"does");
         WordClass = 8;
         DeferredVerb = U"come";
@@ -268,7 +271,7 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
     if (Tail_In(8, U" ttamasta ttämästä ") && TargetIndex > 1 && InList(Right(S(2), 3), U" sta stä ") &&
         Probe(5, U"a") && Accept_Class(3)) {
         Tense = 2;
-        if (TagAt(TargetIndex - 2) == U"g1") Set_Tag_At(TargetIndex - 2, U"  ");
+        if (TagAt(TargetIndex - 2) == U"g1"sv) Set_Tag_At(TargetIndex - 2, U"  ");
         Suffix_T(U" by");
         return true;
     }
@@ -281,7 +284,7 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
             return Tense_Hit(2);
         }
     }
-    if (Tail_In(3, U" vaa vää ") && S(1) != U" " && S(-2) == U"on" && Probe(3, U"a")) {
+    if (Tail_In(3, U" vaa vää ") && S(1) != U" "sv && S(-2) == U"on"sv && Probe(3, U"a")) {
         T(-2) = U"must";
         return true;
     }
@@ -325,7 +328,7 @@ bool Participle_Plural_And_Closing_Rules() {
         return true;
     if (Tail_In(4, U" kaat käät ") && InList(Right(S(2), 3), U" vat vät ") && Probe(4, U"as"))
         return Plural_Hit();
-    if (InList(Right(S(0), 3), U" vat vät ") && LookupWord == U"pelkäävät" && PrevPlural > 0) {
+    if (InList(Right(S(0), 3), U" vat vät ") && LookupWord == U"pelkäävät"sv && PrevPlural > 0) {
         Emit(U"fear");
         WordClass = 3;
         return true;
@@ -341,7 +344,7 @@ bool Participle_Plural_And_Closing_Rules() {
     if (CodesEnd(U"01") && Tail_Inside(2, U"aaää") &&
         (LCase(S(-2)) == PrevHeadword || LCase(S(-2)) == LCase(T(-1))) && Probe(1, U"ta") && Accept_Class(3))
         return Plural_Hit();
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && (S(-2) == U"kaikki" || Ends_With(S(-2), U"tkin")) &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && (S(-2) == U"kaikki"sv || Ends_With(S(-2), U"tkin")) &&
         Probes({{3, U"a"}, {3, U""}}))
         return true;
     if (Tail_Inside(1, U"aä") && Probe(1)) return true;
@@ -357,7 +360,7 @@ void Fi_Analyse_Stage_2() {
     if (Plural_Conditional_And_Genitive_Rules()) return;
     if (Question_Infinitive_And_Person_Rules()) return;
 
-    if (LookupWord == U"pannaanko") {
+    if (LookupWord == U"pannaanko"sv) {
         Emit(U"do");
         WordClass = 8;
         DeferredVerb = U"put";

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Possessive_Plural(TextView possessive) {
@@ -69,20 +72,20 @@ void Object_Pronoun_As_Subject() {
 }
 
 bool Fixed_Word_Rules() {
-    if (LookupWord == U"saivatko" || LookupWord == U"saavatko") {
+    if (LookupWord == U"saivatko"sv || LookupWord == U"saavatko"sv) {
         Emit(U"do");
         WordClass = 8;
-        if (LookupWord == U"saivatko") T(0) = U"did";
+        if (LookupWord == U"saivatko"sv) T(0) = U"did";
         DeferredVerb = U"get";
         return true;
     }
-    if (LookupWord == U"maannut") {
+    if (LookupWord == U"maannut"sv) {
         Emit(U"lay");
         WordClass = 3;
         Tense = 2;
         return true;
     }
-    if (LookupWord == U"miettisi") {
+    if (LookupWord == U"miettisi"sv) {
         Emit(U"consider");
         WordClass = 3;
         PendingWord = U"would";

@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The verb waits in DeferredVerb (after the next word) or PendingPhrase
@@ -35,7 +38,7 @@ bool Verb_Stem_Found() {
 }
 
 bool Fixed_Words_And_Held_Verbs() {
-    if (LookupWord == U"tuliko") {
+    if (LookupWord == U"tuliko"sv) {
         Emit(U"did");
         PendingPhrase = U"come";
         WordClass = 8;
@@ -115,12 +118,12 @@ bool More_Held_Verbs_And_Modals() {
     if (Tail_In(6, U" ivatko ivätkö ") && Probes({{6, U"aa"}, {6, U"ta"}}) && Accept(WordClass >= 3))
         return Hold_Verb(U"did");
     if (W_Ends(U"uuko") && Probe(3, U"a") && Accept(WordClass >= 3)) return Hold_Verb(U"does");
-    if (LookupWord == U"saako") {
+    if (LookupWord == U"saako"sv) {
         Emit(U"can");
         WordClass = 3;
         return true;
     }
-    if (LookupWord == U"pitääkö") {
+    if (LookupWord == U"pitääkö"sv) {
         Emit(U"should");
         WordClass = 8;
         return true;
@@ -167,7 +170,8 @@ bool Stem_Table_Questions() {
             return true;
         }
     }
-    if ((W_Ends(U"aako") || W_Ends(U"ääkö")) && Probe(2) && Accept(Last_Code() != U"77" && WordClass == 3)) {
+    if ((W_Ends(U"aako") || W_Ends(U"ääkö")) && Probe(2) &&
+        Accept(Last_Code() != U"77"sv && WordClass == 3)) {
         Hold_Verb(InList(S(2), U" se hän ") ? U"does" : U"do");
         WordClass = 3;
         return true;
@@ -310,8 +314,8 @@ void Verb_Before_Clitic(const Text& entry_word) {
     // when a verb was found there; "would" is then said once.
     if (W_Ends(U"isi") && Probes({{3, U"a"}, {2, U"a"}, {3, U"la"}})) {
         PendingWord = U"would";
-        if (S(2) == U"hän" || S(2) == U"se") {
-            Prefix_T(U"would " + Text(S(2) == U"hän" ? U"he" : U"it") + U" ");
+        if (S(2) == U"hän"sv || S(2) == U"se"sv) {
+            Prefix_T(U"would " + Text(S(2) == U"hän"sv ? U"he" : U"it") + U" ");
             PendingWord.clear();
             SourceIndex += 2;
             WordClass = 8;
@@ -326,7 +330,7 @@ void Verb_Before_Clitic(const Text& entry_word) {
     }
 
     if (W_Ends(U"teli") && !Hit() && Probe(4, U"ella")) Tense = 1;
-    if (LookupWord == U"puuttuu" && !Hit()) {
+    if (LookupWord == U"puuttuu"sv && !Hit()) {
         Emit(U"lack");
         WordClass = 3;
     }

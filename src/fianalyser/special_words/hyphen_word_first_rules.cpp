@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Completes the word with `text` in a new slot.
@@ -186,7 +189,7 @@ bool Hyphen_First_Rules(HyphenWork& w) {
         W = w.SavedWord;
     }
 
-    if (W == U"tv-haastattelussa") {
+    if (W == U"tv-haastattelussa"sv) {
         Place_Slot(U"tv interview", 1);
         PendingWord = U"in";
         return true;

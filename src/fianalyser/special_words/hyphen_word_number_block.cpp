@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 struct AgeRow {
@@ -71,14 +74,14 @@ bool Hyphen_Number_Block(HyphenWork& w, bool& entered) {
     const Text tail = Mid(W, s + 1);
     const Text number = Left(W, s - 1);
 
-    if (tail == U"tien") return Number_Slot(U"highway " + number, 4);
-    if (tail == U"sivuinen") return Number_Slot(number + U" page", 5);
-    if (tail == U"luvun") {
+    if (tail == U"tien"sv) return Number_Slot(U"highway " + number, 4);
+    if (tail == U"sivuinen"sv) return Number_Slot(number + U" page", 5);
+    if (tail == U"luvun"sv) {
         const Text next = Next_Word(w);
-        const char32_t* phrase = next == U"alusta"    ? U"from the beginning of the "
-                                 : next == U"lopulta" ? U"from the end of the "
-                                 : next == U"lopussa" ? U"at the end of the "
-                                                      : nullptr;
+        const char32_t* phrase = next == U"alusta"sv    ? U"from the beginning of the "
+                                 : next == U"lopulta"sv ? U"from the end of the "
+                                 : next == U"lopussa"sv ? U"at the end of the "
+                                                        : nullptr;
         if (phrase) {
             Number_Slot(phrase + number + U"s", 8);
             SourceIndex += 2;
@@ -94,7 +97,7 @@ bool Hyphen_Number_Block(HyphenWork& w, bool& entered) {
         if (row.pending) PendingWord = row.pending;
         WordClass = row.word_class;
         if (row.genitive) GenitiveFlags[TargetIndex] = 1;
-        if (ending == U"-luvulta") {
+        if (ending == U"-luvulta"sv) {
             // "since the 1990s" up to a word that closes the span.
             const struct {
                 const char32_t* word;
@@ -108,12 +111,12 @@ bool Hyphen_Number_Block(HyphenWork& w, bool& entered) {
                 PendingWord.clear();
             }
         }
-        if (ending == U"-luvun") {
-            if (Next_Word(w) == U"alun") {
+        if (ending == U"-luvun"sv) {
+            if (Next_Word(w) == U"alun"sv) {
                 T(0) = U"the beginning of the " + T(0);
                 SourceIndex += 2;
             }
-            if (TargetIndex > 2 && T(-2) == U"then") T(-2) = U"since the";
+            if (TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since the";
         }
         LookupFound = 1;
         return true;

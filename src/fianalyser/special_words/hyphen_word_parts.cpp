@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // First parts that stand for an English word before the hyphen.
@@ -210,8 +213,8 @@ bool Case_Endings_Of_Whole_Word() {
 bool First_Part_And_Rest(const HyphenWork& w) {
     const long h = InStr(w.SavedWord, U"-");
     LookupWord = Before(w.SavedWord, h, w.SavedWord);
-    if (LookupWord == U"touko") Place_Slot(U"May", 1);
-    if (LookupFound == 0 && Probe(0) && T(0) == U"coil") T(0) = U"Kela";
+    if (LookupWord == U"touko"sv) Place_Slot(U"May", 1);
+    if (LookupFound == 0 && Probe(0) && T(0) == U"coil"sv) T(0) = U"Kela";
     Analyse_If_Missing();
     if (LookupFound == 0) Place_Slot(LookupWord, 2);
 
@@ -272,12 +275,12 @@ bool Fixed_Words_And_Numbers(const HyphenWork& w) {
     Fi_Analyse_Stage_1();
     if (Found_Word()) return true;
     Text& W = LookupWord;
-    if (W == U"a-klinikkasäätiön") {
+    if (W == U"a-klinikkasäätiön"sv) {
         Place_Slot(U"A-clinic foundation", 1);
         GenitiveFlags[TargetIndex] = 1;
         return true;
     }
-    if (W == U"lgn-lastia") {
+    if (W == U"lgn-lastia"sv) {
         Place_Slot(U"LGN load", 1);
         return true;
     }
@@ -331,10 +334,10 @@ bool Prefix_Table(const HyphenWork& w) {
     Append_Slot(english);
     LookupFound = 1;
     const Text rest = Mid(LookupWord, p + 1);
-    if (rest == U"suomen" || rest == U"korea") {
-        T(0) += rest == U"suomen" ? U"-Finland" : U"-Korea";
+    if (rest == U"suomen"sv || rest == U"korea"sv) {
+        T(0) += rest == U"suomen"sv ? U"-Finland" : U"-Korea";
         WordClass = 2;
-        if (rest == U"suomen") GenitiveFlags[TargetIndex] = 1;
+        if (rest == U"suomen"sv) GenitiveFlags[TargetIndex] = 1;
         LookupFound = 1;
         return true;
     }

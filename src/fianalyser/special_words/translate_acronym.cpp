@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 struct AcronymEnding {
@@ -117,8 +120,8 @@ bool In_Acronym_Table(TextView word) {
 // "elam", and "me" or "se" not written with a capital).
 Text Acronym_Text(TextView word) {
     if (InList(word, kSelfTranslating)) return UCase(word);
-    if (word == U"me" && !Starts_With(S(0), U"M")) return {};
-    if (word == U"se" && !Starts_With(S(0), U"S")) return {};
+    if (word == U"me"sv && !Starts_With(S(0), U"M")) return {};
+    if (word == U"se"sv && !Starts_With(S(0), U"S")) return {};
     for (const AcronymRow& row : kAcronyms)
         if (word == row.acronym) return row.text;
     return {};
@@ -141,7 +144,7 @@ long Take_Endings() {
         if (!Ends_With(W, ending) || LookupFound != 0) return;
         W = Left(W, Len(W) - static_cast<long>(ending.size()));
         if (e.pending) PendingWord = e.pending;
-        if (ending == U":n") GenitiveFlags[TargetIndex + 1] = 1;
+        if (ending == U":n"sv) GenitiveFlags[TargetIndex + 1] = 1;
         removed += static_cast<long>(ending.size());
     };
     if (Len(W) > 5)
@@ -162,7 +165,7 @@ bool Acronym_Rules() {
         W = LCase(S(0));
         S(1) = U")" + S(1);
     }
-    if (W == U"tyksin") W = U"tyks:n";
+    if (W == U"tyksin"sv) W = U"tyks:n";
 
     long removed = 0;
     if (UCase_Char(Char_At(Direction, Len(Direction))) == U'E' && Contains(W, U":")) removed = Take_Endings();
@@ -186,11 +189,11 @@ bool Acronym_Rules() {
         const Text text = Acronym_Text(W);
         if (text.empty()) return false;
         Acronym_Slot(text, 2);
-        if (W == U"gps") {
+        if (W == U"gps"sv) {
             WordClass = 1;
             Plural = 1;
         }
-        if (W == U"upin") GenitiveFlags[TargetIndex] = 1;
+        if (W == U"upin"sv) GenitiveFlags[TargetIndex] = 1;
         return true;
     }
 

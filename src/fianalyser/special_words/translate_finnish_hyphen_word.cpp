@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 Text CompoundTriedWord;
 
 Text HyphenWork::Written() const {
@@ -73,7 +76,7 @@ void Translate_Finnish_Hyphen_Word() {
     if (CompoundTriedPos == SourceIndex && CompoundTriedWord == LookupWord) return;
 
     // A fixed aircraft compound, translated on every call.
-    if (LookupWord == U"f-16-hävittäjien") {
+    if (LookupWord == U"f-16-hävittäjien"sv) {
         LookupFound = 1;
         Append_Slot(U"F-16 fighter plane");
         Plural = 1;

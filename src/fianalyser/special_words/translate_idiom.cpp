@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Fill(long& result, TextView text, long word_class) {
@@ -21,8 +24,8 @@ bool Idiom_Rules(long& result) {
         if (LookupFound > 0) return false;
         return Fill(result, W, 5);
     }
-    if (W == U"valtaa" && PrevWordClass == 5) return Fill(result, U"power", 2);
-    if (W == U"kartan" && PrevWordClass == 3) {
+    if (W == U"valtaa"sv && PrevWordClass == 5) return Fill(result, U"power", 2);
+    if (W == U"kartan"sv && PrevWordClass == 3) {
         Fill(result, U"map", 1);
         GenitiveFlags[TargetIndex] = 1;
         return true;
@@ -35,7 +38,7 @@ bool Idiom_Rules(long& result) {
         long word_class;
     } streets[] = {{U"lähteä", U"take to the streets", 3}, {U"lähtivät", U"took to the streets", 8}};
     for (const auto& idiom : streets) {
-        if (W != idiom.verb || S(4) != U"kaduille") continue;
+        if (W != idiom.verb || S(4) != U"kaduille"sv) continue;
         Fill(result, idiom.english, idiom.word_class);
         S(4) = S(2);
         SourceIndex += 2;

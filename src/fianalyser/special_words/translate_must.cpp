@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A hit that is not a verb is taken back.
@@ -39,7 +42,7 @@ void Translate_Must(long& fired) {
             return;
         }
     }
-    if (TargetIndex > 1 && Right(T(-1), 5) == U" must") {
+    if (TargetIndex > 1 && Right(T(-1), 5) == U" must"sv) {
         Probe(2, U"a");
         if (Verb_Hit()) {
             fired = 1;

@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Common nature words that are frequent family names: written with a capital
@@ -58,11 +61,11 @@ bool Second_Not_Lower(TextView word) {
 // Fixed words, organisations and abbreviations, up to the clock times.
 bool First_Names_And_Fixed_Words() {
     Text& W = LookupWord;
-    if (SourceWord == U"koske") return Name_Slot(U"touch", 3);
-    if (SourceWord == U"IT") return Name_Slot(U"IT", 2);
-    if (SourceWord == U"PM") return Name_Slot(U"PM", 2);
-    if (SourceWord == U"öiden") return Name_Slot(U"nights", 4);
-    if (SourceWord == U"US") {
+    if (SourceWord == U"koske"sv) return Name_Slot(U"touch", 3);
+    if (SourceWord == U"IT"sv) return Name_Slot(U"IT", 2);
+    if (SourceWord == U"PM"sv) return Name_Slot(U"PM", 2);
+    if (SourceWord == U"öiden"sv) return Name_Slot(U"nights", 4);
+    if (SourceWord == U"US"sv) {
         SourceWord = U"United States";
         S(0) = SourceWord;
         W = U"united states";
@@ -71,23 +74,23 @@ bool First_Names_And_Fixed_Words() {
         Translate_Acronym();
         if (LookupFound > 0) return true;
     }
-    if (W == U"tammi" && S(1) == U"- ") {
+    if (W == U"tammi"sv && S(1) == U"- "sv) {
         W = U"tammikuu";
         S(0) = W;
     }
-    if (W == U"f-16-hävittäjään") return Name_Slot_Pending(U"F16 fighter plane", 1, U"to");
-    if (W == U"f-16-hävittäjän") return Name_Slot_Genitive(U"F16 fighter plane", 1);
-    if (W == U"f-16-hävittäjä") return Name_Slot(U"F16 fighter plane", 1);
+    if (W == U"f-16-hävittäjään"sv) return Name_Slot_Pending(U"F16 fighter plane", 1, U"to");
+    if (W == U"f-16-hävittäjän"sv) return Name_Slot_Genitive(U"F16 fighter plane", 1);
+    if (W == U"f-16-hävittäjä"sv) return Name_Slot(U"F16 fighter plane", 1);
     if (Contains(S(0), U":")) {
         Translate_Acronym();
         if (LookupFound > 0) return true;
     }
     if (InList(SourceWord, U" Maan ") && TargetIndex > 1) return Name_Slot_Genitive(U"Earth", 2);
-    if (S(0) == U"Lataa" && SourceIndex == 1) return Name_Slot(U"load", 3);
-    if (W == U"mm:n") return Name_Slot_Genitive(U"mm", 2);
-    if (W == U"seyn") return Name_Slot_Genitive(U"SEY", 2);
-    if (W == U"yin") return Name_Slot(U"yin", 2);
-    if (W == U"olevien" && Next_Word_Exists()) Move_To_Next_Word();
+    if (S(0) == U"Lataa"sv && SourceIndex == 1) return Name_Slot(U"load", 3);
+    if (W == U"mm:n"sv) return Name_Slot_Genitive(U"mm", 2);
+    if (W == U"seyn"sv) return Name_Slot_Genitive(U"SEY", 2);
+    if (W == U"yin"sv) return Name_Slot(U"yin", 2);
+    if (W == U"olevien"sv && Next_Word_Exists()) Move_To_Next_Word();
     if (SourceIndex > 2 && InList(SourceWord, kSurnamesAlsoWords)) return Name_Slot(SourceWord, 2);
     return false;
 }
@@ -95,58 +98,58 @@ bool First_Names_And_Fixed_Words() {
 // "kello" forms, colon endings and fixed verb forms.
 bool Clock_Words_And_Verb_Forms() {
     Text& W = LookupWord;
-    if (SourceWord == U"kello" && S(4) == U"alkaen" && Val(S(2)) > 0) {
+    if (SourceWord == U"kello"sv && S(4) == U"alkaen"sv && Val(S(2)) > 0) {
         Name_Slot(U"starting", 8);
         S(4) = U"";
         return true;
     }
-    if (SourceWord == U"kello" && S(2) == U"puoli") Move_To_Next_Word();
+    if (SourceWord == U"kello"sv && S(2) == U"puoli"sv) Move_To_Next_Word();
     if (Ends_With(W, U":een")) {
         W = Replace(W, U":een", U"");
         return Name_Slot_Pending(W, 5, U"to");
     }
     if (InList(Right(W, 3), U" vaa vää ") && TargetIndex == 0 && Probe(1)) return true;
-    if (W == U"tuo" && !S(1).empty()) {
+    if (W == U"tuo"sv && !S(1).empty()) {
         Name_Slot(U"bring", 3);
         Plural = 1;
         return true;
     }
-    if (W == U"olevasta" && S(1) == U" " && Next_Word_Exists()) {
+    if (W == U"olevasta"sv && S(1) == U" "sv && Next_Word_Exists()) {
         Move_To_Next_Word();
         PendingWord.clear();
     }
-    if (W == U"cnn") return Name_Slot(U"CNN", 2);
-    if (W == U"usa:ssa") return Name_Slot_Pending(U"usa", 2, U"in");
-    if (W == U"uhkaa") {
+    if (W == U"cnn"sv) return Name_Slot(U"CNN", 2);
+    if (W == U"usa:ssa"sv) return Name_Slot_Pending(U"usa", 2, U"in");
+    if (W == U"uhkaa"sv) {
         Name_Slot(U"threaten", 3);
         Plural = 1;
         return true;
     }
-    if (W == U"aa-liike") return Name_Slot(U"alcoholics anonymous association", 2);
-    if (W == U"tullut") {
+    if (W == U"aa-liike"sv) return Name_Slot(U"alcoholics anonymous association", 2);
+    if (W == U"tullut"sv) {
         Name_Slot(U"come", 3);
         Tense = 2;
         return true;
     }
-    if (W == U"sd") return Name_Slot(U"SD", 2);
-    if (S(0) == U"Sakon") return Name_Slot_Genitive(U"Sako", 2);
-    if (W == U"ry") return Name_Slot(U"ry", 2);
-    if (W == U"stt:lle") return Name_Slot_Pending(U"STT", 1, U"to");
-    if (W == U"liput" && SourceIndex > 2 && Val(S(-2)) == 0 && Is_Capitalised(S(-2))) {
+    if (W == U"sd"sv) return Name_Slot(U"SD", 2);
+    if (S(0) == U"Sakon"sv) return Name_Slot_Genitive(U"Sako", 2);
+    if (W == U"ry"sv) return Name_Slot(U"ry", 2);
+    if (W == U"stt:lle"sv) return Name_Slot_Pending(U"STT", 1, U"to");
+    if (W == U"liput"sv && SourceIndex > 2 && Val(S(-2)) == 0 && Is_Capitalised(S(-2))) {
         Name_Slot(U"flag", 1);
         Plural = 1;
         return true;
     }
     // " -5 astetta": the minus sign moves from the separator onto the number.
-    if (Val(W) > 0 && SourceIndex > 1 && Left(S(2), 3) == U"ast" && S(-1) == U" -") {
+    if (Val(W) > 0 && SourceIndex > 1 && Left(S(2), 3) == U"ast"sv && S(-1) == U" -"sv) {
         T(0) = U" ";
         return Name_Slot(U"-" + W, 5);
     }
-    if (Val(W) > 0 && S(2) == U"%") {
+    if (Val(W) > 0 && S(2) == U"%"sv) {
         S(2) = S(0) + U"%";
         Move_To_Next_Word();
     }
-    if (Left(S(0), 6) == U"tammi-") S(0) = Replace(S(0), U"tammi-", U"tammikuu-");
+    if (Left(S(0), 6) == U"tammi-"sv) S(0) = Replace(S(0), U"tammi-", U"tammikuu-");
     W = LCase(S(0));
     return false;
 }
@@ -157,23 +160,23 @@ bool Tokens_As_Written() {
     const Text& token = S(0);
     if (InList(token, U" TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ")) return Name_Slot(token, 2);
     if (InList(token, U" vkk ")) return Name_Slot(token, 2);
-    if (token == U"Kolarissa" && SourceIndex > 2) return Name_Slot(U"Kolari", 2);
-    if (token == U"hyökännyt kimppuun") {
+    if (token == U"Kolarissa"sv && SourceIndex > 2) return Name_Slot(U"Kolari", 2);
+    if (token == U"hyökännyt kimppuun"sv) {
         Name_Slot(U"attack", 3);
         Tense = 2;
         return true;
     }
-    if (token == U"olivat") return Name_Slot(U"were", 8);
-    if (token == U"Istuin") return Name_Slot(U"I sat", 8);
-    if (W == U"de") return Name_Slot(U"de", 2);
-    if (W == U"la") return Name_Slot(U"la", 2);
-    if (token == U"Varmaan") return Name_Slot_Genitive(U"Varma", 2);
-    if (token == U"vanhempaa" && S(1) != U" ") {
+    if (token == U"olivat"sv) return Name_Slot(U"were", 8);
+    if (token == U"Istuin"sv) return Name_Slot(U"I sat", 8);
+    if (W == U"de"sv) return Name_Slot(U"de", 2);
+    if (W == U"la"sv) return Name_Slot(U"la", 2);
+    if (token == U"Varmaan"sv) return Name_Slot_Genitive(U"Varma", 2);
+    if (token == U"vanhempaa"sv && S(1) != U" "sv) {
         Name_Slot(U"parent", 1);
         Plural = 1;
         return true;
     }
-    if (W == U"vuoroa" && SourceIndex > 2 && Val(S(-2)) > 0) {
+    if (W == U"vuoroa"sv && SourceIndex > 2 && Val(S(-2)) > 0) {
         Name_Slot(U"shift", 1);
         Plural = 1;
         return true;
@@ -189,9 +192,9 @@ bool Tokens_As_Written() {
     if (Digit_First(W) && (Ends_With(W, U":een") || Ends_With(W, U":ään")))
         return Name_Slot_Pending(Left(W, Len(W) - 4), 5, U"to");
     if (InList(token, U" IATA KKV ")) return Name_Slot(token, 2);
-    if (W == U"ap") return Name_Slot(U"associated press", 2);
-    if (W == U"elo" && Left(S(1), 1) == U"-") return Name_Slot(U"August", 2);
-    if (W == U"touko" && Left(S(1), 1) == U"-") return Name_Slot(U"May", 2);
+    if (W == U"ap"sv) return Name_Slot(U"associated press", 2);
+    if (W == U"elo"sv && Left(S(1), 1) == U"-"sv) return Name_Slot(U"August", 2);
+    if (W == U"touko"sv && Left(S(1), 1) == U"-"sv) return Name_Slot(U"May", 2);
     if (InList(W, U" vihr vihr. ")) return Name_Slot(U"Green", 8);
     return false;
 }
@@ -204,12 +207,12 @@ bool Rewrites_Clock_Hours_And_Necessive() {
         W = Replace(W, U".", U"");
         S(0) = W;
     }
-    if (Left(W, 3) == U"yo-") {
+    if (Left(W, 3) == U"yo-"sv) {
         W = Replace(W, U"yo-", U"yliopisto-");
         S(0) = W;
     }
     // "X 3:n": the number joins the previous word as its genitive.
-    if (W == U"3:n" && SourceIndex > 2 && Next_Word_Exists()) {
+    if (W == U"3:n"sv && SourceIndex > 2 && Next_Word_Exists()) {
         T(-1) += U" 3";
         GenitiveFlags[TargetIndex - 1] = 1;
         Move_To_Next_Word();
@@ -222,28 +225,28 @@ bool Rewrites_Clock_Hours_And_Necessive() {
     // in "-t" just before is a plural subject too, even when the analysis of
     // this word has reset the previous word's plural mark.
     if (InList(Right(W, 3), U" vat vät ") && Len(W) > 5 && SourceIndex > 2) {
-        const bool plural_noun_before = Right(S(-2), 1) == U"t" && PrevWordClass < 3;
+        const bool plural_noun_before = Right(S(-2), 1) == U"t"sv && PrevWordClass < 3;
         if (Probe(0)) return true;
-        if (Right(S(2), 1) != U"t" && PrevPlural == 0 && !plural_noun_before && Probe(1)) return true;
-        if (Right(S(-2), 1) == U"t" && PrevWordClass < 3 && Probe(3, U"a")) return true;
-        if (Right(S(2), 1) == U"t" && Probe(1)) return true;
+        if (Right(S(2), 1) != U"t"sv && PrevPlural == 0 && !plural_noun_before && Probe(1)) return true;
+        if (Right(S(-2), 1) == U"t"sv && PrevWordClass < 3 && Probe(3, U"a")) return true;
+        if (Right(S(2), 1) == U"t"sv && Probe(1)) return true;
     }
-    if (W == U"noin" && Right(S(2), 4) == U":een") {
+    if (W == U"noin"sv && Right(S(2), 4) == U":een"sv) {
         Name_Slot(U"to about " + Replace(S(2), U":een", U""), 9);
         SourceIndex += 2;
         return true;
     }
-    if (W == U"kello" && Val(S(2)) > 0 && (Len(S(2)) == 1 || Len(S(2)) == 2)) {
+    if (W == U"kello"sv && Val(S(2)) > 0 && (Len(S(2)) == 1 || Len(S(2)) == 2)) {
         Name_Slot((Len(S(2)) == 1 ? U"at 0" : U"at ") + S(2) + U":00", 8);
         SourceIndex += 2;
         return true;
     }
-    if (Left(W, 4) == U"elo-") {
+    if (Left(W, 4) == U"elo-"sv) {
         W = Replace(W, U"elo", U"elokuu");
         S(0) = W;
         SourceWord = W;
     }
-    if (Left(W, 6) == U"heinä-") {
+    if (Left(W, 6) == U"heinä-"sv) {
         W = Replace(W, U"heinä", U"heinäkuu");
         S(0) = W;
         SourceWord = W;
@@ -266,17 +269,17 @@ bool Rewrites_Clock_Hours_And_Necessive() {
 // Colon endings of names, given names and the last fixed words.
 bool Given_Names_And_Last_Words() {
     Text& W = LookupWord;
-    if (SourceWord == U"x-tilillään") return Name_Slot(U"in his x account", 8);
-    if (SourceWord == U"Maahan") return Name_Slot_Pending(U"Earth", 2, U"to");
-    if (W == U"alvin") return Name_Slot_Genitive(U"VAT", 2);
-    if (W == U"sanoo") return Name_Slot(U"says", 8);
-    if (W == U"kertoo") return Name_Slot(U"tells", 8);
+    if (SourceWord == U"x-tilillään"sv) return Name_Slot(U"in his x account", 8);
+    if (SourceWord == U"Maahan"sv) return Name_Slot_Pending(U"Earth", 2, U"to");
+    if (W == U"alvin"sv) return Name_Slot_Genitive(U"VAT", 2);
+    if (W == U"sanoo"sv) return Name_Slot(U"says", 8);
+    if (W == U"kertoo"sv) return Name_Slot(U"tells", 8);
     if (InList(Right(W, 2), U" :a :ä ")) return Name_Slot(Left(W, Len(W) - 2), 5);
     if (InList(Right(W, 3), U" :ta :tä ")) return Name_Slot(Left(W, Len(W) - 3), 5);
-    if (Right(W, 3) == U".fi") return Name_Slot(SourceWord, 8);
+    if (Right(W, 3) == U".fi"sv) return Name_Slot(SourceWord, 8);
     if (InList(W, U" i ii iii iv v vi vii viii ix x ")) return Name_Slot(S(0), 2);
     // "a fix": the word after it is read as "korjaus".
-    if (W == U"fix" && SourceIndex > 2 && S(-2) == U"a" && Next_Word_Exists()) {
+    if (W == U"fix"sv && SourceIndex > 2 && S(-2) == U"a"sv && Next_Word_Exists()) {
         SourceIndex += 2;
         S(0) = U"korjaus";
         W = S(0);
@@ -305,26 +308,26 @@ bool Given_Names_And_Last_Words() {
         PossessivePronoun = U"her";
         return Name_Slot(SourceWord, 2);
     }
-    if (W == U"oleva" && Next_Word_Exists()) {
+    if (W == U"oleva"sv && Next_Word_Exists()) {
         SourceIndex += 2;
         W = S(0);
     }
     const Text& token = S(0);
-    if (token == U"Muista") return Name_Slot(U"remember", 3);
-    if (token == U"T-paita") return Name_Slot(U"T-shirt", 1);
-    if (W == U"x:ssä") return Name_Slot_Pending(U"X", 2, U"in");
-    if (W == U"eu:ssa") return Name_Slot_Pending(U"EU", 2, U"in");
+    if (token == U"Muista"sv) return Name_Slot(U"remember", 3);
+    if (token == U"T-paita"sv) return Name_Slot(U"T-shirt", 1);
+    if (W == U"x:ssä"sv) return Name_Slot_Pending(U"X", 2, U"in");
+    if (W == U"eu:ssa"sv) return Name_Slot_Pending(U"EU", 2, U"in");
     if (Contains(token, U"-on-")) return Name_Slot(token, 2);
     // "(word)": the parenthesis goes to the separator, before what it held.
-    if (Right(token, 1) == U")") {
+    if (Right(token, 1) == U")"sv) {
         S(0) = Replace(token, U")", U"");
         S(1) = U")" + S(1);
     }
-    if (S(0) == U"M" && S(2) == U"S") {
+    if (S(0) == U"M"sv && S(2) == U"S"sv) {
         S(2) = U"M/S";
         SourceIndex += 2;
     }
-    if (W == U"on" && S(1) != U" " && InList(Right(S(2), 2), U" va vä ")) return Name_Slot(U"is", 95);
+    if (W == U"on"sv && S(1) != U" "sv && InList(Right(S(2), 2), U" va vä ")) return Name_Slot(U"is", 95);
     if (InList(Right(W, 2), U" va vä ") && SourceIndex > 2) Translate_Must(RuleFired);
     return LookupFound > 0;
 }

@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Fill(long& result, TextView text, long word_class) {
@@ -35,20 +38,20 @@ bool Special_Phrase_Rules(long& result) {
     const Text saved = W;
     const Text& token = S(0);
 
-    if (W == U"täyttää" && S(2) == U"tänään") {
+    if (W == U"täyttää"sv && S(2) == U"tänään"sv) {
         Fill(result, U"today becomes", 8);
         SourceIndex += 2;
         return true;
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && W == U"vastaa") return Fill(result, U"answer", 3);
-    if (CodesEnd(U"01") && W == U"vastaa" && PrevPlural == 0) return Fill(result, U"answer", 3);
-    if (W == U"elo" && S(1) == U"- ") return Fill(result, U"august", 1);
-    if (W == U"ps") return Fill(result, U"True Finns", 2);
-    if (W == U"sd") return Fill(result, U"Social Democrats", 2);
-    if (W == U"lsd:llä") return Fill_Pending(result, U"LSD", 2, U"with");
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && W == U"vastaa"sv) return Fill(result, U"answer", 3);
+    if (CodesEnd(U"01") && W == U"vastaa"sv && PrevPlural == 0) return Fill(result, U"answer", 3);
+    if (W == U"elo"sv && S(1) == U"- "sv) return Fill(result, U"august", 1);
+    if (W == U"ps"sv) return Fill(result, U"True Finns", 2);
+    if (W == U"sd"sv) return Fill(result, U"Social Democrats", 2);
+    if (W == U"lsd:llä"sv) return Fill_Pending(result, U"LSD", 2, U"with");
     // "they were": the plural past of "olla".
-    if (W == U"olivat") return Fill(result, U"were", 95);
-    if (W == U"eroaa" && S(1) != U" ") return Fill(result, U"resigns", 8);
+    if (W == U"olivat"sv) return Fill(result, U"were", 95);
+    if (W == U"eroaa"sv && S(1) != U" "sv) return Fill(result, U"resigns", 8);
     if (Ends_With(W, U"-luvun")) {
         // "1990-luvun": the decade's genitive.
         Append_Slot(Left(W, Len(W) - 6) + U"'s");
@@ -58,15 +61,15 @@ bool Special_Phrase_Rules(long& result) {
         result = 1;
         return true;
     }
-    if (Val(S(2)) > 0 && W == U"vuoden" && S(4) == U"jälkeen") {
+    if (Val(S(2)) > 0 && W == U"vuoden"sv && S(4) == U"jälkeen"sv) {
         Fill(result, U"since the year " + S(2), 8);
         SourceIndex += 4;
         return true;
     }
-    if (CodesEnd(U"01") && W == U"virtaa") return Fill(result, U"flow", 3);
-    if (CodesEnd(U"01") && W == U"teillä") return Fill(result, U"on the roads", 9);
+    if (CodesEnd(U"01") && W == U"virtaa"sv) return Fill(result, U"flow", 3);
+    if (CodesEnd(U"01") && W == U"teillä"sv) return Fill(result, U"on the roads", 9);
     // "on" before a "-va" participle: the pair looked up as one entry.
-    if (W == U"on" && S(1) == U" " && InList(Right(S(2), 2), U" va vä ")) {
+    if (W == U"on"sv && S(1) == U" "sv && InList(Right(S(2), 2), U" va vä ")) {
         W = U"on " + S(2);
         if (Probe(0)) {
             SourceIndex += 2;
@@ -83,11 +86,11 @@ bool Special_Phrase_Rules(long& result) {
         W = Replace(W, U":lla", U"");
         return Fill_Pending(result, W, 1, U"by");
     }
-    if (W == U"a-studion") return Fill_Genitive(result, U"a-studio", 1);
-    if (W == U"a-studiossa") return Fill_Pending(result, U"a-studio", 1, U"in");
-    if (token == U"X:ssä") return Fill_Pending(result, U"X", 2, U"in");
-    if (token == U"kolarissa") return Fill_Pending(result, U"collision", 1, U"in");
-    if (token == U"Kolarissa") return Fill_Pending(result, U"kolari", 1, U"in");
+    if (W == U"a-studion"sv) return Fill_Genitive(result, U"a-studio", 1);
+    if (W == U"a-studiossa"sv) return Fill_Pending(result, U"a-studio", 1, U"in");
+    if (token == U"X:ssä"sv) return Fill_Pending(result, U"X", 2, U"in");
+    if (token == U"kolarissa"sv) return Fill_Pending(result, U"collision", 1, U"in");
+    if (token == U"Kolarissa"sv) return Fill_Pending(result, U"kolari", 1, U"in");
     if (Starts_With(W, U"ex-")) {
         W = Mid(W, 4);
         Probe(0);

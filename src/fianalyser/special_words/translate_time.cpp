@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Time_Slot(TextView text, long word_class) {
@@ -31,7 +34,7 @@ bool Hour_With_Case_Ending(TextView n) {
 
 bool Clock_Time_Rules() {
     const Text n = S(2);
-    const bool clock_word = LookupWord == U"kello" || LookupWord == U"klo";
+    const bool clock_word = LookupWord == U"kello"sv || LookupWord == U"klo"sv;
 
     if (clock_word && Looks_Like_Clock_Time(n) && !Hour_With_Case_Ending(n)) {
         if (InList(S(4), U" asti saakka ")) {
@@ -40,7 +43,7 @@ bool Clock_Time_Rules() {
         }
         SourceIndex += 2;
         Text phrase = U"at ";
-        if (S(2) == U"alkaen") {
+        if (S(2) == U"alkaen"sv) {
             phrase = U"starting at ";
             SourceIndex += 2;
         }
@@ -69,20 +72,20 @@ bool Clock_Time_Rules() {
     }
 
     // "kello N:een": up to the hour.
-    if (LookupWord == U"kello" && Ends_With(n, U":een")) {
+    if (LookupWord == U"kello"sv && Ends_With(n, U":een")) {
         Text hour = Left(n, Len(n) - 4);
         if (Len(hour) < 2) hour = U"0" + hour;
         if (Len(hour) == 2) hour += U":00";
         SourceIndex += 2;
         Time_Slot(U"to " + hour, 8);
-        if (S(2) == U"saakka") SourceIndex += 2;
+        if (S(2) == U"saakka"sv) SourceIndex += 2;
         return true;
     }
 
-    if (S(0) == U"kello" && (Char_At(n, 3) == U'.' || Char_At(n, 3) == U':') && !Hour_With_Case_Ending(n)) {
+    if (S(0) == U"kello"sv && (Char_At(n, 3) == U'.' || Char_At(n, 3) == U':') && !Hour_With_Case_Ending(n)) {
         Time_Slot(U"at " + n, 8);
         SourceIndex += 2;
-        if (S(2) == U"alkaen") {
+        if (S(2) == U"alkaen"sv) {
             T(0) = U"starting " + T(0);
             SourceIndex += 2;
         }
@@ -91,7 +94,7 @@ bool Clock_Time_Rules() {
 
     // An hour written as a word in the ablative ("viideltä"): its
     // translation as the analysis gives it, "at five o clock".
-    if (LookupWord == U"kello" && InList(Right(n, 3), U" lta ltä ")) {
+    if (LookupWord == U"kello"sv && InList(Right(n, 3), U" lta ltä ")) {
         LookupWord = LCase(n);
         LookupFound = 0;
         if (Contains(LookupWord, U"-")) Translate_Finnish_Hyphen_Word();
@@ -109,7 +112,7 @@ bool Clock_Time_Rules() {
 
     // "kello 17:tä": the hour on the twelve-hour clock. Noon and the hours
     // after it are "pm".
-    if (LookupWord == U"kello" && InList(Right(n, 3), U" :ta :tä ")) {
+    if (LookupWord == U"kello"sv && InList(Right(n, 3), U" :ta :tä ")) {
         double hour = Val(Left(n, Len(n) - 3));
         Text suffix = U"am";
         if (hour >= 12) suffix = U"pm";

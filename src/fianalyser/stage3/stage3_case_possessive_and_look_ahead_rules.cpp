@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The case endings with a third-person suffix and, in the same columns, the
@@ -63,7 +66,7 @@ bool Purpose_Participle_And_Comparative_Rules() {
     if (Tail_In(5, U" ttuja ttyjä iduja idyjä ") &&
         Probes({{4, U"a"}, {3, U"a"}, {6, U"tia"}, {6, U"taa"}, {3, U"aa"}, {7, U"taa"}, {5, U"a"}}) &&
         Accept_Or_Undo(WordClass == 3)) {
-        if (Left(T(0), 3) == U"be ") {
+        if (Left(T(0), 3) == U"be "sv) {
             T(0).erase(0, 3);
             WordClass = 5;
             return true;

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A common noun that is also a frequent surname: capitalised, its genitive
@@ -14,7 +17,7 @@ constexpr TextView kSurnameGenitive = U"koivun";
 constexpr TextView kSurname = U"Koivu";
 
 bool Subject_Surname_And_Participle_Rules() {
-    if (DeferredVerb == U"not" && Tail_In(3, U" sta stä ") && Probe(0, U"a")) return true;
+    if (DeferredVerb == U"not"sv && Tail_In(3, U" sta stä ") && Probe(0, U"a")) return true;
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && InList(LCase(S(-2)), U" jotkut he ") && Probe(3, U"a"))
         return true;
     if (Capital_Proof(S(0)) && LookupWord == kSurnameGenitive) {
@@ -22,7 +25,7 @@ bool Subject_Surname_And_Participle_Rules() {
         WordClass = 2;
         return true;
     }
-    if (LookupWord == U"Päivää" && Probe(1)) return true;
+    if (LookupWord == U"Päivää"sv && Probe(1)) return true;
     // An agent participle in the inessive after a genitive.
     if (CodesEnd(U"01") && Tail_In(5, U" massa mässä ") && Gen(-1) > 0 && Probe(5, U"a") &&
         Accept_Or_Undo(WordClass == 3)) {

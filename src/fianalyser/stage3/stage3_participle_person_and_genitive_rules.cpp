@@ -6,13 +6,16 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Participle_Person_And_Possessive_Rules() {
     if (Tail_In(5, U" nneet ") && Probes({{5, U"da"}, {5, U"ta"}})) return Tense_Hit(2);
     // An adessive in -tolla with "on" after it: the owner "has", and the
     // "on" gets no translation of its own.
-    if (Tail_In(5, U" tolla töllä ") && Analysing_Current_Token() && S(2) == U"on" && Probe(4, U"to")) {
+    if (Tail_In(5, U" tolla töllä ") && Analysing_Current_Token() && S(2) == U"on"sv && Probe(4, U"to")) {
         Suffix_T(U" have");
         WordClass = 8;
         Consume(2);

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The one given name whose capitalised genitive is also a verb form
@@ -16,7 +19,7 @@ constexpr TextView kNameBaseForm = U"Toivo";
 
 bool Participle_Person_And_Case_Rules() {
     if (Tail_In(6, U" duttua dyttyä ") && Probe(6, U"taa")) {
-        if (LookupWord == U"kaaduttua") T(0) = U"fall";
+        if (LookupWord == U"kaaduttua"sv) T(0) = U"fall";
         const TextView auxiliary = PrevPlural > 0 ? U"have" : U"has";
         Tense = 2;
         Make_Past_Form();
@@ -38,7 +41,7 @@ bool Participle_Person_And_Case_Rules() {
 
 // The pronoun subject "he" one or two words back.
 bool Plural_After_They(long back) {
-    return Tail_In(3, U" vat vät ") && SourceIndex > back && LCase(S(-back)) == U"he" &&
+    return Tail_In(3, U" vat vät ") && SourceIndex > back && LCase(S(-back)) == U"he"sv &&
            Probes({{3, U"a"}, {3, U""}, {4, U"la"}, {7, U"della"}});
 }
 
@@ -53,16 +56,16 @@ bool Present_Plural_Rules() {
     if (Tail_In(5, U" iavat iävät ") && TargetIndex > 1 && Probe(4, U"ta") && Accept_Or_Undo(WordClass == 3))
         return true;
     if (Tail_In(3, U" vat vät ") && CodesEnd(U"01") && PrevPlural > 0 && Probe(3, U"a")) return true;
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 1 && Ends_With(S(2), U"t") && S(-1) == U", " &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 1 && Ends_With(S(2), U"t") && S(-1) == U", "sv &&
         Probe(3, U"a"))
         return true;
     // "...vansa": he is, she is, they are, by the subject's possessive.
     if (Tail_In(5, U" vansa vänsä ")) {
         if (Probe(3)) {
-            if (PossessivePronoun == U"his") PendingWord = U"he is";
-            if (PossessivePronoun == U"her") PendingWord = U"she is";
-            if (PossessivePronoun == U"their") PendingWord = U"they are";
-            if (PossessivePronoun == U"its") PendingWord = U"it is";
+            if (PossessivePronoun == U"his"sv) PendingWord = U"he is";
+            if (PossessivePronoun == U"her"sv) PendingWord = U"she is";
+            if (PossessivePronoun == U"their"sv) PendingWord = U"they are";
+            if (PossessivePronoun == U"its"sv) PendingWord = U"it is";
             return true;
         }
         if (Probe(2)) return true;
@@ -72,7 +75,7 @@ bool Present_Plural_Rules() {
 
 bool Participle_And_Partitive_Rules() {
     // The agent participle after a noun, with another -iin word after it.
-    if (CodesEnd(U"01") && Tail(4) == U"miin" && Ends_With(S(2), U"iin") && Probe(4, U"a") &&
+    if (CodesEnd(U"01") && Tail(4) == U"miin"sv && Ends_With(S(2), U"iin") && Probe(4, U"a") &&
         Accept_Or_Undo(WordClass == 3)) {
         Tense = 2;
         Suffix_T(U" by");
@@ -104,9 +107,9 @@ bool Participle_And_Partitive_Rules() {
 
 bool Elative_And_Genitive_Participle_Rules() {
     if (Tail_In(3, U" sta stä ") && PrevPendingWord.empty() && PrevWordClass == 5 && Probe(2)) return true;
-    if (Tail_In(3, U" sta stä ") && S(1) != U" " && Probe(3)) return Pending_Hit(U"from");
+    if (Tail_In(3, U" sta stä ") && S(1) != U" "sv && Probe(3)) return Pending_Hit(U"from");
     if (Tail_In(5, U" aista äistä ") && Probe(3, U"nen") && Accept_Or_Undo(WordClass == 5)) return true;
-    if (Tail_In(3, U" sta stä ") && CodesEnd(U"05") && TagAt(TargetIndex - 1) == U"Nu" && Probe(3, U"nen"))
+    if (Tail_In(3, U" sta stä ") && CodesEnd(U"05") && TagAt(TargetIndex - 1) == U"Nu"sv && Probe(3, U"nen"))
         return true;
     // A participle in the genitive plural: "be born" loses its "be".
     if (Tail_In(6, U" neiden ") && Probes({{6, U"da"}, {6, U"a"}}) && Accept_Or_Undo(WordClass == 3)) {
@@ -144,7 +147,7 @@ bool Stem_Hyphen_Age_And_Name_Rules() {
         if (Probe(0)) return true;
     }
     // "5-vuotiaan": the number and its hyphen stay in front.
-    if (Tail(9) == U"-vuotiaan") {
+    if (Tail(9) == U"-vuotiaan"sv) {
         Emit(Left(LookupWord, Len(LookupWord) - 8) + U"year-old");
         WordClass = 5;
         return Genitive_Hit();

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Plural_Numeral_And_Possessive_Rules() {
@@ -114,7 +117,7 @@ bool Stage3_Plural_Possessive_And_Clitic_Rules(Stage3Word& word) {
     if (Plural_Numeral_And_Possessive_Rules()) return true;
     if (Superlative_Person_And_Participle_Rules()) return true;
 
-    if (Tail(3) == U"kin") LookupWord.resize(LookupWord.size() - 3);
+    if (Tail(3) == U"kin"sv) LookupWord.resize(LookupWord.size() - 3);
     if (Rules_Without_Kin()) return true;
     LookupWord = word.SavedWord;
     return false;

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Agent_Purpose_And_Plural_Stem_Rules() {
@@ -65,7 +68,7 @@ bool Superlative_Illative_And_Elative_Rules() {
     // Two elatives in a row, or an elative after a number: "from".
     if (Tail_In(3, U" sta stä ") && Ends_In(S(2), 3, U" sta stä ") && Probe(3)) return Pending_Hit(U"from");
     if (Tail_In(3, U" sta stä ") && TargetIndex > 2 &&
-        (Number_Of(T(-1)) > 0 || InList(T(-1), NumberWords) || PrevPendingWord == U"from") && Probe(3))
+        (Number_Of(T(-1)) > 0 || InList(T(-1), NumberWords) || PrevPendingWord == U"from"sv) && Probe(3))
         return Pending_Hit(U"from");
     return false;
 }

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Partitive_Illative_And_Participle_Rules() {
@@ -48,7 +51,7 @@ bool Partitive_Illative_And_Participle_Rules() {
 
 // "X ja Y -vat": the present, or failing that the past.
 bool Plural_After_Pair() {
-    if (!(CodesEnd(U"010901") && Tail_In(3, U" vat vät ") && T(-3) == U"and")) return false;
+    if (!(CodesEnd(U"010901") && Tail_In(3, U" vat vät ") && T(-3) == U"and"sv)) return false;
     if (Probe(3, U"a")) return true;
     return Probe(3, U"aa") && Tense_Hit(1);
 }
@@ -75,10 +78,10 @@ bool Present_Plural_Rules(const Stage3Word& word) {
         return Pending_Hit(U"to");
     if (Plural_After_Pair()) return true;
     if (Plural_Before_Word_In_T(word)) return true;
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && (LCase(S(-2)) == U"jotka" || PrevPlural > 0) &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && (LCase(S(-2)) == U"jotka"sv || PrevPlural > 0) &&
         Probes({{3, U"a"}, {4, U"ta"}, {4, U"da"}}) && Accept_Or_Undo(WordClass == 3))
         return true;
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja" && Probes({{3, U"a"}, {4, U"ta"}}) &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv && Probes({{3, U"a"}, {4, U"ta"}}) &&
         Accept_Or_Undo(WordClass == 3))
         return true;
     return false;
@@ -91,7 +94,7 @@ bool Participle_With_Comparative() {
     Past_Form(3);
     Tense = 0;
     if (Analysing_Current_Token() && InList(S(2), U" enemmän vähemmän ")) {
-        Prefix_T(S(2) == U"enemmän" ? U"more than " : U"less than ");
+        Prefix_T(S(2) == U"enemmän"sv ? U"more than " : U"less than ");
         Consume(2);
         WordClass = 8;
         return true;
@@ -113,7 +116,7 @@ bool Participle_And_Possessive_Rules() {
         Tense = 3;
         return Pending_Hit(U"as also");
     }
-    if (Tail_Inside(5, U" tavaa tävää ") && SourceIndex > 2 && S(-2) == U"mitään" &&
+    if (Tail_Inside(5, U" tavaa tävää ") && SourceIndex > 2 && S(-2) == U"mitään"sv &&
         Probes({{7, U"taa"}, {4, U"aa"}}))
         return true;
     if (Tail_Inside(4, U" ltua ltyä ttua ttyä ") && TargetIndex > 1 && Gen(-1) > 0 &&

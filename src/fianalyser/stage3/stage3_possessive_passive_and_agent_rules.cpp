@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Superlative_And_Possessive_Plural_Rules() {
@@ -56,11 +59,11 @@ bool Participle_Possessive_And_Agent_Rules() {
         return Pending_Hit(PossessivePronoun);
     }
     if (Tail_In(4, U" tena tenä ") && Probe(4, U"s")) return Pending_Hit(U"as");
-    if (Tail(2) == U":n" && Probe(2)) return Genitive_Hit();
+    if (Tail(2) == U":n"sv && Probe(2)) return Genitive_Hit();
     // The third infinitive in the adessive: "on" after a genitive noun,
     // otherwise "by" and the -ing form.
     if (Tail_In(5, U" malla mällä ") && Probe(5, U"a") && Accept_Or_Undo(WordClass == 3)) {
-        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1") {
+        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1"sv) {
             Participle_As(2, 5);
             return Pending_Hit(U"on");
         }
@@ -77,7 +80,7 @@ bool Participle_Possessive_And_Agent_Rules() {
     }
     if (Tail_In(7, U" viamaan viämään ") && Probe(5, U"ta") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"to");
-    if (Tail(4) == U"tkin" && Probe(4)) return Pending_Hit(U"also your");
+    if (Tail(4) == U"tkin"sv && Probe(4)) return Pending_Hit(U"also your");
     // The agent participle: "done by".
     if (Tail_In(5, U" milla millä malla mällä ") && !Hit() && Probes({{5, U"a"}, {6, U"ata"}}) &&
         Accept_Or_Undo(WordClass == 3)) {
@@ -91,14 +94,14 @@ bool Participle_Possessive_And_Agent_Rules() {
         Tense = 2;
         return Pending_Hit(U"to have");
     }
-    if (Tail(4) == U"ksen" && Probe(4, U"s")) return Genitive_Hit();
-    if (Tail(4) == U"mmin" && Probe(4, U"n")) return Genitive_Hit();
+    if (Tail(4) == U"ksen"sv && Probe(4, U"s")) return Genitive_Hit();
+    if (Tail(4) == U"mmin"sv && Probe(4, U"n")) return Genitive_Hit();
     return false;
 }
 
 bool Partitive_Conditional_And_Fixed_Rules() {
     if (Tail_Inside(2, U"aaää") && SourceIndex + 2 >= SourceCount && Probe(1)) return true;
-    if (S(2) == U"ja" && Tail_Inside(2, U"aaää") && Probe(1)) return true;
+    if (S(2) == U"ja"sv && Tail_Inside(2, U"aaää") && Probe(1)) return true;
     if (Tail_In(7, U" misemme ") && Probe(5, U"nen")) {
         WordClass = 8;
         Suffix_T(U" us");
@@ -120,7 +123,7 @@ bool Partitive_Conditional_And_Fixed_Rules() {
         IngForm = 1;
         return true;
     }
-    if (LookupWord == U"osta") {
+    if (LookupWord == U"osta"sv) {
         Emit(U"buy");
         WordClass = 3;
         return true;

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Question_And_Participle_Rules() {
@@ -84,27 +87,27 @@ bool Question_Past_And_Conditional_Rules() {
 
 // Whole words that get their translation without a lookup.
 bool Fixed_Words() {
-    if (LookupWord == U"satuta") {
+    if (LookupWord == U"satuta"sv) {
         Emit(U"hurt");
         PendingWord = U"is";
         Tense = 2;
         WordClass = 3;
         return true;
     }
-    if (LookupWord == U"lait") {
+    if (LookupWord == U"lait"sv) {
         Emit(U"law");
         Plural = 1;
         WordClass = 1;
         return true;
     }
-    if (LookupWord == U"saivatko") {
+    if (LookupWord == U"saivatko"sv) {
         Emit(U"did");
         DeferredVerb = U"get";
         WordClass = 88;
         PossessivePronoun = U"their";
         return true;
     }
-    if (LookupWord == U"paraneeko") {
+    if (LookupWord == U"paraneeko"sv) {
         Emit(U"do");
         DeferredVerb = U"improve";
         WordClass = 8;

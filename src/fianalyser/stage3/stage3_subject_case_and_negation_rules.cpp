@@ -7,23 +7,26 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Elative_And_Plural_Stem_Rules() {
     if (Tail_In(4, U" ista istä ") && TargetIndex > 2 &&
-        (Number_Of(T(-1)) > 0 || PrevPendingWord == U"from") && Probe(4)) {
+        (Number_Of(T(-1)) > 0 || PrevPendingWord == U"from"sv) && Probe(4)) {
         Plural = 1;
         return Pending_Hit(U"from");
     }
     // A partitive after an elative whose base is an adjective in -nen.
     if (Tail_Inside(2, U"aaää") && TargetIndex > 2 && Occurs(Right(S(-2), 3) + U" ", U" sta stä ") &&
-        Right(PrevHeadword, 3) == U"nen" && Probe(1))
+        Right(PrevHeadword, 3) == U"nen"sv && Probe(1))
         return true;
     if (Tail_In(4, U" mien ") && Probes({{2, U""}, {3, U"a"}})) return Genitive_Hit(true);
-    if (Tail(3) == U"kat" && Probe(2, U"ka") && Accept_Or_Undo(WordClass < 3 || WordClass == 5))
+    if (Tail(3) == U"kat"sv && Probe(2, U"ka") && Accept_Or_Undo(WordClass < 3 || WordClass == 5))
         return Plural_Hit();
-    if (Tail(3) == U"kit" && Probe(2, U"ki") && Accept_Or_Undo(WordClass < 3)) return Plural_Hit();
-    if (Tail(5) == U"oivat" && Probe(4, U"a") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(1);
+    if (Tail(3) == U"kit"sv && Probe(2, U"ki") && Accept_Or_Undo(WordClass < 3)) return Plural_Hit();
+    if (Tail(5) == U"oivat"sv && Probe(4, U"a") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(1);
     return false;
 }
 
@@ -42,7 +45,7 @@ bool Plural_After_Plural_Subject() {
 bool Subject_And_Possessive_Rules() {
     if (Plural_After_Plural_Subject()) return true;
     // "heitä ... -vat": the object pronoun two words back is the subject.
-    if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && LCase(S(-4)) == U"heitä" &&
+    if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && LCase(S(-4)) == U"heitä"sv &&
         Probes({{3, U""}, {4, U"la"}, {3, U"a"}})) {
         T(-2) = U"they";
         return true;
@@ -51,7 +54,7 @@ bool Subject_And_Possessive_Rules() {
         (Occurs(U" " + S(-2) + U" ", U" he ne ") || Contains(T(-1), U" and ")) &&
         Probes({{3, U""}, {4, U"la"}, {3, U"a"}}))
         return true;
-    if (Tail(3) == U"git" && Probe(3, U"ki") && Accept_Or_Undo(WordClass < 3)) return Plural_Hit();
+    if (Tail(3) == U"git"sv && Probe(3, U"ki") && Accept_Or_Undo(WordClass < 3)) return Plural_Hit();
     if (Tail_In(4, U" ensa ensä ") && Probe(4, U"i")) return Pending_Hit(PossessivePronoun);
     if (Tail_In(2, U" in ") && Probe(2, U"na")) {
         Tense = 1;
@@ -62,7 +65,7 @@ bool Subject_And_Possessive_Rules() {
         return Pending_Hit(U"your");
     if (Tail_In(5, U" ioita iöitä ") && Probe(3)) return Plural_Hit();
     if (Tail_In(4, U" koja köjä ") && Probe(3, U"ko")) return Plural_Hit();
-    if (Tail_In(3, U" vat vät ") && TargetIndex > 2 && Trim(T(-1)) == U"," && Probe(3, U"a")) return true;
+    if (Tail_In(3, U" vat vät ") && TargetIndex > 2 && Trim(T(-1)) == U","sv && Probe(3, U"a")) return true;
     if (Tail_In(5, U" livat livät ") && Probe(4, U"la") && Accept_Or_Undo(WordClass == 3))
         return Tense_Hit(1);
     if (Tail_In(3, U" tta ttä ") && Probe(2, U"on")) return true;
@@ -96,7 +99,8 @@ bool Local_Case_Rules() {
     if (Tail_Inside(5, U" teita teitä ") && Probe(3)) return Plural_Hit();
     if (Tail_Inside(4, U" vina vinä ") && Probe(3, U"a")) return Pending_Hit(U"as");
     if (Tail_In(4, U" kaat käät ") && Probe(4, U"as")) return Plural_Hit();
-    if (Tail_In(4, U" iisi iini ") && Probe(3)) return Pending_Hit(Tail(2) == U"ni" ? U"to my" : U"to your");
+    if (Tail_In(4, U" iisi iini ") && Probe(3))
+        return Pending_Hit(Tail(2) == U"ni"sv ? U"to my" : U"to your");
     if (Tail_In(3, U" toi töi ")) {
         if (Probe(2, U"aa")) return Tense_Hit(1);
         if (Probe(0, U"da")) return true;
@@ -132,14 +136,14 @@ bool Superlative_And_Agent_Rules() {
         return Tense_Hit(2);
     }
     if (Agent_Participle_After_Genitive()) return true;
-    if (LookupWord == U"ota" && Probe(1, U"taa")) return true;
+    if (LookupWord == U"ota"sv && Probe(1, U"taa")) return true;
     if (Tail_Inside(3, U" mat mät ")) {
         if (Probes({{1, U""}, {3, U"pi"}})) return Plural_Hit();
         if (Probe(3, U"da")) return Tense_Hit(3);
     }
     // After "they" a pronoun subject makes the plural stand.
     if (CodesEnd(U"29") && Tail_In(5, U" levat levät ")) {
-        if (T(-1) == U"they") PrevPlural = 1;
+        if (T(-1) == U"they"sv) PrevPlural = 1;
         if (PrevPlural > 0 && Probes({{4, U"la"}, {7, U"della"}})) return true;
     }
     if (Tail_Inside(2, U"aaää") && TargetIndex > 1 && S(-2) == PrevHeadword && PrevWordClass < 3 &&
@@ -157,10 +161,10 @@ bool Superlative_And_Agent_Rules() {
 // and recoded, since "is not" now goes before the participle.
 bool Passive_After_Negation() {
     if (!(Tail_In(2, U" ta tä da dä ") && TargetIndex > 4 &&
-          (CodeAt(TargetIndex - 1) == U"78" || CodeAt(TargetIndex - 3) == U"78")))
+          (CodeAt(TargetIndex - 1) == U"78"sv || CodeAt(TargetIndex - 3) == U"78"sv)))
         return false;
     if (!(Probes({{2, U"a"}, {2, U""}}) && Accept_Or_Undo(WordClass == 3))) return false;
-    const long back = Mid(ClassCodes, TargetIndex - 2) == U"78" ? 2 : 4;
+    const long back = Mid(ClassCodes, TargetIndex - 2) == U"78"sv ? 2 : 4;
     TargetWords[TargetIndex - back].clear();
     Set_Code_At(TargetIndex - back, U"08");
     PendingWord = U"is not";

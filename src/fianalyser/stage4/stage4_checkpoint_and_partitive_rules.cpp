@@ -13,6 +13,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Whole words with a fixed translation, and a genitive plural read from its
@@ -110,7 +113,7 @@ bool Possessive_Genitive_And_Plural_Rules() {
     if (Tail_Inside(5, U" oivat öivät ") && Probe(4, U"a")) return Tense_Hit(1);
     if (Tail_Inside(7, U" televat televät ") && Probe(7, U"ella")) return true;
     if (Tail_Inside(5, U" oivat öivät ") && Probe(5, U"ata")) return Tense_Hit(1);
-    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja" && Probe(4, U"ta")) return true;
+    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv && Probe(4, U"ta")) return true;
     // A partitive after a genitive or after the word's own base form
     // ("kuppi kahvia" as written).
     if (CodesEnd(U"01") && Tail_Inside(2, U"aaää") &&
@@ -122,15 +125,16 @@ bool Possessive_Genitive_And_Plural_Rules() {
 
 // The word before is a number or a quantity word.
 bool After_Number_Word() {
-    return Tag(-1) == U"Nu" || InList(LCase(T(-1)), NumberWords);
+    return Tag(-1) == U"Nu"sv || InList(LCase(T(-1)), NumberWords);
 }
 
 // A partitive in -aa/-ää after a verb, an adjective, a genitive, a number or
 // a quantity.
 bool Partitive_After_Verb_Or_Quantity() {
     if (!(Tail_Inside(2, U"aaää") && TargetIndex > 1)) return false;
-    const bool context = CodesEnd(U"03") || CodesEnd(U"0509") || Right(T(-1), 5) == U" been" || Gen(-1) > 0 ||
-                         CompoundSplitting > 0 || PrevWordClass == 5 || Source_Ends(2, 3, U" vat vät ");
+    const bool context = CodesEnd(U"03") || CodesEnd(U"0509") || Right(T(-1), 5) == U" been"sv ||
+                         Gen(-1) > 0 || CompoundSplitting > 0 || PrevWordClass == 5 ||
+                         Source_Ends(2, 3, U" vat vät ");
     if (context && !CodesEnd(U"01") && Probe(1)) return true;
     return After_Number_Word() && Probe(1) && Plural_Hit();
 }
@@ -139,8 +143,8 @@ bool Partitive_After_Verb_Or_Quantity() {
 bool Necessive_After_Is() {
     if (!(Tail_In(3, U" iva ivä ova övä eva evä uva yvä ava ävä  ") && TargetIndex > 2)) return false;
     long is_slot = 0;
-    if (LCase(T(-1)) == U"is") is_slot = TargetIndex - 1;
-    if (LCase(T(-3)) == U"is") is_slot = TargetIndex - 3;
+    if (LCase(T(-1)) == U"is"sv) is_slot = TargetIndex - 1;
+    if (LCase(T(-3)) == U"is"sv) is_slot = TargetIndex - 3;
     if (is_slot == 0 || !Probe(2, U"a")) return false;
     TargetWords[is_slot] = U"must";
     WordClass = 9;
@@ -159,14 +163,14 @@ bool Last_Partitive_And_Past_Rules() {
     // plural partitive of a verb's base.
     if (Tail_In(2, U" aa ää ") && TargetIndex > 1) {
         const bool after_modifier = After_Number_Word() || CodesEnd(U"05") || CodesEnd(U"03") ||
-                                    PrevPendingWord == U"would" || CodesEnd(U"95");
+                                    PrevPendingWord == U"would"sv || CodesEnd(U"95");
         if (after_modifier && Probe(1) && Accept_Or_Undo(WordClass != 3)) return true;
         if (Gen(-1) == 0 && SourceIndex + 2 < SourceCount && !Ends_With(S(2), U"mmin") && Probe(1, U"ta") &&
             Accept_Or_Undo(WordClass == 3))
             return Plural_Hit();
     }
     if (!CodesEnd(U"03") && Tail_In(6, U" stivat stivät ") &&
-        (Ends_With(S(-2), U"t") || PrevHeadword == U"kaikki" || Ends_With(S(2), U"t")) && Probe(4, U"aa"))
+        (Ends_With(S(-2), U"t") || PrevHeadword == U"kaikki"sv || Ends_With(S(2), U"t")) && Probe(4, U"aa"))
         return Tense_Hit(1);
     return false;
 }

@@ -15,6 +15,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Conditional_Superlative_And_Plural_Rules() {
@@ -67,7 +70,7 @@ bool Third_Person_Verb() {
 bool Plural_Verb_After_Noun() {
     if (!(CodesEnd(U"01") && Tail_Inside(3, U" vat vät "))) return false;
     if (PrevPlural == 0 && Probe(1) && Accept_Or_Undo(WordClass == 5)) return true;
-    if (!((SourceIndex > 4 && S(-4) == U"ja") || Ends_With(S(2), U"t"))) return false;
+    if (!((SourceIndex > 4 && S(-4) == U"ja"sv) || Ends_With(S(2), U"t"))) return false;
     Shorten_Word(3);
     Probes({{0, U""}, {0, U"a"}});
     if (!Hit() && W_Ends(U"oi") && Probe(1, U"a")) return Tense_Hit(1);
@@ -135,8 +138,8 @@ bool Possessive_Si_Ni_On_Case_Form(const Stage4Word& word) {
     if (!InList(Right(LookupWord, 3), CaseEndings) || !Case_Probe()) return false;
     const Text owner = My_Or_Your(word.EntryCopy);
     const bool own_token = !CompoundMode && AnalysedWord == LCase(S(0));
-    if (own_token && PendingWord == U"on" && (S(2) == U"ei ole" || S(2) == U"on")) {
-        Suffix_T(S(2) == U"on" ? U" has" : U" hasn't");
+    if (own_token && PendingWord == U"on"sv && (S(2) == U"ei ole"sv || S(2) == U"on"sv)) {
+        Suffix_T(S(2) == U"on"sv ? U" has" : U" hasn't");
         PendingWord = owner;
         SourceIndex += 2;
         return true;
@@ -163,7 +166,7 @@ bool Plural_Suffix_And_Person_Rules() {
         if (Probe(3) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(PossessivePronoun);
     }
     if (Tail_In(3, U" tti ") && Probes({{0, U"a"}, {1, U"aa"}})) return Tense_Hit(1);
-    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja" && Probe(3, U"a")) return true;
+    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv && Probe(3, U"a")) return true;
     if (Tail_In(5, U" meeni meesi ") && Probe(5, U"n")) return Pending_Hit(My_Or_Your(LookupWord));
     return false;
 }

@@ -10,19 +10,22 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Elative_By_Context(const Stage4Word& word) {
     if (!Tail_In(3, U" sta stä ")) return false;
     if (TargetIndex > 1) {
-        if (Left(LCase(T(-1)), 5) == U"from " && Case_Probe()) return true;
+        if (Left(LCase(T(-1)), 5) == U"from "sv && Case_Probe()) return true;
         LookupWord = word.EntryCopy;
     }
     // After a negative verb the form is an infinitive: "ei osta" (ostaa).
     if (SourceIndex > 4 && (InList(S(-2), U" ei eivät ") || InList(S(-4), U" ei eivät ")) && Probe(0, U"a"))
         return true;
     if (TargetIndex > 1 && PrevPendingWord.empty()) {
-        if (LCase(T(-1)) == U"do not" && Probe(0, U"a")) return true;
+        if (LCase(T(-1)) == U"do not"sv && Probe(0, U"a")) return true;
         if (Probe(2)) return true;
         if (Source_Ends(2, 3, U" tta ttä ") && Probe(3, U"nen")) return true;
     }
@@ -47,7 +50,7 @@ bool Illative_And_Person_Rules() {
         return Pending_Hit(U"to");
     if (Tail_In(3, U" aan ään een oon iin uun yyn öön ") && !Tail_In(4, U" maan mään ")) {
         if (Probe(2) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"to");
-        if (CodesEnd(U"05") && PrevPendingWord == U"to" && Probe(2)) return Pending_Hit(U"to");
+        if (CodesEnd(U"05") && PrevPendingWord == U"to"sv && Probe(2)) return Pending_Hit(U"to");
     }
     if (Tail_In(4, U" imme ") && Probe(4, U"aa")) {
         Tense = 1;
@@ -69,7 +72,7 @@ bool Illative_And_Person_Rules() {
 
 bool Passive_And_Plural_Rules() {
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
-        (S(-2) == U"on" || InList(LCase(T(-1)), NumberWords) ||
+        (S(-2) == U"on"sv || InList(LCase(T(-1)), NumberWords) ||
          (PrevWordClass == 5 && Gen(-2) == 0 && PrevPendingWord.empty())) &&
         Probe(2))
         return true;
@@ -86,11 +89,11 @@ bool Passive_And_Plural_Rules() {
         if (Probe(4) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(PossessivePronoun);
     }
     if (Tail_In(9, U" aistakaan äistäkään ") && Probe(7, U"nen")) return true;
-    if (CodesEnd(U"05") && Tail_In(3, U" vat vät ") && PrevHeadword == U"kaikki" && Probe(1))
+    if (CodesEnd(U"05") && Tail_In(3, U" vat vät ") && PrevHeadword == U"kaikki"sv && Probe(1))
         return Plural_Hit();
     if (Tail_In(3, U" vat vät ") && SourceIndex == 1 && Probe(1)) return Plural_Hit();
     if (!CodesEnd(U"03") && Tail_In(3, U" vat vät ") && PrevPlural == 0 &&
-        (Ends_With(S(-2), U"t") || PrevHeadword == U"kaikki")) {
+        (Ends_With(S(-2), U"t") || PrevHeadword == U"kaikki"sv)) {
         if (Probes({{3, U"a"}, {3, U"da"}})) return true;
         if (Probes({{4, U"ea"}, {4, U"a"}})) return Tense_Hit(1);
     }

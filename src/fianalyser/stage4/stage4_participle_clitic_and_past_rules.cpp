@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Participle_Essive_And_Clitic_Rules() {
@@ -56,7 +59,7 @@ bool Plural_Participle_And_Allative_Rules() {
     if (Tail_In(2, U" ta tä ") && SourceIndex < 2 && Probe(1, U"taa")) return true;
     if (Tail_In(3, U" kee ") && Probe(3, U"hdä")) return Plural_Hit();
     if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && Number_Of(S(-2)) > 0 && Probe(2)) return Plural_Hit();
-    if (Tail_In(5, U" levat levät ") && SourceIndex > 2 && LCase(S(-2)) == U"jotka" && Probe(4, U"la"))
+    if (Tail_In(5, U" levat levät ") && SourceIndex > 2 && LCase(S(-2)) == U"jotka"sv && Probe(4, U"la"))
         return true;
     if (Tail_In(5, U" tetun tetyn ") && Probe(4, U"aa")) {
         Set_Genitive();
@@ -74,7 +77,7 @@ bool Plural_Participle_And_Allative_Rules() {
         if (Probe(3) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(PossessivePronoun);
         if (Probe(2) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"to");
     }
-    if (Tail_In(3, U" van vän ") && SourceIndex > 2 && S(-2) == U"on" && Probe(1)) return true;
+    if (Tail_In(3, U" van vän ") && SourceIndex > 2 && S(-2) == U"on"sv && Probe(1)) return true;
     if (Tail_In(7, U" matkaan mätkään ") && Probe(7, U"pi")) return Plural_Hit();
     if (Tail_In(3, U" jen ") && Probes({{2, U"a"}, {3, U""}})) return Genitive_Hit(true);
     if (Tail_In(3, U" det ") && Probe(3, U"s")) return Plural_Hit();

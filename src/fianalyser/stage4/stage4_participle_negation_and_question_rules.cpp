@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "lopetettuaan": after ending. The word without -aan is the participle; a
@@ -18,7 +21,7 @@ bool After_Participle(const Stage4Word& word) {
     if (Tail_In(3, U" ttu tty ") &&
         Probes({{2, U"a"}, {1, U"aa"}, {4, U"aa"}, {4, U"kea"}, {3, U"a"}, {4, U"taa"}, {5, U"toa"}}) &&
         Accept_Or_Undo(WordClass == 3)) {
-        if (PendingWord == U"after") {
+        if (PendingWord == U"after"sv) {
             Ing_Form_Cleared();
             WordClass = 8;
             PendingWord.clear();
@@ -83,16 +86,16 @@ bool Negated_Passive() {
         return true;
     }
     const bool after_no =
-        TargetIndex > 3 && (Ends_With(T(-1), U" are not") || DeferredVerb == U"not" || T(-1) == U"no" ||
-                            LCase(T(-3)) == U"no" || LCase(T(-3)) == U"and not");
+        TargetIndex > 3 && (Ends_With(T(-1), U" are not") || DeferredVerb == U"not"sv || T(-1) == U"no"sv ||
+                            LCase(T(-3)) == U"no"sv || LCase(T(-3)) == U"and not"sv);
     if (after_no && Probes({{3, U"taa"}, {3, U"aa"}, {3, U"a"}, {2, U"a"}}) &&
         Accept_Or_Undo(WordClass == 3)) {
         Past_Form(2);
         Tense = 0;
         if (Ends_With(T(-2), U" are not")) T(-2) = Left(T(-2), Len(T(-2)) - 8);
-        if (T(-2) == U"no") T(-2) = U" ";
-        if (T(-4) == U"no") T(-4) = U" ";
-        if (LCase(T(-4)) == U"and not") T(-4) = U"and";
+        if (T(-2) == U"no"sv) T(-2) = U" ";
+        if (T(-4) == U"no"sv) T(-4) = U" ";
+        if (LCase(T(-4)) == U"and not"sv) T(-4) = U"and";
         Prefix_T(U"is not ");
         WordClass = 9;
         DeferredVerb.clear();
@@ -118,7 +121,7 @@ bool Elative_Participle_And_Plural_Rules() {
         if (Probes({{2, U""}, {2, U"s"}, {2, U"si"}})) return true;
     }
     // "5-kerroksinen" is "5-floor".
-    if (Right(LookupWord, 12) == U"-kerroksinen")
+    if (Right(LookupWord, 12) == U"-kerroksinen"sv)
         return Emit_Word(Left(LookupWord, Len(LookupWord) - 11) + U"floor", 5);
     if (Tail_In(4, U" uita yitä ") && Probes({{3, U"u"}, {3, U"y"}})) return Plural_Hit();
     if (Tail_In(5, U" nutta nyttä ") && Probes({{5, U"ta"}, {5, U"taa"}})) return Tense_Hit(2);

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The auxiliary placed before a plural participle becomes a perfect: the
@@ -16,12 +19,12 @@ namespace {
 void Make_Auxiliary_Perfect() {
     const long auxiliary = First_Code_Pos(U"95");
     if (auxiliary > 0) {
-        if (TargetWords[auxiliary] == U"on") TargetWords[auxiliary] = U"has";
-        if (TargetWords[auxiliary] == U"are") TargetWords[auxiliary] = U"have";
+        if (TargetWords[auxiliary] == U"on"sv) TargetWords[auxiliary] = U"has";
+        if (TargetWords[auxiliary] == U"are"sv) TargetWords[auxiliary] = U"have";
     }
     if (TargetIndex > 2) {
-        if (T(-2) == U"are not") T(-2) = U"have not";
-        if (T(-2) == U"don't") T(-2) = U"have not";
+        if (T(-2) == U"are not"sv) T(-2) = U"have not";
+        if (T(-2) == U"don't"sv) T(-2) = U"have not";
     }
 }
 

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Passive_Past_And_Genitive_Rules() {
@@ -149,7 +152,7 @@ bool Participle_And_Possessive_Rules() {
     }
     if (Tail_In(3, U" laa lää ") && Ends_With(S(2), U"n") && Probe(1, U"ta")) return Plural_Hit();
     if (Tail_In(10, U" televatkin televätkin ") && Probe(10, U"ella")) return Pending_Hit(U"also");
-    if (CodesEnd(U"05") && Tail_In(2, U" si ") && Tail(3) != U"ksi" && Probe(2) &&
+    if (CodesEnd(U"05") && Tail_In(2, U" si ") && Tail(3) != U"ksi"sv && Probe(2) &&
         Accept_Or_Undo(WordClass < 3))
         return Pending_Hit(U"your");
     if (Tail_In(6, U" teensa teensä ") && Probe(6, U"de")) return Pending_Hit(PossessivePronoun);

@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A verb in -vat/-vät: whether its subject is plural is read from the words
@@ -23,17 +26,17 @@ bool Plural_Verb_Agreement() {
     // A noun in -t before the verb is a plural; that stays for the word's
     // rule chain whatever this rule finds.
     if (after_plural_word && PrevWordClass < 3) PrevPlural = 1;
-    if (CodesEnd(U"29") && LCase(S(-2)) == U"he") subject = 2;
+    if (CodesEnd(U"29") && LCase(S(-2)) == U"he"sv) subject = 2;
     if (subject == 1 && PrevPlural == 0 && PrevPendingWord.empty() && !Ends_With(S(2), U"t") && Probe(1) &&
         Accept_Or_Undo(WordClass == 3))
         return Plural_Hit();
-    if (LCase(T(-1)) == U"they") subject = 2;
+    if (LCase(T(-1)) == U"they"sv) subject = 2;
     if (subject == 2 || (after_plural_word && PrevPlural > 0 && PrevWordClass < 3)) {
         if (Probes({{3, U"a"}, {3, U""}})) Accept_Or_Undo(WordClass == 3);
         if (!Hit()) Probes({{3, U"a"}, {4, U"ta"}, {3, U""}, {7, U"ella"}});
         if (Accept_Or_Undo(WordClass == 3)) return true;
     }
-    const bool plural_context = PrevPlural > 0 || InList(LCase(S(-2)), U" he jotka ") || S(2) == U"he" ||
+    const bool plural_context = PrevPlural > 0 || InList(LCase(S(-2)), U" he jotka ") || S(2) == U"he"sv ||
                                 Contains(U" they ", U" " + LCase(T(-1)) + U" ") ||
                                 Contains(LCase(T(-1)), U" and ") || PluralSubjectMark == TargetIndex - 1;
     if (plural_context) {
@@ -101,11 +104,11 @@ bool Conditional_Clitic_And_Participle_Rules() {
 }
 
 bool Plural_Subject_And_Stem_Rules() {
-    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja" && Probes({{3, U""}, {3, U"a"}}) &&
-        Accept_Or_Undo(WordClass == 3))
+    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv &&
+        Probes({{3, U""}, {3, U"a"}}) && Accept_Or_Undo(WordClass == 3))
         return true;
     if (Tail_Inside(3, U" vat vät ") && SourceIndex > 2 &&
-        (S(-2) == U"ja" || PluralSubjectMark == TargetIndex - 1) && Probes({{3, U"a"}, {1, U""}}))
+        (S(-2) == U"ja"sv || PluralSubjectMark == TargetIndex - 1) && Probes({{3, U"a"}, {1, U""}}))
         return Plural_Hit();
     if (CodesEnd(U"01") && Tail_Inside(5, U" sivat sivät ") && Probes({{4, U"ta"}, {5, U"ta"}}))
         return Tense_Hit(1);
@@ -113,7 +116,7 @@ bool Plural_Subject_And_Stem_Rules() {
         Probes({{3, U"a"}, {4, U"na"}}))
         return true;
     // "tiedot ... -vat": the news is a plural subject.
-    if (SourceIndex > 2 && S(-2) == U"tiedot") PrevPlural = 1;
+    if (SourceIndex > 2 && S(-2) == U"tiedot"sv) PrevPlural = 1;
     if (Tail_In(3, U" nna nnä ") && Probe(2, U"taa")) return true;
     if (Tail_In(5, U" uiden yiden ") && Probes({{4, U"u"}, {4, U"y"}})) return Genitive_Hit(true);
     if (CodesEnd(U"01") && Tail_In(5, U" sivat sivät ")) {
@@ -126,7 +129,7 @@ bool Plural_Subject_And_Stem_Rules() {
         if (Noun_Stem_Probe(4, 0)) return true;
     }
     if (Tail_In(4, U" uusi yysi ") && Probe(2, U"taa")) return Tense_Hit(1);
-    if (Tail_In(3, U" sta stä ") && S(2) == U"ei" && Probe(2)) return true;
+    if (Tail_In(3, U" sta stä ") && S(2) == U"ei"sv && Probe(2)) return true;
     if (Tail_In(3, U" det ") && Probe(3, U"ti")) return Plural_Hit();
     if (Tail_In(5, U" uiset yiset ") && Probe(2, U"a")) return Plural_Hit();
     if (Tail_In(7, U" misessa misessä ") && Probe(5, U"nen")) return Pending_Hit(U"in");
@@ -172,7 +175,7 @@ bool Participle_Perfect_And_Possessive_Rules() {
         }
     }
     // After a held "not": "has not" and the past participle.
-    if (Tail_In(4, U" teta tetä ") && DeferredVerb == U"not" && Probe(3, U"a") &&
+    if (Tail_In(4, U" teta tetä ") && DeferredVerb == U"not"sv && Probe(3, U"a") &&
         Accept_Or_Undo(WordClass == 3)) {
         Past_Form(2);
         PendingWord = U"has not";

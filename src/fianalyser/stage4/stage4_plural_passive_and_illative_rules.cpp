@@ -7,13 +7,16 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A present plural after "their ..." or "he", or after a word in -t read by
 // its class.
 bool Plural_Verb_After_Plural_Word() {
     if (!(Tail_In(3, U" vat vät ") && TargetIndex > 1)) return false;
-    if ((Left(T(-1), 6) == U"their " || S(-2) == U"he") && Probes({{3, U"a"}, {4, U"na"}})) return true;
+    if ((Left(T(-1), 6) == U"their "sv || S(-2) == U"he"sv) && Probes({{3, U"a"}, {4, U"na"}})) return true;
     if (!Ends_With(S(-2), U"t")) return false;
     if (PrevWordClass == 5) {
         if (Probe(1)) return Plural_Hit();
@@ -34,7 +37,7 @@ bool Plural_Passive_And_Person_Rules() {
         PendingWord = U"is";
         return Tense_Hit(2);
     }
-    if (Right(LookupWord, 4) == U"imme" && Probe(4, U"taa")) {
+    if (Right(LookupWord, 4) == U"imme"sv && Probe(4, U"taa")) {
         PendingWord = U"we";
         return Tense_Hit(1);
     }
@@ -74,7 +77,7 @@ bool Plural_Passive_And_Person_Rules() {
 // -ing form of the verb, or "in" before an adjective's stem.
 bool Massa_After_Be() {
     if (!(Tail_In(5, U" massa mässä ") && TargetIndex > 1)) return false;
-    const bool after_be = InList(S(-2), U" on ovat ") || Right(T(-1), 3) == U" be" ||
+    const bool after_be = InList(S(-2), U" on ovat ") || Right(T(-1), 3) == U" be"sv ||
                           InList(T(-1), U" is are was were been be ") ||
                           (PrevWordClass < 3 && PrevPendingWord.empty() && Gen(-1) == 0);
     if (!after_be) return false;
@@ -118,7 +121,7 @@ bool Genitive_Participle_And_Possessive_Rules() {
     if (Tail_In(4, U" ueen ") && Probe(2)) return Genitive_Hit();
     if (Tail_In(4, U" seet ") && Probe(3, U"ta")) return Tense_Hit(2);
     if (Tail_In(6, U" paansa päänsä ") && Probe(4)) return Pending_Hit(U"to");
-    if (Right(LookupWord, 6) == U"koneen" && Probe(2)) return Genitive_Hit();
+    if (Right(LookupWord, 6) == U"koneen"sv && Probe(2)) return Genitive_Hit();
     if (Tail_In(6, U" miensa miensä ") && Probe(6, U"a")) {
         PendingWord = PossessivePronoun;
         Tense = 3;

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-vansa": a noun with the subject's possessive, an -ing adjective with
@@ -14,7 +17,7 @@ namespace {
 bool Vansa_Form() {
     if (!(Len(LookupWord) > 7 && Tail_In(5, U" vansa vänsä "))) return false;
     if (Probe(3)) {
-        if (WordClass == 5 && Right(T(0), 3) == U"ing") return Pending_Hit(U"to be");
+        if (WordClass == 5 && Right(T(0), 3) == U"ing"sv) return Pending_Hit(U"to be");
         if (WordClass < 3) return Pending_Hit(PossessivePronoun);
         Undo_Keeping_Class();
     }
@@ -47,7 +50,7 @@ bool Genitive_Plural_And_Participle_Rules() {
         return Pending_Hit(U"to");
     }
     // "seuraavat" before a plural: the following.
-    if (Whole_Word(U"seuraavat") && Right(S(2), 1) == U"t" && PrevPlural == 0) {
+    if (Whole_Word(U"seuraavat") && Right(S(2), 1) == U"t"sv && PrevPlural == 0) {
         Emit_Class(U"following", 5);
         return Plural_Hit();
     }
@@ -78,7 +81,7 @@ bool Genitive_Plural_And_Participle_Rules() {
     if (Tail_In(5, U" oisen öisen ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(3, U" dan dän ") && Probe(3, U"taa") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"i");
-    if (Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t" && Probe(1)) return true;
+    if (Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t"sv && Probe(1)) return true;
     if (Tail_In(6, U" toista töistä ")) {
         if (Probe(3, U"nen")) return true;
         if (Probe(4)) {

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Genitive_Plural_And_Elative_Rules() {
@@ -69,16 +72,16 @@ bool Genitive_Plural_And_Elative_Rules() {
 // the word without it; "otetaan" is left to the later rules.
 bool Clitic_And_Passive_Rules(Stage5Word& word) {
     // "that not ... -eta": the negation waits for the verb.
-    if (Tail_In_Before(3, U" eta etä ") && TargetIndex > 3 && LCase(T(-3)) == U"that not") {
+    if (Tail_In_Before(3, U" eta etä ") && TargetIndex > 3 && LCase(T(-3)) == U"that not"sv) {
         T(-3) = U"that";
         DeferredVerb = U"not";
     }
-    if (DeferredVerb == U"not" && Tail_In_Before(3, U" eta etä ")) Extend_Passive();
+    if (DeferredVerb == U"not"sv && Tail_In_Before(3, U" eta etä ")) Extend_Passive();
     if (Tail_In(3, U" han hän pas päs ")) {
         Cut_Word(3);
         if (Probe(0)) return true;
     }
-    if (LookupWord != U"otetaan" && Tail_In(4, U" taan tään dään daan laan lään ")) {
+    if (LookupWord != U"otetaan"sv && Tail_In(4, U" taan tään dään daan laan lään ")) {
         if (Probe(5, U"a") && Accept_Or_Undo(WordClass == 3)) {
             PendingWord = U"is";
             return Tense_Hit(2);
@@ -87,7 +90,7 @@ bool Clitic_And_Passive_Rules(Stage5Word& word) {
         Yield_To_Window();
         if (!Hit()) Passive_Probe();
         if (Hit() && WordClass == 3) {
-            if (T(0) == U"wait") T(0) = U"expect";
+            if (T(0) == U"wait"sv) T(0) = U"expect";
             return true;
         }
         Undo_Keeping_Class();
@@ -102,8 +105,8 @@ bool Possessive_Plural_And_Participle_Rules() {
     if (Tail_In(5, U" eensa eensä ") && Probe(4)) return Pending_Hit(PossessivePronoun);
     if (Tail_In(3, U" dun dyn ") && Probes({{3, U"tu"}, {3, U"tu"}})) return Genitive_Hit();
     // "from X and ...sta": the second elative of a pair.
-    if (CodesEnd(U"0109") && Tail_In(3, U" sta stä ") && T(-1) == U"and" &&
-        LCase(Left(T(-3), 5)) == U"from " && Probe(3))
+    if (CodesEnd(U"0109") && Tail_In(3, U" sta stä ") && T(-1) == U"and"sv &&
+        LCase(Left(T(-3), 5)) == U"from "sv && Probe(3))
         return Pending_Hit(U"from");
     if (CodesEnd(U"01") && Tail_In(4, U" ivat ivät ") && Ends_With(S(-2), U"t") && PrevPlural > 0 &&
         Probes({{4, U"aa"}, {4, U"la"}}))
@@ -126,7 +129,7 @@ bool Possessive_Plural_And_Participle_Rules() {
     }
     if (Tail_In(5, U" teita teitä ") && Probes({{5, U"ne"}, {5, U"e"}}) && Accept_Or_Undo(WordClass < 3))
         return Plural_Hit();
-    if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && S(-2) == U"osuus" && Probe(3))
+    if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && S(-2) == U"osuus"sv && Probe(3))
         return Pending_Hit(U"of");
     if (Tail_In(3, U" sta stä ") && SourceIndex == 1 && Probe(0, U"a") && Accept_Or_Undo(WordClass == 3))
         return true;
@@ -138,7 +141,7 @@ bool Possessive_Plural_And_Participle_Rules() {
     if (Tail_In(3, U" vet ") && Probe(3, U"pi")) return Plural_Hit();
     if (Tail_In(5, U" iseen ") && Probe(4, U"nen")) return Pending_Hit(U"for");
     if (Tail_In(6, U" kseeni kseesi ") && Probe(6, U"s"))
-        return Pending_Hit(Tail(2) == U"ni" ? U"to my" : U"to your");
+        return Pending_Hit(Tail(2) == U"ni"sv ? U"to my" : U"to your");
     if (Tail_In(6, U" telisi ") && Probe(6, U"della") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"would");
     if (Tail_In(4, U" kasi käsi ") && Probe(4, U"ata")) return Tense_Hit(1);
@@ -149,15 +152,15 @@ bool Possessive_Plural_And_Participle_Rules() {
 // down to "isi", and the person's "would" waits in the phrase.
 bool Conditional_Person(Stage5Word& word) {
     word.Phrase = U"would";
-    if (Tail(4) == U"isin") {
+    if (Tail(4) == U"isin"sv) {
         Cut_Word(1);
         word.Phrase = U"i would";
     }
-    if (Tail(4) == U"isit") {
+    if (Tail(4) == U"isit"sv) {
         Cut_Word(1);
         word.Phrase = U"you would";
     }
-    if (Tail(6) == U"isimme") {
+    if (Tail(6) == U"isimme"sv) {
         Cut_Word(3);
         word.Phrase = U"we would";
     }

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-mansa": the possessive, or the agent participle of a verb.
@@ -28,7 +31,7 @@ bool Possessive_Or_Agent_Participle() {
 bool Obligation_Participle() {
     if (!(Tail_In(7, U" tuttava tyttävä ") && TargetIndex > 4)) return false;
     if (!Probe(5, U"a")) return true;
-    if (T(-4) == U"there is") {
+    if (T(-4) == U"there is"sv) {
         T(-4) = U"there";
         Prefix_T(U"have to ");
         return true;
@@ -104,7 +107,7 @@ bool Participle_Agent_And_Plural_Rules() {
 bool Passive_Genitive_And_Adjective_Rules() {
     // A passive after a negation: "is" and the participle.
     if (Tail_In(2, U" ta tä ") && SourceIndex > 3 && PrevWordClass != 3 &&
-        (InList(S(-4), U" ei ettei eikä muttei ") || DeferredVerb == U"not") &&
+        (InList(S(-4), U" ei ettei eikä muttei ") || DeferredVerb == U"not"sv) &&
         Probes({{2, U"a"}, {1, U"taa"}, {4, U"taa"}}) && Accept_Or_Undo(WordClass == 3)) {
         Tense = 2;
         return Pending_Hit(U"is");
@@ -150,14 +153,14 @@ bool Elative_By_Neighbours() {
         (Number_Of(T(-1)) > 0 || InList(LCase(T(-1)), NumberWords)) && Probe(2))
         return Plural_Hit();
     if (Tail_In(5, U" iesta iestä ") && Probe(2)) return true;
-    if (Tail_In(3, U" sta stä ") && S(2) == U"on" && Case_Probe()) return true;
+    if (Tail_In(3, U" sta stä ") && S(2) == U"on"sv && Case_Probe()) return true;
     if (Tail_In(3, U" sta stä ") && Word_Tail_In(S(2), 3, U" sta stä ") && Case_Probe()) return true;
     if (Tail_In(6, U" ytosta ytöstä ") && TargetIndex > 1 && Probe(4, U"to")) return true;
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1) {
         if (Capital_Proof(S(0)) && Probe(3)) return Pending_Hit(U"from");
         if (Gen(-1) > 0 && PrevWordClass < 3 && Probe(3)) return Pending_Hit(U"from");
-        if (S(-2) == U"ei" && Probe(0, U"a")) return true;
-        if (Left(T(-1), 5) == U"from " && Probe(3)) return Pending_Hit(U"from");
+        if (S(-2) == U"ei"sv && Probe(0, U"a")) return true;
+        if (Left(T(-1), 5) == U"from "sv && Probe(3)) return Pending_Hit(U"from");
     }
     if (CodesEnd(U"03") && Tail_In(4, U" ista istä ") && Probe(3, U"nen")) return true;
     // "-laista": an adjective in -lainen, or an inhabitant noun.

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The participle as a past form standing before a noun ("ostamat": bought).
@@ -64,7 +67,7 @@ bool Temporal_Participle() {
 bool Participle_Plural_And_Elative_Rules() {
     if (Tail_In(5, U" aamat äämät ") && Probe(4, U"ta")) return Plural_Participle_Adjective();
     if (Tail_In(5, U" mpana mpänä ") && Probes({{3, U"i"}, {6, U"empi"}})) return Pending_Hit(U"as");
-    if (Tail_In(5, U" eista eistä ") && TargetIndex > 1 && PrevPendingWord == U"from" && Probe(5, U"i")) {
+    if (Tail_In(5, U" eista eistä ") && TargetIndex > 1 && PrevPendingWord == U"from"sv && Probe(5, U"i")) {
         Plural = 1;
         return Pending_Hit(U"from");
     }
@@ -165,8 +168,8 @@ bool Partitive_Possessive_And_Name_Rules() {
     if (Tail_In(5, U" emaan emään ") && Probe(4, U"a")) return Pending_Hit(U"to");
     if (Tail_In(4, U" rkaa rkää ") && Probe(1)) return true;
     if (Tail_In(4, U" iasi iäsi iani iäni aasi ääsi aani ääni ") && Probes({{3, U""}, {4, U"a"}})) {
-        PendingWord = Tail(2) == U"si" ? U"your" : U"my";
-        if (Mid(LookupWord, Len(LookupWord) - 3, 1) == U"i") Plural = 1;
+        PendingWord = Tail(2) == U"si"sv ? U"your" : U"my";
+        if (Mid(LookupWord, Len(LookupWord) - 3, 1) == U"i"sv) Plural = 1;
         return true;
     }
     // "nimesi" after a noun with no genitive mark: named.
@@ -196,7 +199,7 @@ bool Participle_Case_And_Elative_Suffix_Rules(Stage5Word& word) {
     }
     if (Tail_In(6, U" tettua tettyä ") && Probe(5, U"aa")) return Tense_Hit(3);
     if (Tail_In(5, U" rettu retty ") && Probe(5, U"taa")) return Tense_Hit(3);
-    if (Tail(8) == U"henkinen" && Probe(8)) {
+    if (Tail(8) == U"henkinen"sv && Probe(8)) {
         Suffix_T(U" person");
         return true;
     }
@@ -218,15 +221,15 @@ bool Participle_Case_And_Elative_Suffix_Rules(Stage5Word& word) {
 }
 
 bool Negated_Passive_And_Last_Rules() {
-    if (Tail_In(4, U" teta tetä ") && TargetIndex > 2 && T(-1) == U"no longer" &&
+    if (Tail_In(4, U" teta tetä ") && TargetIndex > 2 && T(-1) == U"no longer"sv &&
         Probes({{3, U"a"}, {3, U"taa"}}) && Accept_Or_Undo(WordClass == 3)) {
         T(-2) = U"is no longer";
         return Tense_Hit(2);
     }
     // The perfect potential in -nee(n), -tane(en): the word is completed to
     // its full ending for the rules after this one.
-    if (Tail(3) == U"nee") LookupWord += U"n";
-    if (Tail(4) == U"tane" || Tail(4) == U"täne") LookupWord += U"en";
+    if (Tail(3) == U"nee"sv) LookupWord += U"n";
+    if (Tail(4) == U"tane"sv || Tail(4) == U"täne"sv) LookupWord += U"en";
     if (Tail_In(9, U" tettaneen ") && Probe(8, U"aa")) {
         Past_Form(2);
         Prefix_T(U"will be ");

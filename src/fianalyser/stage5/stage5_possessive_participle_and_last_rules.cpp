@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Plural_Genitive_And_Illative_Rules() {
@@ -55,7 +58,7 @@ bool Past_Participle_Rules() {
     if (Tail_In(3, U" dan dän ") && Probe(2, U"e")) return Genitive_Hit();
     if (Tail_In(5, U" aasta äästä ") && Probe(0, U"a")) return true;
     if (CodesEnd(U"01") && Tail_In(3, U" vat vät ") &&
-        ((Right(S(-2), 1) == U"t" && PrevPlural > 0) || Contains(T(-1), U" and ")) &&
+        ((Right(S(-2), 1) == U"t"sv && PrevPlural > 0) || Contains(T(-1), U" and ")) &&
         Probes({{3, U"a"}, {3, U"da"}}) && Accept_Or_Undo(WordClass == 3))
         return true;
     if (Tail_In(8, U" ttomalla ttömällä ") && Probe(7, U"on") && Accept_Or_Undo(WordClass == 5))
@@ -110,7 +113,7 @@ bool General_Ending_Rules() {
         return Pending_Hit(U"in");
     }
     if (Tail_In(5, U" teita teitä ") && Probe(5, U"de")) return Plural_Hit();
-    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 2 && LCase(S(-2)) == U"jotka" &&
+    if (Tail_Inside(3, U" vat vät ") && SourceIndex > 2 && LCase(S(-2)) == U"jotka"sv &&
         Probes({{3, U"a"}, {3, U"ta"}, {4, U"ta"}}) && Accept_Or_Undo(WordClass == 3))
         return true;
     if (Tail_Inside(1, U"t") && !Tail_Inside(3, U" vat vät ") && Probe(1) && Accept_Or_Undo(WordClass != 3))
@@ -170,7 +173,7 @@ bool Participle_Agent_And_Elative_Rules(Stage5Word& word) {
         Suffix_T(U" by");
         return Tense_Hit(2);
     }
-    if (Tail_In(3, U" sta stä ") && (S(2) == U"ja" || PrevWordClass == 3)) {
+    if (Tail_In(3, U" sta stä ") && (S(2) == U"ja"sv || PrevWordClass == 3)) {
         if (Probe(3) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"from");
         if (Probe(3, U"nen") && Accept_Or_Undo(WordClass == 5)) return true;
     }

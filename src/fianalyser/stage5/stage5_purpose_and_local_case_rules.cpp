@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-tut/-tun": a passive participle as an adjective, plural or genitive.
@@ -20,7 +23,7 @@ bool Passive_Participle_Adjective() {
     Make_Past_Form();
     WordClass = 5;
     Tense = 0;
-    if (Tail(1) == U"t") return Plural_Hit();
+    if (Tail(1) == U"t"sv) return Plural_Hit();
     return Genitive_Hit();
 }
 
@@ -114,19 +117,19 @@ bool Past_Plural_And_Adessive_Rules() {
 bool When_Doing(Stage5Word& word) {
     word.Phrase.clear();
     word.Number = 0;
-    if (Tail(6) == U"essani" || Tail(6) == U"essäni") {
+    if (Tail(6) == U"essani"sv || Tail(6) == U"essäni"sv) {
         word.Number = 6;
         word.Phrase = U"I am";
     }
-    if (Tail(6) == U"essasi" || Tail(6) == U"essäsi") {
+    if (Tail(6) == U"essasi"sv || Tail(6) == U"essäsi"sv) {
         word.Number = 6;
         word.Phrase = U"you are";
     }
-    if (Tail(7) == U"essamme" || Tail(7) == U"essämme") {
+    if (Tail(7) == U"essamme"sv || Tail(7) == U"essämme"sv) {
         word.Number = 7;
         word.Phrase = U"we are";
     }
-    if (Tail(7) == U"essanne" || Tail(7) == U"essänne") {
+    if (Tail(7) == U"essanne"sv || Tail(7) == U"essänne"sv) {
         word.Number = 7;
         word.Phrase = U"you are";
     }
@@ -156,7 +159,7 @@ bool Elative_Rules() {
     }
     // Before a punctuation mark.
     if (Tail_In(3, U" sta stä ") && !Trim(S(1)).empty() && Probe(3, U"nen")) return true;
-    if (Tail_In(3, U" sta stä ") && TargetIndex > 1 && (Tag(-1) == U"Nu" || Gen(-1) > 0)) {
+    if (Tail_In(3, U" sta stä ") && TargetIndex > 1 && (Tag(-1) == U"Nu"sv || Gen(-1) > 0)) {
         if (Probe(3)) return Pending_Hit(U"from");
         if (Probe(3, U"nen")) return true;
     }

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Case_And_Possessive_Rules() {
@@ -22,7 +25,7 @@ bool Case_And_Possessive_Rules() {
     if (Tail_In(5, U" iinsa iinsä ") && Probe(4)) return Pending_Hit(U"to");
     if (Tail_In(3, U" let ") && Probe(2, U"i")) return Plural_Hit();
     // "sopivat" after a plural noun: they agree.
-    if (Whole_Word(U"sopivat") && TargetIndex > 2 && Right(S(-2), 1) == U"t" && PrevWordClass < 3) {
+    if (Whole_Word(U"sopivat") && TargetIndex > 2 && Right(S(-2), 1) == U"t"sv && PrevWordClass < 3) {
         Emit(U"agree");
         WordClass = 3;
         return Tense_Hit(1);
@@ -36,7 +39,7 @@ bool Case_And_Possessive_Rules() {
     }
     // "ei ole ...vaa": "not anything to ...". A hit of another class is
     // taken back, so that no slot of it stays before the word's own.
-    if (Tail_In(4, U" avaa ävää ") && SourceIndex > 4 && S(-4) == U"ei" && S(-2) == U"ole" &&
+    if (Tail_In(4, U" avaa ävää ") && SourceIndex > 4 && S(-4) == U"ei"sv && S(-2) == U"ole"sv &&
         Probe(3, U"a") && Verb_Hit()) {
         Prefix_T(U"anything to ");
         WordClass = 9;

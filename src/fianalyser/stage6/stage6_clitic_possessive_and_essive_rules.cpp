@@ -8,12 +8,15 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A verb in -oi: the past before a word in -n, else a plural.
 bool Verb_In_Oi() {
     if (!(Tail_In(2, U" oi öi ") && Probe(0, U"da") && Verb_Hit())) return false;
-    if (Right(S(2), 1) == U"n")
+    if (Right(S(2), 1) == U"n"sv)
         Tense = 1;
     else
         Plural = 1;
@@ -31,8 +34,8 @@ bool Translative_At_End() {
         return Tense_Hit(2);
     }
     if (!Probe(3)) return false;
-    if (Tag(-2) != U"pr" && Gen(-2) == 0) {
-        if (Left(T(0), 6) != U"to be ") Prefix_T(U"to be ");
+    if (Tag(-2) != U"pr"sv && Gen(-2) == 0) {
+        if (Left(T(0), 6) != U"to be "sv) Prefix_T(U"to be ");
         WordClass = 9;
         return true;
     }
@@ -81,7 +84,8 @@ bool Clitic_And_Possessive_Rules() {
         WordClass = 9;
         return true;
     }
-    if (Tail_In(4, U" meni mesi ") && Probe(3, U"i")) return Pending_Hit(Tail(2) == U"ni" ? U"my" : U"your");
+    if (Tail_In(4, U" meni mesi ") && Probe(3, U"i"))
+        return Pending_Hit(Tail(2) == U"ni"sv ? U"my" : U"your");
     if (Tail_In(6, U" ssanne ssänne ") && Probe(6)) return Pending_Hit(U"in your");
     if (Tail_In(5, U" oihin öihin uihin yihin ") && Probes({{4, U""}, {5, U"a"}, {4, U"u"}, {4, U"y"}})) {
         PendingWord = U"to";
@@ -116,7 +120,7 @@ bool Genitive_Essive_And_Past_Rules() {
     }
     if (Tail_In(4, U" stoi stöi ") && Probe(0, U"da")) return true;
     if (Possessive_Joining_Adjective()) return true;
-    if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Tag(-1) == U"Nu" && Probe(1)) return Plural_Hit();
+    if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Tag(-1) == U"Nu"sv && Probe(1)) return Plural_Hit();
     if (Tail_In(3, U" kui kyi ") && Probe(1, U"a")) return Tense_Hit(1);
     if (Tail_In(5, U" eiden ") && Probes({{5, U"a"}, {5, U"la"}}) && Verb_Hit()) {
         Tense = 3;

@@ -7,13 +7,16 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-hko": a little of the adjective; an adjective in -y becomes "-ish".
 bool Diminutive_Adjective() {
     if (!(Tail_In(3, U" hko hkö ") && Probes({{3, U""}, {4, U"ka"}}) && Accept_Or_Undo(WordClass == 5)))
         return false;
-    if (Right(T(0), 1) == U"y")
+    if (Right(T(0), 1) == U"y"sv)
         T(0) = Left(T(0), Len(T(0)) - 1) + U"ish";
     else
         Prefix_T(U"little ");
@@ -25,7 +28,7 @@ bool Diminutive_Adjective() {
 bool Plural_Or_Request() {
     if (!(Tail_In(3, U" kaa kää ") && !Tail_In(5, U" lkkaa lkkää "))) return false;
     if (Probe(1)) {
-        if (TargetIndex > 2 && (Val(T(-2)) > 0 || Val(S(-2)) > 0 || Tag(-2) == U"Nu")) Plural = 1;
+        if (TargetIndex > 2 && (Val(T(-2)) > 0 || Val(S(-2)) > 0 || Tag(-2) == U"Nu"sv)) Plural = 1;
         return true;
     }
     if (!Probes({{3, U"ata"}, {3, U"a"}})) return false;
@@ -55,11 +58,11 @@ bool Past_Elative_And_Diminutive_Rules() {
     if (CodesEnd(U"01") && !Whole_Word(U"omasta") && Tail_In(5, U" masta mästä ") && Gen(-1) > 0 && Probe(3))
         return Pending_Hit(U"from");
     if (Whole_Word(U"tuli") && CodesEnd(U"01") && Probe(1, U"la")) return Tense_Hit(1);
-    if (Whole_Word(U"kaupungista") && PrevPendingWord == U"from" && Probe(5, U"ki"))
+    if (Whole_Word(U"kaupungista") && PrevPendingWord == U"from"sv && Probe(5, U"ki"))
         return Pending_Hit(U"from");
     if (Whole_Word(U"sivusi") && CodesEnd(U"01") && Gen(-1) == 0 && Probe(2, U"ttaa")) return Tense_Hit(1);
     if (Diminutive_Adjective()) return true;
-    if (Tail_In(2, U" aa ää ") && TargetIndex > 1 && (Tag(-1) == U"pp" || PrevWordClass == 5) && Probe(1))
+    if (Tail_In(2, U" aa ää ") && TargetIndex > 1 && (Tag(-1) == U"pp"sv || PrevWordClass == 5) && Probe(1))
         return true;
     if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Gen(-1) > 0 && Probe(1)) return true;
     if (Tail_In(5, U" vista vistä ") && Probe(2)) return true;
@@ -79,12 +82,12 @@ bool Past_Elative_And_Diminutive_Rules() {
         Prefix_T(U"to have ");
         return true;
     }
-    if (Tail(7) == U"sisikin" && Probe(7, U"a")) {
+    if (Tail(7) == U"sisikin"sv && Probe(7, U"a")) {
         PendingWord = U"would have also";
         return Tense_Hit(2);
     }
-    if (Tail(5) == U"seksi" && Probe(5, U"nen")) return Pending_Hit(U"to be");
-    if (Tail(5) == U"lleen" && Probe(5)) return Pending_Hit(U"to");
+    if (Tail(5) == U"seksi"sv && Probe(5, U"nen")) return Pending_Hit(U"to be");
+    if (Tail(5) == U"lleen"sv && Probe(5)) return Pending_Hit(U"to");
     return false;
 }
 
@@ -113,7 +116,7 @@ bool Case_And_Adverb_Rules() {
         return Tense_Hit(1);
     if (Tail_In(5, U" nevat nevät ") && CodesEnd(U"01") && Probe(4, U"taa")) return true;
     if (Tail_In(6, U" ksemme ") && Probe(6) && Verb_Hit()) return Pending_Hit(U"in order for us to");
-    if (Tail_In(5, U" aista äistä ") && TargetIndex > 1 && Tag(-1) == U"Nu" && Probe(3, U"nen"))
+    if (Tail_In(5, U" aista äistä ") && TargetIndex > 1 && Tag(-1) == U"Nu"sv && Probe(3, U"nen"))
         return Plural_Hit();
     if (Tail_In(6, U" oisten öisten ") && Probe(4, U"nen")) return Genitive_Hit();
     if (Tail_In(3, U" rsi ") && Probe(0, U"a") && Verb_Hit()) return true;

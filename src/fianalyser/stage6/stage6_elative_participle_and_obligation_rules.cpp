@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-tettava" after a noun: "has to" or "have to" before the verb, or
@@ -20,10 +23,10 @@ bool Obligation_Form(Stage6Word& word) {
         T(-4) = word.Phrase;
         return true;
     }
-    if (TargetIndex > 2 && T(-2) == U"would be") {
+    if (TargetIndex > 2 && T(-2) == U"would be"sv) {
         T(-2) = U"would have to be";
         Tense = 2;
-        if (Left(T(0), 3) == U"be ") {
+        if (Left(T(0), 3) == U"be "sv) {
             T(-2) = U"would have to";
             Tense = 0;
         }
@@ -54,23 +57,23 @@ bool Elative_Before_Known_Word(Stage6Word& word) {
 // prepared.
 bool Past_Participle(Stage6Word&) {
     if (!Tail_In(3, U" nut nyt lut lyt sut syt ")) return false;
-    if (Tail(6) != U"tellyt" && Probe(1)) return Plural_Hit();
+    if (Tail(6) != U"tellyt"sv && Probe(1)) return Plural_Hit();
     if (Tail_In(3, U" sut syt ")) Probe(3, U"ta");
     if (!Hit()) Probes({{3, U"a"}, {2, U"a"}, {7, U"ata"}});
     if (Hit_Class(3)) Tense = 2;
     if (!Hit()) Verb_Stem_Probe(4, 0);
-    if (!Hit() && Tail(7) == U"kaissut") Probe(7, U"gaistaa");
+    if (!Hit() && Tail(7) == U"kaissut"sv) Probe(7, U"gaistaa");
     if (!Hit()) return false;
     if (TargetIndex > 2) {
-        if (LCase(S(-2)) == U"onko") T(-2) = U"have you";
-        if (T(-2) == U"no" || T(-2) == U"not") T(-2) = PluralSubject == 0 ? U"has not" : U"have not";
-        if (T(-2) == U"is not") T(-2) = U"has not";
+        if (LCase(S(-2)) == U"onko"sv) T(-2) = U"have you";
+        if (T(-2) == U"no"sv || T(-2) == U"not"sv) T(-2) = PluralSubject == 0 ? U"has not" : U"have not";
+        if (T(-2) == U"is not"sv) T(-2) = U"has not";
     }
-    if (PendingWord != U"after") return true;
-    if (Left(T(0), 3) == U"be ") T(0) = Mid(T(0), 4);
-    if (PossessivePronoun == U"their") PendingWord = U"after they were";
-    if (PossessivePronoun == U"his") PendingWord = U"after he was";
-    if (PossessivePronoun == U"its") PendingWord = U"after it was";
+    if (PendingWord != U"after"sv) return true;
+    if (Left(T(0), 3) == U"be "sv) T(0) = Mid(T(0), 4);
+    if (PossessivePronoun == U"their"sv) PendingWord = U"after they were";
+    if (PossessivePronoun == U"his"sv) PendingWord = U"after he was";
+    if (PossessivePronoun == U"its"sv) PendingWord = U"after it was";
     // The possessive before the word is now the subject of "after he was".
     if (InList(T(-2), U" their his its ")) {
         T(-2).clear();

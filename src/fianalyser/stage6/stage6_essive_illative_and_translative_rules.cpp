@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-mana": the essive of a noun, or the agent participle of a verb ("as
@@ -24,9 +27,9 @@ bool Essive_Or_Agent() {
 // "-eensa": the past perfect, "he had" by the subject's possessive.
 bool Past_Perfect_With_Owner() {
     if (!(Tail_In(5, U" eensa eensä ") && Verb_Stem_Probe(5, 3, U"t"))) return false;
-    if (PossessivePronoun == U"their") PendingWord = U"they had";
-    if (PossessivePronoun == U"his") PendingWord = U"he had";
-    if (PossessivePronoun == U"its") PendingWord = U"it had";
+    if (PossessivePronoun == U"their"sv) PendingWord = U"they had";
+    if (PossessivePronoun == U"his"sv) PendingWord = U"he had";
+    if (PossessivePronoun == U"its"sv) PendingWord = U"it had";
     return true;
 }
 
@@ -50,12 +53,12 @@ bool Translative() {
         Accept_Or_Undo(WordClass < 3 || WordClass == 5);
     if (!Hit()) Probes({{4, U"inen"}, {5, U"nen"}});
     if (!Hit()) return false;
-    PendingWord = Right(Headword, 5) == U"minen" ? U"for" : U"to be";
+    PendingWord = Right(Headword, 5) == U"minen"sv ? U"for" : U"to be";
     if (TargetIndex > 2 && Source_Ends(-2, 5, U" vasti västi ") && PrevWordClass == 5) {
         T(-2) = U"to be " + T(-2);
         PendingWord.clear();
     }
-    if (Tail(5) == U"seksi" && TargetIndex > 2 && Gen(-2) != 0) PendingWord = U"for";
+    if (Tail(5) == U"seksi"sv && TargetIndex > 2 && Gen(-2) != 0) PendingWord = U"for";
     return true;
 }
 
@@ -93,7 +96,7 @@ bool Essive_And_Illative_Rules() {
         PendingWord = U"from";
         return Plural_Hit();
     }
-    if (PrevPendingWord == U"from" && Tail_In(5, U" eista eistä ") && PrevWordClass == 5 && Probe(4)) {
+    if (PrevPendingWord == U"from"sv && Tail_In(5, U" eista eistä ") && PrevWordClass == 5 && Probe(4)) {
         PendingWord = U"from";
         return Plural_Hit();
     }

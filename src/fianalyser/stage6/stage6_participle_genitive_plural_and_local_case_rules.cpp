@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-essa": "when" and the verb; when nothing is found the word is set back
@@ -31,8 +34,8 @@ bool Negated_Past() {
     if (!(Tail_In(5, U" tunut tynyt ") && Probes({{3, U"a"}, {4, U"a"}, {4, U"aa"}, {4, U"taa"}}) &&
           Verb_Hit()))
         return false;
-    if (TargetIndex > 2 && (T(-2) == U"no" || T(-2) == U"not")) {
-        if (Left(T(0), 3) == U"be ") {
+    if (TargetIndex > 2 && (T(-2) == U"no"sv || T(-2) == U"not"sv)) {
+        if (Left(T(0), 3) == U"be "sv) {
             T(0) = Mid(T(0), 4);
             T(-2) = U"was not";
         } else {
@@ -45,7 +48,7 @@ bool Negated_Past() {
 
 bool Verb_In_Vaa() {
     if (!(Tail_In(3, U" vaa vää ") && SourceIndex > 2)) return false;
-    if (Right(S(-2), 3) == U"sti" && Verb_Stem_Probe(6, 4, U"iin")) {
+    if (Right(S(-2), 3) == U"sti"sv && Verb_Stem_Probe(6, 4, U"iin")) {
         PendingWord = U"to";
         return Tense_Hit(0);
     }
@@ -57,12 +60,12 @@ bool Verb_In_Vaa() {
 // translation gets "by".
 bool Nominal_With_Has() {
     if (!(Tail_In(7, U" misella misellä ") && Probe(5, U"nen"))) return false;
-    if (S(2) == U"on") {
+    if (S(2) == U"on"sv) {
         Suffix_T(U" has");
         Consume(2);
         return true;
     }
-    if (Right(T(0), 3) == U"ing") {
+    if (Right(T(0), 3) == U"ing"sv) {
         Prefix_T(U"by ");
         WordClass = 81;
         return true;
@@ -108,7 +111,7 @@ bool Participle_And_Genitive_Plural_Rules(Stage6Word& word) {
     if (Tail_In(6, U" aisten äisten ") && Probe(4, U"nen")) return Genitive_Hit(true);
     if (Tail_In(3, U" kee ") && Probe(1, U"a")) return Plural_Hit();
     if (When_Clause(word)) return true;
-    if (Tail(4) == U"ovia" && Probe(1)) return Plural_Hit();
+    if (Tail(4) == U"ovia"sv && Probe(1)) return Plural_Hit();
     if (Whole_Word(U"kolmeen") && Probe(2)) return Pending_Hit(U"to");
     if (Whole_Word(U"seuraavan") && Val(S(2)) != 0 && Probe(1)) return Genitive_Hit();
     if (Negated_Past()) return true;

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A perfect participle: an adjective at the head of the sentence, else
@@ -31,8 +34,8 @@ bool Perfect_Participle() {
 bool Plural_T(Stage6Word& word) {
     if (!(Tail_In(1, U" t ") && !Tail_In(3, U" vat vät "))) return false;
     Probe(1);
-    if (Tail(3) == U"dot" && !Hit()) Probe(3, U"to");
-    if (Tail(3) == U"nat" && !Hit()) Probe(3, U"ta");
+    if (Tail(3) == U"dot"sv && !Hit()) Probe(3, U"to");
+    if (Tail(3) == U"nat"sv && !Hit()) Probe(3, U"ta");
     // The stem with its consonant doubled again ("tikut" -> "tikku"). A
     // word too short for it has no such stem, and the empty key is never
     // probed.
@@ -78,7 +81,7 @@ bool Participle_And_Fixed_Word_Rules() {
         return Plural_Hit();
     }
     if (Tail_In(4, U" hdin ") && Probe(3, U"ti")) return true;
-    if (Tail(7) == U"jettiin" && Probe(3, U"aa")) {
+    if (Tail(7) == U"jettiin"sv && Probe(3, U"aa")) {
         PendingWord = U"was";
         return Tense_Hit(2);
     }
@@ -133,8 +136,8 @@ bool Adjective_Conditional_And_General_Rules(Stage6Word& word) {
     if (Tail_In(3, U" nut nyt lyt lut su syt ")) return true;
     if (Plural_T(word)) return true;
     if (Genitive_N()) return true;
-    if (Tail(3) == U"ien" && Probes({{2, U""}, {3, U"a"}})) return Genitive_Hit(true);
-    if (Tail(3) == U"min" && Probe(2, U"pi")) return Plural_Hit();
+    if (Tail(3) == U"ien"sv && Probes({{2, U""}, {3, U"a"}})) return Genitive_Hit(true);
+    if (Tail(3) == U"min"sv && Probe(2, U"pi")) return Plural_Hit();
     return false;
 }
 

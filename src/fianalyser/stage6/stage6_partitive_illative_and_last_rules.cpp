@@ -8,19 +8,22 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Partitive_After_Number() {
     if (!(Tail_In(3, U" tta ttä ") && TargetIndex > 1)) return false;
     if (Probes({{3, U""}, {3, U"s"}, {3, U"si"}}) && Accept_Or_Undo(WordClass < 3)) return true;
-    if (Tag(-1) == U"Nu" && Probe(3, U"s")) return Plural_Hit();
+    if (Tag(-1) == U"Nu"sv && Probe(3, U"s")) return Plural_Hit();
     return false;
 }
 
 bool Plural_Verb_Or_Number() {
     if (!(Tail_In(2, U" aa ää ") && TargetIndex > 1)) return false;
     if (InList(T(-1), U" he she it ") && Probes({{0, U"da"}, {1, U"ta"}})) return Plural_Hit();
-    if (Tag(-1) == U"Nu" && Probe(1)) return Plural_Hit();
+    if (Tag(-1) == U"Nu"sv && Probe(1)) return Plural_Hit();
     return false;
 }
 
@@ -34,8 +37,8 @@ bool Plural_Teita() {
 // nouns; otherwise a possessive suffix on a noun stem.
 bool Illative_Or_Possessive() {
     if (!Tail_In(4, U" jaan jään ")) return false;
-    const bool illative = Is_Capitalised(S(0)) || (SourceIndex > 2 && Right(S(-2), 5) == U"sesti") ||
-                          Tail(7) == U"kirjaan" || Tail(7) == U"pohjaan" || Tail(9) == U"armeijaan";
+    const bool illative = Is_Capitalised(S(0)) || (SourceIndex > 2 && Right(S(-2), 5) == U"sesti"sv) ||
+                          Tail(7) == U"kirjaan"sv || Tail(7) == U"pohjaan"sv || Tail(9) == U"armeijaan"sv;
     if (illative && Probe(2)) return Pending_Hit(U"to");
     if (Noun_Stem_Probe(4, 2)) return Pending_Hit(PossessivePronoun);
     return false;
@@ -94,7 +97,7 @@ bool Person_Form_And_Last_Rules() {
     if (Tail_In(4, U" lisi ") && Probe(6, U"ella")) return Pending_Hit(U"would");
     // A verb in -aa after a noun that is neither a number's noun nor an
     // owner, where the word before does not end in a vowel a/ä.
-    if (CodesEnd(U"01") && Tag(-1) != U"Nu" && TargetIndex > 0 && Gen(-1) == 0 && Tail_In(2, U" aa ää ") &&
+    if (CodesEnd(U"01") && Tag(-1) != U"Nu"sv && TargetIndex > 0 && Gen(-1) == 0 && Tail_In(2, U" aa ää ") &&
         SourceIndex > 2 && !S(-2).empty() && !Contains(U"aä", Right(S(-2), 1)) && Verb_Stem_Probe(1, 0))
         return true;
     if (Tail_In(5, U" stuin ") && Probe(2, U"a")) {

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "toivotaan": "let's hope" at the head of a sentence, else "is hoped".
@@ -31,7 +34,7 @@ bool Temporal_With_Person() {
         return false;
     Past_Form(1);
     Tense = 0;
-    Prefix_T(Right(S(0), 2) == U"si" ? U"when you " : U"when i ");
+    Prefix_T(Right(S(0), 2) == U"si"sv ? U"when you " : U"when i ");
     WordClass = 81;
     return true;
 }
@@ -39,7 +42,7 @@ bool Temporal_With_Person() {
 // A plural participle after a noun with a word put before it: "be" and the
 // past participle.
 bool Plural_Participle_After_Noun() {
-    if (!(CodesEnd(U"01") && Tail_In(4, U" tuja tyjä ") && Tag(-1) == U"pr")) return false;
+    if (!(CodesEnd(U"01") && Tail_In(4, U" tuja tyjä ") && Tag(-1) == U"pr"sv)) return false;
     if (!(Probe(4, U"a") && Verb_Hit())) Probes({{3, U"aa"}, {4, U"da"}});
     if (!Hit()) return false;
     Tense = 2;
@@ -102,9 +105,9 @@ bool Elative_Plural_Or_Adjective() {
 bool Participle_With_Subject() {
     if (!(Tail_In(5, U" vansa vänsä ") && (Probe(5, U"a") || Verb_Stem_Probe(1, 5)))) return false;
     if (Whole_Word(U"pitävänsä")) T(0) = U"consider";
-    if (PossessivePronoun == U"their") PendingWord = U"they";
-    if (PossessivePronoun == U"his") PendingWord = U"he";
-    if (PossessivePronoun == U"its") PendingWord = U"it";
+    if (PossessivePronoun == U"their"sv) PendingWord = U"they";
+    if (PossessivePronoun == U"his"sv) PendingWord = U"he";
+    if (PossessivePronoun == U"its"sv) PendingWord = U"it";
     return true;
 }
 
@@ -134,14 +137,14 @@ bool Passive_And_Question_Rules(Stage6Word& word) {
         Plural = 1;
         return Pending_Hit(U"from");
     }
-    if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && S(-2) == U"kiloa" && Probe(1)) return Plural_Hit();
+    if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && S(-2) == U"kiloa"sv && Probe(1)) return Plural_Hit();
     if (Tail_In(3, U" kon kön ") && Probe(2, U"ko")) return Genitive_Hit();
     // "-vansa" as an -ing form: "they are ..." or "he is ...".
     if (Tail_In(6, U" avansa ävänsä ") && Probe(5, U"a")) {
         Ing_Form();
         IngForm = 0;
         WordClass = 9;
-        Prefix_T(PossessivePronoun == U"their" ? U"they are " : U"he is ");
+        Prefix_T(PossessivePronoun == U"their"sv ? U"they are " : U"he is ");
         return true;
     }
     if (Adjective_Before_Elative(word)) return true;
@@ -159,7 +162,7 @@ bool Comparative_And_Local_Case_Rules() {
     if (Tail_In(6, U" kimaan kimään ") && Probe(5, U"kia")) return Pending_Hit(U"to");
     if (Tail_In(5, U" misen kisen ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Elative_Plural_Or_Adjective()) return true;
-    if (CodesEnd(U"95") && Tail_In(5, U" aista äistä ") && S(-2) == U"on" && Probe(3, U"nen")) return true;
+    if (CodesEnd(U"95") && Tail_In(5, U" aista äistä ") && S(-2) == U"on"sv && Probe(3, U"nen")) return true;
     if (Tail_In(8, U" maisista mäisistä ") && Probe(5, U"nen")) {
         PendingWord = U"from";
         return Plural_Hit();
@@ -170,8 +173,8 @@ bool Comparative_And_Local_Case_Rules() {
     if (Tail_In(3, U" nut nyt ") && Probe(3, U"tu") && Accept_Or_Undo(WordClass < 3)) return Plural_Hit();
     if (Tail_In(5, U" revat revät ") && Probe(4, U"ra")) return true;
     if (Tail_In(5, U" artan artat ärtän ärtät ") && Probe(2, U"ta")) {
-        if (Tail(1) == U"n") Set_Genitive();
-        if (Tail(1) == U"t") Plural = 1;
+        if (Tail(1) == U"n"sv) Set_Genitive();
+        if (Tail(1) == U"t"sv) Plural = 1;
         return true;
     }
     if (Tail_In(7, U" artamme artamme ärtämme ärtämme ") && Probe(4, U"ta")) return Pending_Hit(U"our");

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "-aansa", "-aamme", "-aanne": the owner before a noun; a verb is not
@@ -15,9 +18,9 @@ bool Noun_With_Owner() {
     if (!Tail_In(5, U" aansa äänsä aamme äämme aanne äänne ")) return false;
     if (!(Probe(4) && Accept_Or_Undo(WordClass != 3))) return false;
     const Text ending(Tail(2));
-    if (ending == U"ne") PendingWord = U"your";
-    if (ending == U"me") PendingWord = U"our";
-    if (ending == U"sa" || ending == U"sä") PendingWord = PossessivePronoun;
+    if (ending == U"ne"sv) PendingWord = U"your";
+    if (ending == U"me"sv) PendingWord = U"our";
+    if (ending == U"sa"sv || ending == U"sä"sv) PendingWord = PossessivePronoun;
     if (TargetIndex >= 2 && Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") PendingWord.clear();
     return true;
 }
@@ -33,7 +36,7 @@ bool Long_Vowel() {
 }
 
 bool Possessive_Illative() {
-    if (!(Tail_In(4, U" oaan iaan iään ") && PrevPendingWord != U"to")) return false;
+    if (!(Tail_In(4, U" oaan iaan iään ") && PrevPendingWord != U"to"sv)) return false;
     if (Noun_Stem_Probe(4, 2)) return Pending_Hit(PossessivePronoun);
     if (Probe(2)) return Pending_Hit(U"to");
     if (Probe(3) && Accept_Or_Undo(WordClass != 3)) return Pending_Hit(PossessivePronoun);
@@ -45,7 +48,8 @@ bool Possessive_And_Conditional_Rules() {
     if (Tail_In(6, U" taansa täänsä ") && Probe(4)) return Pending_Hit(PossessivePronoun);
     if (Tail_In(4, U" lisi ") && Probe(3, U"la") && Verb_Hit()) return Pending_Hit(U"would");
     if (Tail_In(5, U" aista äistä ") && TargetIndex > 1 && Gen(-1) > 0 && Probe(3, U"nen")) return true;
-    if (Tail_In(5, U" aista äistä ") && S(2) == U"ja" && Source_Ends(4, 3, U" sta stä ") && Probe(3, U"nen"))
+    if (Tail_In(5, U" aista äistä ") && S(2) == U"ja"sv && Source_Ends(4, 3, U" sta stä ") &&
+        Probe(3, U"nen"))
         return true;
     if (Tail_In(7, U" ksineen ") && Probe(7, U"s")) {
         PendingWord = U"to";
@@ -70,7 +74,7 @@ bool Possessive_And_Conditional_Rules() {
         return Genitive_Hit();
     }
     if (Tail_In(4, U" llen llet ") && Probe(2, U"a") && Verb_Hit())
-        return Pending_Hit(Tail(1) == U"n" ? U"i" : U"you");
+        return Pending_Hit(Tail(1) == U"n"sv ? U"i" : U"you");
     if (Tail_In(6, U" llemme ") && Probe(4, U"a") && Verb_Hit()) return Pending_Hit(U"we");
     if (Tail_In(2, U" pa pä ") && (Probes({{2, U""}, {3, U"a"}}) || Verb_Stem_Probe(2, 2))) return true;
     if (Tail_In(5, U" aansa äänsä ") && Probe(4)) return Pending_Hit(U"to");

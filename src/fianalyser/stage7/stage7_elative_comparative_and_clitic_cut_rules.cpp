@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // -lista/-mista: at the start of a sentence a noun with "a" is a plural
@@ -46,7 +49,7 @@ bool Ista() {
     if (Probe(2)) return true;
     Probes({{3, U""}, {5, U"i"}, {4, U"a"}});
     if (Hit() && WordClass > 2) Undo_Hit();
-    if (Right(Headword, 1) != U"i" && Hit()) Plural = 1;
+    if (Right(Headword, 1) != U"i"sv && Hit()) Plural = 1;
     if (Hit()) return Pending_Hit(U"from");
     return false;
 }
@@ -75,7 +78,7 @@ bool Staan() {
     if (!Tail_In(5, U" staan stään ")) return false;
     if (Probe(4)) return Pending_Hit(U"to");
     if (Probe(5)) {
-        if (T(0) == U"just") T(0) = U"root";
+        if (T(0) == U"just"sv) T(0) = U"root";
         return Pending_Hit(U"from");
     }
     if (Probe(5, U"nen")) return Pending_Hit(U"from");
@@ -89,9 +92,9 @@ bool Iessaan(Stage7Word& word) {
     if (!Probe(7, U"ea")) return false;
     Ing_Form();
     IngForm = 0;
-    if (PossessivePronoun == U"their") word.CliticWord = U"they were";
-    if (PossessivePronoun == U"his") word.CliticWord = U"he was";
-    if (PossessivePronoun == U"its") word.CliticWord = U"it was";
+    if (PossessivePronoun == U"their"sv) word.CliticWord = U"they were";
+    if (PossessivePronoun == U"his"sv) word.CliticWord = U"he was";
+    if (PossessivePronoun == U"its"sv) word.CliticWord = U"it was";
     Text phrase = U"when ";
     if (!word.CliticWord.empty()) phrase += word.CliticWord + U" ";
     Prefix_T(phrase);
@@ -100,7 +103,7 @@ bool Iessaan(Stage7Word& word) {
 }
 
 bool Plural_And_Genitive_Rules() {
-    if (SourceIndex > 2 && S(-2) == U"ei" && Probe(0, U"a")) return true;
+    if (SourceIndex > 2 && S(-2) == U"ei"sv && Probe(0, U"a")) return true;
     if (Tail_In(4, U" avia äviä ") && Probe(2, U"a")) return Plural_Hit();
     if (Tail_In(6, U" paiden päiden ") && Probe(6, U"mas")) return Genitive_Hit(true);
     if (Tail_In(5, U" aisen äisen ") && Probe(3, U"nen")) return Genitive_Hit();

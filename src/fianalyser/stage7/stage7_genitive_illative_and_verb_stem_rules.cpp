@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // -misen: the genitive of a -minen noun; found as a verb it is the -ing form.
@@ -96,16 +99,16 @@ bool Plural_Past_And_Stem_Rules() {
         Tense = 2;
         return Pending_Hit(U"to");
     }
-    if (Tail_In(4, U" oita öitä ") && Right(LookupWord, 3) != U"ksi" && Verb_Stem_Probe(1, 0)) return true;
-    if (Tail_In(4, U" uoda yödä ") && Right(LookupWord, 3) != U"ksi" && Verb_Stem_Probe(1, 0)) return true;
-    if (Tail_In(4, U" leen ") && Right(LookupWord, 5) != U"kseen" && PrevWordClass != 3 && Probe(3, U"a")) {
+    if (Tail_In(4, U" oita öitä ") && Right(LookupWord, 3) != U"ksi"sv && Verb_Stem_Probe(1, 0)) return true;
+    if (Tail_In(4, U" uoda yödä ") && Right(LookupWord, 3) != U"ksi"sv && Verb_Stem_Probe(1, 0)) return true;
+    if (Tail_In(4, U" leen ") && Right(LookupWord, 5) != U"kseen"sv && PrevWordClass != 3 && Probe(3, U"a")) {
         Prefix_T(U"to have ");
         WordClass = 8;
         return true;
     }
     if (Tail_In(3, U" dit ") && Probe(3, U"ti")) return Plural_Hit();
-    if (Right(LookupWord, 6) == U"eeseen" && Noun_Stem_If_Missing(8, 0)) return true;
-    if (Tail_In(4, U" seen ") && Right(LookupWord, 5) != U"kseen" && Probe(1)) return Genitive_Hit();
+    if (Right(LookupWord, 6) == U"eeseen"sv && Noun_Stem_If_Missing(8, 0)) return true;
+    if (Tail_In(4, U" seen ") && Right(LookupWord, 5) != U"kseen"sv && Probe(1)) return Genitive_Hit();
     return false;
 }
 
@@ -113,7 +116,7 @@ bool Plural_Past_And_Stem_Rules() {
 // stands as it is, else it becomes the past form, "to have" before it
 // unless the word opens the sentence or follows an adverb in -sti.
 bool Perfect_Infinitive() {
-    if (!(Tail_In(4, U" leen neen seen ") && Right(LookupWord, 5) != U"kseen")) return false;
+    if (!(Tail_In(4, U" leen neen seen ") && Right(LookupWord, 5) != U"kseen"sv)) return false;
     if (!(Probe_If_Missing(4, U"a") || Verb_Stem_Probe(5, 1, U"t") || Verb_Stem_Probe(4, 3, U"yt") ||
           Verb_Stem_Probe(6, 5, U"iin")))
         return false;
@@ -123,7 +126,7 @@ bool Perfect_Infinitive() {
     Tense = 0;
     WordClass = 9;
     if (TargetIndex <= 2) return true;
-    if (Right(S(-2), 3) == U"sti") return true;
+    if (Right(S(-2), 3) == U"sti"sv) return true;
     Prefix_T(U"to have ");
     WordClass = 8;
     return true;
@@ -134,15 +137,15 @@ bool Perfect_Infinitive() {
 bool Vat_Verb() {
     if (!(Tail_In(3, U" vat vät ") && !CodesEnd(U"01"))) return false;
     if (SourceIndex > 2) {
-        if (S(-2) == U"kaikki") PluralSubject = 1;
+        if (S(-2) == U"kaikki"sv) PluralSubject = 1;
         if (Source_Ends(-2, 4, U" neet leet ")) PluralSubject = 1;
     }
-    if (((PrevPlural == 0 && PluralSubject == 0) || SourceIndex == 1) && PossessivePronoun != U"their" &&
+    if (((PrevPlural == 0 && PluralSubject == 0) || SourceIndex == 1) && PossessivePronoun != U"their"sv &&
         TargetIndex > 1) {
-        if (LCase(T(-1)) != U"they") Probe(1);
+        if (LCase(T(-1)) != U"they"sv) Probe(1);
         if (Hit()) return Plural_Hit();
     }
-    if (TargetIndex > 2 && S(-2) == U"useimmat" && Probe(3, U"a")) return true;
+    if (TargetIndex > 2 && S(-2) == U"useimmat"sv && Probe(3, U"a")) return true;
     return false;
 }
 
@@ -157,7 +160,7 @@ bool Stage7_Genitive_Illative_And_Verb_Stem_Rules(Stage7Word&) {
     if (Partitive_Aa()) return true;
     if (Plural_Past_And_Stem_Rules()) return true;
     if (Perfect_Infinitive()) return true;
-    if (Tail_In(6, U" eempaa eempää ") && Right(LookupWord, 3) != U"ksi" &&
+    if (Tail_In(6, U" eempaa eempää ") && Right(LookupWord, 3) != U"ksi"sv &&
         (Verb_Stem_Probe(4, 6, U"ut") || Verb_Stem_Probe(4, 6, U"yt")))
         return Pending_Hit(U"more");
     return Vat_Verb();

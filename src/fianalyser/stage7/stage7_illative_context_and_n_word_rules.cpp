@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kIllativeEndings = U" hin hön een iin aan oon uun yyn ään öön ";
@@ -28,7 +31,7 @@ void Singular_For_Capitalised_Name() {
 
 bool Word_In_N(Stage7Word& word) {
     if (!(Tail_In(1, U" n ") && !Tail_In(4, U" taan tään "))) return false;
-    if (Right(LookupWord, 4) == U"isin" && !Hit() && Probe(4, U"a")) {
+    if (Right(LookupWord, 4) == U"isin"sv && !Hit() && Probe(4, U"a")) {
         Undo_Unless_Verb();
         if (Hit()) return Pending_Hit(U"I would " + word.CliticWord);
     }
@@ -58,7 +61,7 @@ bool Word_In_N(Stage7Word& word) {
         Singular_For_Capitalised_Name();
         return true;
     }
-    if (PendingWord == U"to" && Hit() && WordClass == 5) return true;
+    if (PendingWord == U"to"sv && Hit() && WordClass == 5) return true;
     if (Hit()) Undo_Hit();
 
     Reload_Word();
@@ -68,8 +71,8 @@ bool Word_In_N(Stage7Word& word) {
     Reload_Word();
     if (!Tail_In(2, U" an än ") && !Hit()) Verb_Stem_Probe(2, 2, U"ti");
     (void)(Verb_Stem_If_Missing(1, 1) || Verb_Stem_Probe(2, 1) || Noun_Stem_Probe(2, 0));
-    if (Right(LookupWord, 4) == U"isin" && !Hit() && Verb_Stem_Probe(3, 1)) return Pending_Hit(U"I would");
-    if (Right(LookupWord, 7) == U"telisin" && !Hit() && Probe(7, U"ella")) return Pending_Hit(U"I would");
+    if (Right(LookupWord, 4) == U"isin"sv && !Hit() && Verb_Stem_Probe(3, 1)) return Pending_Hit(U"I would");
+    if (Right(LookupWord, 7) == U"telisin"sv && !Hit() && Probe(7, U"ella")) return Pending_Hit(U"I would");
     if (Hit()) {
         Singular_For_Capitalised_Name();
         if (WordClass == 3) return Pending_Hit(U"i");
@@ -99,7 +102,7 @@ bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
 
     word.CliticWord.clear();
     if (Tail_In(2, U" pa pä ")) Cut_Word(2);
-    if (Right(LookupWord, 3) == U"kin") {
+    if (Right(LookupWord, 3) == U"kin"sv) {
         Cut_Word(3);
         word.CliticWord = U"also";
     }

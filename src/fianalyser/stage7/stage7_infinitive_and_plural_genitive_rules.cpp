@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A verb's past participle as an adjective: Tense 2 for the past form,
@@ -47,7 +50,7 @@ bool Jaan() {
     if (Tail_In(4, U" jaan jään ") && Upper_Start(S(0)) && Noun_Stem_Probe(8, 0)) return true;
     if (!(Tail_In(4, U" jaan jään ") && TargetIndex > 1)) return false;
     if (Gen(-1) == 0 && Noun_Stem_Probe(4, 2)) {
-        if (Left(T(-2), 3) == U"to " || WordClass == 5) return Pending_Hit(U"to");
+        if (Left(T(-2), 3) == U"to "sv || WordClass == 5) return Pending_Hit(U"to");
         return Pending_Hit(PossessivePronoun);
     }
     return Noun_Stem_Probe(8, 0);

@@ -9,12 +9,15 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Koon_Clitic_Steps() {
     if (Probe(4)) {
         Suffix_T(U" size");
-        if (Right(LookupWord, 1) == U"t") return Plural_Hit();
+        if (Right(LookupWord, 1) == U"t"sv) return Plural_Hit();
         return Genitive_Hit();
     }
     if (Probe(1)) return Genitive_Hit();
@@ -36,8 +39,8 @@ bool Koon_Clitic_Steps() {
     if (Framed_In(Tail(3), CaseEndings) && Case_Probe()) return true;
     if (Tail_In(3, U" nut nyt ") && Verb_Stem_Probe(4, 0)) {
         if (TargetIndex > 0) {
-            if (T(-2) == U"not") T(-2) = U"did not";
-            if (Left(T(0), 3) != U"be ") Tense = 0;
+            if (T(-2) == U"not"sv) T(-2) = U"did not";
+            if (Left(T(0), 3) != U"be "sv) Tense = 0;
         }
         return true;
     }
@@ -70,7 +73,7 @@ bool Last_Ending_Rules() {
         if (Probe(3, U"nen")) return true;
     }
     if (Tail_In(6, U" laisia läisiä ") && Probe(6)) {
-        if (T(0) == U"eagle") T(0) = U"Kotka";
+        if (T(0) == U"eagle"sv) T(0) = U"Kotka";
         Suffix_T(U" resident");
         return Plural_Hit();
     }
@@ -83,7 +86,7 @@ bool Last_Ending_Rules() {
     }
     if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && Source_Ends(-2, 3, U" sta stä ")) {
         Probe(3);
-        if (Mid(LookupWord, Len(LookupWord) - 3, 1) == U"i" && !Hit()) Noun_Stem_Probe(6, 3);
+        if (Mid(LookupWord, Len(LookupWord) - 3, 1) == U"i"sv && !Hit()) Noun_Stem_Probe(6, 3);
         (void)(Noun_Stem_If_Missing(5, 3) || Noun_Stem_Probe(6, 3));
         if (Hit()) return Pending_Hit(U"from");
     }

@@ -5,6 +5,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // "to be " before the translation, as a phrase led by a function word.
@@ -21,7 +24,7 @@ bool Van_Group(Stage7Word& word) {
     if (Probe(1)) return Genitive_Hit();
 
     if (TargetIndex > 3 &&
-        (Whole_Word(U"lisäävän") || PrevPendingWord == U"also" || (Tag(-1) == U"pp" && Gen(-3) > 0)) &&
+        (Whole_Word(U"lisäävän") || PrevPendingWord == U"also"sv || (Tag(-1) == U"pp"sv && Gen(-3) > 0)) &&
         Probe(1)) {
         To_Be_Phrase();
         Set_Tag(-2, U"  ");
@@ -74,7 +77,7 @@ bool Van_Group(Stage7Word& word) {
         }
     }
     if ((Occurs(U":3", EntryList) || PrevWordClass == 3) && Probe(1)) {
-        if (Right(T(0), 3) == U"ing" && WordClass == 5) {
+        if (Right(T(0), 3) == U"ing"sv && WordClass == 5) {
             To_Be_Phrase();
             return true;
         }
@@ -86,7 +89,7 @@ bool Van_Group(Stage7Word& word) {
             Undo_Hit();
             return false;
         }
-        if (Right(T(0), 3) == U"ing" && TargetIndex > 2 && (Tag(-2) == U"vg" || Gen(-2) > 0)) {
+        if (Right(T(0), 3) == U"ing"sv && TargetIndex > 2 && (Tag(-2) == U"vg"sv || Gen(-2) > 0)) {
             Gen(-2) = 0;
             Prefix_T(PrevPlural > 0 ? U"are " : U"is ");
             return true;

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Fixed_And_Passive_Rules() {
@@ -32,7 +35,7 @@ bool Fixed_And_Passive_Rules() {
         Tense = 2;
         return Pending_Hit(U"is");
     }
-    if (Right(LookupWord, 4) == U"tiin" && TargetIndex > 1 && (Gen(-1) > 0 || CompoundSplitting2 == 1) &&
+    if (Right(LookupWord, 4) == U"tiin"sv && TargetIndex > 1 && (Gen(-1) > 0 || CompoundSplitting2 == 1) &&
         Probe(2))
         return Pending_Hit(U"to");
     return false;
@@ -72,12 +75,12 @@ bool Genitive_And_Plural_Rules() {
 // already reads "from ...", or after "from X and/or".
 bool Elative_Rules() {
     if (!Tail_In(3, U" sta stä ")) return false;
-    if (TargetIndex > 1 && Right(S(-2), 3) == U"sti" && Case_Probe()) return true;
+    if (TargetIndex > 1 && Right(S(-2), 3) == U"sti"sv && Case_Probe()) return true;
     if (TargetIndex > 1) {
-        if (Left(T(-1), 5) == U"from " && Case_Probe()) return true;
+        if (Left(T(-1), 5) == U"from "sv && Case_Probe()) return true;
         Reload_Word();
     }
-    if (Tail_In(3, U" sta stä ") && TargetIndex > 3 && Left(T(-3), 5) == U"from " &&
+    if (Tail_In(3, U" sta stä ") && TargetIndex > 3 && Left(T(-3), 5) == U"from "sv &&
         InList(T(-1), U" and or ") && Case_Probe())
         return true;
     return false;

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 void Cut_Clitics() {
@@ -24,19 +27,19 @@ bool Weigh_Plural_Evidence(Stage7Word& word) {
     word.PluralEvidence = 1;
     if (Tail_In(5, U" uivat oivat yivät öivät ")) PluralSubject = 1;
     if (PluralSubject > 0 || PrevPlural > 0) word.PluralEvidence = 1;
-    if (TargetIndex > 1 && Right(S(-2), 1) == U"n" && Gen(-1) > 0) word.PluralEvidence = 0;
-    if (SourceIndex > 4 && LCase(S(-4)) == U"ja") word.PluralEvidence = 1;
+    if (TargetIndex > 1 && Right(S(-2), 1) == U"n"sv && Gen(-1) > 0) word.PluralEvidence = 0;
+    if (SourceIndex > 4 && LCase(S(-4)) == U"ja"sv) word.PluralEvidence = 1;
     if (SourceIndex < 3) word.PluralEvidence = 0;
     if (TargetIndex > 1) {
         if (InList(LCase(T(-1)), U" these those they ")) word.PluralEvidence = 2;
-        if (S(-2) == U"kaikki") word.PluralEvidence = 2;
+        if (S(-2) == U"kaikki"sv) word.PluralEvidence = 2;
         if (Gen(-1) > 0 && Probe(1)) {
             if (WordClass != 3) return true;
             Undo_Hit();
         }
     }
     if (PrevPlural > 0 && PrevWordClass < 3) word.PluralEvidence = 1;
-    if (CodesEnd(U"0105") && Right(S(-4), 1) == U"t") word.PluralEvidence = 2;
+    if (CodesEnd(U"0105") && Right(S(-4), 1) == U"t"sv) word.PluralEvidence = 2;
     return false;
 }
 
@@ -82,18 +85,18 @@ void General_Chain() {
 }
 
 bool Plural_Verb_Group(Stage7Word& word) {
-    if (S(-2) == U"ovat" && Probe(1)) return Plural_Hit();
+    if (S(-2) == U"ovat"sv && Probe(1)) return Plural_Hit();
     if (Tail_In(6, U" isivat isivät ") && Probes({{6, U"la"}, {6, U"ea"}, {5, U"a"}, {6, U"a"}})) {
         if (WordClass == 3) return Pending_Hit(U"would");
         Undo_Hit();
     }
     if (TargetIndex > 2 && Source_Ends(-2, 4, U" neet leet ")) word.PluralEvidence = 2;
-    if (TargetIndex > 1 && LCase(T(-1)) == U"many") {
+    if (TargetIndex > 1 && LCase(T(-1)) == U"many"sv) {
         PluralSubject = 1;
         word.PluralEvidence = 2;
     }
     if (TargetIndex > 1 && (Occurs(U" and ", T(-1)) || Occurs(U" or ", T(-1)))) word.PluralEvidence = 2;
-    if (TargetIndex > 4 && T(-3) == U"those") {
+    if (TargetIndex > 4 && T(-3) == U"those"sv) {
         word.PluralEvidence = 2;
         T(-3) = U"they";
     }
@@ -127,7 +130,7 @@ bool Plural_Verb_Group(Stage7Word& word) {
     Stem_Change_Probes();
     General_Chain();
     if (Hit()) {
-        if (Right(AnalysedWord, 3) == U"kin") PendingWord += U" also";
+        if (Right(AnalysedWord, 3) == U"kin"sv) PendingWord += U" also";
         return true;
     }
     return false;

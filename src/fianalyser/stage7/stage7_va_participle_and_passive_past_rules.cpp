@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // -va/-vä with a verb: "is"/"are" two slots back becomes "must"; after a
@@ -19,8 +22,8 @@ bool Va_Participle() {
             T(-2) = U"must";
             return true;
         }
-        if (Right(T(-2), 5) == U" must") return true;
-        if (T(-2) == U"have to" || T(-2) == U"has to" || T(-2) == U"had to") return true;
+        if (Right(T(-2), 5) == U" must"sv) return true;
+        if (T(-2) == U"have to"sv || T(-2) == U"has to"sv || T(-2) == U"had to"sv) return true;
         Ing_Form();
         IngForm = 0;
         Tense = 0;
@@ -57,7 +60,7 @@ bool Passive_Past() {
         PendingWord = PluralSubject == 0 ? U"was" : U"were";
     }
     if (Hit()) {
-        if (Left(T(0), 3) == U"be ") {
+        if (Left(T(0), 3) == U"be "sv) {
             T(0) = PendingWord + U" " + Mid(T(0), 4);
             WordClass = 9;
         }

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool Run_Stage_8(Stage8Word& word) {
@@ -28,8 +31,8 @@ bool Run_Stage_8(Stage8Word& word) {
 // first letter says nothing about the part.
 long Name_Cut() {
     if (CompoundMode || TargetIndex <= 2 || !Capital_Proof(S(0)) || Contains(LookupWord, U"-")) return 0;
-    if (Tail(2) == U"in") return 2;
-    if (Tail(1) == U"n") return 1;
+    if (Tail(2) == U"in"sv) return 2;
+    if (Tail(1) == U"n"sv) return 1;
     return 0;
 }
 

@@ -6,6 +6,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // -iasta, -aista: the stem, the plural stem with -a, or an adjective in -nen.
@@ -59,7 +62,7 @@ bool Stage8_Elative_Rules(Stage8Word& word) {
         return Pending_Hit(U"from");
     }
     if (Those_Which_Elative()) return true;
-    if ((PrevPendingWord == U"from" || PrevWordClass > 2) && (Probe(3) || Noun_Stem_Probe(6, 3)))
+    if ((PrevPendingWord == U"from"sv || PrevWordClass > 2) && (Probe(3) || Noun_Stem_Probe(6, 3)))
         return Pending_Hit(U"from");
     if (TargetIndex > 1 && Source_Ends(-2, 3, U" sta stä ") && Noun_Stem_Probe(5, 3))
         return Pending_Hit(U"from");

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The case analysis with a case already seen (the essive after its
@@ -53,7 +56,7 @@ bool Progressive_Massa() {
         Suffix_T(U" by");
         return true;
     }
-    if (Left(T(-1), 3) == U"in " && Probe(3)) return Pending_Hit(U"in");
+    if (Left(T(-1), 3) == U"in "sv && Probe(3)) return Pending_Hit(U"in");
     if (InList(T(-1), U" was were ") && (Probe(5, U"dä") || Verb_Stem_Probe(1, 5))) {
         IngForm = 1;
         return true;
@@ -117,9 +120,9 @@ bool Third_Infinitive(const Stage8Word& word) {
     Probe(5, U"a");
     if (!Hit() && CodesEnd(U"03") && Probe(4, U"inen")) {
         const Text consonants = Letters_From_End(word.EntryCopy, 3, 2);
-        if (consonants == U"ss") return Pending_Hit(U"in");
-        if (consonants == U"ll") return Pending_Hit(U"on");
-        if (consonants == U"st" || consonants == U"lt") return Pending_Hit(U"from");
+        if (consonants == U"ss"sv) return Pending_Hit(U"in");
+        if (consonants == U"ll"sv) return Pending_Hit(U"on");
+        if (consonants == U"st"sv || consonants == U"lt"sv) return Pending_Hit(U"from");
         return true;
     }
     Cut_Word(5);
@@ -127,7 +130,7 @@ bool Third_Infinitive(const Stage8Word& word) {
     if (!Hit()) {
         const bool found = Probe(1, U"a") || Verb_Stem_Probe(1, 0) ||
                            Probes({{0, U"da"}, {0, U"ta"}, {1, U"ta"}, {1, U"ntaa"}, {0, U"ttaa"}, {1, U""}});
-        if (!found && Tail(5) == U"kaise") Probe(5, U"gaista");
+        if (!found && Tail(5) == U"kaise"sv) Probe(5, U"gaista");
     }
     if (!Hit()) {
         Put_Back(word);
@@ -136,7 +139,7 @@ bool Third_Infinitive(const Stage8Word& word) {
     // The case consonant of the whole word: -malla "by" doing, -masta and
     // -malta "from" doing, -massa nothing.
     const Text consonant = Letters_From_End(word.EntryCopy, 2, 1);
-    const Text preposition = consonant == U"l" ? Text(U"by") : consonant == U"t" ? Text(U"from") : Text();
+    const Text preposition = consonant == U"l"sv ? Text(U"by") : consonant == U"t"sv ? Text(U"from") : Text();
     if (WordClass == 3) {
         Ing_Form();
         IngForm = 0;
@@ -192,8 +195,8 @@ bool Participle_After_Auxiliary() {
     if (!Tail_In(3, U" eet een ")) return false;
     if (!Verb_Stem_Probe(4, 3, U"ut") && !Verb_Stem_Probe(4, 3, U"yt")) return false;
     if (TargetIndex > 2) {
-        if (T(-2) == U"were") T(-2) = U"had";
-        if (LCase(T(-2)) == U"are not") T(-2) = U"have not";
+        if (T(-2) == U"were"sv) T(-2) = U"had";
+        if (LCase(T(-2)) == U"are not"sv) T(-2) = U"have not";
     }
     return true;
 }

@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // -t: a verb in the second person singular, or a noun in the plural.
@@ -15,9 +18,9 @@ namespace {
 // of the bare ending would read "cat" as the word "ti".
 bool Second_Person_Or_Plural(const Stage8Word& word) {
     if (!Tail_In(1, U" t ") || Len(LookupWord) <= 2) return false;
-    if (LookupFound == 0 && Tail(5) == U"oisit" && Probe(4, U"a"))
+    if (LookupFound == 0 && Tail(5) == U"oisit"sv && Probe(4, U"a"))
         return Pending_Hit(U"you would " + word.SecondAlsoWord);
-    if (Tail(3) == U"dat") Probe(2, U"e");
+    if (Tail(3) == U"dat"sv) Probe(2, U"e");
     const bool found = Hit() || Probes({{1, U""}, {1, U"a"}}) || Noun_Stem_Probe(3, 0) ||
                        (Len(LookupWord) > 3 && Probe(3, U"ti")) || Probe(1, U"s") || Verb_Stem_Probe(1, 1) ||
                        Verb_Stem_Probe(2, 1);
@@ -30,14 +33,14 @@ bool Second_Person_Or_Plural(const Stage8Word& word) {
 // second-infinitive, an imperative, a case form or a verb stem.
 bool Person_Stem_Forms(Text& person) {
     Cut_Word(3);
-    if (Tail(3) == U"isi" && Probe(3, U"a")) return Pending_Hit(person + U" would");
-    if (Tail(6) == U"telisi") Probe(6, U"ella");
-    if (!Hit() && Tail(2) == U"di" && Probe(2, U"taa")) Tense = 1;
+    if (Tail(3) == U"isi"sv && Probe(3, U"a")) return Pending_Hit(person + U" would");
+    if (Tail(6) == U"telisi"sv) Probe(6, U"ella");
+    if (!Hit() && Tail(2) == U"di"sv && Probe(2, U"taa")) Tense = 1;
     if (!Hit() && Tail_In(3, U" kaa kää ") && (Verb_Stem_Probe(1, 3) || Probe(3, U"da")))
         return Pending_Hit(U"let's");
     if (!Hit() && Word_Tail_In(LookupWord, 3, CaseEndings) && Case_Probe()) person = PendingWord + U" our";
     if (!Hit() && Verb_Stem_Probe(1, 6)) Accept_Or_Undo(WordClass == 3);
-    if (!Hit() && Tail(5) == U"kaise") Probe(5, U"gaista");
+    if (!Hit() && Tail(5) == U"kaise"sv) Probe(5, U"gaista");
     if (!Hit()) return false;
     PendingWord = person;
     return true;
@@ -47,15 +50,15 @@ bool Person_Stem_Forms(Text& person) {
 // before a noun or an agent participle.
 bool First_Or_Second_Person_Plural(const Stage8Word& word) {
     if (!Tail_In(3, U" mme tte ")) return false;
-    Text person = Tail(3) == U"tte" ? Text(U"you") : Text(U"we");
+    Text person = Tail(3) == U"tte"sv ? Text(U"you") : Text(U"we");
     Probes({{5, U"tea"}, {3, U""}});
-    if (!Hit() && Letters_From_End(LookupWord, 5, 2) == U"ti" && Probe(4, U"taa")) Tense = 1;
+    if (!Hit() && Letters_From_End(LookupWord, 5, 2) == U"ti"sv && Probe(4, U"taa")) Tense = 1;
     const Text agent = Letters_From_End(LookupWord, 6, 3);
-    if (!Hit() && agent == U"miä" && (Probe(6, U"ä") || Verb_Stem_Probe(1, 6))) Tense = 3;
-    if (!Hit() && agent == U"mia" && (Probe(6, U"a") || Verb_Stem_Probe(1, 6))) Tense = 3;
+    if (!Hit() && agent == U"miä"sv && (Probe(6, U"ä") || Verb_Stem_Probe(1, 6))) Tense = 3;
+    if (!Hit() && agent == U"mia"sv && (Probe(6, U"a") || Verb_Stem_Probe(1, 6))) Tense = 3;
     if (!Hit()) Probe(3, U"a");
     if (Hit()) {
-        if (person == U"we" && WordClass != 3) person = U"our";
+        if (person == U"we"sv && WordClass != 3) person = U"our";
         if (Tense == 3) person = U"our";
         return Pending_Hit(person);
     }
@@ -74,7 +77,7 @@ bool First_Or_Second_Person_Plural(const Stage8Word& word) {
 
 bool Stage8_Person_Rules(Stage8Word& word) {
     word.SecondAlsoWord.clear();
-    if (Tail(3) == U"kin") {
+    if (Tail(3) == U"kin"sv) {
         Cut_Word(3);
         word.SecondAlsoWord = U"also";
     }

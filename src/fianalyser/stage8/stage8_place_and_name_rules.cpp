@@ -11,6 +11,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The local-case endings of a place name and their prepositions, in
@@ -102,7 +105,7 @@ bool Place_In_Local_Case(const Stage8Word& word) {
         Numeric_Value(LookupWord) != 0)
         return false;
     Text clitic;
-    if (Tail(3) == U"kin") {
+    if (Tail(3) == U"kin"sv) {
         clitic = U"also ";
         Cut_Word(3);
     }
@@ -125,14 +128,14 @@ bool Place_In_Local_Case(const Stage8Word& word) {
 // -nen name in lower case.
 bool Name_After_Capital(const Stage8Word& word) {
     if (TargetIndex <= 2 || !Capital_Proof(S(-2)) || Numeric_Value(T(-1)) != 0) return false;
-    if (Tail(4) == U"mäki") return Write_Name_Slot(Name_Source(word));
-    if (Tail(3) == U"nen") return Write_Name_Slot(LookupWord);
+    if (Tail(4) == U"mäki"sv) return Write_Name_Slot(Name_Source(word));
+    if (Tail(3) == U"nen"sv) return Write_Name_Slot(LookupWord);
     return false;
 }
 
 // A case ending after -kse- (rakennuksessa is "in" rakennus).
 bool Case_After_Kse() {
-    if (Letters_From_End(LookupWord, 6, 3) != U"kse") return false;
+    if (Letters_From_End(LookupWord, 6, 3) != U"kse"sv) return false;
     const long column = InStr(CaseEndings, U" " + Text(Tail(3)) + U" ");
     if (column == 0 || !Probe(6, U"s")) return false;
     return Pending_Hit(Case_Preposition_At(column));
@@ -178,10 +181,10 @@ bool Street_Name(const Stage8Word& word) {
 bool Man_Or_Woman_From_Place() {
     Text person;
     long length = 0;
-    if (Tail(8) == U"laismies") {
+    if (Tail(8) == U"laismies"sv) {
         person = U"man";
         length = 5;
-    } else if (Tail(10) == U"laisnainen") {
+    } else if (Tail(10) == U"laisnainen"sv) {
         person = U"woman";
         length = 7;
     }
@@ -226,12 +229,12 @@ bool Separate_Place_Name() {
     Write_Name_Slot(Left(LookupWord, Len(LookupWord) - row->length) + U" " + Text(row->place));
     // The next words join the name only when they are the sentence's own:
     // while a compound is split, the word at hand is a part of one token.
-    if (!CompoundMode && S(2) == U"liikenteen") {
+    if (!CompoundMode && S(2) == U"liikenteen"sv) {
         Suffix_T(U" traffic");
         SourceIndex += 2;
         WordClass = 9;
     }
-    if (!CompoundMode && S(2) == U"varsilta") {
+    if (!CompoundMode && S(2) == U"varsilta"sv) {
         Prefix_T(U"from alongside ");
         SourceIndex += 2;
         WordClass = 9;
@@ -250,7 +253,7 @@ bool Stage8_Place_And_Name_Rules(Stage8Word& word) {
     if (Place_In_Local_Case(word)) return true;
 
     Put_Back(word);
-    if (Tail(3) == U"lan" && Probe(3)) {
+    if (Tail(3) == U"lan"sv && Probe(3)) {
         T(0) = Left(LookupWord, Len(LookupWord) - 1);
         return Genitive_Hit();
     }

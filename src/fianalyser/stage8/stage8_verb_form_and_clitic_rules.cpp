@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kNearNegations = U" ei en et emme eivät ettei ellei etteivät ";
@@ -38,7 +41,7 @@ long Negation_Distance() {
     long d = 0;
     if (SourceIndex > 2) {
         if (InList(LCase(S(-2)), kNearNegations)) d = 2;
-        if (LCase(T(-1)) == U"no longer") d = 2;
+        if (LCase(T(-1)) == U"no longer"sv) d = 2;
     }
     if (SourceIndex > 4 && InList(LCase(S(-4)), kFarNegations)) d = 4;
     if (SourceIndex > 6 && InList(LCase(S(-6)), kFarNegations)) d = 6;
@@ -56,7 +59,7 @@ bool Verb_After_Negation(const Stage8Word& word) {
         Extend_Passive();
         if (Passive_Probe() && Accept_Or_Undo(WordClass == 3)) {
             PendingWord.clear();
-            if (d >= TargetIndex || (T(-d) != U"not" && T(-d) != U"no")) return true;
+            if (d >= TargetIndex || (T(-d) != U"not"sv && T(-d) != U"no"sv)) return true;
             T(-d) = PluralSubject == 0 ? U"is not" : U"are not";
             Tense = 2;
             WordClass = 3;
@@ -78,7 +81,7 @@ bool Verb_After_Negation(const Stage8Word& word) {
 
 // -nkin: a genitive with "also", or the first person ("i also").
 bool Genitive_Or_First_Person_Also(const Stage8Word& word) {
-    if (Tail(4) != U"nkin") return false;
+    if (Tail(4) != U"nkin"sv) return false;
     Cut_Word(3);
     if (Probe(1) || Noun_Stem_Probe(1, 0)) {
         Set_Genitive();
@@ -91,7 +94,7 @@ bool Genitive_Or_First_Person_Also(const Stage8Word& word) {
 
 // -tkin: the second person with "also".
 bool Second_Person_Also(const Stage8Word& word) {
-    if (Tail(4) != U"tkin") return false;
+    if (Tail(4) != U"tkin"sv) return false;
     Cut_Word(3);
     if (Verb_Stem_Probe(1, 1) || (Verb_Stem_Probe(2, 1) && Tense_Hit(1))) return Pending_Hit(U"you also");
     Put_Back(word);
@@ -102,7 +105,7 @@ bool Second_Person_Also(const Stage8Word& word) {
 // negated -tetä is made -tetään.
 bool Passive_With_Clitic(Stage8Word& word) {
     word.AlsoWord.clear();
-    if (Tail(3) == U"kin") {
+    if (Tail(3) == U"kin"sv) {
         word.AlsoWord = U"also";
         Cut_Word(3);
     }
@@ -145,7 +148,7 @@ bool Participle_Translative() {
 
 bool Stage8_Verb_Form_And_Clitic_Rules(Stage8Word& word) {
     if (Tail_In(4, U" tiin ") && (Verb_Stem_Probe(6, 0) || Verb_Stem_Probe(6, 3, U"tiin"))) return true;
-    if (Tail_In(2, U" si ") && Tail(3) != U"ksi" && Verb_Stem_Probe(2, 0)) return true;
+    if (Tail_In(2, U" si ") && Tail(3) != U"ksi"sv && Verb_Stem_Probe(2, 0)) return true;
     if (Plural_Partitive()) return true;
     if (Tail_In(3, U" een iin aan oon uun yyn ään öön ") && Probe(2)) return Pending_Hit(U"to");
     if (Superlative_Participle()) return true;

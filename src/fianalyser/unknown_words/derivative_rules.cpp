@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A word split after the "s" at position s of a derivative syllable: the
@@ -40,7 +43,7 @@ long Lainen_Syllable(TextView word) {
 }  // namespace
 
 Phase Derivative_Rules(UnknownWordWork& w) {
-    if (LookupWord == U"degette") return Phase::Stop;
+    if (LookupWord == U"degette"sv) return Phase::Stop;
 
     // A plane of a place: the -lainen word and " plane".
     if (Word_Tail_In(LookupWord, 8, U" laiskone läiskone ") && Probe_Part(5, U"nen")) {
@@ -70,7 +73,7 @@ Phase Guards_And_Lainen_Family(UnknownWordWork& w) {
     if (Contains(LookupWord, U" ") || Len(LookupWord) < 7) return Phase::Stop;
 
     Yield_To_Window();
-    if (Left(LookupWord, 4) == U"vale") {
+    if (Left(LookupWord, 4) == U"vale"sv) {
         LookupWord = Mid(LookupWord, 5);
         if (!Probe_Part(0)) Analyse_Part(w);
         if (Found()) {

@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 enum class Sweep { Next, Done, Stop, LastResort };
@@ -62,7 +65,7 @@ bool Candidate(const UnknownWordWork& w, long p, bool first_sweep, bool& stop) {
         }
     }
     if (Found()) {
-        if (!first_sweep && T(0) == U"manure") {
+        if (!first_sweep && T(0) == U"manure"sv) {
             Give_Back(w);
             stop = true;
             return false;
@@ -104,10 +107,10 @@ bool Rest_Of_Candidate(const UnknownWordWork& w) {
         }
     }
     if (Ends_With(LookupWord, U"miehen")) Plural = 0;
-    if (T(0) == U"drive" && LCase(PendingWord) == U"i") {
+    if (T(0) == U"drive"sv && LCase(PendingWord) == U"i"sv) {
         GenitiveFlags[TargetIndex] = 1;
         Time_Fix();
-    } else if (T(0) == U"drive" && LCase(PendingWord) == U"you") {
+    } else if (T(0) == U"drive"sv && LCase(PendingWord) == U"you"sv) {
         Plural = 1;
         Time_Fix();
     }
@@ -130,7 +133,7 @@ Sweep Remaining_Word(UnknownWordWork& w) {
             return Sweep::Done;
         }
     }
-    if (w.RestWord == U"lan") {
+    if (w.RestWord == U"lan"sv) {
         PendingWord.clear();
         return Sweep::Stop;
     }
@@ -154,8 +157,8 @@ Sweep Remaining_Word(UnknownWordWork& w) {
 // found.
 Sweep Take_Found_Part(UnknownWordWork& w) {
     LookupFound = 1;
-    if (w.FoundPartText == U"daddy") w.FoundPartText = U" ";
-    if (w.FoundPartText == U"i drive") w.FoundPartText = U"time";
+    if (w.FoundPartText == U"daddy"sv) w.FoundPartText = U" ";
+    if (w.FoundPartText == U"i drive"sv) w.FoundPartText = U"time";
     w.CompoundEnglish += U" " + w.FoundPartText;
 
     LookupWord = Mid(w.RestWord, w.FoundPartLength + 1);
@@ -167,13 +170,13 @@ Sweep Take_Found_Part(UnknownWordWork& w) {
         if (WordClass == 0) WordClass = 1;
         return Sweep::Done;
     }
-    if (LookupWord == U"vuoden") {
+    if (LookupWord == U"vuoden"sv) {
         Write_Slot(Trim(w.CompoundEnglish) + U" year");
         GenitiveFlags[TargetIndex] = 1;
         WordClass = 1;
         return Sweep::Done;
     }
-    if (LookupWord == U"lan" && Is_Capitalised(w.Token)) {
+    if (LookupWord == U"lan"sv && Is_Capitalised(w.Token)) {
         Write_Slot(Left(w.Token, Len(w.Token) - 1));
         GenitiveFlags[TargetIndex] = 1;
         WordClass = 2;
@@ -189,15 +192,15 @@ Sweep Take_Found_Part(UnknownWordWork& w) {
             if (!fixed.empty()) T(0) = fixed;
         }
     }
-    if (Found() && Headword == U"henkinen") T(0) = U"person";
+    if (Found() && Headword == U"henkinen"sv) T(0) = U"person";
     LookupWord = w.RestWord;
     if (Found()) {
-        if (Headword == U"jättää") {
+        if (Headword == U"jättää"sv) {
             T(0) = U"giant";
             WordClass = 1;
             PendingWord.clear();
             Tense = 0;
-            if (LookupWord == U"jätin") GenitiveFlags[TargetIndex] = 1;
+            if (LookupWord == U"jätin"sv) GenitiveFlags[TargetIndex] = 1;
         }
         w.CompoundEnglish += U" " + T(0);
         TargetIndex = w.CompoundSlot;

@@ -9,6 +9,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kLeadingWords = U" my your our their his her its also to of from for in on at ";
@@ -47,7 +50,7 @@ Phase Prefix_Route(UnknownWordWork& w) {
             LookupWord = rest;
             Probe_Part(0);
             if (Found() && WordClass == 3) Give_Back(w);
-            if (!Found() && rest == U"ajan") {
+            if (!Found() && rest == U"ajan"sv) {
                 Write_Slot(U"time");
                 WordClass = 1;
             }

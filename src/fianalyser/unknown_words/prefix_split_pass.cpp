@@ -10,6 +10,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kPossessives = U" my your our their his her its ";
@@ -61,7 +64,7 @@ bool Move_Rest_Words() {
         b = InStr(rest, U" ");
     }
     if (Starts_With(rest, U"to be ") && WordClass == 9) b = 6;
-    if (b > 0 && (PendingWord == U"to be" || Leads_With(rest, b, CasePrepositions))) {
+    if (b > 0 && (PendingWord == U"to be"sv || Leads_With(rest, b, CasePrepositions))) {
         PendingWord = Left(rest, b - 1);
         Cut_Front(rest, b);
         long c = InStr(rest, U" ");
@@ -83,7 +86,7 @@ Phase Prefix_Split_Pass(UnknownWordWork& w) {
         if (!Left_Part(left)) continue;
 
         w.FirstPartLength = w.SplitPos;
-        if (T(0) == U"can" && left == U"voi") T(0) = U"butter";
+        if (T(0) == U"can"sv && left == U"voi"sv) T(0) = U"butter";
         const Text modifier = Prefix_English(left);
         if (!modifier.empty()) T(0) = modifier;
 
@@ -99,7 +102,7 @@ Phase Prefix_Split_Pass(UnknownWordWork& w) {
                 PendingWord.clear();
                 return Phase::Done;
             }
-            if (T(0) == U"you drive") {
+            if (T(0) == U"you drive"sv) {
                 T(0) = U"time";
                 Plural = 1;
                 WordClass = 1;

@@ -8,6 +8,9 @@
 
 namespace quorva {
 
+// Literals compared with words are views of known length, not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The first "lais", or when there is none the first "läis".
@@ -18,9 +21,9 @@ long Lainen_Syllable(TextView word) {
 
 // The street words as a whole rest, and what each sets besides " road".
 bool Street_Rest(const Text& rest) {
-    const bool genitive = rest == U"kadun" || rest == U"nkadun";
-    const bool adessive = rest == U"kadulla" || rest == U"nkadulla";
-    if (!(genitive || adessive || rest == U"katu" || rest == U"nkatu")) return false;
+    const bool genitive = rest == U"kadun"sv || rest == U"nkadun"sv;
+    const bool adessive = rest == U"kadulla"sv || rest == U"nkadulla"sv;
+    if (!(genitive || adessive || rest == U"katu"sv || rest == U"nkatu"sv)) return false;
     T(0) += U" road";
     WordClass = adessive ? 9 : 1;
     if (genitive) GenitiveFlags[TargetIndex] = 1;
@@ -80,7 +83,8 @@ bool Second_Lainen_Split(UnknownWordWork& w) {
     if (Found()) {
         Text& slot = T(0);
         long b = InStr(slot, U" ");
-        if (WordClass == 9 && b > 0 && (Leads_With(slot, b, CasePrepositions) || Left(slot, 5) == U"with ")) {
+        if (WordClass == 9 && b > 0 &&
+            (Leads_With(slot, b, CasePrepositions) || Left(slot, 5) == U"with "sv)) {
             PendingWord = Left(slot, b - 1);
             Cut_Front(slot, b);
             Drop_Leading_Articles(slot);
