@@ -14,6 +14,11 @@ Text First_Entry_Position(TextView list);
 // character, which is that digit, and 0 for any other character or none.
 long Class_Digit_Value(TextView wanted);
 
+// Records the entry just read for the group marker `wanted`: WordEntry becomes
+// stem{d}entry line (in its own buffer), and WordClass and OriginalWordClass
+// the marker's class number.
+void Set_Word_Entry(TextView wanted);
+
 // Seeks the entry channel to the first position of `list` (hexadecimal,
 // 1-based byte position) and reads one line into `line`. False, with `line`
 // untouched, when the position is not hexadecimal, lies outside the file or

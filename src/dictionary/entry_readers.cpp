@@ -30,6 +30,17 @@ long Class_Digit_Value(TextView wanted) {
     return Is_Digit(digit) ? static_cast<long>(digit - U'0') : 0;
 }
 
+void Set_Word_Entry(TextView wanted) {
+    const TextView digit = wanted.empty() ? TextView() : wanted.substr(wanted.size() - 1);
+    WordEntry.assign(LookupStem);
+    WordEntry += U'{';
+    WordEntry += digit;
+    WordEntry += U'}';
+    WordEntry += EntryLine;
+    WordClass = Class_Digit_Value(wanted);
+    OriginalWordClass = WordClass;
+}
+
 // The built entry files hold lines of a few dozen characters. A longer line
 // means a damaged file (one without line breaks reads as a single line that
 // runs to its end): it is a miss, never a translation.
@@ -75,15 +86,8 @@ void Read_Single_Entry(Text& wanted, Text& list) {
         EntryLine = line;
         Yield_To_Window();
         // word{d}translation, made in WordEntry's own buffer.
-        const TextView digit = wanted.empty() ? TextView() : TextView(wanted).substr(wanted.size() - 1);
-        WordEntry.assign(LookupStem);
-        WordEntry += U'{';
-        WordEntry += digit;
-        WordEntry += U'}';
-        WordEntry += EntryLine;
+        Set_Word_Entry(wanted);
         LastEntryCopy = WordEntry;
-        WordClass = Class_Digit_Value(wanted);
-        OriginalWordClass = WordClass;
         TargetIndex += 1;
         TargetWords[TargetIndex] = EntryLine;
     } else {

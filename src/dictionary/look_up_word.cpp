@@ -377,14 +377,7 @@ void Look_Up_Word(long cut, Text& ending) {
     EntryLine = line;
     Yield_To_Window();
 
-    const TextView digit = wanted.empty() ? TextView() : TextView(wanted).substr(wanted.size() - 1);
-    WordEntry.assign(LookupStem);
-    WordEntry += U'{';
-    WordEntry += digit;
-    WordEntry += U'}';
-    WordEntry += EntryLine;
-    WordClass = Class_Digit_Value(wanted);
-    OriginalWordClass = WordClass;
+    Set_Word_Entry(wanted);
     Append_Translation(EntryLine);
     Headword = LookupStem;
     LastHitEntryList = EntryListBackup;

@@ -682,6 +682,8 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
     return false;
 }
 
+}  // namespace
+
 // A short list (most lists of the rules are a few short words) is searched
 // by a plain scan: for so few characters it costs less than the wide
 // compares, and a filter would cost as much as the scan it saves.
@@ -700,8 +702,6 @@ bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
     }
     return false;
 }
-
-}  // namespace
 
 bool Find_Framed(TextArg list, TextView word, Char separator) {
     if (list.size() < kFilterMinimumLength) return Scan_Short_Framed(list, word, separator);

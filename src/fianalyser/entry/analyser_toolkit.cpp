@@ -40,19 +40,7 @@ LookupMark Mark;
 // ---- tests on the working word ----------------------------------------------------------
 
 bool Framed_In_Short_List(TextView word, TextView list) {
-    const size_t length = word.size();
-    if (length + 2 > list.size()) return false;
-    const Char* data = list.data();
-    const Char* wanted = word.data();
-    const size_t last_start = list.size() - length - 2;
-    for (size_t at = 0; at <= last_start; ++at) {
-        if (data[at] != U' ' || data[at + length + 1] != U' ') continue;
-        size_t i = 0;
-        while (i < length && data[at + 1 + i] == wanted[i])
-            ++i;
-        if (i == length) return true;
-    }
-    return false;
+    return Scan_Short_Framed(list, word, U' ');
 }
 
 bool Tail_In_Before_Search(TextView tail, TextView list) {

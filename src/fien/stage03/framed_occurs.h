@@ -1,9 +1,10 @@
 // The rules of stages 3 and 4 ask whether " word " occurs in a blank-framed
-// list, or whether two words are the same in lower case. Building the framed
+// list, or whether two words are the same in lower case (Same_Lower). Building the framed
 // or lower-cased text for every test costs an allocation; these ask the same
 // questions of the words as they stand.
 #pragma once
 
+#include "fien/stage01/stage1_text_tests.h"
 #include "runtime/text.h"
 #include "sentence/rule_helpers.h"
 
@@ -31,14 +32,6 @@ inline bool In_Lower_Case_List(TextView word, TextView list) {
         if (k == n) return true;
     }
     return false;
-}
-
-// LCase(a) == LCase(b), compared character by character.
-inline bool Same_In_Lower_Case(TextView a, TextView b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (a[k] != b[k] && LCase_Char(a[k]) != LCase_Char(b[k])) return false;
-    return true;
 }
 
 }  // namespace quorva

@@ -127,7 +127,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
     if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
-    if (Same_In_Lower_Case(T(0), S(0))) PendingWord.clear();
+    if (Same_Lower(T(0), S(0))) PendingWord.clear();
     return false;
 }
 

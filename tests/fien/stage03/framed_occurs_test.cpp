@@ -59,7 +59,7 @@ TEST(FramedOccursTest, SameInLowerCaseAnswersAsComparingLowerCasedCopies) {
         {U"a b", U"A B"},    {U"a b", U"a-b"},   {U"10", U"10"},     {U"äiti", U"aiti"},
     };
     for (const auto& p : pairs)
-        EXPECT_EQ(Same_In_Lower_Case(p[0], p[1]), LCase(p[0]) == LCase(p[1]))
+        EXPECT_EQ(Same_Lower(p[0], p[1]), LCase(p[0]) == LCase(p[1]))
             << To_Utf8(p[0]) << " / " << To_Utf8(p[1]);
 }
 
