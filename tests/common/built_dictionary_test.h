@@ -24,8 +24,12 @@ class BuiltDictionaryTest : public ::testing::Test {
     // built messages file are loaded too (a test before this one may have
     // left other tables in place).
     bool Use_Built_Dictionary(bool with_word_tables = false) {
+        return Use_Dictionary(std::filesystem::path(QUORVA_PROGRAM_DIR), with_word_tables);
+    }
+    // The same for the dictionary files of `source` (the built ones or a
+    // small fixture dictionary); false when the folder holds none.
+    bool Use_Dictionary(const std::filesystem::path& source, bool with_word_tables = false) {
         namespace fs = std::filesystem;
-        const fs::path source(QUORVA_PROGRAM_DIR);
         if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
         folder_ = fs::temp_directory_path() / ("quorva-built-" + std::to_string(getpid()));
         fs::remove_all(folder_);

@@ -2,11 +2,11 @@
 // the chain with exactly one class code on its slot, whichever stage coded
 // it, so the trail of a finished sentence reaches its last word's slot.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "common/built_dictionary_test.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
@@ -18,32 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Stage15SentenceTest : public ::testing::Test {
+class Stage15SentenceTest : public testing_support::BuiltDictionaryTest {
   protected:
-    // Loads the dictionary files of `source` from a copy in a fresh folder;
-    // false when the folder holds no dictionary.
-    bool Use_Dictionary(const fs::path& source) {
-        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
-        folder_ = fs::temp_directory_path() / ("quorva-stage15-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
-            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
-        }
-        Close_All_Channels();
-        Forget_Memory_Files();
-        Set_Program_Folder(folder_.string());
-        Reset_Lookup_State();
-        FinnishIndexDir.clear();
-        EnglishIndexDir.clear();
-        Load_Dictionaries();
-        return true;
-    }
-    void TearDown() override {
-        Close_All_Channels();
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-
     // The trail of the sentence just translated: one two-digit code for
     // every word slot up to the last word, whose separator is TargetIndex.
     static void Expect_Code_Trail_On_Grid(const Text& sentence) {
@@ -53,9 +29,6 @@ class Stage15SentenceTest : public ::testing::Test {
         for (Char c : ClassCodes)
             EXPECT_TRUE(Is_Digit(c));
     }
-
-    ScopedScriptedUi ui_;
-    fs::path folder_;
 };
 
 TEST_F(Stage15SentenceTest, FixtureSentencesKeepOneCodePerWord) {

@@ -2,11 +2,10 @@
 // dictionary: the special word must come out in English, with the words
 // the routine consumed gone from the output.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
+#include "common/built_dictionary_test.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
@@ -17,38 +16,7 @@
 namespace quorva {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SpecialWordSentenceTest : public ::testing::Test {
-  protected:
-    // Loads the built dictionary from a copy in a fresh folder; false when it
-    // has not been built.
-    bool Use_Built_Dictionary() {
-        const fs::path source = QUORVA_PROGRAM_DIR;
-        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
-        folder_ = fs::temp_directory_path() / ("quorva-special-words-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
-            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
-        }
-        Close_All_Channels();
-        Forget_Memory_Files();
-        Set_Program_Folder(folder_.string());
-        Reset_Lookup_State();
-        FinnishIndexDir.clear();
-        EnglishIndexDir.clear();
-        Load_Dictionaries();
-        return true;
-    }
-    void TearDown() override {
-        Close_All_Channels();
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-
-    ScopedScriptedUi ui_;
-    fs::path folder_;
-};
+class SpecialWordSentenceTest : public testing_support::BuiltDictionaryTest {};
 
 TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
     if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";

@@ -3,11 +3,10 @@
 // list with "ja" keeps both members and the verb, a sentence ending in
 // "vuoden" keeps its full stop, and the code trail keeps one code per slot.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
+#include "common/built_dictionary_test.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
 #include "sentence/slots.h"
@@ -17,31 +16,8 @@
 namespace quorva {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Stage6SentenceTest : public ::testing::Test {
+class Stage6SentenceTest : public testing_support::BuiltDictionaryTest {
   protected:
-    bool Use_Built_Dictionary() {
-        const fs::path source(QUORVA_PROGRAM_DIR);
-        if (!fs::exists(source / "Finnish.db") || !fs::exists(source / "English.wds")) return false;
-        folder_ = fs::temp_directory_path() / ("quorva-stage6-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"})
-            if (fs::exists(source / name)) fs::copy_file(source / name, folder_ / name);
-        Close_All_Channels();
-        Forget_Memory_Files();
-        Set_Program_Folder(folder_.string());
-        Reset_Lookup_State();
-        FinnishIndexDir.clear();
-        EnglishIndexDir.clear();
-        Load_Dictionaries();
-        return true;
-    }
-    void TearDown() override {
-        Close_All_Channels();
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
     static long Count_Word(const Text& text, const Text& word) {
         const Text marked = Replace_Word(text, word, U"\x01");
         long count = 0;
@@ -49,9 +25,6 @@ class Stage6SentenceTest : public ::testing::Test {
             if (c == U'\x01') ++count;
         return count;
     }
-
-    ScopedScriptedUi ui_;
-    fs::path folder_;
 };
 
 TEST_F(Stage6SentenceTest, CasePrepositionsListsAndYears) {
