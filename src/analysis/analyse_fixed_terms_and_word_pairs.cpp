@@ -30,7 +30,7 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
 
     // "one of them": the "of" is read as "from" when its turn comes.
     if (W == U"one"sv && S(2) == U"of"sv) S(2) = U"from ";
-    if (InList(W, NumberWords) && S(2) == U"of"sv) S(2) = U"from ";
+    if (S(2) == U"of"sv && InList(W, NumberWords)) S(2) = U"from ";
 
     // The articles are words of three letters or fewer.
     if (S(0).size() <= 3 && Lower_In_List(S(0), U" a an the ")) Skip_To_Next_Word(ctx);
@@ -125,8 +125,10 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
     if (SourceWord == U"more"sv && S(2) == U"about"sv) S(2) = U"from";
 
     // Words of firm and club names are names; the driver's fall-backs copy
-    // them.
-    if (InList(SourceWord, U" & Club Mount Sons ") || InList(SourceWord, FirmNameSurnames)) {
+    // them. Every word of both lists begins with a capital or a sign, so a
+    // word that begins with a lower-case letter is looked for in neither.
+    if (Unchanged_By_Upper(SourceWord, 1) &&
+        (InList(SourceWord, U" & Club Mount Sons ") || InList(SourceWord, FirmNameSurnames))) {
         WordClass = 2;
         return AnalyseFlow::End;
     }

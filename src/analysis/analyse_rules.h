@@ -168,6 +168,11 @@ bool Ends_In_Long_A(TextView word);
 // sign, or no character at all.
 bool Unchanged_By_Upper(TextView s, long pos);
 
+// The word holds a hyphen: one search for the character.
+inline bool Has_Hyphen(TextView word) {
+    return word.find(U'-') != TextView::npos;
+}
+
 // A skip or a join has moved the cursor past the sentence's last word:
 // nothing is left to analyse, only the closing steps run.
 inline bool Past_Last_Word() {

@@ -7,6 +7,7 @@
 
 #include "analysis/analyse_rules.h"
 #include "lexicon/direction.h"
+#include "lexicon/names_config.h"
 
 namespace quorva {
 
@@ -110,6 +111,26 @@ TEST(AnalyseCaseHelpers, SourceLanguageIsTheLastLetterOfDirection) {
         EXPECT_EQ(English_Source(), last == U'S') << To_Utf8(direction);
     }
     Direction = saved;
+}
+
+// Fixed_Terms_And_Word_Pairs looks for a word in the firm-name lists only
+// when it begins with a character that upper-casing leaves as it is: every
+// word of the lists has to begin so.
+TEST(AnalyseCaseHelpers, FirmNameWordsBeginWithACapitalOrASign) {
+    for (TextView list : {TextView(U" & Club Mount Sons "), TextView(FirmNameSurnames)}) {
+        size_t words = 0;
+        for (size_t start = 0; start < list.size();) {
+            size_t end = list.find(U' ', start);
+            if (end == TextView::npos) end = list.size();
+            if (end > start) {
+                ++words;
+                const TextView word = list.substr(start, end - start);
+                EXPECT_TRUE(Unchanged_By_Upper(word, 1)) << To_Utf8(word);
+            }
+            start = end + 1;
+        }
+        EXPECT_GT(words, 0u);
+    }
 }
 
 }  // namespace quorva
