@@ -89,7 +89,7 @@ bool Found_With_Next_Word() {
 bool Lower_Equals(TextView token, TextView lower) {
     if (token.size() != lower.size()) return false;
     for (size_t i = 0; i < token.size(); ++i)
-        if (LCase_Char(token[i]) != lower[i]) return false;
+        if (Lower_Letter(token[i]) != lower[i]) return false;
     return true;
 }
 
@@ -100,7 +100,7 @@ LowerCaseWord::LowerCaseWord(TextView token) {
         return;
     }
     for (size_t i = 0; i < token.size(); ++i)
-        buffer_[i] = LCase_Char(token[i]);
+        buffer_[i] = Lower_Letter(token[i]);
     view_ = TextView(buffer_, token.size());
 }
 
@@ -155,7 +155,7 @@ void Rederive_Word() {
     const Text& token = S(0);
     LookupWord.resize(token.size());
     for (size_t i = 0; i < token.size(); ++i)
-        LookupWord[i] = LCase_Char(token[i]);
+        LookupWord[i] = Lower_Letter(token[i]);
     SourceWord = token;
 }
 

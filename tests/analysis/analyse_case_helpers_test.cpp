@@ -61,6 +61,15 @@ const std::vector<Text> kTokens = {
 
 }  // namespace
 
+TEST(AnalyseCaseHelpers, LowerLetterIsLCaseChar) {
+    // Every character up to well past the Windows-1252 letters, and the
+    // edges of the text's range.
+    for (Char c = 0; c < 0x2200; ++c)
+        EXPECT_EQ(Lower_Letter(c), LCase_Char(c)) << static_cast<unsigned>(c);
+    for (Char c : {Char{0x10FFFF}, Char{0xFFFFFFFF}})
+        EXPECT_EQ(Lower_Letter(c), LCase_Char(c)) << static_cast<unsigned>(c);
+}
+
 TEST(AnalyseCaseHelpers, LowerCaseWordIsLCase) {
     for (const Text& token : kTokens) {
         const LowerCaseWord lower(token);
