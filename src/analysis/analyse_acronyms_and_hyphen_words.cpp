@@ -30,7 +30,7 @@ bool Finnish_Acronyms_And_Hyphen_Words() {
         if (Found()) return true;
     }
     if (LookupWord == U"salli"sv) S(0) = U"sallia";
-    if (Contains(LookupWord, U"-")) {
+    if (Has_Hyphen(LookupWord)) {
         Look_Up_Word(0, U"");
         if (!Found()) Translate_Finnish_Hyphen_Word();
         if (!Found()) Fi_Analyse_Stage_1();
@@ -55,11 +55,11 @@ AnalyseFlow Acronyms_And_Hyphen_Words(AnalyseContext& ctx) {
         TargetIndex = ctx.SavedTargetIndex;
     }
 
-    if (Contains(LookupWord, U"-")) {
+    if (Has_Hyphen(LookupWord)) {
         Look_Up_Word(0, U"");
         if (Found()) return AnalyseFlow::End;
     }
-    if (Finnish_Source() && Contains(LookupWord, U"-")) {
+    if (Finnish_Source() && Has_Hyphen(LookupWord)) {
         // A hyphenated word in the partitive: its base form without the "a".
         if (Ends_With(LookupWord, U"a") || Ends_With(LookupWord, U"ä")) {
             Look_Up_Word(1, U"");

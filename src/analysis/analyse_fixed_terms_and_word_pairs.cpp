@@ -30,13 +30,17 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
 
     // "one of them": the "of" is read as "from" when its turn comes.
     if (W == U"one"sv && S(2) == U"of"sv) S(2) = U"from ";
-    if (InList(W, NumberWords) && S(2) == U"of"sv) S(2) = U"from ";
+    if (S(2) == U"of"sv && InList(W, NumberWords)) S(2) = U"from ";
 
-    if (InList(LCase(S(0)), U" a an the ")) Skip_To_Next_Word(ctx);
-    // Participles of "olla" ("being") add nothing to the translation.
-    if (InList(LCase(S(0)),
-               U" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
-               U"olevaa "))
+    // The articles are words of three letters or fewer.
+    if (S(0).size() <= 3 && Lower_In_List(S(0), U" a an the ")) Skip_To_Next_Word(ctx);
+    // Participles of "olla" ("being") add nothing to the translation. They
+    // all begin with "o": only such a token is looked for in the list.
+    if (LCase_Char(Char_At(S(0), 1)) == U'o' &&
+        Lower_In_List(
+            S(0),
+            U" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
+            U"olevaa "))
         Skip_To_Next_Word(ctx);
 
     if (W == U"as"sv && S(2) == U"of"sv) S(2) = U"from";
@@ -121,8 +125,10 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
     if (SourceWord == U"more"sv && S(2) == U"about"sv) S(2) = U"from";
 
     // Words of firm and club names are names; the driver's fall-backs copy
-    // them.
-    if (InList(SourceWord, U" & Club Mount Sons ") || InList(SourceWord, FirmNameSurnames)) {
+    // them. Every word of both lists begins with a capital or a sign, so a
+    // word that begins with a lower-case letter is looked for in neither.
+    if (Unchanged_By_Upper(SourceWord, 1) &&
+        (InList(SourceWord, U" & Club Mount Sons ") || InList(SourceWord, FirmNameSurnames))) {
         WordClass = 2;
         return AnalyseFlow::End;
     }

@@ -55,12 +55,13 @@ AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
         RuleFired = 2;
         return AnalyseFlow::End;
     }
-    if (InList(W, U" my your our their his her its ")) {
+    // The pronouns are words of five letters or fewer.
+    if (W.size() <= 5 && InList(W, U" my your our their his her its ")) {
         Emit(W, 98);
         RuleFired = 2;
         return AnalyseFlow::End;
     }
-    if (InList(W, U" i you we they he she it ")) {
+    if (W.size() <= 4 && InList(W, U" i you we they he she it ")) {
         Emit(W, 29);
         RuleFired = 2;
         return AnalyseFlow::End;

@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 AnalyseFlow Name_Gender_And_Kept_Names(AnalyseContext&) {
     const Text& token = S(0);
     // The name lists are lower case; a name in both lists ends as "her".
-    const Text lower = LCase(token);
+    const LowerCaseWord lower(token);
     if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
 
@@ -67,7 +67,7 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
     }
     // A token without lower-case letters (capitals, digits, signs) is copied
     // as a name; "I" is a word.
-    if (LookupWord != U"i"sv && token == UCase(LookupWord)) {
+    if (LookupWord != U"i"sv && Equals_Upper_Of(token, LookupWord)) {
         Emit(token, 2);
         return AnalyseFlow::End;
     }

@@ -101,9 +101,44 @@ AnalyseFlow Closing_Rules(AnalyseContext& ctx);
 void Analyse_Closing_Steps(AnalyseContext& ctx);
 
 // ---- helpers of the blocks -----------------------------------------------------------
-// The source language: Direction ends in "E" for Finnish, "S" for English.
-bool Finnish_Source();
-bool English_Source();
+// The source language: Direction ends in "E" for Finnish, "S" for English
+// (either case). Inline: every block asks, many times a word.
+inline bool Finnish_Source() {
+    return !Direction.empty() && (Direction.back() == U'E' || Direction.back() == U'e');
+}
+inline bool English_Source() {
+    return !Direction.empty() && (Direction.back() == U'S' || Direction.back() == U's');
+}
+
+// LCase_Char(c), with every character below "À" answered inline: there only
+// A to Z change. The words of a sentence are mostly such characters.
+inline Char Lower_Letter(Char c) {
+    if (c < 0xC0) return c >= U'A' && c <= U'Z' ? c + 32 : c;
+    return LCase_Char(c);
+}
+
+// LCase(token) as a TextView, made on the stack for a token of ordinary
+// length (a longer one is lower-cased into a Text of its own).
+class LowerCaseWord {
+  public:
+    explicit LowerCaseWord(TextView token);
+    LowerCaseWord(const LowerCaseWord&) = delete;
+    LowerCaseWord& operator=(const LowerCaseWord&) = delete;
+    operator TextView() const { return view_; }
+
+  private:
+    static constexpr size_t kOnStack = 32;
+    Char buffer_[kOnStack];
+    Text long_;
+    TextView view_;
+};
+
+// LCase(token) == lower, without making the lower-case copy.
+bool Lower_Equals(TextView token, TextView lower);
+// InList(LCase(token), list) through a LowerCaseWord.
+bool Lower_In_List(TextView token, TextView list);
+// token == UCase(word), without making the upper-case copy.
+bool Equals_Upper_Of(TextView token, TextView word);
 
 // The word has been found: LookupFound above 0.
 inline bool Found() {
@@ -139,6 +174,11 @@ bool Ends_In_Long_A(TextView word);
 // The character at `pos` is unchanged by upper-casing: a capital, a digit, a
 // sign, or no character at all.
 bool Unchanged_By_Upper(TextView s, long pos);
+
+// The word holds a hyphen: one search for the character.
+inline bool Has_Hyphen(TextView word) {
+    return word.find(U'-') != TextView::npos;
+}
 
 // A skip or a join has moved the cursor past the sentence's last word:
 // nothing is left to analyse, only the closing steps run.

@@ -86,12 +86,33 @@ bool Found_With_Next_Word() {
 
 // ---- helpers ---------------------------------------------------------------------------
 
-bool Finnish_Source() {
-    return UCase_Char(Char_At(Direction, Len(Direction))) == U'E';
+bool Lower_Equals(TextView token, TextView lower) {
+    if (token.size() != lower.size()) return false;
+    for (size_t i = 0; i < token.size(); ++i)
+        if (Lower_Letter(token[i]) != lower[i]) return false;
+    return true;
 }
 
-bool English_Source() {
-    return UCase_Char(Char_At(Direction, Len(Direction))) == U'S';
+LowerCaseWord::LowerCaseWord(TextView token) {
+    if (token.size() > kOnStack) {
+        long_ = LCase(token);
+        view_ = long_;
+        return;
+    }
+    for (size_t i = 0; i < token.size(); ++i)
+        buffer_[i] = Lower_Letter(token[i]);
+    view_ = TextView(buffer_, token.size());
+}
+
+bool Lower_In_List(TextView token, TextView list) {
+    return InList(LowerCaseWord(token), list);
+}
+
+bool Equals_Upper_Of(TextView token, TextView word) {
+    if (token.size() != word.size()) return false;
+    for (size_t i = 0; i < token.size(); ++i)
+        if (UCase_Char(word[i]) != token[i]) return false;
+    return true;
 }
 
 void Emit(TextView text, long word_class) {
@@ -134,7 +155,7 @@ void Rederive_Word() {
     const Text& token = S(0);
     LookupWord.resize(token.size());
     for (size_t i = 0; i < token.size(); ++i)
-        LookupWord[i] = LCase_Char(token[i]);
+        LookupWord[i] = Lower_Letter(token[i]);
     SourceWord = token;
 }
 

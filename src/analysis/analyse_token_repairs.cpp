@@ -24,14 +24,15 @@ AnalyseFlow Repair_Source_Token(AnalyseContext&) {
 
     // The "will" of a question: the English-to-Finnish tiers turn it into the
     // question form.
-    if (LCase(S(0)) == U"will"sv && SourceWords[SourceCount] == U"?"sv) QuestionWillPos = TargetIndex + 1;
+    if (Lower_Equals(S(0), U"will"sv) && SourceWords[SourceCount] == U"?"sv)
+        QuestionWillPos = TargetIndex + 1;
 
     if (S(0) == U"about"sv && InList(S(2), U" a an the ")) S(0) = U"from";
 
-    if (LCase(S(0)) == U"lets"sv) S(0) = U"let's";
-    if (LCase(S(0)) == U"let's"sv) S(0) = U"we";
+    if (Lower_Equals(S(0), U"lets"sv)) S(0) = U"let's";
+    if (Lower_Equals(S(0), U"let's"sv)) S(0) = U"we";
 
-    if (LCase(S(0)) == U"us's"sv) {
+    if (Lower_Equals(S(0), U"us's"sv)) {
         Emit(U"united states", 1);
         Gen(0) = 1;
         return AnalyseFlow::End;
@@ -88,7 +89,7 @@ AnalyseFlow Repair_Word_Forms(AnalyseContext&) {
     if (TargetIndex > 2 && S(-1) == U" \""sv) Set_Code_At(TargetIndex - 1, U"88");
 
     // "H5N1-virus": the prefix gets its own slot, then the rest is the word.
-    if (Left(S(0), 5) == U"H5N1-"sv) {
+    if (S(0).starts_with(U"H5N1-"sv)) {
         TargetIndex += 1;
         T(0) = U"H5N1";
         Append_Code(U"01");
