@@ -33,7 +33,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
 
     // A waiting "to be" goes in front of the word; after "former" it is
     // "to be even more" and "former" goes.
-    if (TargetIndex > 2 && Left(PendingWord, 5) == U"to be"sv) {
+    if (TargetIndex > 2 && Starts_With(PendingWord, U"to be")) {
         if (T(-2) == U"former"sv) {
             PendingWord = U"to be even more";
             T(-2).clear();
@@ -86,7 +86,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // "-misesta" after a genitive: "for doing the thing".
-    if (PendingWord == U"from"sv && CodesEnd(U"01") && Right(T(0), 3) == U"ing"sv &&
+    if (PendingWord == U"from"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
         InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1"sv) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
@@ -103,7 +103,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
         PendingPhrase.clear();
     }
 
-    if (Codes_Is(U"05") && Left(T(-2), 4) == U"The "sv && Right(T(-2), 2) == U"ly"sv)
+    if (Codes_Is(U"05") && Starts_With(T(-2), U"The ") && Ends_With(T(-2), U"ly"))
         T(-2) = Replace(T(-2), U"The ", U"");
 
     if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be"sv) {

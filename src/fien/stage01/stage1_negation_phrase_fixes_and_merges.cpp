@@ -198,7 +198,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         return true;
     }
     // A verb in the -massa form.
-    if (Ends_In(SourceWord, 5, U" massa mässä ") && WordClass == 3) {
+    if (WordClass == 3 && Ends_In(SourceWord, 5, U" massa mässä ")) {
         IngForm = 1;
         Make_Ing_Form();
         return Complete(U"03");

@@ -30,6 +30,33 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
 }
 
+// s = Trim(s), without building a copy when there is nothing to trim.
+inline void Trim_In_Place(Text& s) {
+    const size_t end = s.find_last_not_of(U' ');
+    if (end == Text::npos) {
+        s.clear();
+        return;
+    }
+    s.erase(end + 1);
+    s.erase(0, s.find_first_not_of(U' '));
+}
+
+// s = LCase(s), letter by letter in place.
+inline void LCase_In_Place(Text& s) {
+    for (auto& c : s)
+        c = LCase_Char(c);
+}
+
+// InStr(s, " "): the 1-based position of the first blank, 0 when there is none.
+inline long First_Blank(TextView s) {
+    const size_t p = s.find(U' ');
+    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+// InList(LCase(word), list). A word of up to 32 letters is lowered into a
+// buffer of its own instead of a new text.
+bool In_List_Lower(TextView word, TextArg list);
+
 // InList(word, list) for a long list. A word of several words is searched for
 // in the list's text, which costs a pass over the whole list; it can only
 // occur there when each of its words is itself a word of the list, which the

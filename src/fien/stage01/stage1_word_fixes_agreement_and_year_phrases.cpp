@@ -168,13 +168,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // Third person singular after "he", "she", "it".
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        InList(LCase(T(-4)), U" he she it ")) {
+        In_List_Lower(T(-4), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (WordClass == 3 && Plural > 0 && SourceWords[SourceCount] == U"?"sv &&
-        InList(LCase(TargetWords[1]), U" what where when why how ")) {
+        In_List_Lower(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" is";
         Plural = 0;
         IngForm = 1;
