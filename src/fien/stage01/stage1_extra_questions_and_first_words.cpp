@@ -47,7 +47,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (T(0) == U"until the end of"sv) WordClass = 81;
 
     // "year" and the number after it.
-    if (TargetIndex > 2 && Val(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && T(-2) == U"year"sv && Val(T(0)) > 0) {
         Join_Previous();
         handled = 2;
         return true;

@@ -78,7 +78,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         WordClass = 1;
     }
     // An adessive owner before "on": "has", and "on" is taken.
-    if (Contains(T(0), U" ") && WordClass == 9 && S(2) == U"on"sv && Ends_In(S(0), 3, U" lla llä ")) {
+    if (WordClass == 9 && Contains(T(0), U" ") && S(2) == U"on"sv && Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();
         T(0) = T(0) + U" has";
@@ -174,7 +174,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Val(T(0)) > 0 && WordClass == 2) WordClass = 5;
+    if (WordClass == 2 && Val(T(0)) > 0) WordClass = 5;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"could be"sv) {
         T(-2) = U"can";
         return true;
@@ -194,7 +194,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     }
     if (Ends_With(T(0), U"-year old")) T(0) = Replace(T(0), U"year old", U"year-old");
     // "it has" as whole words only: "bit has" stays.
-    T(0) = Replace_Word(T(0), U"it has ", U"to have ");
+    if (Contains(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";
