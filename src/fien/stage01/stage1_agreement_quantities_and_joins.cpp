@@ -190,8 +190,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     // Quantity words before a plural noun take "of".
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
-        if (In_List_Lower(T(-2),
-                   U" list both hundred thousand amount rest remainder part majority much piece group "))
+        if (In_List_Lower(
+                T(-2), U" list both hundred thousand amount rest remainder part majority much piece group "))
             T(-2) += U" of";
         if (T(-2) == U"in parts"sv) PendingWord = U"of";
     }

@@ -78,8 +78,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         Remove_Last_Code();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") &&
-        Ends_With(Headword, U"miseksi")) {
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Ends_With(Headword, U"miseksi")) {
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -150,8 +149,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     }
     if (CodesEnd(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_With(T(-2), U" and")) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;

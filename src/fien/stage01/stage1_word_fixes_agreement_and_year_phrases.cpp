@@ -210,7 +210,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Code_At(p, U"88");
         return Complete(U"03");
     }
-    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code_Pos(U"78") : 0; p > 0) {
+    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code_Pos(U"78") : 0;
+        p > 0) {
         T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
