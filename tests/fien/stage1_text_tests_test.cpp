@@ -1,7 +1,7 @@
 // The stage-1 text tests that avoid building texts must answer exactly as the
 // plain tests they stand for: LCase(a) == b, LCase(a) == LCase(b),
-// InList(word, list), InList(LCase(word), list), InStr(s, " "), and the
-// in-place Trim and LCase.
+// InList(word, list) for long and short lists, InList(LCase(word), list),
+// InStr(s, " "), and the in-place Trim and LCase.
 #include "fien/stage01/stage1_text_tests.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +194,31 @@ TEST(Stage1TextTests, LowerListTestAnswersAsLCaseAndInList) {
     EXPECT_TRUE(In_List_Lower(U"Could", list));
     EXPECT_TRUE(In_List_Lower(upper_past_limit, list));
     EXPECT_FALSE(In_List_Lower(U"", list));
+}
+
+TEST(Stage1TextTests, ShortListAnswersAsInList) {
+    // The longest word first, last and in the middle; a list of one word; an
+    // empty list; a list with double blanks.
+    const std::vector<TextView> lists = {
+        U" their my his ", U" my his their ", U" my their his ", U" it ", U"", U"  is  are  ", U" ä öö ",
+    };
+    const std::vector<TextView> words = {
+        U"",      U" ",        U"  ",     U"my",      U"their",   U"theirs",  U"heir",     U"is",
+        U"are",   U"is are",   U"my his", U"my  his", U"his my",  U"it",      U"i",        U"t",
+        U"ä",     U"öö",       U"ä öö",   U"ööö",     U"My",      U" my",     U"their my", U"theirmy",
+        U"their my his", U"x their",
+    };
+    for (TextView list_text : lists) {
+        const Short_Word_List list(list_text);
+        for (TextView w : words)
+            EXPECT_EQ(In_Short_List(w, list), InList(w, list_text))
+                << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
+    }
+    constexpr Short_Word_List pronouns(U" i you we they he she it ");
+    static_assert(pronouns.longest == 4);
+    EXPECT_TRUE(In_Short_List(U"they", pronouns));
+    EXPECT_TRUE(In_Short_List(U"we they", pronouns));
+    EXPECT_FALSE(In_Short_List(U"theyre", pronouns));
 }
 
 }  // namespace

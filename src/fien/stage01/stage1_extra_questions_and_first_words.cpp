@@ -14,6 +14,9 @@ namespace {
 
 using namespace side_rules;
 
+constexpr Short_Word_List kPossessives(U" my your our their his her its ");
+constexpr Short_Word_List kSubjectPronouns(U" i you we they he she it ");
+
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
 // keeps its "i".
 void Invert_Have(Text& slot) {
@@ -57,8 +60,8 @@ bool Extra_Questions_And_First_Words(long& handled) {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (InList(T(0), U" my your our their his her its ")) WordClass = 98;
-    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List(T(0), kPossessives)) WordClass = 98;
+    if (In_Short_List(T(0), kSubjectPronouns)) WordClass = 29;
     if (S(1) == U", "sv) CommaCount += 1;
 
     // The first word of the sentence.

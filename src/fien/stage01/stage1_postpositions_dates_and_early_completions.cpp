@@ -20,6 +20,8 @@ struct Postposition_Phrase {
 };
 
 // Dictionary translations of postpositions, and the preposition they stand for.
+constexpr Short_Word_List kObjectPronouns(U" me us them him ");
+
 constexpr Postposition_Phrase kPostpositionPhrases[] = {
     {U"by way of", U""},         {U"vastikkeeksi", U""},
     {U"at the end of", U""},     {U"from under", U""},
@@ -123,7 +125,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (T(0) == U"were"sv) WordClass = 95;
     if (T(0) == U"covered in"sv) WordClass = 81;
-    if (InList(T(0), U" me us them him ")) WordClass = 8;
+    if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
     if (CodesEnd(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
         T(0) = U"for " + T(0);
         PendingWord.clear();

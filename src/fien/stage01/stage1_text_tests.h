@@ -53,6 +53,28 @@ inline long First_Blank(TextView s) {
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
+// A short blank-framed list of single words, and the length of its longest
+// word, worked out when the list is built (at compile time for a literal).
+struct Short_Word_List {
+    TextView text;
+    size_t longest = 0;
+    constexpr explicit Short_Word_List(TextView list) : text(list) {
+        size_t run = 0;
+        for (Char c : list) {
+            run = c == U' ' ? 0 : run + 1;
+            if (run > longest) longest = run;
+        }
+    }
+};
+
+// InList(word, list.text). A word without a blank can only stand between two
+// blanks of the list as one of its words, so one longer than the longest is
+// turned away without a search.
+inline bool In_Short_List(TextView word, const Short_Word_List& list) {
+    if (word.size() > list.longest && word.find(U' ') == TextView::npos) return false;
+    return InList(word, list.text);
+}
+
 // InList(LCase(word), list). A word of up to 32 letters is lowered into a
 // buffer of its own instead of a new text.
 bool In_List_Lower(TextView word, TextArg list);

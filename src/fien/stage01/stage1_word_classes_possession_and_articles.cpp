@@ -17,14 +17,14 @@ using namespace std::string_view_literals;
 namespace {
 
 struct Class_List {
-    TextView words;
+    Short_Word_List words;
     long word_class;
 };
 
 constexpr Class_List kClassLists[] = {
-    {U" i you we they he she it ", 29},
-    {U" my your our their his her its ", 98},
-    {U" is are am was were ", 95},
+    {Short_Word_List(U" i you we they he she it "), 29},
+    {Short_Word_List(U" my your our their his her its "), 98},
+    {Short_Word_List(U" is are am was were "), 95},
 };
 
 void Set_Previous_Code(TextView code) {
@@ -56,7 +56,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
     for (const auto& row : kClassLists)
-        if (InList(T(0), row.words)) WordClass = row.word_class;
+        if (In_Short_List(T(0), row.words)) WordClass = row.word_class;
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Final(T(0), U" him", U" her");
     // A name in the genitive: the ending goes, the mark stays.
     if (WordClass == 2 && Capital_Proof(SourceWord) && Ends_With(T(0), U"nin")) {
