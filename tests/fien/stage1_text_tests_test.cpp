@@ -1,6 +1,7 @@
 // The stage-1 text tests that avoid building texts must answer exactly as the
-// plain tests they stand for: LCase(a) == b, LCase(a) == LCase(b) and
-// InList(word, list).
+// plain tests they stand for: LCase(a) == b, LCase(a) == LCase(b),
+// InList(word, list) for long and short lists, InList(LCase(word), list),
+// InStr(s, " "), and the in-place Trim and LCase.
 #include "fien/stage01/stage1_text_tests.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,102 @@ TEST(Stage1TextTests, WordListAnswersAsInList) {
     list = U"";
     for (TextView w : words)
         EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
+}
+
+TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
+    const std::vector<TextView> texts = {
+        U"",         U" ",         U"   ",          U"a",      U" a",    U"a ",
+        U"  A  ",    U"two words", U" Two  Words ", U"HÄNET",  U" Ä Ö ", U"x\u00A0",
+        U"\u00A0x ", U"\ta ",      U"Šaka Ÿ",       U"12:00 ", U"- ",
+    };
+    for (TextView t : texts) {
+        Text trimmed(t);
+        Trim_In_Place(trimmed);
+        EXPECT_EQ(trimmed, Trim(t)) << "\"" << To_Utf8(t) << "\"";
+        Text lowered(t);
+        LCase_In_Place(lowered);
+        EXPECT_EQ(lowered, LCase(t)) << "\"" << To_Utf8(t) << "\"";
+    }
+    Text word = U"  the house ";
+    Trim_In_Place(word);
+    EXPECT_EQ(word, U"the house");
+}
+
+TEST(Stage1TextTests, FirstBlankAnswersAsInStr) {
+    const std::vector<TextView> texts = {U"",    U" ",   U"a",        U"a b",     U" a",
+                                         U"ab ", U"ä ö", U"abc  def", U"x\u00A0y"};
+    for (TextView t : texts)
+        EXPECT_EQ(First_Blank(t), InStr(t, U" ")) << "\"" << To_Utf8(t) << "\"";
+    EXPECT_EQ(First_Blank(U"with the man"), 5);
+    EXPECT_EQ(First_Blank(U"man"), 0);
+}
+
+TEST(Stage1TextTests, LowerListTestAnswersAsLCaseAndInList) {
+    // 32 letters fit the buffer, 33 do not: both lengths are in the list.
+    const Text at_limit(32, U'k');
+    const Text past_limit(33, U'k');
+    const Text list = U" do does hän se could would " + at_limit + U" " + past_limit + U" äö ";
+    const Text upper_at_limit(32, U'K');
+    const Text upper_past_limit(33, U'K');
+    const std::vector<TextView> words = {
+        U"",
+        U" ",
+        U"do",
+        U"DO",
+        U"Does",
+        U"dOeS",
+        U"doe",
+        U"does hän",
+        U"Does Hän",
+        U"hän se",
+        U"HÄN",
+        U"Se",
+        U"could would",
+        U"Could",
+        U"ÄÖ",
+        U"äÖ",
+        U"d",
+        U"o",
+        at_limit,
+        past_limit,
+        upper_at_limit,
+        upper_past_limit,
+        U"se could",
+        U"do does hän se could would",
+    };
+    for (TextView w : words) {
+        EXPECT_EQ(In_List_Lower(w, list), InList(LCase(w), list)) << "\"" << To_Utf8(w) << "\"";
+        EXPECT_EQ(In_List_Lower(w, U" Do "), InList(LCase(w), U" Do ")) << "\"" << To_Utf8(w) << "\"";
+        EXPECT_EQ(In_List_Lower(w, U""), InList(LCase(w), U"")) << "\"" << To_Utf8(w) << "\"";
+    }
+    EXPECT_TRUE(In_List_Lower(U"Could", list));
+    EXPECT_TRUE(In_List_Lower(upper_past_limit, list));
+    EXPECT_FALSE(In_List_Lower(U"", list));
+}
+
+TEST(Stage1TextTests, ShortListAnswersAsInList) {
+    // The longest word first, last and in the middle; a list of one word; an
+    // empty list; a list with double blanks.
+    const std::vector<TextView> lists = {
+        U" their my his ", U" my his their ", U" my their his ", U" it ", U"", U"  is  are  ", U" ä öö ",
+    };
+    const std::vector<TextView> words = {
+        U"",      U" ",        U"  ",     U"my",      U"their",   U"theirs",  U"heir",     U"is",
+        U"are",   U"is are",   U"my his", U"my  his", U"his my",  U"it",      U"i",        U"t",
+        U"ä",     U"öö",       U"ä öö",   U"ööö",     U"My",      U" my",     U"their my", U"theirmy",
+        U"their my his", U"x their",
+    };
+    for (TextView list_text : lists) {
+        const Short_Word_List list(list_text);
+        for (TextView w : words)
+            EXPECT_EQ(In_Short_List(w, list), InList(w, list_text))
+                << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
+    }
+    constexpr Short_Word_List pronouns(U" i you we they he she it ");
+    static_assert(pronouns.longest == 4);
+    EXPECT_TRUE(In_Short_List(U"they", pronouns));
+    EXPECT_TRUE(In_Short_List(U"we they", pronouns));
+    EXPECT_FALSE(In_Short_List(U"theyre", pronouns));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // it ("on", "ei ole", ...) become the English owner with "has", "does not
 // have", "did not have" or "do not have".
 #include "fien/stage01/phrase_rules.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -28,7 +29,7 @@ void Translate_Adessive_Have(long& handled) {
     handled = 0;
     // The owner as the verb steps write it: without the leading preposition
     // when that preposition is part of the slot, the whole slot otherwise.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     const Text owner = PendingWord.empty() ? Right(T(0), Len(T(0)) - blank) : T(0);
 
     if (WordClass == 9) {

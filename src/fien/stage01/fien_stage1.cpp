@@ -4,6 +4,7 @@
 
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/fien_stage2.h"
 #include "fien/word_tools/word_tools.h"
 #include "runtime/yield.h"
@@ -54,7 +55,7 @@ void FiEn_Stage_1() {
         Gen(0) = 1;
         Plural = 1;
     }
-    T(0) = Trim(T(0));
+    Trim_In_Place(T(0));
     // A "plural next word" mark never outlives its sentence.
     if (SourceIndex <= 1) PluralNextPos = 0;
 

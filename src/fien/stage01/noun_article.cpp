@@ -45,7 +45,7 @@ void Choose_Noun_Article(Text& noun) {
     article = InStr(U"aeiou", Left(noun, 1)) > 0 ? U"an" : U"a";
     if (InList(noun, U" hour honest ")) article = U"an";
     if (InList(noun, U" union university universe universal ")) article = U"a";
-    if (Left(noun, 2) == U"eu"sv) article = U"a";
+    if (Starts_With(noun, U"eu")) article = U"a";
     noun = article + U" " + noun;
 }
 

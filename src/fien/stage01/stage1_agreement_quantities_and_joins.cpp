@@ -73,7 +73,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     // A phrase led by a preposition, "as" or "with".
     if (WordClass == 9 && Contains(T(0), U" ") &&
-        (Occurs(U" " + Left(T(0), InStr(T(0), U" ")), CasePrepositions) || Starts_With(T(0), U"as ") ||
+        (Occurs(U" " + Left(T(0), First_Blank(T(0))), CasePrepositions) || Starts_With(T(0), U"as ") ||
          Starts_With(T(0), U"with "))) {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
@@ -173,7 +173,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && InList(T(0), DateWords) && !PendingWord.empty()) {
+    if (CodesEnd(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
         T(0) = PendingWord + U" " + T(0);
         WordClass = 8;
         PendingWord.clear();
@@ -190,8 +190,8 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     // Quantity words before a plural noun take "of".
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
-        if (InList(LCase(T(-2)),
-                   U" list both hundred thousand amount rest remainder part majority much piece group "))
+        if (In_List_Lower(
+                T(-2), U" list both hundred thousand amount rest remainder part majority much piece group "))
             T(-2) += U" of";
         if (T(-2) == U"in parts"sv) PendingWord = U"of";
     }

@@ -55,7 +55,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) T(-2) = Replace(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv && InList(T(0), NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -80,13 +80,13 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         if (Ends_With(T(-2), U"ic")) T(-2) += U"al";
         T(-2) += U"ly";
     }
-    if (const long p = First_Code_Pos(U"95");
-        p > 0 && WordClass == 3 && Tense == 2 && TargetWords[p] == U"is not"sv) {
+    if (const long p = WordClass == 3 && Tense == 2 ? First_Code_Pos(U"95") : 0;
+        p > 0 && TargetWords[p] == U"is not"sv) {
         TargetWords[p] = U"has not";
         Set_Code_At(p, U"88");
     }
     // A one-word translation of a source word in capitals is in capitals.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (blank == 0 && !SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
     if (blank > 0 && TargetIndex == 1 && WordClass == 9 &&
         (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with "))) {

@@ -30,14 +30,14 @@ Text Article_For_Joined_Noun() {
 // Takes a leading article off the slot; as whole words, so "a banana" loses
 // its "a" but keeps "banana" whole.
 void Strip_Leading_Article(Text& slot) {
-    if (Left(slot, 2) == U"a "sv) slot = Replace_Word(slot, U"a ", U"");
-    if (Left(slot, 3) == U"an "sv) slot = Replace_Word(slot, U"an ", U"");
+    if (Starts_With(slot, U"a ")) slot = Replace_Word(slot, U"a ", U"");
+    if (Starts_With(slot, U"an ")) slot = Replace_Word(slot, U"an ", U"");
 }
 
 }  // namespace
 
 bool Extra_Joins_Articles_And_Postpositions(long& handled) {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
         S(-3) != U"- "sv)
         T(-2) += U",";
     // A noun after a dash joins the word before.
@@ -63,7 +63,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         long back = 99;
         if (CodesEnd(U"03") || CodesEnd(U"95")) back = 0;
         if (CodesEnd(U"0305") || CodesEnd(U"9505")) back = 2;
-        if (Right(T(-2), 3) == U" be"sv || Right(T(-2), 5) == U" been"sv) back = 0;
+        if (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" been")) back = 0;
         if (back != 99) {
             Choose_Noun_Article(T(-back));
             return true;
@@ -73,13 +73,12 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         TargetWords[1] = U"The " + LCase(TargetWords[1]);
     // A name after a title.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        InList(LCase(S(-2)), TitleWords)) {
+        In_List_Lower(S(-2), TitleWords)) {
         Join_Previous();
         Remove_Last_Code();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 4) == U"for "sv &&
-        Right(Headword, 7) == U"miseksi"sv) {
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Ends_With(Headword, U"miseksi")) {
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -101,7 +100,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         return true;
     }
     // A phrase led by the preposition the previous word waited for.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (blank > 0 && CodesEnd(U"01") && WordClass == 9 && !PrevPendingWord.empty() &&
         LCase(Left(T(0), blank)) == PrevPendingWord + U" " && Capital_Proof(SourceWord) &&
         Lower_Proof(S(-2))) {
@@ -109,7 +108,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && Left(T(-2), 6) == U"to be "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         Lower_Is(S(-2), U"aika"sv)) {
@@ -141,7 +140,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         return true;
     }
     // A noun after a verb takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Right(Headword, 5) != U"minen"sv) {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && !Ends_With(Headword, U"minen")) {
         const Text article = Article_For_Joined_Noun();
         T(0) = article + U" " + T(0);
         Append_Code(U"01");
@@ -150,8 +149,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     }
     if (CodesEnd(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Right(T(-2), 4) == U" and"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Join_Previous();
         handled = 1;
@@ -171,7 +169,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Right(T(-2), 4) == U" and"sv && Gen(0) > 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && Gen(0) > 0) {
         Restore_Word_Case();
         Set_Tag(-2, U"g1");
         Join_Previous();
@@ -192,7 +190,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     // A postposition after a genitive: the genitive loses its article.
     if (CodesEnd(U"01") && WordClass == 81 && Gen(-2) > 0) {
         Strip_Leading_Article(T(-2));
-        if (Left(T(-2), 4) == U"the "sv) T(-2) = Replace_Word(T(-2), U"the ", U"");
+        if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"the other"sv) {
         T(-2) = U"other " + T(0);

@@ -70,7 +70,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Right(SourceWord, 1) == U"n"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
         Append_Code(U"03");
         handled = 1;
         return true;
@@ -154,7 +154,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     // A verb in its base form after "hän" or "se" takes its -s form.
-    if (CodesEnd(U"29") && WordClass == 3 && Headword == SourceWord && InList(LCase(S(-2)), U" hän se ")) {
+    if (CodesEnd(U"29") && WordClass == 3 && Headword == SourceWord && In_List_Lower(S(-2), U" hän se ")) {
         Plural = 1;
         Make_Plural_Form();
         Append_Code(U"03");

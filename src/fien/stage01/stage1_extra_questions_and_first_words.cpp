@@ -14,6 +14,9 @@ namespace {
 
 using namespace side_rules;
 
+constexpr Short_Word_List kPossessives(U" my your our their his her its ");
+constexpr Short_Word_List kSubjectPronouns(U" i you we they he she it ");
+
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
 // keeps its "i".
 void Invert_Have(Text& slot) {
@@ -33,7 +36,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
 
     // A waiting "to be" goes in front of the word; after "former" it is
     // "to be even more" and "former" goes.
-    if (TargetIndex > 2 && Left(PendingWord, 5) == U"to be"sv) {
+    if (TargetIndex > 2 && Starts_With(PendingWord, U"to be")) {
         if (T(-2) == U"former"sv) {
             PendingWord = U"to be even more";
             T(-2).clear();
@@ -47,7 +50,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (T(0) == U"until the end of"sv) WordClass = 81;
 
     // "year" and the number after it.
-    if (TargetIndex > 2 && Val(T(0)) > 0 && PendingWord.empty() && T(-2) == U"year"sv) {
+    if (TargetIndex > 2 && PendingWord.empty() && T(-2) == U"year"sv && Val(T(0)) > 0) {
         Join_Previous();
         handled = 2;
         return true;
@@ -57,8 +60,8 @@ bool Extra_Questions_And_First_Words(long& handled) {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (InList(T(0), U" my your our their his her its ")) WordClass = 98;
-    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List(T(0), kPossessives)) WordClass = 98;
+    if (In_Short_List(T(0), kSubjectPronouns)) WordClass = 29;
     if (S(1) == U", "sv) CommaCount += 1;
 
     // The first word of the sentence.
@@ -86,7 +89,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // "-misesta" after a genitive: "for doing the thing".
-    if (PendingWord == U"from"sv && CodesEnd(U"01") && Right(T(0), 3) == U"ing"sv &&
+    if (PendingWord == U"from"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
         InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1"sv) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
@@ -103,7 +106,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
         PendingPhrase.clear();
     }
 
-    if (Codes_Is(U"05") && Left(T(-2), 4) == U"The "sv && Right(T(-2), 2) == U"ly"sv)
+    if (Codes_Is(U"05") && Starts_With(T(-2), U"The ") && Ends_With(T(-2), U"ly"))
         T(-2) = Replace(T(-2), U"The ", U"");
 
     if (TargetIndex > 2 && WordClass == 3 && Headword == SourceWord && T(-2) == U"can be"sv) {

@@ -20,6 +20,8 @@ using namespace side_rules;
 // "thing"; "someone" and "anyone" lose "one". Only these words: "clothing"
 // keeps its ending.
 void Shorten_Quantity_Word(Text& slot) {
+    // Every word the tests below look for ends in "thing" or "one".
+    if (!Ends_With(slot, U"thing") && !Ends_With(slot, U"one")) return;
     const Text last = Mid(slot, InStrRev(slot, U" ") + 1);
     if (Len(slot) > 6 && InList(last, U" something anything nothing everything "))
         Remove_Final(slot, U"thing");
@@ -38,7 +40,7 @@ void Put_According_To(const Text& source) {
 
 bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // "does he X", "do they X".
-    if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() && InList(LCase(T(-2)), U" do does ")) {
+    if (TargetIndex > 2 && WordClass == 29 && !PendingPhrase.empty() && In_List_Lower(T(-2), U" do does ")) {
         if (!Lower_Is(T(-2), U"did"sv)) T(-2) = U"does";
         if (InList(T(0), U" i you we they ")) T(-2) = U"do";
         T(-2) = T(-2) + U" " + T(0) + U" " + PendingPhrase;
@@ -53,7 +55,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         if (T(-2) == U"consider"sv || T(-2) == U"hold"sv || T(-2) == U"holds"sv || T(-2) == U"to hold"sv ||
             T(-2) == U"is holding"sv)
             T(-2) = U"should";
-        if (InList(LCase(T(-2)), U" could would should can must will cannot ")) {
+        if (In_List_Lower(T(-2), U" could would should can must will cannot ")) {
             Append_Code(U"03");
             handled = 1;
             return true;
@@ -76,7 +78,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         WordClass = 1;
     }
     // An adessive owner before "on": "has", and "on" is taken.
-    if (Contains(T(0), U" ") && WordClass == 9 && S(2) == U"on"sv && Ends_In(S(0), 3, U" lla llä ")) {
+    if (WordClass == 9 && Contains(T(0), U" ") && S(2) == U"on"sv && Ends_In(S(0), 3, U" lla llä ")) {
         Apply_To_Be_Rules();
         Restore_Word_Case();
         T(0) = T(0) + U" has";
@@ -87,7 +89,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     }
     // The passive agent: "N verbed by the G".
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp"sv &&
-        Right(T(-2), 3) == U" by"sv) {
+        Ends_With(T(-2), U" by")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
         TargetIndex -= 4;
@@ -115,10 +117,10 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Right(T(-2), 4) == U" and"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
         Tag(-2) != U"pr"sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 4) == U" and"sv && Tag(-2) != U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) != U"g1"sv)
         Set_Code(-2, U"88");
     // A possessive determiner, a noun and a noun: the two nouns join.
     if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -150,7 +152,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     if (TargetIndex > 2 && S(1) == U" "sv && WordClass < 3) Shorten_Quantity_Word(T(-2));
     if (WordClass == 3 && T(0) == U"increase"sv && S(1) != U" "sv) T(0) = U"add";
     // A participle with "by" after a genitive is an adjective.
-    if (TargetIndex > 2 && WordClass == 3 && Right(T(0), 3) == U" by"sv && Tense > 0 && Gen(-2) > 0) {
+    if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by") && Tense > 0 && Gen(-2) > 0) {
         Remove_Final(T(0), U" by");
         Make_Past_Form();
         WordClass = 5;
@@ -172,7 +174,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Val(T(0)) > 0 && WordClass == 2) WordClass = 5;
+    if (WordClass == 2 && Val(T(0)) > 0) WordClass = 5;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"could be"sv) {
         T(-2) = U"can";
         return true;
@@ -190,9 +192,9 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Right(T(0), 9) == U"-year old"sv) T(0) = Replace(T(0), U"year old", U"year-old");
+    if (Ends_With(T(0), U"-year old")) T(0) = Replace(T(0), U"year old", U"year-old");
     // "it has" as whole words only: "bit has" stays.
-    T(0) = Replace_Word(T(0), U"it has ", U"to have ");
+    if (Contains(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";

@@ -66,14 +66,14 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if ((T(0) == U"year"sv || InList(T(0), DateWords)) && Val(S(2)) > 0) {
+    if (Val(S(2)) > 0 && (T(0) == U"year"sv || InList(T(0), DateWords))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
     if (Contains(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
-    if (TargetIndex > 2 && InList(LCase(T(-2)), U" last next almost over under nearly ")) {
+    if (TargetIndex > 2 && In_List_Lower(T(-2), U" last next almost over under nearly ")) {
         if (InList(T(0), NumberWords) || Val(T(0)) > 0) {
             const Text prefix =
                 !InList(T(0), NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();
@@ -96,7 +96,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (WordClass == 5 && Right(SourceWord, 3) == U"sti"sv) return Complete(U"88");
+    if (WordClass == 5 && Ends_With(SourceWord, U"sti")) return Complete(U"88");
     if (Starts_With(T(0), U"has been ") || Starts_With(T(0), U"have been ")) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -190,7 +190,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp"sv &&
-        Right(S(-2), 3) == U"iin"sv)
+        Ends_With(S(-2), U"iin"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))

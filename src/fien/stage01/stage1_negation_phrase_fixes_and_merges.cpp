@@ -63,7 +63,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         T(0) = U"away";
         WordClass = 8;
     }
-    if (const long p = First_Code_Pos(U"95"); T(0) == U"been"sv && p > 0 && TargetWords[p] == U"is"sv)
+    if (const long p = T(0) == U"been"sv ? First_Code_Pos(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
     if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
         T(-2) = Replace(T(-2), U"does", U"would");
@@ -168,7 +168,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (const long p = First_Code_Pos(U"78"); T(0) == U"gets"sv && p > 0) {
+    if (const long p = T(0) == U"gets"sv ? First_Code_Pos(U"78") : 0; p > 0) {
         T(0) = U"must not";
         WordClass = 8;
         TargetWords[p].clear();
@@ -198,7 +198,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         return true;
     }
     // A verb in the -massa form.
-    if (Ends_In(SourceWord, 5, U" massa mässä ") && WordClass == 3) {
+    if (WordClass == 3 && Ends_In(SourceWord, 5, U" massa mässä ")) {
         IngForm = 1;
         Make_Ing_Form();
         return Complete(U"03");

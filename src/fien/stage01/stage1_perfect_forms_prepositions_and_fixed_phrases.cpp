@@ -58,7 +58,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Remove_Leading(T(0), U"to have ");
         WordClass = 5;
     }
-    if (InList(T(0), NumberWords) && Lower_Is(SourceWord, Headword)) Set_Tag_At(TargetIndex, U"Nu");
+    if (Lower_Is(SourceWord, Headword) && InList(T(0), NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
     if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu"sv)
         Plural = 1;
     if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
@@ -66,7 +66,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Remove_Last_Code();
     }
     // "5. toukokuuta saakka": "up to the 5 may".
-    if (CodesEnd(U"05") && InList(T(0), DateWords) && S(2) == U"saakka"sv && Val(T(-2)) > 0) {
+    if (CodesEnd(U"05") && S(2) == U"saakka"sv && InList(T(0), DateWords) && Val(T(-2)) > 0) {
         T(-2) = U"up to the " + T(-2) + U" " + T(0);
         Consume(2);
         TargetIndex -= 2;
@@ -110,7 +110,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         T(0) = U"assemble";
         S(6).clear();
     }
-    if (TargetIndex > 2 && WordClass == 5 && InList(LCase(T(-2)), U" good well ") &&
+    if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), U" good well ") &&
         Lower_Is(S(-2), U"hyvin"sv))
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))

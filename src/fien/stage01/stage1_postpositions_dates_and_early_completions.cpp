@@ -20,6 +20,8 @@ struct Postposition_Phrase {
 };
 
 // Dictionary translations of postpositions, and the preposition they stand for.
+constexpr Short_Word_List kObjectPronouns(U" me us them him ");
+
 constexpr Postposition_Phrase kPostpositionPhrases[] = {
     {U"by way of", U""},         {U"vastikkeeksi", U""},
     {U"at the end of", U""},     {U"from under", U""},
@@ -42,7 +44,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 8;
     }
     // "tammikuusta 2000 lähtien": "since january 2000".
-    if (Val(S(2)) > 0 && InList(T(0), DateWords) && S(4) == U"lähtien"sv) {
+    if (S(4) == U"lähtien"sv && Val(S(2)) > 0 && InList(T(0), DateWords)) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         WordClass = 8;
@@ -52,7 +54,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     // A headword of blanks only is no postposition (the list holds double blanks).
     if (Headword.find_first_not_of(U' ') != Text::npos && InList(Headword, Postpositions)) WordClass = 81;
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
-    if (Lower_Proof(SourceWord)) T(0) = LCase(T(0));
+    if (Lower_Proof(SourceWord)) LCase_In_Place(T(0));
     if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (Starts_With(SourceWord, U"K") && T(0) == U"month"sv) T(0) = U"moon";
     if (T(0) == U"carried out"sv && WordClass == 4) {
@@ -123,7 +125,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (T(0) == U"were"sv) WordClass = 95;
     if (T(0) == U"covered in"sv) WordClass = 81;
-    if (InList(T(0), U" me us them him ")) WordClass = 8;
+    if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
     if (CodesEnd(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
         T(0) = U"for " + T(0);
         PendingWord.clear();

@@ -1,6 +1,16 @@
 #include "fien/stage01/stage1_text_tests.h"
 
+#include <iterator>
+
 namespace quorva {
+
+bool In_List_Lower(TextView word, TextArg list) {
+    Char lower[32];
+    if (word.size() > std::size(lower)) return InList(LCase(word), list);
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = LCase_Char(word[i]);
+    return InList(TextView(lower, word.size()), list);
+}
 
 bool In_Word_List(TextView word, const ListText& list) {
     if (word.empty()) return false;

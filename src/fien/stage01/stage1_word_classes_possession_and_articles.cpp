@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -16,14 +17,14 @@ using namespace std::string_view_literals;
 namespace {
 
 struct Class_List {
-    TextView words;
+    Short_Word_List words;
     long word_class;
 };
 
 constexpr Class_List kClassLists[] = {
-    {U" i you we they he she it ", 29},
-    {U" my your our their his her its ", 98},
-    {U" is are am was were ", 95},
+    {Short_Word_List(U" i you we they he she it "), 29},
+    {Short_Word_List(U" my your our their his her its "), 98},
+    {Short_Word_List(U" is are am was were "), 95},
 };
 
 void Set_Previous_Code(TextView code) {
@@ -40,9 +41,9 @@ void Drop_Kimppuun(long k) {
 bool Stage1_Word_Classes_Possession_And_Articles() {
     if (Starts_With(T(0), U"was ") && PrevWordClass < 3 && PrevPlural > 0)
         Replace_Leading(T(0), U"was ", U"were ");
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     // The adessive owner: "with the man on" becomes "the man has".
-    if (Ends_In(SourceWord, 3, U" lla llä ") && WordClass == 9 && blank > 0 &&
+    if (WordClass == 9 && blank > 0 && Ends_In(SourceWord, 3, U" lla llä ") &&
         Occurs(U" " + Left(T(0), blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
     if (CodesEnd(U"88") && WordClass == 9 && blank > 0 &&
@@ -55,7 +56,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
     for (const auto& row : kClassLists)
-        if (InList(T(0), row.words)) WordClass = row.word_class;
+        if (In_Short_List(T(0), row.words)) WordClass = row.word_class;
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Final(T(0), U" him", U" her");
     // A name in the genitive: the ending goes, the mark stays.
     if (WordClass == 2 && Capital_Proof(SourceWord) && Ends_With(T(0), U"nin")) {
@@ -77,12 +78,12 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) == 0 && T(-2) == U"about"sv) {
+    if (CodesEnd(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(T(0), NumberWords)) {
         Merge_Back(2, U"about " + T(0));
         Remove_Last_Code();
     }
     if (T(0) == U"it is"sv && SourceWords[SourceCount] == U"?"sv) T(0) = U"is it";
-    if (WordClass == 5 && Right(SourceWord, 3) == U"sti"sv) return Complete(U"05");
+    if (WordClass == 5 && Ends_With(SourceWord, U"sti")) return Complete(U"05");
     if (T(0) == U"in any case"sv) S(1) = U", ";
     // "jottei": "so that no".
     if (T(0) == U"so that"sv && SourceWord == U"jottei"sv) {
@@ -144,7 +145,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
-    if (InList(T(0), DateWords) && Val(S(2)) > 0 && S(4) == U"päivänä"sv) {
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(T(0), DateWords)) {
         T(0) = U"on the " + S(2) + U" " + T(0);
         Consume(4);
     }

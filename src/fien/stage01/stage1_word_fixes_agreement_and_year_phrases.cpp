@@ -168,13 +168,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // Third person singular after "he", "she", "it".
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        InList(LCase(T(-4)), U" he she it ")) {
+        In_List_Lower(T(-4), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (WordClass == 3 && Plural > 0 && SourceWords[SourceCount] == U"?"sv &&
-        InList(LCase(TargetWords[1]), U" what where when why how ")) {
+        In_List_Lower(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" is";
         Plural = 0;
         IngForm = 1;
@@ -205,12 +205,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         WordClass = 3;
     }
     // Negation, adverb and verb: "does not" in the negation's slot.
-    if (const long p = First_Code_Pos(U"7805"); p > 0 && WordClass == 3 && Tense == 0) {
+    if (const long p = WordClass == 3 && Tense == 0 ? First_Code_Pos(U"7805") : 0; p > 0) {
         TargetWords[p] = PrevPlural == 0 ? U"does not" : U"do not ";
         Set_Code_At(p, U"88");
         return Complete(U"03");
     }
-    if (const long p = First_Code_Pos(U"78"); p > 0 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
+    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code_Pos(U"78") : 0;
+        p > 0) {
         T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
@@ -218,8 +219,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // An "is" that ends a clause is kept from the later "is" rules.
     if (S(1) != U" "sv) PunctuationPos = SourceIndex + 1;
-    if (const long q = First_Code_Pos(U"95");
-        q > 0 && SourceIndex + 1 == PunctuationPos && Tense != 2 && TargetWords[q] == U"is"sv) {
+    if (const long q = SourceIndex + 1 == PunctuationPos && Tense != 2 ? First_Code_Pos(U"95") : 0;
+        q > 0 && TargetWords[q] == U"is"sv) {
         Set_Code_At(q, U"88");
         TargetWords[q] = U"xs";
     }
