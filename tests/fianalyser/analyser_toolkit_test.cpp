@@ -100,11 +100,19 @@ TEST_F(AnalyserToolkitTest, LiteralListsAnswerAsTheSearchedList) {
         U"aaää",
         U" kin kaan kään pa pä han hän kö ko isiin ",
         U" hin hön een iin aan oon uun yyn ään öön ",
+        U" lut lyt nut nyt ",
+        U" sta stä ssa ssä lla llä lta ltä lle ",
+        U" ta tä da dä ta tä ",
+        U" ksestaan ksestään ksistaan ksistään ",
+        U"ttuun ttyyn ",
         U"",
         U" ",
     };
-    const Text words[] = {U"talossa",  U"metsässä", U"sanota", U"tehdä", U"kissa", U"taloon", U"pöytään",
-                          U"lähtikin", U"ta",       U"a",      U"ä",     U"",      U"Ääni",   U"isiin"};
+    const Text words[] = {U"talossa",  U"metsässä", U"sanota", U"tehdä",  U"kissa", U"taloon",  U"pöytään",
+                          U"lähtikin", U"ta",       U"a",      U"ä",      U"",      U"Ääni",    U"isiin",
+                          U"tullut",   U"kuulut",   U"asut",   U"nut",    U"lyt",   U"talosta", U"talolta",
+                          U"ulos tä",  U"ta tä",    U"tä da",  U"a ta",   U"sta ",  U" ssa",    U"sisään",
+                          U"ksistään", U"ttyyn",    U"yyn",    U"naapuri"};
     for (const RuleList& literal : literals) {
         const Text held(literal.view);
         const RuleList searched = held;
@@ -131,8 +139,16 @@ TEST(RuleListTest, LetterSetsTurnAwayOnlyImpossibleWords) {
     EXPECT_TRUE(list.May_Hold_Framed(U""));
     EXPECT_FALSE(list.May_Hold_Framed(U"sso"));  // no entry ends in "o"
     EXPECT_FALSE(list.May_Hold_Framed(U"asa"));  // no entry starts with "a"
-    EXPECT_TRUE(list.May_Hold_After_Blank(U"sx"));
+    EXPECT_TRUE(list.May_Hold_After_Blank(U"ssx"));
     EXPECT_FALSE(list.May_Hold(U"ton"));  // the list has no "n" at all
+    // Pairs of letters turn away words whose single letters all pass.
+    EXPECT_FALSE(list.May_Hold_Framed(U"sa"));       // "sa" ends entries but starts none
+    EXPECT_FALSE(list.May_Hold_After_Blank(U"sx"));  // no entry starts with "sx"
+    EXPECT_FALSE(list.May_Hold(U"as"));              // "a" and "s" occur, never as "as"
+    EXPECT_TRUE(list.May_Hold(U"sa"));
+    // Only the ends of a word are tested: a word that the search would not
+    // find may still be let through to it.
+    EXPECT_TRUE(list.May_Hold_Framed(U"ssssa"));
     // A list that is not a literal is always searched.
     const Text held = U" ssa ssä ";
     EXPECT_TRUE(RuleList(held).May_Hold_Framed(U"sso"));
