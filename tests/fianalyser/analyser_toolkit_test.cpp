@@ -155,6 +155,37 @@ TEST(RuleListTest, LetterSetsTurnAwayOnlyImpossibleWords) {
     EXPECT_TRUE(RuleList(held).May_Hold(U"ton"));
 }
 
+// A lease starts with an empty text, a lease taken inside another gets a
+// buffer of its own, and a buffer handed back serves the next lease with its
+// room but none of its text.
+TEST(ReusedTextLeaseTest, NestedLeasesKeepTheirOwnTexts) {
+    const Text long_word = U"lentokonesuihkuturbiinimoottoriapumekaanikko";
+    Text outer = U"left over";
+    {
+        const Reused_Text_Lease outer_lease(outer);
+        EXPECT_TRUE(outer.empty());
+        outer = long_word;
+        Text inner = U"x";
+        {
+            const Reused_Text_Lease inner_lease(inner);
+            EXPECT_TRUE(inner.empty());
+            inner = U"sisäkkäinen";
+            EXPECT_EQ(To_Utf8(outer), To_Utf8(long_word));
+        }
+        EXPECT_EQ(To_Utf8(outer), To_Utf8(long_word));
+        // The inner buffer is free again: a third lease takes it.
+        Text third;
+        const Reused_Text_Lease third_lease(third);
+        EXPECT_TRUE(third.empty());
+        third = U"ä";
+        EXPECT_EQ(To_Utf8(outer), To_Utf8(long_word));
+    }
+    Text next;
+    const Reused_Text_Lease next_lease(next);
+    EXPECT_TRUE(next.empty());
+    EXPECT_GE(next.capacity(), long_word.size());  // the outer buffer, grown for the long word
+}
+
 // A withdrawn hit leaves the sentence as the probe found it; a withdrawal
 // without a hit does nothing.
 TEST_F(AnalyserToolkitTest, WithdrawTakesBackOnlyARealHit) {

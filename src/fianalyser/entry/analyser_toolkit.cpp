@@ -4,6 +4,7 @@
 #include "fianalyser/entry/analyser_toolkit.h"
 
 #include <utility>
+#include <vector>
 
 #include "dictionary/lookup.h"
 #include "fianalyser/case_rules/case_endings.h"
@@ -34,6 +35,9 @@ struct LookupMark {
 };
 
 LookupMark Mark;
+
+// Buffers handed back by the stages' copies of the word.
+std::vector<Text> SpareTexts;
 
 }  // namespace
 
@@ -237,6 +241,22 @@ void Past_Form(long tense) {
 void Ing_Form() {
     IngForm = 1;
     Make_Ing_Form();
+}
+
+// ---- the stages' copies of the word ------------------------------------------------------
+
+Reused_Text_Lease::Reused_Text_Lease(Text& text) : text_(text) {
+    if (SpareTexts.empty()) {
+        text_.clear();
+        return;
+    }
+    text_.swap(SpareTexts.back());
+    SpareTexts.pop_back();
+    text_.clear();
+}
+
+Reused_Text_Lease::~Reused_Text_Lease() {
+    SpareTexts.push_back(std::move(text_));
 }
 
 // ---- the working word ------------------------------------------------------------------

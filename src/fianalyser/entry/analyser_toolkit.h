@@ -279,6 +279,25 @@ void Past_Form(long tense);
 // IngForm := 1, then the English -ing form of T.
 void Ing_Form();
 
+// ---- the stages' copies of the word ------------------------------------------------------
+// Every stage keeps a copy of the word for its run (the word its rules set W
+// back to). A lease gives such a text a buffer that an earlier run handed
+// back, and hands the buffer back when the run ends, so that the copy costs
+// no allocation once the buffers have grown. A stage that runs again inside
+// itself (an analysis reaching a routine that analyses a word of its own)
+// takes another buffer. The text is empty when the lease starts; what it
+// holds when the lease ends is dropped.
+class Reused_Text_Lease {
+  public:
+    explicit Reused_Text_Lease(Text& text);
+    ~Reused_Text_Lease();
+    Reused_Text_Lease(const Reused_Text_Lease&) = delete;
+    Reused_Text_Lease& operator=(const Reused_Text_Lease&) = delete;
+
+  private:
+    Text& text_;
+};
+
 // ---- the working word ------------------------------------------------------------------
 // W := W & its last letter & "n" (sanota -> sanotaan).
 void Extend_Passive();
