@@ -246,12 +246,10 @@ void Ing_Form() {
 // ---- the stages' copies of the word ------------------------------------------------------
 
 Reused_Text_Lease::Reused_Text_Lease(Text& text) : text_(text) {
-    if (SpareTexts.empty()) {
-        text_.clear();
-        return;
+    if (!SpareTexts.empty()) {
+        text_ = std::move(SpareTexts.back());
+        SpareTexts.pop_back();
     }
-    text_.swap(SpareTexts.back());
-    SpareTexts.pop_back();
     text_.clear();
 }
 
