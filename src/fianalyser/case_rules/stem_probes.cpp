@@ -209,9 +209,13 @@ void Noun_Mode_Effect(long mode) {
 
 void Try_Verb_Stem(long mode, long cut, TextView ending) {
     if (Len(LookupWord) <= 1) return;
-    const Text original = LookupWord;
+    Text original;
+    const Reused_Text_Lease original_lease(original);
+    original = LookupWord;
     if (!Cut_Word(cut, ending)) return;
-    const Text c = LookupWord;
+    Text c;
+    const Reused_Text_Lease c_lease(c);
+    c = LookupWord;
 
     // A past participle in -ttu is a form of its -ttaa verb.
     if (Ends_With(c, U"ttu") && Probe(3, U"a")) {
@@ -245,7 +249,9 @@ void Try_Verb_Stem(long mode, long cut, TextView ending) {
 
 void Try_Noun_Stem(long mode, long cut, TextView ending) {
     if (Len(LookupWord) <= 1) return;
-    const Text original = LookupWord;
+    Text original;
+    const Reused_Text_Lease original_lease(original);
+    original = LookupWord;
 
     if (LookupWord == U"asui"sv) {
         Emit(U"clothing");
@@ -270,7 +276,9 @@ void Try_Noun_Stem(long mode, long cut, TextView ending) {
     }
 
     if (!Cut_Word(cut, ending)) return;
-    const Text c = LookupWord;
+    Text c;
+    const Reused_Text_Lease c_lease(c);
+    c = LookupWord;
 
     if (W_Ends(U"ängyi") && Probe(3, U"ky")) {
         Plural = 1;

@@ -222,8 +222,13 @@ bool Probes(std::initializer_list<ProbeStep> steps);
 // Probes in turn where a hit of another class than `word_class` is withdrawn
 // before the next probe runs; true when a hit of that class stands.
 bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps);
-bool Hit();
-bool Hit_Class(long word_class);
+// Whether the last probe hit (of class `word_class`); asked thousands of times a word.
+inline bool Hit() {
+    return LookupFound > 0;
+}
+inline bool Hit_Class(long word_class) {
+    return LookupFound > 0 && WordClass == word_class;
+}
 
 // The stem-change probes of a verb or a noun, one call with the mode, the
 // cut and the ending; true when they appended a hit. The noun probes (and
