@@ -2,6 +2,7 @@
 #include "fianalyser/entry/analyser_toolkit.h"
 
 #include <string>
+#include <vector>
 
 #include "analyser_fixture.h"
 
@@ -127,6 +128,35 @@ TEST_F(AnalyserToolkitTest, LiteralListsAnswerAsTheSearchedList) {
                 EXPECT_EQ(Tail_Inside(n, literal), held.find(tail) != Text::npos);
                 EXPECT_EQ(Word_Tail_In(word, n, literal), !word.empty() && Tail_In(n, searched));
             }
+        }
+    }
+}
+
+// Every word of up to four characters over a few letters (blanks among them)
+// gets from each test on a literal list the answer of the plain search: the
+// letter and pair sets never turn away a word that the list holds.
+TEST_F(AnalyserToolkitTest, LetterSetsNeverTurnAwayAWordOfTheList) {
+    const RuleList literals[] = {
+        U" ssa ssä sta stä ", U" tta ttä  ", U"aaää", U" a ", U"ta tä", U" nen sen tän än ", U" s a ",
+    };
+    const Char letters[] = {U'a', U'ä', U's', U't', U'n', U' '};
+    std::vector<Text> words = {Text()};
+    for (size_t start = 0, length = 1; length <= 4; ++length) {
+        const size_t end = words.size();
+        for (size_t i = start; i < end; ++i)
+            for (Char c : letters)
+                words.push_back(words[i] + c);
+        start = end;
+    }
+    for (const RuleList& literal : literals) {
+        const Text held(literal.view);
+        for (const Text& word : words) {
+            SCOPED_TRACE(To_Utf8(U"[" + word + U"] [" + held + U"]"));
+            LookupWord = word;
+            const long n = static_cast<long>(word.size());
+            ASSERT_EQ(Tail_In(n, literal), held.find(U" " + word + U" ") != Text::npos);
+            ASSERT_EQ(Tail_In_Before(n, literal), held.find(U" " + word) != Text::npos);
+            ASSERT_EQ(Tail_Inside(n, literal), held.find(word) != Text::npos);
         }
     }
 }
