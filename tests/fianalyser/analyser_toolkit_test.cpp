@@ -2,6 +2,7 @@
 #include "fianalyser/entry/analyser_toolkit.h"
 
 #include <string>
+#include <vector>
 
 #include "analyser_fixture.h"
 
@@ -100,11 +101,19 @@ TEST_F(AnalyserToolkitTest, LiteralListsAnswerAsTheSearchedList) {
         U"aaää",
         U" kin kaan kään pa pä han hän kö ko isiin ",
         U" hin hön een iin aan oon uun yyn ään öön ",
+        U" lut lyt nut nyt ",
+        U" sta stä ssa ssä lla llä lta ltä lle ",
+        U" ta tä da dä ta tä ",
+        U" ksestaan ksestään ksistaan ksistään ",
+        U"ttuun ttyyn ",
         U"",
         U" ",
     };
-    const Text words[] = {U"talossa",  U"metsässä", U"sanota", U"tehdä", U"kissa", U"taloon", U"pöytään",
-                          U"lähtikin", U"ta",       U"a",      U"ä",     U"",      U"Ääni",   U"isiin"};
+    const Text words[] = {U"talossa",  U"metsässä", U"sanota", U"tehdä",  U"kissa", U"taloon",  U"pöytään",
+                          U"lähtikin", U"ta",       U"a",      U"ä",      U"",      U"Ääni",    U"isiin",
+                          U"tullut",   U"kuulut",   U"asut",   U"nut",    U"lyt",   U"talosta", U"talolta",
+                          U"ulos tä",  U"ta tä",    U"tä da",  U"a ta",   U"sta ",  U" ssa",    U"sisään",
+                          U"ksistään", U"ttyyn",    U"yyn",    U"naapuri"};
     for (const RuleList& literal : literals) {
         const Text held(literal.view);
         const RuleList searched = held;
@@ -123,6 +132,35 @@ TEST_F(AnalyserToolkitTest, LiteralListsAnswerAsTheSearchedList) {
     }
 }
 
+// Every word of up to four characters over a few letters (blanks among them)
+// gets from each test on a literal list the answer of the plain search: the
+// letter and pair sets never turn away a word that the list holds.
+TEST_F(AnalyserToolkitTest, LetterSetsNeverTurnAwayAWordOfTheList) {
+    const RuleList literals[] = {
+        U" ssa ssä sta stä ", U" tta ttä  ", U"aaää", U" a ", U"ta tä", U" nen sen tän än ", U" s a ",
+    };
+    const Char letters[] = {U'a', U'ä', U's', U't', U'n', U' '};
+    std::vector<Text> words = {Text()};
+    for (size_t start = 0, length = 1; length <= 4; ++length) {
+        const size_t end = words.size();
+        for (size_t i = start; i < end; ++i)
+            for (Char c : letters)
+                words.push_back(words[i] + c);
+        start = end;
+    }
+    for (const RuleList& literal : literals) {
+        const Text held(literal.view);
+        for (const Text& word : words) {
+            SCOPED_TRACE(To_Utf8(U"[" + word + U"] [" + held + U"]"));
+            LookupWord = word;
+            const long n = static_cast<long>(word.size());
+            ASSERT_EQ(Tail_In(n, literal), held.find(U" " + word + U" ") != Text::npos);
+            ASSERT_EQ(Tail_In_Before(n, literal), held.find(U" " + word) != Text::npos);
+            ASSERT_EQ(Tail_Inside(n, literal), held.find(word) != Text::npos);
+        }
+    }
+}
+
 // The sets turn a word away only by a letter that no entry has at that end.
 TEST(RuleListTest, LetterSetsTurnAwayOnlyImpossibleWords) {
     constexpr RuleList list = U" ssa ssä ";
@@ -131,12 +169,51 @@ TEST(RuleListTest, LetterSetsTurnAwayOnlyImpossibleWords) {
     EXPECT_TRUE(list.May_Hold_Framed(U""));
     EXPECT_FALSE(list.May_Hold_Framed(U"sso"));  // no entry ends in "o"
     EXPECT_FALSE(list.May_Hold_Framed(U"asa"));  // no entry starts with "a"
-    EXPECT_TRUE(list.May_Hold_After_Blank(U"sx"));
+    EXPECT_TRUE(list.May_Hold_After_Blank(U"ssx"));
     EXPECT_FALSE(list.May_Hold(U"ton"));  // the list has no "n" at all
+    // Pairs of letters turn away words whose single letters all pass.
+    EXPECT_FALSE(list.May_Hold_Framed(U"sa"));       // "sa" ends entries but starts none
+    EXPECT_FALSE(list.May_Hold_After_Blank(U"sx"));  // no entry starts with "sx"
+    EXPECT_FALSE(list.May_Hold(U"as"));              // "a" and "s" occur, never as "as"
+    EXPECT_TRUE(list.May_Hold(U"sa"));
+    // Only the ends of a word are tested: a word that the search would not
+    // find may still be let through to it.
+    EXPECT_TRUE(list.May_Hold_Framed(U"ssssa"));
     // A list that is not a literal is always searched.
     const Text held = U" ssa ssä ";
     EXPECT_TRUE(RuleList(held).May_Hold_Framed(U"sso"));
     EXPECT_TRUE(RuleList(held).May_Hold(U"ton"));
+}
+
+// A lease starts with an empty text, a lease taken inside another gets a
+// buffer of its own, and a buffer handed back serves the next lease with its
+// room but none of its text.
+TEST(ReusedTextLeaseTest, NestedLeasesKeepTheirOwnTexts) {
+    const Text long_word = U"lentokonesuihkuturbiinimoottoriapumekaanikko";
+    Text outer = U"left over";
+    {
+        const Reused_Text_Lease outer_lease(outer);
+        EXPECT_TRUE(outer.empty());
+        outer = long_word;
+        Text inner = U"x";
+        {
+            const Reused_Text_Lease inner_lease(inner);
+            EXPECT_TRUE(inner.empty());
+            inner = U"sisäkkäinen";
+            EXPECT_EQ(To_Utf8(outer), To_Utf8(long_word));
+        }
+        EXPECT_EQ(To_Utf8(outer), To_Utf8(long_word));
+        // The inner buffer is free again: a third lease takes it.
+        Text third;
+        const Reused_Text_Lease third_lease(third);
+        EXPECT_TRUE(third.empty());
+        third = U"ä";
+        EXPECT_EQ(To_Utf8(outer), To_Utf8(long_word));
+    }
+    Text next;
+    const Reused_Text_Lease next_lease(next);
+    EXPECT_TRUE(next.empty());
+    EXPECT_GE(next.capacity(), long_word.size());  // the outer buffer, grown for the long word
 }
 
 // A withdrawn hit leaves the sentence as the probe found it; a withdrawal

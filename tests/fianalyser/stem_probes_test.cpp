@@ -139,6 +139,52 @@ TEST_F(StemProbesTest, AdjectiveCandidateIsRefusedForACapitalisedWordAfterTheFir
     EXPECT_EQ(To_Utf8(LookupWord), "parempi");
 }
 
+// The pairs of a form are found as a search of the table for "/" form "#"
+// finds them: every pair of the form in table order, a form with "/" in it,
+// a form with "#" in it, and a table replaced by another of the same length
+// between two probes (the pass must read the new one).
+TEST_F(StemProbesTest, TablePairsAreFoundAsTheTableSearchFindsThem) {
+    struct TableCase {
+        Text table;
+        Text word;
+        bool found;
+        Text candidate;  // W after the probe
+    };
+    const TableCase cases[] = {
+        {U"/hi#hua", U"puhi", true, U"puhua"},
+        {U"/hi#xxx", U"puhi", false, U"puhi"},         // same length, other content
+        {U"/hi#hux/hi#hua", U"puhi", true, U"puhua"},  // the form's second pair finds it
+        {U"/hi#hua/hi#hux", U"puhi", true, U"puhua"},
+        {U"/ui#x/i#ua/hi#x", U"puhi", true, U"puhua"},  // a shorter form first
+        {U"/h/a#hua", U"puh/a", true, U"puhua"},        // "/a#" inside the pair is tried too
+        {U"/#i#ua", U"puh#i", true, U"puhua"},          // a form holding "#"
+        {U"/i#ua/#i#ua", U"puh#i", true, U"puhua"},
+        {U"/hi", U"puhi", false, U"puhi"},  // a pair without "#" is no pair
+        {U"", U"puhi", false, U"puhi"},
+        {U"/hi#hua", U"puhi", true, U"puhua"},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.table + U" | " + c.word));
+        VerbStemTables[2] = c.table;
+        Word(c.word);
+        Try_Verb_Stem(2, 0, U"");
+        EXPECT_EQ(LookupFound > 0, c.found);
+        if (c.found) {
+            EXPECT_EQ(To_Utf8(T(0)), "speak");
+            EXPECT_EQ(Tense, 1);
+        }
+        // A verb candidate leaves the word as it came.
+        EXPECT_EQ(To_Utf8(LookupWord), To_Utf8(c.word));
+
+        NounStemTables[5] = c.table;
+        Word(c.word);
+        Try_Noun_Stem(5, 0, U"");
+        // The noun probe refuses a verb, so no candidate stands.
+        EXPECT_EQ(LookupFound, 0);
+        EXPECT_EQ(To_Utf8(LookupWord), To_Utf8(c.word));
+    }
+}
+
 TEST_F(StemProbesTest, MissingTablesLeaveOnlyThePlainProbe) {
     VerbStemTables.ReDim(0);
     Word(U"vähene");

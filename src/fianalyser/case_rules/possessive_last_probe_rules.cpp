@@ -86,7 +86,7 @@ bool Possessive_Last_Probe_Rules(PossessiveCall& call) {
     if (Could(person)) return true;
     if (!Hit()) Probes({{2, U"teä"}, {0, U""}, {0, U"da"}});
     Withdraw_Function_Word();
-    if (Right(LookupWord, 2) == U"ti"sv && !Hit() && Probe(1, U"taa")) Tense = 1;
+    if (W_Ends(U"ti") && !Hit() && Probe(1, U"taa")) Tense = 1;
     if (Ends_In_Entry(U" ste ") && !Hit() && Probe(3, U"nen")) Plural = 1;
     if (Agent_Participle_Plural(person)) return true;
     if (Had_Participle(person)) return true;
@@ -101,12 +101,12 @@ bool Possessive_Last_Probe_Rules(PossessiveCall& call) {
         return true;
     }
     // The conditional.
-    if (Right(LookupWord, 3) == U"isi"sv && !Hit() && Verb_Stem(3, 0, U"")) {
+    if (W_Ends(U"isi") && !Hit() && Verb_Stem(3, 0, U"")) {
         PendingWord = U"we would";
         return true;
     }
     // The final infinitive: "in order for me to".
-    if (Right(LookupWord, 3) == U"kse"sv && !Hit() && Probe(3) && Accept_Class(3)) {
+    if (W_Ends(U"kse") && !Hit() && Probe(3) && Accept_Class(3)) {
         PendingWord = U"in order for " + person.Object + U" to";
         return true;
     }
@@ -114,7 +114,7 @@ bool Possessive_Last_Probe_Rules(PossessiveCall& call) {
     if (!Hit()) Try_Noun_Stem(7, 0, U"");
     // A participle in -nee: "i have" & the past participle (tehnee probed as
     // tehneet).
-    if (Right(LookupWord, 3) == U"nee"sv && !Hit() && Verb_Stem(5, 0, U"t")) {
+    if (W_Ends(U"nee") && !Hit() && Verb_Stem(5, 0, U"t")) {
         Past_Form_Then_Present(2);
         T(0) = person.Have + U" " + T(0);
         WordClass = 9;

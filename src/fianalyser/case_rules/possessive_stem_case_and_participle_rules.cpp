@@ -95,7 +95,7 @@ bool Possessive_Stem_Case_And_Participle_Rules(PossessiveCall& call) {
     }
     Mii_Maa_Forms();
     // The passive past in -mii.
-    if (Right(LookupWord, 3) == U"mii"sv && !Hit() && Verb_Stem(6, 3, U"tiin")) Tense = 3;
+    if (W_Ends(U"mii") && !Hit() && Verb_Stem(6, 3, U"tiin")) Tense = 3;
     if (Will_Be_Before_Va_Adjective(call)) return true;
 
     // The general exit: a stem found above gets its owner word.

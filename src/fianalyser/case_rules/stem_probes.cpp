@@ -2,6 +2,10 @@
 #include "fianalyser/case_rules/stem_probes.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
@@ -47,28 +51,88 @@ bool Cut_Word(long cut, TextView ending) {
     return true;
 }
 
+// The pairs of a stem table by their form, so that a pass finds the pairs of
+// a form without searching the whole table for it once per length.
+//
+// A pass searches the table for "/" form "#". Such a match starts at a "/",
+// and when the form holds no "#" the "#" after it is the first "#" after
+// that "/": the matches are exactly the "/" whose text up to the next "#" is
+// the form. The index lists every "/" of the table with that text, sorted by
+// the text and then by position, so the pairs of a form come in the order in
+// which the search finds them.
+struct StemTableIndex {
+    Text table;  // the table the index was read from
+    std::vector<std::pair<TextView, size_t>> forms;
+};
+
+std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
+    auto index = std::make_shared<StemTableIndex>();
+    index->table = table;
+    const TextView text = index->table;
+    for (size_t slash = text.find(U'/'); slash != TextView::npos; slash = text.find(U'/', slash + 1)) {
+        const size_t hash = text.find(U'#', slash + 1);
+        if (hash == TextView::npos) break;
+        index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
+    }
+    std::sort(index->forms.begin(), index->forms.end());
+    return index;
+}
+
+bool Same_Text(const Text& a, const Text& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
+}
+
+// The index of `table`, kept per table slot. The tables are set when the
+// word tables load; the index is read again whenever the table in the slot is
+// not the one it was read from (compared whole on every pass).
+std::shared_ptr<const StemTableIndex> Index_Of(std::shared_ptr<const StemTableIndex>& slot,
+                                               const Text& table) {
+    if (!slot || !Same_Text(slot->table, table)) slot = Read_Stem_Table(table);
+    return slot;
+}
+
+std::shared_ptr<const StemTableIndex> VerbTableIndexes[8];
+std::shared_ptr<const StemTableIndex> NounTableIndexes[11];
+
 // One table pass over the lengths [from, to] of the cut word `c`: for every
 // pair "/" form "#" base whose form is the last n letters of c, the candidate
 // c less n letters plus base is looked up; `accept` decides on a hit (and
 // withdraws one it refuses). W holds the accepted candidate on success, c
-// otherwise. `yield_each` yields to the window after every table search.
+// otherwise. `yield_each` yields to the window after every table search (each
+// pair found, and the end of the pairs of a length).
 template <typename AcceptFn>
-bool Table_Pass(const Text& table, const Text& c, long from, long to, bool cut_only_when_longer,
-                bool yield_each, AcceptFn accept) {
+bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_text, const Text& c, long from,
+                long to, bool cut_only_when_longer, bool yield_each, AcceptFn accept) {
+    if (from > to) return false;
+    const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, table_text);
+    const Text& table = index->table;
     long length = Len(c);
     Text form_key;
     for (long n = from; n <= to; ++n) {
-        form_key.assign(U"/");
         // The last n letters of c, all of c when it is shorter.
         const TextView cv = c;
-        form_key.append(n >= length ? cv : cv.substr(static_cast<size_t>(length - n)));
-        form_key.push_back(U'#');
+        const TextView form = n >= length ? cv : cv.substr(static_cast<size_t>(length - n));
+        // A form with "#" in it is searched in the table itself.
+        const bool by_index = form.find(U'#') == TextView::npos;
+        auto pair =
+            std::lower_bound(index->forms.begin(), index->forms.end(), std::pair<TextView, size_t>(form, 0));
+        if (!by_index) {
+            form_key.assign(U"/");
+            form_key.append(form);
+            form_key.push_back(U'#');
+        }
         size_t search = 0;
         while (true) {
-            size_t at = Find_Text(table, form_key, search);
+            size_t at = Text::npos;
+            if (!by_index) {
+                at = Find_Text(table, form_key, search);
+            } else if (pair != index->forms.end() && pair->first == form) {
+                at = pair->second;
+                ++pair;
+            }
             if (yield_each) Yield_To_Window();
             if (at == Text::npos) break;
-            size_t base_start = at + form_key.size();
+            size_t base_start = at + form.size() + 2;
             size_t base_end = table.find(U'/', base_start);
             // The last pair of a table runs to its end.
             if (base_end == Text::npos) base_end = table.size();
@@ -76,7 +140,7 @@ bool Table_Pass(const Text& table, const Text& c, long from, long to, bool cut_o
             if (cut_only_when_longer && length <= n)
                 LookupWord = c;
             else
-                LookupWord = Left(c, length - n);
+                LookupWord.assign(c, 0, static_cast<size_t>(length - n));
             LookupWord.append(table, base_start, base_end - base_start);
             if (Candidate_Exists(LookupWord) && Probe(0) && accept()) return true;
             LookupWord = c;
@@ -145,9 +209,13 @@ void Noun_Mode_Effect(long mode) {
 
 void Try_Verb_Stem(long mode, long cut, TextView ending) {
     if (Len(LookupWord) <= 1) return;
-    const Text original = LookupWord;
+    Text original;
+    const Reused_Text_Lease original_lease(original);
+    original = LookupWord;
     if (!Cut_Word(cut, ending)) return;
-    const Text c = LookupWord;
+    Text c;
+    const Reused_Text_Lease c_lease(c);
+    c = LookupWord;
 
     // A past participle in -ttu is a form of its -ttaa verb.
     if (Ends_With(c, U"ttu") && Probe(3, U"a")) {
@@ -171,7 +239,7 @@ void Try_Verb_Stem(long mode, long cut, TextView ending) {
     if (mode >= 1 && mode <= 7) {
         Window window = kVerbWindows[mode];
         long to = std::min(window.to, Len(c));
-        if (Table_Pass(VerbStemTables[mode], c, window.from, to, false, true,
+        if (Table_Pass(VerbTableIndexes[mode], VerbStemTables[mode], c, window.from, to, false, true,
                        [] { return Accept_Class(3); })) {
             Verb_Mode_Effect(mode);
         }
@@ -181,7 +249,9 @@ void Try_Verb_Stem(long mode, long cut, TextView ending) {
 
 void Try_Noun_Stem(long mode, long cut, TextView ending) {
     if (Len(LookupWord) <= 1) return;
-    const Text original = LookupWord;
+    Text original;
+    const Reused_Text_Lease original_lease(original);
+    original = LookupWord;
 
     if (LookupWord == U"asui"sv) {
         Emit(U"clothing");
@@ -206,7 +276,9 @@ void Try_Noun_Stem(long mode, long cut, TextView ending) {
     }
 
     if (!Cut_Word(cut, ending)) return;
-    const Text c = LookupWord;
+    Text c;
+    const Reused_Text_Lease c_lease(c);
+    c = LookupWord;
 
     if (W_Ends(U"ängyi") && Probe(3, U"ky")) {
         Plural = 1;
@@ -241,7 +313,7 @@ void Try_Noun_Stem(long mode, long cut, TextView ending) {
         if (WordClass == 5 && Is_Capitalised(S(0)) && TargetIndex > 2) return Accept(false);
         return true;
     };
-    if (!Table_Pass(NounStemTables[mode], c, window.from, to, true, false, accept)) {
+    if (!Table_Pass(NounTableIndexes[mode], NounStemTables[mode], c, window.from, to, true, false, accept)) {
         LookupWord = original;
         return;
     }

@@ -4,6 +4,7 @@
 #include "fianalyser/entry/analyser_toolkit.h"
 
 #include <utility>
+#include <vector>
 
 #include "dictionary/lookup.h"
 #include "fianalyser/case_rules/case_endings.h"
@@ -34,6 +35,9 @@ struct LookupMark {
 };
 
 LookupMark Mark;
+
+// Buffers handed back by the stages' copies of the word.
+std::vector<Text> SpareTexts;
 
 }  // namespace
 
@@ -92,14 +96,6 @@ bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps) {
     return false;
 }
 
-bool Hit() {
-    return LookupFound > 0;
-}
-
-bool Hit_Class(long word_class) {
-    return LookupFound > 0 && WordClass == word_class;
-}
-
 bool Verb_Stem_Probe(long mode, long cut, RuleText ending) {
     Mark_Before_Lookup();
     Try_Verb_Stem(mode, cut, ending);
@@ -107,44 +103,52 @@ bool Verb_Stem_Probe(long mode, long cut, RuleText ending) {
 }
 
 bool Noun_Stem_Probe(long mode, long cut, RuleText ending) {
-    Text word = LookupWord;
+    Text word;
+    const Reused_Text_Lease word_lease(word);
+    word = LookupWord;
     Mark_Before_Lookup();
     Try_Noun_Stem(mode, cut, ending);
     if (LookupFound > 0) return true;
-    LookupWord = std::move(word);
+    LookupWord = word;
     return false;
 }
 
 bool Comparison_Probe() {
-    Text word = LookupWord;
+    Text word;
+    const Reused_Text_Lease word_lease(word);
+    word = LookupWord;
     Mark_Before_Lookup();
     Check_Comparison();
     if (LookupFound > 0) return true;
-    LookupWord = std::move(word);
+    LookupWord = word;
     return false;
 }
 
 bool Case_Probe() {
-    Text word = LookupWord;
+    Text word;
+    const Reused_Text_Lease word_lease(word);
+    word = LookupWord;
     Text pending = PendingWord;
     long case_seen = 0;
     Text preposition;
     Mark_Before_Lookup();
     Check_Case_Ending(case_seen, preposition);
     if (LookupFound > 0) return true;
-    LookupWord = std::move(word);
+    LookupWord = word;
     PendingWord = std::move(pending);
     return false;
 }
 
 bool Participle_Probe(long cut, RuleText ending) {
-    Text word = LookupWord;
+    Text word;
+    const Reused_Text_Lease word_lease(word);
+    word = LookupWord;
     long cut_value = cut;
     Text ending_value(ending.view);
     Mark_Before_Lookup();
     Try_Participle(cut_value, ending_value);
     if (LookupFound > 0) return true;
-    LookupWord = std::move(word);
+    LookupWord = word;
     return false;
 }
 
@@ -237,6 +241,20 @@ void Past_Form(long tense) {
 void Ing_Form() {
     IngForm = 1;
     Make_Ing_Form();
+}
+
+// ---- the stages' copies of the word ------------------------------------------------------
+
+Reused_Text_Lease::Reused_Text_Lease(Text& text) : text_(text) {
+    if (!SpareTexts.empty()) {
+        text_ = std::move(SpareTexts.back());
+        SpareTexts.pop_back();
+    }
+    text_.clear();
+}
+
+Reused_Text_Lease::~Reused_Text_Lease() {
+    SpareTexts.push_back(std::move(text_));
 }
 
 // ---- the working word ------------------------------------------------------------------

@@ -67,23 +67,44 @@ struct RuleText {
 // end there. A set is a 64-bit mask over a hash of the letter, so two letters
 // may share a bit: a shared bit only lets a test go on to the search. A list
 // that is not a literal has full sets and is always searched.
+//
+// The same is done for pairs of neighbouring characters: the pairs that end
+// an entry, those that start one, and every pair of the list. Most words end
+// in a letter that many lists hold ("a", "n", "t"), so the single letters let
+// through many tests that cannot match; a word's last two letters (and its
+// first two) almost always tell them apart.
 struct RuleList {
     TextView view;
     uint64_t ends = ~uint64_t{0};
     uint64_t starts = ~uint64_t{0};
     uint64_t any = ~uint64_t{0};
+    uint64_t end_pairs = ~uint64_t{0};
+    uint64_t start_pairs = ~uint64_t{0};
+    uint64_t pairs = ~uint64_t{0};
 
     // The bit of a letter in the sets.
     [[gnu::always_inline]] static constexpr uint64_t Letter_Bit(Char c) {
         return uint64_t{1} << ((static_cast<uint32_t>(c) * 0x9E3779B1u) >> 26);
     }
+    // The bit of two neighbouring characters in the pair sets.
+    [[gnu::always_inline]] static constexpr uint64_t Pair_Bit(Char first, Char second) {
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(first)} << 21) | static_cast<uint32_t>(second);
+        return uint64_t{1} << ((key * 0x9E3779B97F4A7C15u) >> 58);
+    }
 
     template <size_t N>
-    consteval RuleList(const Char (&literal)[N]) : view(literal, N - 1), ends(0), starts(0), any(0) {
+    consteval RuleList(const Char (&literal)[N])
+        : view(literal, N - 1), ends(0), starts(0), any(0), end_pairs(0), start_pairs(0), pairs(0) {
         for (size_t i = 0; i + 1 < N; ++i) {
             any |= Letter_Bit(literal[i]);
             if (i + 2 < N && literal[i + 1] == U' ') ends |= Letter_Bit(literal[i]);
             if (i > 0 && literal[i - 1] == U' ') starts |= Letter_Bit(literal[i]);
+            if (i + 2 < N) {
+                const uint64_t pair = Pair_Bit(literal[i], literal[i + 1]);
+                pairs |= pair;
+                if (i + 3 < N && literal[i + 2] == U' ') end_pairs |= pair;
+                if (i > 0 && literal[i - 1] == U' ') start_pairs |= pair;
+            }
         }
     }
     template <typename Pointer>
@@ -96,16 +117,25 @@ struct RuleList {
 
     // Whether `word`, framed by blanks, may occur: false only when it cannot.
     [[gnu::always_inline]] constexpr bool May_Hold_Framed(TextView word) const {
-        return word.empty() ||
-               ((ends & Letter_Bit(word.back())) != 0 && (starts & Letter_Bit(word.front())) != 0);
+        if (word.empty()) return true;
+        if ((ends & Letter_Bit(word.back())) == 0 || (starts & Letter_Bit(word.front())) == 0) return false;
+        const size_t n = word.size();
+        return n < 2 || ((end_pairs & Pair_Bit(word[n - 2], word[n - 1])) != 0 &&
+                         (start_pairs & Pair_Bit(word[0], word[1])) != 0);
     }
     // Whether a blank followed by `word` may occur.
     [[gnu::always_inline]] constexpr bool May_Hold_After_Blank(TextView word) const {
-        return word.empty() || (starts & Letter_Bit(word.front())) != 0;
+        if (word.empty()) return true;
+        if ((starts & Letter_Bit(word.front())) == 0) return false;
+        return word.size() < 2 || (start_pairs & Pair_Bit(word[0], word[1])) != 0;
     }
     // Whether `word` may occur anywhere.
     [[gnu::always_inline]] constexpr bool May_Hold(TextView word) const {
-        return word.empty() || (any & Letter_Bit(word.back())) != 0;
+        if (word.empty()) return true;
+        if ((any & Letter_Bit(word.back())) == 0 || (any & Letter_Bit(word.front())) == 0) return false;
+        const size_t n = word.size();
+        return n < 2 || ((pairs & Pair_Bit(word[n - 2], word[n - 1])) != 0 &&
+                         (pairs & Pair_Bit(word[0], word[1])) != 0);
     }
 };
 
@@ -192,8 +222,13 @@ bool Probes(std::initializer_list<ProbeStep> steps);
 // Probes in turn where a hit of another class than `word_class` is withdrawn
 // before the next probe runs; true when a hit of that class stands.
 bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps);
-bool Hit();
-bool Hit_Class(long word_class);
+// Whether the last probe hit (of class `word_class`); asked thousands of times a word.
+inline bool Hit() {
+    return LookupFound > 0;
+}
+inline bool Hit_Class(long word_class) {
+    return LookupFound > 0 && WordClass == word_class;
+}
 
 // The stem-change probes of a verb or a noun, one call with the mode, the
 // cut and the ending; true when they appended a hit. The noun probes (and
@@ -248,6 +283,25 @@ void Set_Genitive();
 void Past_Form(long tense);
 // IngForm := 1, then the English -ing form of T.
 void Ing_Form();
+
+// ---- the stages' copies of the word ------------------------------------------------------
+// Every stage keeps a copy of the word for its run (the word its rules set W
+// back to). A lease gives such a text a buffer that an earlier run handed
+// back, and hands the buffer back when the run ends, so that the copy costs
+// no allocation once the buffers have grown. A stage that runs again inside
+// itself (an analysis reaching a routine that analyses a word of its own)
+// takes another buffer. The text is empty when the lease starts; what it
+// holds when the lease ends is dropped.
+class Reused_Text_Lease {
+  public:
+    explicit Reused_Text_Lease(Text& text);
+    ~Reused_Text_Lease();
+    Reused_Text_Lease(const Reused_Text_Lease&) = delete;
+    Reused_Text_Lease& operator=(const Reused_Text_Lease&) = delete;
+
+  private:
+    Text& text_;
+};
 
 // ---- the working word ------------------------------------------------------------------
 // W := W & its last letter & "n" (sanota -> sanotaan).

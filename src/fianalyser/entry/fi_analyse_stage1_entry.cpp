@@ -93,6 +93,7 @@ void Fi_Analyse_Stage_1() {
 
     AnalysedWord = LookupWord;
     Stage1Word word;
+    const Reused_Text_Lease saved_lease(word.SavedWord);
     word.SavedWord = LookupWord;
     // The negative verb's code; searched on the code grid only, so two
     // neighbouring codes ("77" "88") never make a "78".
@@ -100,7 +101,9 @@ void Fi_Analyse_Stage_1() {
     // After a negation, sanota is analysed as sanotaan and tehdä as tehdään.
     if (Tail_In(2, U" ta tä da dä ") && word.NegationSlot > 0) Extend_Passive();
 
-    const Text entry_word = AnalysedWord;
+    Text entry_word;
+    const Reused_Text_Lease entry_lease(entry_word);
+    entry_word = AnalysedWord;
     ActiveCall call{&entry_word, TargetIndex, ActiveCalls};
     ActiveCalls = &call;
     Run_Stage_1(word);

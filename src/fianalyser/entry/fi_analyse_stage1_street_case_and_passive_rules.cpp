@@ -40,6 +40,15 @@ bool Street_Name() {
     return false;
 }
 
+// W holds "aes" or "äes" (the second infinitive with a possessive suffix):
+// one pass over the word in place of two searches.
+bool Has_Infinitive_Es() {
+    const TextView w = LookupWord;
+    for (size_t i = 0; i + 3 <= w.size(); ++i)
+        if ((w[i] == U'a' || w[i] == U'ä') && w[i + 1] == U'e' && w[i + 2] == U's') return true;
+    return false;
+}
+
 bool Plural_And_Participle_Rules(Stage1Word& word) {
     if (Tail_In(2, U" ja jä ") && Probe(2)) {
         Plural = 1;
@@ -87,7 +96,7 @@ bool Plural_And_Participle_Rules(Stage1Word& word) {
     }
 
     // The second infinitive with a possessive suffix.
-    if (Contains(LookupWord, U"aes") || Contains(LookupWord, U"äes")) {
+    if (Has_Infinitive_Es()) {
         Fi_Analyse_Essa_Form(RuleFired);
         if (RuleFired > 0) return true;
     }

@@ -355,7 +355,9 @@ bool Participle_Plural_And_Closing_Rules() {
 
 void Fi_Analyse_Stage_2() {
     LookupWord = AnalysedWord;
-    const Text saved_word = AnalysedWord;
+    Text saved_word;
+    const Reused_Text_Lease saved_lease(saved_word);
+    saved_word = AnalysedWord;
 
     if (Plural_Conditional_And_Genitive_Rules()) return;
     if (Question_Infinitive_And_Person_Rules()) return;

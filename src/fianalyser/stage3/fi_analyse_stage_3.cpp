@@ -38,6 +38,7 @@ bool Run_Stage_3(Stage3Word& word) {
 void Fi_Analyse_Stage_3() {
     Yield_To_Window();
     Stage3Word word;
+    const Reused_Text_Lease saved_lease(word.SavedWord);
     word.SavedWord = AnalysedWord;
     LookupWord = word.SavedWord;
     if (Run_Stage_3(word)) return;

@@ -14,7 +14,7 @@ namespace {
 
 // The case endings with a third-person suffix and, in the same columns, the
 // English prepositions that stand for them.
-constexpr TextView kSuffixedCaseEndings = U" ssaan ssään staan stään llaan llään lleen ";
+constexpr RuleList kSuffixedCaseEndings = U" ssaan ssään staan stään llaan llään lleen ";
 constexpr TextView kSuffixedCasePrepositions = U" in    in    from  from  with  with  to    ";
 
 // "talossaan": the verb form "is being", or the case form without its
@@ -22,7 +22,9 @@ constexpr TextView kSuffixedCasePrepositions = U" in    in    from  from  with  
 // nothing is kept, the word and the English words waiting before it are
 // set back.
 bool Case_With_Possessive_Suffix(const Stage3Word& word) {
-    const long column = InStr(kSuffixedCaseEndings, U" " + Text(Tail(5)) + U" ");
+    // Most words end in none of them: they are turned away without making the framed ending.
+    if (!Tail_In(5, kSuffixedCaseEndings)) return false;
+    const long column = InStr(kSuffixedCaseEndings.view, U" " + Text(Tail(5)) + U" ");
     if (column == 0) return false;
     if (Probe(2) && Accept_Or_Undo(WordClass == 3)) {
         PendingWord = U"is being";

@@ -28,6 +28,7 @@ bool Run_Stage_4(Stage4Word& word) {
 
 void Fi_Analyse_Stage_4() {
     Stage4Word word;
+    const Reused_Text_Lease entry_lease(word.EntryCopy);
     word.EntryCopy = AnalysedWord;
     LookupWord = word.EntryCopy;
     LookupFound = 0;

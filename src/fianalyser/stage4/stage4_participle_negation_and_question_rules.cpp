@@ -121,8 +121,7 @@ bool Elative_Participle_And_Plural_Rules() {
         if (Probes({{2, U""}, {2, U"s"}, {2, U"si"}})) return true;
     }
     // "5-kerroksinen" is "5-floor".
-    if (Right(LookupWord, 12) == U"-kerroksinen"sv)
-        return Emit_Word(Left(LookupWord, Len(LookupWord) - 11) + U"floor", 5);
+    if (W_Ends(U"-kerroksinen")) return Emit_Word(Left(LookupWord, Len(LookupWord) - 11) + U"floor", 5);
     if (Tail_In(4, U" uita yitä ") && Probes({{3, U"u"}, {3, U"y"}})) return Plural_Hit();
     if (Tail_In(5, U" nutta nyttä ") && Probes({{5, U"ta"}, {5, U"taa"}})) return Tense_Hit(2);
     // "-matta": without doing.

@@ -37,7 +37,7 @@ bool Plural_Passive_And_Person_Rules() {
         PendingWord = U"is";
         return Tense_Hit(2);
     }
-    if (Right(LookupWord, 4) == U"imme"sv && Probe(4, U"taa")) {
+    if (W_Ends(U"imme") && Probe(4, U"taa")) {
         PendingWord = U"we";
         return Tense_Hit(1);
     }
@@ -121,7 +121,7 @@ bool Genitive_Participle_And_Possessive_Rules() {
     if (Tail_In(4, U" ueen ") && Probe(2)) return Genitive_Hit();
     if (Tail_In(4, U" seet ") && Probe(3, U"ta")) return Tense_Hit(2);
     if (Tail_In(6, U" paansa päänsä ") && Probe(4)) return Pending_Hit(U"to");
-    if (Right(LookupWord, 6) == U"koneen"sv && Probe(2)) return Genitive_Hit();
+    if (W_Ends(U"koneen") && Probe(2)) return Genitive_Hit();
     if (Tail_In(6, U" miensa miensä ") && Probe(6, U"a")) {
         PendingWord = PossessivePronoun;
         Tense = 3;

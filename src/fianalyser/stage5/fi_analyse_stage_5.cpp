@@ -24,6 +24,7 @@ bool Run_Stage_5(Stage5Word& word) {
 
 void Fi_Analyse_Stage_5() {
     Stage5Word word;
+    const Reused_Text_Lease copy_lease(word.Copy);
     word.Copy = AnalysedWord;
     LookupWord = word.Copy;
     if (Run_Stage_5(word)) return;

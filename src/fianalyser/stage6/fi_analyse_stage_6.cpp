@@ -28,6 +28,7 @@ bool Run_Stage_6(Stage6Word& word) {
 
 void Fi_Analyse_Stage_6() {
     Stage6Word word;
+    const Reused_Text_Lease copy_lease(word.Copy);
     word.Copy = AnalysedWord;
     LookupWord = word.Copy;
     if (Run_Stage_6(word)) return;

@@ -18,7 +18,7 @@ namespace {
 // after it, which put "also" before what they find.
 bool Kin_Clitic(Stage7Word& word) {
     word.CliticWord.clear();
-    if (!(Right(LookupWord, 3) == U"kin"sv)) return false;
+    if (!(W_Ends(U"kin"))) return false;
     if (Probe(3)) {
         if (WordClass == 5) return Pending_Hit(U"also");
         Undo_Hit();
@@ -35,9 +35,8 @@ bool Kin_Clitic(Stage7Word& word) {
 // -mme is "we" before a verb; the other suffixes go to the possessive
 // analysis, with "also" before its pronoun when the clitic was cut.
 bool Possessive_And_We(const Stage7Word& word) {
-    if (!(Tail_In(3, U" nne mme nsa nsä ") || (Tail_In(2, U" ni si ") && Right(LookupWord, 3) != U"ksi"sv)))
-        return false;
-    if (Right(LookupWord, 3) == U"mme"sv) {
+    if (!(Tail_In(3, U" nne mme nsa nsä ") || (Tail_In(2, U" ni si ") && !W_Ends(U"ksi")))) return false;
+    if (W_Ends(U"mme")) {
         (void)(Probes({{3, U"a"}, {3, U"da"}, {4, U""}}) || Verb_Stem_Probe(1, 3) || Verb_Stem_Probe(2, 3));
         Undo_Unless_Verb();
         if (Hit()) return Pending_Hit(U"we");
@@ -58,7 +57,7 @@ bool Person_Ending() {
     if (Len(LookupWord) < 3 || InList(Mid(LookupWord, Len(LookupWord) - 2, 2), U" aa ää ii ee oo uu "))
         flag = 0;
     if (flag == 0) return false;
-    const Text pronoun = Right(LookupWord, 1) == U"n"sv ? U"i" : U"you";
+    const Text pronoun = W_Ends(U"n") ? U"i" : U"you";
     (void)(Probes({{1, U""}, {1, U"da"}}) || Verb_Stem_Probe(1, 1) || Verb_Stem_Probe(2, 1));
     Undo_Unless_Verb();
     if (CodesEnd(U"98") && Hit() && WordClass == 3) Undo_Hit();
@@ -72,7 +71,7 @@ bool Short_Endings() {
     if (Tail_In(5, U" hteen ") && Noun_Stem_Probe(1, 0)) return true;
     if (Tail_In(3, U" din dit ") && Probe(3, U"taa")) {
         Tense = 1;
-        return Pending_Hit(Right(LookupWord, 1) == U"n"sv ? U"i" : U"you");
+        return Pending_Hit(W_Ends(U"n") ? U"i" : U"you");
     }
     if (Tail_In(3, U" kaa kää ") && Probe(1)) return true;
     if (Tail_In(4, U" ataa ätää ") && Probe(3, U"data")) return true;
@@ -82,8 +81,7 @@ bool Short_Endings() {
         return Pending_Hit(U"i");
     }
     if (InList(LookupWord, U" voimaan ") && Probe(2)) return Pending_Hit(U"to");
-    if (Right(LookupWord, 6) == U"mmekin"sv &&
-        (Probe(7, U"ta") || Verb_Stem_Probe(1, 6) || Verb_Stem_Probe(2, 6)))
+    if (W_Ends(U"mmekin") && (Probe(7, U"ta") || Verb_Stem_Probe(1, 6) || Verb_Stem_Probe(2, 6)))
         return Pending_Hit(U"we also");
     if (Tail_In(3, U" hin ") && Noun_Stem_Probe(9, 0)) return true;
     if (Tail_In(6, U" ttekin ") && (Verb_Stem_Probe(1, 6) || Verb_Stem_Probe(2, 6)))
@@ -122,7 +120,7 @@ bool Participle_And_Plural_Endings() {
 
 bool Stage7_Clitic_Person_And_Short_Ending_Rules(Stage7Word& word) {
     if (Kin_Clitic(word)) return true;
-    if (Right(LookupWord, 2) == U"si"sv && Probe(0, U"a")) {
+    if (W_Ends(U"si") && Probe(0, U"a")) {
         if (WordClass == 3) {
             Tense = 1;
             return Pending_Hit(word.CliticWord);

@@ -14,8 +14,8 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Genitive_And_Elative_Suffix_Rules() {
-    if (Right(LookupWord, 4) == U"kein"sv && Probe(4, U"e")) return Genitive_Hit(true);
-    if (Right(LookupWord, 6) == U"miehen"sv && Probe(3, U"s")) return Genitive_Hit();
+    if (W_Ends(U"kein") && Probe(4, U"e")) return Genitive_Hit(true);
+    if (W_Ends(U"miehen") && Probe(3, U"s")) return Genitive_Hit();
     if (Tail_In(5, U" staan stään ") && Probes({{4, U""}, {5, U"psi"}}))
         return Pending_Hit(PossessivePronoun);
     if (Tail_In(7, U" eistään eistaan ") && Probe(7, U"ki")) {
@@ -28,12 +28,12 @@ bool Genitive_And_Elative_Suffix_Rules() {
         Plural = 1;
         return Pending_Hit(U"from");
     }
-    if (Right(LookupWord, 4) == U"isin"sv && Probe(1)) return Genitive_Hit();
-    if (Right(LookupWord, 5) == U"eneet"sv && Probes({{4, U"a"}, {5, U"aa"}})) {
+    if (W_Ends(U"isin") && Probe(1)) return Genitive_Hit();
+    if (W_Ends(U"eneet") && Probes({{4, U"a"}, {5, U"aa"}})) {
         if (WordClass == 3) return Tense_Hit(2);
         Undo_Hit();
     }
-    if (Right(LookupWord, 4) == U"tena"sv && Probe(4)) return Pending_Hit(U"as");
+    if (W_Ends(U"tena") && Probe(4)) return Pending_Hit(U"as");
     return false;
 }
 
@@ -60,28 +60,28 @@ bool Elative_Through_Case_Analysis() {
 }
 
 bool Plural_Stem_And_Past_Rules() {
-    if (Right(LookupWord, 5) == U"oihin"sv && Probe(5, U"a")) {
+    if (W_Ends(U"oihin") && Probe(5, U"a")) {
         Plural = 1;
         return Pending_Hit(U"to");
     }
-    if (Right(LookupWord, 4) == U"mien"sv && Probe(3, U"et")) return Genitive_Hit(true);
+    if (W_Ends(U"mien") && Probe(3, U"et")) return Genitive_Hit(true);
     if (SourceIndex > 2 && Value_Skipping_Blanks(S(-2)) > 0 && Noun_Stem_Probe(7, 0)) return true;
     // -aa after a noun: any hit ends; only a verb is plural.
     if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Probe(1)) {
         if (WordClass == 3) Plural = 1;
         return true;
     }
-    if (Right(LookupWord, 3) == U"kki"sv && Probe(0, U"a")) return Tense_Hit(1);
-    if (Right(LookupWord, 6) == U"vuodet"sv && Probe(3, U"si")) return Plural_Hit();
-    if (Right(LookupWord, 5) == U"kaita"sv && Probe(5, U"as")) return Plural_Hit();
-    if (Right(LookupWord, 3) == U"jen"sv && Probe(3, U"i")) return Genitive_Hit();
+    if (W_Ends(U"kki") && Probe(0, U"a")) return Tense_Hit(1);
+    if (W_Ends(U"vuodet") && Probe(3, U"si")) return Plural_Hit();
+    if (W_Ends(U"kaita") && Probe(5, U"as")) return Plural_Hit();
+    if (W_Ends(U"jen") && Probe(3, U"i")) return Genitive_Hit();
     if (Tail_In(3, U" oin ") && Probe(2, U"a")) {
         Tense = 1;
         return Pending_Hit(U"I");
     }
-    if (Right(LookupWord, 3) == U"oin"sv && Probe(3, U"a")) return Genitive_Hit();
-    if (Right(LookupWord, 6) == U"eisiin"sv && Noun_Stem_Probe(9, 0)) return true;
-    if (Right(LookupWord, 4) == U"enen"sv && Noun_Stem_Probe(1, 0)) return true;
+    if (W_Ends(U"oin") && Probe(3, U"a")) return Genitive_Hit();
+    if (W_Ends(U"eisiin") && Noun_Stem_Probe(9, 0)) return true;
+    if (W_Ends(U"enen") && Noun_Stem_Probe(1, 0)) return true;
     return false;
 }
 
@@ -123,7 +123,7 @@ bool Stage7_Elative_Plural_Stem_And_Name_Rules(Stage7Word&) {
     // A capitalised word in -nen after a capitalised word: a proper name,
     // written as it stands.
     if (Upper_Start(S(0)) && InStr(LookupWord, U" ") == 0 && TargetIndex > 1 && Upper_Start(S(-2)) &&
-        Right(LookupWord, 3) == U"nen"sv) {
+        W_Ends(U"nen")) {
         Emit(LookupWord);
         WordClass = 2;
         return true;

@@ -99,16 +99,16 @@ bool Plural_Past_And_Stem_Rules() {
         Tense = 2;
         return Pending_Hit(U"to");
     }
-    if (Tail_In(4, U" oita öitä ") && Right(LookupWord, 3) != U"ksi"sv && Verb_Stem_Probe(1, 0)) return true;
-    if (Tail_In(4, U" uoda yödä ") && Right(LookupWord, 3) != U"ksi"sv && Verb_Stem_Probe(1, 0)) return true;
-    if (Tail_In(4, U" leen ") && Right(LookupWord, 5) != U"kseen"sv && PrevWordClass != 3 && Probe(3, U"a")) {
+    if (Tail_In(4, U" oita öitä ") && !W_Ends(U"ksi") && Verb_Stem_Probe(1, 0)) return true;
+    if (Tail_In(4, U" uoda yödä ") && !W_Ends(U"ksi") && Verb_Stem_Probe(1, 0)) return true;
+    if (Tail_In(4, U" leen ") && !W_Ends(U"kseen") && PrevWordClass != 3 && Probe(3, U"a")) {
         Prefix_T(U"to have ");
         WordClass = 8;
         return true;
     }
     if (Tail_In(3, U" dit ") && Probe(3, U"ti")) return Plural_Hit();
-    if (Right(LookupWord, 6) == U"eeseen"sv && Noun_Stem_If_Missing(8, 0)) return true;
-    if (Tail_In(4, U" seen ") && Right(LookupWord, 5) != U"kseen"sv && Probe(1)) return Genitive_Hit();
+    if (W_Ends(U"eeseen") && Noun_Stem_If_Missing(8, 0)) return true;
+    if (Tail_In(4, U" seen ") && !W_Ends(U"kseen") && Probe(1)) return Genitive_Hit();
     return false;
 }
 
@@ -116,7 +116,7 @@ bool Plural_Past_And_Stem_Rules() {
 // stands as it is, else it becomes the past form, "to have" before it
 // unless the word opens the sentence or follows an adverb in -sti.
 bool Perfect_Infinitive() {
-    if (!(Tail_In(4, U" leen neen seen ") && Right(LookupWord, 5) != U"kseen"sv)) return false;
+    if (!(Tail_In(4, U" leen neen seen ") && !W_Ends(U"kseen"))) return false;
     if (!(Probe_If_Missing(4, U"a") || Verb_Stem_Probe(5, 1, U"t") || Verb_Stem_Probe(4, 3, U"yt") ||
           Verb_Stem_Probe(6, 5, U"iin")))
         return false;
@@ -160,7 +160,7 @@ bool Stage7_Genitive_Illative_And_Verb_Stem_Rules(Stage7Word&) {
     if (Partitive_Aa()) return true;
     if (Plural_Past_And_Stem_Rules()) return true;
     if (Perfect_Infinitive()) return true;
-    if (Tail_In(6, U" eempaa eempää ") && Right(LookupWord, 3) != U"ksi"sv &&
+    if (Tail_In(6, U" eempaa eempää ") && !W_Ends(U"ksi") &&
         (Verb_Stem_Probe(4, 6, U"ut") || Verb_Stem_Probe(4, 6, U"yt")))
         return Pending_Hit(U"more");
     return Vat_Verb();

@@ -31,7 +31,7 @@ void Singular_For_Capitalised_Name() {
 
 bool Word_In_N(Stage7Word& word) {
     if (!(Tail_In(1, U" n ") && !Tail_In(4, U" taan tään "))) return false;
-    if (Right(LookupWord, 4) == U"isin"sv && !Hit() && Probe(4, U"a")) {
+    if (W_Ends(U"isin") && !Hit() && Probe(4, U"a")) {
         Undo_Unless_Verb();
         if (Hit()) return Pending_Hit(U"I would " + word.CliticWord);
     }
@@ -71,8 +71,8 @@ bool Word_In_N(Stage7Word& word) {
     Reload_Word();
     if (!Tail_In(2, U" an än ") && !Hit()) Verb_Stem_Probe(2, 2, U"ti");
     (void)(Verb_Stem_If_Missing(1, 1) || Verb_Stem_Probe(2, 1) || Noun_Stem_Probe(2, 0));
-    if (Right(LookupWord, 4) == U"isin"sv && !Hit() && Verb_Stem_Probe(3, 1)) return Pending_Hit(U"I would");
-    if (Right(LookupWord, 7) == U"telisin"sv && !Hit() && Probe(7, U"ella")) return Pending_Hit(U"I would");
+    if (W_Ends(U"isin") && !Hit() && Verb_Stem_Probe(3, 1)) return Pending_Hit(U"I would");
+    if (W_Ends(U"telisin") && !Hit() && Probe(7, U"ella")) return Pending_Hit(U"I would");
     if (Hit()) {
         Singular_For_Capitalised_Name();
         if (WordClass == 3) return Pending_Hit(U"i");
@@ -102,7 +102,7 @@ bool Stage7_Illative_Context_And_N_Word_Rules(Stage7Word& word) {
 
     word.CliticWord.clear();
     if (Tail_In(2, U" pa pä ")) Cut_Word(2);
-    if (Right(LookupWord, 3) == U"kin"sv) {
+    if (W_Ends(U"kin")) {
         Cut_Word(3);
         word.CliticWord = U"also";
     }

@@ -17,7 +17,7 @@ namespace {
 bool Koon_Clitic_Steps() {
     if (Probe(4)) {
         Suffix_T(U" size");
-        if (Right(LookupWord, 1) == U"t"sv) return Plural_Hit();
+        if (W_Ends(U"t")) return Plural_Hit();
         return Genitive_Hit();
     }
     if (Probe(1)) return Genitive_Hit();

@@ -35,8 +35,7 @@ bool Fixed_And_Passive_Rules() {
         Tense = 2;
         return Pending_Hit(U"is");
     }
-    if (Right(LookupWord, 4) == U"tiin"sv && TargetIndex > 1 && (Gen(-1) > 0 || CompoundSplitting2 == 1) &&
-        Probe(2))
+    if (W_Ends(U"tiin") && TargetIndex > 1 && (Gen(-1) > 0 || CompoundSplitting2 == 1) && Probe(2))
         return Pending_Hit(U"to");
     return false;
 }

@@ -50,8 +50,7 @@ bool Plural_Stem_Rules() {
 // -kin with a verb or noun ending that the steps recognise before the
 // clitic is cut.
 bool Kin_Forms_Whole() {
-    if (Right(LookupWord, 6) == U"isikin"sv && Probes({{6, U"la"}, {7, U"a"}}))
-        return Pending_Hit(U"would also");
+    if (W_Ends(U"isikin") && Probes({{6, U"la"}, {7, U"a"}})) return Pending_Hit(U"would also");
     if (Tail_In(7, U" tiinkin ") && Verb_Stem_Probe(6, 3)) return true;
     if (Tail_In(6, U" paakin pääkin ") && Probe(5, U"i")) return Pending_Hit(U"also to");
     if (Tail_In(8, U" nuttakin nyttäkin ") && Verb_Stem_Probe(4, 5)) {
@@ -92,14 +91,14 @@ bool Kin_Forms_Cut() {
     if (Tail_In(2, U" aa ää ee ii oo uu öö yy ") && !Hit() && Verb_Stem_Probe(1, 1)) Plural = 1;
     if (Tail_In(2, U" uu yy ") && !Hit() && Probe(1, U"ä")) Plural = 1;
     if (Tail_In(3, U" uun yyn ") && !Hit() && Probe(2)) return Pending_Hit(U"also to");
-    if (Right(LookupWord, 1) == U"t"sv && !Hit() && Probe(1)) Plural = 1;
+    if (W_Ends(U"t") && !Hit() && Probe(1)) Plural = 1;
     if (Tail_In(3, CaseEndings) && !Hit() && Case_Probe()) return Pending_Hit(U"also " + PendingWord);
     if (!Hit())
         (void)(Noun_Stem_Probe(4, 0) || Noun_Stem_Probe(1, 0) || Noun_Stem_Probe(7, 0) ||
                Noun_Stem_Probe(8, 0) || Noun_Stem_Probe(9, 0) || Verb_Stem_Probe(1, 1) ||
                Verb_Stem_Probe(1, 0));
-    if (Right(LookupWord, 1) == U"t"sv && !Hit() && Noun_Stem_Probe(3, 0)) Plural = 1;
-    if (Right(LookupWord, 4) == U"mmin"sv && !Hit()) Probes({{3, U"pi"}, {4, U"n"}});
+    if (W_Ends(U"t") && !Hit() && Noun_Stem_Probe(3, 0)) Plural = 1;
+    if (W_Ends(U"mmin") && !Hit()) Probes({{3, U"pi"}, {4, U"n"}});
     if (Tail_In(4, U" tuja tyjä ") && !Hit()) Participle_Probe(2);
     if (Tail_In(3, U" man män ") && !Hit()) Probe(3, U"pi");
     if (Tail_In(6, U" simmat simmät ") && !Hit() && Probe(6, U"nen")) Plural = 1;

@@ -52,7 +52,7 @@ bool Stage7_Translative_Genitive_And_Passive_Rules(Stage7Word&) {
     if (Tail_In(5, U" lista listä ") && Probe(3, U"nen")) return true;
     if (Tail_In(3, U" tui tyi ") && Probe(1, U"a")) return Tense_Hit(1);
     if (Tail_In(4, U" tane täne ") && Verb_Stem_Probe(5, 0, U"et")) return Tense_Hit(2);
-    if (Right(LookupWord, 2) == U"in"sv && Upper_Start(S(0))) {
+    if (W_Ends(U"in") && Upper_Start(S(0))) {
         if (Noun_Stem_Probe(8, 0)) return true;
         if (Probe(2)) return Genitive_Hit();
     }

@@ -40,6 +40,7 @@ long Name_Cut() {
 
 void Fi_Analyse_Stage_8() {
     Stage8Word word;
+    const Reused_Text_Lease entry_lease(word.EntryCopy);
     word.EntryCopy = AnalysedWord;
     LookupWord = word.EntryCopy;
     if (Run_Stage_8(word)) return;
