@@ -26,18 +26,33 @@ constexpr Char kProtectedDot = U'\uE000';
 
 const Text kDashBetweenDigits = U"\u00FB";
 
+bool Is_Initial_At(const Text& text, size_t i, Char mark) {
+    return text[i] == U' ' && text[i + 1] >= U'A' && text[i + 1] <= U'Z' && text[i + 2] == mark;
+}
+
 // Initials: with a Finnish target a capital and a dot after a blank become
 // the capital and a comma, so the sentence does not end there; with an
-// English target the reverse.
+// English target the reverse, for the letters that stand as an initial with
+// a dot somewhere in the text. Rewriting one letter's mark never makes or
+// takes away an initial of another letter, so one pass over the text finds
+// the letters and one more rewrites their marks.
 void Mark_Initials(Text& text) {
-    for (Char letter = U'A'; letter <= U'Z'; ++letter) {
-        Text dot = Text(U" ") + letter + U".";
-        Text comma = Text(U" ") + letter + U",";
-        if (InStr(text, dot) == 0) continue;
-        if (Right(Direction, 1) == U"S"sv)
-            Replace_All(text, dot, comma);
-        else
-            Replace_All(text, comma, dot);
+    if (text.size() < 3) return;
+    const size_t last = text.size() - 3;
+    if (Ends_With(Direction, U"S")) {
+        for (size_t i = 0; i <= last; ++i) {
+            if (Is_Initial_At(text, i, U'.')) text[i + 2] = U',';
+        }
+        return;
+    }
+    bool with_dot[26] = {};
+    bool any = false;
+    for (size_t i = 0; i <= last; ++i) {
+        if (Is_Initial_At(text, i, U'.')) any = with_dot[text[i + 1] - U'A'] = true;
+    }
+    if (!any) return;
+    for (size_t i = 0; i <= last; ++i) {
+        if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) text[i + 2] = U'.';
     }
 }
 
@@ -125,6 +140,35 @@ void Protect_Dots(Text& text) {
     }
 }
 
+// The sentence ends of the text get their mark: a blank line and a line break
+// become one, and one follows every "?", "!" and dot; a protected dot is a
+// plain dot again. One pass does what these replacements, in this order, do:
+// "\r\n\r\n" and then "\r\n" by "@@", "?" by "?@@", "!" by "!@@", "." by
+// ".@@", the protected dot by ".". No replacement makes text that a later one
+// would find, and at every place the blank line is tried before the line break,
+// as the left-to-right replacement of the blank lines leaves it.
+void Mark_Sentence_Ends(Text& text) {
+    Text out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+        Char c = text[i];
+        if (c == U'\r' && i + 1 < size && text[i + 1] == U'\n') {
+            if (i + 3 < size && text[i + 2] == U'\r' && text[i + 3] == U'\n') i += 2;
+            ++i;
+            out += U"@@";
+        } else if (c == U'?' || c == U'!' || c == U'.') {
+            out += c;
+            out += U"@@";
+        } else if (c == kProtectedDot) {
+            out += U'.';
+        } else {
+            out += c;
+        }
+    }
+    text = std::move(out);
+}
+
 }  // namespace
 
 void Split_Sentences() {
@@ -149,12 +193,7 @@ void Split_Sentences() {
 
     Protect_Dots(text);
     text += U"@@";
-    Replace_All(text, U"\r\n\r\n", U"@@");
-    Replace_All(text, CRLF, U"@@");
-    Replace_All(text, U"?", U"?@@");
-    Replace_All(text, U"!", U"!@@");
-    Replace_All(text, U".", U".@@");
-    Replace_All(text, Text(1, kProtectedDot), U".");
+    Mark_Sentence_Ends(text);
     Replace_All(text, U"@@ @@", U"@@");
     Replace_All(text, U"@@@@", U"@@");
     Replace_All(text, U". ", U"@@");
