@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "driver/translate.h"
+#include "preparation/pair_filter.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -35,41 +36,54 @@ bool Is_Initial_At(const Text& text, size_t i, Char mark) {
 // English target the reverse, for the letters that stand as an initial with
 // a dot somewhere in the text. Rewriting one letter's mark never makes or
 // takes away an initial of another letter, so one pass over the text finds
-// the letters and one more rewrites their marks.
-void Mark_Initials(Text& text) {
-    if (text.size() < 3) return;
+// the letters and one more rewrites their marks. True when the text changed.
+bool Mark_Initials(Text& text) {
+    if (text.size() < 3) return false;
     const size_t last = text.size() - 3;
+    bool changed = false;
     if (Ends_With(Direction, U"S")) {
         for (size_t i = 0; i <= last; ++i) {
-            if (Is_Initial_At(text, i, U'.')) text[i + 2] = U',';
+            if (Is_Initial_At(text, i, U'.')) {
+                text[i + 2] = U',';
+                changed = true;
+            }
         }
-        return;
+        return changed;
     }
     bool with_dot[26] = {};
     bool any = false;
     for (size_t i = 0; i <= last; ++i) {
         if (Is_Initial_At(text, i, U'.')) any = with_dot[text[i + 1] - U'A'] = true;
     }
-    if (!any) return;
+    if (!any) return false;
     for (size_t i = 0; i <= last; ++i) {
-        if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) text[i + 2] = U'.';
+        if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) {
+            text[i + 2] = U'.';
+            changed = true;
+        }
     }
+    return changed;
 }
 
 // A dot followed by a blank and a small letter (or by nothing after the
-// blank) does not end a sentence.
-void Unmark_Dots_Before_Small_Letters(Text& text) {
+// blank) does not end a sentence. True when the text changed.
+bool Unmark_Dots_Before_Small_Letters(Text& text) {
+    bool changed = false;
     long p = InStr(text, U". ");
     while (p > 0) {
         Char next = Char_At(text, p + 2);
-        if ((next >= U'a' && next <= U'z') || next == U'\0') Mid_Set(text, p, U" ");
+        if ((next >= U'a' && next <= U'z') || next == U'\0') {
+            Mid_Set(text, p, U" ");
+            changed = true;
+        }
         Yield_To_Window();
         p = InStr(p + 2, text, U". ");
     }
     Yield_To_Window();
+    return changed;
 }
 
-void Apply_Replacement_Table(Text& text) {
+void Apply_Replacement_Table(Text& text, Pair_Filter& held) {
     static const TextView kRows[][2] = {
         {U"\".", U" \"."},   {U" \u2013 ", U", "}, {U"s'", U"xx"},          {U" - ", U", "},
         {U": ", U". "},      {U" mm.", U" mm"},    {U".)", U")"},           {U"\u2014 ", U""},
@@ -79,22 +93,26 @@ void Apply_Replacement_Table(Text& text) {
         {U"s*", U"s'"},
     };
     for (const auto& row : kRows)
-        Replace_All(text, row[0], row[1]);
+        Replace_If_Held(text, held, row[0], row[1]);
 }
 
 // A dash between two digits (a range of numbers or years) is marked so that
-// the sentence preparation keeps the numbers together.
-void Mark_Dashes_Between_Digits(Text& text) {
+// the sentence preparation keeps the numbers together. True when the text
+// changed.
+bool Mark_Dashes_Between_Digits(Text& text) {
+    bool changed = false;
     long p = InStr(text, U"-");
     while (p > 0) {
         Char after = Char_At(text, p + 1);
         if (p > 1 && Is_Digit(Char_At(text, p - 1)) && (after == U'\0' || Is_Digit(after))) {
             Mid_Set(text, p, kDashBetweenDigits);
+            changed = true;
         }
         Yield_To_Window();
         p = InStr(p + 1, text, U"-");
     }
     Yield_To_Window();
+    return changed;
 }
 
 // A sentence of more words than its slots hold (a pasted list, a text
@@ -177,18 +195,24 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
-    Replace_All(text, U": ", U".  ");
-    Mark_Initials(text);
-    Unmark_Dots_Before_Small_Letters(text);
-    if (UCase(Right(Direction, 1)) == U"S"sv) Replace_All(text, U" all set ", U" ready ");
-    if (Starts_With(text, U"- ")) text = Mid(text, 3);
-    Apply_Replacement_Table(text);
-    Mark_Dashes_Between_Digits(text);
+    // The replacements up to the layout copy ask a filter of the text first:
+    // most patterns are not in the text, and each search reads all of it.
+    Pair_Filter held(text);
+    Replace_If_Held(text, held, U": ", U".  ");
+    if (Mark_Initials(text)) held.Reset(text);
+    if (Unmark_Dots_Before_Small_Letters(text)) held.Reset(text);
+    if (UCase(Right(Direction, 1)) == U"S"sv) Replace_If_Held(text, held, U" all set ", U" ready ");
+    if (Starts_With(text, U"- ")) {
+        text = Mid(text, 3);
+        held.Reset(text);
+    }
+    Apply_Replacement_Table(text, held);
+    if (Mark_Dashes_Between_Digits(text)) held.Reset(text);
     // These rewrites reach the sentences; made before the layout copy, they
     // reach the layout text too, so the layout finds every sentence.
-    Replace_All(text, U". )", U")");
-    Replace_All(text, U"^", U"-");
-    Replace_All(text, U"ym.", U"ym");
+    Replace_If_Held(text, held, U". )", U")");
+    Replace_If_Held(text, held, U"^", U"-");
+    Replace_If_Held(text, held, U"ym.", U"ym");
     TextBuffers[4] = text;
 
     Protect_Dots(text);

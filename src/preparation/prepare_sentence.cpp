@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "lexicon/word_lists.h"
+#include "preparation/pair_filter.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
@@ -28,36 +29,14 @@ void Replace_All(Text& text, TextView find, TextView with) {
     text = Replace(text, find, with);
 }
 
-// The ASCII characters that a text holds. The sentence is checked against
-// long lists of replacements; a pattern with a character the sentence lacks
-// cannot match and is not searched for.
-class CharacterSet {
-  public:
-    explicit CharacterSet(TextView text) {
-        for (Char c : text) {
-            if (c < 128) bits_[c >> 6] |= uint64_t{1} << (c & 63);
-        }
-    }
-    bool May_Hold(TextView pattern) const {
-        for (Char c : pattern) {
-            if (c < 128 && !((bits_[c >> 6] >> (c & 63)) & 1)) return false;
-        }
-        return true;
-    }
-
-  private:
-    uint64_t bits_[2] = {0, 0};
-};
-
-// Applies a table of replacements in order.
+// Applies a table of replacements in order. The sentence is checked against
+// long lists of replacements; a pattern that the filter rules out is not
+// searched for.
 template <size_t N>
 void Replace_In_Order(Text& text, const TextView (&table)[N][2]) {
-    CharacterSet held(text);
-    for (const auto& row : table) {
-        if (!held.May_Hold(row[0]) || text.find(row[0]) == Text::npos) continue;
-        text = Replace(text, row[0], row[1]);
-        held = CharacterSet(text);
-    }
+    Pair_Filter held(text);
+    for (const auto& row : table)
+        Replace_If_Held(text, held, row[0], row[1]);
 }
 
 // The only progress display of a run: the caret of the source pane moves to
@@ -185,7 +164,7 @@ void Close_Pass() {
     SourceCount += 1;
     // The closing-quote rule may have written the separator already.
     if (Slot(SourceCount) != U"\" "sv) Slot(SourceCount) = PassSeparator;
-    if (Trim(Slot(SourceCount)) == U","sv) {
+    if (Trimmed(Slot(SourceCount)) == U","sv) {
         EiPos = 0;
         PhraseVerbPos = 0;
     }
@@ -235,7 +214,7 @@ void Prepare_Sentence() {
     for (long piece = first_piece; piece <= last_piece; ++piece) {
         if (SourceCount > kSlotCount - kPassSlotReserve) break;
         PassSeparator = U" ";
-        Append_Token(Trim(SplitTokens[static_cast<size_t>(piece)]));
+        Append_Token(Trimmed(SplitTokens[static_cast<size_t>(piece)]));
         if (!Apply_First_Token_Rules()) continue;
         Apply_Middle_Token_Rules();
         Apply_Final_Token_Rules();
