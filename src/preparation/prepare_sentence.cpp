@@ -30,11 +30,10 @@ void Replace_All(Text& text, TextView find, TextView with) {
 }
 
 // Applies a table of replacements in order. The sentence is checked against
-// long lists of replacements; a pattern that the filter rules out is not
-// searched for.
+// long lists of replacements; a pattern that the filter of the text rules out
+// is not searched for.
 template <size_t N>
-void Replace_In_Order(Text& text, const TextView (&table)[N][2]) {
-    Pair_Filter held(text);
+void Replace_In_Order(Text& text, Pair_Filter& held, const TextView (&table)[N][2]) {
     for (const auto& row : table)
         Replace_If_Held(text, held, row[0], row[1]);
 }
@@ -69,20 +68,43 @@ bool Is_Lower_Letter(Char c) {
     return (c >= U'a' && c <= U'z') || c == U'ä' || c == U'ö';
 }
 
+// The digits take places 0 to 9, "+" place 10; other characters none.
+int Digit_Or_Plus_Place(Char c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    return c == U'+' ? 10 : -1;
+}
+
 // A digit or "+" glued to the end of a lower-case word is spaced off it. Only
 // the first occurrence of each character decides, and then every occurrence
 // of it is spaced, inside numbers too: the number rules of the token lists
-// glue those pieces together again.
-void Space_Digits_After_Letters(Text& text) {
-    for (Char d = U'0'; d <= U'9'; ++d) {
-        size_t p = text.find(d);
-        if (p != Text::npos && p > 0 && Is_Lower_Letter(text[p - 1])) {
-            Text digit(1, d);
-            text = Replace(text, digit, U" " + digit);
+// glue those pieces together again. Spacing one character never changes the
+// character before another, so one pass decides for all of them and one more
+// spaces them. True when the text changed.
+bool Space_Digits_After_Letters(Text& text) {
+    bool seen[11] = {};
+    bool spaced[11] = {};
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int place = Digit_Or_Plus_Place(text[i]);
+        if (place < 0 || seen[place]) continue;
+        seen[place] = true;
+        if (i > 0 && Is_Lower_Letter(text[i - 1])) spaced[place] = any = true;
+    }
+    if (!any) return false;
+    Text out;
+    out.reserve(text.size() + 16);
+    for (Char c : text) {
+        const int place = Digit_Or_Plus_Place(c);
+        if (place >= 0 && spaced[place]) {
+            out += U' ';
+            out += c;
+            if (c == U'+') out += U' ';
+        } else {
+            out += c;
         }
     }
-    size_t p = text.find(U'+');
-    if (p != Text::npos && p > 0 && Is_Lower_Letter(text[p - 1])) text = Replace(text, U"+", U" + ");
+    text = std::move(out);
+    return true;
 }
 
 // Replacements on the whole sentence, in this order.
@@ -110,9 +132,10 @@ void Clean_Sentence_Text(Text& text) {
         {U" .", U"."},
         {U" :", U":"},
     };
-    Replace_In_Order(text, kReplacements);
+    Pair_Filter held(text);
+    Replace_In_Order(text, held, kReplacements);
 
-    Space_Digits_After_Letters(text);
+    if (Space_Digits_After_Letters(text)) held.Reset(text);
 
     static const TextView kFurtherReplacements[][2] = {
         {U"  ", U" "},
@@ -125,7 +148,7 @@ void Clean_Sentence_Text(Text& text) {
         {U" have had ", U" had "},
         {U" had had ", U" had "},
     };
-    Replace_In_Order(text, kFurtherReplacements);
+    Replace_In_Order(text, held, kFurtherReplacements);
 
     // "asettaa ... syytteeseen": the particle moves next to its verb.
     if (Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {
@@ -138,19 +161,27 @@ void Clean_Sentence_Text(Text& text) {
     Replace_All(text, U"\u2019", U"'");
 }
 
-std::vector<Text> Split_On_Blanks(const Text& text) {
-    std::vector<Text> pieces;
-    if (text.empty()) return pieces;
-    size_t start = 0;
-    for (;;) {
-        size_t blank = text.find(U' ', start);
-        if (blank == Text::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
+// The pieces between the blanks, into `pieces`; the texts that `pieces` held
+// for the last sentence are written over, so their room is used again.
+void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
+    size_t count = 0;
+    auto add = [&](TextView piece) {
+        if (count < pieces.size())
+            pieces[count].assign(piece);
+        else
+            pieces.emplace_back(piece);
+        ++count;
+    };
+    if (!text.empty()) {
+        const TextView all(text);
+        size_t start = 0;
+        for (size_t blank = all.find(U' '); blank != TextView::npos; blank = all.find(U' ', start)) {
+            add(all.substr(start, blank - start));
+            start = blank + 1;
         }
-        pieces.emplace_back(text.substr(start, blank - start));
-        start = blank + 1;
+        add(all.substr(start));
     }
+    pieces.resize(count);
 }
 
 // The end of every pass: a leading punctuation mark of the token joins the
@@ -206,7 +237,7 @@ void Prepare_Sentence() {
 
     SentenceText = stored;
     Clean_Sentence_Text(SentenceText);
-    SplitTokens = Split_On_Blanks(SentenceText);
+    Split_On_Blanks(SentenceText, SplitTokens);
 
     const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     long first_piece = 0;

@@ -12,6 +12,7 @@
 
 #include "preparation/pair_filter.h"
 #include "preparation/prepare_sentence.h"
+#include "prepare_fixture.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -193,6 +194,29 @@ TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
             EXPECT_EQ(filtered, plain) << To_Utf8(start) << " after " << To_Utf8(Text(row[0]));
         }
     }
+}
+
+// The whole-sentence replacements run behind the filter, and the digits glued
+// to words are spaced in one pass: the slots are those of the plain
+// replacements.
+TEST(SentenceCleaning, DigitsAndReplacementsGiveThePlainSlots) {
+    const PrepareCase cases[] = {
+        {U"kissa2 ja koira3 ja 2 kissaa.", U"kissa| |2| |ja| |koira| |3| |ja| |2| |kissaa|."},
+        {U"vuonna 2000 oli 3+4 ja a+b ja x+.", U"vuonna| |2000| |oli| |3+4| |ja| |a+b| |ja| |x+|."},
+        {U"sivu12 ja 1a2 ja auto7+ ovat.", U"sivu| |12| |ja| |1a2| |ja| |auto| |7+| |ovat|."},
+        {U"Ääkkönen9 öö8.", U"Ääkkönen| |9| |öö| |8|."},
+        {U"9 kissaa", U"9| |kissaa|."},
+        {U"a", U"a|."},
+        {U"", U""},
+        {U"Hän sanoi  \"kyllä\" ja [ehkä] *ei* ( tosin ) .",
+         U"Hän| |sanoi| || \"|kyllä|\" |ja| (|ehkä|) |ei| (|tosin)|."},
+        {U"I'm sure it can't be done , won't it ?",
+         U"i| |am| |sure| |it| |cannot| |be| |done| ||, |will| |not| |it|?"},
+        {U"ei koskaan ole ollut niin.", U"ei ole ollut| |koskaan| |niin|."},
+        {U"He asettaa hänet syytteeseen huomenna.", U"He| |asettaa| |syytteeseen| |hänet| || |huomenna|."},
+    };
+    for (const PrepareCase& c : cases)
+        EXPECT_EQ(Prepare(c.sentence), Text(c.slots)) << To_Utf8(c.sentence);
 }
 
 }  // namespace quorva
