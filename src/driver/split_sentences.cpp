@@ -126,7 +126,7 @@ void Mark_Over_Long_Sentences(Text& text) {
     long words = 0;
     bool in_word = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, U"@@") == 0) {
+        if (text[i] == U'@' && i + 1 < text.size() && text[i + 1] == U'@') {
             out += U"@@";
             ++i;
             words = 0;

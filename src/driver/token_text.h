@@ -24,11 +24,18 @@ inline TextView Skip_Leading_Blanks(TextView s) {
     return s.substr(first);
 }
 
+// LCase_Char(c): the capitals A to Z here, every other letter that has a
+// lower case (from U+00C0 up) by LCase_Char; below U+00C0 nothing else changes.
+inline Char Lower_Char(Char c) {
+    if (c < 0xC0) return c >= U'A' && c <= U'Z' ? c + 32 : c;
+    return LCase_Char(c);
+}
+
 // LCase(s) == lower (`lower` is written in lower case).
 inline bool Lower_Equals(TextView s, TextView lower) {
     if (s.size() != lower.size()) return false;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (LCase_Char(s[i]) != lower[i]) return false;
+        if (Lower_Char(s[i]) != lower[i]) return false;
     }
     return true;
 }
@@ -37,7 +44,7 @@ inline bool Lower_Equals(TextView s, TextView lower) {
 inline void Lower_Into(Text& out, TextView s) {
     out.assign(s);
     for (Char& c : out)
-        c = LCase_Char(c);
+        c = Lower_Char(c);
 }
 
 // s = Trim(s), without a copy when there is nothing to trim.
