@@ -6,6 +6,7 @@
 #include "driver/token_text.h"
 #include "driver/translate.h"
 #include "lexicon/word_lists.h"
+#include "preparation/prepare_sentence.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -14,6 +15,15 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
+
+// InList for a list whose entries a gate holds: most words are ruled out
+// without a search.
+bool In_Gated_List(TextView word, const preparation::Gated_List& list) {
+    return list.May_Hold(word) && InList(word, list.list);
+}
+
+constexpr preparation::Gated_List kSubjectPronouns(U" minä sinä me te ");
+constexpr preparation::Gated_List kAdessivePronouns(U" minulla sinulla meillä heillä hänellä ");
 
 void Recompute() {
     Lower_Into(LookupWord, S(0));
@@ -98,7 +108,7 @@ void Join_Finnish_Patterns() {
     // The pronoun is skipped: the verb form carries the person.
     static Text lower_word, lower_next;
     Lower_Into(lower_word, S(0));
-    if (InList(lower_word, U" minä sinä me te ")) {
+    if (In_Gated_List(lower_word, kSubjectPronouns)) {
         Lower_Into(lower_next, S(2));
         if (InList(lower_next, U" olen olin olet olit olemme olimme olette olitte ")) SourceIndex += 2;
     }
@@ -120,7 +130,7 @@ void Join_Finnish_Patterns() {
     // The subject comes before the verb.
     if (S(4) == U"tuleen"sv && InList(S(0), U" syttyä syttyi ")) Swap_Slots(0, 2);
     // Possession: "on" or "oli" comes right after the adessive pronoun.
-    if (InList(S(0), U" minulla sinulla meillä heillä hänellä ") && !InList(S(2), U" ei eivät ")) {
+    if (In_Gated_List(S(0), kAdessivePronouns) && !InList(S(2), U" ei eivät ")) {
         if (InList(S(4), U" on oli ") && S(6) != U"se"sv) Swap_Slots(2, 4);
         if (InList(S(6), U" on oli ") && S(8) != U"se"sv && S(2) != U"oli"sv) {
             Text second = S(2);

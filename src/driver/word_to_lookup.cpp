@@ -124,7 +124,8 @@ void Split_Backslash_Code() {
 // A capitalised word whose translation is two words gets both capitalised.
 void Capitalise_Two_Word_Translation() {
     Text& slot = T(0);
-    long p = InStr(slot, U" ");
+    const size_t blank = slot.find(U' ');
+    const long p = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
     if (!(Is_Capitalised(S(0)) && p > 0 && TargetIndex > 2)) return;
     if (!slot.empty()) slot[0] = UCase_Char(slot[0]);
     if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCase_Char(slot[static_cast<size_t>(p)]);

@@ -59,6 +59,9 @@ constexpr Word_Gate kFinalListWords{
     U"mukaan", U"lainkaan", U"miksei",     U"it's",        U"here's", U"there's", U"kesken", U"ehkä",
     U"hänet",  U"että",     U"saada",      U"sekä",        U"miun",   U"siun",    U"meijän"};
 
+constexpr Gated_List kModals(U" can should could must ");
+constexpr Gated_List kNegativeVerbs(U" ei en et emme ");
+
 void Apply_Final_Token_Rules() {
     if (kFinalListWords.May_Be(Token())) {
         // Negation and auxiliaries with a later verb.
@@ -161,7 +164,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // An English modal waits for a later "do".
-    if (In_Words(Token(), U" can should could must ")) Remember_Position(ModalPos);
+    if (In_Words(Token(), kModals)) Remember_Position(ModalPos);
 
     if (kFinalListWords.May_Be(Token())) {
         // "ei ehkä" is "ehkä ei".
@@ -253,7 +256,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // "en", "ole", "ollut": one token.
-    if (In_Words(Token(), U" ei en et emme ")) Remember_Position(NegVerbPos);
+    if (In_Words(Token(), kNegativeVerbs)) Remember_Position(NegVerbPos);
     if (kFinalListWords.May_Be(Token())) {
         if (Is(U"ole") && NegVerbPos > 0 && EiOlePos == 0 && !Ends_With(Slot(NegVerbPos), U" ole")) {
             Slot(NegVerbPos) += U" ole";

@@ -132,6 +132,11 @@ template <size_t N>
 inline bool In_Words(TextView word, const char32_t (&list)[N]) {
     return In_Words(word, TextView(list, N - 1));
 }
+// The last `n` characters of the text, all of it when it is shorter (as
+// Right gives them), in place.
+inline TextView Tail_View(TextView s, size_t n) {
+    return s.size() > n ? s.substr(s.size() - n) : s;
+}
 
 // The words of a rule list that `Is` and `Lower_Is` compare the current token
 // with, kept as their lengths with their first and last letters. A run of
@@ -153,6 +158,18 @@ class Word_Gate {
         const size_t bit = Bit(word);
         bits_[bit / 64] |= uint64_t{1} << (bit % 64);
     }
+    // The entries of a blank-framed list.
+    static constexpr Word_Gate Of_List(TextView list) {
+        Word_Gate gate;
+        size_t start = 0;
+        while (start < list.size()) {
+            size_t blank = list.find(U' ', start);
+            if (blank == TextView::npos) blank = list.size();
+            gate.Add(list.substr(start, blank - start));
+            start = blank + 1;
+        }
+        return gate;
+    }
     // False only when the token is none of the words, in any case.
     [[gnu::always_inline]] bool May_Be(TextView token) const {
         if (token.empty()) return false;
@@ -169,6 +186,21 @@ class Word_Gate {
     }
     uint64_t bits_[kLengths * 32 * 32 / 64] = {};
 };
+
+// A blank-framed list with the gate of its entries. A word without a blank is
+// in the list only as one of its entries, so a word that the gate rules out
+// is not searched for.
+struct Gated_List {
+    TextView list;
+    Word_Gate gate;
+    constexpr explicit Gated_List(TextView words) : list(words), gate(Word_Gate::Of_List(words)) {}
+    [[gnu::always_inline]] bool May_Hold(TextView word) const {
+        return gate.May_Be(word) || word.find(U' ') != TextView::npos;
+    }
+};
+inline bool In_Words(TextView word, const Gated_List& list) {
+    return list.May_Hold(word) && In_Words(word, list.list);
+}
 
 // Every word that the rules of each list compare the current token with.
 extern const Word_Gate kFirstListWords;

@@ -152,6 +152,45 @@ TEST(WordGate, KeepsEveryWordThatTheRuleListsTest) {
     }
 }
 
+TEST(WordGate, GatedListAnswersAsThePlainList) {
+    const TextView lists[] = {U" can should could must ", U" ei en et emme ",
+                              U" minulla sinulla meillä heillä hänellä ", U" a ", U"  kaksi  välilyöntiä  "};
+    const Text words[] = {U"",
+                          U"can",
+                          U"must",
+                          U"should could",
+                          U"can should",
+                          U"could",
+                          U"Can",
+                          U"ca",
+                          U"musts",
+                          U" can",
+                          U"can ",
+                          U"ei",
+                          U"en",
+                          U"emme",
+                          U"et emme",
+                          U"EI",
+                          U"minulla",
+                          U"hänellä",
+                          U"heillä ",
+                          U"sinulla meillä",
+                          U"a",
+                          U"ä",
+                          U"kaksi",
+                          U"välilyöntiä",
+                          U"kaksi  välilyöntiä",
+                          U" ",
+                          U"ei en et emme"};
+    for (TextView list : lists) {
+        const preparation::Gated_List gated(list);
+        for (const Text& word : words) {
+            EXPECT_EQ(preparation::In_Words(word, gated), preparation::In_Words(word, list))
+                << To_Utf8(Text(list)) << " / " << To_Utf8(word);
+        }
+    }
+}
+
 TEST(PairFilter, NeverRulesOutAPatternThatOccurs) {
     const Text texts[] = {
         U"",
