@@ -43,8 +43,27 @@ bool Is_Detached_Possessive() {
     return Is(U"'s") && Source_Is_English() && SourceCount > 2;
 }
 
-bool Ends_With_Any_Of(TextView token, TextView marks) {
-    return !token.empty() && marks.find(token.back()) != TextView::npos;
+// A set of ASCII marks, asked in one step instead of a search of the marks.
+class Mark_Set {
+  public:
+    constexpr explicit Mark_Set(TextView marks) {
+        for (Char c : marks) {
+            if (c >= 128) throw "a mark set holds ASCII marks only";
+            bits_[c >> 6] |= uint64_t{1} << (c & 63);
+        }
+    }
+    bool Has(Char c) const { return c < 128 && ((bits_[c >> 6] >> (c & 63)) & 1); }
+
+  private:
+    uint64_t bits_[2] = {0, 0};
+};
+
+constexpr Mark_Set kClosingMarks(U".,;?!)}]'\"");
+constexpr Mark_Set kOpeningMarks(U".,:;?!({['");
+constexpr Mark_Set kLeftOverMarks(U".,:;?!\"");
+
+bool Ends_With_Any_Of(TextView token, const Mark_Set& marks) {
+    return !token.empty() && marks.Has(token.back());
 }
 
 }  // namespace
@@ -223,7 +242,7 @@ void Apply_Final_Token_Rules() {
         PassSeparator = U"?";
         Token() = Left(Token(), Len(Token()) - 2);
     }
-    if (Ends_With_Any_Of(Token(), U".,;?!)}]'\"")) {
+    if (Ends_With_Any_Of(Token(), kClosingMarks)) {
         PassSeparator = Text(1, Token().back()) + U" ";
         Token().pop_back();
     }
@@ -239,8 +258,7 @@ void Apply_Final_Token_Rules() {
 
     // An opening mark goes into the separator before the word. A detached
     // "'s" of English text keeps its apostrophe: it rejoins its word below.
-    if (!Token().empty() && SourceCount > 1 && TextView(U".,:;?!({['").find(Token()[0]) != TextView::npos &&
-        !Is_Detached_Possessive()) {
+    if (!Token().empty() && SourceCount > 1 && kOpeningMarks.Has(Token()[0]) && !Is_Detached_Possessive()) {
         Separator_Before() = Text(U" ") + Token()[0];
         Token().erase(0, 1);
     }
@@ -289,7 +307,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // A mark still left at the end of the word goes.
-    if (Ends_With_Any_Of(Token(), U".,:;?!\"")) Token().pop_back();
+    if (Ends_With_Any_Of(Token(), kLeftOverMarks)) Token().pop_back();
 
     Remember_Phrase_Verb();
     Move_Phrase_Particle();

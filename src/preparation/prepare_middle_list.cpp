@@ -176,7 +176,7 @@ void Apply_Middle_Token_Rules() {
         if (Is(U"US")) Token() = U"United States";
     }
 
-    if (Token().starts_with(U"kutsu")) Remember_Position(KutsuPos);
+    if (Starts_With(Token(), U"kutsu")) Remember_Position(KutsuPos);
 
     // An opening quotation mark goes into the separator before the word.
     if (Starts_With(Token(), U"\"") && SourceCount > 1) {
@@ -192,7 +192,7 @@ void Apply_Middle_Token_Rules() {
         }
     }
 
-    if (Token().starts_with(U"hyökä")) Remember_Position(HyokkaaPos);
+    if (Starts_With(Token(), U"hyökä")) Remember_Position(HyokkaaPos);
     if (kMiddleListWords.May_Be(Token())) {
         if (Lower_Is(Token(), U"päästiin")) Remember_Position(PaastiinPos);
 
@@ -202,7 +202,7 @@ void Apply_Middle_Token_Rules() {
             Remember_Position(OlenPos);
     }
 
-    if (Token().starts_with(U"kirjata")) Remember_Position(KirjataPos);
+    if (Starts_With(Token(), U"kirjata")) Remember_Position(KirjataPos);
 
     if (kMiddleListWords.May_Be(Token())) {
         // The negative verb at the start of a sentence is written in lower case.

@@ -151,13 +151,13 @@ void Clean_Sentence_Text(Text& text) {
     Replace_In_Order(text, held, kFurtherReplacements);
 
     // "asettaa ... syytteeseen": the particle moves next to its verb.
-    if (Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {
+    if (held.May_Hold(U" asettaa ") && Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {
         Replace_All(text, U"syytteeseen", U"");
         Replace_All(text, U" asettaa ", U" asettaa syytteeseen ");
     }
 
     // Every sentence ends with a mark.
-    if (!text.empty() && InStr(U".!:;?", Right(text, 1)) == 0) text += U".";
+    if (!text.empty() && TextView(U".!:;?").find(text.back()) == TextView::npos) text += U".";
     Replace_All(text, U"\u2019", U"'");
 }
 
