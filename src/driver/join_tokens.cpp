@@ -105,12 +105,16 @@ void Join_Finnish_Patterns() {
             if (LCase(Left(S(k), 2)) == U"ab"sv) SourceIndex += 2;
         }
     }
-    // The pronoun is skipped: the verb form carries the person.
+    // The pronoun is skipped: the verb form carries the person. The gate
+    // answers alike for a word and its lower case, so a word it rules out is
+    // not lower-cased.
     static Text lower_word, lower_next;
-    Lower_Into(lower_word, S(0));
-    if (In_Gated_List(lower_word, kSubjectPronouns)) {
-        Lower_Into(lower_next, S(2));
-        if (InList(lower_next, U" olen olin olet olit olemme olimme olette olitte ")) SourceIndex += 2;
+    if (kSubjectPronouns.May_Hold(S(0))) {
+        Lower_Into(lower_word, S(0));
+        if (In_Gated_List(lower_word, kSubjectPronouns)) {
+            Lower_Into(lower_next, S(2));
+            if (InList(lower_next, U" olen olin olet olit olemme olimme olette olitte ")) SourceIndex += 2;
+        }
     }
     if (S(0) == U"siitä"sv && Trim(S(1)) == U","sv && S(2) == U"että"sv) {
         SourceIndex += 2;
