@@ -42,9 +42,10 @@ inline bool Lower_Equals(TextView s, TextView lower) {
 
 // out = LCase(s), reusing the room that `out` holds. `s` must not be `out`.
 inline void Lower_Into(Text& out, TextView s) {
-    out.assign(s);
-    for (Char& c : out)
-        c = Lower_Char(c);
+    out.resize(s.size());
+    Char* to = out.data();
+    for (size_t i = 0; i < s.size(); ++i)
+        to[i] = Lower_Char(s[i]);
 }
 
 // s = Trim(s), without a copy when there is nothing to trim.
