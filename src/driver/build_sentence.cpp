@@ -1,7 +1,9 @@
 // Sentence assembly: a few word-level fixes on the target slots, the join of
 // the slots into OutputSentence, a short table of phrase fixes and the letter
 // case of the sentence's first letter.
+#include "driver/token_text.h"
 #include "driver/translate.h"
+#include "preparation/pair_filter.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -78,7 +80,7 @@ void Fix_Finnish_Slot(long j) {
 void Build_Sentence() {
     OutputSentence.clear();
     long first = 1;
-    while (first <= TargetIndex && Trim(TargetWords[first]).empty())
+    while (first <= TargetIndex && Is_Blank(TargetWords[first]))
         ++first;
 
     if (Target_Letter() == U'S') {
@@ -117,8 +119,11 @@ void Build_Sentence() {
         {U" , ,", U","},
         {U", ,", U","},
     };
+    // Most fixes are not in a given sentence: a filter of the sentence rules
+    // them out before a search.
+    Pair_Filter held(OutputSentence);
     for (const auto& fix : kPhraseFixes)
-        Replace_In_Place(OutputSentence, fix[0], fix[1]);
+        Replace_If_Held(OutputSentence, held, fix[0], fix[1]);
 
     // After a sentence that ended in a comma the next one goes on in small letters.
     if (!OutputSentence.empty()) {

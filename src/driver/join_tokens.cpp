@@ -3,8 +3,10 @@
 // that are not words (web and e-mail addresses, bracketed text, backslash
 // codes, blank tokens, line breaks) are copied through untranslated, and a
 // few fixed Finnish patterns are joined or reordered.
+#include "driver/token_text.h"
 #include "driver/translate.h"
 #include "lexicon/word_lists.h"
+#include "preparation/prepare_sentence.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -14,8 +16,17 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// InList for a list whose entries a gate holds: most words are ruled out
+// without a search.
+bool In_Gated_List(TextView word, const preparation::Gated_List& list) {
+    return list.May_Hold(word) && InList(word, list.list);
+}
+
+constexpr preparation::Gated_List kSubjectPronouns(U" minä sinä me te ");
+constexpr preparation::Gated_List kAdessivePronouns(U" minulla sinulla meillä heillä hänellä ");
+
 void Recompute() {
-    LookupWord = LCase(S(0));
+    Lower_Into(LookupWord, S(0));
 }
 
 void Copy_One(const Text& text) {
@@ -34,11 +45,13 @@ void Copy_With_Separator() {
 }
 
 void Copy_Blank_Token() {
-    if (Trim(S(0)).empty()) Copy_One(S(0));
+    if (Is_Blank(S(0))) Copy_One(S(0));
 }
 
+// The trimmed token begins with a backslash not followed by an apostrophe
+// (the blanks that a trim takes off the end are no apostrophe).
 void Copy_Backslash_Token() {
-    Text t = Trim(S(0));
+    TextView t = Skip_Leading_Blanks(S(0));
     if (Starts_With(t, U"\\") && !Starts_With(t, U"\\'")) Copy_One(S(0));
 }
 
@@ -54,8 +67,10 @@ void Swap_Slots(long a, long b) {
 // on that slot, and the sentence does not begin with a lone mark. A token of
 // marks only gives its first mark a slot of its own.
 void Take_Off_Leading_Marks() {
+    // Most tokens begin with no mark: they are answered without a copy.
+    const TextView start = Skip_Leading_Blanks(S(0));
+    if (start.empty() || PunctuationChars.find(start[0]) == Text::npos) return;
     const Text trimmed = Trim(S(0));
-    if (trimmed.empty() || InStr(PunctuationChars, Left(trimmed, 1)) == 0) return;
     // After the first mark an apostrophe is a quote too (".'Talo"): inside a
     // Finnish word it never follows a mark.
     long marks = 1;
@@ -90,16 +105,22 @@ void Join_Finnish_Patterns() {
             if (LCase(Left(S(k), 2)) == U"ab"sv) SourceIndex += 2;
         }
     }
-    // The pronoun is skipped: the verb form carries the person.
-    if (InList(LCase(S(0)), U" minä sinä me te ") &&
-        InList(LCase(S(2)), U" olen olin olet olit olemme olimme olette olitte ")) {
-        SourceIndex += 2;
+    // The pronoun is skipped: the verb form carries the person. The gate
+    // answers alike for a word and its lower case, so a word it rules out is
+    // not lower-cased.
+    static Text lower_word, lower_next;
+    if (kSubjectPronouns.May_Hold(S(0))) {
+        Lower_Into(lower_word, S(0));
+        if (In_Gated_List(lower_word, kSubjectPronouns)) {
+            Lower_Into(lower_next, S(2));
+            if (InList(lower_next, U" olen olin olet olit olemme olimme olette olitte ")) SourceIndex += 2;
+        }
     }
     if (S(0) == U"siitä"sv && Trim(S(1)) == U","sv && S(2) == U"että"sv) {
         SourceIndex += 2;
         S(0) = U"siitä";
     }
-    if (LCase(S(0)) == U"oy"sv) {
+    if (Lower_Equals(S(0), U"oy")) {
         if (LCase(S(4)) == U"ab"sv || LCase(S(6)) == U"ab"sv) SourceIndex += 2;
         if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
     }
@@ -111,9 +132,9 @@ void Join_Finnish_Patterns() {
         Recompute();
     }
     // The subject comes before the verb.
-    if (InList(S(0), U" syttyä syttyi ") && S(4) == U"tuleen"sv) Swap_Slots(0, 2);
+    if (S(4) == U"tuleen"sv && InList(S(0), U" syttyä syttyi ")) Swap_Slots(0, 2);
     // Possession: "on" or "oli" comes right after the adessive pronoun.
-    if (InList(S(0), U" minulla sinulla meillä heillä hänellä ") && !InList(S(2), U" ei eivät ")) {
+    if (In_Gated_List(S(0), kAdessivePronouns) && !InList(S(2), U" ei eivät ")) {
         if (InList(S(4), U" on oli ") && S(6) != U"se"sv) Swap_Slots(2, 4);
         if (InList(S(6), U" on oli ") && S(8) != U"se"sv && S(2) != U"oli"sv) {
             Text second = S(2);
@@ -127,15 +148,15 @@ void Join_Finnish_Patterns() {
         S(4) = S(2);
         S(2) = U"vastaan";
     }
-    long p = InStr(S(0), U"\u00FF");
-    if (p > 0) Mid_Set(S(0), p, U".");
+    size_t p = S(0).find(U'\u00FF');
+    if (p != Text::npos) S(0)[p] = U'.';
 }
 
 }  // namespace
 
 void Join_Tokens() {
     // Company form: "Oy", a name and "Ab" become one token.
-    if (LookupWord == U"oy"sv && LCase(S(4)) == U"ab"sv) {
+    if (LookupWord == U"oy"sv && Lower_Equals(S(4), U"ab")) {
         S(4) = S(0) + U" " + S(2) + U" " + S(4);
         SourceIndex += 4;
         Recompute();
@@ -155,15 +176,15 @@ void Join_Tokens() {
         S(0) = Left(S(0), Len(S(0)) - 1);
         Recompute();
     }
-    if (InStr(LookupWord, U"\r") > 0 || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
-    if (Trim(LookupWord).empty()) Copy_One(LookupWord);
-    if (InStr(LookupWord, U"http") > 0) Copy_With_Separator();
+    if (LookupWord.find(U'\r') != Text::npos || Starts_With(LookupWord, U"\\")) Copy_One(LookupWord);
+    if (Is_Blank(LookupWord)) Copy_One(LookupWord);
+    if (LookupWord.find(U"http") != Text::npos) Copy_With_Separator();
     while (Starts_With(LookupWord, U"[")) {
         Copy_With_Separator();
         if (!(SourceIndex + 2 < SourceCount)) break;
     }
-    if (InStr(LookupWord, U"www") > 0) Copy_With_Separator();
-    if (InStr(LookupWord, U"@") > 0) Copy_With_Separator();
+    if (LookupWord.find(U"www") != Text::npos) Copy_With_Separator();
+    if (LookupWord.find(U'@') != Text::npos) Copy_With_Separator();
     if (Len(LookupWord) > 2 && SourceIndex > 1 && Starts_With(LookupWord, U"'")) {
         T(0) += U"'";
         S(0) = Mid(S(0), 2);
@@ -174,7 +195,8 @@ void Join_Tokens() {
     Copy_Backslash_Token();
     Take_Off_Leading_Marks();
     Copy_Blank_Token();
-    if (Mid(Direction, 8, 2) != U"SE"sv) return;
+    // Finnish to English only: characters 8 and 9 of the direction are "SE".
+    if (!(Direction.size() >= 9 && Direction[7] == U'S' && Direction[8] == U'E')) return;
     Join_Finnish_Patterns();
 }
 

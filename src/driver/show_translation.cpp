@@ -18,17 +18,6 @@ namespace {
 const Text kSoftHyphen = U"\u00AD";
 const Text kEnDash = U"\u2013";
 
-// Folds every run of blanks to one blank.
-Text Squeeze_Blanks(TextView s) {
-    Text out;
-    out.reserve(s.size());
-    for (Char c : s) {
-        if (c == U' ' && !out.empty() && out.back() == U' ') continue;
-        out += c;
-    }
-    return out;
-}
-
 void Squeeze_Blanks_In_Place(Text& s) {
     size_t write = 0;
     for (size_t read = 0; read < s.size(); ++read) {
@@ -38,10 +27,25 @@ void Squeeze_Blanks_In_Place(Text& s) {
     s.resize(write);
 }
 
-// A sentence in the form in which the layout text holds it.
+// A sentence in the form in which the layout text holds it: trimmed, soft
+// hyphens and en dashes written as hyphens, runs of blanks folded, in one
+// pass (a hyphen is no blank, so the order of the steps does not matter).
 Text Layout_Form(TextView sentence) {
-    Text s = Replace(Replace(Trim(sentence), kSoftHyphen, U"-"), kEnDash, U"-");
-    return Squeeze_Blanks(s);
+    size_t end = sentence.size();
+    while (end > 0 && sentence[end - 1] == U' ')
+        --end;
+    size_t first = 0;
+    while (first < end && sentence[first] == U' ')
+        ++first;
+    Text out;
+    out.reserve(end - first);
+    for (size_t i = first; i < end; ++i) {
+        Char c = sentence[i];
+        if (c == kSoftHyphen[0] || c == kEnDash[0]) c = U'-';
+        if (c == U' ' && !out.empty() && out.back() == U' ') continue;
+        out += c;
+    }
+    return out;
 }
 
 bool Has_Word_Character(TextView s) {

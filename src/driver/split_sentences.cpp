@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "driver/translate.h"
+#include "preparation/pair_filter.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -26,35 +27,63 @@ constexpr Char kProtectedDot = U'\uE000';
 
 const Text kDashBetweenDigits = U"\u00FB";
 
+bool Is_Initial_At(const Text& text, size_t i, Char mark) {
+    return text[i] == U' ' && text[i + 1] >= U'A' && text[i + 1] <= U'Z' && text[i + 2] == mark;
+}
+
 // Initials: with a Finnish target a capital and a dot after a blank become
 // the capital and a comma, so the sentence does not end there; with an
-// English target the reverse.
-void Mark_Initials(Text& text) {
-    for (Char letter = U'A'; letter <= U'Z'; ++letter) {
-        Text dot = Text(U" ") + letter + U".";
-        Text comma = Text(U" ") + letter + U",";
-        if (InStr(text, dot) == 0) continue;
-        if (Right(Direction, 1) == U"S"sv)
-            Replace_All(text, dot, comma);
-        else
-            Replace_All(text, comma, dot);
+// English target the reverse, for the letters that stand as an initial with
+// a dot somewhere in the text. Rewriting one letter's mark never makes or
+// takes away an initial of another letter, so one pass over the text finds
+// the letters and one more rewrites their marks. True when the text changed.
+bool Mark_Initials(Text& text) {
+    if (text.size() < 3) return false;
+    const size_t last = text.size() - 3;
+    bool changed = false;
+    if (Ends_With(Direction, U"S")) {
+        for (size_t i = 0; i <= last; ++i) {
+            if (Is_Initial_At(text, i, U'.')) {
+                text[i + 2] = U',';
+                changed = true;
+            }
+        }
+        return changed;
     }
+    bool with_dot[26] = {};
+    bool any = false;
+    for (size_t i = 0; i <= last; ++i) {
+        if (Is_Initial_At(text, i, U'.')) any = with_dot[text[i + 1] - U'A'] = true;
+    }
+    if (!any) return false;
+    for (size_t i = 0; i <= last; ++i) {
+        if (Is_Initial_At(text, i, U',') && with_dot[text[i + 1] - U'A']) {
+            text[i + 2] = U'.';
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 // A dot followed by a blank and a small letter (or by nothing after the
-// blank) does not end a sentence.
-void Unmark_Dots_Before_Small_Letters(Text& text) {
+// blank) does not end a sentence. True when the text changed.
+bool Unmark_Dots_Before_Small_Letters(Text& text) {
+    bool changed = false;
     long p = InStr(text, U". ");
     while (p > 0) {
         Char next = Char_At(text, p + 2);
-        if ((next >= U'a' && next <= U'z') || next == U'\0') Mid_Set(text, p, U" ");
+        if ((next >= U'a' && next <= U'z') || next == U'\0') {
+            Mid_Set(text, p, U" ");
+            changed = true;
+        }
         Yield_To_Window();
         p = InStr(p + 2, text, U". ");
     }
     Yield_To_Window();
+    return changed;
 }
 
-void Apply_Replacement_Table(Text& text) {
+void Apply_Replacement_Table(Text& text, Pair_Filter& held) {
     static const TextView kRows[][2] = {
         {U"\".", U" \"."},   {U" \u2013 ", U", "}, {U"s'", U"xx"},          {U" - ", U", "},
         {U": ", U". "},      {U" mm.", U" mm"},    {U".)", U")"},           {U"\u2014 ", U""},
@@ -64,22 +93,26 @@ void Apply_Replacement_Table(Text& text) {
         {U"s*", U"s'"},
     };
     for (const auto& row : kRows)
-        Replace_All(text, row[0], row[1]);
+        Replace_If_Held(text, held, row[0], row[1]);
 }
 
 // A dash between two digits (a range of numbers or years) is marked so that
-// the sentence preparation keeps the numbers together.
-void Mark_Dashes_Between_Digits(Text& text) {
+// the sentence preparation keeps the numbers together. True when the text
+// changed.
+bool Mark_Dashes_Between_Digits(Text& text) {
+    bool changed = false;
     long p = InStr(text, U"-");
     while (p > 0) {
         Char after = Char_At(text, p + 1);
         if (p > 1 && Is_Digit(Char_At(text, p - 1)) && (after == U'\0' || Is_Digit(after))) {
             Mid_Set(text, p, kDashBetweenDigits);
+            changed = true;
         }
         Yield_To_Window();
         p = InStr(p + 1, text, U"-");
     }
     Yield_To_Window();
+    return changed;
 }
 
 // A sentence of more words than its slots hold (a pasted list, a text
@@ -93,7 +126,7 @@ void Mark_Over_Long_Sentences(Text& text) {
     long words = 0;
     bool in_word = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, U"@@") == 0) {
+        if (text[i] == U'@' && i + 1 < text.size() && text[i + 1] == U'@') {
             out += U"@@";
             ++i;
             words = 0;
@@ -125,6 +158,35 @@ void Protect_Dots(Text& text) {
     }
 }
 
+// The sentence ends of the text get their mark: a blank line and a line break
+// become one, and one follows every "?", "!" and dot; a protected dot is a
+// plain dot again. One pass does what these replacements, in this order, do:
+// "\r\n\r\n" and then "\r\n" by "@@", "?" by "?@@", "!" by "!@@", "." by
+// ".@@", the protected dot by ".". No replacement makes text that a later one
+// would find, and at every place the blank line is tried before the line break,
+// as the left-to-right replacement of the blank lines leaves it.
+void Mark_Sentence_Ends(Text& text) {
+    Text out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+        Char c = text[i];
+        if (c == U'\r' && i + 1 < size && text[i + 1] == U'\n') {
+            if (i + 3 < size && text[i + 2] == U'\r' && text[i + 3] == U'\n') i += 2;
+            ++i;
+            out += U"@@";
+        } else if (c == U'?' || c == U'!' || c == U'.') {
+            out += c;
+            out += U"@@";
+        } else if (c == kProtectedDot) {
+            out += U'.';
+        } else {
+            out += c;
+        }
+    }
+    text = std::move(out);
+}
+
 }  // namespace
 
 void Split_Sentences() {
@@ -133,28 +195,29 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
-    Replace_All(text, U": ", U".  ");
-    Mark_Initials(text);
-    Unmark_Dots_Before_Small_Letters(text);
-    if (UCase(Right(Direction, 1)) == U"S"sv) Replace_All(text, U" all set ", U" ready ");
-    if (Starts_With(text, U"- ")) text = Mid(text, 3);
-    Apply_Replacement_Table(text);
-    Mark_Dashes_Between_Digits(text);
+    // The replacements up to the layout copy ask a filter of the text first:
+    // most patterns are not in the text, and each search reads all of it.
+    Pair_Filter held(text);
+    Replace_If_Held(text, held, U": ", U".  ");
+    if (Mark_Initials(text)) held.Reset(text);
+    if (Unmark_Dots_Before_Small_Letters(text)) held.Reset(text);
+    if (UCase(Right(Direction, 1)) == U"S"sv) Replace_If_Held(text, held, U" all set ", U" ready ");
+    if (Starts_With(text, U"- ")) {
+        text = Mid(text, 3);
+        held.Reset(text);
+    }
+    Apply_Replacement_Table(text, held);
+    if (Mark_Dashes_Between_Digits(text)) held.Reset(text);
     // These rewrites reach the sentences; made before the layout copy, they
     // reach the layout text too, so the layout finds every sentence.
-    Replace_All(text, U". )", U")");
-    Replace_All(text, U"^", U"-");
-    Replace_All(text, U"ym.", U"ym");
+    Replace_If_Held(text, held, U". )", U")");
+    Replace_If_Held(text, held, U"^", U"-");
+    Replace_If_Held(text, held, U"ym.", U"ym");
     TextBuffers[4] = text;
 
     Protect_Dots(text);
     text += U"@@";
-    Replace_All(text, U"\r\n\r\n", U"@@");
-    Replace_All(text, CRLF, U"@@");
-    Replace_All(text, U"?", U"?@@");
-    Replace_All(text, U"!", U"!@@");
-    Replace_All(text, U".", U".@@");
-    Replace_All(text, Text(1, kProtectedDot), U".");
+    Mark_Sentence_Ends(text);
     Replace_All(text, U"@@ @@", U"@@");
     Replace_All(text, U"@@@@", U"@@");
     Replace_All(text, U". ", U"@@");

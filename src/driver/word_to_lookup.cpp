@@ -5,6 +5,7 @@
 // analysed.
 #include "analysis/analyse_source_word.h"
 #include "dictionary/lookup.h"
+#include "driver/token_text.h"
 #include "driver/translate.h"
 #include "driver/word_steps.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
@@ -19,7 +20,7 @@ using namespace std::string_view_literals;
 namespace {
 
 void Recompute() {
-    LookupWord = LCase(S(0));
+    Lower_Into(LookupWord, S(0));
 }
 
 // Removes the last character of the token and puts it in front of the
@@ -43,8 +44,8 @@ void Clean_Token() {
         S(0) = Left(S(0), Len(S(0)) - 2);
         S(1) = U" >> ";
     }
-    if (Len(S(0)) > 2) S(0) = Trim(S(0));
-    if (LCase(Direction) == U"quorva_se"sv && Ends_With(S(0), U"'")) S(0).pop_back();
+    if (Len(S(0)) > 2) Trim_In_Place(S(0));
+    if (Lower_Equals(Direction, U"quorva_se") && Ends_With(S(0), U"'")) S(0).pop_back();
     // A hyphen-led word after a noun: the dash goes to the previous separator.
     if (CodesEnd(U"01") && Starts_With(S(0), U"-") && Len(S(0)) > 3) {
         T(0) = U" -";
@@ -52,11 +53,11 @@ void Clean_Token() {
     }
     if (SourceIndex == 1) {
         auto SW = [](long i) -> Text& { return SourceWords[i]; };
-        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"\""sv && Trim(SW(3)) == U"."sv) {
+        if (Is_Blank(SW(1)) && Trim(SW(2)) == U"\""sv && Trim(SW(3)) == U"."sv) {
             SW(3) = U"\"";
             SourceIndex = 3;
         }
-        if (Trim(SW(1)).empty() && Trim(SW(2)) == U"."sv && Trim(SW(3)) == U"."sv) {
+        if (Is_Blank(SW(1)) && Trim(SW(2)) == U"."sv && Trim(SW(3)) == U"."sv) {
             SW(3).clear();
             SourceIndex = 3;
         }
@@ -72,7 +73,7 @@ void Step_Over_Empty_Tokens() {
     if (LookupWord.empty()) {
         SourceIndex += 1;
         Recompute();
-        if (Trim(LookupWord).empty()) {
+        if (Is_Blank(LookupWord)) {
             SourceIndex += 1;
             Recompute();
         }
@@ -110,8 +111,9 @@ void Settle_Article() {
 
 // A code after a backslash ("word\abc") goes into the separator.
 void Split_Backslash_Code() {
-    long p = InStr(LookupWord, U"\\");
-    if (p > 3 && InStr(LookupWord, U"\\'") == 0 && S(1) == U" "sv) {
+    const size_t at = LookupWord.find(U'\\');
+    const long p = at == Text::npos ? 0 : static_cast<long>(at) + 1;
+    if (p > 3 && LookupWord.find(U"\\'") == Text::npos && S(1) == U" "sv) {
         Text code = Mid(LookupWord, p);
         S(0) = Left(S(0), p - 1);
         S(1) = code + U" ";
@@ -122,7 +124,8 @@ void Split_Backslash_Code() {
 // A capitalised word whose translation is two words gets both capitalised.
 void Capitalise_Two_Word_Translation() {
     Text& slot = T(0);
-    long p = InStr(slot, U" ");
+    const size_t blank = slot.find(U' ');
+    const long p = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
     if (!(Is_Capitalised(S(0)) && p > 0 && TargetIndex > 2)) return;
     if (!slot.empty()) slot[0] = UCase_Char(slot[0]);
     if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCase_Char(slot[static_cast<size_t>(p)]);
@@ -151,7 +154,7 @@ WordPath Take_Word_To_Lookup() {
         SourceWords[1] = SourceText;
         LookupWord = LCase(SourceText);
     }
-    if (Trim(LookupWord).empty() || InStr(LookupWord, U"\\") > 0) return WordPath::Copy;
+    if (Is_Blank(LookupWord) || LookupWord.find(U'\\') != Text::npos) return WordPath::Copy;
 
     SourceToken = S(0);
     WordStartTargetPos = TargetIndex;

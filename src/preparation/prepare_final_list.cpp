@@ -43,93 +43,130 @@ bool Is_Detached_Possessive() {
     return Is(U"'s") && Source_Is_English() && SourceCount > 2;
 }
 
-bool Ends_With_Any_Of(TextView token, TextView marks) {
-    return !token.empty() && marks.find(token.back()) != TextView::npos;
+// A set of ASCII marks, asked in one step instead of a search of the marks.
+class Mark_Set {
+  public:
+    constexpr explicit Mark_Set(TextView marks) {
+        for (Char c : marks) {
+            if (c >= 128) throw "a mark set holds ASCII marks only";
+            bits_[c >> 6] |= uint64_t{1} << (c & 63);
+        }
+    }
+    bool Has(Char c) const { return c < 128 && ((bits_[c >> 6] >> (c & 63)) & 1); }
+
+  private:
+    uint64_t bits_[2] = {0, 0};
+};
+
+constexpr Mark_Set kClosingMarks(U".,;?!)}]'\"");
+constexpr Mark_Set kOpeningMarks(U".,:;?!({['");
+constexpr Mark_Set kLeftOverMarks(U".,:;?!\"");
+
+bool Ends_With_Any_Of(TextView token, const Mark_Set& marks) {
+    return !token.empty() && marks.Has(token.back());
 }
 
 }  // namespace
 
+// Every word that a rule below compares the current token with (the test
+// in tests/preparation checks this list against the rules).
+constexpr Word_Gate kFinalListWords{
+    U"'s",     U"joudu",    U"ollut",      U"voida",       U"enää",   U"ole",     U"\u2014", U"ei",
+    U"on",     U"kannata",  U"aina",       U"asti",        U"asti.",  U"voi",     U"se",     U"näe",
+    U"edes",   U"ovat",     U"oli",        U"esimerkiksi", U"be",     U"being",   U"do",     U"he",
+    U"ikävää", U"uus",      U"hyökänneen", U"eteenpäin",   U"kiinni", U"olisi",   U"pääse",  U"päästä",
+    U"mukaan", U"lainkaan", U"miksei",     U"it's",        U"here's", U"there's", U"kesken", U"ehkä",
+    U"hänet",  U"että",     U"saada",      U"sekä",        U"miun",   U"siun",    U"meijän"};
+
+constexpr Gated_List kModals(U" can should could must ");
+constexpr Gated_List kNegativeVerbs(U" ei en et emme ");
+
 void Apply_Final_Token_Rules() {
-    // Negation and auxiliaries with a later verb.
-    if (Is(U"joudu") && EivatPos > 0) Move_Onto_Token(EivatPos, U"eivät joudu");
-    if (Is(U"ollut") && OnPos > 0) Join_To_Position(OnPos, U"on ollut");
-    if (Is(U"voida") && EiPos > 0) Join_To_Position(EiPos, U"ei voida");
-    if (Is(U"enää") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei enää");
-    // "eivät" opening the sentence is not joined with a later "ole".
-    if (Is(U"ole") && EivatPos == 1) EivatPos = 0;
-    if (Is(U"ole") && EivatPos > 0) Join_To_Position(EivatPos, U"eivät ole");
+    if (kFinalListWords.May_Be(Token())) {
+        // Negation and auxiliaries with a later verb.
+        if (Is(U"joudu") && EivatPos > 0) Move_Onto_Token(EivatPos, U"eivät joudu");
+        if (Is(U"ollut") && OnPos > 0) Join_To_Position(OnPos, U"on ollut");
+        if (Is(U"voida") && EiPos > 0) Join_To_Position(EiPos, U"ei voida");
+        if (Is(U"enää") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei enää");
+        // "eivät" opening the sentence is not joined with a later "ole".
+        if (Is(U"ole") && EivatPos == 1) EivatPos = 0;
+        if (Is(U"ole") && EivatPos > 0) Join_To_Position(EivatPos, U"eivät ole");
 
-    // A lone em dash is a hyphen.
-    if (Is(U"\u2014")) Token() = U"-";
+        // A lone em dash is a hyphen.
+        if (Is(U"\u2014")) Token() = U"-";
 
-    // "ei ole" side by side.
-    if (Is(U"ole") && EiPos > 0 && EiPos == SourceCount - 2) {
-        Join_To_Position(EiPos, U"ei ole");
-        EiOlePos = SourceCount;
+        // "ei ole" side by side.
+        if (Is(U"ole") && EiPos > 0 && EiPos == SourceCount - 2) {
+            Join_To_Position(EiPos, U"ei ole");
+            EiOlePos = SourceCount;
+        }
     }
 
     // Punctuation before the word ends the "sekä ... että" pair.
-    if (SekaTokenPos > 0 && !Trim(Separator_Before()).empty()) SekaTokenPos = 0;
+    if (SekaTokenPos > 0 && !Trimmed(Separator_Before()).empty()) SekaTokenPos = 0;
 
     // "they're", "I'm".
     if (Ends_With(Token(), U"'re")) Split_At_End(3, U"are");
     if (Ends_With(Token(), U"'m")) Split_At_End(2, U"am");
 
-    if (Is(U"ei")) Remember_Position(EiPos);
-    if (Is(U"ollut")) Remember_Position(OllutPos);
+    if (kFinalListWords.May_Be(Token())) {
+        if (Is(U"ei")) Remember_Position(EiPos);
+        if (Is(U"ollut")) Remember_Position(OllutPos);
 
-    if (Lower_Is(Token(), U"olisi") && EiPos > 0) Move_Onto_Token(EiPos, U"ei olisi");
+        if (Lower_Is(Token(), U"olisi") && EiPos > 0) Move_Onto_Token(EiPos, U"ei olisi");
 
-    // "ollut" ... "on": "on ollut" in the place of "on".
-    if (Is(U"on") && OllutPos > 0) {
-        Empty_Slot(OllutPos);
-        Split_Token(U"on", U" ", U"ollut");
-        OllutPos = 0;
+        // "ollut" ... "on": "on ollut" in the place of "on".
+        if (Is(U"on") && OllutPos > 0) {
+            Empty_Slot(OllutPos);
+            Split_Token(U"on", U" ", U"ollut");
+            OllutPos = 0;
+        }
+
+        // "ei" ... "ole" further on.
+        if (Is(U"ole") && EiPos > 0) {
+            Move_Onto_Token(EiPos, U"ei ole");
+            EiOlePos = SourceCount;
+        }
+        if (Is(U"kannata") && EiPos > 0) Move_Onto_Token(EiPos, U"ei kannata");
+
+        // "aina ... asti".
+        if (Is(U"aina")) Remember_Position(AinaPos);
+        if ((Is(U"asti") || Is(U"asti.")) && AinaPos > 0) Join_To_Position(AinaPos, U"aina asti");
+
+        // "ei" ... "voi", "eivät" ... "voi".
+        if (Is(U"voi") && EiPos > 0) {
+            Move_Onto_Token(EiPos, U"ei voi");
+            EiVoiPos = SourceCount;
+        }
+        if (Is(U"voi") && EivatPos2 > 0) Move_Onto_Token(EivatPos2, U"ei voi");
+
+        // "ei se" is written "se ei".
+        if (Is(U"se") && EiPos > 0 && EiPos == SourceCount - 2) {
+            Slot(EiPos) = U"se";
+            Token() = U"ei";
+            EiPos = 0;
+        }
+
+        if (Is(U"näe") && EiPos > 0) Join_To_Position(EiPos, U"ei näe");
+
+        // "edes ei" is "ei edes".
+        if (Is(U"edes")) Remember_Position(EdesPos);
+        if (Is(U"ei") && EdesPos > 0) Join_To_Position(EdesPos, U"ei edes");
+
+        // "pääse"/"päästä" ... "mukaan", written with capitals too.
+        if (Lower_Is(Token(), U"pääse") || Lower_Is(Token(), U"päästä")) Remember_Position(PaasePos);
+        if (Lower_Is(Token(), U"mukaan") && PaasePos > 0)
+            Join_To_Position(PaasePos, Slot(PaasePos) + U" mukaan");
+
+        if (Lower_Is(Token(), U"lainkaan") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei lainkaan");
+
+        if (Lower_Is(Token(), U"miksei")) Split_Token(U"miksi", U" ", U"ei");
+
+        // English contractions with "is" and "has".
+        if (Lower_Is(Token(), U"it's")) Split_Token(U"it", U" ", U"is");
+        if (Lower_Is(Token(), U"here's")) Split_Token(U"here", U" ", U"is");
+        if (Lower_Is(Token(), U"there's")) Split_Token(U"there", U" ", U"has");
     }
-
-    // "ei" ... "ole" further on.
-    if (Is(U"ole") && EiPos > 0) {
-        Move_Onto_Token(EiPos, U"ei ole");
-        EiOlePos = SourceCount;
-    }
-    if (Is(U"kannata") && EiPos > 0) Move_Onto_Token(EiPos, U"ei kannata");
-
-    // "aina ... asti".
-    if (Is(U"aina")) Remember_Position(AinaPos);
-    if ((Is(U"asti") || Is(U"asti.")) && AinaPos > 0) Join_To_Position(AinaPos, U"aina asti");
-
-    // "ei" ... "voi", "eivät" ... "voi".
-    if (Is(U"voi") && EiPos > 0) {
-        Move_Onto_Token(EiPos, U"ei voi");
-        EiVoiPos = SourceCount;
-    }
-    if (Is(U"voi") && EivatPos2 > 0) Move_Onto_Token(EivatPos2, U"ei voi");
-
-    // "ei se" is written "se ei".
-    if (Is(U"se") && EiPos > 0 && EiPos == SourceCount - 2) {
-        Slot(EiPos) = U"se";
-        Token() = U"ei";
-        EiPos = 0;
-    }
-
-    if (Is(U"näe") && EiPos > 0) Join_To_Position(EiPos, U"ei näe");
-
-    // "edes ei" is "ei edes".
-    if (Is(U"edes")) Remember_Position(EdesPos);
-    if (Is(U"ei") && EdesPos > 0) Join_To_Position(EdesPos, U"ei edes");
-
-    // "pääse"/"päästä" ... "mukaan", written with capitals too.
-    if (Lower_Is(Token(), U"pääse") || Lower_Is(Token(), U"päästä")) Remember_Position(PaasePos);
-    if (Lower_Is(Token(), U"mukaan") && PaasePos > 0) Join_To_Position(PaasePos, Slot(PaasePos) + U" mukaan");
-
-    if (Lower_Is(Token(), U"lainkaan") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei lainkaan");
-
-    if (Lower_Is(Token(), U"miksei")) Split_Token(U"miksi", U" ", U"ei");
-
-    // English contractions with "is" and "has".
-    if (Lower_Is(Token(), U"it's")) Split_Token(U"it", U" ", U"is");
-    if (Lower_Is(Token(), U"here's")) Split_Token(U"here", U" ", U"is");
-    if (Lower_Is(Token(), U"there's")) Split_Token(U"there", U" ", U"has");
 
     // A carriage return that a lone line break left in front of a word.
     if (!Token().empty() && Token()[0] == U'\r') {
@@ -137,57 +174,63 @@ void Apply_Final_Token_Rules() {
         Token().erase(0, keep == Text::npos ? Token().size() : keep);
     }
 
-    // "ovat" ... "kesken".
-    if (Is(U"ovat")) Remember_Position(OvatPos);
-    if (Lower_Is(Token(), U"kesken") && OvatPos > 0) Move_Onto_Token(OvatPos, U"ovat kesken");
+    if (kFinalListWords.May_Be(Token())) {
+        // "ovat" ... "kesken".
+        if (Is(U"ovat")) Remember_Position(OvatPos);
+        if (Lower_Is(Token(), U"kesken") && OvatPos > 0) Move_Onto_Token(OvatPos, U"ovat kesken");
 
-    if (Lower_Is(Token(), U"ole") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei ole");
+        if (Lower_Is(Token(), U"ole") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei ole");
+    }
 
     // An English modal waits for a later "do".
-    if (In_Words(Token(), U" can should could must ")) Remember_Position(ModalPos);
+    if (In_Words(Token(), kModals)) Remember_Position(ModalPos);
 
-    // "ei ehkä" is "ehkä ei".
-    if (Lower_Is(Token(), U"ehkä") && SourceCount > 2 && Previous_Word() == U"ei") {
-        Token() = U"ei";
-        Previous_Word() = U"ehkä";
-        EiPos = SourceCount;
-    }
+    if (kFinalListWords.May_Be(Token())) {
+        // "ei ehkä" is "ehkä ei".
+        if (Lower_Is(Token(), U"ehkä") && SourceCount > 2 && Previous_Word() == U"ei") {
+            Token() = U"ei";
+            Previous_Word() = U"ehkä";
+            EiPos = SourceCount;
+        }
 
-    // "tuli ei" is a fire, "on hänet" is "hän on".
-    if (Is(U"ei") && SourceCount > 2 && Previous_Word() == U"tuli") Previous_Word() = U"tulipalo";
-    if (Lower_Is(Token(), U"hänet") && SourceCount > 2 && Previous_Word() == U"on") {
-        Token() = U"on";
-        Previous_Word() = U"hän";
-    }
+        // "tuli ei" is a fire, "on hänet" is "hän on".
+        if (Is(U"ei") && SourceCount > 2 && Previous_Word() == U"tuli") Previous_Word() = U"tulipalo";
+        if (Lower_Is(Token(), U"hänet") && SourceCount > 2 && Previous_Word() == U"on") {
+            Token() = U"on";
+            Previous_Word() = U"hän";
+        }
 
-    // "Sekä" ... "että" written with capitals.
-    if (Lower_Is(Token(), U"että") && SekaTokenPos > 0) {
-        Slot(SekaTokenPos) = U"molempi";
-        Token() = U"ja";
-        SekaTokenPos = 0;
+        // "Sekä" ... "että" written with capitals.
+        if (Lower_Is(Token(), U"että") && SekaTokenPos > 0) {
+            Slot(SekaTokenPos) = U"molempi";
+            Token() = U"ja";
+            SekaTokenPos = 0;
+        }
     }
 
     Join_Phrase_Particle();
 
-    if (Is(U"oli")) Remember_Position(OliPos);
+    if (kFinalListWords.May_Be(Token())) {
+        if (Is(U"oli")) Remember_Position(OliPos);
 
-    // "ei esimerkiksi" is "esimerkiksi ei".
-    if (Is(U"esimerkiksi") && SourceCount > 2 && Previous_Word() == U"ei") {
-        EiPos = SourceCount;
-        Token() = U"ei";
-        Previous_Word() = U"esimerkiksi";
-    }
+        // "ei esimerkiksi" is "esimerkiksi ei".
+        if (Is(U"esimerkiksi") && SourceCount > 2 && Previous_Word() == U"ei") {
+            EiPos = SourceCount;
+            Token() = U"ei";
+            Previous_Word() = U"esimerkiksi";
+        }
 
-    // "will not be", "is not being": "not will be".
-    if (Is(U"be") && SourceCount > 6 && Slot(SourceCount - 4) == U"will" && Previous_Word() == U"not") {
-        Slot(SourceCount - 4) = U"not";
-        Previous_Word() = U"will";
-    }
-    if (Is(U"being") && SourceCount > 6 && In_Words(Slot(SourceCount - 4), U" is are am ") &&
-        Previous_Word() == U"not") {
-        Slot(SourceCount - 4) = U"not";
-        Previous_Word() = U"will";
-        Token() = U"be";
+        // "will not be", "is not being": "not will be".
+        if (Is(U"be") && SourceCount > 6 && Slot(SourceCount - 4) == U"will" && Previous_Word() == U"not") {
+            Slot(SourceCount - 4) = U"not";
+            Previous_Word() = U"will";
+        }
+        if (Is(U"being") && SourceCount > 6 && In_Words(Slot(SourceCount - 4), U" is are am ") &&
+            Previous_Word() == U"not") {
+            Slot(SourceCount - 4) = U"not";
+            Previous_Word() = U"will";
+            Token() = U"be";
+        }
     }
 
     // "I've", "she'd".
@@ -199,42 +242,47 @@ void Apply_Final_Token_Rules() {
         PassSeparator = U"?";
         Token() = Left(Token(), Len(Token()) - 2);
     }
-    if (Ends_With_Any_Of(Token(), U".,;?!)}]'\"")) {
+    if (Ends_With_Any_Of(Token(), kClosingMarks)) {
         PassSeparator = Text(1, Token().back()) + U" ";
         Token().pop_back();
     }
 
-    // "can I ... do": the modal joins "do".
-    if (Is(U"do") && ModalPos > 0) {
-        Token() = Slot(ModalPos) + U" do";
-        Empty_Slot(ModalPos);
-        ModalPos = 0;
+    if (kFinalListWords.May_Be(Token())) {
+        // "can I ... do": the modal joins "do".
+        if (Is(U"do") && ModalPos > 0) {
+            Token() = Slot(ModalPos) + U" do";
+            Empty_Slot(ModalPos);
+            ModalPos = 0;
+        }
     }
 
     // An opening mark goes into the separator before the word. A detached
     // "'s" of English text keeps its apostrophe: it rejoins its word below.
-    if (!Token().empty() && SourceCount > 1 && TextView(U".,:;?!({['").find(Token()[0]) != TextView::npos &&
-        !Is_Detached_Possessive()) {
+    if (!Token().empty() && SourceCount > 1 && kOpeningMarks.Has(Token()[0]) && !Is_Detached_Possessive()) {
         Separator_Before() = Text(U" ") + Token()[0];
         Token().erase(0, 1);
     }
 
-    // The subject pronoun gives the sentence its possessive.
-    if (Is(U"he")) PossessivePronoun = U"their";
-    if (Is(U"se")) PossessivePronoun = U"its";
+    if (kFinalListWords.May_Be(Token())) {
+        // The subject pronoun gives the sentence its possessive.
+        if (Is(U"he")) PossessivePronoun = U"their";
+        if (Is(U"se")) PossessivePronoun = U"its";
 
-    if (Is(U"on")) Remember_Position(OnPos);
-    if (Lower_Is(Token(), U"ei")) Remember_Position(EiPos);
-    if (Is(U"ikävää") && OnPos > 0) Join_To_Position(OnPos, Slot(OnPos) + U" ikävää");
+        if (Is(U"on")) Remember_Position(OnPos);
+        if (Lower_Is(Token(), U"ei")) Remember_Position(EiPos);
+        if (Is(U"ikävää") && OnPos > 0) Join_To_Position(OnPos, Slot(OnPos) + U" ikävää");
+    }
 
     // "en", "ole", "ollut": one token.
-    if (In_Words(Token(), U" ei en et emme ")) Remember_Position(NegVerbPos);
-    if (Is(U"ole") && NegVerbPos > 0 && EiOlePos == 0 && !Ends_With(Slot(NegVerbPos), U" ole")) {
-        Slot(NegVerbPos) += U" ole";
-        Drop_Token();
+    if (In_Words(Token(), kNegativeVerbs)) Remember_Position(NegVerbPos);
+    if (kFinalListWords.May_Be(Token())) {
+        if (Is(U"ole") && NegVerbPos > 0 && EiOlePos == 0 && !Ends_With(Slot(NegVerbPos), U" ole")) {
+            Slot(NegVerbPos) += U" ole";
+            Drop_Token();
+        }
+        if (Is(U"ollut") && NegVerbPos > 0 && EiOlePos == 0)
+            Join_To_Position(NegVerbPos, Slot(NegVerbPos) + U" ollut");
     }
-    if (Is(U"ollut") && NegVerbPos > 0 && EiOlePos == 0)
-        Join_To_Position(NegVerbPos, Slot(NegVerbPos) + U" ollut");
 
     // "what's", "that's" ... into Finnish.
     // (Every word of the list has an apostrophe.)
@@ -242,29 +290,33 @@ void Apply_Final_Token_Rules() {
         In_Words(LCase(Token()), U" how's who's what's when's why's that's there's where's "))
         Split_At_End(2, U"is");
 
-    if (Lower_Is(Token(), U"saada")) Remember_Position(SaadaPos);
-    if (Lower_Is(Token(), U"sekä")) Remember_Position(SekaTokenPos);
+    if (kFinalListWords.May_Be(Token())) {
+        if (Lower_Is(Token(), U"saada")) Remember_Position(SaadaPos);
+        if (Lower_Is(Token(), U"sekä")) Remember_Position(SekaTokenPos);
 
-    // "siitä, että" is "että".
-    if (Lower_Is(Token(), U"että") && SourceCount > 2 && Previous_Word() == U"siitä") {
-        Drop_Token();
-        Token() = U"että";
+        // "siitä, että" is "että".
+        if (Lower_Is(Token(), U"että") && SourceCount > 2 && Previous_Word() == U"siitä") {
+            Drop_Token();
+            Token() = U"että";
+        }
+
+        if (Lower_Is(Token(), U"olisi") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei olisi");
+
+        // Colloquial Finnish.
+        if (Is(U"uus")) Token() = U"uusi";
     }
 
-    if (Lower_Is(Token(), U"olisi") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei olisi");
-
-    // Colloquial Finnish.
-    if (Is(U"uus")) Token() = U"uusi";
-
     // A mark still left at the end of the word goes.
-    if (Ends_With_Any_Of(Token(), U".,:;?!\"")) Token().pop_back();
+    if (Ends_With_Any_Of(Token(), kLeftOverMarks)) Token().pop_back();
 
     Remember_Phrase_Verb();
     Move_Phrase_Particle();
 
-    if (Is(U"hyökänneen")) Remember_Position(HyokkaaPos);
-    if (Is(U"eteenpäin") && PaastiinPos > 0) Join_To_Position(PaastiinPos, U"päästiin eteenpäin");
-    if (Is(U"kiinni") && SaadaPos > 0) Join_To_Position(SaadaPos, U"saada kiinni");
+    if (kFinalListWords.May_Be(Token())) {
+        if (Is(U"hyökänneen")) Remember_Position(HyokkaaPos);
+        if (Is(U"eteenpäin") && PaastiinPos > 0) Join_To_Position(PaastiinPos, U"päästiin eteenpäin");
+        if (Is(U"kiinni") && SaadaPos > 0) Join_To_Position(SaadaPos, U"saada kiinni");
+    }
 
     Yield_To_Window();
 
@@ -276,7 +328,8 @@ void Apply_Final_Token_Rules() {
     }
 
     // "either/or": a word with "/" inside is split at it.
-    if (long p = InStr(Token(), U"/"); p > 1 && p < Len(Token())) {
+    const size_t slash = Token().find(U'/');
+    if (long p = slash == Text::npos ? 0 : static_cast<long>(slash) + 1; p > 1 && p < Len(Token())) {
         Text before = Left(Token(), p - 1);
         Text after = Mid(Token(), p + 1);
         Split_Token(before, U" / ", after);
@@ -285,10 +338,12 @@ void Apply_Final_Token_Rules() {
     // A token beginning with a backslash (a code) stays in its word slot: the
     // word loop copies it through untranslated.
 
-    // Colloquial Finnish pronouns.
-    if (Lower_Is(Token(), U"miun")) Token() = U"minun";
-    if (Lower_Is(Token(), U"siun")) Token() = U"sinun";
-    if (Lower_Is(Token(), U"meijän")) Token() = U"meidän";
+    if (kFinalListWords.May_Be(Token())) {
+        // Colloquial Finnish pronouns.
+        if (Lower_Is(Token(), U"miun")) Token() = U"minun";
+        if (Lower_Is(Token(), U"siun")) Token() = U"sinun";
+        if (Lower_Is(Token(), U"meijän")) Token() = U"meidän";
+    }
 }
 
 }  // namespace quorva::preparation

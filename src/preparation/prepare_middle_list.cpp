@@ -26,29 +26,47 @@ void Move_From(long& position) {
 }
 
 bool Separator_Is_Comma() {
-    return Trim(Separator_Before()) == U",";
+    return Trimmed(Separator_Before()) == U",";
 }
 
 }  // namespace
 
+// Every word that a rule below compares the current token with (the test
+// in tests/preparation checks this list against the rules).
+constexpr Word_Gate kMiddleListWords{
+    U"vetää",       U"pitää",    U"kaataa",       U"vettä",    U"mukaan",     U"olla",        U"käy",
+    U"selvityksen", U"for",      U"ja",           U"jättää",   U"päässeet",   U"tekee",       U"tehdä",
+    U"pysty",       U"töitä",    U"päästä",       U"pitäisi",  U"välistä",    U"pakoon",      U"of",
+    U"väliin",      U"ellei",    U"US",           U"enää",     U"Ei",         U"En",          U"Et",
+    U"pelastaa",    U"nostaa",   U"teki",         U"ota",      U"eivät",      U"otti",        U"ottaa",
+    U"eKr",         U"etteivät", U"eikä",         U"mihin",    U"pyytämään",  U"lähellä",     U"olevissa",
+    U"ottamaan",    U"pääsi",    U"heinä-sirkat", U"ole",      U"sekä",       U"maksaa",      U"että",
+    U"pois",        U"syytteen", U"against",      U"huomioon", U"veti",       U"päälle",      U"not",
+    U"ylös",        U"hengen",   U"anteeksi",     U"eroon",    U"ollut",      U"kokoon",      U"oltava",
+    U"kylään",      U"olisi",    U"suosioon",     U"tahansa",  U"sopimuksen", U"sijaitsevan", U"kimppuun",
+    U"mitä",        U"won't",    U"päästiin",     U"is",       U"olen",       U"olet",        U"olemme",
+    U"on",          U"eikö"};
+
 void Apply_Middle_Token_Rules() {
-    // "vetää" ... "mukaan", "pitää" ... "olla", "kaataa" ... "vettä".
-    if (Is(U"vetää")) Remember_Position(VetaaPos);
-    if (Is(U"pitää")) Remember_Position(PitaaTokenPos);
-    if (Is(U"kaataa")) Remember_Position(KaataaPos);
-    if (Is(U"vettä") && KaataaPos > 0) Join_To_Position(KaataaPos, U"kaataa vettä");
-    if (Is(U"mukaan") && VetaaPos > 0) Join_To_Position(VetaaPos, U"vetää mukaan");
-    if (Is(U"olla") && PitaaTokenPos > 0) Join_To_Position(PitaaTokenPos, U"pitää olla");
+    if (kMiddleListWords.May_Be(Token())) {
+        // "vetää" ... "mukaan", "pitää" ... "olla", "kaataa" ... "vettä".
+        if (Is(U"vetää")) Remember_Position(VetaaPos);
+        if (Is(U"pitää")) Remember_Position(PitaaTokenPos);
+        if (Is(U"kaataa")) Remember_Position(KaataaPos);
+        if (Is(U"vettä") && KaataaPos > 0) Join_To_Position(KaataaPos, U"kaataa vettä");
+        if (Is(U"mukaan") && VetaaPos > 0) Join_To_Position(VetaaPos, U"vetää mukaan");
+        if (Is(U"olla") && PitaaTokenPos > 0) Join_To_Position(PitaaTokenPos, U"pitää olla");
 
-    if (Lower_Is(Token(), U"mitä")) Remember_Position(MitaPos);
+        if (Lower_Is(Token(), U"mitä")) Remember_Position(MitaPos);
 
-    // "won't" in capitals, which the whole-sentence replacements let pass.
-    if (Lower_Is(Token(), U"won't")) Token() = U"will not";
+        // "won't" in capitals, which the whole-sentence replacements let pass.
+        if (Lower_Is(Token(), U"won't")) Token() = U"will not";
 
-    if (Is(U"käy") && MitaPos > 0) Join_To_Position(MitaPos, U"mitä käy");
+        if (Is(U"käy") && MitaPos > 0) Join_To_Position(MitaPos, U"mitä käy");
 
-    // "pyytää" X "selvityksen": the verb and its object stand side by side.
-    if (Is(U"selvityksen") && SourceCount > 4 && Slot(SourceCount - 4) == U"pyytää") Swap_With_Previous();
+        // "pyytää" X "selvityksen": the verb and its object stand side by side.
+        if (Is(U"selvityksen") && SourceCount > 4 && Slot(SourceCount - 4) == U"pyytää") Swap_With_Previous();
+    }
 
     // A leading hyphen goes into the separator before the word.
     if (Starts_With(Token(), U"-") && SourceCount > 2) {
@@ -56,12 +74,14 @@ void Apply_Middle_Token_Rules() {
         Separator_Before() = U" -";
     }
 
-    if (Is(U"for") && SourceCount > 2 && Previous_Word() == U"support") Token() = U"to";
+    if (kMiddleListWords.May_Be(Token())) {
+        if (Is(U"for") && SourceCount > 2 && Previous_Word() == U"support") Token() = U"to";
 
-    // "kesä- ja talviloma": the hyphen of the first word goes into the separator.
-    if (Is(U"ja") && SourceCount > 2 && Ends_With(Previous_Word(), U"-")) {
-        Separator_Before() = U"- ";
-        Previous_Word().pop_back();
+        // "kesä- ja talviloma": the hyphen of the first word goes into the separator.
+        if (Is(U"ja") && SourceCount > 2 && Ends_With(Previous_Word(), U"-")) {
+            Separator_Before() = U"- ";
+            Previous_Word().pop_back();
+        }
     }
 
     // A closing quotation mark goes into the separator after the word.
@@ -73,31 +93,35 @@ void Apply_Middle_Token_Rules() {
     // The first word of the sentence loses its quotation marks.
     if (Starts_With(Token(), U"\"") && SourceCount == 1) Token() = Replace(Token(), U"\"", U"");
 
-    if (Is(U"jättää")) Remember_Position(JattaaPos);
-    if (Is(U"päässeet")) Remember_Position(PaastaPos);
-    if (Is(U"tekee") || Is(U"tehdä")) Remember_Position(TekeePos);
+    if (kMiddleListWords.May_Be(Token())) {
+        if (Is(U"jättää")) Remember_Position(JattaaPos);
+        if (Is(U"päässeet")) Remember_Position(PaastaPos);
+        if (Is(U"tekee") || Is(U"tehdä")) Remember_Position(TekeePos);
 
-    // "eikä" ... "pysty": "ja" ... "ei pysty".
-    if (Is(U"pysty") && EikaTokenPos > 0) {
-        Token() = U"ei pysty";
-        Slot(EikaTokenPos) = U"ja";
-        Clear_Position(EikaTokenPos);
+        // "eikä" ... "pysty": "ja" ... "ei pysty".
+        if (Is(U"pysty") && EikaTokenPos > 0) {
+            Token() = U"ei pysty";
+            Slot(EikaTokenPos) = U"ja";
+            Clear_Position(EikaTokenPos);
+        }
     }
 
     // A digit group after a number ("10 000") joins it.
     if (Starts_With(Token(), U"000") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0)
         Merge_Into_Previous(Previous_Word() + Token());
 
-    if (Is(U"töitä") && TekeePos > 0) Append_At(TekeePos);
-    if (Is(U"päästä")) Remember_Position(PaastaPos);
-    if (Is(U"pitäisi") && EiPos > 0) Append_At(EiPos);
-    if (Is(U"välistä") && JattaaPos > 0) Append_At(JattaaPos);
-    if (Is(U"pakoon") && PaastaPos > 0) Append_At(PaastaPos);
+    if (kMiddleListWords.May_Be(Token())) {
+        if (Is(U"töitä") && TekeePos > 0) Append_At(TekeePos);
+        if (Is(U"päästä")) Remember_Position(PaastaPos);
+        if (Is(U"pitäisi") && EiPos > 0) Append_At(EiPos);
+        if (Is(U"välistä") && JattaaPos > 0) Append_At(JattaaPos);
+        if (Is(U"pakoon") && PaastaPos > 0) Append_At(PaastaPos);
 
-    if (Is(U"of") && SourceCount > 2 && (Previous_Word() == U"some" || Previous_Word() == U"any"))
-        Token() = U"from";
+        if (Is(U"of") && SourceCount > 2 && (Previous_Word() == U"some" || Previous_Word() == U"any"))
+            Token() = U"from";
 
-    if (Is(U"väliin") && JattaaPos > 0) Append_At(JattaaPos);
+        if (Is(U"väliin") && JattaaPos > 0) Append_At(JattaaPos);
+    }
 
     // A question "mikä ... on?": "on" moves next to the question word.
     if (SourceCount == 1 && In_Words(LCase(Token()), U" mitä mikä missä miksi milloin kuinka ") &&
@@ -119,11 +143,13 @@ void Apply_Middle_Token_Rules() {
         }
     }
 
-    // "ellei" begins a new clause.
-    if (Is(U"ellei")) {
-        Clear_Position(EiPos);
-        Clear_Position(PhraseVerbPos);
-        Clear_Position(NegVerbPos);
+    if (kMiddleListWords.May_Be(Token())) {
+        // "ellei" begins a new clause.
+        if (Is(U"ellei")) {
+            Clear_Position(EiPos);
+            Clear_Position(PhraseVerbPos);
+            Clear_Position(NegVerbPos);
+        }
     }
 
     // A comma before the word ends the clause: no word after it joins one
@@ -138,16 +164,19 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A numbered item "a)5": the ")" and a blank become the separator.
-    ParenPos = InStr(Token(), U")");
+    const size_t paren = Token().find(U')');
+    ParenPos = paren == Text::npos ? 0 : static_cast<long>(paren) + 1;
     if (ParenPos > 0 && ParenPos < Len(Token()) && Is_Digit(Char_At(Token(), ParenPos + 1))) {
         Text before = Left(Token(), ParenPos - 1);
         Text after = Mid(Token(), ParenPos + 1);
         Split_Token(before, U") ", after);
     }
 
-    if (Is(U"US")) Token() = U"United States";
+    if (kMiddleListWords.May_Be(Token())) {
+        if (Is(U"US")) Token() = U"United States";
+    }
 
-    if (Token().starts_with(U"kutsu")) Remember_Position(KutsuPos);
+    if (Starts_With(Token(), U"kutsu")) Remember_Position(KutsuPos);
 
     // An opening quotation mark goes into the separator before the word.
     if (Starts_With(Token(), U"\"") && SourceCount > 1) {
@@ -155,145 +184,153 @@ void Apply_Middle_Token_Rules() {
         Separator_Before() = U" \"";
     }
 
-    // "ei ole" ... "enää".
-    if (Is(U"enää") && EiOlePos > 0) {
-        Join_To_Position(EiOlePos, U"ei ole enää");
-        Clear_Position(EiPos);
+    if (kMiddleListWords.May_Be(Token())) {
+        // "ei ole" ... "enää".
+        if (Is(U"enää") && EiOlePos > 0) {
+            Join_To_Position(EiOlePos, U"ei ole enää");
+            Clear_Position(EiPos);
+        }
     }
 
-    if (Token().starts_with(U"hyökä")) Remember_Position(HyokkaaPos);
-    if (Lower_Is(Token(), U"päästiin")) Remember_Position(PaastiinPos);
+    if (Starts_With(Token(), U"hyökä")) Remember_Position(HyokkaaPos);
+    if (kMiddleListWords.May_Be(Token())) {
+        if (Lower_Is(Token(), U"päästiin")) Remember_Position(PaastiinPos);
 
-    // English "is" X "not", Finnish "olen"/"olet"/"olemme" ... "ollut".
-    if (Lower_Is(Token(), U"is")) Remember_Position(IsPos);
-    if (Lower_Is(Token(), U"olen") || Lower_Is(Token(), U"olet") || Lower_Is(Token(), U"olemme"))
-        Remember_Position(OlenPos);
-
-    if (Token().starts_with(U"kirjata")) Remember_Position(KirjataPos);
-
-    // The negative verb at the start of a sentence is written in lower case.
-    if (Is(U"Ei")) Token() = U"ei";
-    if (Is(U"En")) Token() = U"en";
-    if (Is(U"Et")) Token() = U"et";
-
-    if (Is(U"pelastaa")) Remember_Position(PelastaaPos);
-    if (Is(U"jättää")) Remember_Position(JattaaPos2);
-    if (Is(U"nostaa")) Remember_Position(NostaaPos);
-    if (Is(U"teki")) Remember_Position(TekiPos);
-    // "ota" is looked up as "ottaa".
-    if (Is(U"ota")) {
-        Remember_Position(OtaPos);
-        Token() = U"ottaa";
+        // English "is" X "not", Finnish "olen"/"olet"/"olemme" ... "ollut".
+        if (Lower_Is(Token(), U"is")) Remember_Position(IsPos);
+        if (Lower_Is(Token(), U"olen") || Lower_Is(Token(), U"olet") || Lower_Is(Token(), U"olemme"))
+            Remember_Position(OlenPos);
     }
-    if (Is(U"tehdä")) Remember_Position(TekiPos);
-    if (Is(U"eivät")) Remember_Position(EivatPos2);
-    if (Is(U"ja")) Remember_Position(JaPos);
-    if (Lower_Is(Token(), U"on")) Remember_Position(OnPos);
-    if (Is(U"otti")) Remember_Position(OttiPos);
-    if (Is(U"ottaa")) Remember_Position(OttaaPos);
-    if (Is(U"pitäisi")) Remember_Position(PitaisiPos);
 
-    if (Is(U"eKr")) Token() = U"BC";
+    if (Starts_With(Token(), U"kirjata")) Remember_Position(KirjataPos);
 
-    if (Is(U"etteivät")) Split_Token(U"että", U" ", U"ei");
+    if (kMiddleListWords.May_Be(Token())) {
+        // The negative verb at the start of a sentence is written in lower case.
+        if (Is(U"Ei")) Token() = U"ei";
+        if (Is(U"En")) Token() = U"en";
+        if (Is(U"Et")) Token() = U"et";
 
-    if (Is(U"eikä")) Remember_Position(EikaTokenPos);
-    if (Is(U"mihin")) Remember_Position(MihinPos);
-    if (Is(U"pyytämään")) Remember_Position(PyytamaanPos);
-    if (Is(U"lähellä")) Remember_Position(LahellaPos);
-    if (Lower_Is(Token(), U"eikö")) Remember_Position(EikoPos);
+        if (Is(U"pelastaa")) Remember_Position(PelastaaPos);
+        if (Is(U"jättää")) Remember_Position(JattaaPos2);
+        if (Is(U"nostaa")) Remember_Position(NostaaPos);
+        if (Is(U"teki")) Remember_Position(TekiPos);
+        // "ota" is looked up as "ottaa".
+        if (Is(U"ota")) {
+            Remember_Position(OtaPos);
+            Token() = U"ottaa";
+        }
+        if (Is(U"tehdä")) Remember_Position(TekiPos);
+        if (Is(U"eivät")) Remember_Position(EivatPos2);
+        if (Is(U"ja")) Remember_Position(JaPos);
+        if (Lower_Is(Token(), U"on")) Remember_Position(OnPos);
+        if (Is(U"otti")) Remember_Position(OttiPos);
+        if (Is(U"ottaa")) Remember_Position(OttaaPos);
+        if (Is(U"pitäisi")) Remember_Position(PitaisiPos);
 
-    if (Is(U"olevissa")) Drop_Token();
+        if (Is(U"eKr")) Token() = U"BC";
 
-    if (Is(U"ottamaan")) Remember_Position(OtaPos);
-    if (Is(U"eivät")) Remember_Position(EivatPos);
-    if (Is(U"pääsi")) Remember_Position(PaasiPos);
+        if (Is(U"etteivät")) Split_Token(U"että", U" ", U"ei");
+
+        if (Is(U"eikä")) Remember_Position(EikaTokenPos);
+        if (Is(U"mihin")) Remember_Position(MihinPos);
+        if (Is(U"pyytämään")) Remember_Position(PyytamaanPos);
+        if (Is(U"lähellä")) Remember_Position(LahellaPos);
+        if (Lower_Is(Token(), U"eikö")) Remember_Position(EikoPos);
+
+        if (Is(U"olevissa")) Drop_Token();
+
+        if (Is(U"ottamaan")) Remember_Position(OtaPos);
+        if (Is(U"eivät")) Remember_Position(EivatPos);
+        if (Is(U"pääsi")) Remember_Position(PaasiPos);
+    }
 
     // Any punctuation before the word ends the negation and the auxiliary.
-    if (SourceCount > 2 && !Trim(Separator_Before()).empty()) {
+    if (SourceCount > 2 && !Trimmed(Separator_Before()).empty()) {
         Clear_Position(EiPos);
         Clear_Position(OnPos);
         Clear_Position(PhraseVerbPos);
     }
 
-    if (Is(U"heinä-sirkat")) Token() = U"heinäsirkat";
+    if (kMiddleListWords.May_Be(Token())) {
+        if (Is(U"heinä-sirkat")) Token() = U"heinäsirkat";
 
-    // "ja ole", "tai ole" begin a new clause.
-    if (Is(U"ole") && SourceCount > 2 && (Previous_Word() == U"ja" || Previous_Word() == U"tai")) {
-        Clear_Position(EivatPos);
-        Clear_Position(EiPos);
-        Clear_Position(OnPos);
-        Clear_Position(PhraseVerbPos);
+        // "ja ole", "tai ole" begin a new clause.
+        if (Is(U"ole") && SourceCount > 2 && (Previous_Word() == U"ja" || Previous_Word() == U"tai")) {
+            Clear_Position(EivatPos);
+            Clear_Position(EiPos);
+            Clear_Position(OnPos);
+            Clear_Position(PhraseVerbPos);
+        }
+
+        if (Is(U"sekä")) Remember_Position(SekaTokenPos);
+        if (Is(U"maksaa")) Remember_Position(MaksaaPos);
+
+        if (Is(U"enää") && EiVoiPos > 0) Join_To_Position(EiVoiPos, U"ei voi enää");
+
+        // "sekä" ... "että": "molemmat" ... "ja".
+        if (Is(U"että") && SekaTokenPos > 0) {
+            Slot(SekaTokenPos) = U"molemmat";
+            Token() = U"ja";
+            Clear_Position(SekaTokenPos);
+        }
+
+        if (Is(U"välistä") && JattaaPos2 > 0) Join_To_Position(JattaaPos2, U"jättää välistä");
+        if (Is(U"pois") && MaksaaPos > 0) Append_At(MaksaaPos);
+        if (Is(U"syytteen") && NostaaPos > 0) Join_To_Position(NostaaPos, U"nostaa syytteen");
+        if (Is(U"against") && OtaPos > 0) Join_To_Position(OtaPos, U"ottaa vastaan");
+        if (Is(U"huomioon") && OtaPos > 0) Append_At(OtaPos);
+        if (Is(U"veti") || Is(U"vetää")) Remember_Position(VetiPos);
+        if (Is(U"päälle") && VetiPos > 0) Append_At(VetiPos);
+
+        // "Is it not": the subject goes first, "it is not".
+        if (Is(U"not") && IsPos > 0 && SourceCount == IsPos + 4) {
+            Slot(IsPos) = Slot(IsPos + 2);
+            Slot(IsPos + 2) = U"is";
+            Clear_Position(IsPos);
+        }
+
+        if (Is(U"ylös") && KirjataPos > 0) Append_At(KirjataPos);
+        if (Is(U"hengen") && PelastaaPos > 0) Join_To_Position(PelastaaPos, U"pelastaa hengen");
+        if (Is(U"anteeksi") && PyytamaanPos > 0) Append_At(PyytamaanPos);
+        if (Is(U"eroon") && PaastaPos > 0) Join_To_Position(PaastaPos, U"päästä eroon");
+        if (Is(U"ollut") && OlenPos > 0) Append_At(OlenPos);
+        if (Is(U"kokoon") && KutsuPos > 0) Append_At(KutsuPos);
+        if (Is(U"oltava") && OnPos > 0) Join_To_Position(OnPos, U"on oltava");
+
+        // Inviting someone "kylään" is visiting.
+        if (Is(U"kylään") && KutsuPos > 0) {
+            Token() = U"vierailla";
+            Clear_Position(KutsuPos);
+        }
+
+        if (Is(U"olisi") && EiPos > 0) Join_To_Position(EiPos, U"ei olisi");
+        if (Is(U"suosioon") && PaasiPos > 0) Append_At(PaasiPos);
+
+        // "mihin tahansa": the current slot stays, empty.
+        if (Is(U"tahansa") && MihinPos > 0) {
+            Slot(MihinPos) = U"mihin tahansa";
+            Empty_Slot(SourceCount);
+            Clear_Position(MihinPos);
+        }
+
+        // "ja ... sekä" is "ja ... myös".
+        if (Is(U"sekä") && JaPos > 0) {
+            Token() = U"myös";
+            Clear_Position(JaPos);
+        }
+
+        if (Is(U"sopimuksen") && TekiPos > 0) Move_From(TekiPos);
+        if (Is(U"sijaitsevan") && LahellaPos > 0) Move_From(LahellaPos);
+        if (Is(U"mukaan") && OttiPos > 0) Join_To_Position(OttiPos, U"otti mukaan");
+        if (Is(U"mukaan") && OttaaPos > 0) Join_To_Position(OttaaPos, U"ottaa mukaan");
+        if (Is(U"ollut") && EiOlePos > 0) Join_To_Position(EiOlePos, U"ei ole ollut");
+
+        // "hyökätä kimppuun": the particle is left out, for every later one too.
+        if (Is(U"kimppuun") && HyokkaaPos > 0) Drop_Token();
+
+        if (Is(U"ole") && EikoPos > 0) Append_At(EikoPos);
+        if (Is(U"olla") && PitaisiPos > 0) Append_At(PitaisiPos);
     }
-
-    if (Is(U"sekä")) Remember_Position(SekaTokenPos);
-    if (Is(U"maksaa")) Remember_Position(MaksaaPos);
-
-    if (Is(U"enää") && EiVoiPos > 0) Join_To_Position(EiVoiPos, U"ei voi enää");
-
-    // "sekä" ... "että": "molemmat" ... "ja".
-    if (Is(U"että") && SekaTokenPos > 0) {
-        Slot(SekaTokenPos) = U"molemmat";
-        Token() = U"ja";
-        Clear_Position(SekaTokenPos);
-    }
-
-    if (Is(U"välistä") && JattaaPos2 > 0) Join_To_Position(JattaaPos2, U"jättää välistä");
-    if (Is(U"pois") && MaksaaPos > 0) Append_At(MaksaaPos);
-    if (Is(U"syytteen") && NostaaPos > 0) Join_To_Position(NostaaPos, U"nostaa syytteen");
-    if (Is(U"against") && OtaPos > 0) Join_To_Position(OtaPos, U"ottaa vastaan");
-    if (Is(U"huomioon") && OtaPos > 0) Append_At(OtaPos);
-    if (Is(U"veti") || Is(U"vetää")) Remember_Position(VetiPos);
-    if (Is(U"päälle") && VetiPos > 0) Append_At(VetiPos);
-
-    // "Is it not": the subject goes first, "it is not".
-    if (Is(U"not") && IsPos > 0 && SourceCount == IsPos + 4) {
-        Slot(IsPos) = Slot(IsPos + 2);
-        Slot(IsPos + 2) = U"is";
-        Clear_Position(IsPos);
-    }
-
-    if (Is(U"ylös") && KirjataPos > 0) Append_At(KirjataPos);
-    if (Is(U"hengen") && PelastaaPos > 0) Join_To_Position(PelastaaPos, U"pelastaa hengen");
-    if (Is(U"anteeksi") && PyytamaanPos > 0) Append_At(PyytamaanPos);
-    if (Is(U"eroon") && PaastaPos > 0) Join_To_Position(PaastaPos, U"päästä eroon");
-    if (Is(U"ollut") && OlenPos > 0) Append_At(OlenPos);
-    if (Is(U"kokoon") && KutsuPos > 0) Append_At(KutsuPos);
-    if (Is(U"oltava") && OnPos > 0) Join_To_Position(OnPos, U"on oltava");
-
-    // Inviting someone "kylään" is visiting.
-    if (Is(U"kylään") && KutsuPos > 0) {
-        Token() = U"vierailla";
-        Clear_Position(KutsuPos);
-    }
-
-    if (Is(U"olisi") && EiPos > 0) Join_To_Position(EiPos, U"ei olisi");
-    if (Is(U"suosioon") && PaasiPos > 0) Append_At(PaasiPos);
-
-    // "mihin tahansa": the current slot stays, empty.
-    if (Is(U"tahansa") && MihinPos > 0) {
-        Slot(MihinPos) = U"mihin tahansa";
-        Empty_Slot(SourceCount);
-        Clear_Position(MihinPos);
-    }
-
-    // "ja ... sekä" is "ja ... myös".
-    if (Is(U"sekä") && JaPos > 0) {
-        Token() = U"myös";
-        Clear_Position(JaPos);
-    }
-
-    if (Is(U"sopimuksen") && TekiPos > 0) Move_From(TekiPos);
-    if (Is(U"sijaitsevan") && LahellaPos > 0) Move_From(LahellaPos);
-    if (Is(U"mukaan") && OttiPos > 0) Join_To_Position(OttiPos, U"otti mukaan");
-    if (Is(U"mukaan") && OttaaPos > 0) Join_To_Position(OttaaPos, U"ottaa mukaan");
-    if (Is(U"ollut") && EiOlePos > 0) Join_To_Position(EiOlePos, U"ei ole ollut");
-
-    // "hyökätä kimppuun": the particle is left out, for every later one too.
-    if (Is(U"kimppuun") && HyokkaaPos > 0) Drop_Token();
-
-    if (Is(U"ole") && EikoPos > 0) Append_At(EikoPos);
-    if (Is(U"olla") && PitaisiPos > 0) Append_At(PitaisiPos);
 }
 
 }  // namespace quorva::preparation

@@ -158,6 +158,15 @@ constexpr PhraseVerb kPhraseVerbs[] = {
     {U"ampui", U"alas"},
 };
 
+// The table's verbs as a gate: a token that can be none of them is not
+// lower-cased and looked up.
+constexpr Word_Gate kPhraseVerbWords = [] {
+    Word_Gate gate;
+    for (const PhraseVerb& entry : kPhraseVerbs)
+        gate.Add(entry.verb);
+    return gate;
+}();
+
 void Make_Pair_Key(Text& key, TextView verb, TextView particle) {
     key.assign(verb);
     key += U' ';
@@ -242,7 +251,7 @@ void Remember_Phrase_Verb() {
     if (PhraseVerbPos != 0) return;
     const Text& token = Token();
     // No verb of the table is longer: the token is not lower-cased for nothing.
-    if (token.size() > Table().LongestVerb) return;
+    if (token.size() > Table().LongestVerb || !kPhraseVerbWords.May_Be(token)) return;
     if (Is_Phrase_Verb(Lower_In_Buffer(token))) PhraseVerbPos = SourceCount;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "lexicon/word_lists.h"
+#include "preparation/pair_filter.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
@@ -28,36 +29,13 @@ void Replace_All(Text& text, TextView find, TextView with) {
     text = Replace(text, find, with);
 }
 
-// The ASCII characters that a text holds. The sentence is checked against
-// long lists of replacements; a pattern with a character the sentence lacks
-// cannot match and is not searched for.
-class CharacterSet {
-  public:
-    explicit CharacterSet(TextView text) {
-        for (Char c : text) {
-            if (c < 128) bits_[c >> 6] |= uint64_t{1} << (c & 63);
-        }
-    }
-    bool May_Hold(TextView pattern) const {
-        for (Char c : pattern) {
-            if (c < 128 && !((bits_[c >> 6] >> (c & 63)) & 1)) return false;
-        }
-        return true;
-    }
-
-  private:
-    uint64_t bits_[2] = {0, 0};
-};
-
-// Applies a table of replacements in order.
+// Applies a table of replacements in order. The sentence is checked against
+// long lists of replacements; a pattern that the filter of the text rules out
+// is not searched for.
 template <size_t N>
-void Replace_In_Order(Text& text, const TextView (&table)[N][2]) {
-    CharacterSet held(text);
-    for (const auto& row : table) {
-        if (!held.May_Hold(row[0]) || text.find(row[0]) == Text::npos) continue;
-        text = Replace(text, row[0], row[1]);
-        held = CharacterSet(text);
-    }
+void Replace_In_Order(Text& text, Pair_Filter& held, const TextView (&table)[N][2]) {
+    for (const auto& row : table)
+        Replace_If_Held(text, held, row[0], row[1]);
 }
 
 // The only progress display of a run: the caret of the source pane moves to
@@ -90,20 +68,43 @@ bool Is_Lower_Letter(Char c) {
     return (c >= U'a' && c <= U'z') || c == U'ä' || c == U'ö';
 }
 
+// The digits take places 0 to 9, "+" place 10; other characters none.
+int Digit_Or_Plus_Place(Char c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    return c == U'+' ? 10 : -1;
+}
+
 // A digit or "+" glued to the end of a lower-case word is spaced off it. Only
 // the first occurrence of each character decides, and then every occurrence
 // of it is spaced, inside numbers too: the number rules of the token lists
-// glue those pieces together again.
-void Space_Digits_After_Letters(Text& text) {
-    for (Char d = U'0'; d <= U'9'; ++d) {
-        size_t p = text.find(d);
-        if (p != Text::npos && p > 0 && Is_Lower_Letter(text[p - 1])) {
-            Text digit(1, d);
-            text = Replace(text, digit, U" " + digit);
+// glue those pieces together again. Spacing one character never changes the
+// character before another, so one pass decides for all of them and one more
+// spaces them. True when the text changed.
+bool Space_Digits_After_Letters(Text& text) {
+    bool seen[11] = {};
+    bool spaced[11] = {};
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int place = Digit_Or_Plus_Place(text[i]);
+        if (place < 0 || seen[place]) continue;
+        seen[place] = true;
+        if (i > 0 && Is_Lower_Letter(text[i - 1])) spaced[place] = any = true;
+    }
+    if (!any) return false;
+    Text out;
+    out.reserve(text.size() + 16);
+    for (Char c : text) {
+        const int place = Digit_Or_Plus_Place(c);
+        if (place >= 0 && spaced[place]) {
+            out += U' ';
+            out += c;
+            if (c == U'+') out += U' ';
+        } else {
+            out += c;
         }
     }
-    size_t p = text.find(U'+');
-    if (p != Text::npos && p > 0 && Is_Lower_Letter(text[p - 1])) text = Replace(text, U"+", U" + ");
+    text = std::move(out);
+    return true;
 }
 
 // Replacements on the whole sentence, in this order.
@@ -131,9 +132,10 @@ void Clean_Sentence_Text(Text& text) {
         {U" .", U"."},
         {U" :", U":"},
     };
-    Replace_In_Order(text, kReplacements);
+    Pair_Filter held(text);
+    Replace_In_Order(text, held, kReplacements);
 
-    Space_Digits_After_Letters(text);
+    if (Space_Digits_After_Letters(text)) held.Reset(text);
 
     static const TextView kFurtherReplacements[][2] = {
         {U"  ", U" "},
@@ -146,32 +148,40 @@ void Clean_Sentence_Text(Text& text) {
         {U" have had ", U" had "},
         {U" had had ", U" had "},
     };
-    Replace_In_Order(text, kFurtherReplacements);
+    Replace_In_Order(text, held, kFurtherReplacements);
 
     // "asettaa ... syytteeseen": the particle moves next to its verb.
-    if (Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {
+    if (held.May_Hold(U" asettaa ") && Contains(text, U" asettaa ") && Contains(text, U" syytteeseen")) {
         Replace_All(text, U"syytteeseen", U"");
         Replace_All(text, U" asettaa ", U" asettaa syytteeseen ");
     }
 
     // Every sentence ends with a mark.
-    if (!text.empty() && InStr(U".!:;?", Right(text, 1)) == 0) text += U".";
+    if (!text.empty() && TextView(U".!:;?").find(text.back()) == TextView::npos) text += U".";
     Replace_All(text, U"\u2019", U"'");
 }
 
-std::vector<Text> Split_On_Blanks(const Text& text) {
-    std::vector<Text> pieces;
-    if (text.empty()) return pieces;
-    size_t start = 0;
-    for (;;) {
-        size_t blank = text.find(U' ', start);
-        if (blank == Text::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
+// The pieces between the blanks, into `pieces`; the texts that `pieces` held
+// for the last sentence are written over, so their room is used again.
+void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
+    size_t count = 0;
+    auto add = [&](TextView piece) {
+        if (count < pieces.size())
+            pieces[count].assign(piece);
+        else
+            pieces.emplace_back(piece);
+        ++count;
+    };
+    if (!text.empty()) {
+        const TextView all(text);
+        size_t start = 0;
+        for (size_t blank = all.find(U' '); blank != TextView::npos; blank = all.find(U' ', start)) {
+            add(all.substr(start, blank - start));
+            start = blank + 1;
         }
-        pieces.emplace_back(text.substr(start, blank - start));
-        start = blank + 1;
+        add(all.substr(start));
     }
+    pieces.resize(count);
 }
 
 // The end of every pass: a leading punctuation mark of the token joins the
@@ -185,7 +195,7 @@ void Close_Pass() {
     SourceCount += 1;
     // The closing-quote rule may have written the separator already.
     if (Slot(SourceCount) != U"\" "sv) Slot(SourceCount) = PassSeparator;
-    if (Trim(Slot(SourceCount)) == U","sv) {
+    if (Trimmed(Slot(SourceCount)) == U","sv) {
         EiPos = 0;
         PhraseVerbPos = 0;
     }
@@ -227,7 +237,7 @@ void Prepare_Sentence() {
 
     SentenceText = stored;
     Clean_Sentence_Text(SentenceText);
-    SplitTokens = Split_On_Blanks(SentenceText);
+    Split_On_Blanks(SentenceText, SplitTokens);
 
     const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     long first_piece = 0;
@@ -235,7 +245,7 @@ void Prepare_Sentence() {
     for (long piece = first_piece; piece <= last_piece; ++piece) {
         if (SourceCount > kSlotCount - kPassSlotReserve) break;
         PassSeparator = U" ";
-        Append_Token(Trim(SplitTokens[static_cast<size_t>(piece)]));
+        Append_Token(Trimmed(SplitTokens[static_cast<size_t>(piece)]));
         if (!Apply_First_Token_Rules()) continue;
         Apply_Middle_Token_Rules();
         Apply_Final_Token_Rules();

@@ -9,6 +9,8 @@
 // ends by writing the separator that follows the token.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -80,28 +82,30 @@ void Swap_With_Previous();
 void Skip_To_Next_Element();
 
 // ---- slot access and word tests --------------------------------------------------
-// Every rule tests the current token, so these are inline.
-inline Text& Token() {
+// Every rule tests the current token, a few hundred tests a token: these are
+// forced inline, slot access included, so that a test that fails costs a
+// length comparison and no call.
+[[gnu::always_inline, gnu::flatten]] inline Text& Token() {
     return SourceWords[SourceCount];
 }
-inline Text& Previous_Word() {
+[[gnu::always_inline, gnu::flatten]] inline Text& Previous_Word() {
     return SourceWords[SourceCount - 2];
 }
-inline Text& Separator_Before() {
+[[gnu::always_inline, gnu::flatten]] inline Text& Separator_Before() {
     return SourceWords[SourceCount - 1];
 }
-inline Text& Slot(long slot) {
+[[gnu::always_inline, gnu::flatten]] inline Text& Slot(long slot) {
     return SourceWords[slot];
 }
 // The current token is exactly `word`. Rules pass literals, whose length is
 // known here without counting.
 template <size_t N>
-inline bool Is(const char32_t (&word)[N]) {
+[[gnu::always_inline]] inline bool Is(const char32_t (&word)[N]) {
     const Text& token = Token();
     return token.size() == N - 1 && std::char_traits<char32_t>::compare(token.data(), word, N - 1) == 0;
 }
 // The token equals `lower` once lower-cased (`lower` is written in lower case).
-inline bool Lower_Is(TextView token, TextView lower) {
+[[gnu::always_inline]] inline bool Lower_Is(TextView token, TextView lower) {
     if (token.size() != lower.size()) return false;
     for (size_t i = 0; i < token.size(); ++i) {
         if (LCase_Char(token[i]) != lower[i]) return false;
@@ -109,8 +113,18 @@ inline bool Lower_Is(TextView token, TextView lower) {
     return true;
 }
 template <size_t N>
-inline bool Lower_Is(TextView token, const char32_t (&lower)[N]) {
+[[gnu::always_inline]] inline bool Lower_Is(TextView token, const char32_t (&lower)[N]) {
     return Lower_Is(token, TextView(lower, N - 1));
+}
+// The text without its leading and trailing blanks, as Trim gives it, in place.
+inline TextView Trimmed(TextView s) {
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == U' ')
+        --end;
+    size_t first = 0;
+    while (first < end && s[first] == U' ')
+        ++first;
+    return s.substr(first, end - first);
 }
 // `word` occurs as an entry of a blank-framed list; an empty word is in none.
 bool In_Words(TextView word, TextView list);
@@ -118,6 +132,80 @@ template <size_t N>
 inline bool In_Words(TextView word, const char32_t (&list)[N]) {
     return In_Words(word, TextView(list, N - 1));
 }
+// The last `n` characters of the text, all of it when it is shorter (as
+// Right gives them), in place.
+inline TextView Tail_View(TextView s, size_t n) {
+    return s.size() > n ? s.substr(s.size() - n) : s;
+}
+
+// The words of a rule list that `Is` and `Lower_Is` compare the current token
+// with, kept as their lengths with their first and last letters. A run of
+// rules that each test the token against such a word is skipped as a whole
+// when May_Be says the token is none of them: none of those rules could fire,
+// so none changes the token either. Where a rule may have changed the token,
+// the next run asks again. Upper and lower case of a letter below U+0100
+// share their low five bits, so a token is kept whatever its case; a token
+// that begins or ends with a character from U+0100 up is always kept.
+class Word_Gate {
+  public:
+    constexpr Word_Gate() = default;
+    constexpr Word_Gate(std::initializer_list<TextView> words) {
+        for (TextView word : words)
+            Add(word);
+    }
+    constexpr void Add(TextView word) {
+        if (word.empty() || word.front() >= 0x100 || word.back() >= 0x100) return;
+        const size_t bit = Bit(word);
+        bits_[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+    // The entries of a blank-framed list.
+    static constexpr Word_Gate Of_List(TextView list) {
+        Word_Gate gate;
+        size_t start = 0;
+        while (start < list.size()) {
+            size_t blank = list.find(U' ', start);
+            if (blank == TextView::npos) blank = list.size();
+            gate.Add(list.substr(start, blank - start));
+            start = blank + 1;
+        }
+        return gate;
+    }
+    // False only when the token is none of the words, in any case.
+    [[gnu::always_inline]] bool May_Be(TextView token) const {
+        if (token.empty()) return false;
+        if (token.front() >= 0x100 || token.back() >= 0x100) return true;
+        const size_t bit = Bit(token);
+        return (bits_[bit / 64] >> (bit % 64)) & 1;
+    }
+
+  private:
+    static constexpr size_t kLengths = 32;
+    static constexpr size_t Bit(TextView word) {
+        const size_t length = word.size() < kLengths ? word.size() : kLengths - 1;
+        return (length * 32 + (word.front() & 31)) * 32 + (word.back() & 31);
+    }
+    uint64_t bits_[kLengths * 32 * 32 / 64] = {};
+};
+
+// A blank-framed list with the gate of its entries. A word without a blank is
+// in the list only as one of its entries, so a word that the gate rules out
+// is not searched for.
+struct Gated_List {
+    TextView list;
+    Word_Gate gate;
+    constexpr explicit Gated_List(TextView words) : list(words), gate(Word_Gate::Of_List(words)) {}
+    [[gnu::always_inline]] bool May_Hold(TextView word) const {
+        return gate.May_Be(word) || word.find(U' ') != TextView::npos;
+    }
+};
+inline bool In_Words(TextView word, const Gated_List& list) {
+    return list.May_Hold(word) && In_Words(word, list.list);
+}
+
+// Every word that the rules of each list compare the current token with.
+extern const Word_Gate kFirstListWords;
+extern const Word_Gate kMiddleListWords;
+extern const Word_Gate kFinalListWords;
 
 // ---- the three rule lists, run in this order in every pass ------------------------
 // False when a rule ended the pass early.

@@ -40,7 +40,7 @@ long HighestPreparedSlot = 0;
 
 void Append_Token(TextView text) {
     SourceCount += 1;
-    SourceWords[SourceCount] = Text(text);
+    SourceWords[SourceCount].assign(text);
     if (SourceCount > HighestPreparedSlot) HighestPreparedSlot = SourceCount;
 }
 

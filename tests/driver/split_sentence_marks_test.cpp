@@ -1,0 +1,50 @@
+// Sentence splitting: the marks that the split sets in one pass over the
+// text (blank lines, line breaks, "?", "!", dots and protected dots) and the
+// initials, in both directions, as the plain replacements one after another
+// set them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "driver/translate.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+TEST(SentenceMarks, LineBreaksMarksAndInitialsInBothDirections) {
+    struct Case {
+        const char32_t* direction;
+        const char32_t* working;
+        std::vector<Text> sentences;
+    };
+    const Case cases[] = {
+        // Three line breaks in a row: a blank line, then a line break. A
+        // carriage return or line feed alone is no mark.
+        {U"QUORVA_SE",
+         U"Yksi\r\n\r\n\r\nKaksi\r\r\nKolme\n\rNelj\u00E4\r\n@@",
+         {U"Yksi", U"Kaksi\r", U"Kolme\n\rNelj\u00E4", U"", U""}},
+        {U"QUORVA_SE",
+         U"Mit\u00E4?! Ei. Nyt... loppu.@@",
+         {U"Mit\u00E4?", U"!", U" Ei.", U" Nyt..", U"  loppu.", U""}},
+        // Dots inside words and numbers end no sentence.
+        {U"QUORVA_SE",
+         U"Osoite www.esim.fi ja 3.5 ja a.b. Loppu.@@",
+         {U"Osoite www.esim.fi ja 3.5 ja a.b.", U" Loppu.", U""}},
+        {U"QUORVA_SE", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J.", U" K.", U" Virtanen ja A, B  ja Z.", U""}},
+        {U"QUORVA_ES", U"J. K. Virtanen ja A, B. ja Z.@@", {U"J.", U" K, Virtanen ja A, B, ja Z,", U""}},
+        {U"QUORVA_ES", U"", {U"", U""}},
+        {U"QUORVA_ES", U"A.", {U"A.", U""}},
+    };
+    for (const Case& c : cases) {
+        Direction = c.direction;
+        TextBuffers.ReDim(6);
+        TextBuffers[1] = c.working;
+        Split_Sentences();
+        std::vector<Text> sentences;
+        for (long i = 0; i <= LastSentenceIndex; ++i)
+            sentences.push_back(SourceSentences[i]);
+        EXPECT_EQ(sentences, c.sentences) << To_Utf8(c.direction) << ": " << To_Utf8(c.working);
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,261 @@
+// The quick answers that let sentence preparation skip work: the word gates
+// of the rule lists and the pair filter of the replacement lists. Each is
+// compared with the plain question it stands for; a filter may keep what the
+// plain question rejects, never the reverse.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "preparation/pair_filter.h"
+#include "preparation/prepare_sentence.h"
+#include "prepare_fixture.h"
+#include "runtime/text.h"
+
+namespace quorva {
+
+namespace {
+
+using preparation::Word_Gate;
+
+bool Plain_Is_One_Of(TextView token, const std::vector<Text>& words) {
+    for (const Text& word : words) {
+        if (LCase(token) == LCase(word)) return true;
+    }
+    return false;
+}
+
+// The token in every case the rules may meet it in.
+std::vector<Text> Case_Forms(const Text& token) {
+    std::vector<Text> forms = {token, LCase(token), UCase(token)};
+    if (!token.empty()) {
+        Text capitalised = LCase(token);
+        capitalised[0] = UCase_Char(capitalised[0]);
+        forms.push_back(capitalised);
+    }
+    return forms;
+}
+
+}  // namespace
+
+TEST(WordGate, KeepsEveryTokenThatIsOneOfTheWords) {
+    const std::vector<Text> words = {
+        U"on",    U"ei",      U"ole", U"päästä", U"ä",
+        U"YH",    U"500",     U"'s",  U"it's",   U"\u2014",
+        U"asti.", U"tuleen,", U"x",   U"öljy",   U"sytyttäneetkaankohan_pitka_sana_yli"};
+    Word_Gate gate;
+    for (const Text& word : words)
+        gate.Add(word);
+    const std::vector<Text> tokens = {U"",
+                                      U"on",
+                                      U"On",
+                                      U"ON",
+                                      U"oN",
+                                      U"ei",
+                                      U"EI",
+                                      U"en",
+                                      U"ole",
+                                      U"olet",
+                                      U"päästä",
+                                      U"PÄÄSTÄ",
+                                      U"Päästä",
+                                      U"paasta",
+                                      U"ä",
+                                      U"Ä",
+                                      U"a",
+                                      U"yh",
+                                      U"YH",
+                                      U"500",
+                                      U"5000",
+                                      U"'s",
+                                      U"'S",
+                                      U"it's",
+                                      U"IT'S",
+                                      U"\u2014",
+                                      U"\u2013",
+                                      U"asti.",
+                                      U"asti",
+                                      U"x",
+                                      U"X",
+                                      U"öljy",
+                                      U"Öljy",
+                                      U"ÖLJY",
+                                      U"\u0160",
+                                      U"kissa",
+                                      U"tuleen",
+                                      U"tuleen,",
+                                      U"sytyttäneetkaankohan_pitka_sana_yli",
+                                      U"SYTYTTÄNEETKAANKOHAN_PITKA_SANA_YLI"};
+    for (const Text& token : tokens) {
+        for (const Text& form : Case_Forms(token)) {
+            if (Plain_Is_One_Of(form, words)) {
+                EXPECT_TRUE(gate.May_Be(form)) << To_Utf8(form);
+            }
+        }
+    }
+    // It does rule tokens out: an empty token, other lengths, other letters.
+    for (const Text token : {U"", U"kissa", U"olet", U"a", U"5000", U"asti", U"paasta"})
+        EXPECT_FALSE(gate.May_Be(token)) << To_Utf8(token);
+    // A token that begins or ends with a character from U+0100 up is kept.
+    EXPECT_TRUE(gate.May_Be(U"\u0160"));
+    EXPECT_TRUE(gate.May_Be(U"ab\u2013"));
+}
+
+// Every word that a rule list compares the current token with passes the
+// list's gate; otherwise the rule would be skipped where it should fire.
+// The words are read from the rules as written.
+TEST(WordGate, KeepsEveryWordThatTheRuleListsTest) {
+    struct List {
+        const char* file;
+        const Word_Gate& gate;
+    };
+    const List lists[] = {
+        {"prepare_first_list.cpp", preparation::kFirstListWords},
+        {"prepare_middle_list.cpp", preparation::kMiddleListWords},
+        {"prepare_final_list.cpp", preparation::kFinalListWords},
+    };
+    const std::regex word_test(R"re((?:\bIs\(|Lower_Is\(Token\(\), )U"((?:[^"\\]|\\.)*)"\))re");
+    for (const List& list : lists) {
+        std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/src/preparation/" + list.file);
+        ASSERT_TRUE(in) << list.file;
+        std::stringstream source;
+        source << in.rdbuf();
+        const std::string text = source.str();
+        int words = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), word_test), end; it != end; ++it) {
+            // The literal as the compiler reads it: "\uXXXX" is one character.
+            const std::string literal = (*it)[1];
+            Text word;
+            for (size_t i = 0; i < literal.size();) {
+                if (literal.compare(i, 2, "\\u") == 0) {
+                    word += static_cast<Char>(std::stoul(literal.substr(i + 2, 4), nullptr, 16));
+                    i += 6;
+                } else if (literal[i] == '\\') {
+                    word += From_Utf8(literal.substr(i + 1, 1));
+                    i += 2;
+                } else {
+                    size_t length = 1;
+                    while (i + length < literal.size() && (literal[i + length] & 0xC0) == 0x80)
+                        ++length;
+                    word += From_Utf8(literal.substr(i, length));
+                    i += length;
+                }
+            }
+            for (const Text& form : Case_Forms(word))
+                EXPECT_TRUE(list.gate.May_Be(form)) << list.file << ": " << To_Utf8(form);
+            ++words;
+        }
+        EXPECT_GT(words, 40) << list.file;
+    }
+}
+
+TEST(WordGate, GatedListAnswersAsThePlainList) {
+    const TextView lists[] = {U" can should could must ", U" ei en et emme ",
+                              U" minulla sinulla meillä heillä hänellä ", U" a ", U"  kaksi  välilyöntiä  "};
+    const Text words[] = {U"",
+                          U"can",
+                          U"must",
+                          U"should could",
+                          U"can should",
+                          U"could",
+                          U"Can",
+                          U"ca",
+                          U"musts",
+                          U" can",
+                          U"can ",
+                          U"ei",
+                          U"en",
+                          U"emme",
+                          U"et emme",
+                          U"EI",
+                          U"minulla",
+                          U"hänellä",
+                          U"heillä ",
+                          U"sinulla meillä",
+                          U"a",
+                          U"ä",
+                          U"kaksi",
+                          U"välilyöntiä",
+                          U"kaksi  välilyöntiä",
+                          U" ",
+                          U"ei en et emme"};
+    for (TextView list : lists) {
+        const preparation::Gated_List gated(list);
+        for (const Text& word : words) {
+            EXPECT_EQ(preparation::In_Words(word, gated), preparation::In_Words(word, list))
+                << To_Utf8(Text(list)) << " / " << To_Utf8(word);
+        }
+    }
+}
+
+TEST(PairFilter, NeverRulesOutAPatternThatOccurs) {
+    const Text texts[] = {
+        U"",
+        U"a",
+        U"Kissa on iso.",
+        U"  kaksi  välilyöntiä ja (sulut) [hakasulut] *tähti* \u2019heittomerkki\u2019",
+        U"ÄÖ äö åÅ \u2014 \u2013 \u00AD \u0161 \u201C lainaus \u201D",
+        U"I'm sure it can't be: won't do!\r\nUusi rivi\r\n\r\nja 10 000 + 5",
+    };
+    for (const Text& text : texts) {
+        const Pair_Filter held(text);
+        EXPECT_TRUE(held.May_Hold(U""));
+        for (size_t start = 0; start < text.size(); ++start) {
+            for (size_t length = 1; length <= 6 && start + length <= text.size(); ++length) {
+                const TextView pattern = TextView(text).substr(start, length);
+                EXPECT_TRUE(held.May_Hold(pattern)) << To_Utf8(text) << " / " << To_Utf8(Text(pattern));
+            }
+        }
+    }
+    // It does rule patterns out: a character or a pair that the text lacks.
+    const Pair_Filter held(U"Kissa on iso.");
+    for (const Text absent : {U"z", U"\u2019", U"so.x", U" .", U"ssi", U"KI"})
+        EXPECT_FALSE(held.May_Hold(absent)) << To_Utf8(absent);
+}
+
+TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
+    // Each replacement may make text that a later one finds ("( " after the
+    // first row, "  " after the second): the filter follows the text.
+    const TextView rows[][2] = {
+        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "}, {U"ab", U""}, {U"", U"?"}, {U"b", U"b"},
+    };
+    const Text texts[] = {U"", U"*", U"a*b x", U"xxab", U"ei mitään", U"aab*(  x ab"};
+    for (const Text& start : texts) {
+        Text plain = start;
+        Text filtered = start;
+        Pair_Filter held(filtered);
+        for (const auto& row : rows) {
+            plain = Replace(plain, row[0], row[1]);
+            Replace_If_Held(filtered, held, row[0], row[1]);
+            EXPECT_EQ(filtered, plain) << To_Utf8(start) << " after " << To_Utf8(Text(row[0]));
+        }
+    }
+}
+
+// The whole-sentence replacements run behind the filter, and the digits glued
+// to words are spaced in one pass: the slots are those of the plain
+// replacements.
+TEST(SentenceCleaning, DigitsAndReplacementsGiveThePlainSlots) {
+    const PrepareCase cases[] = {
+        {U"kissa2 ja koira3 ja 2 kissaa.", U"kissa| |2| |ja| |koira| |3| |ja| |2| |kissaa|."},
+        {U"vuonna 2000 oli 3+4 ja a+b ja x+.", U"vuonna| |2000| |oli| |3+4| |ja| |a+b| |ja| |x+|."},
+        {U"sivu12 ja 1a2 ja auto7+ ovat.", U"sivu| |12| |ja| |1a2| |ja| |auto| |7+| |ovat|."},
+        {U"Ääkkönen9 öö8.", U"Ääkkönen| |9| |öö| |8|."},
+        {U"9 kissaa", U"9| |kissaa|."},
+        {U"a", U"a|."},
+        {U"", U""},
+        {U"Hän sanoi  \"kyllä\" ja [ehkä] *ei* ( tosin ) .",
+         U"Hän| |sanoi| || \"|kyllä|\" |ja| (|ehkä|) |ei| (|tosin)|."},
+        {U"I'm sure it can't be done , won't it ?",
+         U"i| |am| |sure| |it| |cannot| |be| |done| ||, |will| |not| |it|?"},
+        {U"ei koskaan ole ollut niin.", U"ei ole ollut| |koskaan| |niin|."},
+        {U"He asettaa hänet syytteeseen huomenna.", U"He| |asettaa| |syytteeseen| |hänet| || |huomenna|."},
+    };
+    for (const PrepareCase& c : cases)
+        EXPECT_EQ(Prepare(c.sentence), Text(c.slots)) << To_Utf8(c.sentence);
+}
+
+}  // namespace quorva
