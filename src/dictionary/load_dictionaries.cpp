@@ -7,6 +7,8 @@
 // into the language's key directory.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +110,21 @@ KeyTable& Key_Table(IndexLanguage language) {
     return language == IndexLanguage::Finnish ? finnish : english;
 }
 
+// The bytes of an index line that make its key, as Index_Key_Of_Line cuts
+// them: up to and including the first ";", at most three, without blanks at
+// either end. Empty when the line has no ";". Windows-1252 gives one
+// character per byte, so the key compares and cuts the same in bytes.
+std::string_view Key_Bytes_Of_Line(std::string_view line) {
+    const size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) return {};
+    std::string_view key = line.substr(0, std::min<size_t>(semicolon + 1, 3));
+    while (!key.empty() && key.front() == ' ')
+        key.remove_prefix(1);
+    while (!key.empty() && key.back() == ' ')
+        key.remove_suffix(1);
+    return key;
+}
+
 // Reads one index file line by line on `channel` into `buckets`, appending its
 // keys to `directory` and `keys`. With `yield_per_key` the windows get a turn
 // at every new key.
@@ -118,27 +135,30 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     // not cut the index short.
     ChannelHold hold(channel);
 
-    Text previous_key;
+    // The key bytes of the previous line.
+    std::string previous_key;
     long bucket = 0;
-    // The lines of the current key, gathered in one reused buffer and copied
-    // into their bucket when the key changes: each bucket is allocated once,
-    // at its final size.
-    Text lines;
+    // The lines of the current key as stored, gathered in one reused buffer
+    // and decoded into their bucket when the key changes: each line is
+    // decoded once and each bucket allocated once, at its final size.
+    std::string lines;
     auto flush = [&] {
-        if (bucket >= 0 && bucket <= kMaxIndexBuckets && !lines.empty()) buckets[bucket] = lines;
+        if (bucket >= 0 && bucket <= kMaxIndexBuckets && !lines.empty()) buckets[bucket] = From_Cp1252(lines);
         lines.clear();
     };
-    Text line;
-    while (Line_Input(channel, line)) {
+    std::string_view line;
+    while (Line_Input_Bytes(channel, line)) {
         // A line that cannot give a key (empty, no ";", blank headword) is
         // not part of the format and is skipped, so every directory entry
         // stays four characters long.
-        Text key = Index_Key_Of_Line(line);
-        if (key.empty()) continue;
-        if (key != previous_key) {
+        const std::string_view key_bytes = Key_Bytes_Of_Line(line);
+        if (key_bytes.size() < 2) continue;
+        if (key_bytes != previous_key) {
             flush();
-            previous_key = key;
+            previous_key = key_bytes;
             bucket += 1;
+            Text key = From_Cp1252(key_bytes);
+            if (key.size() == 2) key += U' ';
             directory += key;
             directory += U'*';
             keys.emplace(key, bucket);  // a key that comes back keeps its first bucket
@@ -147,7 +167,7 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
         // Lines of keys past the last bucket are dropped; their key still
         // stands in the directory.
         if (bucket <= kMaxIndexBuckets) {
-            lines += CRLF;
+            lines += "\r\n";
             lines += line;
         }
     }

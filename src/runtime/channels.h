@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/text.h"
 
@@ -64,6 +65,10 @@ bool Channel_Eof(int ch);
 // Reads up to the next CR LF (or a lone CR or LF). False when the channel is
 // closed or at its end; `line` is then empty.
 bool Line_Input(int ch, Text& line);
+// The same line as the bytes stored (Windows-1252, not decoded): a view into
+// the channel's contents, valid until the channel is closed or opened again.
+// For readers that look at a line's bytes before or instead of decoding it.
+bool Line_Input_Bytes(int ch, std::string_view& line);
 // Appends `line` and CR LF to a writing channel; false when that fails.
 bool Print_Line(int ch, TextView line);
 bool Print_Text(int ch, TextView text);
