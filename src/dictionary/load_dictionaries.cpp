@@ -7,6 +7,7 @@
 // into the language's key directory.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -115,9 +116,16 @@ KeyTable& Key_Table(IndexLanguage language) {
 // either end. Empty when the line has no ";". Windows-1252 gives one
 // character per byte, so the key compares and cuts the same in bytes.
 std::string_view Key_Bytes_Of_Line(std::string_view line) {
-    const size_t semicolon = line.find(';');
-    if (semicolon == std::string_view::npos) return {};
-    std::string_view key = line.substr(0, std::min<size_t>(semicolon + 1, 3));
+    // Only a ";" among the first three bytes shortens the key; past them it
+    // need only exist.
+    size_t cut = 3;
+    for (size_t i = 0; i < 3 && i < line.size(); ++i)
+        if (line[i] == ';') {
+            cut = i + 1;
+            break;
+        }
+    if (cut == 3 && line.find(';') == std::string_view::npos) return {};
+    std::string_view key = line.substr(0, cut);
     while (!key.empty() && key.front() == ' ')
         key.remove_prefix(1);
     while (!key.empty() && key.back() == ' ')
@@ -135,8 +143,15 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     // not cut the index short.
     ChannelHold hold(channel);
 
-    // The key bytes of the previous line.
-    std::string previous_key;
+    // The file's bytes, split into lines here: kept alive by `contents`
+    // while the loader yields.
+    size_t pos = 0;
+    const std::shared_ptr<const std::string> contents = Take_Rest_Of_Channel(channel, pos);
+    const std::string_view bytes = contents ? std::string_view(*contents) : std::string_view();
+
+    // The key bytes of the previous line (none before the first).
+    char previous_key[3] = {};
+    size_t previous_size = 0;
     long bucket = 0;
     // The lines of the current key as stored, gathered in one reused buffer
     // and decoded into their bucket when the key changes: each line is
@@ -147,15 +162,15 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
         lines.clear();
     };
     std::string_view line;
-    while (Line_Input_Bytes(channel, line)) {
+    while (Next_Line_Of(bytes, pos, line)) {
         // A line that cannot give a key (empty, no ";", blank headword) is
         // not part of the format and is skipped, so every directory entry
         // stays four characters long.
         const std::string_view key_bytes = Key_Bytes_Of_Line(line);
         if (key_bytes.size() < 2) continue;
-        if (key_bytes != previous_key) {
+        if (key_bytes != std::string_view(previous_key, previous_size)) {
             flush();
-            previous_key = key_bytes;
+            previous_size = key_bytes.copy(previous_key, sizeof previous_key);
             bucket += 1;
             Text key = From_Cp1252(key_bytes);
             if (key.size() == 2) key += U' ';

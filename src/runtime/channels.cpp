@@ -245,7 +245,7 @@ namespace {
 
 // The position of the first CR or LF of `bytes` from `from` on; its size
 // when there is none. Eight bytes are tested at once: a line runs to dozens.
-size_t Line_Break_From(const std::string& bytes, size_t from) {
+size_t Line_Break_From(std::string_view bytes, size_t from) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
     const char* data = bytes.data();
@@ -269,20 +269,34 @@ size_t Line_Break_From(const std::string& bytes, size_t from) {
 
 }  // namespace
 
+bool Next_Line_Of(std::string_view bytes, size_t& pos, std::string_view& line) {
+    if (pos >= bytes.size()) {
+        line = {};
+        return false;
+    }
+    const char* data = bytes.data();
+    size_t end = Line_Break_From(bytes, pos);
+    line = std::string_view(data + pos, end - pos);
+    if (end < bytes.size() && data[end] == '\r') ++end;
+    if (end < bytes.size() && data[end] == '\n') ++end;
+    pos = end;
+    return true;
+}
+
 bool Line_Input_Bytes(int ch, std::string_view& line) {
     line = {};
     Channel* c = Get(ch);
     if (!c || !c->open || !c->bytes) return false;
-    const std::string& b = *c->bytes;
-    if (c->pos >= b.size()) return false;
-    const char* data = b.data();
-    const size_t start = c->pos;
-    size_t end = Line_Break_From(b, start);
-    line = std::string_view(data + start, end - start);
-    if (end < b.size() && data[end] == '\r') ++end;
-    if (end < b.size() && data[end] == '\n') ++end;
-    c->pos = end;
-    return true;
+    return Next_Line_Of(*c->bytes, c->pos, line);
+}
+
+std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
+    from = 0;
+    Channel* c = Get(ch);
+    if (!c || !c->open || !c->bytes) return nullptr;
+    from = std::min(c->pos, c->bytes->size());
+    c->pos = c->bytes->size();
+    return c->bytes;
 }
 
 bool Line_Input(int ch, Text& line) {

@@ -115,6 +115,27 @@ TEST_F(ChannelLines, EveryKindOfBreakSplitsAsByteByByte) {
     Expect_Lines(stepped);
 }
 
+TEST_F(ChannelLines, TheRestOfAChannelSplitsAsItsLines) {
+    const std::string file = "first\r\nsecond\rthird\n\nfourth";
+    Serve_From_Memory(U"rest.txt", file);
+    ASSERT_TRUE(Open_Channel(5, U"rest.txt", ChannelMode::Input));
+    std::string_view raw;
+    ASSERT_TRUE(Line_Input_Bytes(5, raw));
+    size_t pos = 99;
+    const auto contents = Take_Rest_Of_Channel(5, pos);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(pos, 7u);
+    EXPECT_TRUE(Channel_Eof(5));
+    // The contents outlive the channel.
+    Close_Channel(5);
+    std::vector<std::string> lines;
+    while (Next_Line_Of(*contents, pos, raw))
+        lines.emplace_back(raw);
+    EXPECT_EQ(lines, (std::vector<std::string>{"second", "third", "", "fourth"}));
+    EXPECT_EQ(Take_Rest_Of_Channel(5, pos), nullptr);
+    EXPECT_EQ(pos, 0u);
+}
+
 TEST_F(ChannelLines, ClosedOrUnknownChannelsReadNothing) {
     std::string_view raw = "stale";
     EXPECT_FALSE(Line_Input_Bytes(6, raw));
