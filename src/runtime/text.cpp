@@ -356,7 +356,9 @@ Text From_Cp1252(std::string_view bytes) {
     using Bytes16 = unsigned char __attribute__((vector_size(16)));
     using Halves8 = unsigned short __attribute__((vector_size(16)));
     constexpr size_t kBufferChars = 256;
-    const auto decode = [](unsigned char b) -> Char { return (b & 0xE0) == 0x80 ? kCp1252High[b - 0x80] : b; };
+    const auto decode = [](unsigned char b) -> Char {
+        return (b & 0xE0) == 0x80 ? kCp1252High[b - 0x80] : b;
+    };
     const size_t n = bytes.size();
     const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
     Text out;
@@ -376,10 +378,11 @@ Text From_Cp1252(std::string_view bytes) {
                 run, zero_bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
             const auto high = reinterpret_cast<Halves8>(__builtin_shufflevector(
                 run, zero_bytes, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
-            const Halves8 quarters[4] = {__builtin_shufflevector(low, zero_halves, 0, 8, 1, 9, 2, 10, 3, 11),
-                                         __builtin_shufflevector(low, zero_halves, 4, 12, 5, 13, 6, 14, 7, 15),
-                                         __builtin_shufflevector(high, zero_halves, 0, 8, 1, 9, 2, 10, 3, 11),
-                                         __builtin_shufflevector(high, zero_halves, 4, 12, 5, 13, 6, 14, 7, 15)};
+            const Halves8 quarters[4] = {
+                __builtin_shufflevector(low, zero_halves, 0, 8, 1, 9, 2, 10, 3, 11),
+                __builtin_shufflevector(low, zero_halves, 4, 12, 5, 13, 6, 14, 7, 15),
+                __builtin_shufflevector(high, zero_halves, 0, 8, 1, 9, 2, 10, 3, 11),
+                __builtin_shufflevector(high, zero_halves, 4, 12, 5, 13, 6, 14, 7, 15)};
             __builtin_memcpy(to, quarters, sizeof quarters);
             const auto mapped = (run & 0xE0) == 0x80;
             unsigned long long flags[2];

@@ -42,7 +42,8 @@ PlainIndex Load_Plainly(const std::string& bytes) {
 }
 
 TEST_F(LoaderBytes, BucketsAndDirectoryAreThoseOfThePlainWay) {
-    const auto folder = std::filesystem::temp_directory_path() / ("quorva_dict_loader_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quorva_dict_loader_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     Set_Program_Folder(folder.string());
     // Keys cut by a ";" in each of the first three places, blanks before

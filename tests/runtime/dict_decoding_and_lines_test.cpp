@@ -49,7 +49,8 @@ TEST(Cp1252Decoding, EveryLengthAndOffsetDecodesAsByteByByte) {
     for (size_t start = 0; start < text.size(); start += 5)
         for (size_t length = 0; length <= 80 && start + length <= text.size(); ++length) {
             const std::string_view bytes(text.data() + start, length);
-            ASSERT_EQ(From_Cp1252(bytes), Plain_Decode(bytes)) << "at " << start << ", " << length << " bytes";
+            ASSERT_EQ(From_Cp1252(bytes), Plain_Decode(bytes))
+                << "at " << start << ", " << length << " bytes";
         }
     const std::string long_text(100'000, 'a');
     EXPECT_EQ(From_Cp1252(long_text), Text(100'000, U'a'));
