@@ -153,11 +153,43 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     char previous_key[3] = {};
     size_t previous_size = 0;
     long bucket = 0;
-    // The lines of the current key as stored, gathered in one reused buffer
-    // and decoded into their bucket when the key changes: each line is
-    // decoded once and each bucket allocated once, at its final size.
+    // The lines of the current key as stored, each led by CR LF, decoded
+    // into their bucket when the key changes: each line is decoded once and
+    // each bucket allocated once, at its final size. Lines that stand one
+    // after the other in the file, each after a CR LF, are that text as it
+    // stands: they are kept as a run of the file's bytes, and copied into
+    // `lines` only when a line breaks the run.
     std::string lines;
+    size_t run_start = 0;
+    size_t run_end = 0;  // run_start == run_end: no run
+    auto copy_run = [&] {
+        lines.append(bytes.data() + run_start, run_end - run_start);
+        run_start = run_end = 0;
+    };
+    auto keep = [&](std::string_view line) {
+        const size_t at = static_cast<size_t>(line.data() - bytes.data());
+        const bool led_by_crlf = at >= 2 && bytes[at - 2] == '\r' && bytes[at - 1] == '\n';
+        if (led_by_crlf && run_end != run_start && run_end == at - 2) {
+            run_end = at + line.size();
+            return;
+        }
+        copy_run();
+        if (led_by_crlf) {
+            run_start = at - 2;
+            run_end = at + line.size();
+        } else {
+            lines += "\r\n";
+            lines += line;
+        }
+    };
     auto flush = [&] {
+        if (lines.empty() && run_end != run_start) {
+            if (bucket >= 0 && bucket <= kMaxIndexBuckets)
+                buckets[bucket] = From_Cp1252(bytes.substr(run_start, run_end - run_start));
+            run_start = run_end = 0;
+            return;
+        }
+        copy_run();
         if (bucket >= 0 && bucket <= kMaxIndexBuckets && !lines.empty()) buckets[bucket] = From_Cp1252(lines);
         lines.clear();
     };
@@ -181,10 +213,7 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
         }
         // Lines of keys past the last bucket are dropped; their key still
         // stands in the directory.
-        if (bucket <= kMaxIndexBuckets) {
-            lines += "\r\n";
-            lines += line;
-        }
+        if (bucket <= kMaxIndexBuckets) keep(line);
     }
     flush();
     Close_Channel(channel);

@@ -14,6 +14,10 @@
 #include <memory>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quorva {
 
 namespace fs = std::filesystem;
@@ -244,13 +248,24 @@ bool Channel_Eof(int ch) {
 namespace {
 
 // The position of the first CR or LF of `bytes` from `from` on; its size
-// when there is none. Eight bytes are tested at once: a line runs to dozens.
+// when there is none. Sixteen bytes are tested at once where the processor
+// has the vector compare, then eight as one word: a line runs to dozens.
 size_t Line_Break_From(std::string_view bytes, size_t from) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
     const char* data = bytes.data();
     const size_t n = bytes.size();
     size_t i = from;
+#ifdef __SSE2__
+    const __m128i cr_bytes = _mm_set1_epi8('\r');
+    const __m128i lf_bytes = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int marks =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(run, cr_bytes), _mm_cmpeq_epi8(run, lf_bytes)));
+        if (marks != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(marks)));
+    }
+#endif
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
     for (; std::endian::native == std::endian::little && n - i >= 8; i += 8) {
         uint64_t word;
         std::memcpy(&word, data + i, 8);

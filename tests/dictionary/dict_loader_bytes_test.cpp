@@ -48,8 +48,9 @@ TEST_F(LoaderBytes, BucketsAndDirectoryAreThoseOfThePlainWay) {
     Set_Program_Folder(folder.string());
     // Keys cut by a ";" in each of the first three places, blanks before
     // and inside a key, ä and ö and the bytes that decode through the table
-    // (0x80, 0x93, 0x9F) in keys and lines, lines that give no key, lone CR
-    // and LF breaks, a key that comes back and a last line without a break.
+    // (0x80, 0x93, 0x9F) in keys and lines, lines that give no key (also
+    // between lines of one key), lone CR and LF breaks, a key that comes back
+    // and a last line without a break.
     const std::string finnish =
         "a;1:9\r\n"
         "a;2:9\r\n"
@@ -69,7 +70,7 @@ TEST_F(LoaderBytes, BucketsAndDirectoryAreThoseOfThePlainWay) {
         "\x80\x93\x9Fx;E:1\r\n"
         "ab;c;F:1\r\n"
         "ja;10:9\r\n"
-        "talo;1:1\r\ntalojen;1:7\r\ntalon;1:6";
+        "talo;1:1\r\nbroken line\r\ntalojen;1:7\n\r\ntalon;1:6\r\ntalot;1:7\r\ntaloja;1:7";
     const std::string english = "a;1:9\r\nan;2:9\r\nto be;A3:3\r\n";
     const PlainIndex plain_finnish = Load_Plainly(finnish);
     const PlainIndex plain_english = Load_Plainly(english);

@@ -108,10 +108,10 @@ TEST_F(ChannelLines, EveryKindOfBreakSplitsAsByteByByte) {
         SCOPED_TRACE(file);
         Expect_Lines(file);
     }
-    // A break at every place of an eight-byte word, after lines of every
-    // length up to three words.
+    // A break at every place of a sixteen-byte run and of an eight-byte
+    // word, after lines of every length up to three runs.
     std::string stepped;
-    for (size_t length = 0; length < 25; ++length)
+    for (size_t length = 0; length < 50; ++length)
         stepped += std::string(length, 'x') + (length % 2 ? "\r\n" : "\n");
     Expect_Lines(stepped);
 }
