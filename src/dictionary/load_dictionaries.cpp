@@ -200,7 +200,11 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
         // stays four characters long.
         const std::string_view key_bytes = Key_Bytes_Of_Line(line);
         if (key_bytes.size() < 2) continue;
-        if (key_bytes != std::string_view(previous_key, previous_size)) {
+        // Keys of two or three bytes, compared in place.
+        const bool same_key = key_bytes.size() == previous_size && key_bytes[0] == previous_key[0] &&
+                              key_bytes[1] == previous_key[1] &&
+                              (previous_size == 2 || key_bytes[2] == previous_key[2]);
+        if (!same_key) {
             flush();
             previous_size = key_bytes.copy(previous_key, sizeof previous_key);
             bucket += 1;
