@@ -39,6 +39,9 @@ struct HeadwordTable {
     // run of characters back to the previous blank or line feed), sorted.
     std::vector<uint32_t> words_before_blanks;
     bool lines_with_blanks_made = false;
+    // The hashes of the first words of the headwords that hold a blank (each
+    // headword's text before its first blank), sorted.
+    std::vector<uint32_t> first_words_of_phrases;
 
     // The upper half of the word's hash: it picks the first slot to look at
     // and is kept in the slot to compare before the text.
@@ -154,15 +157,27 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     size_t count = 0;
     for (size_t lf = text.find(U'\n'); lf != Text::npos;) {
         size_t end = lf + 1;
-        while (end < n && data[end] != U';' && data[end] != U'\r' && data[end] != U'\n')
-            ++end;
+        size_t blank = Text::npos;
+        for (; end < n; ++end) {
+            // Letters stand above ";": one comparison for most characters.
+            const Char c = data[end];
+            if (c > U';') continue;
+            if (c == U';' || c == U'\r' || c == U'\n') break;
+            if (c == U' ' && blank == Text::npos) blank = end;
+        }
         if (end < n && data[end] == U';') {
             if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
             if (table->Add(TextView(data + lf + 1, end - lf - 1), static_cast<uint32_t>(lf + 1))) ++count;
+            if (blank != Text::npos)
+                table->first_words_of_phrases.push_back(
+                    Hash_Of_Word(TextView(data + lf + 1, blank - lf - 1)));
         }
         // No line feed lies between this one and `end`.
         lf = text.find(U'\n', end);
     }
+    std::vector<uint32_t>& first_words = table->first_words_of_phrases;
+    std::sort(first_words.begin(), first_words.end());
+    first_words.erase(std::unique(first_words.begin(), first_words.end()), first_words.end());
     return table;
 }
 
@@ -206,10 +221,13 @@ bool Block_Contains(const Text& block, TextView text) {
         for (;;) {
             const size_t blank = Find_Text(all, U" ", from);
             if (blank == TextView::npos) break;
-            const size_t before = all.find_last_of(U"\r\n", blank);
-            const size_t start = before == TextView::npos ? 0 : before + 1;
-            size_t end = all.find_first_of(U"\r\n", blank);
-            if (end == TextView::npos) end = all.size();
+            // The line around the blank, up to the line breaks on either side.
+            size_t start = blank;
+            while (start > 0 && all[start - 1] != U'\r' && all[start - 1] != U'\n')
+                --start;
+            size_t end = blank + 1;
+            while (end < all.size() && all[end] != U'\r' && all[end] != U'\n')
+                ++end;
             table->lines_with_blanks.append(all.substr(start, end - start));
             table->lines_with_blanks.push_back(U'\n');
             from = end;
@@ -230,6 +248,13 @@ bool Block_Contains(const Text& block, TextView text) {
             return false;
     }
     return Contains(table->lines_with_blanks, text);
+}
+
+bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
+    const HeadwordTable* table = current_table;
+    if (table == nullptr || &block != table->block.get()) return true;
+    const std::vector<uint32_t>& hashes = table->first_words_of_phrases;
+    return std::binary_search(hashes.begin(), hashes.end(), Hash_Of_Word(word));
 }
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {

@@ -22,6 +22,12 @@ long Find_Headword_Line(const Text& block, TextView headword);
 // blank are searched (the phrase probes ask for a word and a blank).
 bool Block_Contains(const Text& block, TextView text);
 
+// False only when `block` is the block of the current table and none of its
+// headwords starts with `word` and a blank: then no key that starts so is
+// found in it by Find_Headword_Line. True otherwise (a block without a table
+// is not looked into).
+bool Block_May_Hold_Phrase_Of(const Text& block, TextView word);
+
 // Puts the block of a bucket into IndexBlock(1) ("\n", the bucket's lines,
 // CR LF) and makes its headword table the current one. The blocks and tables
 // of the buckets used are kept until the index is loaded again, so a bucket

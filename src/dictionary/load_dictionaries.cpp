@@ -7,6 +7,9 @@
 // into the language's key directory.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +111,28 @@ KeyTable& Key_Table(IndexLanguage language) {
     return language == IndexLanguage::Finnish ? finnish : english;
 }
 
+// The bytes of an index line that make its key, as Index_Key_Of_Line cuts
+// them: up to and including the first ";", at most three, without blanks at
+// either end. Empty when the line has no ";". Windows-1252 gives one
+// character per byte, so the key compares and cuts the same in bytes.
+std::string_view Key_Bytes_Of_Line(std::string_view line) {
+    // Only a ";" among the first three bytes shortens the key; past them it
+    // need only exist.
+    size_t cut = 3;
+    for (size_t i = 0; i < 3 && i < line.size(); ++i)
+        if (line[i] == ';') {
+            cut = i + 1;
+            break;
+        }
+    if (cut == 3 && line.find(';') == std::string_view::npos) return {};
+    std::string_view key = line.substr(0, cut);
+    while (!key.empty() && key.front() == ' ')
+        key.remove_prefix(1);
+    while (!key.empty() && key.back() == ' ')
+        key.remove_suffix(1);
+    return key;
+}
+
 // Reads one index file line by line on `channel` into `buckets`, appending its
 // keys to `directory` and `keys`. With `yield_per_key` the windows get a turn
 // at every new key.
@@ -118,27 +143,73 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     // not cut the index short.
     ChannelHold hold(channel);
 
-    Text previous_key;
+    // The file's bytes, split into lines here: kept alive by `contents`
+    // while the loader yields.
+    size_t pos = 0;
+    const std::shared_ptr<const std::string> contents = Take_Rest_Of_Channel(channel, pos);
+    const std::string_view bytes = contents ? std::string_view(*contents) : std::string_view();
+
+    // The key bytes of the previous line (none before the first).
+    char previous_key[3] = {};
+    size_t previous_size = 0;
     long bucket = 0;
-    // The lines of the current key, gathered in one reused buffer and copied
-    // into their bucket when the key changes: each bucket is allocated once,
-    // at its final size.
-    Text lines;
+    // The lines of the current key as stored, each led by CR LF, decoded
+    // into their bucket when the key changes: each line is decoded once and
+    // each bucket allocated once, at its final size. Lines that stand one
+    // after the other in the file, each after a CR LF, are that text as it
+    // stands: they are kept as a run of the file's bytes, and copied into
+    // `lines` only when a line breaks the run.
+    std::string lines;
+    size_t run_start = 0;
+    size_t run_end = 0;  // run_start == run_end: no run
+    auto copy_run = [&] {
+        lines.append(bytes.data() + run_start, run_end - run_start);
+        run_start = run_end = 0;
+    };
+    auto keep = [&](std::string_view line) {
+        const size_t at = static_cast<size_t>(line.data() - bytes.data());
+        const bool led_by_crlf = at >= 2 && bytes[at - 2] == '\r' && bytes[at - 1] == '\n';
+        if (led_by_crlf && run_end != run_start && run_end == at - 2) {
+            run_end = at + line.size();
+            return;
+        }
+        copy_run();
+        if (led_by_crlf) {
+            run_start = at - 2;
+            run_end = at + line.size();
+        } else {
+            lines += "\r\n";
+            lines += line;
+        }
+    };
     auto flush = [&] {
-        if (bucket >= 0 && bucket <= kMaxIndexBuckets && !lines.empty()) buckets[bucket] = lines;
+        if (lines.empty() && run_end != run_start) {
+            if (bucket >= 0 && bucket <= kMaxIndexBuckets)
+                buckets[bucket] = From_Cp1252(bytes.substr(run_start, run_end - run_start));
+            run_start = run_end = 0;
+            return;
+        }
+        copy_run();
+        if (bucket >= 0 && bucket <= kMaxIndexBuckets && !lines.empty()) buckets[bucket] = From_Cp1252(lines);
         lines.clear();
     };
-    Text line;
-    while (Line_Input(channel, line)) {
+    std::string_view line;
+    while (Next_Line_Of(bytes, pos, line)) {
         // A line that cannot give a key (empty, no ";", blank headword) is
         // not part of the format and is skipped, so every directory entry
         // stays four characters long.
-        Text key = Index_Key_Of_Line(line);
-        if (key.empty()) continue;
-        if (key != previous_key) {
+        const std::string_view key_bytes = Key_Bytes_Of_Line(line);
+        if (key_bytes.size() < 2) continue;
+        // Keys of two or three bytes, compared in place.
+        const bool same_key = key_bytes.size() == previous_size && key_bytes[0] == previous_key[0] &&
+                              key_bytes[1] == previous_key[1] &&
+                              (previous_size == 2 || key_bytes[2] == previous_key[2]);
+        if (!same_key) {
             flush();
-            previous_key = key;
+            previous_size = key_bytes.copy(previous_key, sizeof previous_key);
             bucket += 1;
+            Text key = From_Cp1252(key_bytes);
+            if (key.size() == 2) key += U' ';
             directory += key;
             directory += U'*';
             keys.emplace(key, bucket);  // a key that comes back keeps its first bucket
@@ -146,10 +217,7 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
         }
         // Lines of keys past the last bucket are dropped; their key still
         // stands in the directory.
-        if (bucket <= kMaxIndexBuckets) {
-            lines += CRLF;
-            lines += line;
-        }
+        if (bucket <= kMaxIndexBuckets) keep(line);
     }
     flush();
     Close_Channel(channel);

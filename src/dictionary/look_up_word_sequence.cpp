@@ -6,6 +6,7 @@
 #include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
+#include "dictionary/user_database.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
@@ -64,6 +65,60 @@ void Retry_Sequence_Key(const Text& token) {
         Look_Up_Word(1, U"");
         if (LookupFound > 0) Plural = 1;
     }
+}
+
+// Finnish to English, most keys are known to be missed before any probe:
+// their first word starts no headword of the block, and every probe of the
+// key (the key itself, its Finnish retries, the key less a final "n") starts
+// with that word and a blank. This holds for a key of plain words (no article
+// mark, apostrophe, ";" or line break, no blank or control character at its
+// ends, two letters or more after its last blank) that the user database
+// does not hold either. Then the values the probes leave on a miss are
+// written here and true is returned; false when any of this does not hold
+// (the probes then write everything written here again).
+bool Sequence_Key_Certainly_Missed(Text& continued) {
+    // Finnish to English as the lookup reads Direction: the English-source
+    // and Finnish-target steps make other probes and set other values.
+    const bool finnish_to_english =
+        Direction.size() == 9 && Char_At(Direction, 8) == U'S' && Char_At(Direction, 9) == U'E';
+    if (!finnish_to_english || SingleWordMode > 0) return false;
+    const Text& key = LookupWord;
+    size_t first_blank = Text::npos;
+    size_t last_blank = Text::npos;
+    for (size_t i = 0; i < key.size(); ++i) {
+        // Letters stand above ";", and so do most characters of a word.
+        const Char c = key[i];
+        if (c > U';') continue;
+        if (c == U' ') {
+            if (first_blank == Text::npos) first_blank = i;
+            last_blank = i;
+        } else if (c == U'#' || c == U'\'' || c == U';' || c == U'\r' || c == U'\n') {
+            return false;
+        }
+    }
+    if (first_blank == Text::npos || key[0] <= U' ' || key.size() - last_blank < 3) return false;
+    LookupStem = key;
+    Load_Index_Block(LookupStem);
+    const Text& block = IndexBlock[1];
+    if (Block_May_Hold_Phrase_Of(block, TextView(key).substr(0, first_blank))) return false;
+    // The retry of a key in "n" probes it without the "n".
+    const bool retry = key.back() == U'n';
+    if (Find_User_Entry(key) > 0) return false;
+    if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
+    // A longer key may still be found: the probes are made and the sequence
+    // goes on as before.
+    continued.assign(key);
+    continued += U' ';
+    if (Block_Contains(block, continued)) return false;
+
+    LookupFound = 0;
+    LastHitFromUserDatabase = false;
+    WordEntry.clear();
+    if (retry) {
+        LookupStem.pop_back();
+        Load_Index_Block(LookupStem);
+    }
+    return true;
 }
 
 }  // namespace
@@ -143,6 +198,7 @@ void Look_Up_Word_Sequence(long& result) {
             Plural = 1;
         }
 
+        if (Sequence_Key_Certainly_Missed(continued)) break;
         Look_Up_Word(0, U"");
         Retry_Sequence_Key(SourceWords[p]);
 

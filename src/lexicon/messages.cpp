@@ -1,5 +1,8 @@
 #include "lexicon/messages.h"
 
+#include <string>
+#include <string_view>
+
 #include "lexicon/word_tables.h"
 #include "runtime/channels.h"
 
@@ -11,18 +14,24 @@ Text HelpText2;
 
 namespace {
 
-// A terminator is known by its first five characters alone.
+// A terminator is known by its first five characters alone. The marks are
+// ASCII, which Windows-1252 stores as the same bytes, and no other byte
+// decodes to an ASCII character: the test reads a line's bytes as well as
+// its text.
 bool Is_Terminator(TextView line, TextView mark) {
-    return Left(line, 5) == mark;
+    return line.substr(0, 5) == mark;
+}
+bool Is_Terminator(std::string_view line, std::string_view mark) {
+    return line.substr(0, 5) == mark;
 }
 
 // Reads lines up to and including the next terminator, or to the end of the
-// file, handing each line that is no terminator to `keep`. False when the
-// file ended before a terminator.
+// file, handing the bytes of each line that is no terminator to `keep`.
+// False when the file ended before a terminator.
 template <class Keep>
-bool Read_Block(TextView mark, Keep keep) {
-    Text line;
-    while (Line_Input(kMessagesChannel, line)) {
+bool Read_Block(std::string_view mark, Keep keep) {
+    std::string_view line;
+    while (Line_Input_Bytes(kMessagesChannel, line)) {
         if (Is_Terminator(line, mark)) return true;
         keep(line);
     }
@@ -42,7 +51,17 @@ void Read_Message_Block() {
 }
 
 void Skip_Block() {
-    Read_Block(U"xxxxx", [](const Text&) {});
+    Read_Block("xxxxx", [](std::string_view) {});
+}
+
+// Reads a block of help text: its lines, each with CR LF, decoded at once.
+Text Read_Help_Block() {
+    std::string bytes;
+    Read_Block("xxxxx", [&bytes](std::string_view line) {
+        bytes += line;
+        bytes += "\r\n";
+    });
+    return From_Cp1252(bytes);
 }
 
 }  // namespace
@@ -54,7 +73,7 @@ void Read_Messages_File(bool englishUi) {
     // A missing file reads as an empty one: every step below finds no line.
     Open_Channel(kMessagesChannel, MessagesFile, ChannelMode::Input);
 
-    Read_Block(U"zzzzz", [](const Text&) {});  // the word tables and synonyms
+    Read_Block("zzzzz", [](std::string_view) {});  // the word tables and synonyms
     if (englishUi) {
         Read_Message_Block();
         Skip_Block();
@@ -62,8 +81,8 @@ void Read_Messages_File(bool englishUi) {
         Skip_Block();
         Read_Message_Block();
     }
-    Read_Block(U"xxxxx", [](const Text& line) { HelpText1 += line + CRLF; });
-    Read_Block(U"xxxxx", [](const Text& line) { HelpText2 += line + CRLF; });
+    HelpText1 = Read_Help_Block();
+    HelpText2 = Read_Help_Block();
 
     Close_Channel(kMessagesChannel);
 }

@@ -1,5 +1,7 @@
 #include "lexicon/word_tables_format.h"
 
+#include <array>
+
 namespace quorva {
 
 bool Is_Storable_Plain_Char(Char c) {
@@ -8,16 +10,25 @@ bool Is_Storable_Plain_Char(Char c) {
 }
 
 Text Unscramble_Line(TextView stored, int& offset) {
-    Text plain;
-    plain.reserve(stored.size());
+    // The byte of each character and the character of each byte, without a
+    // call for the characters that are their own byte (all but 0x80..0x9F).
+    static const auto decode = [] {
+        std::array<Char, 256> table{};
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<size_t>(b)] = Cp1252_To_Char(static_cast<unsigned char>(b));
+        return table;
+    }();
+    Text plain(stored.size(), U'\0');
+    size_t kept = 0;
     for (Char c : stored) {
         offset = Next_Scramble_Offset(offset);
-        int code = Char_To_Cp1252(c);
+        int code = c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? static_cast<int>(c) : Char_To_Cp1252(c);
         if (code < 0) code = 63;  // cannot come from a file read as Windows-1252
-        int plainCode = code - offset;
+        const int plainCode = code - offset;
         if (plainCode < 0) continue;
-        plain.push_back(Cp1252_To_Char(static_cast<unsigned char>(plainCode)));
+        plain[kept++] = decode[static_cast<size_t>(plainCode)];
     }
+    plain.resize(kept);
     return plain;
 }
 

@@ -5,11 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quorva {
 
@@ -238,19 +245,93 @@ bool Channel_Eof(int ch) {
     return c->pos >= c->bytes->size();
 }
 
-bool Line_Input(int ch, Text& line) {
-    line.clear();
+namespace {
+
+// The position of the first CR or LF of `bytes` from `from` on; its size
+// when there is none. Sixteen bytes are tested at once where the processor
+// has the vector compare, then eight as one word: a line runs to dozens.
+size_t Line_Break_From(std::string_view bytes, size_t from) {
+    const char* data = bytes.data();
+    const size_t n = bytes.size();
+    size_t i = from;
+#ifdef __SSE2__
+    const __m128i cr_bytes = _mm_set1_epi8('\r');
+    const __m128i lf_bytes = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int marks =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(run, cr_bytes), _mm_cmpeq_epi8(run, lf_bytes)));
+        if (marks != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(marks)));
+    }
+#endif
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    for (; std::endian::native == std::endian::little && n - i >= 8; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        const uint64_t cr = word ^ (kOnes * '\r');
+        const uint64_t lf = word ^ (kOnes * '\n');
+        // A byte of `cr` or `lf` is zero where the word holds that mark; the
+        // lowest byte flagged is the first mark (a flag above it may be
+        // false, one below never is).
+        const uint64_t marks = (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
+        if (marks != 0) return i + static_cast<size_t>(__builtin_ctzll(marks)) / 8;
+    }
+    while (i < n && data[i] != '\r' && data[i] != '\n')
+        ++i;
+    return i;
+}
+
+}  // namespace
+
+bool Next_Line_Of(std::string_view bytes, size_t& pos, std::string_view& line) {
+    if (pos >= bytes.size()) {
+        line = {};
+        return false;
+    }
+    const char* data = bytes.data();
+    size_t end = Line_Break_From(bytes, pos);
+    line = std::string_view(data + pos, end - pos);
+    if (end < bytes.size() && data[end] == '\r') ++end;
+    if (end < bytes.size() && data[end] == '\n') ++end;
+    pos = end;
+    return true;
+}
+
+bool Line_Input_Bytes(int ch, std::string_view& line) {
+    line = {};
     Channel* c = Get(ch);
     if (!c || !c->open || !c->bytes) return false;
-    const std::string& b = *c->bytes;
-    if (c->pos >= b.size()) return false;
-    size_t start = c->pos, end = start;
-    while (end < b.size() && b[end] != '\r' && b[end] != '\n')
-        ++end;
-    line = From_Cp1252(std::string_view(b).substr(start, end - start));
-    if (end < b.size() && b[end] == '\r') ++end;
-    if (end < b.size() && b[end] == '\n') ++end;
-    c->pos = end;
+    return Next_Line_Of(*c->bytes, c->pos, line);
+}
+
+std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
+    from = 0;
+    Channel* c = Get(ch);
+    if (!c || !c->open || !c->bytes) return nullptr;
+    from = std::min(c->pos, c->bytes->size());
+    c->pos = c->bytes->size();
+    return c->bytes;
+}
+
+bool Line_Input(int ch, Text& line) {
+    std::string_view bytes;
+    if (!Line_Input_Bytes(ch, bytes)) {
+        line.clear();
+        return false;
+    }
+    // Decoded into the line's own buffer: a caller that reads line after line
+    // into one variable allocates only when a line is longer than any before.
+    static const std::array<Char, 256> decode = [] {
+        std::array<Char, 256> table{};
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<size_t>(b)] = Cp1252_To_Char(static_cast<unsigned char>(b));
+        return table;
+    }();
+    line.resize(bytes.size());
+    Char* to = line.data();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        to[i] = decode[static_cast<unsigned char>(bytes[i])];
     return true;
 }
 

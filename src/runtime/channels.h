@@ -9,7 +9,9 @@
 // never touch the disk. Tests may serve a file from memory by name.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/text.h"
 
@@ -64,6 +66,19 @@ bool Channel_Eof(int ch);
 // Reads up to the next CR LF (or a lone CR or LF). False when the channel is
 // closed or at its end; `line` is then empty.
 bool Line_Input(int ch, Text& line);
+// The same line as the bytes stored (Windows-1252, not decoded): a view into
+// the channel's contents, valid until the channel is closed or opened again.
+// For readers that look at a line's bytes before or instead of decoding it.
+bool Line_Input_Bytes(int ch, std::string_view& line);
+// The whole contents of a reading channel and, in `from`, the 0-based
+// position of its next byte; the channel moves to its end. Null when the
+// channel is closed or not reading. The contents stay as they are while the
+// pointer is kept, whatever happens to the channel: a reader that yields to
+// the windows can split them with Next_Line_Of.
+std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from);
+// The line of `bytes` from `pos`, as Line_Input reads it from a channel, and
+// `pos` moved past its break. False (`line` empty) at the end.
+bool Next_Line_Of(std::string_view bytes, size_t& pos, std::string_view& line);
 // Appends `line` and CR LF to a writing channel; false when that fails.
 bool Print_Line(int ch, TextView line);
 bool Print_Text(int ch, TextView text);

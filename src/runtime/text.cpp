@@ -349,10 +349,53 @@ int Asc(TextView s) {
 }
 
 Text From_Cp1252(std::string_view bytes) {
+    // Every byte but 0x80..0x9F is its own code point. Sixteen bytes at a
+    // time are widened as vectors (interleaved with zeros twice) into a
+    // stack buffer that is appended when full; only a run that holds one of
+    // those 32 bytes is mended byte by byte.
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
+    using Halves8 = unsigned short __attribute__((vector_size(16)));
+    constexpr size_t kBufferChars = 256;
+    const auto decode = [](unsigned char b) -> Char {
+        return (b & 0xE0) == 0x80 ? kCp1252High[b - 0x80] : b;
+    };
+    const size_t n = bytes.size();
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
     Text out;
-    out.reserve(bytes.size());
-    for (char b : bytes)
-        out.push_back(Cp1252_To_Char(static_cast<unsigned char>(b)));
+    out.reserve(n);
+    Char buffer[kBufferChars];
+    size_t i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    while (n - i >= 16) {
+        const size_t chunk_end = i + std::min(kBufferChars, (n - i) & ~size_t{15});
+        Char* to = buffer;
+        for (; i < chunk_end; i += 16, to += 16) {
+            Bytes16 run;
+            __builtin_memcpy(&run, from + i, 16);
+            const Bytes16 zero_bytes = {};
+            const Halves8 zero_halves = {};
+            const auto low = reinterpret_cast<Halves8>(__builtin_shufflevector(
+                run, zero_bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+            const auto high = reinterpret_cast<Halves8>(__builtin_shufflevector(
+                run, zero_bytes, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+            const Halves8 quarters[4] = {
+                __builtin_shufflevector(low, zero_halves, 0, 8, 1, 9, 2, 10, 3, 11),
+                __builtin_shufflevector(low, zero_halves, 4, 12, 5, 13, 6, 14, 7, 15),
+                __builtin_shufflevector(high, zero_halves, 0, 8, 1, 9, 2, 10, 3, 11),
+                __builtin_shufflevector(high, zero_halves, 4, 12, 5, 13, 6, 14, 7, 15)};
+            __builtin_memcpy(to, quarters, sizeof quarters);
+            const auto mapped = (run & 0xE0) == 0x80;
+            unsigned long long flags[2];
+            __builtin_memcpy(flags, &mapped, sizeof flags);
+            if ((flags[0] | flags[1]) != 0)
+                for (size_t k = 0; k < 16; ++k)
+                    to[k] = decode(from[i + k]);
+        }
+        out.append(buffer, static_cast<size_t>(to - buffer));
+    }
+#endif
+    for (; i < n; ++i)
+        out.push_back(decode(from[i]));
     return out;
 }
 

@@ -1,0 +1,182 @@
+// The word-sequence lookup knows most Finnish keys to be missed from the
+// first words of the block's phrase headwords, without probing them. Its
+// answer must be the one of the probes: the first-word test against a plain
+// scan of the block, and the whole lookup against the same lookup made with
+// that shortcut closed (while SingleWordMode is set, every probe is made and
+// the values they leave are the same).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dictionary/headword_index.h"
+#include "dictionary/lookup.h"
+#include "dictionary/user_database.h"
+#include "lookup_fixture.h"
+
+namespace quorva {
+namespace {
+
+// Whether a headword of `block` (the text after a line feed up to a ";"
+// with no line break between) starts with `word` and a blank, by a scan of
+// every line.
+bool Plain_Phrase_Start(const Text& block, const Text& word) {
+    for (size_t lf = block.find(U'\n'); lf != Text::npos; lf = block.find(U'\n', lf + 1)) {
+        const size_t end = block.find_first_of(U";\r\n", lf + 1);
+        if (end == Text::npos || block[end] != U';') continue;
+        if (Starts_With(block.substr(lf + 1, end - lf - 1), word + U" ")) return true;
+    }
+    return false;
+}
+
+TEST(SequenceFirstWords, TheTableAnswersAsAScanOfTheBlock) {
+    Reset_Lookup_State();
+    Forget_Headword_Tables();
+    // Phrase headwords at the block's start and end, a first word of one
+    // letter, ä and ö, a blank only after the ";", a headword cut by a line
+    // break before its ";", and the same phrase twice.
+    const Text lines =
+        U"\r\ntalo ja piha;1:1\r\ntalo;2:1\r\na b;3:1\r\npöytä on;4:1\r\ntalvi;5 1:1\r\nkissa\r\nkoira "
+        U"juoksee;6:1\r\ntalo ja piha;7:1\r\nvanha  talo;8:1\r\nloppu sana;9:1";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 3, lines);
+    const Text& block = IndexBlock[1];
+    const Text words[] = {U"talo", U"a",     U"pöytä", U"talvi", U"kissa", U"koira", U"vanha", U"loppu",
+                          U"tal",  U"talon", U"ja",    U"piha",  U"",      U"b",     U"pöyt",  U"sana"};
+    for (const Text& word : words) {
+        const bool plain = Plain_Phrase_Start(block, word);
+        // A "may" is always given where the scan finds a phrase; a word that
+        // starts none is known as such.
+        EXPECT_EQ(Block_May_Hold_Phrase_Of(block, word), plain) << To_Utf8(word);
+    }
+    // Another text than the current block is never looked into.
+    const Text other = U"\nzebra crossing;1\r\n";
+    EXPECT_TRUE(Block_May_Hold_Phrase_Of(other, U"talo"));
+    Forget_Headword_Tables();
+    EXPECT_TRUE(Block_May_Hold_Phrase_Of(block, U"kissa"));
+}
+
+class SequenceMiss : public LookupTest {
+  protected:
+    void SetUp() override {
+        LookupTest::SetUp();
+        folder_ =
+            std::filesystem::temp_directory_path() / ("quorva_dict_sequence_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        Set_Program_Folder(folder_.string());
+        Serve_From_Memory(U"Finnish.db",
+                          "kissa;1:1\r\nkissat;1:7\r\nkoira;8:1\r\nkoira on;8:1\r\np\xF6yt\xE4;D:1\r\n"
+                          "talkoot;1:1\r\ntalo;1:1\r\ntalo ja piha;D:1\r\ntalon;8:6\r\n"
+                          "talvi talkoot ja piha;D:1\r\n");
+        Serve_From_Memory(U"English.db", "cat;1:1\r\n");
+        Serve_From_Memory(U"English.wds", "house\r\nbig\r\nnovelty\r\n");
+        Load_Dictionaries();
+        Use_Direction(kFinnishToEnglish);
+    }
+    void TearDown() override {
+        Set_User_Database(U"");
+        SingleWordMode = 0;
+        LookupTest::TearDown();
+        std::filesystem::remove_all(folder_);
+    }
+
+    struct State {
+        long result = 0;
+        long found = 0;
+        long source_index = 0;
+        long target_index = 0;
+        Text target;
+        Text stem;
+        Text bucket_key;
+        Text block;
+        Text word_entry;
+        Text lookup_word;
+        bool from_user = false;
+        long plural = 0;
+        std::vector<Text> source;
+        bool operator==(const State&) const = default;
+    };
+
+    // The sentence of `tokens`, set as New_Sentence sets it, and the user
+    // database of the test (which New_Sentence empties).
+    State Run(const std::vector<Text>& tokens, long single_word_mode) {
+        New_Sentence({});
+        long i = 0;
+        for (const Text& token : tokens)
+            SourceWords[++i] = token;
+        SourceCount = i;
+        LookupWord = LCase(SourceWords[1]);
+        SourceWord = SourceWords[1];
+        if (!user_database_.empty()) Set_User_Database(user_database_);
+        LookupStem = U"stale";
+        WordEntry = U"stale";
+        LastHitFromUserDatabase = true;
+        SingleWordMode = single_word_mode;
+        State s;
+        Look_Up_Word_Sequence(s.result);
+        SingleWordMode = 0;
+        s.found = LookupFound;
+        s.source_index = SourceIndex;
+        s.target_index = TargetIndex;
+        s.target = TargetWords[1];
+        s.stem = LookupStem;
+        s.bucket_key = CurrentBucketKey;
+        s.block = IndexBlock[1];
+        s.word_entry = WordEntry;
+        s.lookup_word = LookupWord;
+        s.from_user = LastHitFromUserDatabase;
+        s.plural = Plural;
+        for (long i = 1; i <= SourceCount + 1; ++i)
+            s.source.push_back(SourceWords[i]);
+        return s;
+    }
+
+    std::filesystem::path folder_;
+    Text user_database_;
+};
+
+TEST_F(SequenceMiss, EveryKeyLeavesWhatTheProbesLeave) {
+    const std::vector<std::vector<Text>> sentences = {
+        {U"kissa", U" ", U"on", U"."},                    // no phrase starts with the word
+        {U"kissa", U" ", U"juoksen", U"."},               // the retry without the "n"
+        {U"kissa", U" ", U"n", U"."},                     // that retry finds the word itself
+        {U"kissa", U" ", U"in", U"."},                    // the genitive retry leaves "kissa "
+        {U"Kissa", U" ", U"on'", U" ", U"koira", U"."},   // an apostrophe is cut from the token
+        {U"talo", U" ", U"ja", U" ", U"piha", U"."},      // a phrase of the block
+        {U"talo", U" ", U"on", U"."},                     // a first word of a phrase, no phrase
+        {U"talkoot", U" ", U"ja", U" ", U"piha", U"."},   // the key goes on inside another line
+        {U"koira", U" ", U"on", U" ", U"iso", U"."},      // a phrase of two words
+        {U"pöytä", U" ", U"on", U"."},                    // ä and ö
+        {U"a", U" ", U"kissa", U"."},                     // a word of one letter
+        {U"kissa", U" ", U"#x", U"."},                    // an article mark in a token
+        {U"kissa", U" ", U"miehet", U" ", U"men", U"."},  // " men" read as " man"
+        {U"kissa", U" ", U"on;", U"."},                   // a ";" in a token
+        {U"kissa", U"."},                                 // no word after it
+        {U"zebra", U" ", U"on", U"."},                    // a key of no bucket
+    };
+    for (const auto& tokens : sentences) {
+        std::string shown;
+        for (const Text& token : tokens)
+            shown += To_Utf8(token) + "|";
+        SCOPED_TRACE(shown);
+        const State probed = Run(tokens, 1);
+        const State known = Run(tokens, 0);
+        EXPECT_TRUE(probed == known);
+        EXPECT_EQ(known.stem, probed.stem);
+        EXPECT_EQ(known.bucket_key, probed.bucket_key);
+        EXPECT_EQ(known.found, probed.found);
+        EXPECT_EQ(known.target, probed.target);
+    }
+    // A user database entry of the key is found, and one of the key less
+    // its final "n" too.
+    user_database_ = U"\r\nkissa on{1}cat is\r\nkissa juokse{3}cat runs\r\n";
+    for (const auto& tokens : sentences) {
+        const State probed = Run(tokens, 1);
+        const State known = Run(tokens, 0);
+        EXPECT_TRUE(probed == known);
+        EXPECT_EQ(known.target, probed.target);
+    }
+    EXPECT_GT(Run({U"kissa", U" ", U"on", U"."}, 0).found, 0);
+    EXPECT_EQ(Run({U"kissa", U" ", U"juoksen", U"."}, 0).target, U"cat runs");
+}
+
+}  // namespace
+}  // namespace quorva
