@@ -240,7 +240,7 @@ bool Quantities(Stage5_Locals& v) {
                    U"some majority piece group handful cupful tankful full "))
             T(-2) += U" of";
     }
-    if (InList(T(0), NumberWords) && TargetIndex > 2) {
+    if (TargetIndex > 2 && InList(T(0), NumberWords)) {
         if (LCase(T(-2)) == U"ample"sv) T(-2) = U"well over";
         if (LCase(S(-2)) == U"runsaan"sv) Set_Tag(-2, U"g1");
     }

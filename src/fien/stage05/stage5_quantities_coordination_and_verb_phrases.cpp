@@ -48,7 +48,7 @@ bool Quantities_And_Joined_Phrases() {
         if (InList(LCase(T(-2)), U" quarter half third ") && same_word) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
-    if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && S(4) == U"lähtien"sv) {
+    if (S(4) == U"lähtien"sv && InList(T(0), DateWords) && Number_Of(S(2)) > 0) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         return Complete(U"88");
