@@ -138,16 +138,19 @@ void Polish_English() {
     // A double quote before "s" stood for an apostrophe.
     if (marks.Quote) Replace_All(s, U"\"s", U"'s");
 
-    Apply_English_Table_First_Half(s);
-    Apply_English_Table_Second_Half(s);
-
+    // The table and the final phrase fixes (Polish_English_Articles) run
+    // one after the other, so one table of all their rows gives their result
+    // in one pass over the sentence for each row that applies.
+    static const Replacement_Table table = Prepare_Replacement_Table(
+        {English_Table_First_Half_Rows(), English_Table_Second_Half_Rows(), Final_Phrase_Table_Rows()});
     Yield_To_Window();
-    Polish_English_Articles();
+    Apply_Replacement_Table(s, table);
     Yield_To_Window();
 
     Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
 
+    Yield_To_Window();
     Fix_Translate_Verb();
 }
 
