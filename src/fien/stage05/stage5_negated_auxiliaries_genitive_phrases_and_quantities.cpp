@@ -180,7 +180,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
         TargetIndex > 3 && WordClass < 3 && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && !PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && Capital_Proof(S(0)) &&
-        InList(S(2), Postpositions) && Ends_With(T(-2), U" and")) {
+        Ends_With(T(-2), U" and") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
