@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
-    if (LCase(T(0)) == U"to the country"sv && S(0) == U"Maahan"sv) {
+    if (S(0) == U"Maahan"sv && LCase(T(0)) == U"to the country"sv) {
         T(0) = U"to Earth";
         WordClass = 8;
     }

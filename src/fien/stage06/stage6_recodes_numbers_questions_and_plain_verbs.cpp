@@ -55,8 +55,8 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
-        if (InList(LCase(T(-2)), U" what where when why how ") && S(2) == U"on"sv &&
-            SourceIndex + 2 <= SourceCount) {
+        if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
+            InList(LCase(T(-2)), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
             if (Ends_With(TargetWords[1], U" do")) TargetWords[1] = Replace_Word(TargetWords[1], U" do", U"");
