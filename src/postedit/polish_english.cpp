@@ -2,6 +2,8 @@
 // produces: a head of clean-up steps (blanks, commas, dangling words, quotes,
 // the first capital and a few conditional corrections), the ordered
 // replacement table, the final phrase fixes and the translate-verb fix.
+#include <algorithm>
+
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
@@ -27,7 +29,8 @@ void Drop_Last(Text& s, size_t n) {
 // step before the table puts a comma, caret, "Fsb"/"fsb", line break or
 // double quote into the sentence, so a step that needs a mark the sentence
 // did not hold at the start can be passed over: it would find nothing. A
-// double blank can also come from a mark turned into a blank or removed.
+// double blank can also come from a mark turned into a blank or removed; a
+// double quote after the table also from a row that writes one.
 struct Marks {
     bool Double_Blank = false;
     bool Comma = false;
@@ -143,11 +146,15 @@ void Polish_English() {
     // in one pass over the sentence for each row that applies.
     static const Replacement_Table table = Prepare_Replacement_Table(
         {English_Table_First_Half_Rows(), English_Table_Second_Half_Rows(), Final_Phrase_Table_Rows()});
+    // Whether a row of the table writes a double quote.
+    static const bool table_writes_quotes =
+        std::any_of(table.Rows.begin(), table.Rows.end(),
+                    [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
     Yield_To_Window();
     Apply_Replacement_Table(s, table);
     Yield_To_Window();
 
-    Replace_All(s, U"\"\"", U"\".");
+    if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
 
     Yield_To_Window();
