@@ -135,14 +135,12 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         if (n != 0) node.Output = node.Row_Count > 0 ? n : table.Nodes[node.Fail].Output;
         if (node.Dense != kNo_Node) {
             // Where the node has no edge, the next node is the one after its
-            // failure link (nothing for the root).
+            // failure link; the root's table stays 0 there.
             const Node& fail = table.Nodes[node.Fail];
-            if (n == 0) {
-                // Already all 0.
-            } else if (fail.Dense != kNo_Node) {
+            if (n != 0 && fail.Dense != kNo_Node) {
                 std::copy_n(table.Dense_Next.begin() + fail.Dense, 256,
                             table.Dense_Next.begin() + node.Dense);
-            } else {
+            } else if (n != 0) {
                 for (Char c = 0; c < 256; ++c)
                     table.Dense_Next[node.Dense + c] = Next_State(table, node.Fail, c);
             }
