@@ -6,24 +6,57 @@
 
 namespace quorva {
 
-void Fix_Translate_Verb() {
-    // The topic words count only in lower case, singular, between blanks.
-    long topic = InStr(OutputSentence, U" sentence ");
-    for (TextView word : {U" word ", U" document ", U" text ", U" page ", U" language "}) {
-        if (topic != 0) break;
-        topic = InStr(OutputSentence, word);
-    }
+namespace {
 
-    long verb = InStr(LCase(OutputSentence), U" turns ");
-    if (topic > 0 && verb > 0) {
+// Whether the sentence holds one of the topic words, lower case, singular,
+// between blanks. The topic words begin with six different letters, so the
+// letter after a blank names the one word that can follow.
+bool Speaks_Of_Text(TextView s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != U' ') continue;
+        TextView topic;
+        switch (s[i + 1]) {
+            case U's':
+                topic = U"sentence";
+                break;
+            case U'w':
+                topic = U"word";
+                break;
+            case U'd':
+                topic = U"document";
+                break;
+            case U't':
+                topic = U"text";
+                break;
+            case U'p':
+                topic = U"page";
+                break;
+            case U'l':
+                topic = U"language";
+                break;
+            default:
+                continue;
+        }
+        const TextView rest = s.substr(i + 1);
+        if (rest.size() > topic.size() && rest[topic.size()] == U' ' && rest.starts_with(topic)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Fix_Translate_Verb() {
+    // Without a topic word nothing changes.
+    if (!Speaks_Of_Text(OutputSentence)) return;
+
+    if (InStr(LCase(OutputSentence), U" turns ") > 0) {
         OutputSentence = Replace(OutputSentence, U" Turns ", U" Translates ");
         OutputSentence = Replace(OutputSentence, U" turns ", U" translates ");
     }
 
     // "turned " is sought without a blank before it, so "returned " passes this
     // test too; only " Turned " and " turned " are replaced.
-    verb = InStr(LCase(OutputSentence), U"turned ");
-    if (topic > 0 && verb > 0) {
+    if (InStr(LCase(OutputSentence), U"turned ") > 0) {
         OutputSentence = Replace(OutputSentence, U" Turned ", U" Translated ");
         OutputSentence = Replace(OutputSentence, U" turned ", U" translated ");
     }

@@ -2,6 +2,8 @@
 // produces: a head of clean-up steps (blanks, commas, dangling words, quotes,
 // the first capital and a few conditional corrections), the ordered
 // replacement table, the final phrase fixes and the translate-verb fix.
+#include <algorithm>
+
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
@@ -23,6 +25,55 @@ void Drop_Last(Text& s, size_t n) {
     s.resize(s.size() >= n ? s.size() - n : 0);
 }
 
+// The marks that the clean-up steps look for, as a sentence holds them. No
+// step before the table puts a comma, caret, "Fsb"/"fsb", line break or
+// double quote into the sentence, so a step that needs a mark the sentence
+// did not hold at the start can be passed over: it would find nothing. A
+// double blank can also come from a mark turned into a blank or removed; a
+// double quote after the table also from a row that writes one.
+struct Marks {
+    bool Double_Blank = false;
+    bool Comma = false;
+    bool Caret = false;
+    bool Fsb = false;
+    bool Carriage_Return = false;
+    bool Line_Feed = false;
+    bool Quote = false;
+};
+
+Marks Marks_Of(TextView s) {
+    Marks m;
+    for (size_t i = 0; i < s.size(); ++i) {
+        switch (s[i]) {
+            case U' ':
+                m.Double_Blank |= i + 1 < s.size() && s[i + 1] == U' ';
+                break;
+            case U',':
+                m.Comma = true;
+                break;
+            case U'^':
+                m.Caret = true;
+                break;
+            case U's':
+                m.Fsb |=
+                    i > 0 && (s[i - 1] == U'F' || s[i - 1] == U'f') && i + 1 < s.size() && s[i + 1] == U'b';
+                break;
+            case U'\r':
+                m.Carriage_Return = true;
+                break;
+            case U'\n':
+                m.Line_Feed = true;
+                break;
+            case U'"':
+                m.Quote = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return m;
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -30,15 +81,20 @@ void Polish_English() {
 
     // Blanks, commas and stray marks.
     s = Trim(s);
-    Replace_All(s, U"  ", U" ");
+    const Marks marks = Marks_Of(s);
+    if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
     if (Ends_With(s, U",")) s.back() = U'.';
-    Replace_All(s, U"  ", U" ");
-    Replace_All(s, U",,", U",");
-    Replace_All(s, U",.", U".");
-    Replace_All(s, U"  ", U" ");
-    Replace_All(s, U"^", U" ");
-    Replace_All(s, U"Fsb", U"FSB");
-    Replace_All(s, U"fsb", U"FSB");
+    if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
+    if (marks.Comma) {
+        Replace_All(s, U",,", U",");
+        Replace_All(s, U",.", U".");
+    }
+    if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
+    if (marks.Caret) Replace_All(s, U"^", U" ");
+    if (marks.Fsb) {
+        Replace_All(s, U"Fsb", U"FSB");
+        Replace_All(s, U"fsb", U"FSB");
+    }
     if (s == U"."sv) s = U"-";
 
     // A dangling "and" at the end.
@@ -55,17 +111,20 @@ void Polish_English() {
 
     if (!s.empty()) {
         s[0] = UCase_Char(s[0]);
-        // A first double quote followed by a blank stood alone: drop every
-        // double quote of the sentence.
-        const long first_quote = InStr(s, U"\"");
-        const long quote_before_blank = InStr(s, U"\" ");
-        if (quote_before_blank > 0 && quote_before_blank == first_quote) Replace_All(s, U"\"", U"");
+        if (marks.Quote) {
+            // A first double quote followed by a blank stood alone: drop every
+            // double quote of the sentence.
+            const long first_quote = InStr(s, U"\"");
+            const long quote_before_blank = InStr(s, U"\" ");
+            if (quote_before_blank > 0 && quote_before_blank == first_quote) Replace_All(s, U"\"", U"");
+        }
     }
 
-    Replace_All(s, U"\r", U"");
-    Replace_All(s, U"\n", U"");
-    Replace_All(s, U"  ", U" ");
-    Replace_All(s, U" ,", U",");
+    if (marks.Carriage_Return) Replace_All(s, U"\r", U"");
+    if (marks.Line_Feed) Replace_All(s, U"\n", U"");
+    if (marks.Double_Blank || marks.Caret || marks.Quote || marks.Carriage_Return || marks.Line_Feed)
+        Replace_All(s, U"  ", U" ");
+    if (marks.Comma) Replace_All(s, U" ,", U",");
 
     // Word senses that only the rest of the sentence settles.
     if (Contains(s, U" dropped ") && Contains(s, U" income")) Replace_All(s, U" dropped ", U" calculated ");
@@ -80,18 +139,25 @@ void Polish_English() {
     }
 
     // A double quote before "s" stood for an apostrophe.
-    Replace_All(s, U"\"s", U"'s");
+    if (marks.Quote) Replace_All(s, U"\"s", U"'s");
 
-    Apply_English_Table_First_Half(s);
-    Apply_English_Table_Second_Half(s);
-
+    // The table and the final phrase fixes (Polish_English_Articles) run
+    // one after the other, so one table of all their rows gives their result
+    // in one pass over the sentence for each row that applies.
+    static const Replacement_Table table = Prepare_Replacement_Table(
+        {English_Table_First_Half_Rows(), English_Table_Second_Half_Rows(), Final_Phrase_Table_Rows()});
+    // Whether a row of the table writes a double quote.
+    static const bool table_writes_quotes =
+        std::any_of(table.Rows.begin(), table.Rows.end(),
+                    [](const auto& row) { return row.with.find(U'"') != TextView::npos; });
     Yield_To_Window();
-    Polish_English_Articles();
+    Apply_Replacement_Table(s, table);
     Yield_To_Window();
 
-    Replace_All(s, U"\"\"", U"\".");
+    if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
 
+    Yield_To_Window();
     Fix_Translate_Verb();
 }
 

@@ -750,11 +750,13 @@ constexpr Replacement_Row Third_Stretch[] = {
 
 }  // namespace
 
-void Apply_English_Table_First_Half(Text& sentence) {
-    // The three stretches run one after the other, as one table.
-    static const Replacement_Table stretches =
-        Prepare_Replacement_Table({First_Stretch, Second_Stretch, Third_Stretch});
-    Apply_Replacement_Table(sentence, stretches);
+std::vector<Replacement_Row> English_Table_First_Half_Rows() {
+    std::vector<Replacement_Row> rows;
+    for (const std::span<const Replacement_Row> stretch :
+         {std::span<const Replacement_Row>(First_Stretch), std::span<const Replacement_Row>(Second_Stretch),
+          std::span<const Replacement_Row>(Third_Stretch)})
+        rows.insert(rows.end(), stretch.begin(), stretch.end());
+    return rows;
 }
 
 }  // namespace quorva

@@ -2,10 +2,11 @@
 // particular verbs, nouns and adjectives, agreement and order of auxiliaries,
 // clashing function words, articles before possessives and demonstratives,
 // capitals of weekdays, months, countries and acronyms, idioms and
-// punctuation. Between its two stretches the window gets a yield.
+// punctuation.
+#include <iterator>
+
 #include "postedit/post_editing.h"
 #include "postedit/replacement_table.h"
-#include "runtime/yield.h"
 
 namespace quorva {
 
@@ -850,11 +851,10 @@ constexpr Replacement_Row Fifth_Stretch[] = {
 
 }  // namespace
 
-void Apply_English_Table_Second_Half(Text& sentence) {
-    // The two stretches run one after the other, as one table.
-    static const Replacement_Table stretches = Prepare_Replacement_Table({Fourth_Stretch, Fifth_Stretch});
-    Apply_Replacement_Table(sentence, stretches);
-    Yield_To_Window();
+std::vector<Replacement_Row> English_Table_Second_Half_Rows() {
+    std::vector<Replacement_Row> rows(std::begin(Fourth_Stretch), std::end(Fourth_Stretch));
+    rows.insert(rows.end(), std::begin(Fifth_Stretch), std::end(Fifth_Stretch));
+    return rows;
 }
 
 }  // namespace quorva

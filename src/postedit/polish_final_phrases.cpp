@@ -137,6 +137,10 @@ constexpr Replacement_Row Final_Phrase_Rows[] = {
 
 }  // namespace
 
+std::span<const Replacement_Row> Final_Phrase_Table_Rows() {
+    return Final_Phrase_Rows;
+}
+
 void Polish_English_Articles() {
     static const Replacement_Table table = Prepare_Replacement_Table(Final_Phrase_Rows);
     Apply_Replacement_Table(OutputSentence, table);

@@ -3,6 +3,10 @@
 // the end of every sentence, after the sentence is assembled.
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "postedit/replacement_table.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -16,18 +20,20 @@ void Polish_English();
 // capital, one ordered replacement table. Never yields.
 void Polish_Finnish();
 
-// The final phrase fixes of an English sentence, run near the end of
-// Polish_English: articles, modals, prepositions, and the writing back of the
-// placeholder forms of the table.
+// The final phrase fixes of an English sentence: articles, modals,
+// prepositions, and the writing back of the placeholder forms of the table.
+// Polish_English runs these rows right after the table, in the same pass.
 void Polish_English_Articles();
 // "turns"/"turned" become "translates"/"translated" when the sentence speaks of
 // a sentence, word, document, text, page or language. The last step of
 // Polish_English.
 void Fix_Translate_Verb();
 
-// The ordered replacement table of Polish_English, in its two halves. The
-// second half yields to the window between its two stretches.
-void Apply_English_Table_First_Half(Text& sentence);
-void Apply_English_Table_Second_Half(Text& sentence);
+// The rows of the ordered replacement table of Polish_English, in its two
+// halves, and of the final phrase fixes. Polish_English runs the three lists,
+// one after the other, as one prepared table.
+std::vector<Replacement_Row> English_Table_First_Half_Rows();
+std::vector<Replacement_Row> English_Table_Second_Half_Rows();
+std::span<const Replacement_Row> Final_Phrase_Table_Rows();
 
 }  // namespace quorva

@@ -1,76 +1,52 @@
 #include "postedit/replacement_table.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace quorva {
 
 namespace {
 
-// Rows are keyed by their first three characters, or all of them when the
-// find text is shorter; the key length goes into the hash, so a position of
-// the sentence is probed once for each key length that some row uses.
-std::uint32_t Lead_Hash(const Char* at, size_t length) {
-    std::uint32_t h = static_cast<std::uint32_t>(length) * 0x27D4EB2Fu;
-    for (size_t i = 0; i < length; ++i) {
-        h ^= static_cast<std::uint32_t>(at[i]);
-        h *= 0x9E3779B1u;
-        h ^= h >> 15;
+using Node = Replacement_Table::Node;
+constexpr std::uint32_t kNo_Node = Replacement_Table::kNo_Node;
+
+// The root, the nodes right below it and every node with more edges than
+// this get a direct table for the characters below 256 that holds the next
+// node whatever the character (the failure links already followed), so the
+// search of a next node stops at the first of them on its way: most positions
+// of a sentence lie near the root of the trie.
+constexpr std::uint32_t kDense_Edges = 6;
+
+// The node after reading `c` in `state`: the longest suffix of the text read
+// so far that is in the trie.
+std::uint32_t Next_State(const Replacement_Table& table, std::uint32_t state, Char c) {
+    while (true) {
+        const Node& node = table.Nodes[state];
+        if (c < 256 && node.Dense != kNo_Node) return table.Dense_Next[node.Dense + c];
+        const Char* chars = table.Edge_Chars.data() + node.First_Edge;
+        for (std::uint32_t e = 0; e < node.Edge_Count; ++e)
+            if (chars[e] == c) return table.Edge_Targets[node.First_Edge + e];
+        if (state == 0) return 0;
+        state = node.Fail;
     }
-    return h;
-}
-
-constexpr std::uint32_t kFilterBits = 4096;
-
-std::uint32_t Single_Hash(Char c) {
-    return (static_cast<std::uint32_t>(c) * 0x9E3779B1u) >> 20;
-}
-std::uint32_t Pair_Hash(Char a, Char b) {
-    return ((static_cast<std::uint32_t>(a) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(b) * 0x85EBCA77u)) >>
-           20;
-}
-bool Has_Bit(const std::vector<std::uint64_t>& filter, std::uint32_t h) {
-    return (filter[h >> 6] >> (h & 63)) & 1;
-}
-void Set_Bit(std::vector<std::uint64_t>& filter, std::uint32_t h) {
-    filter[h >> 6] |= std::uint64_t{1} << (h & 63);
-}
-
-size_t Key_Length(TextView find) {
-    return std::min<size_t>(find.size(), 3);
 }
 
 // The first row at or after `from`, in table order, whose find text occurs in
 // `sentence`; the number of rows when there is none.
 std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
     std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
-    const Char* data = sentence.data();
-    const size_t n = sentence.size();
-    const bool keyed_by_one = table.Keyed_By[1];
-    const bool keyed_by_more = table.Keyed_By[2] || table.Keyed_By[3];
-    for (size_t i = 0; i < n && from < best; ++i) {
-        const bool single = keyed_by_one && Has_Bit(table.Single_Filter, Single_Hash(data[i]));
-        const bool pair =
-            keyed_by_more && i + 1 < n && Has_Bit(table.Pair_Filter, Pair_Hash(data[i], data[i + 1]));
-        if (!single && !pair) continue;
-        for (size_t key = 1; key <= 3 && i + key <= n; ++key) {
-            if (!table.Keyed_By[key] || (key == 1 ? !single : !pair)) continue;
-            const std::uint32_t b = Lead_Hash(data + i, key) & table.Bucket_Mask;
-            const std::uint32_t end = table.Bucket_Start[b + 1];
-            // Rows are in table order: the first that matches here is the
-            // earliest row found at this position.
-            for (std::uint32_t k = table.Bucket_Start[b]; k < end; ++k) {
-                const std::uint32_t r = table.Bucket_Rows[k];
-                if (r >= best) break;
-                if (r < from) continue;
-                const TextView find = table.Rows[r].find;
-                // Many rows share their leading characters (" th", " in"): the
-                // character after them tells most of those apart without a
-                // call of memcmp.
-                if (find.size() > n - i || data[i] != find[0] || (find.size() > 3 && data[i + 3] != find[3]))
-                    continue;
-                if (std::memcmp(data + i, find.data(), find.size() * sizeof(Char)) == 0) {
-                    best = r;
+    std::uint32_t state = 0;
+    for (size_t i = 0; i < sentence.size() && from < best; ++i) {
+        state = Next_State(table, state, sentence[i]);
+        // Every find text that ends here: the node's own and those of its
+        // suffixes along the failure links.
+        for (std::uint32_t o = table.Nodes[state].Output; o != kNo_Node;
+             o = table.Nodes[table.Nodes[o].Fail].Output) {
+            const Node& node = table.Nodes[o];
+            for (std::uint32_t k = 0; k < node.Row_Count; ++k) {
+                const std::uint32_t r = table.Node_Rows[node.First_Row + k];
+                if (r >= from) {
+                    if (r < best) best = r;
                     break;
                 }
             }
@@ -86,35 +62,100 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     table.Rows.reserve(rows.size());
     for (const Replacement_Row& row : rows)
         table.Rows.push_back({row.find, row.with});
-    // About two buckets a row, a power of two.
-    std::uint32_t buckets = 16;
-    while (buckets < 2 * rows.size())
-        buckets *= 2;
-    table.Bucket_Mask = buckets - 1;
-    std::vector<std::uint32_t> bucket_of(rows.size(), buckets);
-    std::vector<std::uint32_t> counts(buckets + 1, 0);
-    table.Single_Filter.assign(kFilterBits / 64, 0);
-    table.Pair_Filter.assign(kFilterBits / 64, 0);
+
+    // The trie as it grows: the children of a node are a list through
+    // First_Child and Next_Sibling, each child with the character that leads
+    // to it; the rows of a node go into a list of (node, row) pairs.
+    std::vector<std::uint32_t> first_child(1, 0), next_sibling(1, 0), depth(1, 0);
+    std::vector<Char> label(1, 0);
+    size_t most_nodes = 1;
+    for (const Replacement_Row& row : rows)
+        most_nodes += row.find.size();
+    first_child.reserve(most_nodes);
+    next_sibling.reserve(most_nodes);
+    depth.reserve(most_nodes);
+    label.reserve(most_nodes);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> row_nodes;
+    row_nodes.reserve(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
-        const TextView find = rows[r].find;
         // An empty find text changes nothing and is never looked for.
-        if (find.empty()) continue;
-        const size_t key = Key_Length(find);
-        table.Keyed_By[key] = true;
-        if (key == 1)
-            Set_Bit(table.Single_Filter, Single_Hash(find[0]));
-        else
-            Set_Bit(table.Pair_Filter, Pair_Hash(find[0], find[1]));
-        bucket_of[r] = Lead_Hash(find.data(), key) & table.Bucket_Mask;
-        ++counts[bucket_of[r]];
+        std::uint32_t node = 0;
+        for (const Char c : rows[r].find) {
+            std::uint32_t child = first_child[node];
+            while (child != 0 && label[child] != c)
+                child = next_sibling[child];
+            if (child == 0) {
+                child = static_cast<std::uint32_t>(label.size());
+                label.push_back(c);
+                depth.push_back(depth[node] + 1);
+                first_child.push_back(0);
+                next_sibling.push_back(first_child[node]);
+                first_child[node] = child;
+            }
+            node = child;
+        }
+        if (node != 0) row_nodes.push_back({node, static_cast<std::uint32_t>(r)});
     }
-    table.Bucket_Start.assign(buckets + 1, 0);
-    for (std::uint32_t b = 0; b < buckets; ++b)
-        table.Bucket_Start[b + 1] = table.Bucket_Start[b] + counts[b];
-    table.Bucket_Rows.resize(table.Bucket_Start[buckets]);
-    std::vector<std::uint32_t> filled(table.Bucket_Start.begin(), table.Bucket_Start.end() - 1);
-    for (size_t r = 0; r < rows.size(); ++r)
-        if (bucket_of[r] < buckets) table.Bucket_Rows[filled[bucket_of[r]]++] = static_cast<std::uint32_t>(r);
+    // By node, each node's rows in table order.
+    std::stable_sort(row_nodes.begin(), row_nodes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const size_t count = label.size();
+    table.Nodes.resize(count);
+    table.Edge_Chars.reserve(count);
+    table.Edge_Targets.reserve(count);
+    table.Node_Rows.reserve(row_nodes.size());
+    size_t next_row = 0;
+    std::uint32_t dense_count = 0;
+    for (size_t n = 0; n < count; ++n) {
+        Node& node = table.Nodes[n];
+        node.First_Edge = static_cast<std::uint32_t>(table.Edge_Chars.size());
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
+            table.Edge_Chars.push_back(label[child]);
+            table.Edge_Targets.push_back(child);
+        }
+        node.Edge_Count = static_cast<std::uint32_t>(table.Edge_Chars.size()) - node.First_Edge;
+        if (depth[n] <= 1 || node.Edge_Count > kDense_Edges) node.Dense = 256 * dense_count++;
+        node.First_Row = static_cast<std::uint32_t>(table.Node_Rows.size());
+        for (; next_row < row_nodes.size() && row_nodes[next_row].first == n; ++next_row)
+            table.Node_Rows.push_back(row_nodes[next_row].second);
+        node.Row_Count = static_cast<std::uint32_t>(table.Node_Rows.size()) - node.First_Row;
+    }
+
+    table.Dense_Next.assign(256 * size_t{dense_count}, 0);
+
+    // Failure links, outputs and direct tables, breadth first: a node's
+    // failure link and the nodes along it are shallower, so they are done
+    // before it.
+    std::vector<std::uint32_t> queue(1, 0);
+    queue.reserve(count);
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const std::uint32_t n = queue[q];
+        Node& node = table.Nodes[n];
+        if (n != 0) node.Output = node.Row_Count > 0 ? n : table.Nodes[node.Fail].Output;
+        if (node.Dense != kNo_Node) {
+            // Where the node has no edge, the next node is the one after its
+            // failure link; the root's table stays 0 there.
+            const Node& fail = table.Nodes[node.Fail];
+            if (n != 0 && fail.Dense != kNo_Node) {
+                std::copy_n(table.Dense_Next.begin() + fail.Dense, 256,
+                            table.Dense_Next.begin() + node.Dense);
+            } else if (n != 0) {
+                for (Char c = 0; c < 256; ++c)
+                    table.Dense_Next[node.Dense + c] = Next_State(table, node.Fail, c);
+            }
+            for (std::uint32_t e = 0; e < node.Edge_Count; ++e)
+                if (table.Edge_Chars[node.First_Edge + e] < 256)
+                    table.Dense_Next[node.Dense + table.Edge_Chars[node.First_Edge + e]] =
+                        table.Edge_Targets[node.First_Edge + e];
+        }
+        for (std::uint32_t e = 0; e < node.Edge_Count; ++e) {
+            const std::uint32_t child = table.Edge_Targets[node.First_Edge + e];
+            table.Nodes[child].Fail =
+                n == 0 ? 0 : Next_State(table, node.Fail, table.Edge_Chars[node.First_Edge + e]);
+            queue.push_back(child);
+        }
+    }
     return table;
 }
 
@@ -126,7 +167,7 @@ Replacement_Table Prepare_Replacement_Table(std::initializer_list<std::span<cons
 }
 
 void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {
-    if (table.Rows.empty() || table.Bucket_Start.empty()) return;
+    if (table.Rows.empty() || table.Nodes.empty()) return;
     std::uint32_t next = 0;
     while (true) {
         const std::uint32_t r = First_Matching_Row(sentence, table, next);

@@ -22,12 +22,13 @@ struct Replacement_Row {
     TextView with;
 };
 
-// A table prepared once for fast application: the rows are indexed by the
-// first (up to three) characters of their find text. One pass over the
-// sentence finds the first row, in table order, that occurs anywhere in it;
-// the rows before it cannot match and are passed over, that row is applied as
-// written, and the search goes on from the next row over the new sentence. So
-// the result is that of the plain loop, with one pass per row that applies
+// A table prepared once for fast application: the find texts of the rows form
+// one automaton (a trie of the texts with failure links) that reads the
+// sentence once and meets every occurrence of every row. One pass finds the
+// first row, in table order, that occurs anywhere in the sentence; the rows
+// before it cannot match and are passed over, that row is applied as written,
+// and the search goes on from the next row over the new sentence. So the
+// result is that of the plain loop, with one pass per row that applies
 // instead of one search per row.
 struct Replacement_Table {
     struct Prepared_Row {
@@ -35,19 +36,30 @@ struct Replacement_Table {
         TextView with;
     };
     std::vector<Prepared_Row> Rows;
-    // Rows by the hash of their leading characters: the rows of bucket b are
-    // Bucket_Rows[Bucket_Start[b] .. Bucket_Start[b + 1]), in table order.
-    std::vector<std::uint32_t> Bucket_Start;
-    std::vector<std::uint32_t> Bucket_Rows;
-    std::uint32_t Bucket_Mask = 0;
-    // Which lengths of leading characters (1, 2, 3) some row is keyed by.
-    bool Keyed_By[4] = {};
-    // A quick test before the buckets: bit h of Single_Filter is set when a
-    // row keyed by one character has a character hashing to h, bit h of
-    // Pair_Filter when a longer row has its first two characters hashing to
-    // h. A position whose characters hit neither starts no row.
-    std::vector<std::uint64_t> Single_Filter;
-    std::vector<std::uint64_t> Pair_Filter;
+    // A node of the automaton stands for the text read along the trie from
+    // the root (node 0). Its edges are Edge_Chars/Edge_Targets[First_Edge ..
+    // First_Edge + Edge_Count); a node with many edges also has 256 entries
+    // in Dense_Next from Dense (0: no edge; kNo_Node: no such entries) for the characters below 256.
+    // Fail is the node of the longest proper suffix of its text that is also
+    // in the trie. The rows whose find text is exactly the node's text are
+    // Node_Rows[First_Row .. First_Row + Row_Count), in table order; Output
+    // is the node itself when it has rows, else the nearest node along the
+    // failure links that has (kNo_Node when none).
+    static constexpr std::uint32_t kNo_Node = 0xFFFFFFFFu;
+    struct Node {
+        std::uint32_t First_Edge = 0;
+        std::uint32_t Edge_Count = 0;
+        std::uint32_t Dense = kNo_Node;
+        std::uint32_t Fail = 0;
+        std::uint32_t Output = kNo_Node;
+        std::uint32_t First_Row = 0;
+        std::uint32_t Row_Count = 0;
+    };
+    std::vector<Node> Nodes;
+    std::vector<Char> Edge_Chars;
+    std::vector<std::uint32_t> Edge_Targets;
+    std::vector<std::uint32_t> Dense_Next;
+    std::vector<std::uint32_t> Node_Rows;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);

@@ -55,6 +55,28 @@ TEST_F(PolishEnglish, HeadCleansBlanksCommasDanglingWordsAndQuotes) {
     });
 }
 
+// The head passes over a step when the sentence lacks the mark it looks for;
+// a double blank or a blank before a comma that a later step makes (a caret
+// turned into a blank, a quote or a line break removed) must still be mended,
+// and marks at either end of the sentence count.
+TEST_F(PolishEnglish, HeadMendsMarksThatEarlierStepsBringTogether) {
+    Expect_All({
+        {U"a ^ b", U"A b"},
+        {U"a^ ,b", U"A,b"},
+        {U"go \" now \"", U"Go now "},
+        {U"go \r\n, now", U"Go, now"},
+        {U"x \r y", U"X y"},
+        {U"fsb and Fsb", U"FSB and FSB"},
+        {U"ifsb", U"IFSB"},
+        {U"f sb fs b", U"F sb fs b"},
+        {U"a,,. b,", U"A. b."},
+        {U",", U"-"},
+        {U"^", U" "},
+        {U"\"", U"\""},
+        {U"a\"s b", U"A's b"},
+    });
+}
+
 TEST_F(PolishEnglish, HeadEndsTheSentenceAsItsSourceEnds) {
     struct Case {
         Text in;
@@ -170,6 +192,18 @@ TEST_F(PolishEnglish, TranslateVerbOnlyWhenTheSentenceSpeaksOfText) {
         {U"She returned the text to him.", U"She returned the text to him."},
         {U"HE TURNS the word.", U"HE TURNS the word."},
         {U"", U""},
+        // The topic word is sought after every blank, also after a double one
+        // and as the last word before a closing blank; a longer word or a
+        // capital does not count.
+        {U"He turns  language \"x\".", U"He translates  language \"x\"."},
+        {U"He turns it, sentence ", U"He translates it, sentence "},
+        {U"He turns the wordy text.", U"He turns the wordy text."},
+        {U"He turns the swords over.", U"He turns the swords over."},
+        {U"He turns the Page over.", U"He turns the Page over."},
+        {U"word turns here", U"word turns here"},
+        {U"He returned the page back.", U"He returned the page back."},
+        {U"He turned the page back.", U"He translated the page back."},
+        {U" text ", U" text "},
     };
     for (const Sentence_Case& c : cases) {
         OutputSentence = c.in;

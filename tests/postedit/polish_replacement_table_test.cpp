@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "postedit/post_editing.h"
 #include "postedit/replacement_table.h"
 
 namespace quorva {
@@ -47,9 +48,9 @@ TEST(PolishReplacementTable, RowsReplaceLeftToRightWithoutOverlapInOrder) {
     }
 }
 
-// The prepared table skips rows by hashed character pairs; whatever the
-// collisions, it must never skip a row that matches. Random rows and sentences
-// over a small alphabet make many of them match and feed one another.
+// The prepared table passes over the rows that do not occur; it must never
+// pass over a row that does. Random rows and sentences over a small alphabet
+// make many of them match and feed one another.
 TEST(PolishReplacementTable, PreparedTableGivesThePlainLoopResult) {
     std::mt19937 random(12345);
     const Text alphabet = U"ab äÛ.";
@@ -81,8 +82,8 @@ TEST(PolishReplacementTable, PreparedTableGivesThePlainLoopResult) {
     }
 }
 
-// Longer find texts that share their first characters (so they meet in the
-// same index buckets), empty find texts and longer sentences: the earliest
+// Longer find texts that share their first characters (so they share the
+// nodes of the automaton), empty find texts and longer sentences: the earliest
 // matching row must be the one applied, however far along the sentence it
 // occurs, and rows that a replacement creates or destroys must count.
 TEST(PolishReplacementTable, IndexedRowsAgreeWithThePlainLoopOnLongerTexts) {
@@ -142,6 +143,94 @@ TEST(PolishReplacementTable, ListsPreparedAsOneTableRunInTurn) {
         Apply_Replacement_Table(as_one, joined);
         EXPECT_EQ(To_Utf8(as_one), To_Utf8(in_turn)) << To_Utf8(sentence);
     }
+}
+
+// Nodes of the automaton with many edges (here after "ab" and after a blank)
+// take a direct table for the characters below 256 and a search for the
+// others; characters above 255 ("–", "€") and below must both be followed,
+// also where the search falls back along the failure links.
+TEST(PolishReplacementTable, WideAlphabetsAgreeWithThePlainLoop) {
+    std::mt19937 random(99);
+    const Text alphabet = U"ab cdäÛ.x–€yz";
+    auto random_text = [&](int min_len, int max_len) {
+        Text t;
+        const int len = std::uniform_int_distribution<int>(min_len, max_len)(random);
+        for (int i = 0; i < len; ++i)
+            t += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        return t;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Text> texts;
+        const int count = std::uniform_int_distribution<int>(1, 30)(random);
+        for (int i = 0; i < count; ++i) {
+            texts.push_back(U"ab" + random_text(1, 3));
+            texts.push_back(random_text(0, 3));
+            texts.push_back(U" " + random_text(0, 2));
+            texts.push_back(random_text(0, 3));
+            texts.push_back(random_text(1, 4));
+            texts.push_back(random_text(0, 4));
+        }
+        std::vector<Replacement_Row> rows;
+        for (size_t i = 0; i < texts.size(); i += 2)
+            rows.push_back({texts[i], texts[i + 1]});
+        const Replacement_Table table = Prepare_Replacement_Table(rows);
+        for (int s = 0; s < 10; ++s) {
+            const Text sentence = random_text(0, 40);
+            Text plain = sentence;
+            Apply_Replacement_Rows(plain, rows);
+            Text prepared = sentence;
+            Apply_Replacement_Table(prepared, table);
+            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+        }
+    }
+}
+
+// The English table and the final phrase fixes, prepared as the one table
+// that Polish_English runs, give what their rows give run one by one. The
+// sentences are made of the rows' own find and replacement texts, so that
+// rows match at the start, the end and the middle, next to each other, and
+// feed or undo one another.
+TEST(PolishReplacementTable, EnglishTablesAsOneGiveThePlainLoopResult) {
+    const std::vector<Replacement_Row> first = English_Table_First_Half_Rows();
+    const std::vector<Replacement_Row> second = English_Table_Second_Half_Rows();
+    const std::span<const Replacement_Row> last = Final_Phrase_Table_Rows();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    ASSERT_FALSE(last.empty());
+    std::vector<Replacement_Row> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    all.insert(all.end(), last.begin(), last.end());
+    const Replacement_Table table = Prepare_Replacement_Table({first, second, last});
+
+    std::mt19937 random(2024);
+    auto piece = [&]() {
+        const Replacement_Row& row = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)];
+        switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+            case 0:
+                return Text(row.with);
+            case 1:
+                return Text(row.find.substr(0, row.find.size() / 2));
+            default:
+                return Text(row.find);
+        }
+    };
+    int changed = 0;
+    for (int s = 0; s < 3000; ++s) {
+        Text sentence;
+        const int pieces = std::uniform_int_distribution<int>(0, 5)(random);
+        for (int i = 0; i < pieces; ++i) {
+            sentence += piece();
+            if (std::uniform_int_distribution<int>(0, 2)(random) == 0) sentence += U"ä x";
+        }
+        Text plain = sentence;
+        Apply_Replacement_Rows(plain, all);
+        Text prepared = sentence;
+        Apply_Replacement_Table(prepared, table);
+        ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+        if (plain != sentence) ++changed;
+    }
+    // Most of the sentences meet some row.
+    EXPECT_GT(changed, 1500);
 }
 
 }  // namespace

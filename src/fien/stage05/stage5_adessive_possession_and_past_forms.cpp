@@ -37,7 +37,9 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     if (T(0) == U"has left"sv && v.NegationPos == 0) return Complete_Tagged(U"03", U"pp");
     // "and not" / "but not": the conjunction, a separator and "no" as the negation.
     for (TextView conjunction : {TextView(U"and"), TextView(U"but")}) {
-        if (T(0) == Text(conjunction) + U" not") {
+        const TextView word = T(0);
+        if (word.size() == conjunction.size() + 4 && word.starts_with(conjunction) &&
+            word.ends_with(U" not")) {
             T(0) = Text(conjunction);
             TargetIndex += 1;
             T(0) = U" ";
@@ -117,7 +119,7 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
 }
 
 bool Clean_Ups_And_Negated_Auxiliaries() {
-    if (TargetIndex > 2) T(-2) = Trim(T(-2));
+    if (TargetIndex > 2 && (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" "))) T(-2) = Trim(T(-2));
     if (!PendingPhrase.empty() && WordClass < 3 && !PendingWord.empty()) PendingPhrase.clear();
     if (Ends_With(T(0), U" left") && SourceWords[SourceCount - 1] == U"kiinni"sv) {
         T(0) = U"is caught";
@@ -224,7 +226,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
 }
 
 bool Last_Fixes() {
-    T(0) = Trim(T(0));
+    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     if (CodesEnd(U"01") && WordClass != 9 && WordClass > 2 && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     if (WordClass == 5 && Len(SourceToken) < 8 && Ends_In(SourceToken, 2, U" va vä ")) return Complete(U"05");
     if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta"sv) {

@@ -24,7 +24,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (InList(T(0), DateWords) && S(2) == U"alun"sv && Gen(0) > 0) {
+    if (S(2) == U"alun"sv && Gen(0) > 0 && InList(T(0), DateWords)) {
         T(0) = U"beginning of " + T(0);
         Consume(2);
         Gen(0) = 0;

@@ -35,7 +35,7 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     }
     // "kahden aikoihin": "about two o clock".
-    if (InList(T(0), NumberWords) && S(2) == U"aikoihin"sv) {
+    if (S(2) == U"aikoihin"sv && InList(T(0), NumberWords)) {
         T(0) = U"about " + T(0) + U" o clock";
         Consume(2);
         Append_Code(U"88");

@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
-    if (LCase(T(0)) == U"to the country"sv && S(0) == U"Maahan"sv) {
+    if (S(0) == U"Maahan"sv && LCase(T(0)) == U"to the country"sv) {
         T(0) = U"to Earth";
         WordClass = 8;
     }
@@ -180,7 +180,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
         TargetIndex > 3 && WordClass < 3 && Capital_Proof(SourceWord) && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && !PendingWord.empty() && TargetIndex > 3 && WordClass < 3 && Capital_Proof(S(0)) &&
-        InList(S(2), Postpositions) && Ends_With(T(-2), U" and")) {
+        Ends_With(T(-2), U" and") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
@@ -240,7 +240,7 @@ bool Quantities(Stage5_Locals& v) {
                    U"some majority piece group handful cupful tankful full "))
             T(-2) += U" of";
     }
-    if (InList(T(0), NumberWords) && TargetIndex > 2) {
+    if (TargetIndex > 2 && InList(T(0), NumberWords)) {
         if (LCase(T(-2)) == U"ample"sv) T(-2) = U"well over";
         if (LCase(S(-2)) == U"runsaan"sv) Set_Tag(-2, U"g1");
     }

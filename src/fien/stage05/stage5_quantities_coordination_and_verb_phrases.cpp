@@ -44,11 +44,11 @@ bool Quantities_And_Joined_Phrases() {
     }
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
         const bool same_word = LCase(S(-2)) == PrevHeadword;
-        if (InList(LCase(T(-2)), NumberWords) && same_word) Set_Code(-2, U"88");
-        if (InList(LCase(T(-2)), U" quarter half third ") && same_word) Set_Code(-2, U"88");
+        if (same_word && InList(LCase(T(-2)), NumberWords)) Set_Code(-2, U"88");
+        if (same_word && InList(LCase(T(-2)), U" quarter half third ")) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
-    if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && S(4) == U"lähtien"sv) {
+    if (S(4) == U"lähtien"sv && InList(T(0), DateWords) && Number_Of(S(2)) > 0) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         return Complete(U"88");

@@ -82,7 +82,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = U"acted";
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && InList(T(0), DateWords) && !PendingWord.empty()) {
+    if (CodesEnd(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");

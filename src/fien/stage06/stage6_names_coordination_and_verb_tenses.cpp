@@ -127,7 +127,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && !Has_Code(U"78") && Ends_With(T(-4), U" be"))
         Tense = 2;
-    if (InList(LCase(T(0)), U" what where when why which ") && SourceWords[SourceCount] == U"?"sv)
+    if (SourceWords[SourceCount] == U"?"sv && InList(LCase(T(0)), U" what where when why which "))
         PendingPhrase = U"does";
     if (CodesEnd(U"03") && T(0) == U"i bring"sv) {
         T(0) = U"that";

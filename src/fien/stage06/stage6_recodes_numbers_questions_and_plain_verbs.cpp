@@ -55,8 +55,8 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             return true;
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
-        if (InList(LCase(T(-2)), U" what where when why how ") && S(2) == U"on"sv &&
-            SourceIndex + 2 <= SourceCount) {
+        if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
+            InList(LCase(T(-2)), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
             if (Ends_With(TargetWords[1], U" do")) TargetWords[1] = Replace_Word(TargetWords[1], U" do", U"");
@@ -127,13 +127,13 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             WordClass = 1;
             Plural = 1;
         }
-        if (InList(T(-2), NumberWords) && Blank(-2)) Set_Tag(-2, U"Nu");
+        if (Blank(-2) && InList(T(-2), NumberWords)) Set_Tag(-2, U"Nu");
         if (CodesEnd(U"01") && Ends_With(S(-2), U"ksen") && WordClass == 1 &&
             SourceToken == Headword + U"n") {
             T(0) += U"'s";
             return Complete_Tagged(U"01", U"g1");
         }
-        if (InList(T(0), NumberWords) && T(-2) == U"about"sv) {
+        if (T(-2) == U"about"sv && InList(T(0), NumberWords)) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"05");
             Set_Tag(0, U"Nu");

@@ -98,8 +98,8 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         return true;
     }
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
-    if (LCase(T(0)) == U"too"sv && S(0) == U"liian"sv) WordClass = 5;
-    if (LCase(T(0)) == U"get"sv && S(0) == U"hae"sv) {
+    if (S(0) == U"liian"sv && LCase(T(0)) == U"too"sv) WordClass = 5;
+    if (S(0) == U"hae"sv && LCase(T(0)) == U"get"sv) {
         Plural = 1;
         Make_Plural_Form();
         WordClass = 8;

@@ -73,7 +73,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     const Text lower = LCase(T(0));
     if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
-    if (InList(lower, NumberWords) && PendingWord.empty()) WordClass = 5;
+    if (PendingWord.empty() && InList(lower, NumberWords)) WordClass = 5;
     if (T(0) == U"third"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;

@@ -24,7 +24,7 @@ void Join_To_Previous() {
 // it stands as a word of its own; inside a word it stays ("a banana split"
 // keeps its "banana").
 void Strip_Stray_Articles() {
-    T(0) = Trim(T(0));
+    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     if (Starts_With(T(0), U"a ")) Remove_Words(T(0), U"a ");
     if (Starts_With(T(0), U"an ")) Remove_Words(T(0), U"an ");
     if (Starts_With(T(0), U"the ")) Remove_Words(T(0), U"the ");

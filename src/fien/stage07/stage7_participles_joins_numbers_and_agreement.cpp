@@ -49,7 +49,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     }
 
     // Number phrases: "about 20" in one slot, or the number on its own.
-    if (Is_Number() && TargetIndex > 2 &&
+    if (TargetIndex > 2 && Is_Number() &&
         (InList(LCase(T(-2)), U" under over about almost nearly different ") ||
          InList(LCase(S(-2)), U" alla yli melkein noin "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -59,7 +59,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         RuleFired = 1;
         return true;
     }
-    if (Is_Number() && TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty()) {
+    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() && Is_Number()) {
         RuleFired = 1;
         return Complete_Tagged(U"05", U"Nu");
     }

@@ -93,15 +93,15 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (CodesEnd(U"03") && T(0) == U"they"sv) T(0) = U"them";
     if (Gen(0) > 0 && WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
     // A month or day name and "lopulta" / "lopulle saakka".
-    if (InList(T(0), DateWords) && S(2) == U"lopulta"sv) {
+    if (S(2) == U"lopulta"sv && InList(T(0), DateWords)) {
         PendingWord = U"from";
         Consume(2);
     }
-    if (InList(T(0), DateWords) && S(2) == U"lopulle saakka"sv) {
+    if (S(2) == U"lopulle saakka"sv && InList(T(0), DateWords)) {
         PendingWord = U"until the end of";
         Consume(2);
     }
-    if (InList(T(0), DateWords) && S(2) == U"lopulle"sv && S(4) == U"saakka"sv) {
+    if (S(2) == U"lopulle"sv && S(4) == U"saakka"sv && InList(T(0), DateWords)) {
         T(0) = U"until the end of " + T(0);
         Consume(4);
         WordClass = 8;

@@ -76,7 +76,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         PendingPhrase.clear();
         WordClass = 8;
     }
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"calculated"sv) T(-2) = U"dropped";
+    if (TargetIndex > 2 && T(-2) == U"calculated"sv && InList(T(0), NumberWords)) T(-2) = U"dropped";
     if (Gen(0) > 0 && Tense == 3 && WordClass == 3) {
         Make_Past_Form();
         WordClass = 5;

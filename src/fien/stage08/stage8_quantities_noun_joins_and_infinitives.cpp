@@ -132,7 +132,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (Starts_With(T(0), U"to have ") && WordClass == 8) return Complete(U"88");
     // "about" and a number word make one number slot, the current word for
     // the rules after.
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && LCase(T(-2)) == U"about"sv) {
+    if (TargetIndex > 2 && LCase(T(-2)) == U"about"sv && InList(T(0), NumberWords)) {
         Merge_Back(2, U"about " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"Nu");

@@ -43,7 +43,7 @@ void Note_Empty_Slot_Skip() {
 
 void FiEn_Stage_9() {
     EmptySlotSkip = false;
-    T(0) = Trim(T(0));
+    if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     if (!Run_Blocks()) FiEn_Stage_10();
     if (EmptySlotSkip && Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
     EmptySlotSkip = false;

@@ -77,7 +77,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         return true;
     }
     if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
-    if (InList(T(0), NumberWords) && PendingWord.empty() && WordClass < 3) WordClass = 5;
+    if (WordClass < 3 && PendingWord.empty() && InList(T(0), NumberWords)) WordClass = 5;
     // "over 10": the number joins the word before it.
     if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
         Ends_In_Digit(S(2))) {

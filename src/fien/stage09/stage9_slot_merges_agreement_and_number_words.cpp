@@ -145,7 +145,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Merge();
         return true;
     }
-    if (InList(LCase(T(0)), kDegreeWords) && Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0)
+    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 && InList(LCase(T(0)), kDegreeWords))
         return Complete(U"05");
     if (CodesEnd(U"05") && T(0) == U"in the position"sv && S(0) == U"kohdalla"sv && Ends_With(S(-2), U"n")) {
         Merge_Back(2, U"for those " + T(-2));
@@ -203,15 +203,15 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     if (WordClass == 2) WordClass = 1;
     if (CodesEnd(U"03") && PrevTense == 3 && InList(PrevPendingWord, CasePrepositions)) Set_Code(-2, U"05");
-    if (InList(T(0), NumberWords) && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && InList(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
     // A degree word and a number word: one number, which the rules below
     // see as the current word.
-    if (TargetIndex > 2 && (T(0) == U"zero"sv || InList(T(0), NumberWords)) &&
-        InList(T(-2), U" over under about almost nearly different ")) {
+    if (TargetIndex > 2 && InList(T(-2), U" over under about almost nearly different ") &&
+        (T(0) == U"zero"sv || InList(T(0), NumberWords))) {
         Merge();
         Remove_Last_Code();
         WordClass = 5;

@@ -76,7 +76,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Contains(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (LCase(T(0)) == U"a bit"sv && S(4) == U"jälkeen"sv) {
+    if (S(4) == U"jälkeen"sv && LCase(T(0)) == U"a bit"sv) {
         T(0) = U"little after";
         WordClass = 5;
         S(4).clear();

@@ -170,7 +170,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     }
     if (CodesEnd(U"88") && WordClass == 81 && Contains(T(-2), U"'s")) Set_Code(-2, U"01");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Ends_With(S(0), U"n"sv)) {
-        T(-2) = Trim(T(-2));
+        if (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" ")) T(-2) = Trim(T(-2));
         const Text c = Left(T(-2), 1);
         if (Gen(-2) > 0 && c == UCase(c)) Set_Code(-2, U"88");
     }

@@ -92,7 +92,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass == 3) {
-        T(-2) = Trim(T(-2));
+        if (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" ")) T(-2) = Trim(T(-2));
         if (PendingWord == U"is"sv && Tense > 1 && Does_Not_To_Is_Not(-2, true)) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
