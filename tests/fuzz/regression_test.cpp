@@ -3,6 +3,7 @@
 // finish and give text), and damaged data files (each must load and let a
 // translation finish).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,8 @@ TEST(FuzzRegressions, SavedInputsTranslateInBothDirections) {
 TEST(FuzzRegressions, SavedDamagedDataFilesLoadAndTranslate) {
     const std::filesystem::path fixture =
         std::string(QUORVA_SOURCE_DIR) + "/tests/driver/fixtures/dictionary";
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "quorva_fuzz_data_replay";
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+        ("quorva_fuzz_data_replay-" + std::to_string(getpid()));  // one folder per process: runs may overlap
     using Case = quorva_fuzz::DataFileCase;
     Set_Program_Folder(fixture.string());
     Load_Dictionaries();
