@@ -4,6 +4,7 @@
 // a noun, which goes to its own routine.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -50,7 +51,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after a negated "be": "has not been".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 3) {
-        const Text been = Contains(T(0), U" ") ? Text() : Text(U"been");
+        const Text been = Has_Blank(T(0)) ? Text() : Text(U"been");
         if (T(-2) == U"is not"sv)
             T(-2) = U"has not " + been;
         else if (T(-2) == U"are not"sv || T(-2) == U"am not"sv)

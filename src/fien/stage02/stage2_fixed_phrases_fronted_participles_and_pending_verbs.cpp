@@ -4,6 +4,7 @@
 // phrases and deferred verbs of coordinated clauses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -143,7 +144,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // A sentence that opens with a case preposition phrase.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on"sv &&
         InList(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
         Append_Code(U"01");

@@ -4,6 +4,7 @@
 // joined with the next word, and a few fixed senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -108,7 +109,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         return true;
     }
     // A case preposition phrase marks the word before it.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (WordClass == 9 && blank > 0 && TargetIndex > 2 && InList(Left(T(0), blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
             TagAt(TargetIndex - 2) == U"g1"sv)

@@ -4,6 +4,7 @@
 // and "has got".
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 
@@ -65,7 +66,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Contains(T(0), U" ") && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass == 9 && Has_Blank(T(0)) && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");

@@ -4,6 +4,7 @@
 // pairs), and fixed word senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -171,13 +172,12 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr"sv) return Complete(U"03");
     }
     // A preposition phrase after "noun and": the noun is no list member.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") && InList(Left(T(0), blank - 1), CasePrepositions))
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after an auxiliary: "has been ...".
     const long aux = First_Code_Pos(U"95");
-    if (aux > 0 && !Contains(T(0), U" ") && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty()) {
+    if (aux > 0 && !Has_Blank(T(0)) && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";
         if (auxiliary == U"are"sv) auxiliary = U"have";

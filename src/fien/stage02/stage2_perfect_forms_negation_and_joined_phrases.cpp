@@ -124,7 +124,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"about"sv)
+    if (TargetIndex > 2 && T(-2) == U"about"sv && InList(T(0), NumberWords))
         Set_Code_At(TargetIndex - 2, U"05");
     // A passive participle opening the sentence is an adjective.
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {

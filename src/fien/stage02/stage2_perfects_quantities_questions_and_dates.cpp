@@ -4,6 +4,7 @@
 // hyphenated pairs), while- and when-clauses, and postpositions by headword.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -98,7 +99,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") &&
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) &&
         Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&

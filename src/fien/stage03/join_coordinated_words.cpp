@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -52,7 +53,7 @@ void Join_Coordinated_Words(long& handled) {
     // A phrase after a lone "and"/"or": the conjunction joins the phrase
     // before it, and two phrases with the same preposition become one.
     if (!CodesEnd(U"0188") || WordClass != 9) return;
-    const long P = InStr(T(0), U" ");
+    const long P = First_Blank(T(0));
     if (!InList(T(-2), U" and or ") || P == 0 || !Framed_Occurs(Left(T(0), P), CasePrepositions)) return;
     T(-4) += U" " + T(-2);
     TargetIndex -= 2;

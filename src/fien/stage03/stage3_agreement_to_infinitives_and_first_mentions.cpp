@@ -88,10 +88,10 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     // SeenWords holds lower-case words only, so it is searched as it stands.
     FirstMention = 0;
     L.WorkFlag = 0;
-    const bool plain_word =
-        Right(SourceWord, 3) != U"sti"sv && !InList(T(0), NumberWords) && Right(T(0), 2) != U"ly"sv;
-    if (WordClass < 3 && plain_word) L.WorkFlag = 1;
-    if (WordClass == 5 && plain_word) L.WorkFlag = 1;
+    // Only a noun, an adjective or a number word needs the search of the number words.
+    if ((WordClass < 3 || WordClass == 5) && Right(SourceWord, 3) != U"sti"sv && Right(T(0), 2) != U"ly"sv &&
+        !InList(T(0), NumberWords))
+        L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
         SeenWords += LCase(T(0)) + U"*";
         FirstMention = 1;

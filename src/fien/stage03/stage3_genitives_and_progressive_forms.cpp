@@ -5,6 +5,7 @@
 // "is"/"are" with the -ing form.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -141,7 +142,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         if (SourceWord == Headword + U"in") Gen(0) = 1;
     }
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
-    if (WordClass == 3 && !Contains(T(0), U" ") && Ends_In(SourceWord, 2, kLongVowels)) {
+    if (WordClass == 3 && !Has_Blank(T(0)) && Ends_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();

@@ -4,6 +4,7 @@
 // word, and an adessive owner before "on"/"oli" ("has", "have", "had").
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -155,7 +156,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // An adessive owner and "on": "the man has". The first two forms take a
     // preposition phrase in T[0], the last one a waiting preposition.
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
         if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with ") && S(2) == U"on"sv &&

@@ -4,6 +4,7 @@
 // slots, phrases with the same first word joined, and "take place".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -67,7 +68,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (WordClass == 81 && Contains(Headword, U" ")) WordClass = 8;
+    if (WordClass == 81 && Has_Blank(Headword)) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         InList(LCase(T(-2)), U" anything something nothing "))
         T(-2) = Replace(T(-2), U"thing", U"");
@@ -131,7 +132,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     // Two phrases that begin with the same word ("to ..." and "to ...").
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (TargetIndex > 2 && L.WorkPos > 0 && WordClass != 8 && !CodesEnd(U"88") &&
         Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
         Apply_To_Be_Rules();

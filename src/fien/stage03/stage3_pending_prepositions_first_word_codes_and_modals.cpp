@@ -5,6 +5,7 @@
 // "under the" before a genitive, and a postposition after a parenthesis.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -106,7 +107,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (TargetIndex == 1 && WordClass < 2 && Plural > 0) PossessivePronoun = U"their";
     // "on pakko": "must".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (S(-2) == U"pakko"sv && !Contains(T(-2), U" ")) {
+        if (S(-2) == U"pakko"sv && !Has_Blank(T(-2))) {
             T(-2) = U"must";
             return Complete(U"03");
         }

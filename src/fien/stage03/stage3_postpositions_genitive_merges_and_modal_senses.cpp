@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -25,7 +26,7 @@ bool Is_Accompany_Form(const Text& word, bool plain_too) {
 // "talon alla": "under the house". The postposition's English stands in T[0]
 // and the genitive noun in T[-2]; returns true when the two became one slot.
 bool Place_Postposition(Stage3_Locals& L) {
-    if (!Contains(Headword, U" ")) Translate_Postposition();
+    if (!Has_Blank(Headword)) Translate_Postposition();
     // An untranslated capitalised genitive ("Virtasen") counts as marked.
     if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n"sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
@@ -83,8 +84,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // "over ten", "almost twenty" in one slot.
-    if (PendingWord.empty() && TargetIndex > 2 && InList(T(0), NumberWords) &&
-        InList(T(-2), U" over under almost nearly ")) {
+    if (PendingWord.empty() && TargetIndex > 2 && InList(T(-2), U" over under almost nearly ") &&
+        InList(T(0), NumberWords)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Append_Code(U"05");

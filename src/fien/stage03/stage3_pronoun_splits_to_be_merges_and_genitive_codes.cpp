@@ -4,6 +4,7 @@
 // "different" joined with the next word, and the first phrase tagged "pr".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -33,7 +34,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     L.WorkPos = First_Code_Pos(U"78");
     if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
         L.WorkText = Right(T(0), Len(T(0)) - L.WorkPos);
         T(0) = Left(T(0), L.WorkPos - 1);
@@ -81,7 +82,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
             return true;
         }
     }
-    if (InList(T(0), NumberWords)) WordClass = 5;
+    if (WordClass != 5 && InList(T(0), NumberWords)) WordClass = 5;
     if (TargetIndex > 2 && Trim(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 1 && SourceWord == Headword + U"t") Plural = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" nsa nsä "))
@@ -113,7 +114,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (L.WorkPos > 0 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     if (CodesEnd(U"05") && WordClass == 5) Join_Different();
     // A phrase led by a case preposition after a verb.
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (CodesEnd(U"03") && WordClass == 9 && PendingWord.empty() && L.WorkPos > 0 &&
         TagAt(TargetIndex - 2) == U"  "sv && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         Append_Code(U"01");

@@ -4,6 +4,7 @@
 // "to be" phrases and hyphenated compounds joined, "million", "over".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -107,7 +108,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (CodesEnd(U"01") && WordClass == 9 && L.WorkPos > 0 &&
         Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -"sv) {
         if (Fired(Apply_Have_And_As_Rules)) return true;

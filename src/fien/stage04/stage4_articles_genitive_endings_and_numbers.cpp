@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -32,7 +33,7 @@ bool Same_Waiting_Plural() {
 bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A one-word passive participle after "is still not": the negated
     // perfect passive.
-    if (TargetIndex > 2 && WordClass == 3 && InStr(T(0), U" ") == 0 && Tense == 3 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Blank(T(0)) == 0 && Tense == 3 && PendingWord.empty() &&
         Gen(0) == 0) {
         if (T(-2) == U"is still not"sv) T(-2) = U"has still not been";
         if (T(-2) == U"are still not"sv) T(-2) = U"have still not been";
@@ -201,7 +202,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (Tag(-4, 4) == U"  pp"sv) Blank_Tags(-4, 4);
     }
-    if (TargetIndex == 1 && WordClass == 9 && InStr(T(0), U" ") == 0) return Complete(U"88");
+    if (TargetIndex == 1 && WordClass == 9 && First_Blank(T(0)) == 0) return Complete(U"88");
     // A perfect whose waiting word is no form of "be" takes its past form
     // after that word.
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() &&

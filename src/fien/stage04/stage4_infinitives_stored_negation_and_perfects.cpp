@@ -9,6 +9,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage06/case_preposition.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -205,7 +206,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0301") && Right(ClassCodes, 6) != U"010301"sv) {
-        if (WordClass > 3 && WordClass != 81 && PrevPendingWord.empty() && InStr(T(-2), U" ") == 0)
+        if (WordClass > 3 && WordClass != 81 && PrevPendingWord.empty() && First_Blank(T(-2)) == 0)
             T(-2) = U"the " + T(-2);
         if (Left(T(-2), 4) == U"the "sv) Set_Code(-2, U"88");
     }
@@ -220,7 +221,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             T(-2) = U"should";
             return Complete(U"03");
         }
-        if (S(-2) == U"tulee"sv && InStr(T(-2), U" ") == 0) {
+        if (S(-2) == U"tulee"sv && First_Blank(T(-2)) == 0) {
             T(-2) = U"should";
             return Complete(U"03");
         }

@@ -7,6 +7,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -153,7 +154,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // order current word, participle, noun.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(2))) {
         if (Tag(-2) == U"va"sv && Tag(-4) != U"g1"sv) {
-            if (InStr(T(-4), U" ") == 0) T(-4) = U"the " + T(-4);
+            if (First_Blank(T(-4)) == 0) T(-4) = U"the " + T(-4);
             Restore_Word_Case();
             T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
             TargetIndex -= 4;

@@ -10,6 +10,7 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -136,7 +137,7 @@ bool Rules_Before_Positions() {
     }
     // A phrase led by a preposition after a neutral slot, except after a
     // degree word, is a noun phrase tagged "pr".
-    long p = InStr(T(0), U" ");
+    long p = First_Blank(T(0));
     if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
         if (Led_By_Case_Preposition(p) && !Framed_Occurs(LCase(T(-2)), kDegreeWords)) {
             Append_Code(U"01");
@@ -153,7 +154,7 @@ bool Rules_Before_Positions() {
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
     // degree word before it takes it into its slot.
-    p = InStr(T(0), U" ");
+    p = First_Blank(T(0));
     if (WordClass == 9 && p > 0) {
         if (Occurs(U" " + LCase(Left(T(0), p)), CasePrepositions)) {
             if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
@@ -175,7 +176,7 @@ bool Rules_Before_Positions() {
     if (Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
     if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
-    if (TargetIndex > 2 && InStr(T(0), U" ") == 0 && S(0) == UCase(S(0))) T(0) = UCase(T(0));
+    if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));
     // A capitalised source word gives its translation a capital. The flag
     // alone is not enough: a word the analysis completed at its very start
     // keeps the flag of the word before it ("Minulla on": "on" stays "is").
@@ -231,7 +232,7 @@ bool Rules_Before_Positions() {
         Set_Tag(0, U"pt");
         return true;
     }
-    p = InStr(T(0), U" ");
+    p = First_Blank(T(0));
     if (p > 0 && WordClass < 3) {
         if (Framed_Occurs(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
@@ -250,7 +251,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
 
     L.NegationPos = First_Code_Pos(U"78");
     L.AuxiliaryPos = First_Code_Pos(U"95");
-    L.BlankPos = InStr(T(0), U" ");
+    L.BlankPos = First_Blank(T(0));
 
     if (L.NegationPos == 0 && T(0) == U"ordered"sv && PendingWord.empty()) {
         Append_Code(U"03");
@@ -306,7 +307,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     // A pending phrase whose first word repeats the pronoun just written
     // loses that word.
     if (Occurs(U" ", PendingWord) && CodesEnd(U"29")) {
-        const long r = InStr(PendingWord, U" ");
+        const long r = First_Blank(PendingWord);
         if (LCase(Left(PendingWord, r - 1)) == LCase(T(-2)))
             PendingWord = Right(PendingWord, Len(PendingWord) - r);
     }

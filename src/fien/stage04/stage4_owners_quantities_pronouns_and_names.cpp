@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -26,7 +27,7 @@ void Join_Previous() {
 }
 
 bool In_Number_Words(TextView word) {
-    return Framed_Occurs(Text(word), NumberWords);
+    return Framed_Occurs(word, NumberWords);
 }
 
 // "to be even more X" in the slot of "former" or "earlier".
@@ -109,9 +110,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
             WordClass = 8;
         }
     }
-    if (TargetIndex > 2 && In_Number_Words(T(0))) {
-        if (T(-2) == U"are next"sv) T(-2) = U"the next";
-    }
+    if (TargetIndex > 2 && T(-2) == U"are next"sv && In_Number_Words(T(0))) T(-2) = U"the next";
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv) {
         if (Left(T(-2), 6) == U"to be "sv) {
             Restore_Word_Case();
@@ -149,7 +148,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     // A one-word given name before a capitalised word goes to title
     // joining. That routine reports nothing, so the word goes on.
     // The cheap tests of the slots go before the look-ups in the name lists.
-    if (Capital_Proof(S(2)) && InStr(T(0), U" ") == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
+    if (Capital_Proof(S(2)) && First_Blank(T(0)) == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
         if (S(1) == U" "sv) Join_Title_And_Name();
     }
     if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {

@@ -3,6 +3,7 @@
 // that opens the sentence, and a genitive joined with the postposition after
 // it.
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
 
 namespace quorva::verb_group {
@@ -60,7 +61,7 @@ Exit Capital_And_Postposition_Joins() {
     }
     // The sentence opens with a word and a one-word participle.
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp"sv &&
-        !Contains(T(-2), U" ")) {
+        !Has_Blank(T(-2))) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + LCase(T(-4)));
         Comma_Step();

@@ -3,6 +3,7 @@
 // them (an auxiliary before the participle, separators other than a blank,
 // -ing forms, a run of capitalised source words).
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -57,7 +58,7 @@ Exit Participle_Folds_Behind_The_Noun() {
     }
     // A passive participle ("-ttu"): "have been" done.
     if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && Ends_In(S(-2), 3, U" ttu tty ") &&
-        !Contains(T(-2), U" ")) {
+        !Has_Blank(T(-2))) {
         Restore_Word_Case();
         Fold(4, T(0) + U" have been " + T(-2) + U" " + T(-4));
         return Handled;

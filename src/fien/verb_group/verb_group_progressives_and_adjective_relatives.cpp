@@ -4,6 +4,7 @@
 // and the folds of an adjective, its noun and a participle group before them
 // into one phrase with an article and "which".
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -61,8 +62,7 @@ Exit Progressives_And_Adjective_Relatives() {
         if (Starts_With(T(-2), U"have ")) Remove_All(T(-2), U"have ");
     }
     if (CodesEnd(U"010301") && TargetIndex == 5) Drop_Code_Chars(2);
-    if (CodesEnd(U"010301") && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2) && Contains(T(-4), U" "))
-        return Stop;
+    if (CodesEnd(U"010301") && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2) && Has_Blank(T(-4))) return Stop;
     if (CodesEnd(U"010305") && Tag(-2) == U"Nu"sv && Starts_With(T(-4), U"was "))
         Replace_All(T(-4), U"was ", U"were ");
     // A noun after an adjective and the noun after it in one slot. A hit that

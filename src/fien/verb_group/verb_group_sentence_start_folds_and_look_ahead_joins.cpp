@@ -3,6 +3,7 @@
 // was copied through joined with the capitalised word after it, "is waited"
 // as "is expected", and the guards between them.
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -91,7 +92,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) {
         Restore_Word_Case();
         const Text auxiliary = Plural > 0 ? U"have" : U"has";
-        const Text link = Contains(T(-2), U" ") ? Text(U" ") : U" which " + auxiliary + U" ";
+        const Text link = Has_Blank(T(-2)) ? Text(U" ") : U" which " + auxiliary + U" ";
         Fold(4, T(0) + link + T(-2) + U" " + T(-4));
         S(1) = U", ";
         return Handled;

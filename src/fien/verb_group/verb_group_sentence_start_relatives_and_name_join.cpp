@@ -4,6 +4,7 @@
 // words joined into one slot, and the final guards for "being" and "of".
 #include "fianalyser/stage3/fi_analyse_stage_3.h"
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -225,7 +226,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         }
     }
     if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"has " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"has " + T(-2);
         return Stop;
     }
     if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    "sv && Open_Noun()) return Stop;

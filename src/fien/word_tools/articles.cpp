@@ -1,5 +1,6 @@
 // Article choice for an English target word, and stripping a leading article.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -70,7 +71,7 @@ void Choose_Article(long& index, Text& article) {
     }
     if (PrevWordClass == 2 && TargetIndex == index + 2) return;
     if (PendingWord == U"as"sv) return;
-    if (CodesEnd(U"03") && Contains(T(-2), U" ")) return;
+    if (CodesEnd(U"03") && Has_Blank(T(-2))) return;
     if (Starts_With(w, U"the ") || Starts_With(w, U"as ")) return;
     // A partitive of the headword.
     if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && TargetIndex == index) {
@@ -107,8 +108,8 @@ void Choose_Article(long& index, Text& article) {
 
 void Strip_Article(long& index) {
     Text& w = TargetWords[index];
-    if (!Contains(w, U" ")) return;
-    if (!Occurs(U" " + Left(w, InStr(w, U" ")), U" a an the A An The ")) return;
+    if (!Has_Blank(w)) return;
+    if (!Occurs(U" " + Left(w, First_Blank(w)), U" a an the A An The ")) return;
     for (TextView article : {U"a ", U"an ", U"the ", U"A ", U"An ", U"The "})
         Remove_Leading(w, article);
 }

@@ -1,6 +1,7 @@
 // Possession and "as" phrases: where the leading preposition of T[0] goes, and
 // "on", "oli", "ei ole" after a "with" phrase as "has", "had", "has not".
 #include "dictionary/lookup.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -25,7 +26,7 @@ Text Have_Word(const Text& next) {
 
 // PendingWord := the first word of T[0] (kept when T[0] has no blank).
 long Take_First_Word() {
-    long blank = InStr(T(0), U" ");
+    long blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     return blank;
 }
@@ -70,7 +71,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     if (CodesEnd(U"01") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(T(-2))) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
     if (CodesEnd(U"01") && TagAt(prev) == U"  "sv) return Complete_As_Phrase(handled);
     if (CodesEnd(U"01") && TagAt(prev) == U"g1"sv && T(-1) == U", "sv) {
@@ -137,8 +138,8 @@ void Apply_Have_And_As_Rules(long& handled) {
     if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && TagAt(prev) == U"pr"sv &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         PendingWord = PrevPendingWord;
-        Cut_First_Word(InStr(T(0), U" "));
-        blank = InStr(T(0), U" ");
+        Cut_First_Word(First_Blank(T(0)));
+        blank = First_Blank(T(0));
         const Text first = Left(T(0), blank - 1);
         if (blank > 0 && InList(first, kPossessives)) {
             PendingWord += U" " + (InList(first, U" their his her its ") ? PossessivePronoun : first);
@@ -171,7 +172,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // After a neutral slot the "to be" rules take the phrase.
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ends_In(S(0), 3, U" lla llä ")) {
         if (Left(T(0), blank) == PendingWord + U" ") {
             Apply_To_Be_Rules();
@@ -179,7 +180,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         }
         return;
     }
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     const bool case_phrase = Occurs(U" " + Left(T(0), blank), CasePrepositions) ||
                              (Starts_With(T(0), U"with ") && Ends_In(S(0), 3, U" lla llä "));
     if (case_phrase) {
@@ -250,7 +251,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             handled = 1;
             return;
         }
-        blank = InStr(T(0), U" ");
+        blank = First_Blank(T(0));
         if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
             PendingWord += U" " + Left(T(0), blank - 1);
             Cut_First_Word(blank);

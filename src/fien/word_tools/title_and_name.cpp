@@ -1,5 +1,6 @@
 // Names: "ja"/"tai" between capitalised words, a held-back phrase placed after
 // the word, and a title joined with the name after it.
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
@@ -52,7 +53,7 @@ void Join_Title_And_Name() {
     // A title at the end of the previous slot is merged with the name.
     if (TargetIndex > 2) {
         Text candidate = T(-2);
-        if (Contains(candidate, U" ")) candidate = Mid(candidate, InStr(candidate, U" ") + 1);
+        if (Has_Blank(candidate)) candidate = Mid(candidate, First_Blank(candidate) + 1);
         if (InList(LCase(candidate), kTitles, U'*')) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();

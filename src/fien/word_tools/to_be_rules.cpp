@@ -2,6 +2,7 @@
 // "to be" or a preposition loses its leader into PendingWord, and number words
 // and approximations are joined with their numbers.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -64,7 +65,7 @@ void Apply_To_Be_Rules() {
         return;
     }
     // Only a single word or a phrase led by a preposition goes on.
-    long blank = InStr(T(0), U" ");
+    long blank = First_Blank(T(0));
     if (blank > 0 && !InList(Left(T(0), blank - 1), CasePrepositions)) return;
 
     // A noun after a number tagged "Nu" is plural.
@@ -94,7 +95,7 @@ void Apply_To_Be_Rules() {
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(T(-2)) && Gen(-2) > 0) Set_Code_At(prev, U"88");
 
     // The preposition waits in PendingWord.
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     // The same preposition before a name as before the previous word: a phrase of its own.
     if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
@@ -125,20 +126,20 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(prev, U"g1");
     }
     // A possessive determiner after the preposition joins it in PendingWord.
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
         const Text saved_pending = PendingWord;
         PendingWord += U" " + Left(T(0), blank - 1);
         Cut_First_Word(blank);
-        blank = InStr(T(0), U" ");
+        blank = First_Blank(T(0));
         if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
-        if (TargetIndex > 2 && Contains(T(-2), U" ") && First_Word(T(-2)) == saved_pending) {
-            T(-2) = Mid(T(-2), InStr(T(-2), U" ") + 1);
+        if (TargetIndex > 2 && Has_Blank(T(-2)) && First_Word(T(-2)) == saved_pending) {
+            T(-2) = Mid(T(-2), First_Blank(T(-2)) + 1);
             Gen(-2) = 1;
             Set_Tag_At(prev, U"g1");
         }
     }
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
     if (!PendingWord.empty() && TargetIndex > 2 && InList(LCase(T(-2)), U" extremely completely ")) {
         Gen(-2) = 1;
@@ -150,7 +151,7 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(TargetIndex, U"Nu");
         return;
     }
-    if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Contains(T(-4), U" ") &&
+    if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Has_Blank(T(-4)) &&
         TagAt(prev) == U"g1"sv && Ends_With(SourceWord, U"n"))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
