@@ -4,6 +4,7 @@
 // "no" for a leading "not", and "could" for a verb of accompanying.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -132,7 +133,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     // A negated auxiliary before a participle: "has not", "have not".
-    const long aux = First_Code_Pos(U"95");
+    const long aux = First_Code(U"95");
     if (aux > 0 && WordClass == 3 && Tense > 1) {
         if (TargetWords[aux] == U"is not"sv) {
             TargetWords[aux] = U"has not";
@@ -143,15 +144,15 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
             Set_Code_At(aux, U"88");
         }
     }
-    const long verb = First_Code_Pos(U"03");
+    const long verb = First_Code(U"03");
     if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä ") &&
         TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
     }
     if (TargetIndex > 2 && WordClass < 3 && Ends_With(T(-2), U" part")) T(-2) += U" of";
-    if (!Has_Code(U"78") && !Has_Code(U"95") && WordClass == 3 && Tense > 1 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && WordClass == 3 && Tense > 1 &&
+        PendingWord.empty() && Gen(0) == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");

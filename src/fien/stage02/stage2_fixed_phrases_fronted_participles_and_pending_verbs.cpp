@@ -3,6 +3,7 @@
 // verb group after a preposition phrase and a participle, and the waiting
 // phrases and deferred verbs of coordinated clauses.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -84,7 +85,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     // A word copied through as written is taken as singular.
     if (WordClass < 3 && Same_Letters(T(0), SourceWord)) Plural = 0;
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && LCase(T(-2)) == U"year"sv) {
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && Lower_Is(T(-2), U"year"sv)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }

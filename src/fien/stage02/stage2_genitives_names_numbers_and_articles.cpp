@@ -163,7 +163,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (!Has_Code(U"78") && T(0) == U"has got"sv) {
+    if (First_Code(U"78") == 0 && T(0) == U"has got"sv) {
         if (PrevPlural > 0) T(0) = U"have got";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");

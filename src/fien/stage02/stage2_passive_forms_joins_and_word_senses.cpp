@@ -176,7 +176,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") && InList(Left(T(0), blank - 1), CasePrepositions))
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after an auxiliary: "has been ...".
-    const long aux = First_Code_Pos(U"95");
+    const long aux = First_Code(U"95");
     if (aux > 0 && !Has_Blank(T(0)) && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";

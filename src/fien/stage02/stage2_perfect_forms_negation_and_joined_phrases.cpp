@@ -4,6 +4,7 @@
 // number words.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -99,7 +100,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
 
     // The negation word earlier in the sentence, on the grid.
-    const long negation_pos = First_Code_Pos(U"78");
+    const long negation_pos = First_Code(U"78");
     if (T(0) == U"gets"sv && negation_pos > 0) {
         T(0) = U"must not get";
         Take_Negation(negation_pos);

@@ -54,7 +54,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return When_Before_Previous();
 
     // The negation word earlier in the sentence, on the grid.
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (negation > 0 && Ends_With(T(0), U" have")) {
         T(0) = Replace_Word(T(0), U" have", U" not have");
         Set_Code_At(negation, U"88");

@@ -2,6 +2,7 @@
 // that read or take the following source words ("next 5", "until 6"), the
 // waiting preposition placed before a noun, numbers, and capitalised genitives.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -111,7 +112,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (TargetIndex > 2 && WordClass == 62) return Complete(U"08");
     // "from" after a verb of feeling.
-    const long verb = First_Code_Pos(U"03");
+    const long verb = First_Code(U"03");
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
         InList(LCase(TargetWords[verb]), U" feel felt feeling feels "))
         return Complete(U"88");
@@ -134,7 +135,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"to"sv && !Has_Code(U"78") && PendingPhrase.empty() &&
+    if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
         DeferredVerb.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

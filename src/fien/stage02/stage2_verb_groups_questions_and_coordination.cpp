@@ -3,6 +3,7 @@
 // joined by "and" and "or", negated participles, and a few fixed senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 
@@ -114,7 +115,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa"sv) T(-2) = U"is worth";
-    if (TargetIndex > 2 && WordClass == 3 && !Has_Code(U"78") && Headword == SourceWord &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && Headword == SourceWord &&
         T(-2) == U"which"sv)
         return Complete(U"03");
     if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
@@ -129,7 +130,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     // A participle after the negation: "is not ...", "are not ...".
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ta tä ") &&
         Headword != SourceWord) {
         Make_Past_Form();
@@ -145,7 +146,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return Complete(U"03");
     }
     // A past participle in -ut, -yt, -et: the perfect.
-    const long aux = First_Code_Pos(U"95");
+    const long aux = First_Code(U"95");
     if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In(SourceWord, 2, U" ut yt et ")) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");

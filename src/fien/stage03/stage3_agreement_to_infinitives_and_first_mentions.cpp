@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -40,8 +41,8 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     // A present verb after a singular noun takes the third-person form.
-    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        LCase(S(-2)) == PrevHeadword && TagAt(TargetIndex - 2) == U"  "sv && PrevPlural == 0) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Lower_Is(S(-2), PrevHeadword) && TagAt(TargetIndex - 2) == U"  "sv && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -57,7 +58,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && !Has_Code(U"78")) {
+    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && First_Code(U"78") == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

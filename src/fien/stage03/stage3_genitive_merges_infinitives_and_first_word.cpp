@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -13,7 +14,7 @@ namespace quorva {
 bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // The first auxiliary of the sentence is neutral before a postposition;
     // its position stays for the "could not have" rule at the end.
-    L.WorkPos = First_Code_Pos(U"95");
+    L.WorkPos = First_Code(U"95");
     if (L.WorkPos > 0 && WordClass == 81) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
@@ -63,8 +64,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "the right to go", "the possibility to choose".
-    if (First_Code_Pos(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 &&
-        PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty()) {
         if (T(-1) == U" "sv && InList(T(-2), U" right possibility opportunity ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
@@ -179,7 +179,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first
     // auxiliary is emptied.
-    if (LCase(S(0)) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
+    if (Lower_Is(S(0), Headword) && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
         T(-2) = U"could not have";
         Tense = 2;
         if (L.WorkPos > 0) {

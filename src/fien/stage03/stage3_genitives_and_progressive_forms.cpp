@@ -26,7 +26,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    L.NegPos = First_Code_Pos(U"78");
+    L.NegPos = First_Code(U"78");
     if (L.NegPos == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");

@@ -3,6 +3,7 @@
 // Finnish negative verb and the simple past, numbers, first-word capitals.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -60,7 +61,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"88");
 
     // The Finnish negative verb.
-    L.NegPos = First_Code_Pos(U"78");
+    L.NegPos = First_Code(U"78");
     if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
     if (CodesEnd(U"88") && L.NegPos == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         TagAt(TargetIndex - 2) == U"pr"sv && PrevWordClass < 3) {
@@ -76,7 +77,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(L.NegPos, U"88");
         return Complete(U"03");
     }
-    L.WorkPos = First_Code_Pos(U"78");
+    L.WorkPos = First_Code(U"78");
     // A simple past with no negation in the sentence.
     if (L.WorkPos == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();

@@ -25,12 +25,12 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A perfect after the negative verb: "en ole nähnyt", "i have not seen".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 2) {
-        if (LCase(S(-2)) == U"en"sv) T(-2) = U"i have not";
-        if (LCase(S(-2)) == U"et"sv) T(-2) = U"you have not";
-        if (LCase(S(-2)) == U"emme"sv) T(-2) = U"we have not";
-        if (LCase(T(-2)) == U"don't you"sv) T(-2) = U"have you not";
-        if (LCase(T(-2)) == U"we do not"sv) T(-2) = U"have we not";
-        if (LCase(T(-2)) == U"am i not"sv) T(-2) = U"have i not";
+        if (Lower_Is(S(-2), U"en"sv)) T(-2) = U"i have not";
+        if (Lower_Is(S(-2), U"et"sv)) T(-2) = U"you have not";
+        if (Lower_Is(S(-2), U"emme"sv)) T(-2) = U"we have not";
+        if (Lower_Is(T(-2), U"don't you"sv)) T(-2) = U"have you not";
+        if (Lower_Is(T(-2), U"we do not"sv)) T(-2) = U"have we not";
+        if (Lower_Is(T(-2), U"am i not"sv)) T(-2) = U"have i not";
     }
     if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && S(-2) == PrevHeadword + U"n")
         Set_Code_At(TargetIndex - 2, U"88");
@@ -82,8 +82,8 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         WordClass = 3;
     }
     // A verb two words after a modal.
-    if (First_Code_Pos(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() &&
-        Tense == 0 && InList(T(-4), U" can could would should "))
+    if (First_Code(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        InList(T(-4), U" can could would should "))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
     if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Right(S(-2), 3) == U"sti"sv) {
@@ -103,8 +103,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && LCase(SourceWord) == LCase(T(0)) &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Same_Lower(SourceWord, T(0)) && TagAt(TargetIndex - 2) == U"g1"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && TagAt(TargetIndex - 2) == U"g1"sv)
         WordClass = 1;
@@ -124,7 +123,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && PendingPhrase.empty() &&
-        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && LCase(T(-2)) == U"which"sv) {
+        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && Lower_Is(T(-2), U"which"sv)) {
         T(0) = U"will " + T(0);
         return Complete(U"03");
     }

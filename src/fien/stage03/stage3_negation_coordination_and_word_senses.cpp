@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -34,7 +35,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     if (T(0) == U"no"sv) return Complete(U"78");
     // The negative verb before a participle: "has not" in its slot.
-    L.NegPos = First_Code_Pos(U"78");
+    L.NegPos = First_Code(U"78");
     if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2) {
         TargetWords[L.NegPos] = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();

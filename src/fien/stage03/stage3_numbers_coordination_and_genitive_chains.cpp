@@ -14,7 +14,7 @@ namespace quorva {
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     // "with the dog and the cat": the noun joins the "and", "with" waits.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on"sv && T(-2) == U"and"sv &&
-        LCase(Left(T(-4), 5)) == U"with "sv) {
+        Lower_Is(Left(T(-4), 5), U"with "sv)) {
         PendingWord = U"with";
         Merge_Back(2, U"and " + T(0));
         Drop_Code_Chars(2);
@@ -45,7 +45,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (Right(T(0), 6) == U"person"sv && WordClass == 5) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (LCase(T(0)) == U"fair"sv && Left(LCase(SourceWord), 5) == U"reilu"sv && Val(S(2)) > 0 &&
+    if (Lower_Is(T(0), U"fair"sv) && Left(LCase(SourceWord), 5) == U"reilu"sv && Val(S(2)) > 0 &&
         Ends_In_Digit(S(2))) {
         T(0) = U"well over " + S(2);
         Consume(2);
@@ -72,7 +72,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         InList(LCase(T(-2)), U" anything something nothing "))
         T(-2) = Replace(T(-2), U"thing", U"");
-    if (First_Code_Pos(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
         T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"pr"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

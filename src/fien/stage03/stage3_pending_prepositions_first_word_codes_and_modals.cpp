@@ -61,7 +61,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
-        if (LCase(T(-2)) == U"anything"sv) T(-2) = U"any";
+        if (Lower_Is(T(-2), U"anything"sv)) T(-2) = U"any";
         if (T(-2) == U"the anything"sv) T(-2) = U"any";
     }
     // After a name: "has separated" is "has resigned", "difference" "resignation".

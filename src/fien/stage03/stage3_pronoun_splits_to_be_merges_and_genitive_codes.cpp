@@ -31,7 +31,7 @@ void Join_Different() {
 
 bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // After a comma the negative verb of an earlier clause is neutral.
-    L.WorkPos = First_Code_Pos(U"78");
+    L.WorkPos = First_Code(U"78");
     if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
     L.WorkPos = First_Blank(T(0));
@@ -110,7 +110,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         return Complete(U"88");
     }
     // After a comma the first auxiliary of the sentence is neutral.
-    L.WorkPos = SourceIndex > 1 ? First_Code_Pos(U"95") : 0;
+    L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
     if (L.WorkPos > 0 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     if (CodesEnd(U"05") && WordClass == 5) Join_Different();
     // A phrase led by a case preposition after a verb.
@@ -131,8 +131,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && TagAt(1) == U"pr"sv) Set_Code_At(1, U"01");
     if (CodesEnd(U"05") && WordClass < 3) Join_Different();
-    if (First_Code_Pos(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() &&
-        Tense == 0) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -18,8 +18,8 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
     if (Right(SourceWord, 4) == U"mmin"sv && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
-        if (LCase(S(-2)) == U"mitä"sv) T(-2) = U"the";
-        if (LCase(S(-2)) == U"sitä"sv) T(-2) = U"the";
+        if (Lower_Is(S(-2), U"mitä"sv)) T(-2) = U"the";
+        if (Lower_Is(S(-2), U"sitä"sv)) T(-2) = U"the";
     }
     // A noun after a progressive goes in front of it.
     if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
@@ -29,14 +29,14 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (First_Code_Pos(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
     // A capitalised word left as it is written, and a title before a name.
-    if (Capital_Proof(SourceWord) && TargetIndex > 0 && LCase(T(0)) == LCase(SourceWord)) {
+    if (Capital_Proof(SourceWord) && TargetIndex > 0 && Same_Lower(T(0), SourceWord)) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (OriginalWordClass == 4) {
             WordClass = 1;

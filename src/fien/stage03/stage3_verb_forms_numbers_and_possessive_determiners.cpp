@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -20,8 +21,8 @@ constexpr TextView kLongVowels = U" aa ee ii oo uu yy ää öö ";
 
 bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
-    L.WorkPos = First_Code_Pos(U"78");
-    if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && LCase(S(0)) == Headword &&
+    L.WorkPos = First_Code(U"78");
+    if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
         InList(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
@@ -53,7 +54,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"03");
     }
-    if (DeferredVerb.empty() && First_Code_Pos(U"78") == 0 && WordClass == 3 &&
+    if (DeferredVerb.empty() && First_Code(U"78") == 0 && WordClass == 3 &&
         Ends_In(SourceWordCopy, 3, U" vat vät "))
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.

@@ -6,6 +6,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -51,7 +52,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (T(-2) == U"would like"sv) Set_Code(-2, U"88");
     }
     // A name before the genitive of the company suffix.
-    if (Capital_Proof(S(0)) && LCase(S(2)) == U"oyj:n"sv) {
+    if (Capital_Proof(S(0)) && Lower_Is(S(2), U"oyj:n"sv)) {
         T(0) += U" OYJ";
         SourceIndex += 2;
         Gen(0) = 1;
@@ -176,7 +177,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     // A dictionary-form verb after a "g1" noun, with no negation so far, is
     // an infinitive.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && !Has_Code(U"78")) {
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && First_Code(U"78") == 0) {
         if (Tag(-2) == U"g1"sv) {
             T(0) = U"to " + T(0);
             return Complete(U"03");

@@ -63,7 +63,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
-        if (LCase(T(-2)) == U"them"sv) T(-2) = U"these";
+        if (Lower_Is(T(-2), U"them"sv)) T(-2) = U"these";
     }
     if (TargetIndex > 2 && PendingWord.empty() && WordClass < 9) {
         if (Left(T(-2), 6) == U"to be "sv && WordClass == 3 && SourceToken == Headword) {
@@ -238,7 +238,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             PendingWord.clear();
         }
     }
-    if (LCase(T(0)) == U"coil"sv && Left(SourceWord, 1) == U"K"sv) T(0) = U"Department of Work and Pensions";
+    if (Lower_Is(T(0), U"coil"sv) && Left(SourceWord, 1) == U"K"sv) T(0) = U"Department of Work and Pensions";
     if (CodesEnd(U"01") && T(0) == U"points"sv && SourceToken == U"kohteita"sv) {
         if (Tag(-2) == U"g1"sv) {
             T(0) = U"base";

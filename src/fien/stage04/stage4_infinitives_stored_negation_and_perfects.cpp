@@ -130,7 +130,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
         if (Framed_Occurs(Right(S(-2), 3), U" nsa nsä ")) Set_Code(-2, U"88");
     }
-    if (LCase(T(0)) == U"oak"sv && S(1) == U"- "sv) {
+    if (Lower_Is(T(0), U"oak"sv) && S(1) == U"- "sv) {
         T(0) = U"january";
         if (S(2) == U"ja"sv) {
             T(0) += U" and";
@@ -138,7 +138,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Gen(0) = 1;
         }
     }
-    if (LCase(Left(T(0), 4)) == U"oak "sv && InStr(SourceToken, U"-") > 0)
+    if (Lower_Is(Left(T(0), 4), U"oak "sv) && InStr(SourceToken, U"-") > 0)
         Replace_Leading(T(0), U"oak", U"january");
     if (TargetIndex > 2 && T(0) == U"for years"sv) {
         if (Left(T(-2), 5) == U"from "sv) T(0) = U"to the year";

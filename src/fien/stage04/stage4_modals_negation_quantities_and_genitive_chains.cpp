@@ -122,8 +122,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Capital_Proof(S(-2))) T(0) = U"resign";
     }
     // Two words passed through untranslated (names) share one slot.
-    if (TargetIndex > 2 && WordClass < 3 && LCase(T(0)) == LCase(S(0))) {
-        if (LCase(T(-2)) == LCase(S(-2))) {
+    if (TargetIndex > 2 && WordClass < 3 && Same_Lower(T(0), S(0))) {
+        if (Same_Lower(T(-2), S(-2))) {
             Restore_Word_Case();
             Join_Previous();
             return true;

@@ -65,7 +65,7 @@ bool Rules_Before_Positions() {
         }
     }
     // A past participle after a negated "is"/"are": a negated perfect.
-    const long auxiliary = First_Code_Pos(U"95");
+    const long auxiliary = First_Code(U"95");
     if (auxiliary > 0 && WordClass == 3 && Tense > 1) {
         if (TargetWords[auxiliary] == U"is not"sv) TargetWords[auxiliary] = U"has not";
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
@@ -82,7 +82,7 @@ bool Rules_Before_Positions() {
         if (Left(T(-2), 5) == U"have "sv) Replace_Leading(T(-2), U"have ", U"are ");
     }
     if (TargetIndex == 3) {
-        if (LCase(T(-2)) == U"such"sv) T(-2) = U"This is how";
+        if (Lower_Is(T(-2), U"such"sv)) T(-2) = U"This is how";
         if (Left(TargetWords[1], 3) == U"As "sv) Set_Code_At(1, U"88");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural > 0) {
@@ -122,7 +122,7 @@ bool Rules_Before_Positions() {
         if (Tag(-2) == U"Nu"sv) return Complete(U"88");
     }
     if (T(0) == U"is returning"sv && S(1) != U" "sv) T(0) = U"is burning";
-    if (T(0) == U"anna"sv && Has_Code(U"78")) {
+    if (T(0) == U"anna"sv && First_Code(U"78") > 0) {
         T(0) = U"give";
         WordClass = 3;
     }
@@ -226,7 +226,7 @@ bool Rules_Before_Positions() {
         if (Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // A simple past where no negative verb stands in the sentence.
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -249,8 +249,8 @@ bool Rules_Before_Positions() {
 bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     if (Rules_Before_Positions()) return true;
 
-    L.NegationPos = First_Code_Pos(U"78");
-    L.AuxiliaryPos = First_Code_Pos(U"95");
+    L.NegationPos = First_Code(U"78");
+    L.AuxiliaryPos = First_Code(U"95");
     L.BlankPos = First_Blank(T(0));
 
     if (L.NegationPos == 0 && T(0) == U"ordered"sv && PendingWord.empty()) {
@@ -308,7 +308,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     // loses that word.
     if (Occurs(U" ", PendingWord) && CodesEnd(U"29")) {
         const long r = First_Blank(PendingWord);
-        if (LCase(Left(PendingWord, r - 1)) == LCase(T(-2)))
+        if (Same_Lower(Left(PendingWord, r - 1), T(-2)))
             PendingWord = Right(PendingWord, Len(PendingWord) - r);
     }
     if (L.BlankPos > 0 && TargetIndex == 1) {

@@ -225,14 +225,14 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         PendingWord = U"to";
         WordClass = 2;
     }
-    if (WordClass < 3 && LCase(S(2)) == U"von"sv) {
+    if (WordClass < 3 && Lower_Is(S(2), U"von"sv)) {
         T(0) += U" von";
         SourceIndex += 2;
     }
     // A participle later in a sentence opened by "is"/"are": the perfect.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (LCase(TargetWords[1]) == U"is"sv) TargetWords[1] = U"has";
-        if (LCase(TargetWords[1]) == U"are"sv) TargetWords[1] = U"have";
+        if (Lower_Is(TargetWords[1], U"is"sv)) TargetWords[1] = U"has";
+        if (Lower_Is(TargetWords[1], U"are"sv)) TargetWords[1] = U"have";
     }
     if (CodesEnd(U"05") && T(0) == U"westerner"sv) {
         T(0) = U"western";

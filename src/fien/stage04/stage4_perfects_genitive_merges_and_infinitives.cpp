@@ -120,7 +120,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A singular noun opening the sentence before a number takes "the".
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
         Lower_Proof(S(2))) {
-        if (Val(S(2)) != 0 && LCase(Left(T(0), 1)) != LCase(Left(S(0), 1))) T(0) = U"the " + T(0);
+        if (Val(S(2)) != 0 && !Same_Lower(Left(T(0), 1), Left(S(0), 1))) T(0) = U"the " + T(0);
     }
     if (T(0) == U"has got"sv && S(4) == U"kiinni"sv) {
         T(0) = U"has caught";

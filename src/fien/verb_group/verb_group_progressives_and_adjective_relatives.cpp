@@ -3,6 +3,7 @@
 // subjects, separators and adjectives, a noun joined with the noun after it,
 // and the folds of an adjective, its noun and a participle group before them
 // into one phrase with an article and "which".
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
 
@@ -89,7 +90,7 @@ Exit Progressives_And_Adjective_Relatives() {
         const bool agent = Ends_With(T(-4), U" by");
         Text article;
         Get_Article(T(-2), article);
-        if (agent && LCase(S(0)) != Headword) article = U"the";
+        if (agent && !Lower_Is(S(0), Headword)) article = U"the";
         if (Plural > 0 && Starts_With(T(-4), U"is ")) {
             Replace_All(T(-4), U"is ", U"are ");
             article = U"the";

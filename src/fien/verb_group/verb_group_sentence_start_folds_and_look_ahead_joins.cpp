@@ -2,6 +2,7 @@
 // the noun, a number joined with the noun after it, a capitalised word that
 // was copied through joined with the capitalised word after it, "is waited"
 // as "is expected", and the guards between them.
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
 
@@ -57,7 +58,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
             flags.Restore();
     }
     if (Codes_Is(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pr"sv &&
-        LCase(Left(T(-4), 6)) == U"to be "sv && PrevTense == 2) {
+        Lower_Is(Left(T(-4), 6), U"to be "sv) && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" the " + T(-4));
         S(1) = U", ";
@@ -76,7 +77,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     if (T(-2) == U"are waited"sv) T(-2) = U"are expected";
     // A capitalised word that was copied through and the capitalised word
     // after it: any hit of the next word joins.
-    if (S(1) == U" "sv && Capital_Proof(T(0)) && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0))) {
+    if (S(1) == U" "sv && Capital_Proof(T(0)) && Capital_Proof(S(2)) && Same_Lower(S(0), T(0))) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (LookupFound > 0) {

@@ -3,6 +3,7 @@
 // first slot, a genitive and its noun as "the X of Y", two capitalised source
 // words joined into one slot, and the final guards for "being" and "of".
 #include "fianalyser/stage3/fi_analyse_stage_3.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
 
@@ -148,7 +149,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Handled;
     }
     if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
-        LCase(Left(T(-4), 6)) == U"to be "sv) {
+        Lower_Is(Left(T(-4), 6), U"to be "sv)) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;

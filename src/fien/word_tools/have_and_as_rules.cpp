@@ -1,6 +1,7 @@
 // Possession and "as" phrases: where the leading preposition of T[0] goes, and
 // "on", "oli", "ei ole" after a "with" phrase as "has", "had", "has not".
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -99,7 +100,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         Set_Tag_At(prev, U"pr");
     }
     // "with" at the start of the sentence and "on": the owner "has".
-    if (SourceIndex == 1 && LCase(PendingWord) == U"with"sv) {
+    if (SourceIndex == 1 && Lower_Is(PendingWord, U"with"sv)) {
         Cut_First_Word(blank);
         Strip_Article(TargetIndex);
         const Text have = Have_Word(S(2));
@@ -220,7 +221,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         if (TargetIndex > 2 &&
             InList(T(0), U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
             if (PendingWord == U"on"sv) PendingWord = U"with";
-            if (LCase(T(-2)) == U"which"sv) {
+            if (Lower_Is(T(-2), U"which"sv)) {
                 Merge_Back(2, U"every " + T(0));
                 Remove_Last_Code();
             }

@@ -3,7 +3,9 @@
 // search or an upper-case copy.
 #pragma once
 
+#include "fien/word_tools/word_tests.h"
 #include "runtime/text.h"
+#include "sentence/sentence_state.h"
 
 namespace quorva {
 
@@ -23,6 +25,16 @@ inline bool In_Capitals(TextView s) {
     for (const Char c : s)
         if (UCase_Char(c) != c) return false;
     return true;
+}
+
+// First_Code_Pos(code) for a code of two characters ("78"): the first slot
+// position (1, 3, 5, ...) whose code it is, 0 when none. Read straight off
+// the grid of ClassCodes.
+inline long First_Code(const Char (&code)[3]) {
+    const Text& codes = ClassCodes;
+    for (size_t i = 0; i + 1 < codes.size(); i += 2)
+        if (codes[i] == code[0] && codes[i + 1] == code[1]) return static_cast<long>(i) + 1;
+    return 0;
 }
 
 }  // namespace quorva
