@@ -48,7 +48,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support"sv) WordClass = 2;
     if (T(0) == U"then"sv) return Complete(U"88");
     // An adjective and an elative noun: the preposition leads the phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" sta stä ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" sta stä ")) {
         const Text article = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
         Restore_Word_Case();
         Merge_Back(2, PendingWord + article + T(-2) + U" " + T(0));
@@ -113,7 +113,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ends_In(SourceWord, 3, U" lla llä ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ending_In(SourceWord, 3, U" lla llä ") &&
         TagAt(TargetIndex - 2) == U"pr"sv && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth"sv) {
@@ -145,7 +145,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         }
     }
     const long verb = First_Code(U"03");
-    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä ") &&
+    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä ") &&
         TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
@@ -176,7 +176,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Append_Code(U"7888");
         return true;
     }
-    if (Ends_In(SourceWord, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;

@@ -3,6 +3,7 @@
 // "the" before a noun whose possessive waits, per cent, and -minen verbal
 // nouns with the genitive object before them.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
@@ -85,7 +86,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return Complete(U"01");
     }
     // A -vat verb written into a separator slot moves up to the word slot.
-    if (Ends_In(SourceWord, 3, U" vat vät ") && TargetIndex % 2 == 0) {
+    if (TargetIndex % 2 == 0 && Ending_In(SourceWord, 3, U" vat vät ")) {
         TargetIndex += 1;
         T(0) = T(-1);
         T(-1) = U" ";
@@ -114,8 +115,8 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     // A -minen noun after its genitive object: "the building of a house".
-    if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ends_In(S(0), 5, U" minen mista mistä ") && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && TagAt(TargetIndex - 2) == U"g1"sv &&
+        Ending_In(S(0), 5, U" minen mista mistä ") && !InList(SourceWord, U" ihminen ihmisen ")) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
         if (!InList(S(2), Postpositions)) {
@@ -139,8 +140,9 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (SourceWord != U"ihminen"sv && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
-        if (Ends_In(SourceWord, 7, U" misesta misestä ")) return Minen_Noun_Before_Object(U"for ", U" the ");
-        if (Ends_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
+        if (Ending_In(SourceWord, 7, U" misesta misestä "))
+            return Minen_Noun_Before_Object(U"for ", U" the ");
+        if (Ending_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
     }
     return false;
 }

@@ -133,7 +133,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     // A fronted participle phrase: "the man sitting on the bench".
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(PrevHeadword, 2, U" va vä ") && Ends_With(T(-2), U"ing")) {
+        Ending_In(PrevHeadword, 2, U" va vä ") && Ends_With(T(-2), U"ing")) {
         Turn_Fronted_Participle();
         return true;
     }
@@ -164,18 +164,18 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         DeferredVerb.clear();
         if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (InList(T(0), U" do does ") && S(1) == U" "sv && Starts_With(PendingPhrase, U"be ")) {
+    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && InList(T(0), U" do does ")) {
         T(0) = U"will";
         return Complete(U"88");
     }
-    if (InList(T(0), U" do does ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && InList(T(0), U" do does ")) return Complete(U"88");
     if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
         TagAt(TargetIndex - 2) == U"  "sv) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (InList(T(0), U" do does did ") && PendingPhrase == U"impact on"sv) PendingPhrase = U"seem like";
+    if (PendingPhrase == U"impact on"sv && InList(T(0), U" do does did ")) PendingPhrase = U"seem like";
     if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) WordClass = 8;
     if (TargetIndex > 2 && S(0) == U"luo"sv && T(0) == U"place"sv && Ends_With(S(-2), U"minen")) {
         T(0) = U"create";

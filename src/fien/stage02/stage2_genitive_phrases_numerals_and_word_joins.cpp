@@ -71,7 +71,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (TargetIndex > 2 && Starts_With(T(0), U"at ") && Starts_With(T(-2), U"with "))
         T(-2) = Replace_Word(T(-2), U"with ", U"at ");
     // A present participle in -ava/-ävä before a blank is a marked adjective.
-    if (WordClass == 5 && S(1) == U" "sv && Ends_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
+    if (WordClass == 5 && S(1) == U" "sv && Ending_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
         Gen(0) == 0)
         Set_Tag_At(TargetIndex, U"va");
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {

@@ -58,7 +58,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // An adessive word and the "ja" after it.
-    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0) + U" and";
         Consume(2);
@@ -66,7 +66,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Has_Blank(T(0)) && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass == 9 && Has_Blank(T(0)) && Ending_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");

@@ -30,7 +30,7 @@ bool Neutral_Join(const Text& text) {
 bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     // A -minen noun in the partitive takes the place of "from".
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen") &&
-        Ends_In(SourceWord, 5, U" mista mistä ") && Starts_With(T(-2), U"from ")) {
+        Ending_In(SourceWord, 5, U" mista mistä ") && Starts_With(T(-2), U"from ")) {
         T(-2) = Replace_Word(T(-2), U"from ", U"");
         return Neutral_Join(T(0) + T(-1) + T(-2));
     }
@@ -102,8 +102,8 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         if (Verb_Group_Fired()) return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
-        if (Ends_In(SourceWord, 6, U" miseen ")) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
-        if (Ends_In(SourceWord, 6, U" misena ")) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
+        if (Ending_In(SourceWord, 6, U" miseen ")) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
+        if (Ending_In(SourceWord, 6, U" misena ")) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
     }
     // A word after "... and" with a phrase waiting: it joins the list.
     if (CodesEnd(U"01") && !PendingPhrase.empty() && Ends_With(T(-2), U" and")) {

@@ -182,7 +182,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         To_Be_Rules_Fired())
         return true;
     // A participle in -tta/-ttä is an adjective.
-    if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;

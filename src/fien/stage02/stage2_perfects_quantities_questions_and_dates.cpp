@@ -35,7 +35,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting"sv)
         T(-2) = U"can";
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceWord, 3, U" mpi "))
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceWord, 3, U" mpi "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A noun in parentheses after a noun.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trim(S(1)) == U")"sv &&
@@ -65,7 +65,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä deta detä ")) {
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 4, U" teta tetä deta detä ")) {
         TargetWords[negation] = U"will not be";
         Set_Code_At(negation, U"88");
         Make_Past_Form();
@@ -73,7 +73,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
     if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
-        Ends_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
+        Ending_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
         if (PrevHeadword == U"ei ole"sv) auxiliary = Replace(auxiliary, U" been", U" not been");
         Make_Past_Form();
@@ -137,7 +137,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // "impact on" before an ablative adjective: "seem".
     if (TargetIndex > 4 && WordClass == 5 && PendingWord == U"from"sv &&
-        Ends_In(SourceWord, 3, U" lta ltä ")) {
+        Ending_In(SourceWord, 3, U" lta ltä ")) {
         bool seems = false;
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";

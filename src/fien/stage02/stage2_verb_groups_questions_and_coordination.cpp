@@ -37,7 +37,7 @@ constexpr Have_Verb kHaveVerbs[] = {
 
 bool Adessive_Owner() {
     return !PendingWord.empty() && InList(PendingWord, U" on with ") &&
-           Ends_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
+           Ending_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
 }
 
 // The owner takes the English verb of possession found `distance` source
@@ -70,7 +70,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     if (Codes_Is(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
         return true;
-    if (InList(T(0), U" do does did ") && !PendingPhrase.empty() && WordClass == 3) return Complete(U"03");
+    if (WordClass == 3 && !PendingPhrase.empty() && InList(T(0), U" do does did ")) return Complete(U"03");
     if (Fired(Insert_Do_Auxiliary)) return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
@@ -79,7 +79,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         PendingWord.empty() && InList(LCase(T(-4)), kQuantityNouns))
         T(-4) += U" of";
     // A hyphenated word written into a separator slot moves back to the word slot.
-    if (Contains(SourceWord, U"-") && TargetIndex % 2 == 0) {
+    if (TargetIndex % 2 == 0 && Contains(SourceWord, U"-")) {
         TargetIndex -= 1;
         T(0) = T(1);
     }
@@ -131,7 +131,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     }
     // A participle after the negation: "is not ...", "are not ...".
     const long negation = First_Code(U"78");
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ta tä ") &&
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ta tä ") &&
         Headword != SourceWord) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
@@ -148,7 +148,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     // A past participle in -ut, -yt, -et: the perfect.
     const long aux = First_Code(U"95");
     if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(SourceWord, 2, U" ut yt et ")) {
+        Ending_In(SourceWord, 2, U" ut yt et ")) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (TargetIndex > 4 && Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
         Make_Past_Form();
@@ -157,7 +157,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     if (aux > 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(S(0), 2, U" ut yt et ")) {
+        Ending_In(S(0), 2, U" ut yt et ")) {
         if (TargetWords[aux] == U"is"sv) TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
         if (Starts_With(T(0), U"be "))
             T(0) = Replace_Word(T(0), U"be ", U"been ");

@@ -5,6 +5,7 @@
 // the genitive mark of the noun.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
@@ -36,14 +37,14 @@ void Translate_Minen_Noun(long& handled) {
     // word goes on through the stage as the joined slot, so the slot's code
     // is taken off the trail as for every join that goes on.
     if (PendingWord == U"for"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
-        Ends_In(S(0), 7, U" misesta misestä ") && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        Ending_In(S(0), 7, U" misesta misestä ") && Ending_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, U"for " + T(0) + U" " + T(-2));
         Drop_Code_Chars(2);
         return;
     }
     // The -ing form before its genitive object: "the building of a house".
     if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ends_In(SourceWord, 5, U" minen mista mistä ") &&
+        WordClass < 3 && Ending_In(SourceWord, 5, U" minen mista mistä ") &&
         TagAt(TargetIndex - 2) == U"g1"sv) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";
@@ -71,7 +72,7 @@ void Translate_Minen_Noun(long& handled) {
             return;
         }
     }
-    if (PendingWord == U"from"sv && Ends_In(SourceToken, 7, U" misesta misestä ")) PendingWord = U"for";
+    if (PendingWord == U"from"sv && Ending_In(SourceToken, 7, U" misesta misestä ")) PendingWord = U"for";
     // After a verb and a lower-case noun.
     if (CodesEnd(U"0301") && Ends_With(SourceToken, U"misen") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));

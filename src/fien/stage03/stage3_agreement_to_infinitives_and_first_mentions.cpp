@@ -75,12 +75,13 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // A passive after the negative verb: "will not be" and the participle.
-    if (CodesEnd(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
+    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
     }
-    if (Ends_In(SourceWord, 2, U" ta tä ") && Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ")) {
+    if (Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ") &&
+        Ending_In(SourceWord, 2, U" ta tä ")) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");

@@ -34,15 +34,15 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     if (CodesEnd(U"0101") && WordClass == 81 && TagAt(TargetIndex - 4) == U"pr"sv)
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"09") && WordClass == 81 && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"09") && WordClass == 81 && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"03") && WordClass == 8 && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
     // "worry from": "worry about".
-    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ends_In(SourceWord, 3, U" lta ltä ") &&
+    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ending_In(SourceWord, 3, U" lta ltä ") &&
         InList(T(-2), U" concern concerned worry worried talk speak "))
         PendingWord = U"about";
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä "))
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä "))
         Choose_Seem_Look();
     // A preposition phrase on a capitalised noun: "in the Helsinki house".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) && TargetIndex > 3) {
@@ -84,7 +84,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // "-massa": the progressive -ing form.
     if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(SourceWord, 5, U" massa mässä ")) {
+        Ending_In(SourceWord, 5, U" massa mässä ")) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -138,12 +138,12 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // A plural object in the partitive after a verb takes "the".
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 &&
-        Ends_In(SourceWord, 3, U" tta ttä ")) {
+        Ending_In(SourceWord, 3, U" tta ttä ")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Right(Headword, 1) != U"s"sv && Ends_In(SourceWord, 2, U" ta tä ")) {
+        Right(Headword, 1) != U"s"sv && Ending_In(SourceWord, 2, U" ta tä ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");

@@ -142,7 +142,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         if (SourceWord == Headword + U"in") Gen(0) = 1;
     }
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
-    if (WordClass == 3 && !Has_Blank(T(0)) && Ends_In(SourceWord, 2, kLongVowels)) {
+    if (WordClass == 3 && !Has_Blank(T(0)) && Ending_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();
@@ -157,7 +157,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
         L.WorkText = T(-1) == U" "sv && PrevPlural > 0 ? U"are " : U"is ";
         if (Capital_Proof(T(-2)) && Val(T(-2)) == 0) L.WorkText = U"is ";
-        if (Ends_In(SourceWord, 2, kLongVowels)) {
+        if (Ending_In(SourceWord, 2, kLongVowels)) {
             IngForm = 1;
             Make_Ing_Form();
             Append_Code(U"03");

@@ -13,16 +13,16 @@ namespace quorva {
 
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
-    if (CodesEnd(U"01") && Ends_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
+    if (CodesEnd(U"01") && Ending_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
         PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
-    if (Ends_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
+    if (Ending_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
         SourceWord != U"ihminen"sv)
         L.WorkPos = 1;
     if (L.WorkPos > 0 && WordClass != 9) {
-        if (Ends_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
-        if (Ends_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
+        if (Ending_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
+        if (Ending_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
         if (TagAt(TargetIndex - 2) == U"g1"sv) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
@@ -44,7 +44,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Right(S(-2), 3) == U"sti"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
-    if (CodesEnd(U"05") && WordClass < 3 && Ends_In(SourceWord, 3, U" nsa nsä ") &&
+    if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, U" nsa nsä ") &&
         TagAt(TargetIndex - 2) == U"g1"sv && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
@@ -91,7 +91,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(L.WorkPos, U"88");
     }
     if (Occurs(U" his ", T(0))) T(0) = Replace(T(0), U" his ", U" the ");
-    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ends_In(SourceWord, 2, U" na nä ")) {
+    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ending_In(SourceWord, 2, U" na nä ")) {
         PendingWord = U"while";
         WordClass = 3;
     }

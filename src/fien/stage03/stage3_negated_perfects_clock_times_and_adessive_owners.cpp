@@ -62,7 +62,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), U" hold held ")) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ut yt ")) {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ut yt ")) {
         L.WorkFlag = 0;
         if (T(-2) == U"is"sv) {
             T(-2) = U"has";
@@ -159,7 +159,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
         if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with ") && S(2) == U"on"sv &&
-            Ends_In(S(0), 3, kAdessive))
+            Ending_In(S(0), 3, kAdessive))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {
             Apply_To_Be_Rules();
@@ -170,7 +170,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         }
     }
     if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"on"sv &&
-        Ends_In(S(0), 3, kAdessive)) {
+        Ending_In(S(0), 3, kAdessive)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
         T(0) += L.WorkText;
@@ -178,7 +178,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"88");
     }
     if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
-        Ends_In(S(0), 3, kAdessive)) {
+        Ending_In(S(0), 3, kAdessive)) {
         T(0) += U" had";
         Consume(2);
         return Complete(U"88");

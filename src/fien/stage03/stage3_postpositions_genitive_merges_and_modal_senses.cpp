@@ -132,7 +132,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (Headword == S(0) && WordClass == 3 && TargetIndex > 4 && InList(LCase(T(-4)), kModals))
         return Complete(U"03");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        Ends_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was"sv)
+        Ending_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was"sv)
         T(-2) = U"had";
     // A participle after the negative verb.
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {

@@ -91,7 +91,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         S(4).clear();
     }
     // "over", "under", "almost" and the word after them in a case phrase.
-    if (InList(PendingWord, CasePrepositions) && TargetIndex > 4 && InList(T(-2), U" over under almost ")) {
+    if (TargetIndex > 4 && InList(T(-2), U" over under almost ") && InList(PendingWord, CasePrepositions)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }

@@ -55,10 +55,10 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (DeferredVerb.empty() && First_Code(U"78") == 0 && WordClass == 3 &&
-        Ends_In(SourceWordCopy, 3, U" vat vät "))
+        Ending_In(SourceWordCopy, 3, U" vat vät "))
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.
-    if (InList(T(0), U" still yet ") && TargetIndex > 2) {
+    if (TargetIndex > 2 && InList(T(0), U" still yet ")) {
         if (Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
             T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
             TargetIndex -= 2;
@@ -121,7 +121,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord) Plural = 1;
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
     if (WordClass == 3 && TargetIndex > 2 && Plural == 1 && Tense == 0 && PendingWord.empty() &&
-        Ends_In(SourceWord, 2, kLongVowels)) {
+        Ending_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         if (Contains(T(-2), U"year")) L.WorkText = U"is ";
         // An adverb in -ly moves behind the auxiliary.

@@ -213,7 +213,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     if (TargetIndex > 2) {
         if (PrevWordClass < 3 && PrevPlural > 0 && Left(T(0), 4) == U"was "sv)
             Replace_Leading(T(0), U"was ", U"were ");
-        if (InStr(T(-2), U" and ") > 0 && Left(T(0), 4) == U"was "sv)
+        if (Starts_With(T(0), U"was ") && InStr(T(-2), U" and ") > 0)
             Replace_Leading(T(0), U"was ", U"were ");
     }
     if (TargetIndex > 2 && L.NegationPos == 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {

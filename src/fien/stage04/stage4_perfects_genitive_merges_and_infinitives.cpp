@@ -157,7 +157,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // The waiting word goes in front of a possessive phrase; the word goes
     // on with its code and tag.
-    if (InStr(T(0), U"'s ") > 0 && !PendingWord.empty()) {
+    if (!PendingWord.empty() && InStr(T(0), U"'s ") > 0) {
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
@@ -238,7 +238,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (InStr(SourceWord, U"-") > 0 && WordClass < 3 && Gen(0) == 0 && Plural > 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && Plural > 0 && PendingWord.empty() && InStr(SourceWord, U"-") > 0) {
         Make_Plural_Form();
         return Complete(U"01");
     }

@@ -4,6 +4,7 @@
 // words and for Finnish source forms that the calling stages translate
 // themselves (-iin, -massa, a partitive of the headword).
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -70,7 +71,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         if (Blank(-6) && Tag(-4) == U"pt"sv) return Stop;
         if (Blank(-4)) return Stop;
     }
-    if (CodesEnd(U"0103") && Ends_In(S(-2), 5, U" massa mässä ")) {
+    if (CodesEnd(U"0103") && Ending_In(S(-2), 5, U" massa mässä ")) {
         Set_Code(-2, U"88");
         return Stop;
     }

@@ -72,7 +72,7 @@ Exit Capital_And_Postposition_Joins() {
             Set_Code(-2, U"88");
             return Stop;
         }
-        if (Ends_In(S(-2), 2, U" ut yt ") && Plural > 0) return Stop;
+        if (Ending_In(S(-2), 2, U" ut yt ") && Plural > 0) return Stop;
     }
     // A guard for "have" before a participle once stood here; it compared four
     // tag characters with a six-character text and so never held. The list

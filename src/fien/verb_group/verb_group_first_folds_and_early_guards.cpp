@@ -3,6 +3,7 @@
 // calling stages build themselves (perfects with "has", coordinations,
 // progressives, numbers, possessives).
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -22,7 +23,7 @@ Exit First_Folds_And_Early_Guards() {
     if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp"sv && Starts_With(T(-2), U"has ")) return Stop;
     if (CodesEnd(U"0103") || CodesEnd(U"9503")) {
         if (InList(S(2), U" ja tai ")) return Stop;
-        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pt"sv && Ends_In(S(-2), 3, U" vat vät ")) return Stop;
+        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pt"sv && Ending_In(S(-2), 3, U" vat vät ")) return Stop;
     }
     if (CodesEnd(U"010305") && Starts_With(T(-4), U"is being ")) return Stop;
     if (Codes_Is(U"01950305") && T(-6) == U"has"sv) return Stop;

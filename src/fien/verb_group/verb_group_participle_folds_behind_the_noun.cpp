@@ -51,13 +51,13 @@ Exit Participle_Folds_Behind_The_Noun() {
         return Stop;
     // A plural noun after a plural participle ("-neita"): "which" done.
     if (CodesEnd(U"0103") && Plural > 0 && Blank(-4) && Tag(-2) == U"pp"sv &&
-        Ends_In(S(-2), 5, U" neita neitä ")) {
+        Ending_In(S(-2), 5, U" neita neitä ")) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + T(-4));
         return Handled;
     }
     // A passive participle ("-ttu"): "have been" done.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && Ends_In(S(-2), 3, U" ttu tty ") &&
+    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && Ending_In(S(-2), 3, U" ttu tty ") &&
         !Has_Blank(T(-2))) {
         Restore_Word_Case();
         Fold(4, T(0) + U" have been " + T(-2) + U" " + T(-4));

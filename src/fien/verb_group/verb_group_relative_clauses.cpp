@@ -2,6 +2,7 @@
 // clauses with "which has", "which have", "which had" or "which", and a
 // genitive owner before a participle with "by" written with "'s".
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -55,7 +56,7 @@ Exit Relative_Clause_Folds() {
         return Handled;
     }
     // A noun with a possessive suffix: the participle before it stays as it is.
-    if (CodesEnd(U"0103") && Ends_In(SourceWord, 3, U" nsa nsä ")) {
+    if (CodesEnd(U"0103") && Ending_In(SourceWord, 3, U" nsa nsä ")) {
         Set_Code(-2, U"88");
         return Stop;
     }

@@ -83,14 +83,14 @@ void Choose_Article(long& index, Text& article) {
     constexpr TextView kPassiveEndings = U" ttu tty ltu lty ";
     if (CodesEnd(U"03") && PrevTense > 0) {
         if (Starts_With(T(-2), U"was ") || Starts_With(T(-2), U"were ")) return;
-        if (Ends_In(S(-2), 3, kPassiveEndings)) return;
+        if (Ending_In(S(-2), 3, kPassiveEndings)) return;
     }
-    if (index > 2 && Ends_In(SourceWords[index], 3, kPassiveEndings)) return;
+    if (index > 2 && Ending_In(SourceWords[index], 3, kPassiveEndings)) return;
 
     Join_Coordinated_Noun();
 
     if (InList(w, NumberWords)) return;
-    if (Ends_In(Headword, 3, U" uus yys ")) {
+    if (Ending_In(Headword, 3, U" uus yys ")) {
         article = U"the";
         return;
     }

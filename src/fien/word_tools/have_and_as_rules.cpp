@@ -91,7 +91,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         PendingWord = U"to be";
         return;
     }
-    if (Starts_With(T(0), U"by ") && Ends_In(S(0), 5, U" malla mällä ")) return;
+    if (Starts_With(T(0), U"by ") && Ending_In(S(0), 5, U" malla mällä ")) return;
     if (Starts_With(T(0), U"to have ")) return;
 
     long blank = Take_First_Word();
@@ -174,7 +174,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     // After a neutral slot the "to be" rules take the phrase.
     blank = First_Blank(T(0));
-    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ends_In(S(0), 3, U" lla llä ")) {
+    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ending_In(S(0), 3, U" lla llä ")) {
         if (Left(T(0), blank) == PendingWord + U" ") {
             Apply_To_Be_Rules();
             handled = RuleFired;
@@ -183,7 +183,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     blank = First_Blank(T(0));
     const bool case_phrase = Occurs(U" " + Left(T(0), blank), CasePrepositions) ||
-                             (Starts_With(T(0), U"with ") && Ends_In(S(0), 3, U" lla llä "));
+                             (Starts_With(T(0), U"with ") && Ending_In(S(0), 3, U" lla llä "));
     if (case_phrase) {
         if (TargetIndex > 2) {
             if (T(-2) == U"is considered"sv) T(-2) = U"is being held";
@@ -228,7 +228,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         }
         // Possession after an adessive: "on" and "oli" become "has" and "had".
         if (SourceIndex + 2 < SourceCount && InList(PendingWord, U" on in with ") &&
-            Ends_In(S(0), 3, U" lla llä ") && InList(S(2), U" on oli ")) {
+            Ending_In(S(0), 3, U" lla llä ") && InList(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
             Consume(2);

@@ -78,7 +78,7 @@ void Apply_To_Be_Rules() {
     if (PrevPendingWord == U"with"sv && TargetIndex > 2 && Starts_With(T(0), U"on "))
         T(-2) = Replace(T(-2), U"with ", U"on ");
     // A possessive suffix releases the genitive of the previous word.
-    if (CodesEnd(U"01") && Ends_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Ending_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
         Set_Tag_At(prev, U"  ");
         Gen(-2) = 0;
     }
@@ -160,7 +160,7 @@ void Apply_To_Be_Rules() {
         return;
     }
     // The word joins the marked word before it.
-    if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ends_In(S(0), 3, CaseEndings) &&
+    if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ending_In(S(0), 3, CaseEndings) &&
         TagAt(prev) == U"g1"sv) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;

@@ -3,9 +3,12 @@
 // search or an upper-case copy.
 #pragma once
 
+#include <algorithm>
+
 #include "fien/word_tools/word_tests.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -25,6 +28,15 @@ inline bool In_Capitals(TextView s) {
     for (const Char c : s)
         if (UCase_Char(c) != c) return false;
     return true;
+}
+
+// Ends_In(word, n, list): the last `n` characters of the word (all of it when
+// it is shorter) are a word of the blank-framed list. The ending is searched
+// for as a view of the word, without a copy.
+inline bool Ending_In(TextView word, long n, TextArg list) {
+    if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
+    const size_t k = std::min(word.size(), static_cast<size_t>(n));
+    return InList(word.substr(word.size() - k), list);
 }
 
 // First_Code_Pos(code) for a code of two characters ("78"): the first slot
