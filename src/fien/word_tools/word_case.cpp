@@ -31,14 +31,6 @@ void Capitalise_Words(long step, bool yield) {
     }
 }
 
-// word == UCase(text), compared letter by letter.
-bool Is_Upper_Case_Of(TextView word, TextView text) {
-    if (word.size() != text.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i)
-        if (word[i] != UCase_Char(text[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 void Restore_Word_Case() {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "fien/word_tools/word_tests.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -27,6 +26,14 @@ inline bool Has_Blank(TextView s) {
 inline bool In_Capitals(TextView s) {
     for (const Char c : s)
         if (UCase_Char(c) != c) return false;
+    return true;
+}
+
+// word == UCase(text), compared letter by letter.
+inline bool Is_Upper_Case_Of(TextView word, TextView text) {
+    if (word.size() != text.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (word[i] != UCase_Char(text[i])) return false;
     return true;
 }
 

@@ -1,0 +1,88 @@
+// The slot tests of word_tools/word_tests.h must answer exactly as the plain
+// tests they stand for: InStr(s, " "), Contains(s, " "), UCase(s) == s,
+// word == UCase(text), Ends_In(word, n, list) and First_Code_Pos(code).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+namespace {
+
+// Texts with blanks at either end, inside, doubled or missing, one-letter
+// words, letters outside ASCII and a no-break space (which is not a blank).
+const std::vector<TextView> kTexts = {
+    U"",        U" ",       U"  ",      U"a",        U"A",        U"ä",    U"Ö",
+    U"talo",    U"TALO",    U"Talo",    U"in the",   U" in",      U"in ",  U"in  the",
+    U"hänet",   U"HÄNET",   U"HäNET",   U"A-luokka", U"A-LUOKKA", U"12",   U"12 000",
+    U"-",       U"ÿ",       U"Ÿ",       U"ß",        U"šaka",     U"ŠAKA", U"a\u00A0b",
+    U"misessä", U"talossa", U"ihminen", U"talo ssa", U"ssa",      U"sa",   U"istuessa",
+};
+
+TEST(WordToolsWordTests, BlankTestsAnswerAsInStrAndContains) {
+    for (TextView s : kTexts) {
+        EXPECT_EQ(First_Blank(s), InStr(s, U" ")) << To_Utf8(s);
+        EXPECT_EQ(Has_Blank(s), Contains(s, U" ")) << To_Utf8(s);
+    }
+    EXPECT_EQ(First_Blank(U"in the house"), 3);
+    EXPECT_EQ(First_Blank(U" in"), 1);
+    EXPECT_EQ(First_Blank(U"talo"), 0);
+    EXPECT_FALSE(Has_Blank(U"a\u00A0b"));
+}
+
+TEST(WordToolsWordTests, CapitalTestsAnswerAsUCase) {
+    for (TextView s : kTexts) {
+        EXPECT_EQ(In_Capitals(s), UCase(s) == s) << To_Utf8(s);
+        for (TextView t : kTexts)
+            EXPECT_EQ(Is_Upper_Case_Of(s, t), s == UCase(t)) << To_Utf8(s) << " / " << To_Utf8(t);
+    }
+    EXPECT_TRUE(In_Capitals(U"HÄNET"));
+    EXPECT_FALSE(In_Capitals(U"HäNET"));
+    EXPECT_TRUE(Is_Upper_Case_Of(U"EU", U"eu"));
+    EXPECT_FALSE(Is_Upper_Case_Of(U"eu", U"EU"));
+}
+
+TEST(WordToolsWordTests, EndingTestAnswersAsEndsIn) {
+    // Lists with one word, several, a double blank, a word holding a blank,
+    // and one whose words are longer than the endings asked for.
+    const std::vector<TextView> lists = {
+        U" ssa ssä ", U" sa ", U" a ", U"  ", U" misesta misessä miselle ", U" talo ssa ", U"", U" ssa",
+    };
+    const std::vector<long> lengths = {-1, 0, 1, 2, 3, 4, 7, 8, 40};
+    for (TextView word : kTexts)
+        for (TextView list : lists)
+            for (long n : lengths)
+                EXPECT_EQ(Ending_In(word, n, list), Ends_In(word, n, list))
+                    << To_Utf8(word) << " / " << n << " /" << To_Utf8(list) << "/";
+    EXPECT_TRUE(Ending_In(U"talossa", 3, U" ssa ssä "));
+    EXPECT_TRUE(Ending_In(U"misessä", 7, U" misesta misessä "));
+    EXPECT_FALSE(Ending_In(U"ssa", 0, U" ssa "));
+}
+
+TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
+    const Text saved = ClassCodes;
+    // Codes at the first and last slot, more than once, across two codes
+    // ("1780" holds "78" off the grid), and trails cut inside a code.
+    const std::vector<Text> trails = {
+        U"", U"7", U"78", U"0178", U"7801", U"1780", U"017", U"0178957895", U"95789578", U"887", U"8878880",
+    };
+    for (const Text& trail : trails) {
+        ClassCodes = trail;
+        EXPECT_EQ(First_Code(U"78"), First_Code_Pos(U"78")) << To_Utf8(trail);
+        EXPECT_EQ(First_Code(U"95"), First_Code_Pos(U"95")) << To_Utf8(trail);
+        EXPECT_EQ(First_Code(U"03"), First_Code_Pos(U"03")) << To_Utf8(trail);
+        EXPECT_EQ(First_Code(U"78") > 0, Has_Code(U"78")) << To_Utf8(trail);
+    }
+    ClassCodes = U"0178957895";
+    EXPECT_EQ(First_Code(U"78"), 3);
+    EXPECT_EQ(First_Code(U"95"), 5);
+    ClassCodes = U"1780";
+    EXPECT_EQ(First_Code(U"78"), 0);
+    ClassCodes = saved;
+}
+
+}  // namespace
+}  // namespace quorva
