@@ -84,5 +84,29 @@ TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
     ClassCodes = saved;
 }
 
+TEST(WordToolsWordTests, TagTestsAnswerAsTagAt) {
+    const Text saved = SlotTags;
+    const long saved_index = TargetIndex;
+    // Tags at the first slot and the last, a tag cut off at the end, blanks.
+    const std::vector<Text> tags = {U"", U"g", U"g1", U"  g1", U"g1pp", U"prppg1", U"  ", U"pp g", U"Nug1  "};
+    const std::vector<long> slots = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
+    TargetIndex = 4;
+    for (const Text& t : tags) {
+        SlotTags = t;
+        for (long i : slots) {
+            const std::string label = To_Utf8(t) + " @ " + std::to_string(i);
+            EXPECT_EQ(Tag_Is(i, U"g1"), TagAt(i) == U"g1") << label;
+            EXPECT_EQ(Tag_Is(i, U"pp"), TagAt(i) == U"pp") << label;
+            EXPECT_EQ(Tag_Is(i, U"  "), TagAt(i) == U"  ") << label;
+            EXPECT_EQ(Tagged(i - 4, U"g1"), Tag(i - 4) == U"g1") << label;
+        }
+    }
+    SlotTags = U"  g1pp";
+    EXPECT_TRUE(Tag_Is(3, U"g1"));
+    EXPECT_FALSE(Tag_Is(2, U"g1"));
+    SlotTags = saved;
+    TargetIndex = saved_index;
+}
+
 }  // namespace
 }  // namespace quorva

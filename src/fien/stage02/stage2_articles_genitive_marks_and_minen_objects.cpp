@@ -42,7 +42,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"not worth"sv) T(-2) = U"does not support";
     // A waiting preposition before a number phrase and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"Nu") &&
         T(-1) == U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
@@ -61,16 +61,16 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (CodesEnd(U"0105") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"va"sv)
+        Tag_Is(TargetIndex - 2, U"va"))
         return Complete(U"05");
-    if (CodesEnd(U"88") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"88") && WordClass == 81 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"95") && WordClass == 5 && Ends_With(SourceWord, U"mpi") && T(-2) == U"is"sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         return Complete(U"88");
     // A noun after a translative "to be" phrase.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -100,7 +100,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (CodesEnd(U"05") && T(0) == U"per cent"sv && PendingWord == U"from"sv &&
-        TagAt(TargetIndex - 2) == U"Nu"sv) {
+        Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, U"from " + T(-2) + U" percent");
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -108,14 +108,14 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Replace_In_Place(T(-2), U" a ", U" the ");
     if (CodesEnd(U"03") && WordClass == 9) Set_Code_At(TargetIndex - 2, U"88");
     if (!CodesEnd(U"05") && TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) != U"g1"sv) {
+        !Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     // A -minen noun after its genitive object: "the building of a house".
-    if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && Tag_Is(TargetIndex - 2, U"g1") &&
         Ending_In(S(0), 5, U" minen mista mistä ") && !InList(SourceWord, U" ihminen ihmisen ")) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
@@ -133,7 +133,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (SourceWord != U"ihmisen"sv && CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 &&
         Ends_With(S(0), U"misen") && S(0) != U"ihminen"sv && !Ends_With(S(2), U"seksi") &&
-        TagAt(TargetIndex - 2) != U"pr"sv && Lower_Proof(T(-2))) {
+        !Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"g1");

@@ -66,13 +66,13 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     }
     // A -minen noun in front of the genitive it governs.
     if (CodesEnd(U"01") && Ends_With(Headword, U"minen") && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, U" " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // A base-form verb after a word with a waiting preposition: an infinitive.
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -93,14 +93,14 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"to time"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"to time"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"at the time of";
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
     if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && InList(LCase(T(-4)), U" he she it "))
         Plural = 1;
-    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 4) == U"  "sv)
+    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
         Plural = 1;
     if (T(0) == U"is not"sv) {
         WordClass = 95;
@@ -116,7 +116,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         if (InList(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
-        TagAt(TargetIndex - 4) == U"pr"sv) {
+        Tag_Is(TargetIndex - 4, U"pr")) {
         Replace_In_Place(T(-2), U"to have ", U"which ");
         Set_Code_At(TargetIndex - 2, U"03");
         Set_Tag_At(TargetIndex - 2, U"pp");
@@ -170,7 +170,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     if (!DeferredVerb.empty() && InList(T(0), U" do does ")) return Complete(U"88");
     if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv) {
+        Tag_Is(TargetIndex - 2, U"  ")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();

@@ -28,7 +28,7 @@ constexpr TextView kModifiers =
 bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     // A noun after a genitive: "the roof of the house".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         T(-2) = U"the " + T(0) + U" of " + T(-2);
         Set_Code_At(TargetIndex - 2, U"88");
@@ -44,7 +44,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (CodesEnd(U"0301") && T(0) == U"to have been"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && T(0) == U"to have been"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Append_Code(U"88");
         T(-1) = U", ";
         return true;
@@ -60,7 +60,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     }
     // An adjective after a genitive, with its waiting case preposition.
     if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+        T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
@@ -103,7 +103,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (T(0) == U"ticket"sv && TargetIndex > 2 && (PrevWordClass == 5 || Capital_Proof(S(-2))))
         T(0) = U"flag";
     if (TargetIndex == 3 && WordClass == 8 && Starts_With(T(0), U"is ") && Ends_With(T(0), U"ing") &&
-        TagAt(1) == U"pr"sv) {
+        Tag_Is(1, U"pr")) {
         Append_Code(U"03");
         Set_Tag_At(3, U"pp");
         return true;
@@ -112,7 +112,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     const long blank = First_Blank(T(0));
     if (WordClass == 9 && blank > 0 && TargetIndex > 2 && InList(Left(T(0), blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
-            TagAt(TargetIndex - 2) == U"g1"sv)
+            Tag_Is(TargetIndex - 2, U"g1"))
             Set_Code_At(TargetIndex - 2, U"88");
         if (S(-1) == U" -"sv) Set_Tag_At(TargetIndex - 2, U"g1");
         if (InList(LCase(T(-2)), kModifiers)) {

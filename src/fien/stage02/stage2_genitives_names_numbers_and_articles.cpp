@@ -44,7 +44,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
     if (TargetIndex > 4 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) += U"'s";
         Set_Code_At(TargetIndex - 2, U"05");
     }
@@ -138,8 +138,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Join_With_Separator();
         Set_Code_At(TargetIndex, U"05");
@@ -147,21 +146,21 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // Two plural nouns: one slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        PrevPlural > 0 && TagAt(TargetIndex - 2) == U"  "sv) {
+        PrevPlural > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (First_Code(U"78") == 0 && T(0) == U"has got"sv) {
         if (PrevPlural > 0) T(0) = U"have got";
@@ -171,7 +170,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // The sentence's first noun is a possessor: "X's Y".
     if (Codes_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");

@@ -59,7 +59,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     }
     if (Contains(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
     // A noun after a number phrase: one slot.
-    if (CodesEnd(U"05") && OriginalWordClass == 4 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && OriginalWordClass == 4 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -89,13 +89,13 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"ahead"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"ahead"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         WordClass = 81;
         T(0) = U"ahead of";
     }
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"va"sv && Ends_With(S(-2), U"t"))
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"va") && Ends_With(S(-2), U"t"))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(T(0), U"be ") &&
         T(-2) == U"is still not"sv)
@@ -118,7 +118,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         return Complete(U"03");
     }
     // A possessor and an adjective after it at the head of the sentence.
-    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"g1"sv) {
+    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag_Is(1, U"g1")) {
         TargetWords[1] = TargetWords[1] + U"'s " + TargetWords[3];
         TargetIndex -= 2;
         Set_Code_At(1, U"05");
@@ -169,7 +169,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
             T(-2) = U"must";
             return Complete(U"03");
         }
-        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr"sv) return Complete(U"03");
+        if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) return Complete(U"03");
     }
     // A preposition phrase after "noun and": the noun is no list member.
     const long blank = First_Blank(T(0));

@@ -78,7 +78,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-4), U" is "))
         Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -149,10 +149,10 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         PendingWord = U"to";
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4) == U"pr"sv && T(-3) != U" "sv)
+        Tag_Is(TargetIndex - 4, U"pr") && T(-3) != U" "sv)
         Set_Code_At(TargetIndex - 4, U"88");
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv)
+        Tag_Is(TargetIndex - 4, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
     if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") && InList(T(-2), U" and or ") &&
@@ -170,7 +170,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+        Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         return Complete(U"05");
     }

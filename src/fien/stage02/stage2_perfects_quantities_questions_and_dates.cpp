@@ -44,12 +44,12 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 7 && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass == 7 && Tag_Is(TargetIndex - 2, U"g1") &&
         (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
         return When_Before_Previous();
 
@@ -100,10 +100,10 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
+        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        TagAt(TargetIndex - 2) != U"g1"sv)
+        !Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed"sv)
         T(-2) = U"is down to";

@@ -123,14 +123,14 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     // A lower-case genitive before a capitalised word is no noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two capitalised genitives: one name.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -142,7 +142,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     // A number and its noun: one plural slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Val(Left(T(-2), 1)) > 0) {
+        Tag_Is(TargetIndex - 2, U"g1") && Val(Left(T(-2), 1)) > 0) {
         Plural = 1;
         Merge_Back(2, T(-2) + U" " + T(0));
         Restore_Word_Case();

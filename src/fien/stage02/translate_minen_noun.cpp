@@ -44,8 +44,7 @@ void Translate_Minen_Noun(long& handled) {
     }
     // The -ing form before its genitive object: "the building of a house".
     if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ending_In(SourceWord, 5, U" minen mista mistä ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        WordClass < 3 && Ending_In(SourceWord, 5, U" minen mista mistä ") && Tag_Is(TargetIndex - 2, U"g1")) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";
         Merge_Back(2, T(0) + article + T(-2));
@@ -80,7 +79,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // After a genitive, with the waiting preposition: "for the building of the house".
-    if (TagAt(TargetIndex - 2) == U"g1"sv && !PendingWord.empty()) {
+    if (Tag_Is(TargetIndex - 2, U"g1") && !PendingWord.empty()) {
         if (Plural > 0) Make_Plural_Form();
         const Text article = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
         if (TargetIndex == 3) {
@@ -96,7 +95,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // After a lower-case genitive, with no waiting word: "the building of houses".
-    if (TagAt(TargetIndex - 2) == U"g1"sv && PendingWord.empty() && Lower_Proof(T(-2))) {
+    if (Tag_Is(TargetIndex - 2, U"g1") && PendingWord.empty() && Lower_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" " + T(-2));
         Gen(0) = 0;

@@ -34,7 +34,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // A waiting preposition with "the" in front of a capitalised genitive.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() &&
-        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1"sv) {
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag_At(TargetIndex, U"pr");
@@ -42,12 +42,12 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // A present verb after a singular noun takes the third-person form.
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Lower_Is(S(-2), PrevHeadword) && TagAt(TargetIndex - 2) == U"  "sv && PrevPlural == 0) {
+        Lower_Is(S(-2), PrevHeadword) && Tag_Is(TargetIndex - 2, U"  ") && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
         Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -63,7 +63,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0)
+        Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3) {
         T(0) = U"to " + T(0);

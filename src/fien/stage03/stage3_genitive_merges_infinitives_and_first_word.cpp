@@ -17,7 +17,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     L.WorkPos = First_Code(U"95");
     if (L.WorkPos > 0 && WordClass == 81) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -32,7 +32,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         if (S(1) == U" "sv) S(1) = U", ";
         return true;
     }
-    if (CodesEnd(U"0101") && WordClass == 81 && TagAt(TargetIndex - 4) == U"pr"sv)
+    if (CodesEnd(U"0101") && WordClass == 81 && Tag_Is(TargetIndex - 4, U"pr"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (CodesEnd(U"09") && WordClass == 81 && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Code_At(TargetIndex - 2, U"01");
@@ -54,10 +54,10 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (CodesEnd(U"0329") && T(-2) == U"him"sv) T(-2) = U"he";
     if (CodesEnd(U"0398") && WordClass == 3) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive noun, an adjective and the preposition waiting for them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
         Set_Code_At(TargetIndex, U"05");
         Set_Tag_At(TargetIndex, U"pr");
@@ -74,8 +74,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (CodesEnd(U"0301") && WordClass == 8 && Starts_With(T(0), U"to be ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"0301") && WordClass == 8 && Starts_With(T(0), U"to be ") && Tag_Is(TargetIndex - 2, U"g1"))
         return Complete(U"88");
     if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && SourceWord == U"alusta"sv) {
         T(0) = U"vessel";
@@ -88,14 +87,14 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"threatens"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"threatens"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"threat";
         WordClass = 1;
         Plural = 0;
@@ -117,21 +116,21 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Contains(T(-2), U"'s"))
+        Tag_Is(TargetIndex - 2, U"g1") && Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"05");
     // A genitive noun and the adjective after it: "the king's own".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s " + T(0);
         WordClass = 1;
         TargetIndex -= 2;
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"station"sv && PendingWord == U"from"sv && TargetIndex > 3 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(S(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(-2)))
         T(0) = U"situation";
     // A capitalised genitive chain in one slot.
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

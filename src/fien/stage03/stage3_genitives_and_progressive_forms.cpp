@@ -31,7 +31,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
         PrevPlural == 0)
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A capitalised genitive and the genitive after it in one slot; the
@@ -45,7 +45,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
         SourceWord == Headword) {
         L.WorkText = PrevPlural > 0 ? U"' " : U"'s ";
-        if (TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (Tag_Is(TargetIndex - 2, U"g1")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + L.WorkText + T(0));
             Set_Code_At(TargetIndex, U"01");
@@ -54,7 +54,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");
@@ -76,12 +76,12 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         ClassCodes.clear();
     }
     // A postposition goes in front of its genitive.
-    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"010301") && WordClass == 81 && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s";
         WordClass = 1;
     }

@@ -14,7 +14,7 @@ namespace quorva {
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
     if (CodesEnd(U"01") && Ending_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
-        PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"  "sv)
+        PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
     if (Ending_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
@@ -24,7 +24,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         if (Ending_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
         if (Ending_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
-        if (TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             return true;
@@ -45,18 +45,18 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
     if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, U" nsa nsä ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv && InList(S(2), Postpositions))
+        Tag_Is(TargetIndex - 2, U"g1") && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
     if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  "sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  ") &&
         Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"88");
 
@@ -64,7 +64,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     L.NegPos = First_Code(U"78");
     if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
     if (CodesEnd(U"88") && L.NegPos == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"pr"sv && PrevWordClass < 3) {
+        Tag_Is(TargetIndex - 2, U"pr") && PrevWordClass < 3) {
         Set_Code_At(TargetIndex - 2, U"01");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
@@ -113,7 +113,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Consume(4);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A verb in its dictionary form after a comma.
     if (SourceWord == Headword && WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv)

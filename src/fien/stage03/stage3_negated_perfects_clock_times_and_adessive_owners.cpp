@@ -95,7 +95,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return true;
     }
     // "to the man's house": the genitive with "'s" (or "'" after a plural).
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"g1") &&
         Right(SourceWord, 1) == U"n"sv) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         if (Plural > 0) Make_Plural_Form();
@@ -103,13 +103,13 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Same_Lower(SourceWord, T(0)) && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Same_Lower(SourceWord, T(0)) && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && Tag_Is(TargetIndex - 2, U"g1"))
         WordClass = 1;
     // "while"/"when" with an -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"03");
     }

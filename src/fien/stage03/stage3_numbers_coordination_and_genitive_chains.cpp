@@ -73,11 +73,11 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         InList(LCase(T(-2)), U" anything something nothing "))
         T(-2) = Replace(T(-2), U"thing", U"");
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
-        T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"pr"sv) {
+        T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -88,11 +88,11 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Lower_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1"sv)
+        Lower_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two genitive names joined by "and", both capitalised or both not.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+        Tag_Is(TargetIndex - 4, U"g1")) {
         const bool both_capital = Capital_Proof(SourceWord) && Capital_Proof(T(-4));
         const bool both_lower = Lower_Proof(SourceWord) && Lower_Proof(T(-4));
         if (both_capital || both_lower) {
@@ -106,17 +106,17 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Right(T(-2), 6) == U"is not"sv)
         T(-2) = Replace_Word(T(-2), U"is not", U"does not");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+        Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // "3,5": "3.5".
     if (Val(T(0)) > 0) T(0) = Replace(T(0), U",", U".");
@@ -140,13 +140,13 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Keep_Codes_To_Current_Slot();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"g1"sv &&
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"g1") &&
         InList(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -158,8 +158,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord == U"was"sv && TagAt(TargetIndex - 2) == U"Nu"sv)
-        PendingWord = U"were";
+    if (CodesEnd(U"05") && PendingWord == U"was"sv && Tag_Is(TargetIndex - 2, U"Nu")) PendingWord = U"were";
     // "take place" after a genitive, a "to" phrase or a verb: "to the event".
     if (TargetIndex > 2 && T(0) == U"take place"sv && SourceWord != Headword && Tense == 0) {
         const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;

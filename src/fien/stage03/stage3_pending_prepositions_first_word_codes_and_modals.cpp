@@ -38,7 +38,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && InList(T(-2), U" can could would should "))
         return Complete(U"03");
     if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"Nu"sv && Right(S(-2), 1) != U"n"sv)
+        Tag_Is(TargetIndex - 2, U"Nu") && Right(S(-2), 1) != U"n"sv)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1"sv) Set_Code_At(TargetIndex - 4, U"88");
     // The first word of a sentence, when singular, gets its code outright.
@@ -85,13 +85,13 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "hundred", "million" and "thousand" after a number go to the "have" and
     // "as" rules; the word is done when those rules completed it.
     if (CodesEnd(U"05") && Occurs(Right(T(0), 8) + U" ", U" hundred million ") &&
-        TagAt(TargetIndex) == U"Nu"sv && Fired(Apply_Have_And_As_Rules))
+        Tag_Is(TargetIndex, U"Nu") && Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && TagAt(TargetIndex) == U"Nu"sv &&
+    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && Tag_Is(TargetIndex, U"Nu") &&
         Fired(Apply_Have_And_As_Rules))
         return true;
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(0))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(0))) {
         Set_Code_At(TargetIndex - 2, U"88");
         Gen(-2) = 0;
     }
@@ -150,9 +150,9 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (Trim(SourceWords[2]).empty()) SourceWords[2] = U".";
         SourceCount = 3;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv && Gen(-2) == 0)
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") && Gen(-2) == 0)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && InList(T(0), U" over under ") && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && InList(T(0), U" over under ") && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -30,7 +30,7 @@ bool Place_Postposition(Stage3_Locals& L) {
     // An untranslated capitalised genitive ("Virtasen") counts as marked.
     if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n"sv)
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (WordClass != 81 || TagAt(TargetIndex - 2) != U"g1"sv) return false;
+    if (WordClass != 81 || !Tag_Is(TargetIndex - 2, U"g1")) return false;
     if (SourceIndex > 3 && Capital_Proof(S(-2))) {
         KeepFirstCapital = true;
         Upper_Char(T(-2), 1);
@@ -54,7 +54,7 @@ bool Place_Postposition(Stage3_Locals& L) {
 }  // namespace
 
 bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -62,10 +62,10 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // A lower-case genitive before a capitalised name is neutral.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"in the war between"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -74,7 +74,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // A passive with its agent: "built by".
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Set_Tag_At(TargetIndex, U"pp");
         return Complete(U"03");
@@ -151,7 +151,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         T(0) = U"trees";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1") &&
         T(-1) != U" "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
@@ -163,14 +163,14 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // Two genitives joined by "and" or "or".
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Merge_Back(2, U"when the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");

@@ -16,7 +16,7 @@ namespace {
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
 }
 
@@ -66,14 +66,14 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // A "to be" phrase: complete on its own, joined with a "to be" phrase
     // before it, or put in front of a marked genitive.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ")) {
-        if (TagAt(TargetIndex - 2) != U"g1"sv && !Starts_With(T(-2), U"to be ")) return Complete(U"01");
+        if (!Tag_Is(TargetIndex - 2, U"g1") && !Starts_With(T(-2), U"to be ")) return Complete(U"01");
         if (Starts_With(T(-2), U"to be ")) {
             Apply_To_Be_Rules();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Keep_Codes_To_Current_Slot();
             return true;
         }
-        if (TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (Tag_Is(TargetIndex - 2, U"g1")) {
             Apply_To_Be_Rules();
             Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
             Set_Tag_At(TargetIndex, U"  ");
@@ -96,16 +96,16 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     }
     if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"pr"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     Neutralise_Genitive_Before_Name();
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     Neutralise_Genitive_Before_Name();
-    if (CodesEnd(U"01") && T(0) == U"past"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"is past";
         return Complete(U"88");
     }
@@ -116,20 +116,20 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // A phrase led by a case preposition after a verb.
     L.WorkPos = First_Blank(T(0));
     if (CodesEnd(U"03") && WordClass == 9 && PendingWord.empty() && L.WorkPos > 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
+        Tag_Is(TargetIndex - 2, U"  ") && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // After a first phrase tagged "pr": the word goes in front of it.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"pr"sv) {
+    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag_Is(1, U"pr")) {
         Restore_Word_Case();
         TargetWords[1] = T(0) + U" " + TargetWords[1];
         TargetIndex = 1;
         ClassCodes = U"88";
         return true;
     }
-    if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && TagAt(1) == U"pr"sv) Set_Code_At(1, U"01");
+    if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && Tag_Is(1, U"pr")) Set_Code_At(1, U"01");
     if (CodesEnd(U"05") && WordClass < 3) Join_Different();
     if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
         T(0) = U"to " + T(0);

@@ -58,13 +58,13 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     }
     // After a genitive: "kansan kantaa" is the people's view, "toimia" action.
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"carry"sv && SourceWord == U"kantaa"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"view";
         WordClass = 1;
         Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
@@ -73,7 +73,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }

@@ -89,7 +89,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     }
     // Two genitives joined by "and" or "or" after a quantity.
     if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
@@ -97,13 +97,13 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     }
     if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"pp"sv)
+        Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
         T(-1) = U", ";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"01") && T(0) == U"amount"sv && TagAt(TargetIndex - 2) == U"g1"sv) T(0) = U"amount of";
+    if (CodesEnd(U"01") && T(0) == U"amount"sv && Tag_Is(TargetIndex - 2, U"g1")) T(0) = U"amount of";
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be ")) {
         T(0) = U"to " + T(0);
         Append_Code(U"05");
@@ -150,12 +150,12 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         InList(PrevPendingWord, kPossessiveDeterminers))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", "sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         Plural = 1;
     if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
         return Complete(U"88");
     if (PendingWord == U"on"sv && PrevPendingWord == U"with"sv && TargetIndex > 2) PendingWord = U"with";
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A number word joins the number before it.
     if (CodesEnd(U"05") && WordClass == 5) {

@@ -82,7 +82,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         if (Right(T(-2), 11) == U"possibility"sv) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (Tag(-2) == U"g1"sv && Capital_Proof(S(-2))) Set_Code(-2, U"88");
+        if (Tagged(-2, U"g1") && Capital_Proof(S(-2))) Set_Code(-2, U"88");
     }
     // An article for a lower-case noun or adjective after a verb.
     L.ScratchFlag = 0;
@@ -116,7 +116,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     // A genitive noun before a genitive adjective: "X's Y" in one slot.
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
-        if (Right(ClassCodes, 4) != U"0301"sv && Tag(-2) == U"g1"sv) {
+        if (Right(ClassCodes, 4) != U"0301"sv && Tagged(-2, U"g1")) {
             L.PossessiveEnding = PrevPlural == 0 ? U"'s " : U"' ";
             Merge_Back(2, T(-2) + L.PossessiveEnding + T(0));
             Set_Code(0, U"05");
@@ -141,7 +141,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     if (T(0) == U"different"sv && S(0) == U"eri"sv) return Complete(U"05");
     if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"g1"sv && T(-2) == U"different"sv) {
+        if (Tagged(-4, U"g1") && T(-2) == U"different"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" different " + T(0);
             TargetIndex -= 4;
@@ -150,7 +150,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && T(0) == U"arm"sv && SourceWord == U"varrelta"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, U"from the " + T(-2));
             Set_Code(0, U"88");
             Set_Tag(0, U"  ");
@@ -158,17 +158,17 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"g1"sv) return Complete(U"05");
+        if (Tagged(-2, U"g1")) return Complete(U"05");
     }
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(0) = U"action";
             WordClass = 1;
             Plural = 1;
         }
     }
     if (CodesEnd(U"05") && PendingWord == U"in"sv && Framed_Occurs(T(0), U" day week month year ")) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Merge_Back(2, T(-2) + U" a " + T(0));
             return true;
         }
@@ -192,7 +192,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (Right(T(0), 9) == U"calculate"sv && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
     if (CodesEnd(U"01") && T(0) == U"one"sv && SourceWord == U"yksi"sv) return Complete(U"05");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"g1"sv && InStr(T(-2), U"'s") == 0) {
+        if (Tagged(-2, U"g1") && InStr(T(-2), U"'s") == 0) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U"'s " + T(0));
             Set_Tag(0, U"  ");

@@ -86,7 +86,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     Replace_All(T(0), U" person ", U" ");
     if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             if (Left(T(0), 8) == U"to be a "sv) return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");
             if (Left(T(0), 9) == U"to be an "sv)
                 return To_Be_Phrase_Before_Modifier(U"to be an ", U"to be the ");
@@ -137,7 +137,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     if (CodesEnd(U"01") && PendingWord == U"as"sv && Right(T(0), 3) == U"ing"sv &&
         Left(T(0), 3) == U"is "sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(-2) = U"as the " + T(-2);
             PendingWord.clear();
         }
@@ -148,7 +148,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 3) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Set_Code(-2, U"88");
             Set_Tag(-2, U"  ");
         }
@@ -157,7 +157,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (Tag(-4, 4) == U"prpt"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0) {
-        if (Tag(-2) == U"g1"sv && PrevPlural == 0) Set_Code(-2, U"88");
+        if (Tagged(-2, U"g1") && PrevPlural == 0) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (Tag(-4, 4) == U"  pp"sv && Right(T(-2), 3) == U" by"sv && Routine_Fired(Apply_Verb_Group_Rules))
@@ -178,21 +178,21 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     // A dictionary-form verb after a "g1" noun, with no negation so far, is
     // an infinitive.
     if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && First_Code(U"78") == 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (T(-2) == U"and"sv && Tag(-4) == U"g1"sv) return Genitives_Joined_By_And();
+        if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
     if (CodesEnd(U"0188") && WordClass == 5 && Gen(0) > 0) {
-        if (T(-2) == U"and"sv && Tag(-4) == U"g1"sv) return Genitives_Joined_By_And();
+        if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
     // A -van/-vän participle after a "g1" noun is an adjective.
     if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv &&
         Framed_Occurs(Right(SourceToken, 3), U" van vän ")) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Remove_Leading(T(0), U"to be ");
             return Complete(U"05");
         }
@@ -259,7 +259,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     // A genitive after a "g1" adjective, before "ja": joined, with " and".
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0) + U" and");
             Set_Code(0, U"01");

@@ -8,6 +8,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -56,7 +57,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // possessive ending.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
         L.PossessiveEnding = PrevPlural == 0 ? U"'s" : U"'";
-        if (Tag(-2) == U"g1"sv) T(-2) += L.PossessiveEnding;
+        if (Tagged(-2, U"g1")) T(-2) += L.PossessiveEnding;
         Restore_Word_Case();
         T(0) += U" and";
         SourceIndex += 2;
@@ -111,7 +112,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv &&
         Framed_Occurs(Right(SourceToken, 3), U" man män ")) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Remove_Final(T(0), U" by");
             Append_Code(U"05");
             Set_Tag(0, U"g1");
@@ -120,7 +121,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && T(0) == U"pay"sv && WordClass == 3 && !PrevPendingWord.empty()) T(0) = U"cost";
     if (CodesEnd(U"05") && T(0) == U"once"sv) {
-        if (Tag(-2) == U"Nu"sv) T(0) = U"time";
+        if (Tagged(-2, U"Nu")) T(0) = U"time";
     }
     if (CodesEnd(U"01") && PrevPendingWord == U"from"sv && T(0) == U"starting"sv &&
         SourceToken == U"alkaen"sv) {
@@ -133,7 +134,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         if (Right(S(-2), 3) == U"sen"sv && Right(T(-2), 1) != U"y"sv) T(-2) += U"ly";
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Make_Past_Form();
             Append_Code(U"03");
             Set_Tag(0, U"pp");
@@ -158,7 +159,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv &&
         Right(SourceToken, 3) == U"ksi"sv) {
-        if (Tag(-2) == U"g1"sv && Translative_Looked_Up_Again()) return true;
+        if (Tagged(-2, U"g1") && Translative_Looked_Up_Again()) return true;
     }
     // Genitive chains: a genitive after a genitive ending in " and", or
     // after a "g1" word, joins it.
@@ -171,7 +172,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Join_Previous();
             return true;
@@ -240,7 +241,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (Lower_Is(T(0), U"coil"sv) && Left(SourceWord, 1) == U"K"sv) T(0) = U"Department of Work and Pensions";
     if (CodesEnd(U"01") && T(0) == U"points"sv && SourceToken == U"kohteita"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(0) = U"base";
             WordClass = 1;
             Plural = 1;
@@ -248,21 +249,21 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     // An agent phrase in " by" goes in front of its genitive owner.
     if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, T(0) + T(-1) + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             WordClass = 1;
             Plural = 1;
         }
     }
     if (CodesEnd(U"0103") && WordClass == 5 && Right(SourceToken, 3) == U"sti"sv) WordClass = 8;
     if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, U"over the " + T(-2));
             Set_Code(0, U"88");
             return true;
@@ -272,10 +273,10 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         if (Right(S(-2), 5) == U"sesti"sv) return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (Right(S(-2), 3) != U"sen"sv && Tag(-2) == U"g1"sv && Lower_Proof(S(-2))) Set_Code(-2, U"88");
+        if (Right(S(-2), 3) != U"sen"sv && Tagged(-2, U"g1") && Lower_Proof(S(-2))) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Right(T(-2), 4) == U" and"sv && Tag(-2) == U"  "sv) Set_Code(-2, U"88");
+        if (Right(T(-2), 4) == U" and"sv && Tagged(-2, U"  ")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {

@@ -70,7 +70,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     }
     // Two genitive nouns joined by "and" share the first one's slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
+        if (Tagged(-4, U"g1") && T(-2) == U"and"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
@@ -117,7 +117,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"memory"sv && SourceToken == U"muisti"sv) {
-        if (Tag(-2) == U"  "sv) {
+        if (Tagged(-2, U"  ")) {
             T(0) = U"remember";
             WordClass = 3;
             Tense = 1;
@@ -172,7 +172,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
             Set_Code(0, U"88");
@@ -185,7 +185,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         Gen(0) = 1;
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord == U"from"sv) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
             Set_Code(0, U"88");
@@ -198,7 +198,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // Two number words joined by "and" share the first one's slot.
     if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs(T(0), NumberWords) && PendingWord.empty() &&
         Gen(0) == 0) {
-        if (Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
+        if (Tagged(-4, U"Nu") && T(-2) == U"and"sv) {
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
             Cut_Codes(2);

@@ -72,7 +72,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Occurs(U" does ", T(-4))) Replace_All(T(-4), U" does ", U" has ");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Join_Previous();
             Set_Code(0, U"01");
@@ -100,7 +100,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             coming = 1;
             if (Plural > 0) T(-2) = U"are coming";
         }
-        if (coming > 0 && TagAt(1) == U"pr"sv) {
+        if (coming > 0 && Tag_Is(1, U"pr")) {
             Restore_Word_Case();
             TargetWords[1] = T(0) + U" " + TargetWords[3] + U" " + TargetWords[1];
             ClassCodes = U"88";
@@ -145,7 +145,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && T(0) == U"located"sv && WordClass == 5) {
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Set_Tag(0, U"va");
             return Complete(U"05");
         }
@@ -153,7 +153,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A noun, a participle tagged "va" and a noun-like word: one slot in the
     // order current word, participle, noun.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(2))) {
-        if (Tag(-2) == U"va"sv && Tag(-4) != U"g1"sv) {
+        if (Tagged(-2, U"va") && !Tagged(-4, U"g1")) {
             if (First_Blank(T(-4)) == 0) T(-4) = U"the " + T(-4);
             Restore_Word_Case();
             T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -185,12 +185,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A genitive tagged "g1" without "'s " joins the current noun; the word
     // goes on in the joined slot.
     if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv && InStr(T(-2), U"'s ") == 0) {
+        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1") && InStr(T(-2), U"'s ") == 0) {
             Join_Previous();
             Gen(0) = 0;
             Cut_Codes(2);
         }
-        if (CodesEnd(U"8801") && Tag(-2) == U"g1"sv) {
+        if (CodesEnd(U"8801") && Tagged(-2, U"g1")) {
             if (InStr(T(-2), U"'s ") == 0) {
                 Join_Previous();
                 Gen(0) = 0;
@@ -209,10 +209,10 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(T(0)) && Val(SourceWord) == 0 && Gen(0) > 0) {
-        if (Lower_Proof(T(-2)) && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
+        if (Lower_Proof(T(-2)) && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"pp"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-2, U"pp") && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // At the end of a clause, a translation in " by" goes in front of the
     // noun before it.
@@ -275,14 +275,14 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A -minen verbal noun in the genitive before a noun with a waiting
     // preposition: "in the X of Y-ing".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Tag(-2) == U"g1"sv && Right(S(-2), 5) == U"misen"sv) {
+        if (Tagged(-2, U"g1") && Right(S(-2), 5) == U"misen"sv) {
             Merge_Back(2, PendingWord + U" the " + T(0) + U" of " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Restore_Word_Case();
             Append_Code(U"01");
             Set_Tag(0, U"g1");

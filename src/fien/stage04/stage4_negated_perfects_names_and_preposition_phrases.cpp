@@ -92,7 +92,7 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"01") && PendingWord == U"when"sv && WordClass == 3 && Plural == 1) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(-2) = U"when a " + T(-2);
             Make_Plural_Form();
             return Complete(U"88");
@@ -107,7 +107,7 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"88") && !PrevPendingWord.empty()) {
-        if (Tag(-2) == U"g1"sv) Set_Tag(-2, U"pr");
+        if (Tagged(-2, U"g1")) Set_Tag(-2, U"pr");
     }
     // Two capitalised words, the second a genitive, are one name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
@@ -119,7 +119,7 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"05") && WordClass == 8) {
-        if (Tag(-2) == U"Nu"sv) return Complete(U"88");
+        if (Tagged(-2, U"Nu")) return Complete(U"88");
     }
     if (T(0) == U"is returning"sv && S(1) != U" "sv) T(0) = U"is burning";
     if (T(0) == U"anna"sv && First_Code(U"78") > 0) {
@@ -158,7 +158,7 @@ bool Rules_Before_Positions() {
     if (WordClass == 9 && p > 0) {
         if (Occurs(U" " + LCase(Left(T(0), p)), CasePrepositions)) {
             if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
-                if (Tag(-2) == U"g1"sv && Lower_Proof(T(-2))) Set_Code(-2, U"88");
+                if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) Set_Code(-2, U"88");
             }
             Apply_Have_And_As_Rules(RuleFired);
             if (TargetIndex > 2 && !PendingWord.empty()) {
@@ -299,7 +299,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
         Framed_Occurs(PrevPendingWord, CasePrepositions)) {
-        if (Led_By_Case_Preposition(L.BlankPos) && Tag(-2) == U"g1"sv) {
+        if (Led_By_Case_Preposition(L.BlankPos) && Tagged(-2, U"g1")) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"pr");
         }

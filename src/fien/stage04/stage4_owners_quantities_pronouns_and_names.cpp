@@ -122,7 +122,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     }
     // A genitive after a genitive written in capitals (an acronym).
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv && UCase(T(-2)) == T(-2)) {
+        if (Tagged(-2, U"g1") && UCase(T(-2)) == T(-2)) {
             Restore_Word_Case();
             Join_Previous();
             return true;
@@ -171,7 +171,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Framed_Occurs(S(2), Postpositions))
         WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
-        if (Tag(-2) == U"  "sv) {
+        if (Tagged(-2, U"  ")) {
             T(0) = U"invent";
             WordClass = 3;
             Tense = 1;
@@ -210,10 +210,10 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-2) == U"pr"sv && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
+        if (Tagged(-2, U"pr") && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv && PrevPlural == 0) {
+        if (Tagged(-2, U"g1") && PrevPlural == 0) {
             Make_Plural_Form();
             Append_Code(U"01");
             Set_Tag(0, U"g1");

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -73,7 +74,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // genitive. Only the routine called here can end the word: a flag left
     // set by an earlier stage does not.
     if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Right(SourceWord, 3) == U"ksi"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Apply_Have_And_As_Rules(RuleFired);
             T(-2) = U"to be " + T(-2);
             Append_Code(U"88");
@@ -143,7 +144,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4) == U"pr"sv && Right(TargetWords[3], 3) == U"ing"sv) Set_Tag(-2, U"pp");
+        if (Tagged(-4, U"pr") && Right(TargetWords[3], 3) == U"ing"sv) Set_Tag(-2, U"pp");
     }
     // No indefinite article in the adjective before a plural noun.
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
@@ -181,25 +182,25 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // A chain of genitives fills one slot.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
     if (CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv && WordClass == 3) {
-        if (Tag(-2) == U"g1"sv) WordClass = 1;
+        if (Tagged(-2, U"g1")) WordClass = 1;
     }
     // A capitalised owner before a singular noun: "Matti's car".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty()) {
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
             T(-2) += PrevPlural == 0 ? U"'s" : U"'";
             Restore_Word_Case();
             Merge();
@@ -221,7 +222,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A singular noun after a plural genitive in lower case: "X of the Ys".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
         PrevPlural > 0) {
-        if (Tag(-2) == U"g1"sv && Lower_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(0) + U" of the " + T(-2));
             Set_Code(0, U"88");
@@ -231,7 +232,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0) {
-        if (T(-1) == U", "sv && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
+        if (T(-1) == U", "sv && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
     // A dictionary-form verb after a verb joins it with " to ".
     if (CodesEnd(U"03") && Headword == SourceWord && WordClass == 3) {

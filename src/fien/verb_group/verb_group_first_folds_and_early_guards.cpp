@@ -14,22 +14,22 @@ using namespace std::string_view_literals;
 Exit First_Folds_And_Early_Guards() {
     // A preposition phrase, a participle with its agent and a noun before the
     // current noun: the noun, the current word, the participle, the phrase.
-    if (CodesEnd(U"010301") && WordClass < 3 && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2)) {
+    if (CodesEnd(U"010301") && WordClass < 3 && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2)) {
         Restore_Word_Case();
         Remove_All(T(-4), U" by");
         Fold(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6), 0);
         return Handled;
     }
-    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp"sv && Starts_With(T(-2), U"has ")) return Stop;
+    if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp") && Starts_With(T(-2), U"has ")) return Stop;
     if (CodesEnd(U"0103") || CodesEnd(U"9503")) {
         if (InList(S(2), U" ja tai ")) return Stop;
-        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pt"sv && Ending_In(S(-2), 3, U" vat vät ")) return Stop;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pt") && Ending_In(S(-2), 3, U" vat vät ")) return Stop;
     }
     if (CodesEnd(U"010305") && Starts_With(T(-4), U"is being ")) return Stop;
     if (Codes_Is(U"01950305") && T(-6) == U"has"sv) return Stop;
     // A perfect participle before a genitive noun: "which" and the owner's noun.
-    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"010301") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1")) {
         if (Starts_With(T(-4), U"to have ")) Replace_All(T(-4), U"to have ", U"which ");
         Fold(6, T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -60,7 +60,7 @@ Exit First_Folds_And_Early_Guards() {
     if (CodesEnd(U"010301") && Starts_With(T(-4), U"is ")) return Stop;
     // A possessive before a participle: the noun, "which", the participle and
     // the possessive in one slot, which keeps the possessive's code.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp"sv && Contains(T(-4), U"'s ")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && Contains(T(-4), U"'s ")) {
         T(-4) = T(0) + U" which " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
         Drop_Code_Chars(2);

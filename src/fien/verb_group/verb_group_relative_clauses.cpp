@@ -15,8 +15,8 @@ Exit Relative_Clause_Folds() {
     // before the current noun: the owner "which has" done the phrase. The
     // current word stays out of the fold and follows it as its own slot, for
     // the calling stage to complete; in the fold it would stand twice.
-    if (CodesEnd(U"010301") && Starts_With(T(-4), U"to have ") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"010301") && Starts_With(T(-4), U"to have ") && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1")) {
         Replace_All(T(-4), U"to have ", PrevPlural == 0 ? U"which has " : U"which have ");
         const Text current = T(0);
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
@@ -30,7 +30,7 @@ Exit Relative_Clause_Folds() {
     }
     // A genitive owner before a participle with "by": "the owner's noun done
     // by the agent".
-    if (CodesEnd(U"010301") && Open_Noun() && Tag(-2) == U"g1"sv && Ends_With(T(-4), U" by")) {
+    if (CodesEnd(U"010301") && Open_Noun() && Tagged(-2, U"g1") && Ends_With(T(-4), U" by")) {
         if (Plural == 0) {
             T(-2) += U"'s";
         } else {
@@ -41,7 +41,7 @@ Exit Relative_Clause_Folds() {
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"01950305") && Open_Noun() && Blank(-8) && Blank(-6) && Tag(-4) == U"pp"sv &&
+    if (CodesEnd(U"01950305") && Open_Noun() && Blank(-8) && Blank(-6) && Tagged(-4, U"pp") &&
         Right(S(-2), 3) != U"sti"sv) {
         if (Plural > 0) Restore_Word_Case();
         if (Plural == 0 && T(-6) == U"have"sv) T(-6) = U"has";
@@ -60,35 +60,35 @@ Exit Relative_Clause_Folds() {
         Set_Code(-2, U"88");
         return Stop;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv && Blank(-2) && Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
+    if (CodesEnd(U"0103") && Tagged(-4, U"g1") && Blank(-2) && Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
     if (CodesEnd(U"0103") && WordClass < 3) {
-        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && T(-2) == U"been"sv) {
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && T(-2) == U"been"sv) {
             Restore_Word_Case();
             Fold(4, T(0) + U" which had " + T(-2) + U" the " + LCase(T(-4)));
             return Handled;
         }
-        if (Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
+        if (Tagged(-4, U"g1") && Tagged(-2, U"pp") && Ends_With(T(-2), U" by")) {
             Restore_Word_Case();
             const Text folded = T(0) + U" " + T(-2) + U" the " + LCase(T(-4));
             Comma_Step();
             Fold(4, folded);
             return Handled;
         }
-        if (Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
+        if (Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
             Restore_Word_Case();
             const bool perfect = Starts_With(T(-2), U"has ") || Starts_With(T(-2), U"have ");
             const TextView link = perfect ? U" which " : U" which has ";
             Fold(4, U"the " + T(0) + Text(link) + T(-2) + U" the " + LCase(T(-4)));
             return Handled;
         }
-        if (Blank(-4) && Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
+        if (Blank(-4) && Tagged(-2, U"pp") && Ends_With(T(-2), U" by")) {
             Restore_Word_Case();
             Fold(4, T(0) + U" " + T(-2) + U" the " + LCase(T(-4)));
             return Handled;
         }
     }
     // A number word before the group is an adjective.
-    if (CodesEnd(U"880103") && Tag(-6) == U"Nu"sv) Set_Code(-6, U"05");
+    if (CodesEnd(U"880103") && Tagged(-6, U"Nu")) Set_Code(-6, U"05");
     return Go_On;
 }
 

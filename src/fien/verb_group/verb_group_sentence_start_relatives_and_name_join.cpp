@@ -41,18 +41,18 @@ bool Look_Up_Or_Analyse_Next_Word() {
 }  // namespace
 
 Exit Sentence_Start_Relatives_And_Name_Join() {
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv && Open_Noun() && PrevTense == 2) {
+    if (CodesEnd(U"0103") && Tagged(-4, U"g1") && Tagged(-2, U"pp") && Open_Noun() && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" the " + T(-4));
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"Co"sv && Open_Noun()) {
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"Co") && Open_Noun()) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
     }
-    if (CodesEnd(U"010305") && Open_Noun() && Tag(-6) == U"pr"sv && Tag(-4) == U"Co"sv && Blank(-2)) {
+    if (CodesEnd(U"010305") && Open_Noun() && Tagged(-6, U"pr") && Tagged(-4, U"Co") && Blank(-2)) {
         Restore_Word_Case();
         Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -60,7 +60,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // The sentence opens with a preposition phrase, "be" and a participle,
     // and a noun: the three fold into the first slot and the current word
     // stays for the calling stage.
-    if (Codes_Is(U"010301") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2)) {
+    if (Codes_Is(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2)) {
         if (Starts_With(T(-4), U"be ") && PrevPlural == 0) Replace_All(T(-4), U"be ", U"which has been ");
         if (Starts_With(T(-4), U"be ") && PrevPlural > 0) Replace_All(T(-4), U"be ", U"which have been ");
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
@@ -92,7 +92,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Handled;
     }
     // A participle after a genitive keeps only the participle itself.
-    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && Open_Noun() && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         Text& participle = T(-2);
         if (Starts_With(participle, U"be ")) Remove_All(participle, U"be ");
         if (Starts_With(participle, U"been ")) Remove_All(participle, U"been ");
@@ -101,7 +101,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Stop;
     }
     // The same waiting preposition as the word before: it leads the fold.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && !PendingWord.empty() &&
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") && !PendingWord.empty() &&
         PendingWord == PrevPendingWord) {
         Text relative = U"which has";
         if (Plural > 0) {
@@ -124,7 +124,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // "is"/"are" and a participle after a preposition phrase, or a plural
     // noun after a plural one: one slot that keeps the noun code.
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0) {
-        const bool present_participle = Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
+        const bool present_participle = Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
                                         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "));
         if (present_participle || (PrevPlural > 0 && Plural > 0)) {
             if (Plural > 0) Restore_Word_Case();
@@ -142,13 +142,13 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     // A genitive noun after a genitive and a participle: the folded phrase
     // keeps its genitive role.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4), 0, U"01");
         Set_Tag(0, U"g1  ");
         return Handled;
     }
-    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
+    if (CodesEnd(U"0103") && Open_Noun() && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Lower_Is(Left(T(-4), 6), U"to be "sv)) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
@@ -156,7 +156,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     // "as" with a participle and a noun: "noun which done as ...,"; the
     // current word stays for the calling stage after the fold.
-    if (CodesEnd(U"010301") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2) &&
+    if (CodesEnd(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2) &&
         Starts_With(T(-6), U"as ")) {
         T(-6) = T(-2) + U" which " + T(-4) + U" " + T(-6) + U",";
         Drop_Code_Chars(6);
@@ -181,8 +181,8 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Restart_At_First_Slot(6);
         return Handled;
     }
-    if (CodesEnd(U"0103") && Gen(0) > 0 && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) return Stop;
-    if (Codes_Is(U"0103") && TagAt(3) != U"pp"sv && TagAt(3) != U"pt"sv) return Stop;
+    if (CodesEnd(U"0103") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"pp")) return Stop;
+    if (Codes_Is(U"0103") && !Tag_Is(3, U"pp") && !Tag_Is(3, U"pt")) return Stop;
     if (Codes_Is(U"010301") && Left(SlotTags, 4) != U"prpp"sv) return Stop;
     // A genitive before the noun: "the noun of the owner", folded with the
     // group before it into the first slot.
@@ -231,7 +231,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Stop;
     }
     if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    "sv && Open_Noun()) return Stop;
-    if (CodesEnd(U"0103") && Contains(T(-2), U" being ") && !(Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv))
+    if (CodesEnd(U"0103") && Contains(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
         return Stop;
     if (Contains(T(-4), U" of ") && Gen(-4) == 0) return Stop;
     if (!PendingWord.empty()) return Stop;

@@ -65,21 +65,21 @@ void Apply_Have_And_As_Rules(long& handled) {
     // After a number-like word: a clock time gets a dot, a number becomes a noun.
     if (CodesEnd(U"05")) {
         if (Contains(T(-2), U":")) T(-2) = Replace(T(-2), U":", U".");
-        if (TagAt(prev) == U"  "sv && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
-        if (TagAt(prev) == U"g1"sv) Set_Code_At(prev, U"01");
+        if (Tag_Is(prev, U"  ") && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
+        if (Tag_Is(prev, U"g1")) Set_Code_At(prev, U"01");
     }
     // A capitalised word after a marked lower-case modifier: the modifier is neutral.
-    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(T(-2))) {
+    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Tag_Is(prev, U"g1") && Lower_Proof(T(-2))) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
-    if (CodesEnd(U"01") && TagAt(prev) == U"  "sv) return Complete_As_Phrase(handled);
-    if (CodesEnd(U"01") && TagAt(prev) == U"g1"sv && T(-1) == U", "sv) {
+    if (CodesEnd(U"01") && Tag_Is(prev, U"  ")) return Complete_As_Phrase(handled);
+    if (CodesEnd(U"01") && Tag_Is(prev, U"g1") && T(-1) == U", "sv) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
     }
-    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(S(-2)))
+    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && Tag_Is(prev, U"g1") && Lower_Proof(S(-2)))
         Set_Code_At(prev, U"88");
     if (TargetIndex == 1) return Complete_As_Phrase(handled);
     if (WordClass == 9 && PrevPendingWord == U"as"sv && !Starts_With(T(0), U"an "))
@@ -95,7 +95,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     if (Starts_With(T(0), U"to have ")) return;
 
     long blank = Take_First_Word();
-    if (CodesEnd(U"88") && TagAt(prev) == U"xx"sv && Left(T(-2), blank - 1) == PendingWord) {
+    if (CodesEnd(U"88") && Tag_Is(prev, U"xx") && Left(T(-2), blank - 1) == PendingWord) {
         Set_Code_At(prev, U"01");
         Set_Tag_At(prev, U"pr");
     }
@@ -136,7 +136,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // A modifier in the same case as the previous word joins it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && TagAt(prev) == U"pr"sv &&
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Tag_Is(prev, U"pr") &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         PendingWord = PrevPendingWord;
         Cut_First_Word(First_Blank(T(0)));
@@ -162,7 +162,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     blank = Take_First_Word();
     // After a number the phrase joins it.
-    if (CodesEnd(U"05") && TagAt(prev) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Tag_Is(prev, U"Nu")) {
         Cut_First_Word(blank);
         Strip_Article(TargetIndex);
         Restore_Word_Case();
@@ -268,7 +268,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     // After a noun the phrase joins it, with "the" before a singular possessor.
     if (CodesEnd(U"01") && !PendingWord.empty()) {
         Text joiner;
-        if (TagAt(prev) == U"g1"sv) joiner = PrevPlural == 0 ? U" the " : U" ";
+        if (Tag_Is(prev, U"g1")) joiner = PrevPlural == 0 ? U" the " : U" ";
         if (!joiner.empty()) {
             Merge_Back(2, PendingWord + joiner + T(-2) + U" " + T(0));
             Set_Tag_At(TargetIndex, U"pr");

@@ -69,7 +69,7 @@ void Apply_To_Be_Rules() {
     if (blank > 0 && !InList(Left(T(0), blank - 1), CasePrepositions)) return;
 
     // A noun after a number tagged "Nu" is plural.
-    if (CodesEnd(U"05") && TagAt(prev) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Tag_Is(prev, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Plural = 0;
@@ -82,9 +82,9 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(prev, U"  ");
         Gen(-2) = 0;
     }
-    if (TargetIndex > 2 && TagAt(prev) == U"  "sv && Gen(-2) > 0) Gen(-2) = 0;
+    if (TargetIndex > 2 && Tag_Is(prev, U"  ") && Gen(-2) > 0) Gen(-2) = 0;
     // A marked word before a neutral slot is closed by a comma.
-    if (CodesEnd(U"88") && TagAt(prev) == U"g1"sv) {
+    if (CodesEnd(U"88") && Tag_Is(prev, U"g1")) {
         Set_Tag_At(prev, U"  ");
         T(-1) = U", ";
     }
@@ -152,7 +152,7 @@ void Apply_To_Be_Rules() {
         return;
     }
     if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Has_Blank(T(-4)) &&
-        TagAt(prev) == U"g1"sv && Ends_With(SourceWord, U"n"))
+        Tag_Is(prev, U"g1") && Ends_With(SourceWord, U"n"))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
     if (!PendingWord.empty() && TargetIndex > 2 && Trim(T(-2)).empty() && !Contains(SourceWord, U"-")) {
@@ -161,7 +161,7 @@ void Apply_To_Be_Rules() {
     }
     // The word joins the marked word before it.
     if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ending_In(S(0), 3, CaseEndings) &&
-        TagAt(prev) == U"g1"sv) {
+        Tag_Is(prev, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");
@@ -177,7 +177,7 @@ void Apply_To_Be_Rules() {
     }
     PluralNextPos = InList(T(0), NumberWords) ? SourceIndex + 2 : 0;
     // Number words joined with the number tagged before them.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");

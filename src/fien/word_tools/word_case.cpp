@@ -69,7 +69,7 @@ void Restore_Word_Case() {
         return;
     }
     // A noun after a number word is plural.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (Plural > 0) Make_Plural_Form();
     // A name of several words written with capitals in the source.
     if (Capital_Proof(Right(S(0), 1)) && WordClass < 3 && Capital_Proof(second) && Has_Blank(T(0))) {

@@ -56,4 +56,17 @@ inline long First_Code(const Char (&code)[3]) {
     return 0;
 }
 
+// TagAt(i) == tag for a tag of two characters ("g1"): read straight off
+// SlotTags, where TagAt would make a text of the two characters first. A slot
+// outside the tags, or the last character alone, has no such tag.
+inline bool Tag_Is(long i, const Char (&tag)[3]) {
+    return i >= 1 && static_cast<size_t>(i) < SlotTags.size() &&
+           SlotTags[static_cast<size_t>(i - 1)] == tag[0] && SlotTags[static_cast<size_t>(i)] == tag[1];
+}
+
+// Tag(k) == tag: the same test for the slot TargetIndex + k.
+inline bool Tagged(long k, const Char (&tag)[3]) {
+    return Tag_Is(TargetIndex + k, tag);
+}
+
 }  // namespace quorva
