@@ -62,6 +62,48 @@ TEST(WordToolsWordTests, EndingTestAnswersAsEndsIn) {
     EXPECT_FALSE(Ending_In(U"ssa", 0, U" ssa "));
 }
 
+TEST(WordToolsWordTests, ShortListAnswersAsInList) {
+    // Lists with words at the start and the end, a double blank, a list
+    // without its closing blank, one without its opening blank, an empty
+    // list and one whose word is longer than 63 characters.
+    const Short_List lists[] = {
+        U" me us them him her ",
+        U" a ",
+        U" in  on ",
+        U" ja tai",
+        U"ja tai ",
+        U"",
+        U" ",
+        U" hän hänen hänet ",
+        U" abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq x ",
+    };
+    std::vector<TextView> words = kTexts;
+    for (TextView w :
+         {U"me", U"her", U"him her", U"us them", U"ja", U"tai", U"on", U"in", U"hänet", U"x", U"e"})
+        words.push_back(w);
+    words.push_back(U"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq");
+    for (const Short_List& list : lists)
+        for (TextView w : words)
+            EXPECT_EQ(In_Short_List(w, list), InList(w, list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+    EXPECT_TRUE(In_Short_List(U"him her", U" me us them him her "));
+    EXPECT_FALSE(In_Short_List(U"", U" in  on "));
+    EXPECT_FALSE(In_Short_List(U"tai", U" ja tai"));
+}
+
+TEST(WordToolsWordTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
+    for (TextView s : kTexts) {
+        for (const Text& t : {Text(s), U"  " + Text(s), Text(s) + U" ", U" " + Text(s) + U"  "}) {
+            Text trimmed = t;
+            Trim_In_Place(trimmed);
+            EXPECT_EQ(trimmed, Trim(t)) << To_Utf8(t);
+            Text lowered = t;
+            Lower_In_Place(lowered);
+            EXPECT_EQ(lowered, LCase(t)) << To_Utf8(t);
+        }
+    }
+}
+
 TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
     const Text saved = ClassCodes;
     // Codes at the first and last slot, more than once, across two codes

@@ -34,7 +34,8 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without"sv) PendingWord.clear();
     // An adjective and its noun under "the" while a possessive waits.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" his her its ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex - 2, U"01");
@@ -116,7 +117,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     // A -minen noun after its genitive object: "the building of a house".
     if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && Tag_Is(TargetIndex - 2, U"g1") &&
-        Ending_In(S(0), 5, U" minen mista mistä ") && !InList(SourceWord, U" ihminen ihmisen ")) {
+        Ending_In(S(0), 5, U" minen mista mistä ") && !In_Short_List(SourceWord, U" ihminen ihmisen ")) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
         if (!InList(S(2), Postpositions)) {

@@ -98,7 +98,8 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
-    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && InList(LCase(T(-4)), U" he she it "))
+    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword &&
+        In_Short_List(LCase(T(-4)), U" he she it "))
         Plural = 1;
     if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
         Plural = 1;
@@ -113,7 +114,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     if (OriginalWordClass == 4) {
         WordClass = 1;
         Gen(0) = 1;
-        if (InList(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
+        if (In_Short_List(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
         Tag_Is(TargetIndex - 4, U"pr")) {
@@ -153,29 +154,30 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // Coordination while a phrase waits.
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && InList(SourceWord, U" ja tai ")) {
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && In_Short_List(SourceWord, U" ja tai ")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && !InList(S(2), U" ja tai ") &&
-        !InList(SourceWord, U" ja tai ")) {
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && !In_Short_List(S(2), U" ja tai ") &&
+        !In_Short_List(SourceWord, U" ja tai ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && InList(T(0), U" do does ")) {
+    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && In_Short_List(T(0), U" do does ")) {
         T(0) = U"will";
         return Complete(U"88");
     }
-    if (!DeferredVerb.empty() && InList(T(0), U" do does ")) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does ")) return Complete(U"88");
     if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
         Tag_Is(TargetIndex - 2, U"  ")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (PendingPhrase == U"impact on"sv && InList(T(0), U" do does did ")) PendingPhrase = U"seem like";
+    if (PendingPhrase == U"impact on"sv && In_Short_List(T(0), U" do does did "))
+        PendingPhrase = U"seem like";
     if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) WordClass = 8;
     if (TargetIndex > 2 && S(0) == U"luo"sv && T(0) == U"place"sv && Ends_With(S(-2), U"minen")) {
         T(0) = U"create";

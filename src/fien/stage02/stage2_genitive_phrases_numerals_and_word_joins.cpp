@@ -53,7 +53,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Ends_With(T(-2), U" be"))
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     if (TargetIndex > 2 && OriginalWordClass == 4 &&
-        InList(T(0), U" hundred thousand million billion trillion ")) {
+        In_Short_List(T(0), U" hundred thousand million billion trillion ")) {
         WordClass = 5;
         Gen(0) = 1;
         if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");

@@ -181,7 +181,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";
         if (auxiliary == U"are"sv) auxiliary = U"have";
-        if (InList(auxiliary, U" was were ")) auxiliary = U"had";
+        if (In_Short_List(auxiliary, U" was were ")) auxiliary = U"had";
         Make_Past_Form();
         T(0) = U"been " + T(0);
         Append_Code(U"03");

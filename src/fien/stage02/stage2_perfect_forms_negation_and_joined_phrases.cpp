@@ -29,7 +29,7 @@ void Take_Negation(long n) {
 Text Perfect_Auxiliary(const Text& be) {
     if (be == U"is"sv) return U"has";
     if (be == U"are"sv || be == U"am"sv) return U"have";
-    if (InList(be, U" was were ")) return U"had";
+    if (In_Short_List(be, U" was were ")) return U"had";
     return be;
 }
 
@@ -48,12 +48,12 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ")) {
         T(-2) = Perfect_Auxiliary(T(-2));
-        if (InList(T(-2), U" has have had ")) {
+        if (In_Short_List(T(-2), U" has have had ")) {
             T(0) = Replace_Word(T(0), U"be ", U"been ");
             return Complete(U"03");
         }
     }
-    if (InList(T(0), U" was were ")) return Complete(U"95");
+    if (In_Short_List(T(0), U" was were ")) return Complete(U"95");
     if (T(0) == U"stuck"sv) {
         T(0) = U"stick";
         WordClass = 3;
@@ -151,12 +151,12 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag_Is(TargetIndex - 4, U"pr") && T(-3) != U" "sv)
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && In_Short_List(T(-2), U" and or ") &&
         Tag_Is(TargetIndex - 4, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
-    if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") && InList(T(-2), U" and or ") &&
-        Starts_With(T(-4), U"with ")) {
+    if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") &&
+        In_Short_List(T(-2), U" and or ") && Starts_With(T(-4), U"with ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;

@@ -150,7 +150,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         if (seems) return Complete(U"05");
     }
     // A waiting "while" or "when" before a noun and its verb.
-    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() && InList(PendingWord, U" while when ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" while when ")) {
         const Text be = PrevPlural > 0 ? Text(U" are") : Text(U" is");
         if (IngForm > 0) Make_Ing_Form();
         Make_Ing_Form();

@@ -114,7 +114,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     // "from" after a verb of feeling.
     const long verb = First_Code(U"03");
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        InList(LCase(TargetWords[verb]), U" feel felt feeling feels "))
+        In_Short_List(LCase(TargetWords[verb]), U" feel felt feeling feels "))
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
         Restore_Word_Case();

@@ -36,7 +36,7 @@ constexpr Have_Verb kHaveVerbs[] = {
 };
 
 bool Adessive_Owner() {
-    return !PendingWord.empty() && InList(PendingWord, U" on with ") &&
+    return !PendingWord.empty() && In_Short_List(PendingWord, U" on with ") &&
            Ending_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
 }
 
@@ -70,7 +70,8 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     if (Codes_Is(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
         return true;
-    if (WordClass == 3 && !PendingPhrase.empty() && InList(T(0), U" do does did ")) return Complete(U"03");
+    if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), U" do does did "))
+        return Complete(U"03");
     if (Fired(Insert_Do_Auxiliary)) return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
@@ -93,21 +94,21 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
     if (Adessive_Owner() && Owner_Has(2)) return true;
     if (Adessive_Owner() && Owner_Has(4)) return true;
-    if (CodesEnd(U"01") && InList(T(0), U" and or ")) return Complete(U"88");
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" and or ")) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
         Gen(-4) == Gen(0)) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
@@ -170,7 +171,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (PossessivePronoun == U"his"sv && Starts_With(T(0), U"she "))
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (!CodesEnd(U"01") && PendingWord == U"when"sv && WordClass != 3) PendingWord = U"as";
-    if (InList(T(0), U" me us them him her ")) WordClass = 98;
+    if (In_Short_List(T(0), U" me us them him her ")) WordClass = 98;
     if (T(0) == U"in confrontations between"sv) WordClass = 81;
     if (T(0) == U"since"sv && SourceWord == U"lähtein"sv) {
         T(0) = U"as from";

@@ -43,7 +43,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // The -ing form before its genitive object: "the building of a house".
-    if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
+    if (!In_Short_List(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
         WordClass < 3 && Ending_In(SourceWord, 5, U" minen mista mistä ") && Tag_Is(TargetIndex - 2, U"g1")) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";

@@ -116,7 +116,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
-        InList(LCase(T(-2)), U" which what where when why how that before after that but also ")) {
+        In_Short_List(LCase(T(-2)), U" which what where when why how that before after that but also ")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
@@ -126,7 +126,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // "heinä-": the month "heinäkuu".
     if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
-    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
     if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
     if (Same_Lower(T(0), S(0))) PendingWord.clear();

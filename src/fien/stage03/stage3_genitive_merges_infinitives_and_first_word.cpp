@@ -40,7 +40,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return Complete(U"88");
     // "worry from": "worry about".
     if (PendingWord == U"from"sv && TargetIndex > 2 && !Ending_In(SourceWord, 3, U" lta ltä ") &&
-        InList(T(-2), U" concern concerned worry worried talk speak "))
+        In_Short_List(T(-2), U" concern concerned worry worried talk speak "))
         PendingWord = U"about";
     if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä "))
         Choose_Seem_Look();
@@ -65,7 +65,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // "the right to go", "the possibility to choose".
     if (First_Code(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty()) {
-        if (T(-1) == U" "sv && InList(T(-2), U" right possibility opportunity ")) {
+        if (T(-1) == U" "sv && In_Short_List(T(-2), U" right possibility opportunity ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }

@@ -21,7 +21,7 @@ constexpr TextView kLongVowels = U" aa ee ii oo uu ää öö yy ";
 bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "minua auttamaan": "to help me".
     if (PendingWord == U"to"sv && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
-        InList(LCase(S(-2)), U" minua sinua meitä heitä häntä sitä ")) {
+        In_Short_List(LCase(S(-2)), U" minua sinua meitä heitä häntä sitä ")) {
         Merge_Back(2, U"to " + T(0) + U" " + LCase(T(-2)));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -104,7 +104,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "helsinkiläinen asukas": "resident" goes after a -lainen word unless
     // that word is itself a word for a person.
     if (WordClass < 3 && TargetIndex > 2) {
-        L.WorkFlag = InList(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
+        L.WorkFlag = In_Short_List(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
         if (L.WorkFlag == 0 && Right(T(-2), 9) == U" resident"sv)
             T(-2) = Replace_Word(T(-2), U" resident", U"");
         if (L.WorkFlag == 0 && Right(T(-2), 10) == U" residents"sv)

@@ -48,7 +48,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Tag_Is(TargetIndex - 2, U"g1") && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
-    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));

@@ -40,7 +40,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (Val(T(0)) > 0 && InList(LCase(S(-2)), U" klo kello ")) {
+    if (Val(T(0)) > 0 && In_Short_List(LCase(S(-2)), U" klo kello ")) {
         if (Len(T(0)) == 2) T(0) += U":00";
         if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
@@ -50,17 +50,18 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
-    if (CodesEnd(U"88") && InList(LCase(T(-2)), U" is am are ")) {
+    if (CodesEnd(U"88") && In_Short_List(LCase(T(-2)), U" is am are ")) {
         Set_Code_At(TargetIndex - 2, U"95");
-        T(-2) = LCase(T(-2));
+        Lower_In_Place(T(-2));
     }
     if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
-        if (InList(LCase(T(-2)), U" anything something nothing ")) T(-2) = Replace(T(-2), U"thing", U"");
-        if (InList(LCase(T(-2)), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
+        if (In_Short_List(LCase(T(-2)), U" anything something nothing "))
+            T(-2) = Replace(T(-2), U"thing", U"");
+        if (In_Short_List(LCase(T(-2)), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
     }
-    if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), U" hold held ")) T(-2) = U"should";
+    if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), U" hold held ")) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ut yt ")) {
         L.WorkFlag = 0;
@@ -83,7 +84,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A verb two words after a modal.
     if (First_Code(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        InList(T(-4), U" can could would should "))
+        In_Short_List(T(-4), U" can could would should "))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
     if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Right(S(-2), 3) == U"sti"sv) {
@@ -169,7 +170,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"on"sv &&
+    if (WordClass < 3 && In_Short_List(PendingWord, U" in on with ") && S(2) == U"on"sv &&
         Ending_In(S(0), 3, kAdessive)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
@@ -177,7 +178,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"88");
     }
-    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
+    if (WordClass < 3 && In_Short_List(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
         Ending_In(S(0), 3, kAdessive)) {
         T(0) += U" had";
         Consume(2);

@@ -17,8 +17,8 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && AdjectiveNounPos == TargetIndex - 2)
         Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 2) WordClass = 1;
-    if (TargetIndex == 1 && WordClass == 1) T(0) = LCase(T(0));
-    if (WordClass == 3) T(0) = LCase(T(0));
+    if (TargetIndex == 1 && WordClass == 1) Lower_In_Place(T(0));
+    if (WordClass == 3) Lower_In_Place(T(0));
     if (WordClass == 8 && Contains(T(0), U"supposed")) return Complete(U"88");
     // "ampua ... alas": "shoot down"; "otettu ... kiinni": "detained".
     if (T(0) == U"shoot"sv && S(4) == U"alas"sv) {
@@ -134,7 +134,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     // A verb in its dictionary form after "ja" or "tai".
     if (CodesEnd(U"88") && WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
-        InList(S(-2), U" ja tai "))
+        In_Short_List(S(-2), U" ja tai "))
         return Complete(U"03");
     return false;
 }

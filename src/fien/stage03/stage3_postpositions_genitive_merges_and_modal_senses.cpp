@@ -84,7 +84,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // "over ten", "almost twenty" in one slot.
-    if (PendingWord.empty() && TargetIndex > 2 && InList(T(-2), U" over under almost nearly ") &&
+    if (PendingWord.empty() && TargetIndex > 2 && In_Short_List(T(-2), U" over under almost nearly ") &&
         InList(T(0), NumberWords)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
@@ -162,7 +162,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         Gen(0) = Gen(2);
     }
     // Two genitives joined by "and" or "or".
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));

@@ -57,7 +57,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass == 81 && T(0) == U"was supposed"sv) WordClass = 8;
     if (T(0) == U"hundred"sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"boy"sv) PossessivePronoun = U"his";
-    if (InList(T(0), U" could would should ")) WordClass = 95;
+    if (In_Short_List(T(0), U" could would should ")) WordClass = 95;
     if (T(0) == U"to which"sv && SourceWord == U"johon"sv) return Complete(U"88");
     if (CodesEnd(U"88") && T(0) == U"past"sv) {
         T(0) = U"is past";

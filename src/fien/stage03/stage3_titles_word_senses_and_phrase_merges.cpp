@@ -14,7 +14,7 @@ namespace quorva {
 bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass == 3 && Contains(T(-2), U"'s")) Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        InList(T(-2), U" me you us them him "))
+        In_Short_List(T(-2), U" me you us them him "))
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
     if (Right(SourceWord, 4) == U"mmin"sv && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
@@ -91,7 +91,8 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         S(4).clear();
     }
     // "over", "under", "almost" and the word after them in a case phrase.
-    if (TargetIndex > 4 && InList(T(-2), U" over under almost ") && InList(PendingWord, CasePrepositions)) {
+    if (TargetIndex > 4 && In_Short_List(T(-2), U" over under almost ") &&
+        InList(PendingWord, CasePrepositions)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }

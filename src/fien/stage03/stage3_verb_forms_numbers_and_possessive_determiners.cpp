@@ -23,7 +23,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
     L.WorkPos = First_Code(U"78");
     if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
-        InList(S(-2), U" voinut voineet ")) {
+        In_Short_List(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
@@ -48,7 +48,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         return true;
     // "tulevat vielä": "still come".
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U" "sv &&
-        InList(S(2), U" vielä edelleen yhä ")) {
+        In_Short_List(S(2), U" vielä edelleen yhä ")) {
         Make_Plural_Form();
         T(0) = U"still " + T(0);
         Consume(2);
@@ -58,7 +58,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Ending_In(SourceWordCopy, 3, U" vat vät "))
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.
-    if (TargetIndex > 2 && InList(T(0), U" still yet ")) {
+    if (TargetIndex > 2 && In_Short_List(T(0), U" still yet ")) {
         if (Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
             T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
             TargetIndex -= 2;
@@ -88,14 +88,14 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Gen(0) = 1;
     }
     // Two genitives joined by "and" or "or" after a quantity.
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
+    if (In_Short_List(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");

@@ -55,7 +55,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
     if (CodesEnd(U"0103")) {
         if (Tagged(-4, U"va") && Code(-4) == U"01"sv) return Stop;
         if (Ends_With(S(-2), U"iin")) return Stop;
-        if (InList(S(2), U" ja tai ")) return Stop;
+        if (In_Short_List(S(2), U" ja tai ")) return Stop;
         // A separator other than a blank around the previous word: it is a
         // neutral slot and the group is not folded.
         if (S(-1) != U" "sv || S(-3) != U" "sv) {

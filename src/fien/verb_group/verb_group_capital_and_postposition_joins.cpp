@@ -45,7 +45,7 @@ Exit Capital_And_Postposition_Joins() {
     if (CodesEnd(U"010305") && Plural > 0 && Starts_With(T(-4), U"is ")) Replace_All(T(-4), U"is ", U"are ");
     // A participle after an object pronoun: "the noun which has done it,".
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pp") &&
-        InList(T(-4), U" me you us the him her it ")) {
+        In_Short_List(T(-4), U" me you us the him her it ")) {
         Restore_Word_Case();
         Fold(4, U"the " + T(0) + U" which has " + T(-2) + U" " + LCase(T(-4)) + U",");
         return Handled;

@@ -22,7 +22,7 @@ Exit First_Folds_And_Early_Guards() {
     }
     if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp") && Starts_With(T(-2), U"has ")) return Stop;
     if (CodesEnd(U"0103") || CodesEnd(U"9503")) {
-        if (InList(S(2), U" ja tai ")) return Stop;
+        if (In_Short_List(S(2), U" ja tai ")) return Stop;
         if (Tagged(-4, U"pr") && Tagged(-2, U"pt") && Ending_In(S(-2), 3, U" vat vät ")) return Stop;
     }
     if (CodesEnd(U"010305") && Starts_With(T(-4), U"is being ")) return Stop;

@@ -88,7 +88,7 @@ Exit Negation_And_Pattern_Guards() {
     }
     if (CodesEnd(U"019503") && Tagged(-6, U"g1")) return Stop;
     if (CodesEnd(U"01950301") && Tagged(-8, U"g1")) return Stop;
-    if (CodesEnd(U"019503") && InList(T(-4), U" was were ") && !Tagged(-6, U"pr")) return Stop;
+    if (CodesEnd(U"019503") && In_Short_List(T(-4), U" was were ") && !Tagged(-6, U"pr")) return Stop;
     if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && !Tagged(-6, U"pr")) return Stop;
     if (CodesEnd(U"0103") && Plural == 0 && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"is ");
     // "been" and a participle: the noun, "has been" done, the object.

@@ -32,7 +32,7 @@ Text Vowel_Article(const Text& w) {
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.
 void Join_Coordinated_Noun() {
-    if (!InList(S(2), U" ja tai ") || S(3) != U" "sv) return;
+    if (!In_Short_List(S(2), U" ja tai ") || S(3) != U" "sv) return;
     LookupWord = LCase(S(4));
     const long before = TargetIndex;
     Look_Up_Word(0, U"");

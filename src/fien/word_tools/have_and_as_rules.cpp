@@ -50,8 +50,8 @@ void Apply_Have_And_As_Rules(long& handled) {
     const long prev = TargetIndex - 2;
 
     Lower_Char(T(0), 1);
-    if (InList(LCase(T(-2)),
-               U" under below over almost different whole all last next still yet much many ")) {
+    if (In_Short_List(LCase(T(-2)),
+                      U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");
         Set_Tag_At(prev, U"g1");
     }
@@ -114,7 +114,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             return;
         }
     }
-    if (TargetIndex > 2 && InList(T(-2), U" over under almost ")) Set_Tag_At(prev, U"g1");
+    if (TargetIndex > 2 && In_Short_List(T(-2), U" over under almost ")) Set_Tag_At(prev, U"g1");
     // The same preposition as the previous word: both in one slot.
     if (CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Cut_First_Word(blank);
@@ -143,7 +143,7 @@ void Apply_Have_And_As_Rules(long& handled) {
         blank = First_Blank(T(0));
         const Text first = Left(T(0), blank - 1);
         if (blank > 0 && InList(first, kPossessives)) {
-            PendingWord += U" " + (InList(first, U" their his her its ") ? PossessivePronoun : first);
+            PendingWord += U" " + (In_Short_List(first, U" their his her its ") ? PossessivePronoun : first);
             Cut_First_Word(blank);
             T(-2) = Replace(T(-2), PrevPendingWord + U" ", PendingWord + U" ");
         }
@@ -209,7 +209,8 @@ void Apply_Have_And_As_Rules(long& handled) {
             }
         }
         // After a possessive or a degree word the phrase joins the previous slot.
-        if (TargetIndex > 2 && (CodesEnd(U"98") || InList(T(-2), U" over under nearly too almost every "))) {
+        if (TargetIndex > 2 &&
+            (CodesEnd(U"98") || In_Short_List(T(-2), U" over under nearly too almost every "))) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
             Set_Code_At(TargetIndex, U"01");
@@ -219,7 +220,8 @@ void Apply_Have_And_As_Rules(long& handled) {
         }
         // Ordinals: "which" and an ordinal make "every".
         if (TargetIndex > 2 &&
-            InList(T(0), U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
+            In_Short_List(T(0),
+                          U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
             if (PendingWord == U"on"sv) PendingWord = U"with";
             if (Lower_Is(T(-2), U"which"sv)) {
                 Merge_Back(2, U"every " + T(0));
@@ -227,8 +229,8 @@ void Apply_Have_And_As_Rules(long& handled) {
             }
         }
         // Possession after an adessive: "on" and "oli" become "has" and "had".
-        if (SourceIndex + 2 < SourceCount && InList(PendingWord, U" on in with ") &&
-            Ending_In(S(0), 3, U" lla llä ") && InList(S(2), U" on oli ")) {
+        if (SourceIndex + 2 < SourceCount && In_Short_List(PendingWord, U" on in with ") &&
+            Ending_In(S(0), 3, U" lla llä ") && In_Short_List(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
             Consume(2);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
@@ -37,6 +38,23 @@ inline bool Is_Upper_Case_Of(TextView word, TextView text) {
     return true;
 }
 
+// s = Trim(s) and s = LCase(s), done in the text itself: a word that has no
+// blank at either end, or is in lower case already, is left as it is.
+inline void Trim_In_Place(Text& s) {
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == U' ')
+        --end;
+    size_t first = 0;
+    while (first < end && s[first] == U' ')
+        ++first;
+    if (end < s.size()) s.erase(end);
+    if (first > 0) s.erase(0, first);
+}
+inline void Lower_In_Place(Text& s) {
+    for (Char& c : s)
+        c = LCase_Char(c);
+}
+
 // Ends_In(word, n, list): the last `n` characters of the word (all of it when
 // it is shorter) are a word of the blank-framed list. The ending is searched
 // for as a view of the word, without a copy.
@@ -44,6 +62,34 @@ inline bool Ending_In(TextView word, long n, TextArg list) {
     if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
     const size_t k = std::min(word.size(), static_cast<size_t>(n));
     return InList(word.substr(word.size() - k), list);
+}
+
+// A blank-framed word list written as a literal, with the lengths of its
+// words (the runs between two blanks) taken when the program is compiled:
+// bit k of `lengths` is set when a word of k characters stands in the list,
+// bit 63 for a word of 63 characters or more.
+struct Short_List {
+    TextView text;
+    uint64_t lengths = 0;
+
+    template <size_t N>
+    consteval Short_List(const Char (&list)[N]) : text(list, N - 1) {
+        size_t blank = N;
+        for (size_t i = 0; i + 1 < N; ++i) {
+            if (list[i] != U' ') continue;
+            if (blank != N) lengths |= uint64_t{1} << std::min<size_t>(i - blank - 1, 63);
+            blank = i;
+        }
+    }
+};
+
+// InList(word, list). " word " can only occur in the list when the word
+// holds a blank or a word of the list has its length, so most words are
+// turned away by one bit before any search.
+inline bool In_Short_List(TextView word, const Short_List& list) {
+    if (word.size() < 63 && ((list.lengths >> word.size()) & 1) == 0 && word.find(U' ') == TextView::npos)
+        return false;
+    return InList(word, list.text);
 }
 
 // First_Code_Pos(code) for a code of two characters ("78"): the first slot
