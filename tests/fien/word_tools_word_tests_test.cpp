@@ -33,6 +33,17 @@ TEST(WordToolsWordTests, BlankTestsAnswerAsInStrAndContains) {
     EXPECT_FALSE(Has_Blank(U"a\u00A0b"));
 }
 
+TEST(WordToolsWordTests, PartTestAnswersAsContains) {
+    const std::vector<TextView> parts = {U"",    U" ",   U"  ",       U"a",   U" a ", U" in",
+                                         U"in ", U"'s ", U"was left", U"ssa", U"ä"};
+    for (TextView s : kTexts)
+        for (TextView part : parts)
+            EXPECT_EQ(Holds(s, part), Contains(s, part)) << To_Utf8(s) << " / " << To_Utf8(part);
+    EXPECT_TRUE(Holds(U"in his car", U" his "));
+    EXPECT_FALSE(Holds(U"his", U" his "));
+    EXPECT_TRUE(Holds(U"talo", U""));
+}
+
 TEST(WordToolsWordTests, CapitalTestsAnswerAsUCase) {
     for (TextView s : kTexts) {
         EXPECT_EQ(In_Capitals(s), UCase(s) == s) << To_Utf8(s);

@@ -122,7 +122,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return true;
     }
     if (TargetIndex > 4 && T(-4) == U"hold"sv && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
-    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Contains(T(-2), U" are ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Holds(T(-2), U" are ")) {
         Replace_In_Place(T(-2), U" are ", U" have ");
         Set_Code_At(TargetIndex - 2, U"88");
     }

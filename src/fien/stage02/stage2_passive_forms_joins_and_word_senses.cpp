@@ -57,7 +57,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Set_Tag_At(TargetIndex, U"va");
         return true;
     }
-    if (Contains(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
+    if (Holds(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
     // A noun after a number phrase: one slot.
     if (CodesEnd(U"05") && OriginalWordClass == 4 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -111,7 +111,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         T(0) = U"accuse each other";
         S(4).clear();
     }
-    if (Contains(T(0), U" His ")) Replace_In_Place(T(0), U" His ", U" the ");
+    if (Holds(T(0), U" His ")) Replace_In_Place(T(0), U" His ", U" the ");
     if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 && T(-4) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
@@ -204,7 +204,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         WordClass = 5;
         Tense = 0;
     }
-    if (WordClass < 3 && Contains(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
+    if (WordClass < 3 && Holds(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
     if (T(0) == U"on the left"sv) return Complete(U"88");
     if (T(0) == U"i lived"sv && S(1) == U"- "sv) {
         T(0) = U"residence";

@@ -75,7 +75,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
             Set_Code_At(TargetIndex - 2, U"88");
         }
     }
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-4), U" is "))
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-4), U" is "))
         Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
@@ -162,7 +162,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
     // A noun after a joined noun with "'s " inside: one slot without it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(-2), U"'s ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Holds(T(-2), U"'s ") &&
         !Ends_With(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, Replace(T(-2), U"'s ", U" ") + T(-1) + T(0));

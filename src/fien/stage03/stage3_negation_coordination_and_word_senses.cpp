@@ -52,7 +52,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 3 && SourceWord == Headword &&
-        Contains(T(-2), U"'s "))
+        Holds(T(-2), U"'s "))
         Set_Code_At(TargetIndex - 2, U"01");
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Right(T(-2), 3) == U" be"sv) {
         Tense = 2;

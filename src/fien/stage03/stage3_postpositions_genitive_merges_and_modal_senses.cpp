@@ -99,7 +99,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         WordClass = 8;
     }
     if (CodesEnd(U"01") && WordClass != 3 && Place_Postposition(L)) return true;
-    if (Contains(T(0), U"was left")) return Complete(U"88");
+    if (Holds(T(0), U"was left")) return Complete(U"88");
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0) {
         if (InList(T(-2), U"*hold*holds*to hold*", U'*')) T(-2) = U"should";
         if (Right(T(-2), 7) == U"holding"sv) T(-2) = U"should";

@@ -19,9 +19,9 @@ namespace {
 // The previous word's article becomes "the" before a plural noun that
 // shares its waiting word.
 void Definite_Article_In_Previous() {
-    if (InStr(T(-2), U" an ") > 0) Replace_All(T(-2), U" an ", U" the ");
-    if (InStr(T(-2), U" a ") > 0) Replace_All(T(-2), U" a ", U" the ");
-    if (InStr(T(-2), U"  ") > 0) Replace_All(T(-2), U"  ", U" the ");
+    if (Holds(T(-2), U" an ")) Replace_All(T(-2), U" an ", U" the ");
+    if (Holds(T(-2), U" a ")) Replace_All(T(-2), U" a ", U" the ");
+    if (Holds(T(-2), U"  ")) Replace_All(T(-2), U"  ", U" the ");
 }
 
 bool Same_Waiting_Plural() {
@@ -61,7 +61,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (CodesEnd(U"01") && Same_Waiting_Plural()) {
         Replace_All(T(-2), U" a ", U" the ");
         Replace_All(T(-2), U" an ", U" the ");
-        if (InStr(T(-2), U"  ") > 0) Replace_All(T(-2), U"  ", U" the ");
+        if (Holds(T(-2), U"  ")) Replace_All(T(-2), U"  ", U" the ");
     }
     if (CodesEnd(U"0105") && WordClass == 9 && Left(T(0), 3) == U"to "sv) {
         if (Left(T(-4), 5) == U"from "sv) Set_Code(-4, U"88");
@@ -111,8 +111,8 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (L.ScratchFlag > 0 && PendingWord.empty()) {
         if (Left(T(-2), 2) == U"a "sv) Remove_Leading(T(-2), U"a ");
         if (Left(T(-2), 3) == U"an "sv) Remove_Leading(T(-2), U"an ");
-        if (InStr(T(-2), U" a ") > 0) Replace_All(T(-2), U" a ", U" the ");
-        if (InStr(T(-2), U" an ") > 0) Replace_All(T(-2), U" an ", U" the ");
+        if (Holds(T(-2), U" a ")) Replace_All(T(-2), U" a ", U" the ");
+        if (Holds(T(-2), U" an ")) Replace_All(T(-2), U" an ", U" the ");
     }
     // A genitive noun before a genitive adjective: "X's Y" in one slot.
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {

@@ -116,7 +116,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
             return Join_After_And(PendingWord + U" ", U"g1");
         if (Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv) return Join_After_And(U"", U"  ");
     }
-    if (InStr(T(0), U" his ") > 0 && WordClass == 3) Replace_All(T(0), U" his ", U" the ");
+    if (Holds(T(0), U" his ") && WordClass == 3) Replace_All(T(0), U" his ", U" the ");
     // "yhä" before an adjective: "still" and the adjective in one slot.
     if (TargetIndex > 2 && WordClass == 5) {
         if (T(-2) == U"still"sv && S(-2) == U"yhä"sv) {
@@ -251,7 +251,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     if (T(0) == U"once again"sv && TargetIndex > 2) {
-        if (InStr(T(-2), U" being ") > 0) {
+        if (Holds(T(-2), U" being ")) {
             Replace_All(T(-2), U" being ", U" once again being ");
             TargetIndex -= 2;
             return true;

@@ -208,7 +208,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // it is a neutral slot.
     if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Framed_Occurs(S(2), Postpositions)) {
-        if (InStr(T(-2), U" and ") > 0) Set_Code(-2, U"88");
+        if (Holds(T(-2), U" and ")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && PrevWordClass != 5) {
         if (SourceToken == U"takaa"sv && Gen(-2) == 0) {

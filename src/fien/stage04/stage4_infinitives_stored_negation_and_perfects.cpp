@@ -160,13 +160,13 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword) {
-        if (InStr(T(-2), U"of the") > 0) {
+        if (Holds(T(-2), U"of the")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (InStr(T(-2), U"of the") > 0 && Right(S(-2), 5) == U"minen"sv) {
+        if (Holds(T(-2), U"of the") && Right(S(-2), 5) == U"minen"sv) {
             T(0) = U"will " + T(0);
             return Complete(U"03");
         }
@@ -213,8 +213,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     if (TargetIndex > 2) {
         if (PrevWordClass < 3 && PrevPlural > 0 && Left(T(0), 4) == U"was "sv)
             Replace_Leading(T(0), U"was ", U"were ");
-        if (Starts_With(T(0), U"was ") && InStr(T(-2), U" and ") > 0)
-            Replace_Leading(T(0), U"was ", U"were ");
+        if (Starts_With(T(0), U"was ") && Holds(T(-2), U" and ")) Replace_Leading(T(0), U"was ", U"were ");
     }
     if (TargetIndex > 2 && L.NegationPos == 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
         if (T(-2) == U"would come"sv) {
@@ -269,7 +268,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         L.NegationPos = 0;
         WordClass = 95;
     }
-    if (PossessivePronoun == U"her"sv && InStr(T(0), U" he ") > 0) Replace_All(T(0), U" he ", U" she ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
     if (CodesEnd(U"01")) PrevWordClass = 1;
     // "been" after "is"/"are"/"was"/"were" makes the auxiliary perfect.
     if (T(0) == U"been"sv && L.AuxiliaryPos > 0) {
@@ -303,7 +302,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
         Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Right(T(0), 3) == U"ing"sv) {
-        if (CodesEnd(U"01") || InStr(T(-2), U" of ") > 0) {
+        if (CodesEnd(U"01") || Holds(T(-2), U" of ")) {
             if (Right(S(-2), 1) != U"t"sv) {
                 Set_Code(-2, U"01");
                 Set_Tag(0, U"va");

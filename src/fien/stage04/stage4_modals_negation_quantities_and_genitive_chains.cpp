@@ -68,8 +68,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
-        if (Occurs(U" do ", T(-4))) Replace_All(T(-4), U" do ", U" have ");
-        if (Occurs(U" does ", T(-4))) Replace_All(T(-4), U" does ", U" has ");
+        if (Holds(T(-4), U" do ")) Replace_All(T(-4), U" do ", U" have ");
+        if (Holds(T(-4), U" does ")) Replace_All(T(-4), U" does ", U" has ");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
         if (Tagged(-2, U"g1")) {

@@ -12,6 +12,7 @@
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -71,8 +72,9 @@ bool Rules_Before_Positions() {
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
     if (WordClass < 3) {
-        if (Is_Male_Name(T(0))) PossessivePronoun = U"his";
-        if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
+        const Text name = LCase(T(0));
+        if (In_Long_List(name, MaleNames)) PossessivePronoun = U"his";
+        if (In_Long_List(name, FemaleNames)) PossessivePronoun = U"her";
     }
     if (CodesEnd(U"05") && Left(T(0), 4) == U"was "sv) {
         if (Framed_Occurs(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
@@ -181,9 +183,9 @@ bool Rules_Before_Positions() {
     // alone is not enough: a word the analysis completed at its very start
     // keeps the flag of the word before it ("Minulla on": "on" stays "is").
     if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
-    if (Occurs(U" its ", T(0)) && PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
     if (TargetIndex > 2) {
-        if (Occurs(U" and ", T(-2))) PossessivePronoun = U"their";
+        if (Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
     if (PrevPendingWord == U"in"sv && PendingWord == U"in his"sv) PendingWord = U"in";

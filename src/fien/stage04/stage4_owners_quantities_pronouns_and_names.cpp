@@ -98,8 +98,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (InStr(T(0), U" his ") > 0) Replace_All(T(0), U" his ", U" the ");
-    if (InStr(T(0), U" her ") > 0) Replace_All(T(0), U" her ", U" the ");
+    if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
+    if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
     if (Framed_Occurs(T(0), U" i you we they he she it ")) WordClass = 29;
@@ -134,7 +134,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         return true;
     }
     if (TargetIndex > 2 && T(0) == U"between"sv) {
-        if (InStr(T(-2), U" and ") > 0) {
+        if (Holds(T(-2), U" and ")) {
             Merge_Back(2, U"between " + T(-2));
             return true;
         }

@@ -148,8 +148,8 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // No indefinite article in the adjective before a plural noun.
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
-        if (Left(T(-2), 2) == U"a "sv || InStr(T(-2), U" a ") > 0) Remove_Indefinite_Article(T(-2), U"a");
-        if (Left(T(-2), 3) == U"an "sv || InStr(T(-2), U" an ") > 0) Remove_Indefinite_Article(T(-2), U"an");
+        if (Left(T(-2), 2) == U"a "sv || Holds(T(-2), U" a ")) Remove_Indefinite_Article(T(-2), U"a");
+        if (Left(T(-2), 3) == U"an "sv || Holds(T(-2), U" an ")) Remove_Indefinite_Article(T(-2), U"an");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -158,7 +158,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // The waiting word goes in front of a possessive phrase; the word goes
     // on with its code and tag.
-    if (!PendingWord.empty() && InStr(T(0), U"'s ") > 0) {
+    if (!PendingWord.empty() && Holds(T(0), U"'s ")) {
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");

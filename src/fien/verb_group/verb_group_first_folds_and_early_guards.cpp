@@ -55,12 +55,12 @@ Exit First_Folds_And_Early_Guards() {
             return Stop;
         }
     }
-    if (CodesEnd(U"01950305") && Contains(T(-8), U"'s ")) return Stop;
+    if (CodesEnd(U"01950305") && Holds(T(-8), U"'s ")) return Stop;
     if (CodesEnd(U"019503") && T(-4) == U"is not"sv) T(-4) = U"has not";
     if (CodesEnd(U"010301") && Starts_With(T(-4), U"is ")) return Stop;
     // A possessive before a participle: the noun, "which", the participle and
     // the possessive in one slot, which keeps the possessive's code.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && Contains(T(-4), U"'s ")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && Holds(T(-4), U"'s ")) {
         T(-4) = T(0) + U" which " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
         Drop_Code_Chars(2);

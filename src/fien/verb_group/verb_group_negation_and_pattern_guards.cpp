@@ -77,7 +77,7 @@ Exit Negation_And_Pattern_Guards() {
     }
     if (CodesEnd(U"0103")) {
         if (T(-3) != U" "sv || T(-1) != U" "sv) return Stop;
-        if (Contains(T(-4), U"'s ")) return Stop;
+        if (Holds(T(-4), U"'s ")) return Stop;
         // A participle with its agent: the word, the participle and "by"
         // the agent, left for the calling stage to complete.
         if (Ends_With(T(-2), U" by")) {

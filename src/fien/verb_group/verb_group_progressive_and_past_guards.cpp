@@ -24,7 +24,7 @@ Exit Progressive_And_Past_Guards() {
         if (WordClass < 3 && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     }
     if (CodesEnd(U"010301")) {
-        if (Contains(T(-4), U" been ")) return Stop;
+        if (Holds(T(-4), U" been ")) return Stop;
         if (Blank(-6) && Tagged(-4, U"pt")) return Stop;
     }
     if (CodesEnd(U"019503") && Blank(-6) && Blank(-4) && Tagged(-2, U"pp") && WordClass < 3) return Stop;

@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 Exit Progressives_And_Adjective_Relatives() {
     if (Starts_With(T(-2), U"is ") && PrevTense == 2) Replace_All(T(-2), U"is ", U"is being ");
     if (Starts_With(T(-2), U"are ") && PrevTense == 2) Replace_All(T(-2), U"are ", U"are being ");
-    if (Contains(T(-2), U" being ") && !Tagged(-4, U"pr")) return Stop;
+    if (Holds(T(-2), U" being ") && !Tagged(-4, U"pr")) return Stop;
     if (T(-2) == U"has become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (T(-2) == U"have become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (CodesEnd(U"010305") && Blank(-6) && Blank(-4) && Blank(-2)) return Stop;

@@ -231,9 +231,9 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Stop;
     }
     if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    "sv && Open_Noun()) return Stop;
-    if (CodesEnd(U"0103") && Contains(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
+    if (CodesEnd(U"0103") && Holds(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
         return Stop;
-    if (Contains(T(-4), U" of ") && Gen(-4) == 0) return Stop;
+    if (Holds(T(-4), U" of ") && Gen(-4) == 0) return Stop;
     if (!PendingWord.empty()) return Stop;
     return Go_On;
 }

@@ -94,7 +94,7 @@ void Choose_Article(long& index, Text& article) {
         article = U"the";
         return;
     }
-    if (Contains(T(0), U" or ") || Contains(T(0), U" and ")) {
+    if (Holds(T(0), U" or ") || Holds(T(0), U" and ")) {
         article = U"the";
         return;
     }

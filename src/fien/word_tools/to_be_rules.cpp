@@ -167,7 +167,7 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(TargetIndex, U"  ");
         Remove_Last_Code();
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && Contains(T(-2), U" of the ")) PendingWord.clear();
+    if (PendingWord == U"from"sv && TargetIndex > 2 && Holds(T(-2), U" of the ")) PendingWord.clear();
     WordClass = InList(T(0), NumberWords) ? 5 : 1;
     Plural = 0;
     // The word after a number word is plural.

@@ -54,7 +54,7 @@ void Restore_Word_Case() {
     }
     // A source word with a capital second letter ("A-luokka"): every word capitalised.
     const Text second = Mid(S(0), 2, 1);
-    if (Val(S(0)) == 0 && Capital_Proof(second) && Has_Blank(T(0))) {
+    if (Has_Blank(T(0)) && Capital_Proof(second) && Val(S(0)) == 0) {
         Capitalise_Words(1, true);
         return;
     }
@@ -72,7 +72,7 @@ void Restore_Word_Case() {
     if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (Plural > 0) Make_Plural_Form();
     // A name of several words written with capitals in the source.
-    if (Capital_Proof(Right(S(0), 1)) && WordClass < 3 && Capital_Proof(second) && Has_Blank(T(0))) {
+    if (WordClass < 3 && Has_Blank(T(0)) && Capital_Proof(second) && Capital_Proof(Right(S(0), 1))) {
         if (TargetIndex == 1) {
             Upper_Char(T(0), 1);
             return;

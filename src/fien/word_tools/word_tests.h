@@ -23,6 +23,13 @@ inline bool Has_Blank(TextView s) {
     return s.find(U' ') != TextView::npos;
 }
 
+// Contains(s, part). A part that holds a blank is not in a single word, and
+// most slots hold one word, so that is told before the search.
+inline bool Holds(TextView s, TextArg part) {
+    if (!Has_Blank(s) && part.find(U' ') != TextView::npos) return false;
+    return Contains(s, part);
+}
+
 // UCase(s) == s: a text in capitals (a number, a mark or the empty text counts too).
 inline bool In_Capitals(TextView s) {
     for (const Char c : s)
