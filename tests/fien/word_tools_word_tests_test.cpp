@@ -102,6 +102,33 @@ TEST(WordToolsWordTests, ShortListAnswersAsInList) {
     EXPECT_FALSE(In_Short_List(U"tai", U" ja tai"));
 }
 
+TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
+    // One list changed in place to texts of other lengths and to a text of the
+    // same length, emptied, and a second list asked for in between.
+    Text list = U" two three four ";
+    Text other = U" january may ";
+    const std::vector<Text> versions = {
+        U" two three four ", U" two three fore ", U" two three ", U"",        U" ",
+        U"two three four",   U" in  on ",         U" hän hänen ", U" x two ", U" two three four ",
+    };
+    std::vector<TextView> words = kTexts;
+    for (TextView w :
+         {U"two", U"three", U"four", U"fore", U"x", U"in", U"on", U"hän", U"hänen", U"two three", U"may"})
+        words.push_back(w);
+    for (const Text& version : versions) {
+        list = version;
+        for (TextView w : words) {
+            EXPECT_EQ(In_Kept_List(w, list), InList(w, list)) << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+            EXPECT_EQ(In_Kept_List(w, other), InList(w, other)) << To_Utf8(w);
+        }
+    }
+    list = U" two three four ";
+    EXPECT_TRUE(In_Kept_List(U"four", list));
+    list = U" two three fore ";
+    EXPECT_FALSE(In_Kept_List(U"four", list));
+    EXPECT_TRUE(In_Kept_List(U"three fore", list));
+}
+
 TEST(WordToolsWordTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     for (TextView s : kTexts) {
         for (const Text& t : {Text(s), U"  " + Text(s), Text(s) + U" ", U" " + Text(s) + U"  "}) {

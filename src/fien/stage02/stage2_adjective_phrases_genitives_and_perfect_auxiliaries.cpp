@@ -49,7 +49,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     if (T(0) == U"then"sv) return Complete(U"88");
     // An adjective and an elative noun: the preposition leads the phrase.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" sta stä ")) {
-        const Text article = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
+        const Text article = In_Kept_List(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
         Restore_Word_Case();
         Merge_Back(2, PendingWord + article + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -62,7 +62,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"to times"sv && InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && T(0) == U"to times"sv && In_Kept_List(T(-2), NumberWords)) {
         Merge_Back(2, U"around " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

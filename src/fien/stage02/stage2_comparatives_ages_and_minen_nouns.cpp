@@ -77,7 +77,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return Complete(U"03");
     }
     // Number words of the dictionary's rare class.
-    if (OriginalWordClass == 4 && InList(T(0), NumberWords)) {
+    if (OriginalWordClass == 4 && In_Kept_List(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;

@@ -114,7 +114,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     if (OriginalWordClass == 4) {
         WordClass = 1;
         Gen(0) = 1;
-        if (In_Short_List(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
+        if (In_Short_List(SourceWord, U" toisen niiden ") || In_Kept_List(T(0), NumberWords)) WordClass = 5;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
         Tag_Is(TargetIndex - 4, U"pr")) {
@@ -148,7 +148,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     // A sentence that opens with a case preposition phrase.
     const long blank = First_Blank(T(0));
     if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on"sv &&
-        InList(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
+        In_Kept_List(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;

@@ -59,8 +59,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");
     }
     // An adjective after a genitive, with its waiting case preposition.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() &&
+        In_Kept_List(PendingWord, CasePrepositions) && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
@@ -110,7 +110,8 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     }
     // A case preposition phrase marks the word before it.
     const long blank = First_Blank(T(0));
-    if (WordClass == 9 && blank > 0 && TargetIndex > 2 && InList(Left(T(0), blank - 1), CasePrepositions)) {
+    if (WordClass == 9 && blank > 0 && TargetIndex > 2 &&
+        In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
             Tag_Is(TargetIndex - 2, U"g1"))
             Set_Code_At(TargetIndex - 2, U"88");

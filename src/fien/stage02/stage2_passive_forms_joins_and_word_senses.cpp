@@ -173,7 +173,8 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     }
     // A preposition phrase after "noun and": the noun is no list member.
     const long blank = First_Blank(T(0));
-    if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") && InList(Left(T(0), blank - 1), CasePrepositions))
+    if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") &&
+        In_Kept_List(Left(T(0), blank - 1), CasePrepositions))
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after an auxiliary: "has been ...".
     const long aux = First_Code(U"95");

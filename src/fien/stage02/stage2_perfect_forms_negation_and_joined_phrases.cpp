@@ -125,7 +125,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && T(-2) == U"about"sv && InList(T(0), NumberWords))
+    if (TargetIndex > 2 && T(-2) == U"about"sv && In_Kept_List(T(0), NumberWords))
         Set_Code_At(TargetIndex - 2, U"05");
     // A passive participle opening the sentence is an adjective.
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -188,7 +188,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Tense = 0;
     }
     // A possessor after a number word: "two boys'", "one man's".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && InList(T(-2), NumberWords) &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && In_Kept_List(T(-2), NumberWords) &&
         S(-2) == PrevHeadword) {
         if (Plural == 0) T(0) += U"'s";
         if (Plural > 0) {

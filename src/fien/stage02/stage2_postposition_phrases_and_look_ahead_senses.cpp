@@ -100,8 +100,9 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // After a "to be" phrase: the case preposition and the article before the noun.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"n")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
+        In_Kept_List(PendingWord, CasePrepositions) && Starts_With(T(-2), U"to be ") &&
+        Ends_With(S(-2), U"n")) {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();

@@ -92,7 +92,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     L.WorkFlag = 0;
     // Only a noun, an adjective or a number word needs the search of the number words.
     if ((WordClass < 3 || WordClass == 5) && Right(SourceWord, 3) != U"sti"sv && Right(T(0), 2) != U"ly"sv &&
-        !InList(T(0), NumberWords))
+        !In_Kept_List(T(0), NumberWords))
         L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
         SeenWords += LCase(T(0)) + U"*";

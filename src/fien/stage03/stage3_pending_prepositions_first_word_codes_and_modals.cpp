@@ -15,7 +15,8 @@ namespace quorva {
 bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "from the house, from the garden": the word joins a phrase that already
     // begins with its preposition.
-    if (TargetIndex > 2 && !CodesEnd(U"03") && InList(PendingWord, CasePrepositions) && PrevWordClass != 3) {
+    if (TargetIndex > 2 && !CodesEnd(U"03") && In_Kept_List(PendingWord, CasePrepositions) &&
+        PrevWordClass != 3) {
         L.WorkPos = Len(PendingWord) + 1;
         if (!Starts_With(T(-2), U"to be ") && Left(T(-2), L.WorkPos) == PendingWord + U" ") {
             Restore_Word_Case();
@@ -66,7 +67,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     }
     // After a name: "has separated" is "has resigned", "difference" "resignation".
     if (CodesEnd(U"01") && T(0) == U"has separated"sv && Capital_Proof(T(-2))) T(0) = U"has resigned";
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && InList(T(0), NumberWords))
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Kept_List(T(0), NumberWords))
         Set_Tag_At(TargetIndex, U"Nu");
     if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"difference"sv && Capital_Proof(T(-2))) T(0) = U"resignation";

@@ -85,7 +85,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // "over ten", "almost twenty" in one slot.
     if (PendingWord.empty() && TargetIndex > 2 && In_Short_List(T(-2), U" over under almost nearly ") &&
-        InList(T(0), NumberWords)) {
+        In_Kept_List(T(0), NumberWords)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Append_Code(U"05");

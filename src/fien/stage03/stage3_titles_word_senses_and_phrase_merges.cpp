@@ -43,7 +43,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
             Gen(0) = 1;
         }
     }
-    if (WordClass < 3 && Capital_Proof(S(2)) && InList(T(0), TitleWords)) {
+    if (WordClass < 3 && Capital_Proof(S(2)) && In_Kept_List(T(0), TitleWords)) {
         L.WorkPos = SourceIndex;
         Join_Title_And_Name();
         if (OriginalWordClass == 4) {
@@ -92,7 +92,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     }
     // "over", "under", "almost" and the word after them in a case phrase.
     if (TargetIndex > 4 && In_Short_List(T(-2), U" over under almost ") &&
-        InList(PendingWord, CasePrepositions)) {
+        In_Kept_List(PendingWord, CasePrepositions)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }

@@ -29,7 +29,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (S(2) == U"Ranskan"sv && WordClass == 5 && InList(T(0), NumberWords)) S(2) = U"ranskalainen";
+    if (S(2) == U"Ranskan"sv && WordClass == 5 && In_Kept_List(T(0), NumberWords)) S(2) = U"ranskalainen";
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning"sv) {
         T(-2) = U"is burning";
         Set_Code_At(TargetIndex - 2, U"03");
@@ -159,7 +159,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"88");
     // A number word joins the number before it.
     if (CodesEnd(U"05") && WordClass == 5) {
-        if (InList(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
+        if (In_Kept_List(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
         Merge_Back(2, T(-2) + T(-1) + T(0));
         if (Gen(2) > 0) Set_Tag_At(TargetIndex, U"g1");
         return true;

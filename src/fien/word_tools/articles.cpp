@@ -89,7 +89,7 @@ void Choose_Article(long& index, Text& article) {
 
     Join_Coordinated_Noun();
 
-    if (InList(w, NumberWords)) return;
+    if (In_Kept_List(w, NumberWords)) return;
     if (Ending_In(Headword, 3, U" uus yys ")) {
         article = U"the";
         return;

@@ -246,7 +246,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             return;
         }
         // After a function word the preposition goes back in front.
-        if (Last_Code_Value() > 5 && !InList(T(0), NumberWords)) {
+        if (Last_Code_Value() > 5 && !In_Kept_List(T(0), NumberWords)) {
             Restore_Word_Case();
             T(0) = PendingWord + U" " + T(0);
             Append_Code(U"01");
@@ -265,7 +265,7 @@ void Apply_Have_And_As_Rules(long& handled) {
                 return;
             }
         }
-        WordClass = InList(T(0), NumberWords) ? 5 : 2;
+        WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 2;
     }
     // After a noun the phrase joins it, with "the" before a singular possessor.
     if (CodesEnd(U"01") && !PendingWord.empty()) {

@@ -66,7 +66,7 @@ void Apply_To_Be_Rules() {
     }
     // Only a single word or a phrase led by a preposition goes on.
     long blank = First_Blank(T(0));
-    if (blank > 0 && !InList(Left(T(0), blank - 1), CasePrepositions)) return;
+    if (blank > 0 && !In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) return;
 
     // A noun after a number tagged "Nu" is plural.
     if (CodesEnd(U"05") && Tag_Is(prev, U"Nu")) {
@@ -114,8 +114,8 @@ void Apply_To_Be_Rules() {
     }
     Cut_First_Word(blank);
     // "from ten" after a number: "out of ten".
-    if (CodesEnd(U"05") && PendingWord == U"from"sv && InList(T(0), NumberWords) &&
-        InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && PendingWord == U"from"sv && In_Kept_List(T(0), NumberWords) &&
+        In_Kept_List(T(-2), NumberWords)) {
         T(0) = U"out of " + T(0);
         PendingWord.clear();
         WordClass = 5;
@@ -160,24 +160,24 @@ void Apply_To_Be_Rules() {
         return;
     }
     // The word joins the marked word before it.
-    if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ending_In(S(0), 3, CaseEndings) &&
-        Tag_Is(prev, U"g1")) {
+    if (CodesEnd(U"0301") && In_Kept_List(PendingWord, CasePrepositions) &&
+        !Ending_In(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");
         Remove_Last_Code();
     }
     if (PendingWord == U"from"sv && TargetIndex > 2 && Holds(T(-2), U" of the ")) PendingWord.clear();
-    WordClass = InList(T(0), NumberWords) ? 5 : 1;
+    WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 1;
     Plural = 0;
     // The word after a number word is plural.
     if (SourceIndex == PluralNextPos) {
         Plural = 1;
         Make_Plural_Form();
     }
-    PluralNextPos = InList(T(0), NumberWords) ? SourceIndex + 2 : 0;
+    PluralNextPos = In_Kept_List(T(0), NumberWords) ? SourceIndex + 2 : 0;
     // Number words joined with the number tagged before them.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (CodesEnd(U"05") && In_Kept_List(T(0), NumberWords) && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");

@@ -41,14 +41,14 @@ void Restore_Word_Case() {
     // A source word in capitals, a number or a mark keeps the target as it is.
     if (In_Capitals(SourceWord)) return;
     // The waiting preposition has found its place at the front of T[0].
-    const bool led_by_preposition = InList(first_word, CasePrepositions);
+    const bool led_by_preposition = In_Kept_List(first_word, CasePrepositions);
     if (led_by_preposition && PendingWord == first_word) {
         PendingWord.clear();
         WordClass = 9;
         return;
     }
     // A phrase led by a preposition, and month and weekday names, begin with a capital.
-    if (led_by_preposition || InList(first_word, DateWords) || InList(T(0), DateWords)) {
+    if (led_by_preposition || In_Kept_List(first_word, DateWords) || In_Kept_List(T(0), DateWords)) {
         Upper_Char(T(0), 1);
         return;
     }

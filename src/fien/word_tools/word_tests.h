@@ -99,6 +99,13 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
     return InList(word, list.text);
 }
 
+// InList(word, list) for a word list the program keeps in a Text and sets
+// only when the direction changes (NumberWords, DateWords, CasePrepositions,
+// TitleWords). A filter of the list's words, made again whenever the list no
+// longer holds the characters it was made from, turns most words away before
+// the search.
+bool In_Kept_List(TextView word, const Text& list);
+
 // First_Code_Pos(code) for a code of two characters ("78"): the first slot
 // position (1, 3, 5, ...) whose code it is, 0 when none. Read straight off
 // the grid of ClassCodes.
