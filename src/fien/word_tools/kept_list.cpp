@@ -12,15 +12,18 @@ namespace quorva {
 namespace {
 
 // A word's bit in the filter: its length and its first and last characters.
+constexpr size_t kFilterBits = 1024;
 size_t Filter_Bit(TextView word) {
-    return (word.size() * 7 + static_cast<size_t>(word.front()) * 3 + static_cast<size_t>(word.back())) % 256;
+    const size_t key =
+        word.size() * 131 + static_cast<size_t>(word.front()) * 31 + static_cast<size_t>(word.back());
+    return (key ^ (key >> 10)) % kFilterBits;
 }
 
 // The filter of a list and the copy of the list it was made from.
 struct Kept_List {
     const Text* list = nullptr;
     Text copy;
-    uint64_t bits[4] = {0, 0, 0, 0};
+    uint64_t bits[kFilterBits / 64] = {};
 };
 
 void Make_Filter(Kept_List& kept, const Text& list) {
@@ -49,7 +52,10 @@ bool In_Kept_List(TextView word, const Text& list) {
         static size_t next = 0;
         Kept_List* entry = nullptr;
         for (Kept_List& k : kept)
-            if (k.list == &list) entry = &k;
+            if (k.list == &list) {
+                entry = &k;
+                break;
+            }
         if (entry == nullptr) {
             entry = &kept[next];
             next = (next + 1) % std::size(kept);
