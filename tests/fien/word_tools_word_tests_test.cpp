@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fien/stage03/framed_occurs.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 
@@ -120,6 +121,8 @@ TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
         for (TextView w : words) {
             EXPECT_EQ(In_Kept_List(w, list), InList(w, list)) << To_Utf8(w) << " /" << To_Utf8(list) << "/";
             EXPECT_EQ(In_Kept_List(w, other), InList(w, other)) << To_Utf8(w);
+            EXPECT_EQ(Framed_Occurs_Kept(w, list), Framed_Occurs(w, list))
+                << To_Utf8(w) << " /" << To_Utf8(list) << "/";
         }
     }
     list = U" two three four ";

@@ -54,7 +54,7 @@ void Join_Coordinated_Words(long& handled) {
     // before it, and two phrases with the same preposition become one.
     if (!CodesEnd(U"0188") || WordClass != 9) return;
     const long P = First_Blank(T(0));
-    if (!In_Short_List(T(-2), U" and or ") || P == 0 || !Framed_Occurs(Left(T(0), P), CasePrepositions))
+    if (!In_Short_List(T(-2), U" and or ") || P == 0 || !Framed_Occurs_Kept(Left(T(0), P), CasePrepositions))
         return;
     T(-4) += U" " + T(-2);
     TargetIndex -= 2;

@@ -65,7 +65,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         Val(S(0)) == 0)
         Join_Title_And_Name();
     // A month or weekday name gets its capital.
-    L.WorkPos = Framed_Occurs(T(0), DateWords) ? InStr(DateWords, U" " + T(0) + U" ") : 0;
+    L.WorkPos = Framed_Occurs_Kept(T(0), DateWords) ? InStr(DateWords, U" " + T(0) + U" ") : 0;
     if (L.WorkPos > 0) Upper_Char(T(0), 1);
     // Coordination: a word after "X or" or "X and", a phrase after a lone "and".
     if (WordClass < 3 && TargetIndex > 2) {

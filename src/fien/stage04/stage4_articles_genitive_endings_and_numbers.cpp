@@ -185,7 +185,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (S(1) != U" "sv && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     if (Val(T(0)) > 0 && WordClass != 5 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (TargetIndex > 2 && Framed_Occurs(T(0), NumberWords)) {
+    if (TargetIndex > 2 && Framed_Occurs_Kept(T(0), NumberWords)) {
         if (T(-2) == U"clock"sv) T(-2).clear();
     }
     if (Right(PendingWord, 4) == U" its"sv) Remove_Final(PendingWord, U" its");

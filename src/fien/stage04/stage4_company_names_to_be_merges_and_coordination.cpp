@@ -78,7 +78,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     if (T(0) == U"break"sv && S(4) == U"ilmatilaa"sv) T(0) = U"infringe";
     // A number word opening the sentence is tagged as a number phrase.
     if (Codes_Is(U"05")) {
-        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Set_Tag_At(1, U"Nu");
+        if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Set_Tag_At(1, U"Nu");
     }
     if (WordClass == 8) {
         if (Left(T(0), 7) == U"do not "sv) return Complete(U"88");
@@ -164,7 +164,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
             return true;
     }
     if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty()) {
-        if (Framed_Occurs(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
+        if (Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
     }
     if (CodesEnd(U"01") && PrevPendingWord.empty() && !PendingWord.empty()) {
         if (Right(T(-2), 4) == U" and"sv) Set_Code(-2, U"88");

@@ -196,7 +196,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // Two number words joined by "and" share the first one's slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs(T(0), NumberWords) && PendingWord.empty() &&
+    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs_Kept(T(0), NumberWords) && PendingWord.empty() &&
         Gen(0) == 0) {
         if (Tagged(-4, U"Nu") && T(-2) == U"and"sv) {
             T(-4) = T(-4) + U" and " + T(0);

@@ -77,7 +77,7 @@ bool Rules_Before_Positions() {
         if (In_Long_List(name, FemaleNames)) PossessivePronoun = U"her";
     }
     if (CodesEnd(U"05") && Left(T(0), 4) == U"was "sv) {
-        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
+        if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
     }
     Choose_Seem_Look();
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -236,7 +236,7 @@ bool Rules_Before_Positions() {
     }
     p = First_Blank(T(0));
     if (p > 0 && WordClass < 3) {
-        if (Framed_Occurs(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
+        if (Framed_Occurs_Kept(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
     if (Right(ClassCodes, 2) != U"05"sv && WordClass < 2 && Plural > 0) {
@@ -300,7 +300,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
         Tense = 1;
     }
     if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
-        Framed_Occurs(PrevPendingWord, CasePrepositions)) {
+        Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) {
         if (Led_By_Case_Preposition(L.BlankPos) && Tagged(-2, U"g1")) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"pr");

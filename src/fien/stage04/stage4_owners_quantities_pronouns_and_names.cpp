@@ -27,7 +27,7 @@ void Join_Previous() {
 }
 
 bool In_Number_Words(TextView word) {
-    return Framed_Occurs(word, NumberWords);
+    return Framed_Occurs_Kept(word, NumberWords);
 }
 
 // "to be even more X" in the slot of "former" or "earlier".
@@ -250,7 +250,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         ClassCodes = U"88";
         return true;
     }
-    if (Framed_Occurs(T(0), DateWords) && Val(S(2)) > 0) {
+    if (Framed_Occurs_Kept(T(0), DateWords) && Val(S(2)) > 0) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }
