@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
@@ -111,8 +112,14 @@ bool In_Kept_List(TextView word, const Text& list);
 // the grid of ClassCodes.
 inline long First_Code(const Char (&code)[3]) {
     const Text& codes = ClassCodes;
-    for (size_t i = 0; i + 1 < codes.size(); i += 2)
-        if (codes[i] == code[0] && codes[i + 1] == code[1]) return static_cast<long>(i) + 1;
+    // The two characters of a slot are compared as one 64-bit value.
+    uint64_t wanted;
+    std::memcpy(&wanted, code, sizeof wanted);
+    for (size_t i = 0; i + 1 < codes.size(); i += 2) {
+        uint64_t slot;
+        std::memcpy(&slot, codes.data() + i, sizeof slot);
+        if (slot == wanted) return static_cast<long>(i) + 1;
+    }
     return 0;
 }
 
