@@ -44,7 +44,7 @@ void Join_Coordinated_Words(long& handled) {
     }
     // A word after "X and" joins that slot; its genitive mark moves with it.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        (Right(T(-2), 3) == U" or"sv || Right(T(-2), 4) == U" and"sv)) {
+        (Ends_With(T(-2), U" or") || Ends_With(T(-2), U" and"))) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -18,7 +18,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = Replace_Word(T(0), U"were ", U"was ");
     // "are not be seen": "have not been seen".
     if (Starts_With(T(0), U"be ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
-        Right(T(-2), 7) == U"are not"sv) {
+        Ends_With(T(-2), U"are not")) {
         T(-2) = Replace_Word(T(-2), U"are not", U"have not");
         T(0) = Replace_Word(T(0), U"be ", U"been ");
         return Complete(U"03");
@@ -91,7 +91,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     FirstMention = 0;
     L.WorkFlag = 0;
     // Only a noun, an adjective or a number word needs the search of the number words.
-    if ((WordClass < 3 || WordClass == 5) && Right(SourceWord, 3) != U"sti"sv && Right(T(0), 2) != U"ly"sv &&
+    if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(T(0), U"ly") &&
         !In_Kept_List(T(0), NumberWords))
         L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {

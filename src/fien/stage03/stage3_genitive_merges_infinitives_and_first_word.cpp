@@ -26,7 +26,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // A singular noun after a verb is marked off by a comma. Only a plain
     // blank becomes the comma: a mark that ends the sentence stays.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && Right(SourceWord, 1) != U"n"sv &&
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && !Ends_With(SourceWord, U"n") &&
         PendingWord.empty()) {
         Append_Code(U"01");
         if (S(1) == U" "sv) S(1) = U", ";
@@ -69,7 +69,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
-        if (T(-1) == U" "sv && Right(T(-2), 6) == U"bility"sv) {
+        if (T(-1) == U" "sv && Ends_With(T(-2), U"bility")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
@@ -101,7 +101,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // A passive infinitive: "to be" and the participle go before the "to" phrase.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"to be"sv && S(1) != U" "sv &&
-        Right(SourceWord, 1) != U"n"sv && Left(T(-2), 3) == U"to "sv) {
+        !Ends_With(SourceWord, U"n") && Starts_With(T(-2), U"to ")) {
         Make_Past_Form();
         Merge_Back(2, U"to be " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
@@ -142,7 +142,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Right(Headword, 1) != U"s"sv && Ending_In(SourceWord, 2, U" ta tä ")) {
+        !Ends_With(Headword, U"s") && Ending_In(SourceWord, 2, U" ta tä ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -153,7 +153,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         ClassCodes = U"05";
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Right(SourceWord, 1) == U"n"sv) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;

@@ -105,12 +105,11 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // that word is itself a word for a person.
     if (WordClass < 3 && TargetIndex > 2) {
         L.WorkFlag = In_Short_List(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
-        if (L.WorkFlag == 0 && Right(T(-2), 9) == U" resident"sv)
-            T(-2) = Replace_Word(T(-2), U" resident", U"");
-        if (L.WorkFlag == 0 && Right(T(-2), 10) == U" residents"sv)
+        if (L.WorkFlag == 0 && Ends_With(T(-2), U" resident")) T(-2) = Replace_Word(T(-2), U" resident", U"");
+        if (L.WorkFlag == 0 && Ends_With(T(-2), U" residents"))
             T(-2) = Replace_Word(T(-2), U" residents", U"");
-        if (L.WorkFlag == 0 && Right(T(-2), 7) == U" people"sv) T(-2) = Replace_Word(T(-2), U" people", U"");
-        if (Right(S(-2), 6) == U"lainen"sv) Set_Code_At(TargetIndex - 2, U"05");
+        if (L.WorkFlag == 0 && Ends_With(T(-2), U" people")) T(-2) = Replace_Word(T(-2), U" people", U"");
+        if (Ends_With(S(-2), U"lainen")) Set_Code_At(TargetIndex - 2, U"05");
     }
     if (T(0) == U"is expected"sv) {
         Append_Code(U"03");

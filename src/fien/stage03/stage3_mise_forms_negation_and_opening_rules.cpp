@@ -41,7 +41,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // An adverb in -sti before a genitive adjective is neutral.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Right(S(-2), 3) == U"sti"sv)
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Ends_With(S(-2), U"sti"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
     if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, U" nsa nsä ") &&

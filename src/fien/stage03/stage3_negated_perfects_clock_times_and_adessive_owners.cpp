@@ -46,7 +46,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             T(0) = U"at " + T(0);
             Consume(2);
         }
-        if (Right(SourceWord, 2) == U":n"sv) Set_Tag_At(TargetIndex, U"g1");
+        if (Ends_With(SourceWord, U":n")) Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
     if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
@@ -87,7 +87,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         In_Short_List(T(-4), U" can could would should "))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
-    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Right(S(-2), 3) == U"sti"sv) {
+    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Ends_With(S(-2), U"sti")) {
         Apply_To_Be_Rules();
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -97,7 +97,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // "to the man's house": the genitive with "'s" (or "'" after a plural).
     if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"g1") &&
-        Right(SourceWord, 1) == U"n"sv) {
+        Ends_With(SourceWord, U"n")) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));

@@ -29,7 +29,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         T(0) = U"shoot down";
         S(6).clear();
     }
-    if (Right(T(0), 5) == U"taken"sv && S(6) == U"kiinni"sv) {
+    if (Ends_With(T(0), U"taken") && S(6) == U"kiinni"sv) {
         T(0) = Replace_Word(T(0), U"taken", U"detained");
         S(6).clear();
     }
@@ -54,12 +54,12 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 3 && SourceWord == Headword &&
         Holds(T(-2), U"'s "))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Right(T(-2), 3) == U" be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" be")) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Right(T(-4), 12) == U"accompanying"sv)
+    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-4), U"accompanying"))
         T(-4) = U"could";
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceWord) && Capital_Proof(S(2)) &&
         Val(S(0)) == 0)
@@ -69,8 +69,8 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (L.WorkPos > 0) Upper_Char(T(0), 1);
     // Coordination: a word after "X or" or "X and", a phrase after a lone "and".
     if (WordClass < 3 && TargetIndex > 2) {
-        if (Right(T(-2), 3) == U" or"sv && Fired(Join_Coordinated_Words)) return true;
-        if (Right(T(-2), 4) == U" and"sv && Fired(Join_Coordinated_Words)) return true;
+        if (Ends_With(T(-2), U" or") && Fired(Join_Coordinated_Words)) return true;
+        if (Ends_With(T(-2), U" and") && Fired(Join_Coordinated_Words)) return true;
     }
     if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
     if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");

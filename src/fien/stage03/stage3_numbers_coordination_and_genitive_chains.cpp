@@ -24,7 +24,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         WordClass = 81;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"to"sv &&
-        Right(S(-2), 1) == U"n"sv)
+        Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     // The number after "year" and "over" is taken into the word.
     if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
@@ -43,9 +43,9 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         T(0) = U"detain";
         SourceWords[KiinniTokenPos].clear();
     }
-    if (Right(T(0), 6) == U"person"sv && WordClass == 5) WordClass = 1;
+    if (Ends_With(T(0), U"person") && WordClass == 5) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (Lower_Is(T(0), U"fair"sv) && Left(LCase(SourceWord), 5) == U"reilu"sv && Val(S(2)) > 0 &&
+    if (Lower_Is(T(0), U"fair"sv) && Starts_With(LCase(SourceWord), U"reilu") && Val(S(2)) > 0 &&
         Ends_In_Digit(S(2))) {
         T(0) = U"well over " + S(2);
         Consume(2);
@@ -54,14 +54,14 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     // A word after a slot ending in " and" joins it and goes on as the current word.
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Right(T(-2), 4) == U" and"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Plural = 0;
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Right(T(-2), 5) == U" have"sv) {
+        Ends_With(T(-2), U" have")) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
@@ -103,7 +103,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Right(T(-2), 6) == U"is not"sv)
+        Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"does not");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
         Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
@@ -162,7 +162,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     // "take place" after a genitive, a "to" phrase or a verb: "to the event".
     if (TargetIndex > 2 && T(0) == U"take place"sv && SourceWord != Headword && Tense == 0) {
         const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;
-        if (after_genitive || Left(T(-2), 3) == U"to "sv || CodesEnd(U"03")) {
+        if (after_genitive || Starts_With(T(-2), U"to ") || CodesEnd(U"03")) {
             T(0) = U"to the event";
             WordClass = 9;
             PendingWord.clear();

@@ -39,7 +39,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && In_Short_List(T(-2), U" can could would should "))
         return Complete(U"03");
     if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
-        Tag_Is(TargetIndex - 2, U"Nu") && Right(S(-2), 1) != U"n"sv)
+        Tag_Is(TargetIndex - 2, U"Nu") && !Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1"sv) Set_Code_At(TargetIndex - 4, U"88");
     // The first word of a sentence, when singular, gets its code outright.
@@ -125,7 +125,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
             }
         }
         if (T(-2) == U"which"sv) Plural = 1;
-        if (Right(T(-2), 4) == U" can"sv) return Complete(U"03");
+        if (Ends_With(T(-2), U" can")) return Complete(U"03");
     }
     if (WordClass < 3 && SourceWord == Headword + U"ta") Plural = 0;
     if (WordClass < 3 && SourceWord == Headword + U"tä") Plural = 0;

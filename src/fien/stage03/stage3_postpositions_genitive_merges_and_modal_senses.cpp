@@ -28,7 +28,7 @@ bool Is_Accompany_Form(const Text& word, bool plain_too) {
 bool Place_Postposition(Stage3_Locals& L) {
     if (!Has_Blank(Headword)) Translate_Postposition();
     // An untranslated capitalised genitive ("Virtasen") counts as marked.
-    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n"sv)
+    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Ends_With(T(-2), U"n"))
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (WordClass != 81 || !Tag_Is(TargetIndex - 2, U"g1")) return false;
     if (SourceIndex > 3 && Capital_Proof(S(-2))) {
@@ -73,7 +73,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return true;
     }
     // A passive with its agent: "built by".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by") &&
         Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Set_Tag_At(TargetIndex, U"pp");
@@ -102,7 +102,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (Holds(T(0), U"was left")) return Complete(U"88");
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0) {
         if (InList(T(-2), U"*hold*holds*to hold*", U'*')) T(-2) = U"should";
-        if (Right(T(-2), 7) == U"holding"sv) T(-2) = U"should";
+        if (Ends_With(T(-2), U"holding")) T(-2) = U"should";
     }
     // A word that stands in a separator slot moves back into its word slot.
     if (TargetIndex > 1 && TargetIndex % 2 == 0) {

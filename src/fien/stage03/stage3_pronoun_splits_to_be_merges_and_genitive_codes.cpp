@@ -88,8 +88,8 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // "todennäköisesti tulevat": "will probably come".
-    if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Right(S(-2), 3) == U"sti"sv &&
-        Right(T(-2), 3) == U"bly"sv && T(-1) == U" "sv) {
+    if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Ends_With(S(-2), U"sti") &&
+        Ends_With(T(-2), U"bly") && T(-1) == U" "sv) {
         Merge_Back(2, U"will " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         return true;

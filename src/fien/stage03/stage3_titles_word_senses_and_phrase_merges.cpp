@@ -17,7 +17,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         In_Short_List(T(-2), U" me you us them him "))
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
-    if (Right(SourceWord, 4) == U"mmin"sv && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
+    if (Ends_With(SourceWord, U"mmin") && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
         if (Lower_Is(S(-2), U"mitä"sv)) T(-2) = U"the";
         if (Lower_Is(S(-2), U"sitä"sv)) T(-2) = U"the";
     }
@@ -83,7 +83,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         return true;
     }
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() &&
-        Right(T(-2), 6) == U"cannot"sv)
+        Ends_With(T(-2), U"cannot"))
         return Complete(U"03");
     // "osoittaa mieltä": "demonstrate".
     if (T(0) == U"indicate"sv && S(4) == U"mieltä"sv) {

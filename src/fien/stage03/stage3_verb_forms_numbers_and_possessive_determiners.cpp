@@ -35,7 +35,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Set_Code_At(TargetIndex - 2, U"03");
     }
     // An agent form in " by" after a noun.
-    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv) {
+    if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
@@ -43,7 +43,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 6, 6) == U"prppg1"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 3) == U" by"sv &&
+    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" by") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // "tulevat vielä": "still come".
@@ -77,11 +77,11 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         WordClass = 5;
         Set_Tag_At(TargetIndex, U"Nu");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Right(S(-2), 6) == U"llisen"sv)
+    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Ends_With(S(-2), U"llisen"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A "to be" predicate after a waiting "to".
     if (CodesEnd(U"01") && WordClass == 9 && PrevPendingWord == U"to"sv && Starts_With(T(0), U"to be ") &&
-        Right(SourceWord, 1) == U"n"sv) {
+        Ends_With(SourceWord, U"n")) {
         Apply_To_Be_Rules();
         WordClass = 9;
         PendingWord.clear();
@@ -125,7 +125,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         if (Contains(T(-2), U"year")) L.WorkText = U"is ";
         // An adverb in -ly moves behind the auxiliary.
-        if (CodesEnd(U"05") && Right(T(-2), 2) == U"ly"sv && T(-1) == U" "sv) {
+        if (CodesEnd(U"05") && Ends_With(T(-2), U"ly") && T(-1) == U" "sv) {
             L.WorkText += U" " + T(-2) + U" ";
             T(-2).clear();
         }

@@ -62,8 +62,8 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be"sv && Right(SourceToken, 3) == U"ksi"sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be"sv && Ends_With(SourceToken, U"ksi")) {
+        if (Starts_With(T(-2), U"to be ")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
@@ -86,15 +86,14 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Cut_Codes(2);
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv &&
-        Right(SourceToken, 3) == U"ksi"sv) {
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
         if (Routine_Fired(Choose_Case_Preposition)) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (Right(T(-2), 5) == U" have"sv) Tense = 2;
+        if (Ends_With(T(-2), U" have")) Tense = 2;
     }
     if (CodesEnd(U"05")) {
-        if (Left(T(-2), 6) == U"to be "sv && Right(S(-2), 3) == U"ksi"sv) Set_Code(-2, U"01");
+        if (Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"ksi")) Set_Code(-2, U"01");
     }
     if (CodesEnd(U"05")) {
         if (WordClass == 3 && T(-2) == U"older"sv) {
@@ -124,9 +123,9 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"03") && PendingWord == U"from"sv && Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
-        if (Left(S(-2), 5) == U"kuulo"sv) PendingWord.clear();
+        if (Starts_With(S(-2), U"kuulo")) PendingWord.clear();
     }
-    if (Left(T(0), 5) == U"have "sv && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
+    if (Starts_With(T(0), U"have ") && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
         if (Framed_Occurs(Right(S(-2), 3), U" nsa nsä ")) Set_Code(-2, U"88");
     }
@@ -141,7 +140,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     if (Lower_Is(Left(T(0), 4), U"oak "sv) && InStr(SourceToken, U"-") > 0)
         Replace_Leading(T(0), U"oak", U"january");
     if (TargetIndex > 2 && T(0) == U"for years"sv) {
-        if (Left(T(-2), 5) == U"from "sv) T(0) = U"to the year";
+        if (Starts_With(T(-2), U"from ")) T(0) = U"to the year";
     }
     // A past verb gets its waiting subject pronoun in front.
     if (WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
@@ -166,7 +165,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (Holds(T(-2), U"of the") && Right(S(-2), 5) == U"minen"sv) {
+        if (Holds(T(-2), U"of the") && Ends_With(S(-2), U"minen")) {
             T(0) = U"will " + T(0);
             return Complete(U"03");
         }
@@ -179,7 +178,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"03") && Left(T(0), 8) == U"to have "sv && Right(SourceToken, 1) == U"n"sv) {
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to have ") && Ends_With(SourceToken, U"n")) {
         Remove_Leading(T(0), U"to have ");
         WordClass = 5;
         Gen(0) = 1;
@@ -205,13 +204,13 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             return true;
         }
     }
-    if (CodesEnd(U"0301") && Right(ClassCodes, 6) != U"010301"sv) {
+    if (CodesEnd(U"0301") && !Ends_With(ClassCodes, U"010301")) {
         if (WordClass > 3 && WordClass != 81 && PrevPendingWord.empty() && First_Blank(T(-2)) == 0)
             T(-2) = U"the " + T(-2);
-        if (Left(T(-2), 4) == U"the "sv) Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"the ")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2) {
-        if (PrevWordClass < 3 && PrevPlural > 0 && Left(T(0), 4) == U"was "sv)
+        if (PrevWordClass < 3 && PrevPlural > 0 && Starts_With(T(0), U"was "))
             Replace_Leading(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"was ") && Holds(T(-2), U" and ")) Replace_Leading(T(0), U"was ", U"were ");
     }
@@ -225,7 +224,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -242,7 +241,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A passive participle after "is"/"are"/"was"/"were": the perfect
     // passive in the auxiliary's slot.
     if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty() && Left(T(0), 3) != U"be "sv)
+        PendingWord.empty() && !Starts_With(T(0), U"be "))
         Auxiliary_To_Perfect(L.AuxiliaryPos, U"has been", U"have been", U"had been");
     // "are not" is spread over its own slot, a separator and "not".
     if (T(0) == U"are not"sv) {
@@ -301,9 +300,9 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A -va/-vä participle translated with "-ing" after a noun or an " of "
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
-        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Right(T(0), 3) == U"ing"sv) {
+        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Ends_With(T(0), U"ing")) {
         if (CodesEnd(U"01") || Holds(T(-2), U" of ")) {
-            if (Right(S(-2), 1) != U"t"sv) {
+            if (!Ends_With(S(-2), U"t")) {
                 Set_Code(-2, U"01");
                 Set_Tag(0, U"va");
                 return Complete(U"05");

@@ -79,8 +79,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Left(T(0), 7) == U"is not "sv && WordClass == 8) return Complete(U"88");
-    if (WordClass == 5 && Right(SourceWord, 6) == U"laiset"sv) WordClass = 1;
+    if (Starts_With(T(0), U"is not ") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 5 && Ends_With(SourceWord, U"laiset")) WordClass = 1;
     // The previous word's waiting preposition and a possessive move in front
     // of the adjective: "in his red car".
     if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
@@ -110,10 +110,10 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex == 1 && Left(T(0), 3) != U"to "sv && WordClass == 8) return Complete(U"88");
+    if (TargetIndex == 1 && !Starts_With(T(0), U"to ") && WordClass == 8) return Complete(U"88");
     // After a single noun, a translation in " by" is a participle with its
     // agent to follow.
-    if (Codes_Is(U"01") && Right(T(0), 3) == U" by"sv) {
+    if (Codes_Is(U"01") && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -134,12 +134,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
     const long colon = InStr(T(0), U":");
-    if (Left(T(0), 3) == U"At "sv && colon > 0) {
-        if (Right(T(0), 3) == U"sta"sv) {
+    if (Starts_With(T(0), U"At ") && colon > 0) {
+        if (Ends_With(T(0), U"sta")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"from ");
         }
-        if (Right(T(0), 3) == U"lle"sv) {
+        if (Ends_With(T(0), U"lle")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"to ");
         }
@@ -166,7 +166,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be "sv && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
+    if (Starts_With(T(0), U"to be ") && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
         return Complete(U"09");
     if (CodesEnd(U"03") && T(0) == U"its"sv) T(0) = U"it";
     if (CodesEnd(U"01") && SourceWord == U"luo"sv) {
@@ -175,7 +175,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"03") && Left(T(0), 6) == U"to be "sv) return Complete(U"88");
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (CodesEnd(U"01") && T(0) == U"camp out"sv) {
         if (Gen(-2) > 0) {
             T(0) = U"camp";
@@ -216,7 +216,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     }
     // At the end of a clause, a translation in " by" goes in front of the
     // noun before it.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv && S(1) != U" "sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -259,7 +259,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         WordClass = 95;
     }
     if (TargetIndex > 2 && WordClass == 81 && T(0) == U"despite"sv) {
-        if (Left(T(-2), 5) == U"from "sv) {
+        if (Starts_With(T(-2), U"from ")) {
             Replace_Leading(T(-2), U"from ", U"despite ");
             TargetIndex -= 2;
             return true;
@@ -275,7 +275,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A -minen verbal noun in the genitive before a noun with a waiting
     // preposition: "in the X of Y-ing".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Tagged(-2, U"g1") && Right(S(-2), 5) == U"misen"sv) {
+        if (Tagged(-2, U"g1") && Ends_With(S(-2), U"misen")) {
             Merge_Back(2, PendingWord + U" the " + T(0) + U" of " + T(-2));
             Set_Code(0, U"88");
             return true;

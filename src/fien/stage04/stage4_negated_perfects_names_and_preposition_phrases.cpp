@@ -57,7 +57,7 @@ bool Rules_Before_Positions() {
     // A dictionary-form verb after a sentence-initial adverb in -sti is a
     // progressive. The test reads the whole trail: one word coded "05".
     if (Codes_Is(U"05") && WordClass == 3 && Headword == SourceWord) {
-        if (Right(S(-2), 3) == U"sti"sv) {
+        if (Ends_With(S(-2), U"sti")) {
             IngForm = 1;
             Make_Ing_Form();
             Append_Code(U"03");
@@ -76,16 +76,16 @@ bool Rules_Before_Positions() {
         if (In_Long_List(name, MaleNames)) PossessivePronoun = U"his";
         if (In_Long_List(name, FemaleNames)) PossessivePronoun = U"her";
     }
-    if (CodesEnd(U"05") && Left(T(0), 4) == U"was "sv) {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"was ")) {
         if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
     }
     Choose_Seem_Look();
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Left(T(-2), 5) == U"have "sv) Replace_Leading(T(-2), U"have ", U"are ");
+        if (Starts_With(T(-2), U"have ")) Replace_Leading(T(-2), U"have ", U"are ");
     }
     if (TargetIndex == 3) {
         if (Lower_Is(T(-2), U"such"sv)) T(-2) = U"This is how";
-        if (Left(TargetWords[1], 3) == U"As "sv) Set_Code_At(1, U"88");
+        if (Starts_With(TargetWords[1], U"As ")) Set_Code_At(1, U"88");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural > 0) {
         if (T(-2) == U"next"sv && S(-2) == U"seuraavat"sv) {
@@ -102,7 +102,7 @@ bool Rules_Before_Positions() {
     }
     // A second verb after "is ...ing and" takes the -ing form too.
     if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord) {
-        if (Left(T(-4), 3) == U"is "sv && T(-2) == U"and"sv) {
+        if (Starts_With(T(-4), U"is ") && T(-2) == U"and"sv) {
             IngForm = 1;
             Make_Ing_Form();
             return Complete(U"03");
@@ -148,10 +148,10 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
-        if (Right(T(-2), 5) == U" part"sv) T(-2) += U" of";
+        if (Ends_With(T(-2), U" part")) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (T(-1) == U" "sv && Left(T(-2), 3) == U"is "sv && PendingWord != U"was"sv)
+        if (T(-1) == U" "sv && Starts_With(T(-2), U"is ") && PendingWord != U"was"sv)
             Replace_Leading(T(-2), U"is ", U"has ");
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
@@ -175,9 +175,9 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli "))
+    if (Starts_With(T(0), U"with ") && Framed_Occurs(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
-    if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));
     // A capitalised source word gives its translation a capital. The flag
     // alone is not enough: a word the analysis completed at its very start
@@ -210,7 +210,7 @@ bool Rules_Before_Positions() {
         if (Capital_Proof(T(-2))) T(0) = U"resign";
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0) {
-        if (Left(T(-2), 3) == U"by "sv) {
+        if (Starts_With(T(-2), U"by ")) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
             return Complete(U"01");
@@ -220,7 +220,7 @@ bool Rules_Before_Positions() {
     if (CodesEnd(U"9588") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
         if (Occurs(U"*" + T(-4) + U"*", U"*has not*have not*")) {
             Make_Past_Form();
-            if (Left(T(0), 5) != U"been "sv) T(0) = U"been " + T(0);
+            if (!Starts_With(T(0), U"been ")) T(0) = U"been " + T(0);
             return Complete(U"03");
         }
     }
@@ -239,7 +239,7 @@ bool Rules_Before_Positions() {
         if (Framed_Occurs_Kept(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
-    if (Right(ClassCodes, 2) != U"05"sv && WordClass < 2 && Plural > 0) {
+    if (!Ends_With(ClassCodes, U"05") && WordClass < 2 && Plural > 0) {
         if (Headword + U"ta" == SourceWord) Plural = 0;
         if (Headword + U"tä" == SourceWord) Plural = 0;
     }
@@ -262,7 +262,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // The negation moves into the verb phrase; the negative verb's slot is
     // emptied.
-    if (L.NegationPos > 0 && Right(T(0), 3) == U" be"sv) {
+    if (L.NegationPos > 0 && Ends_With(T(0), U" be")) {
         Replace_Final(T(0), U" be", U" not be");
         TargetWords[L.NegationPos].clear();
         Set_Code_At(L.NegationPos, U"88");
@@ -278,8 +278,8 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 3) == U"to "sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to ")) {
+        if (Starts_With(T(-2), U"to be ")) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;

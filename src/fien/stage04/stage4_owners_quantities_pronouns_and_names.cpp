@@ -32,15 +32,15 @@ bool In_Number_Words(TextView word) {
 
 // "to be even more X" in the slot of "former" or "earlier".
 bool Even_More() {
-    Merge_Back(2, Left(T(0), 5) == U"more "sv ? U"to be even " + T(0) : U"to be even more " + T(0));
+    Merge_Back(2, Starts_With(T(0), U"more ") ? U"to be even " + T(0) : U"to be even more " + T(0));
     return true;
 }
 
 }  // namespace
 
 bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
-    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ")) {
+        if (Starts_With(T(-2), U"to be ")) {
             Apply_To_Be_Rules();
             Join_Previous();
             Trail_To_Current_Slot();
@@ -48,7 +48,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"for"sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+        if (Starts_With(T(-2), U"to be ")) {
             Restore_Word_Case();
             Join_Previous();
             return true;
@@ -105,14 +105,14 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (Framed_Occurs(T(0), U" i you we they he she it ")) WordClass = 29;
     if (Framed_Occurs(T(0), U" my your our their his her its ")) WordClass = 98;
     if (TargetIndex > 2 && T(0) == U"biscuit"sv && SourceWord == U"keksi"sv) {
-        if (Right(T(-2), 4) == U" not"sv) {
+        if (Ends_With(T(-2), U" not")) {
             T(0) = U"invent";
             WordClass = 8;
         }
     }
     if (TargetIndex > 2 && T(-2) == U"are next"sv && In_Number_Words(T(0))) T(-2) = U"the next";
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+        if (Starts_With(T(-2), U"to be ")) {
             Restore_Word_Case();
             T(0) = U"to the " + T(0);
             Append_Code(U"01");
@@ -128,7 +128,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Left(T(0), 8) == U"to have "sv) {
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Starts_With(T(0), U"to have ")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -151,7 +151,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (Capital_Proof(S(2)) && First_Blank(T(0)) == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
         if (S(1) == U" "sv) Join_Title_And_Name();
     }
-    if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
+    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ")) {
         PendingWord = U"to be";
         Remove_Leading(T(0), U"to be ");
     }
@@ -178,7 +178,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (TargetIndex > 2 && T(0) == U"after"sv) {
-        if (Right(T(-2), 3) == U":00"sv && Left(T(-2), 3) == U"at "sv) {
+        if (Ends_With(T(-2), U":00") && Starts_With(T(-2), U"at ")) {
             Replace_Leading(T(-2), U"at ", U"after ");
             TargetIndex -= 2;
             return true;
@@ -191,7 +191,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Left(T(0), 3) == U"it "sv && Framed_Occurs(Right(SourceWord, 3), U" nsa nsä "))
+    if (Starts_With(T(0), U"it ") && Framed_Occurs(Right(SourceWord, 3), U" nsa nsä "))
         Remove_Leading(T(0), U"it ");
     // A capitalised genitive after a noun that carried a waiting word: a
     // genitive noun with its own code.
@@ -238,7 +238,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         T(0) = U"western";
         WordClass = 5;
     }
-    if (TargetIndex == 1 && Left(T(0), 9) == U"is being "sv) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"is being ")) {
         Replace_Leading(T(0), U"is being", U"Let's");
         Tense = 0;
     }

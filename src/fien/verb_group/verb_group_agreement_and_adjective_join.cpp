@@ -14,7 +14,7 @@ using namespace std::string_view_literals;
 
 Exit Agreement_Fixes_And_Adjective_Join() {
     if (Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
-    if (CodesEnd(U"0103") && Left(Tag(-2), 1) != U"p"sv) return Stop;
+    if (CodesEnd(U"0103") && !Starts_With(Tag(-2), U"p")) return Stop;
     // A preposition phrase, an auxiliary and a participle: "the noun which
     // has done the phrase".
     if (CodesEnd(U"019503") && Tagged(-6, U"pr") && Blank(-4) && Tagged(-2, U"pp") && WordClass < 3 &&
@@ -25,7 +25,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         S(1) = U", ";
         return Handled;
     }
-    const bool capital_run = Capital_Proof(S(0)) && Left(S(1), 1) == U" "sv && Capital_Proof(S(2));
+    const bool capital_run = Capital_Proof(S(0)) && Starts_With(S(1), U" ") && Capital_Proof(S(2));
     if (CodesEnd(U"0103") && capital_run) return Stop;
     if (CodesEnd(U"019503") && capital_run) {
         Set_Code(-2, U"88");

@@ -53,7 +53,7 @@ Exit Capital_And_Postposition_Joins() {
     if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     // The sentence opens with a preposition phrase and a participle.
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Left(SlotTags, 4) == U"prpp"sv) {
+        Starts_With(SlotTags, U"prpp")) {
         Restore_Word_Case();
         Fold(4, T(0) + T(-1) + T(-2) + U" " + LCase(T(-4)));
         Comma_Step();

@@ -53,7 +53,7 @@ Exit Catch_All_Folds() {
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"01950305") && Open_Noun() && Right(S(-2), 3) != U"sti"sv) {
+    if (CodesEnd(U"01950305") && Open_Noun() && !Ends_With(S(-2), U"sti")) {
         Restore_Word_Case();
         Fold(8, T(-2) + U" " + T(0) + U" " + T(-6) + U" " + T(-4) + U" " + T(-8));
         S(1) = U", ";

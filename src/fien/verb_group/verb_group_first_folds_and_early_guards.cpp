@@ -43,7 +43,7 @@ Exit First_Folds_And_Early_Guards() {
     if (CodesEnd(U"0103") && Contains(T(-4), U"'s")) return Stop;
     // A sentence that opens with a preposition phrase, a participle and a
     // noun: the three fold into the third slot, the first two are emptied.
-    if (Codes_Is(U"010301") && Left(SlotTags, 6) == U"prpp  "sv) {
+    if (Codes_Is(U"010301") && Starts_With(SlotTags, U"prpp  ")) {
         Restore_Word_Case();
         const Text folded = T(-2) + T(-1) + T(-4) + U" " + LCase(T(-6));
         TargetWords[5] = folded;

@@ -42,7 +42,7 @@ Exit Relative_Clause_Folds() {
         return Handled;
     }
     if (CodesEnd(U"01950305") && Open_Noun() && Blank(-8) && Blank(-6) && Tagged(-4, U"pp") &&
-        Right(S(-2), 3) != U"sti"sv) {
+        !Ends_With(S(-2), U"sti")) {
         if (Plural > 0) Restore_Word_Case();
         if (Plural == 0 && T(-6) == U"have"sv) T(-6) = U"has";
         Fold(8, T(-2) + U" " + T(0) + U" which " + T(-6) + U" " + T(-4) + U" " + T(-8));
@@ -50,7 +50,7 @@ Exit Relative_Clause_Folds() {
     }
     // Two genitives around an auxiliary and a participle at the start of the
     // sentence: "the noun of the owner ...".
-    if (Codes_Is(U"01950301") && Open_Noun() && Left(SlotTags, 8) == U"g1  ppg1"sv) {
+    if (Codes_Is(U"01950301") && Open_Noun() && Starts_With(SlotTags, U"g1  ppg1")) {
         Restore_Word_Case();
         Fold(8, T(0) + U" of " + T(-2) + U" " + T(-6) + U" " + T(-4) + U" the " + T(-8));
         return Handled;

@@ -69,7 +69,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         T(-4).clear();
         return Stop;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"prpp"sv) {
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"prpp")) {
         Restore_Word_Case();
         Text& participle = TargetWords[3];
         if (Starts_With(participle, U"been ") && Plural == 0)
@@ -80,7 +80,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Restart_At_First_Slot(4);
         return Handled;
     }
-    if (Codes_Is(U"010305") && Open_Noun() && Left(SlotTags, 6) == U"pr    "sv) {
+    if (Codes_Is(U"010305") && Open_Noun() && Starts_With(SlotTags, U"pr    ")) {
         Restore_Word_Case();
         Text& verb = TargetWords[3];
         if (Starts_With(verb, U"be ")) {
@@ -132,7 +132,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
             return Handled;
         }
     }
-    if (Codes_Is(U"010305") && Left(SlotTags, 6) == U"prpt  "sv) {
+    if (Codes_Is(U"010305") && Starts_With(SlotTags, U"prpt  ")) {
         if (Plural > 0) Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         TargetIndex -= 6;
@@ -173,7 +173,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     if (Codes_Is(U"010301") && Open_Noun() && T(-1) == U" "sv && !Contains(T(0), U"'")) {
         if (Plural > 0) Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
-        const Text link = Left(SlotTags, 2) == U"  "sv ? U" which " : U" ";
+        const Text link = Starts_With(SlotTags, U"  ") ? U" which " : U" ";
         if (link == U" which "sv && PluralSubject == 0 && Starts_With(T(-2), U"to have "))
             Replace_All(T(-2), U"to have ", U"has ");
         TargetWords[1] = TargetWords[5] + link + TargetWords[3] + U" the " + TargetWords[1];
@@ -183,10 +183,10 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     if (CodesEnd(U"0103") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"pp")) return Stop;
     if (Codes_Is(U"0103") && !Tag_Is(3, U"pp") && !Tag_Is(3, U"pt")) return Stop;
-    if (Codes_Is(U"010301") && Left(SlotTags, 4) != U"prpp"sv) return Stop;
+    if (Codes_Is(U"010301") && !Starts_With(SlotTags, U"prpp")) return Stop;
     // A genitive before the noun: "the noun of the owner", folded with the
     // group before it into the first slot.
-    if (Codes_Is(U"010301") && Left(SlotTags, 4) == U"prpp"sv && Open_Noun() && Gen(-2) > 0) {
+    if (Codes_Is(U"010301") && Starts_With(SlotTags, U"prpp") && Open_Noun() && Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" of " + T(-2));
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -195,7 +195,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         ClassCodes = U"88";
         return Handled;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"  pp") && Open_Noun()) {
         const Text article = Capital_Proof(T(0)) ? U"" : U"the ";
         T(-4) = article + T(0) + U" which " + T(-2) + U" " + T(-4);
         S(1) = U", ";
@@ -226,11 +226,11 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
             flags.Restore();
         }
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"  pp") && Open_Noun()) {
         if (!Has_Blank(T(-2))) T(-2) = U"has " + T(-2);
         return Stop;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    "sv && Open_Noun()) return Stop;
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"    ") && Open_Noun()) return Stop;
     if (CodesEnd(U"0103") && Holds(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
         return Stop;
     if (Holds(T(-4), U" of ") && Gen(-4) == 0) return Stop;
