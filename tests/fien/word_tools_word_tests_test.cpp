@@ -90,14 +90,18 @@ TEST(WordToolsWordTests, ShortListAnswersAsInList) {
         U" abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq x ",
     };
     std::vector<TextView> words = kTexts;
-    for (TextView w :
-         {U"me", U"her", U"him her", U"us them", U"ja", U"tai", U"on", U"in", U"hänet", U"x", U"e"})
+    for (TextView w : {U"me", U"her", U"him her", U"us them", U"ja", U"tai", U"on", U"in", U"hänet", U"x",
+                       U"e", U"Me", U"HER", U"Him Her", U"HÄNET", U"Hän"})
         words.push_back(w);
     words.push_back(U"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq");
-    for (const Short_List& list : lists)
-        for (TextView w : words)
+    for (const Short_List& list : lists) {
+        for (TextView w : words) {
             EXPECT_EQ(In_Short_List(w, list), InList(w, list.text))
                 << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+            EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+        }
+    }
     EXPECT_TRUE(In_Short_List(U"him her", U" me us them him her "));
     EXPECT_FALSE(In_Short_List(U"", U" in  on "));
     EXPECT_FALSE(In_Short_List(U"tai", U" ja tai"));

@@ -26,10 +26,10 @@ void Final_Word_To(Text& slot, TextView be, TextView have) {
 // ends in, a form of "be" takes "have" or "has".
 void Perfect_Auxiliary_Before() {
     Text& prev = T(-2);
-    if (In_Short_List(LCase(prev), U" am are be ")) prev = U"have";
+    if (In_Short_List_Lower(prev, U" am are be ")) prev = U"have";
     if (Ends_With(prev, U" am") || Ends_With(prev, U" be")) prev = Left(prev, Len(prev) - 2) + U"have";
     if (Ends_With(prev, U" are")) prev = Left(prev, Len(prev) - 3) + U"have";
-    if (In_Short_List(LCase(prev), U" is ")) prev = U"has";
+    if (In_Short_List_Lower(prev, U" is ")) prev = U"has";
 }
 
 // The same two slots further back.

@@ -107,7 +107,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (T(0) == U"no"sv) return Complete(U"78");
     // A noun after the auxiliary of a question, with its waiting preposition.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !PendingPhrase.empty() &&
-        In_Short_List(LCase(T(-2)), U" do does did ")) {
+        In_Short_List_Lower(T(-2), U" do does did ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");

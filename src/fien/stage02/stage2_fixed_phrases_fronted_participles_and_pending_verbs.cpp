@@ -99,7 +99,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
     if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword &&
-        In_Short_List(LCase(T(-4)), U" he she it "))
+        In_Short_List_Lower(T(-4), U" he she it "))
         Plural = 1;
     if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
         Plural = 1;

@@ -46,7 +46,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Complete(U"03");
     }
     if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
-        In_Short_List(LCase(S(-2)), U" mahdollisuus "))
+        In_Short_List_Lower(S(-2), U" mahdollisuus "))
         Set_Code_At(TargetIndex - 2, U"88");
     if (SourceWord == U"välillä"sv && SourceIndex > 4 && In_Short_List(S(-4), U" ja tai ")) {
         T(0) = U"between";

@@ -115,7 +115,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     // "from" after a verb of feeling.
     const long verb = First_Code(U"03");
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        In_Short_List(LCase(TargetWords[verb]), U" feel felt feeling feels "))
+        In_Short_List_Lower(TargetWords[verb], U" feel felt feeling feels "))
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
         Restore_Word_Case();

@@ -116,7 +116,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(LCase(T(-2)), U" which what where when why how that before after that but also ")) {
+        In_Short_List_Lower(T(-2), U" which what where when why how that before after that but also ")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }

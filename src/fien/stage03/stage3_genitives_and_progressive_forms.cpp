@@ -21,7 +21,7 @@ constexpr TextView kLongVowels = U" aa ee ii oo uu ää öö yy ";
 bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "minua auttamaan": "to help me".
     if (PendingWord == U"to"sv && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
-        In_Short_List(LCase(S(-2)), U" minua sinua meitä heitä häntä sitä ")) {
+        In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä ")) {
         Merge_Back(2, U"to " + T(0) + U" " + LCase(T(-2)));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -40,7 +40,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (Val(T(0)) > 0 && In_Short_List(LCase(S(-2)), U" klo kello ")) {
+    if (Val(T(0)) > 0 && In_Short_List_Lower(S(-2), U" klo kello ")) {
         if (Len(T(0)) == 2) T(0) += U":00";
         if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
@@ -50,16 +50,16 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
-    if (CodesEnd(U"88") && In_Short_List(LCase(T(-2)), U" is am are ")) {
+    if (CodesEnd(U"88") && In_Short_List_Lower(T(-2), U" is am are ")) {
         Set_Code_At(TargetIndex - 2, U"95");
         Lower_In_Place(T(-2));
     }
     if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
-        if (In_Short_List(LCase(T(-2)), U" anything something nothing "))
+        if (In_Short_List_Lower(T(-2), U" anything something nothing "))
             T(-2) = Replace(T(-2), U"thing", U"");
-        if (In_Short_List(LCase(T(-2)), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
+        if (In_Short_List_Lower(T(-2), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
     }
     if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), U" hold held ")) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".

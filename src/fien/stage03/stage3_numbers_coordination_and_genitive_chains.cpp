@@ -70,7 +70,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (WordClass == 81 && Has_Blank(Headword)) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(LCase(T(-2)), U" anything something nothing "))
+        In_Short_List_Lower(T(-2), U" anything something nothing "))
         T(-2) = Replace(T(-2), U"thing", U"");
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
         T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {

@@ -39,8 +39,8 @@ void Apply_To_Be_Rules() {
     const long prev = TargetIndex - 2;
 
     // A degree word before the current word marks it as a modifier.
-    if (In_Short_List(LCase(T(-2)),
-                      U" under below over almost different whole all last next still yet much many ")) {
+    if (In_Short_List_Lower(T(-2),
+                            U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");
         Set_Tag_At(prev, U"g1");
     }
@@ -141,12 +141,12 @@ void Apply_To_Be_Rules() {
     }
     blank = First_Blank(T(0));
     if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
-    if (!PendingWord.empty() && TargetIndex > 2 && In_Short_List(LCase(T(-2)), U" extremely completely ")) {
+    if (!PendingWord.empty() && TargetIndex > 2 && In_Short_List_Lower(T(-2), U" extremely completely ")) {
         Gen(-2) = 1;
         Set_Tag_At(prev, U"g1");
     }
     // An approximation is joined with the number after it.
-    if (CodesEnd(U"05") && In_Short_List(LCase(T(-2)), U" under over about almost nearly ")) {
+    if (CodesEnd(U"05") && In_Short_List_Lower(T(-2), U" under over about almost nearly ")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"Nu");
         return;

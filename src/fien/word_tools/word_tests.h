@@ -107,6 +107,14 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
 // the search.
 bool In_Kept_List(TextView word, const Text& list);
 
+// InList(LCase(word), list). Lower-casing keeps the word's length and its
+// blanks, so the same test turns a word away before any lower-case copy.
+inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
+    if (word.size() < 63 && ((list.lengths >> word.size()) & 1) == 0 && word.find(U' ') == TextView::npos)
+        return false;
+    return InList(LCase(word), list.text);
+}
+
 // First_Code_Pos(code) for a code of two characters ("78"): the first slot
 // position (1, 3, 5, ...) whose code it is, 0 when none. Read straight off
 // the grid of ClassCodes.
