@@ -137,8 +137,8 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     }
     // The headword and "n" or "in": a genitive.
     if (WordClass < 3 && PendingWord.empty()) {
-        if (SourceWord == Headword + U"n") Gen(0) = 1;
-        if (SourceWord == Headword + U"in") Gen(0) = 1;
+        if (Joins(SourceWord, Headword, U"n")) Gen(0) = 1;
+        if (Joins(SourceWord, Headword, U"in")) Gen(0) = 1;
     }
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
     if (WordClass == 3 && !Has_Blank(T(0)) && Ending_In(SourceWord, 2, kLongVowels)) {

@@ -32,7 +32,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         if (Lower_Is(T(-2), U"we do not"sv)) T(-2) = U"have we not";
         if (Lower_Is(T(-2), U"am i not"sv)) T(-2) = U"have i not";
     }
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && S(-2) == PrevHeadword + U"n")
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Joins(S(-2), PrevHeadword, U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (T(0) == U"with the voice"sv && SourceIndex > 2 && Val(S(-2)) > 0) {
         T(0) = U"with the votes";

@@ -127,8 +127,8 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (T(-2) == U"which"sv) Plural = 1;
         if (Ends_With(T(-2), U" can")) return Complete(U"03");
     }
-    if (WordClass < 3 && SourceWord == Headword + U"ta") Plural = 0;
-    if (WordClass < 3 && SourceWord == Headword + U"tä") Plural = 0;
+    if (WordClass < 3 && Joins(SourceWord, Headword, U"ta")) Plural = 0;
+    if (WordClass < 3 && Joins(SourceWord, Headword, U"tä")) Plural = 0;
     if (T(0) == U"almost"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);

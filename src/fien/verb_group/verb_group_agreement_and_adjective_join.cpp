@@ -3,6 +3,7 @@
 // noun with the adjective before it, and the guards for runs of capitalised
 // words and for Finnish source forms that the calling stages translate
 // themselves (-iin, -massa, a partitive of the headword).
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
 #include "fien/word_tools/word_tests.h"
 
@@ -63,7 +64,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
             return Stop;
         }
         if (Starts_With(T(-2), U"has ") && Plural > 0) Replace_All(T(-2), U"has ", U"have ");
-        if (Blank(-4) && Tagged(-2, U"pp") && (S(0) == Headword + U"ta" || S(0) == Headword + U"tä"))
+        if (Blank(-4) && Tagged(-2, U"pp") && (Joins(S(0), Headword, U"ta") || Joins(S(0), Headword, U"tä")))
             return Stop;
     }
     if (CodesEnd(U"010305")) {

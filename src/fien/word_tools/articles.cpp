@@ -1,5 +1,6 @@
 // Article choice for an English target word, and stripping a leading article.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -74,7 +75,7 @@ void Choose_Article(long& index, Text& article) {
     if (CodesEnd(U"03") && Has_Blank(T(-2))) return;
     if (Starts_With(w, U"the ") || Starts_With(w, U"as ")) return;
     // A partitive of the headword.
-    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && TargetIndex == index) {
+    if ((Joins(SourceWord, Headword, U"ta") || Joins(SourceWord, Headword, U"tä")) && TargetIndex == index) {
         article = U"the";
         return;
     }
