@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // Degree words that take the next word into their slot.
-constexpr TextView kDegreeWords = U" next almost over under nearly too different ";
+constexpr Short_List kDegreeWords = U" next almost over under nearly too different ";
 // Modifiers before a case preposition phrase.
 constexpr TextView kModifiers =
     U" under below over almost different whole all last next still yet much many ";
@@ -79,7 +79,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         return true;
     }
     // A degree word and the noun after it go on as one word.
-    if (TargetIndex > 2 && WordClass < 3 && InList(LCase(T(-2)), kDegreeWords)) {
+    if (TargetIndex > 2 && WordClass < 3 && In_Short_List_Lower(T(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -14,7 +14,7 @@ namespace quorva {
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     // "with the dog and the cat": the noun joins the "and", "with" waits.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on"sv && T(-2) == U"and"sv &&
-        Lower_Is(Left(T(-4), 5), U"with "sv)) {
+        Lower_Is(TextView(T(-4)).substr(0, 5), U"with "sv)) {
         PendingWord = U"with";
         Merge_Back(2, U"and " + T(0));
         Drop_Code_Chars(2);

@@ -25,7 +25,7 @@ void Join_Previous() {
 // The negation moves from the negative verb's slot, which is emptied, into
 // a perfect: "has been" becomes "has not been".
 bool Negation_Into_Perfect(long& negation, TextView perfect, TextView negated) {
-    if (negation > 0 && Left(T(0), Len(perfect)) == perfect) {
+    if (negation > 0 && Starts_With(T(0), perfect)) {
         Replace_Leading(T(0), perfect, negated);
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
@@ -81,7 +81,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // An adjective in -llista/-llistä and the noun after it share one slot,
     // which goes on as the current word.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Framed_Occurs(Right(S(-2), 6), U" llista llistä ")) {
+        if (Ending_In(S(-2), 6, U" llista llistä ")) {
             Join_Previous();
             Cut_Codes(2);
         }
@@ -107,8 +107,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         PendingPhrase.clear();
     }
     if (T(0) == U"The part"sv) T(0) = U"some";
-    if (CodesEnd(U"88") && WordClass < 3 && Framed_Occurs(Right(SourceToken, 3), U" nsa nsä ") &&
-        PendingWord.empty()) {
+    if (CodesEnd(U"88") && WordClass < 3 && Ending_In(SourceToken, 3, U" nsa nsä ") && PendingWord.empty()) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -122,12 +121,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Tense = 1;
         }
     }
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceToken, 3, U" lta ltä ")) {
         if (Starts_With(S(-2), U"kuulo")) PendingWord.clear();
     }
     if (Starts_With(T(0), U"have ") && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
-        if (Framed_Occurs(Right(S(-2), 3), U" nsa nsä ")) Set_Code(-2, U"88");
+        if (Ending_In(S(-2), 3, U" nsa nsä ")) Set_Code(-2, U"88");
     }
     if (Lower_Is(T(0), U"oak"sv) && S(1) == U"- "sv) {
         T(0) = U"january";
@@ -137,7 +136,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Gen(0) = 1;
         }
     }
-    if (Lower_Is(Left(T(0), 4), U"oak "sv) && InStr(SourceToken, U"-") > 0)
+    if (Lower_Is(TextView(T(0)).substr(0, 4), U"oak "sv) && InStr(SourceToken, U"-") > 0)
         Replace_Leading(T(0), U"oak", U"january");
     if (TargetIndex > 2 && T(0) == U"for years"sv) {
         if (Starts_With(T(-2), U"from ")) T(0) = U"to the year";

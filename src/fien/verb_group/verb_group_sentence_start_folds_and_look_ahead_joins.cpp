@@ -58,7 +58,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
             flags.Restore();
     }
     if (Codes_Is(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pr") &&
-        Lower_Is(Left(T(-4), 6), U"to be "sv) && PrevTense == 2) {
+        Lower_Is(TextView(T(-4)).substr(0, 6), U"to be "sv) && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" the " + T(-4));
         S(1) = U", ";

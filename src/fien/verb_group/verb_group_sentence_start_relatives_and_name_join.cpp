@@ -149,7 +149,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Handled;
     }
     if (CodesEnd(U"0103") && Open_Noun() && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
-        Lower_Is(Left(T(-4), 6), U"to be "sv)) {
+        Lower_Is(TextView(T(-4)).substr(0, 6), U"to be "sv)) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
