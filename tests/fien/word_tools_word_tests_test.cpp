@@ -57,6 +57,18 @@ TEST(WordToolsWordTests, CapitalTestsAnswerAsUCase) {
     EXPECT_FALSE(Is_Upper_Case_Of(U"eu", U"EU"));
 }
 
+TEST(WordToolsWordTests, LowerCaseJoinAnswersAsLCase) {
+    const std::vector<TextView> tails = {U"", U"in", U"n", U"ä"};
+    for (TextView whole : kTexts)
+        for (TextView head : kTexts)
+            for (TextView tail : tails)
+                EXPECT_EQ(Lower_Joins(whole, head, tail), LCase(whole) == LCase(head) + Text(tail))
+                    << To_Utf8(whole) << " = " << To_Utf8(head) << " + " << To_Utf8(tail);
+    EXPECT_TRUE(Lower_Joins(U"Virtasen", U"virtase", U"n"));
+    EXPECT_TRUE(Lower_Joins(U"SUOMIIN", U"Suomi", U"in"));
+    EXPECT_FALSE(Lower_Joins(U"Suomiin", U"Suomi", U"IN"));
+}
+
 TEST(WordToolsWordTests, EndingTestAnswersAsEndsIn) {
     // Lists with one word, several, a double blank, a word holding a blank,
     // and one whose words are longer than the endings asked for.

@@ -109,8 +109,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     // Genitives: the target word and "in" make the source word, or the
     // dictionary's rare class.
-    if (WordClass < 3 && Len(SourceWord) == Len(T(0)) + 2 && LCase(SourceWord) == LCase(T(0)) + U"in")
-        Gen(0) = 1;
+    if (WordClass < 3 && Len(SourceWord) == Len(T(0)) + 2 && Lower_Joins(SourceWord, T(0), U"in")) Gen(0) = 1;
     if (OriginalWordClass == 4) {
         WordClass = 1;
         Gen(0) = 1;

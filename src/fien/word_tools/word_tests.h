@@ -63,6 +63,17 @@ inline void Lower_In_Place(Text& s) {
         c = LCase_Char(c);
 }
 
+// LCase(whole) == LCase(head) + tail, for a tail in lower case ("in"),
+// compared letter by letter where the two sides stand.
+inline bool Lower_Joins(TextView whole, TextView head, TextView tail) {
+    if (whole.size() != head.size() + tail.size()) return false;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (whole[i] != head[i] && LCase_Char(whole[i]) != LCase_Char(head[i])) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (LCase_Char(whole[head.size() + i]) != tail[i]) return false;
+    return true;
+}
+
 // Ends_In(word, n, list): the last `n` characters of the word (all of it when
 // it is shorter) are a word of the blank-framed list. The ending is searched
 // for as a view of the word, without a copy.
