@@ -27,6 +27,8 @@ TEST(WordToolsWordTests, BlankTestsAnswerAsInStrAndContains) {
     for (TextView s : kTexts) {
         EXPECT_EQ(First_Blank(s), InStr(s, U" ")) << To_Utf8(s);
         EXPECT_EQ(Has_Blank(s), Contains(s, U" ")) << To_Utf8(s);
+        EXPECT_EQ(Char_Pos(s, U'-'), InStr(s, U"-")) << To_Utf8(s);
+        EXPECT_EQ(Char_Pos(s, U'ä'), InStr(s, U"ä")) << To_Utf8(s);
     }
     EXPECT_EQ(First_Blank(U"in the house"), 3);
     EXPECT_EQ(First_Blank(U" in"), 1);

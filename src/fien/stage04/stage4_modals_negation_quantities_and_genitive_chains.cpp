@@ -133,7 +133,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (T(-2) == U"held"sv) T(-2) = U"had";
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
-    const long colon = InStr(T(0), U":");
+    const long colon = Char_Pos(T(0), U':');
     if (Starts_With(T(0), U"At ") && colon > 0) {
         if (Ends_With(T(0), U"sta")) {
             T(0) = Left(T(0), colon - 1);

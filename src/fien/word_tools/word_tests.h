@@ -13,10 +13,16 @@
 
 namespace quorva {
 
+// InStr(s, c) for a text of one character: the 1-based position of its first
+// occurrence, 0 when there is none.
+inline long Char_Pos(TextView s, Char c) {
+    const size_t p = s.find(c);
+    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+}
+
 // InStr(s, " "): the 1-based position of the first blank, 0 when there is none.
 inline long First_Blank(TextView s) {
-    const size_t p = s.find(U' ');
-    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+    return Char_Pos(s, U' ');
 }
 
 // Contains(s, " ").
