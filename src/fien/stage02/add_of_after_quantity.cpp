@@ -2,6 +2,7 @@
 // of", "the rest of"; the noun after it is plural. "in parts" waits with
 // "of" in PendingWord instead.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -35,7 +36,7 @@ void Add_Of_After_Quantity() {
         return;
     Text& prev = T(-2);
     if (InList(prev, kQuantityWords)) Add_Of();
-    const long blank = InStr(prev, U" ");
+    const long blank = First_Blank(prev);
     if (blank > 0 && Plural > 0 && InList(Mid(prev, blank + 1), kQuantityTails)) Add_Of();
     if (Ends_With(prev, U" part")) Add_Of();
     // "in parts" takes "of" before the noun itself; the slot keeps its text,

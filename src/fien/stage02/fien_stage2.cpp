@@ -6,6 +6,7 @@
 #include "fien/fien_stages.h"
 #include "fien/stage02/stage2_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -55,7 +56,7 @@ bool To_Be_Rules_Fired() {
 }
 
 void FiEn_Stage_2() {
-    T(0) = Trim(T(0));
+    Trim_In_Place(T(0));
     for (auto block : kStage2Blocks)
         if (block()) return;
     FiEn_Stage_3();

@@ -2,6 +2,7 @@
 // whose verb phrase waits in PendingPhrase: the auxiliary agrees with the
 // subject, and the phrase is placed after the subject or the previous word.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 
@@ -26,7 +27,7 @@ void Insert_Do_Auxiliary(long& handled) {
     handled = 0;
     if (PendingPhrase.empty()) return;
     // The subject right after the auxiliary.
-    if (WordClass < 3 && InList(T(-2), U" do does did ")) {
+    if (WordClass < 3 && In_Short_List(T(-2), U" do does did ")) {
         T(-2) = Plural == 0 ? U"does" : U"do";
         const Text article = Capital_Proof(SourceWord) ? Text() : Text(U"the ");
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");

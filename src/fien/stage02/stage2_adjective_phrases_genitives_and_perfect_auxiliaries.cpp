@@ -4,6 +4,7 @@
 // "no" for a leading "not", and "could" for a verb of accompanying.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -25,16 +26,16 @@ void Final_Word_To(Text& slot, TextView be, TextView have) {
 // ends in, a form of "be" takes "have" or "has".
 void Perfect_Auxiliary_Before() {
     Text& prev = T(-2);
-    if (InList(LCase(prev), U" am are be ")) prev = U"have";
+    if (In_Short_List_Lower(prev, U" am are be ")) prev = U"have";
     if (Ends_With(prev, U" am") || Ends_With(prev, U" be")) prev = Left(prev, Len(prev) - 2) + U"have";
     if (Ends_With(prev, U" are")) prev = Left(prev, Len(prev) - 3) + U"have";
-    if (InList(LCase(prev), U" is ")) prev = U"has";
+    if (In_Short_List_Lower(prev, U" is ")) prev = U"has";
 }
 
 // The same two slots further back.
 void Perfect_Auxiliary_Two_Back() {
     Text& slot = T(-4);
-    if (InList(slot, U" am is are be ")) slot = U"have";
+    if (In_Short_List(slot, U" am is are be ")) slot = U"have";
     Final_Word_To(slot, U" am", U" have");
     Final_Word_To(slot, U" is", U" has");
     Final_Word_To(slot, U" be", U" have");
@@ -47,8 +48,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support"sv) WordClass = 2;
     if (T(0) == U"then"sv) return Complete(U"88");
     // An adjective and an elative noun: the preposition leads the phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" sta stä ")) {
-        const Text article = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" sta stä ")) {
+        const Text article = In_Kept_List(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
         Restore_Word_Case();
         Merge_Back(2, PendingWord + article + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -56,12 +57,12 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // A capitalised possessor after a verb: "Pekka's house".
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"to times"sv && InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && T(0) == U"to times"sv && In_Kept_List(T(-2), NumberWords)) {
         Merge_Back(2, U"around " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -86,8 +87,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"will be"sv &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"will be"sv && Tag_Is(TargetIndex - 2, U"pr")) {
         Set_Tag_At(TargetIndex, U"pp");
         PendingWord = U"is";
     }
@@ -112,8 +112,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ends_In(SourceWord, 3, U" lla llä ") &&
-        TagAt(TargetIndex - 2) == U"pr"sv && PrevPendingWord != PendingWord)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ending_In(SourceWord, 3, U" lla llä ") &&
+        Tag_Is(TargetIndex - 2, U"pr") && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth"sv) {
         T(0) = U"to " + T(0);
@@ -121,7 +121,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // Two genitives joined by "and": one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -129,10 +129,10 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     }
     // The first member of a hyphenated pair ("auto- ja ...") is a possessor.
     if (CodesEnd(U"01") && SourceIndex > 4 && WordClass < 3 && !PendingWord.empty() &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
+        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // A negated auxiliary before a participle: "has not", "have not".
-    const long aux = First_Code_Pos(U"95");
+    const long aux = First_Code(U"95");
     if (aux > 0 && WordClass == 3 && Tense > 1) {
         if (TargetWords[aux] == U"is not"sv) {
             TargetWords[aux] = U"has not";
@@ -143,15 +143,15 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
             Set_Code_At(aux, U"88");
         }
     }
-    const long verb = First_Code_Pos(U"03");
-    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä ") &&
+    const long verb = First_Code(U"03");
+    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä ") &&
         TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
     }
     if (TargetIndex > 2 && WordClass < 3 && Ends_With(T(-2), U" part")) T(-2) += U" of";
-    if (!Has_Code(U"78") && !Has_Code(U"95") && WordClass == 3 && Tense > 1 && PendingWord.empty() &&
-        Gen(0) == 0) {
+    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && WordClass == 3 && Tense > 1 &&
+        PendingWord.empty() && Gen(0) == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -175,7 +175,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Append_Code(U"7888");
         return true;
     }
-    if (Ends_In(SourceWord, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;

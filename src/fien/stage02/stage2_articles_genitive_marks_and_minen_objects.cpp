@@ -3,6 +3,7 @@
 // "the" before a noun whose possessive waits, per cent, and -minen verbal
 // nouns with the genitive object before them.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
@@ -33,7 +34,8 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without"sv) PendingWord.clear();
     // An adjective and its noun under "the" while a possessive waits.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" his her its ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex - 2, U"01");
@@ -41,7 +43,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"not worth"sv) T(-2) = U"does not support";
     // A waiting preposition before a number phrase and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"Nu") &&
         T(-1) == U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
@@ -60,16 +62,16 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (CodesEnd(U"0105") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"va"sv)
+        Tag_Is(TargetIndex - 2, U"va"))
         return Complete(U"05");
-    if (CodesEnd(U"88") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"88") && WordClass == 81 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"95") && WordClass == 5 && Ends_With(SourceWord, U"mpi") && T(-2) == U"is"sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         return Complete(U"88");
     // A noun after a translative "to be" phrase.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -85,7 +87,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return Complete(U"01");
     }
     // A -vat verb written into a separator slot moves up to the word slot.
-    if (Ends_In(SourceWord, 3, U" vat vät ") && TargetIndex % 2 == 0) {
+    if (TargetIndex % 2 == 0 && Ending_In(SourceWord, 3, U" vat vät ")) {
         TargetIndex += 1;
         T(0) = T(-1);
         T(-1) = U" ";
@@ -99,7 +101,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (CodesEnd(U"05") && T(0) == U"per cent"sv && PendingWord == U"from"sv &&
-        TagAt(TargetIndex - 2) == U"Nu"sv) {
+        Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, U"from " + T(-2) + U" percent");
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -107,15 +109,15 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) Replace_In_Place(T(-2), U" a ", U" the ");
     if (CodesEnd(U"03") && WordClass == 9) Set_Code_At(TargetIndex - 2, U"88");
     if (!CodesEnd(U"05") && TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) != U"g1"sv) {
+        !Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     // A -minen noun after its genitive object: "the building of a house".
-    if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ends_In(S(0), 5, U" minen mista mistä ") && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ending_In(S(0), 5, U" minen mista mistä ") && !In_Short_List(SourceWord, U" ihminen ihmisen ")) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
         if (!InList(S(2), Postpositions)) {
@@ -132,15 +134,16 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (SourceWord != U"ihmisen"sv && CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 &&
         Ends_With(S(0), U"misen") && S(0) != U"ihminen"sv && !Ends_With(S(2), U"seksi") &&
-        TagAt(TargetIndex - 2) != U"pr"sv && Lower_Proof(T(-2))) {
+        !Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
     if (SourceWord != U"ihminen"sv && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
-        if (Ends_In(SourceWord, 7, U" misesta misestä ")) return Minen_Noun_Before_Object(U"for ", U" the ");
-        if (Ends_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
+        if (Ending_In(SourceWord, 7, U" misesta misestä "))
+            return Minen_Noun_Before_Object(U"for ", U" the ");
+        if (Ending_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
     }
     return false;
 }

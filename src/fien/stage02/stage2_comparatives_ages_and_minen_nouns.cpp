@@ -4,6 +4,7 @@
 // a noun, which goes to its own routine.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -50,7 +51,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after a negated "be": "has not been".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 3) {
-        const Text been = Contains(T(0), U" ") ? Text() : Text(U"been");
+        const Text been = Has_Blank(T(0)) ? Text() : Text(U"been");
         if (T(-2) == U"is not"sv)
             T(-2) = U"has not " + been;
         else if (T(-2) == U"are not"sv || T(-2) == U"am not"sv)
@@ -65,18 +66,18 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     }
     // A -minen noun in front of the genitive it governs.
     if (CodesEnd(U"01") && Ends_With(Headword, U"minen") && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, U" " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     // A base-form verb after a word with a waiting preposition: an infinitive.
-    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"88") && WordClass == 3 && Headword == SourceWord && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // Number words of the dictionary's rare class.
-    if (OriginalWordClass == 4 && InList(T(0), NumberWords)) {
+    if (OriginalWordClass == 4 && In_Kept_List(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
@@ -106,7 +107,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (T(0) == U"no"sv) return Complete(U"78");
     // A noun after the auxiliary of a question, with its waiting preposition.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !PendingPhrase.empty() &&
-        InList(LCase(T(-2)), U" do does did ")) {
+        In_Short_List_Lower(T(-2), U" do does did ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
@@ -121,7 +122,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         return true;
     }
     if (TargetIndex > 4 && T(-4) == U"hold"sv && WordClass == 3 && SourceWord == Headword) T(-4) = U"should";
-    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Contains(T(-2), U" are ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && Holds(T(-2), U" are ")) {
         Replace_In_Place(T(-2), U" are ", U" have ");
         Set_Code_At(TargetIndex - 2, U"88");
     }

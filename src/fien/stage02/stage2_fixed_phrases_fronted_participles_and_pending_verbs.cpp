@@ -3,7 +3,9 @@
 // verb group after a preposition phrase and a participle, and the waiting
 // phrases and deferred verbs of coordinated clauses.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -83,7 +85,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     // A word copied through as written is taken as singular.
     if (WordClass < 3 && Same_Letters(T(0), SourceWord)) Plural = 0;
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && LCase(T(-2)) == U"year"sv) {
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceWord) && Lower_Is(T(-2), U"year"sv)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -91,14 +93,15 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"to time"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"to time"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"at the time of";
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
-    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && InList(LCase(T(-4)), U" he she it "))
+    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword &&
+        In_Short_List_Lower(T(-4), U" he she it "))
         Plural = 1;
-    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 4) == U"  "sv)
+    if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
         Plural = 1;
     if (T(0) == U"is not"sv) {
         WordClass = 95;
@@ -106,15 +109,14 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     }
     // Genitives: the target word and "in" make the source word, or the
     // dictionary's rare class.
-    if (WordClass < 3 && Len(SourceWord) == Len(T(0)) + 2 && LCase(SourceWord) == LCase(T(0)) + U"in")
-        Gen(0) = 1;
+    if (WordClass < 3 && Len(SourceWord) == Len(T(0)) + 2 && Lower_Joins(SourceWord, T(0), U"in")) Gen(0) = 1;
     if (OriginalWordClass == 4) {
         WordClass = 1;
         Gen(0) = 1;
-        if (InList(SourceWord, U" toisen niiden ") || InList(T(0), NumberWords)) WordClass = 5;
+        if (In_Short_List(SourceWord, U" toisen niiden ") || In_Kept_List(T(0), NumberWords)) WordClass = 5;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
-        TagAt(TargetIndex - 4) == U"pr"sv) {
+        Tag_Is(TargetIndex - 4, U"pr")) {
         Replace_In_Place(T(-2), U"to have ", U"which ");
         Set_Code_At(TargetIndex - 2, U"03");
         Set_Tag_At(TargetIndex - 2, U"pp");
@@ -131,7 +133,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     // A fronted participle phrase: "the man sitting on the bench".
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(PrevHeadword, 2, U" va vä ") && Ends_With(T(-2), U"ing")) {
+        Ending_In(PrevHeadword, 2, U" va vä ") && Ends_With(T(-2), U"ing")) {
         Turn_Fronted_Participle();
         return true;
     }
@@ -143,37 +145,38 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // A sentence that opens with a case preposition phrase.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (TargetIndex == 1 && blank > 0 && WordClass == 9 && S(2) != U"on"sv &&
-        InList(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
+        In_Kept_List(LCase(Left(T(0), blank - 1)), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // Coordination while a phrase waits.
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && InList(SourceWord, U" ja tai ")) {
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && In_Short_List(SourceWord, U" ja tai ")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && !InList(S(2), U" ja tai ") &&
-        !InList(SourceWord, U" ja tai ")) {
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && !In_Short_List(S(2), U" ja tai ") &&
+        !In_Short_List(SourceWord, U" ja tai ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (InList(T(0), U" do does ") && S(1) == U" "sv && Starts_With(PendingPhrase, U"be ")) {
+    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && In_Short_List(T(0), U" do does ")) {
         T(0) = U"will";
         return Complete(U"88");
     }
-    if (InList(T(0), U" do does ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does ")) return Complete(U"88");
     if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv) {
+        Tag_Is(TargetIndex - 2, U"  ")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (InList(T(0), U" do does did ") && PendingPhrase == U"impact on"sv) PendingPhrase = U"seem like";
+    if (PendingPhrase == U"impact on"sv && In_Short_List(T(0), U" do does did "))
+        PendingPhrase = U"seem like";
     if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) WordClass = 8;
     if (TargetIndex > 2 && S(0) == U"luo"sv && T(0) == U"place"sv && Ends_With(S(-2), U"minen")) {
         T(0) = U"create";

@@ -4,6 +4,7 @@
 // joined with the next word, and a few fixed senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -17,7 +18,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // Degree words that take the next word into their slot.
-constexpr TextView kDegreeWords = U" next almost over under nearly too different ";
+constexpr Short_List kDegreeWords = U" next almost over under nearly too different ";
 // Modifiers before a case preposition phrase.
 constexpr TextView kModifiers =
     U" under below over almost different whole all last next still yet much many ";
@@ -27,7 +28,7 @@ constexpr TextView kModifiers =
 bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     // A noun after a genitive: "the roof of the house".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         T(-2) = U"the " + T(0) + U" of " + T(-2);
         Set_Code_At(TargetIndex - 2, U"88");
@@ -43,7 +44,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (CodesEnd(U"0301") && T(0) == U"to have been"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && T(0) == U"to have been"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Append_Code(U"88");
         T(-1) = U", ";
         return true;
@@ -52,14 +53,14 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         Ends_With(T(-2), U" be"))
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     if (TargetIndex > 2 && OriginalWordClass == 4 &&
-        InList(T(0), U" hundred thousand million billion trillion ")) {
+        In_Short_List(T(0), U" hundred thousand million billion trillion ")) {
         WordClass = 5;
         Gen(0) = 1;
         if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");
     }
     // An adjective after a genitive, with its waiting case preposition.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() &&
+        In_Kept_List(PendingWord, CasePrepositions) && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
@@ -70,7 +71,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (TargetIndex > 2 && Starts_With(T(0), U"at ") && Starts_With(T(-2), U"with "))
         T(-2) = Replace_Word(T(-2), U"with ", U"at ");
     // A present participle in -ava/-ävä before a blank is a marked adjective.
-    if (WordClass == 5 && S(1) == U" "sv && Ends_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
+    if (WordClass == 5 && S(1) == U" "sv && Ending_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
         Gen(0) == 0)
         Set_Tag_At(TargetIndex, U"va");
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
@@ -78,7 +79,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
         return true;
     }
     // A degree word and the noun after it go on as one word.
-    if (TargetIndex > 2 && WordClass < 3 && InList(LCase(T(-2)), kDegreeWords)) {
+    if (TargetIndex > 2 && WordClass < 3 && In_Short_List_Lower(T(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -102,16 +103,17 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (T(0) == U"ticket"sv && TargetIndex > 2 && (PrevWordClass == 5 || Capital_Proof(S(-2))))
         T(0) = U"flag";
     if (TargetIndex == 3 && WordClass == 8 && Starts_With(T(0), U"is ") && Ends_With(T(0), U"ing") &&
-        TagAt(1) == U"pr"sv) {
+        Tag_Is(1, U"pr")) {
         Append_Code(U"03");
         Set_Tag_At(3, U"pp");
         return true;
     }
     // A case preposition phrase marks the word before it.
-    const long blank = InStr(T(0), U" ");
-    if (WordClass == 9 && blank > 0 && TargetIndex > 2 && InList(Left(T(0), blank - 1), CasePrepositions)) {
+    const long blank = First_Blank(T(0));
+    if (WordClass == 9 && blank > 0 && TargetIndex > 2 &&
+        In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) {
         if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Capital_Proof(S(-2)) &&
-            TagAt(TargetIndex - 2) == U"g1"sv)
+            Tag_Is(TargetIndex - 2, U"g1"))
             Set_Code_At(TargetIndex - 2, U"88");
         if (S(-1) == U" -"sv) Set_Tag_At(TargetIndex - 2, U"g1");
         if (InList(LCase(T(-2)), kModifiers)) {

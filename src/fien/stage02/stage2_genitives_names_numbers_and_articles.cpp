@@ -4,6 +4,7 @@
 // and "has got".
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 
@@ -43,7 +44,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
     if (TargetIndex > 4 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) += U"'s";
         Set_Code_At(TargetIndex - 2, U"05");
     }
@@ -57,7 +58,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // An adessive word and the "ja" after it.
-    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0) + U" and";
         Consume(2);
@@ -65,7 +66,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Contains(T(0), U" ") && Ends_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass == 9 && Has_Blank(T(0)) && Ending_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");
@@ -137,8 +138,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass == 3 && Tense == 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Join_With_Separator();
         Set_Code_At(TargetIndex, U"05");
@@ -146,23 +146,23 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // Two plural nouns: one slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        PrevPlural > 0 && TagAt(TargetIndex - 2) == U"  "sv) {
+        PrevPlural > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         return Join_With_Separator();
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (!Has_Code(U"78") && T(0) == U"has got"sv) {
+    if (First_Code(U"78") == 0 && T(0) == U"has got"sv) {
         if (PrevPlural > 0) T(0) = U"have got";
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
@@ -170,7 +170,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
     }
     // The sentence's first noun is a possessor: "X's Y".
     if (Codes_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");

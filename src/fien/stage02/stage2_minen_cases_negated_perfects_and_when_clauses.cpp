@@ -4,6 +4,7 @@
 // dates, and one pass of the verb-group rules.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -29,7 +30,7 @@ bool Neutral_Join(const Text& text) {
 bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     // A -minen noun in the partitive takes the place of "from".
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen") &&
-        Ends_In(SourceWord, 5, U" mista mistä ") && Starts_With(T(-2), U"from ")) {
+        Ending_In(SourceWord, 5, U" mista mistä ") && Starts_With(T(-2), U"from ")) {
         T(-2) = Replace_Word(T(-2), U"from ", U"");
         return Neutral_Join(T(0) + T(-1) + T(-2));
     }
@@ -40,14 +41,14 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
-        InList(LCase(S(-2)), U" mahdollisuus "))
+        In_Short_List_Lower(S(-2), U" mahdollisuus "))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (SourceWord == U"välillä"sv && SourceIndex > 4 && InList(S(-4), U" ja tai ")) {
+    if (SourceWord == U"välillä"sv && SourceIndex > 4 && In_Short_List(S(-4), U" ja tai ")) {
         T(0) = U"between";
         WordClass = 81;
     }
@@ -64,7 +65,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (CodesEnd(U"03") && Starts_With(T(0), U"to have been ")) {
         Replace_In_Place(T(0), U"to have been ", U"");
         WordClass = 5;
@@ -72,12 +73,12 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     if (PendingWord == U"its"sv) PendingWord.clear();
     // A base-form verb after a number or an adjective: an infinitive.
-    if (CodesEnd(U"05") && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (CodesEnd(U"05") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (Starts_With(PendingWord, U"would") && !Has_Code(U"78") && Tense == 0 && WordClass == 3) {
+    if (Starts_With(PendingWord, U"would") && First_Code(U"78") == 0 && Tense == 0 && WordClass == 3) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -87,7 +88,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     // "when" and a participle after a noun: "when ...ing the noun, ...".
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
-        TagAt(TargetIndex - 2) == U"  "sv) {
+        Tag_Is(TargetIndex - 2, U"  ")) {
         IngForm = 1;
         Tense = 0;
         Make_Ing_Form();
@@ -95,14 +96,14 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Neutral_Join(U"when " + T(0) + U" the " + T(-2));
     }
     // A noun, a neutral word and a participle before a verb: the verb group.
-    if (CodesEnd(U"018801") && WordClass > 2 && TagAt(TargetIndex - 4) == U"pp"sv) {
+    if (CodesEnd(U"018801") && WordClass > 2 && Tag_Is(TargetIndex - 4, U"pp")) {
         Set_Code_At(TargetIndex - 4, U"03");
         // The verb group completed the word: nothing more may touch it.
         if (Verb_Group_Fired()) return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
-        if (Ends_In(SourceWord, 6, U" miseen ")) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
-        if (Ends_In(SourceWord, 6, U" misena ")) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
+        if (Ending_In(SourceWord, 6, U" miseen ")) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
+        if (Ending_In(SourceWord, 6, U" misena ")) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
     }
     // A word after "... and" with a phrase waiting: it joins the list.
     if (CodesEnd(U"01") && !PendingPhrase.empty() && Ends_With(T(-2), U" and")) {
@@ -131,25 +132,25 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         T(0) = U"take into consideration";
         S(6).clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"Nu") &&
         Ends_With(S(-2), U"n"))
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && TagAt(TargetIndex - 2) == U"Nu"sv)
+    if (CodesEnd(U"05") && InList(T(0), Lower_Date_Words()) && Tag_Is(TargetIndex - 2, U"Nu"))
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass == 5 && T(-2) == U"ice"sv) {
         T(-2) = U"remains";
         Set_Code_At(TargetIndex - 2, U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"pay"sv && TagAt(TargetIndex - 2) == U"  "sv) T(0) = U"cost";
+    if (CodesEnd(U"01") && T(0) == U"pay"sv && Tag_Is(TargetIndex - 2, U"  ")) T(0) = U"cost";
     if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"88");
     }
     // A noun with "ja" after it takes the "and" into its slot.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
-        S(2) == U"ja"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
+        S(2) == U"ja"sv && Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
@@ -157,7 +158,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     }
     // "when" and an -ing form.
     if (PendingWord == U"when"sv && WordClass == 3 && IngForm > 0) {
-        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr"sv) {
+        if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) {
             Make_Ing_Form();
             return Neutral_Join(U"when " + T(0) + U" " + T(-2));
         }
@@ -173,7 +174,7 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        TagAt(TargetIndex - 2) == U"  "sv) {
+        Tag_Is(TargetIndex - 2, U"  ")) {
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"pr");

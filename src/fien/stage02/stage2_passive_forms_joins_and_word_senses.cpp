@@ -4,6 +4,7 @@
 // pairs), and fixed word senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -56,9 +57,9 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Set_Tag_At(TargetIndex, U"va");
         return true;
     }
-    if (Contains(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
+    if (Holds(T(0), U" its ")) Replace_In_Place(T(0), U" its ", U" the ");
     // A noun after a number phrase: one slot.
-    if (CodesEnd(U"05") && OriginalWordClass == 4 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && OriginalWordClass == 4 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
@@ -88,13 +89,13 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Merge_Back(2, T(-2) + U", " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"ahead"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"ahead"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         WordClass = 81;
         T(0) = U"ahead of";
     }
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"va"sv && Ends_With(S(-2), U"t"))
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"va") && Ends_With(S(-2), U"t"))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && !Starts_With(T(0), U"be ") &&
         T(-2) == U"is still not"sv)
@@ -110,14 +111,14 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         T(0) = U"accuse each other";
         S(4).clear();
     }
-    if (Contains(T(0), U" His ")) Replace_In_Place(T(0), U" His ", U" the ");
+    if (Holds(T(0), U" His ")) Replace_In_Place(T(0), U" His ", U" the ");
     if (TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 && T(-4) == U"can be"sv) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
     // A possessor and an adjective after it at the head of the sentence.
-    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"g1"sv) {
+    if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag_Is(1, U"g1")) {
         TargetWords[1] = TargetWords[1] + U"'s " + TargetWords[3];
         TargetIndex -= 2;
         Set_Code_At(1, U"05");
@@ -168,20 +169,20 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
             T(-2) = U"must";
             return Complete(U"03");
         }
-        if (CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"pr"sv) return Complete(U"03");
+        if (CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"pr")) return Complete(U"03");
     }
     // A preposition phrase after "noun and": the noun is no list member.
-    const long blank = InStr(T(0), U" ");
-    if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") && InList(Left(T(0), blank - 1), CasePrepositions))
+    const long blank = First_Blank(T(0));
+    if (blank > 0 && WordClass == 9 && CodesEnd(U"0188") &&
+        In_Kept_List(Left(T(0), blank - 1), CasePrepositions))
         Set_Code_At(TargetIndex - 4, U"88");
     // A passive participle after an auxiliary: "has been ...".
-    const long aux = First_Code_Pos(U"95");
-    if (aux > 0 && !Contains(T(0), U" ") && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty()) {
+    const long aux = First_Code(U"95");
+    if (aux > 0 && !Has_Blank(T(0)) && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";
         if (auxiliary == U"are"sv) auxiliary = U"have";
-        if (InList(auxiliary, U" was were ")) auxiliary = U"had";
+        if (In_Short_List(auxiliary, U" was were ")) auxiliary = U"had";
         Make_Past_Form();
         T(0) = U"been " + T(0);
         Append_Code(U"03");
@@ -204,7 +205,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         WordClass = 5;
         Tense = 0;
     }
-    if (WordClass < 3 && Contains(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
+    if (WordClass < 3 && Holds(T(0), U" person ")) Replace_In_Place(T(0), U" person ", U" ");
     if (T(0) == U"on the left"sv) return Complete(U"88");
     if (T(0) == U"i lived"sv && S(1) == U"- "sv) {
         T(0) = U"residence";

@@ -4,6 +4,7 @@
 // number words.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -28,7 +29,7 @@ void Take_Negation(long n) {
 Text Perfect_Auxiliary(const Text& be) {
     if (be == U"is"sv) return U"has";
     if (be == U"are"sv || be == U"am"sv) return U"have";
-    if (InList(be, U" was were ")) return U"had";
+    if (In_Short_List(be, U" was were ")) return U"had";
     return be;
 }
 
@@ -47,12 +48,12 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ")) {
         T(-2) = Perfect_Auxiliary(T(-2));
-        if (InList(T(-2), U" has have had ")) {
+        if (In_Short_List(T(-2), U" has have had ")) {
             T(0) = Replace_Word(T(0), U"be ", U"been ");
             return Complete(U"03");
         }
     }
-    if (InList(T(0), U" was were ")) return Complete(U"95");
+    if (In_Short_List(T(0), U" was were ")) return Complete(U"95");
     if (T(0) == U"stuck"sv) {
         T(0) = U"stick";
         WordClass = 3;
@@ -74,10 +75,10 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
             Set_Code_At(TargetIndex - 2, U"88");
         }
     }
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-4), U" is "))
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-4), U" is "))
         Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -99,7 +100,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     }
 
     // The negation word earlier in the sentence, on the grid.
-    const long negation_pos = First_Code_Pos(U"78");
+    const long negation_pos = First_Code(U"78");
     if (T(0) == U"gets"sv && negation_pos > 0) {
         T(0) = U"must not get";
         Take_Negation(negation_pos);
@@ -124,7 +125,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && InList(T(0), NumberWords) && T(-2) == U"about"sv)
+    if (TargetIndex > 2 && T(-2) == U"about"sv && In_Kept_List(T(0), NumberWords))
         Set_Code_At(TargetIndex - 2, U"05");
     // A passive participle opening the sentence is an adjective.
     if (TargetIndex == 1 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -148,20 +149,20 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         PendingWord = U"to";
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4) == U"pr"sv && T(-3) != U" "sv)
+        Tag_Is(TargetIndex - 4, U"pr") && T(-3) != U" "sv)
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv)
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && In_Short_List(T(-2), U" and or ") &&
+        Tag_Is(TargetIndex - 4, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     // "with A and with B": one slot.
-    if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") && InList(T(-2), U" and or ") &&
-        Starts_With(T(-4), U"with ")) {
+    if (CodesEnd(U"0188") && WordClass == 9 && Starts_With(T(0), U"with ") &&
+        In_Short_List(T(-2), U" and or ") && Starts_With(T(-4), U"with ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;
     }
     // A noun after a joined noun with "'s " inside: one slot without it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(-2), U"'s ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Holds(T(-2), U"'s ") &&
         !Ends_With(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, Replace(T(-2), U"'s ", U" ") + T(-1) + T(0));
@@ -169,7 +170,7 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+        Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         return Complete(U"05");
     }
@@ -181,13 +182,13 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         To_Be_Rules_Fired())
         return true;
     // A participle in -tta/-ttä is an adjective.
-    if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
     }
     // A possessor after a number word: "two boys'", "one man's".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && InList(T(-2), NumberWords) &&
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && In_Kept_List(T(-2), NumberWords) &&
         S(-2) == PrevHeadword) {
         if (Plural == 0) T(0) += U"'s";
         if (Plural > 0) {

@@ -4,6 +4,7 @@
 // hyphenated pairs), while- and when-clauses, and postpositions by headword.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -34,7 +35,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting"sv)
         T(-2) = U"can";
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceWord, 3, U" mpi "))
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceWord, 3, U" mpi "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A noun in parentheses after a noun.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trim(S(1)) == U")"sv &&
@@ -43,17 +44,17 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && Ends_With(SourceWord, U"miseksi") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, U"for " + T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 7 && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass == 7 && Tag_Is(TargetIndex - 2, U"g1") &&
         (Contains(SourceWord, U"aes") || Contains(SourceWord, U"äes")))
         return When_Before_Previous();
 
     // The negation word earlier in the sentence, on the grid.
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (negation > 0 && Ends_With(T(0), U" have")) {
         T(0) = Replace_Word(T(0), U" have", U" not have");
         Set_Code_At(negation, U"88");
@@ -64,7 +65,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä deta detä ")) {
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 4, U" teta tetä deta detä ")) {
         TargetWords[negation] = U"will not be";
         Set_Code_At(negation, U"88");
         Make_Past_Form();
@@ -72,7 +73,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
     if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
-        Ends_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
+        Ending_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
         if (PrevHeadword == U"ei ole"sv) auxiliary = Replace(auxiliary, U" been", U" not been");
         Make_Past_Form();
@@ -98,11 +99,11 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         return true;
     }
     // A hyphenated pair ("auto- ja ..."): the first member is prepared.
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) &&
+        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        TagAt(TargetIndex - 2) != U"g1"sv)
+        !Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"is closed"sv)
         T(-2) = U"is down to";
@@ -136,7 +137,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // "impact on" before an ablative adjective: "seem".
     if (TargetIndex > 4 && WordClass == 5 && PendingWord == U"from"sv &&
-        Ends_In(SourceWord, 3, U" lta ltä ")) {
+        Ending_In(SourceWord, 3, U" lta ltä ")) {
         bool seems = false;
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
@@ -149,7 +150,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         if (seems) return Complete(U"05");
     }
     // A waiting "while" or "when" before a noun and its verb.
-    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() && InList(PendingWord, U" while when ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" while when ")) {
         const Text be = PrevPlural > 0 ? Text(U" are") : Text(U" is");
         if (IngForm > 0) Make_Ing_Form();
         Make_Ing_Form();

@@ -2,6 +2,7 @@
 // that read or take the following source words ("next 5", "until 6"), the
 // waiting preposition placed before a noun, numbers, and capitalised genitives.
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -99,8 +100,9 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In_Digit(T(-2)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     // After a "to be" phrase: the case preposition and the article before the noun.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"n")) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
+        In_Kept_List(PendingWord, CasePrepositions) && Starts_With(T(-2), U"to be ") &&
+        Ends_With(S(-2), U"n")) {
         Text article;
         Choose_Article(TargetIndex, article);
         Restore_Word_Case();
@@ -111,9 +113,9 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     if (TargetIndex > 2 && WordClass == 62) return Complete(U"08");
     // "from" after a verb of feeling.
-    const long verb = First_Code_Pos(U"03");
+    const long verb = First_Code(U"03");
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        InList(LCase(TargetWords[verb]), U" feel felt feeling feels "))
+        In_Short_List_Lower(TargetWords[verb], U" feel felt feeling feels "))
         return Complete(U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
         Restore_Word_Case();
@@ -122,26 +124,26 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     }
     // A lower-case genitive before a capitalised word is no noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two capitalised genitives: one name.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
+        Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass == 3 && PendingWord == U"to"sv && !Has_Code(U"78") && PendingPhrase.empty() &&
+    if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
         DeferredVerb.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A number and its noun: one plural slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Val(Left(T(-2), 1)) > 0) {
+        Tag_Is(TargetIndex - 2, U"g1") && Val(Left(T(-2), 1)) > 0) {
         Plural = 1;
         Merge_Back(2, T(-2) + U" " + T(0));
         Restore_Word_Case();

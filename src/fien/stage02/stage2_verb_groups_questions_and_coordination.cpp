@@ -3,6 +3,7 @@
 // joined by "and" and "or", negated participles, and a few fixed senses.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 
@@ -35,8 +36,8 @@ constexpr Have_Verb kHaveVerbs[] = {
 };
 
 bool Adessive_Owner() {
-    return !PendingWord.empty() && InList(PendingWord, U" on with ") &&
-           Ends_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
+    return !PendingWord.empty() && In_Short_List(PendingWord, U" on with ") &&
+           Ending_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
 }
 
 // The owner takes the English verb of possession found `distance` source
@@ -69,7 +70,8 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     if (Codes_Is(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
         return true;
-    if (InList(T(0), U" do does did ") && !PendingPhrase.empty() && WordClass == 3) return Complete(U"03");
+    if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), U" do does did "))
+        return Complete(U"03");
     if (Fired(Insert_Do_Auxiliary)) return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
@@ -78,7 +80,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         PendingWord.empty() && InList(LCase(T(-4)), kQuantityNouns))
         T(-4) += U" of";
     // A hyphenated word written into a separator slot moves back to the word slot.
-    if (Contains(SourceWord, U"-") && TargetIndex % 2 == 0) {
+    if (TargetIndex % 2 == 0 && Contains(SourceWord, U"-")) {
         TargetIndex -= 1;
         T(0) = T(1);
     }
@@ -92,21 +94,21 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
     if (Adessive_Owner() && Owner_Has(2)) return true;
     if (Adessive_Owner() && Owner_Has(4)) return true;
-    if (CodesEnd(U"01") && InList(T(0), U" and or ")) return Complete(U"88");
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" and or ")) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
         Gen(-4) == Gen(0)) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
@@ -114,7 +116,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     if (CodesEnd(U"03") && WordClass == 3 && S(0) == Headword && S(-2) == U"kannattaa"sv) T(-2) = U"is worth";
-    if (TargetIndex > 2 && WordClass == 3 && !Has_Code(U"78") && Headword == SourceWord &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Code(U"78") == 0 && Headword == SourceWord &&
         T(-2) == U"which"sv)
         return Complete(U"03");
     if ((SourceWord == U"vei"sv && T(0) == U"took"sv) || (SourceWord == U"paloi"sv && T(0) == U"burnt"sv)) {
@@ -129,8 +131,8 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     // A participle after the negation: "is not ...", "are not ...".
-    const long negation = First_Code_Pos(U"78");
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ta tä ") &&
+    const long negation = First_Code(U"78");
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ta tä ") &&
         Headword != SourceWord) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
@@ -145,9 +147,9 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return Complete(U"03");
     }
     // A past participle in -ut, -yt, -et: the perfect.
-    const long aux = First_Code_Pos(U"95");
+    const long aux = First_Code(U"95");
     if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(SourceWord, 2, U" ut yt et ")) {
+        Ending_In(SourceWord, 2, U" ut yt et ")) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (TargetIndex > 4 && Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
         Make_Past_Form();
@@ -156,7 +158,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     if (aux > 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(S(0), 2, U" ut yt et ")) {
+        Ending_In(S(0), 2, U" ut yt et ")) {
         if (TargetWords[aux] == U"is"sv) TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
         if (Starts_With(T(0), U"be "))
             T(0) = Replace_Word(T(0), U"be ", U"been ");
@@ -169,7 +171,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (PossessivePronoun == U"his"sv && Starts_With(T(0), U"she "))
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (!CodesEnd(U"01") && PendingWord == U"when"sv && WordClass != 3) PendingWord = U"as";
-    if (InList(T(0), U" me us them him her ")) WordClass = 98;
+    if (In_Short_List(T(0), U" me us them him her ")) WordClass = 98;
     if (T(0) == U"in confrontations between"sv) WordClass = 81;
     if (T(0) == U"since"sv && SourceWord == U"lähtein"sv) {
         T(0) = U"as from";

@@ -5,6 +5,7 @@
 // the genitive mark of the noun.
 #include "dictionary/lookup.h"
 #include "fien/stage02/stage2_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
@@ -36,15 +37,14 @@ void Translate_Minen_Noun(long& handled) {
     // word goes on through the stage as the joined slot, so the slot's code
     // is taken off the trail as for every join that goes on.
     if (PendingWord == U"for"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
-        Ends_In(S(0), 7, U" misesta misestä ") && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        Ending_In(S(0), 7, U" misesta misestä ") && Ending_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, U"for " + T(0) + U" " + T(-2));
         Drop_Code_Chars(2);
         return;
     }
     // The -ing form before its genitive object: "the building of a house".
-    if (!InList(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ends_In(SourceWord, 5, U" minen mista mistä ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (!In_Short_List(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
+        WordClass < 3 && Ending_In(SourceWord, 5, U" minen mista mistä ") && Tag_Is(TargetIndex - 2, U"g1")) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";
         Merge_Back(2, T(0) + article + T(-2));
@@ -71,7 +71,7 @@ void Translate_Minen_Noun(long& handled) {
             return;
         }
     }
-    if (PendingWord == U"from"sv && Ends_In(SourceToken, 7, U" misesta misestä ")) PendingWord = U"for";
+    if (PendingWord == U"from"sv && Ending_In(SourceToken, 7, U" misesta misestä ")) PendingWord = U"for";
     // After a verb and a lower-case noun.
     if (CodesEnd(U"0301") && Ends_With(SourceToken, U"misen") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -79,7 +79,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // After a genitive, with the waiting preposition: "for the building of the house".
-    if (TagAt(TargetIndex - 2) == U"g1"sv && !PendingWord.empty()) {
+    if (Tag_Is(TargetIndex - 2, U"g1") && !PendingWord.empty()) {
         if (Plural > 0) Make_Plural_Form();
         const Text article = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
         if (TargetIndex == 3) {
@@ -95,7 +95,7 @@ void Translate_Minen_Noun(long& handled) {
         return;
     }
     // After a lower-case genitive, with no waiting word: "the building of houses".
-    if (TagAt(TargetIndex - 2) == U"g1"sv && PendingWord.empty() && Lower_Proof(T(-2))) {
+    if (Tag_Is(TargetIndex - 2, U"g1") && PendingWord.empty() && Lower_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" " + T(-2));
         Gen(0) = 0;

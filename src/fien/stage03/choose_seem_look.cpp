@@ -2,6 +2,7 @@
 // Finnish says so: before "to have", before a participle in -van or -neen,
 // and before an ablative complement, whose waiting "from" then goes.
 #include "fien/stage03/fien_stage3.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -29,14 +30,14 @@ void Choose_Seem_Look() {
         if (T(-2) == U"impact"sv) T(-2) = U"look";
         if (T(-2) == U"impacts"sv) T(-2) = U"looks";
     }
-    if (T(0) == U"impact on"sv && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
-    if (T(0) == U"impact on"sv && Ends_In(S(2), 4, U" neen ")) T(0) = U"appear";
-    if (T(0) == U"affect"sv && Ends_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+    if (T(0) == U"impact on"sv && Ending_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+    if (T(0) == U"impact on"sv && Ending_In(S(2), 4, U" neen ")) T(0) = U"appear";
+    if (T(0) == U"affect"sv && Ending_In(S(2), 3, U" van vän ")) T(0) = U"seem";
 
     // An ablative after a verb: "näyttää väsyneeltä", "looks tired".
     long SeemFlag = 0;
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
-    if (CodesEnd(U"03") && Starts_With(T(0), U"from ") && Ends_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
+    if (CodesEnd(U"03") && Starts_With(T(0), U"from ") && Ending_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
     if (SeemFlag == 0 || TargetIndex <= 2) return;
     T(0) = Replace_Word(T(0), U"from ", U"");
     for (const auto& row : kSeemingVerbs) {

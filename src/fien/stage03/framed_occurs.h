@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
 #include "runtime/text.h"
 #include "sentence/rule_helpers.h"
 
@@ -14,6 +15,11 @@ namespace quorva {
 // ("in the"); an empty word asks whether the list holds a double blank.
 inline bool Framed_Occurs(TextView word, TextView list) {
     return word.empty() ? Occurs(U"  ", list) : InList(word, list);
+}
+// The same for a word list kept in a Text (NumberWords, CasePrepositions, ...),
+// asked through the filter of In_Kept_List.
+inline bool Framed_Occurs_Kept(TextView word, const Text& list) {
+    return word.empty() ? Occurs(U"  ", list) : In_Kept_List(word, list);
 }
 
 // " word " occurs in the lower-case form of `list`, as InList(word,

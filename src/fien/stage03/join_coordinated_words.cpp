@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -43,7 +44,7 @@ void Join_Coordinated_Words(long& handled) {
     }
     // A word after "X and" joins that slot; its genitive mark moves with it.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        (Right(T(-2), 3) == U" or"sv || Right(T(-2), 4) == U" and"sv)) {
+        (Ends_With(T(-2), U" or") || Ends_With(T(-2), U" and"))) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -52,8 +53,9 @@ void Join_Coordinated_Words(long& handled) {
     // A phrase after a lone "and"/"or": the conjunction joins the phrase
     // before it, and two phrases with the same preposition become one.
     if (!CodesEnd(U"0188") || WordClass != 9) return;
-    const long P = InStr(T(0), U" ");
-    if (!InList(T(-2), U" and or ") || P == 0 || !Framed_Occurs(Left(T(0), P), CasePrepositions)) return;
+    const long P = First_Blank(T(0));
+    if (!In_Short_List(T(-2), U" and or ") || P == 0 || !Framed_Occurs_Kept(Left(T(0), P), CasePrepositions))
+        return;
     T(-4) += U" " + T(-2);
     TargetIndex -= 2;
     Drop_Code_Chars(2);

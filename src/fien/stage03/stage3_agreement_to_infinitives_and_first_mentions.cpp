@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -17,7 +18,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = Replace_Word(T(0), U"were ", U"was ");
     // "are not be seen": "have not been seen".
     if (Starts_With(T(0), U"be ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
-        Right(T(-2), 7) == U"are not"sv) {
+        Ends_With(T(-2), U"are not")) {
         T(-2) = Replace_Word(T(-2), U"are not", U"have not");
         T(0) = Replace_Word(T(0), U"be ", U"been ");
         return Complete(U"03");
@@ -33,20 +34,20 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // A waiting preposition with "the" in front of a capitalised genitive.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && !PendingWord.empty() &&
-        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1"sv) {
+        Lower_Proof(SourceWord) && Capital_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // A present verb after a singular noun takes the third-person form.
-    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        LCase(S(-2)) == PrevHeadword && TagAt(TargetIndex - 2) == U"  "sv && PrevPlural == 0) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Lower_Is(S(-2), PrevHeadword) && Tag_Is(TargetIndex - 2, U"  ") && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
         Left(T(-2), Len(PendingWord) + 1) == PendingWord + U" ") {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -57,12 +58,12 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && !Has_Code(U"78")) {
+    if (CodesEnd(U"05") && Headword == S(0) && WordClass == 3 && First_Code(U"78") == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0)
+        Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"03") && PrevPlural > 0 && Headword == S(0) && WordClass == 3) {
         T(0) = U"to " + T(0);
@@ -74,12 +75,13 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // A passive after the negative verb: "will not be" and the participle.
-    if (CodesEnd(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
+    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
     }
-    if (Ends_In(SourceWord, 2, U" ta tä ") && Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ")) {
+    if (Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ") &&
+        Ending_In(SourceWord, 2, U" ta tä ")) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
@@ -88,10 +90,10 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     // SeenWords holds lower-case words only, so it is searched as it stands.
     FirstMention = 0;
     L.WorkFlag = 0;
-    const bool plain_word =
-        Right(SourceWord, 3) != U"sti"sv && !InList(T(0), NumberWords) && Right(T(0), 2) != U"ly"sv;
-    if (WordClass < 3 && plain_word) L.WorkFlag = 1;
-    if (WordClass == 5 && plain_word) L.WorkFlag = 1;
+    // Only a noun, an adjective or a number word needs the search of the number words.
+    if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(T(0), U"ly") &&
+        !In_Kept_List(T(0), NumberWords))
+        L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
         SeenWords += LCase(T(0)) + U"*";
         FirstMention = 1;
@@ -114,7 +116,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
-        InList(LCase(T(-2)), U" which what where when why how that before after that but also ")) {
+        In_Short_List_Lower(T(-2), U" which what where when why how that before after that but also ")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
@@ -124,7 +126,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // "heinä-": the month "heinäkuu".
     if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
-    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
     if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
     if (Same_Lower(T(0), S(0))) PendingWord.clear();

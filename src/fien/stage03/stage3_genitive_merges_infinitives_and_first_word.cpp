@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -13,10 +14,10 @@ namespace quorva {
 bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // The first auxiliary of the sentence is neutral before a postposition;
     // its position stays for the "could not have" rule at the end.
-    L.WorkPos = First_Code_Pos(U"95");
+    L.WorkPos = First_Code(U"95");
     if (L.WorkPos > 0 && WordClass == 81) Set_Code_At(L.WorkPos, U"88");
     // A number word and the plural genitive after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -25,23 +26,23 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // A singular noun after a verb is marked off by a comma. Only a plain
     // blank becomes the comma: a mark that ends the sentence stays.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && Right(SourceWord, 1) != U"n"sv &&
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && !Ends_With(SourceWord, U"n") &&
         PendingWord.empty()) {
         Append_Code(U"01");
         if (S(1) == U" "sv) S(1) = U", ";
         return true;
     }
-    if (CodesEnd(U"0101") && WordClass == 81 && TagAt(TargetIndex - 4) == U"pr"sv)
+    if (CodesEnd(U"0101") && WordClass == 81 && Tag_Is(TargetIndex - 4, U"pr"))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"09") && WordClass == 81 && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"09") && WordClass == 81 && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"03") && WordClass == 8 && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
     // "worry from": "worry about".
-    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ends_In(SourceWord, 3, U" lta ltä ") &&
-        InList(T(-2), U" concern concerned worry worried talk speak "))
+    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ending_In(SourceWord, 3, U" lta ltä ") &&
+        In_Short_List(T(-2), U" concern concerned worry worried talk speak "))
         PendingWord = U"about";
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ends_In(SourceWord, 3, U" lta ltä "))
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä "))
         Choose_Seem_Look();
     // A preposition phrase on a capitalised noun: "in the Helsinki house".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) && TargetIndex > 3) {
@@ -53,29 +54,27 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (CodesEnd(U"0329") && T(-2) == U"him"sv) T(-2) = U"he";
     if (CodesEnd(U"0398") && WordClass == 3) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive noun, an adjective and the preposition waiting for them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U"'s " + T(0));
         Set_Code_At(TargetIndex, U"05");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // "the right to go", "the possibility to choose".
-    if (First_Code_Pos(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 &&
-        PendingWord.empty()) {
-        if (T(-1) == U" "sv && InList(T(-2), U" right possibility opportunity ")) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty()) {
+        if (T(-1) == U" "sv && In_Short_List(T(-2), U" right possibility opportunity ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
-        if (T(-1) == U" "sv && Right(T(-2), 6) == U"bility"sv) {
+        if (T(-1) == U" "sv && Ends_With(T(-2), U"bility")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
-    if (CodesEnd(U"0301") && WordClass == 8 && Starts_With(T(0), U"to be ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"0301") && WordClass == 8 && Starts_With(T(0), U"to be ") && Tag_Is(TargetIndex - 2, U"g1"))
         return Complete(U"88");
     if (CodesEnd(U"05") && T(0) == U"from the beginning"sv && SourceWord == U"alusta"sv) {
         T(0) = U"vessel";
@@ -84,25 +83,25 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // "-massa": the progressive -ing form.
     if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(SourceWord, 5, U" massa mässä ")) {
+        Ending_In(SourceWord, 5, U" massa mässä ")) {
         Make_Ing_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"threatens"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"threatens"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"threat";
         WordClass = 1;
         Plural = 0;
     }
     // A passive infinitive: "to be" and the participle go before the "to" phrase.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"to be"sv && S(1) != U" "sv &&
-        Right(SourceWord, 1) != U"n"sv && Left(T(-2), 3) == U"to "sv) {
+        !Ends_With(SourceWord, U"n") && Starts_With(T(-2), U"to ")) {
         Make_Past_Form();
         Merge_Back(2, U"to be " + T(0) + U" " + T(-2));
         Set_Code_At(TargetIndex, U"88");
@@ -117,33 +116,33 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Contains(T(-2), U"'s"))
+        Tag_Is(TargetIndex - 2, U"g1") && Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"05");
     // A genitive noun and the adjective after it: "the king's own".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s " + T(0);
         WordClass = 1;
         TargetIndex -= 2;
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"station"sv && PendingWord == U"from"sv && TargetIndex > 3 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(S(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(S(-2)))
         T(0) = U"situation";
     // A capitalised genitive chain in one slot.
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     // A plural object in the partitive after a verb takes "the".
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 &&
-        Ends_In(SourceWord, 3, U" tta ttä ")) {
+        Ending_In(SourceWord, 3, U" tta ttä ")) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Right(Headword, 1) != U"s"sv && Ends_In(SourceWord, 2, U" ta tä ")) {
+        !Ends_With(Headword, U"s") && Ending_In(SourceWord, 2, U" ta tä ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -154,7 +153,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         ClassCodes = U"05";
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Right(SourceWord, 1) == U"n"sv) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         WordClass = 5;
         Gen(0) = 1;
@@ -179,7 +178,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first
     // auxiliary is emptied.
-    if (LCase(S(0)) == Headword && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
+    if (Lower_Is(S(0), Headword) && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
         T(-2) = U"could not have";
         Tense = 2;
         if (L.WorkPos > 0) {

@@ -5,6 +5,7 @@
 // "is"/"are" with the -ing form.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -20,17 +21,17 @@ constexpr TextView kLongVowels = U" aa ee ii oo uu ää öö yy ";
 bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "minua auttamaan": "to help me".
     if (PendingWord == U"to"sv && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
-        InList(LCase(S(-2)), U" minua sinua meitä heitä häntä sitä ")) {
+        In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä ")) {
         Merge_Back(2, U"to " + T(0) + U" " + LCase(T(-2)));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    L.NegPos = First_Code_Pos(U"78");
+    L.NegPos = First_Code(U"78");
     if (L.NegPos == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
         PrevPlural == 0)
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A capitalised genitive and the genitive after it in one slot; the
@@ -44,7 +45,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
         SourceWord == Headword) {
         L.WorkText = PrevPlural > 0 ? U"' " : U"'s ";
-        if (TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (Tag_Is(TargetIndex - 2, U"g1")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + L.WorkText + T(0));
             Set_Code_At(TargetIndex, U"01");
@@ -53,7 +54,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Lower_Proof(SourceWord) && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && !Contains(T(-2), U"'s") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Tag_At(TargetIndex, U"  ");
@@ -75,12 +76,12 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         ClassCodes.clear();
     }
     // A postposition goes in front of its genitive.
-    if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"010301") && WordClass == 81 && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) += U"'s";
         WordClass = 1;
     }
@@ -103,13 +104,12 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "helsinkiläinen asukas": "resident" goes after a -lainen word unless
     // that word is itself a word for a person.
     if (WordClass < 3 && TargetIndex > 2) {
-        L.WorkFlag = InList(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
-        if (L.WorkFlag == 0 && Right(T(-2), 9) == U" resident"sv)
-            T(-2) = Replace_Word(T(-2), U" resident", U"");
-        if (L.WorkFlag == 0 && Right(T(-2), 10) == U" residents"sv)
+        L.WorkFlag = In_Short_List(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
+        if (L.WorkFlag == 0 && Ends_With(T(-2), U" resident")) T(-2) = Replace_Word(T(-2), U" resident", U"");
+        if (L.WorkFlag == 0 && Ends_With(T(-2), U" residents"))
             T(-2) = Replace_Word(T(-2), U" residents", U"");
-        if (L.WorkFlag == 0 && Right(T(-2), 7) == U" people"sv) T(-2) = Replace_Word(T(-2), U" people", U"");
-        if (Right(S(-2), 6) == U"lainen"sv) Set_Code_At(TargetIndex - 2, U"05");
+        if (L.WorkFlag == 0 && Ends_With(T(-2), U" people")) T(-2) = Replace_Word(T(-2), U" people", U"");
+        if (Ends_With(S(-2), U"lainen")) Set_Code_At(TargetIndex - 2, U"05");
     }
     if (T(0) == U"is expected"sv) {
         Append_Code(U"03");
@@ -137,11 +137,11 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     }
     // The headword and "n" or "in": a genitive.
     if (WordClass < 3 && PendingWord.empty()) {
-        if (SourceWord == Headword + U"n") Gen(0) = 1;
-        if (SourceWord == Headword + U"in") Gen(0) = 1;
+        if (Joins(SourceWord, Headword, U"n")) Gen(0) = 1;
+        if (Joins(SourceWord, Headword, U"in")) Gen(0) = 1;
     }
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
-    if (WordClass == 3 && !Contains(T(0), U" ") && Ends_In(SourceWord, 2, kLongVowels)) {
+    if (WordClass == 3 && !Has_Blank(T(0)) && Ending_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();
@@ -156,7 +156,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
         }
         L.WorkText = T(-1) == U" "sv && PrevPlural > 0 ? U"are " : U"is ";
         if (Capital_Proof(T(-2)) && Val(T(-2)) == 0) L.WorkText = U"is ";
-        if (Ends_In(SourceWord, 2, kLongVowels)) {
+        if (Ending_In(SourceWord, 2, kLongVowels)) {
             IngForm = 1;
             Make_Ing_Form();
             Append_Code(U"03");

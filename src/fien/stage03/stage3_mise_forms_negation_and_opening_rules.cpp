@@ -3,6 +3,7 @@
 // Finnish negative verb and the simple past, numbers, first-word capitals.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -12,18 +13,18 @@ namespace quorva {
 
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
-    if (CodesEnd(U"01") && Ends_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
-        PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"  "sv)
+    if (CodesEnd(U"01") && Ending_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
+        PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
-    if (Ends_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
+    if (Ending_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
         SourceWord != U"ihminen"sv)
         L.WorkPos = 1;
     if (L.WorkPos > 0 && WordClass != 9) {
-        if (Ends_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
-        if (Ends_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
+        if (Ending_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
+        if (Ending_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
-        if (TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             return true;
@@ -40,30 +41,30 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // An adverb in -sti before a genitive adjective is neutral.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Right(S(-2), 3) == U"sti"sv)
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Ends_With(S(-2), U"sti"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
-    if (CodesEnd(U"05") && WordClass < 3 && Ends_In(SourceWord, 3, U" nsa nsä ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv && InList(S(2), Postpositions))
+    if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, U" nsa nsä ") &&
+        Tag_Is(TargetIndex - 2, U"g1") && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
-    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  "sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  ") &&
         Contains(T(-2), U"'s"))
         Set_Code_At(TargetIndex - 2, U"88");
 
     // The Finnish negative verb.
-    L.NegPos = First_Code_Pos(U"78");
+    L.NegPos = First_Code(U"78");
     if (T(0) == U"can no longer"sv && L.NegPos == 0) return Complete(U"88");
     if (CodesEnd(U"88") && L.NegPos == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"pr"sv && PrevWordClass < 3) {
+        Tag_Is(TargetIndex - 2, U"pr") && PrevWordClass < 3) {
         Set_Code_At(TargetIndex - 2, U"01");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
@@ -76,7 +77,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(L.NegPos, U"88");
         return Complete(U"03");
     }
-    L.WorkPos = First_Code_Pos(U"78");
+    L.WorkPos = First_Code(U"78");
     // A simple past with no negation in the sentence.
     if (L.WorkPos == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
@@ -89,8 +90,8 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         TargetWords[L.WorkPos].clear();
         Set_Code_At(L.WorkPos, U"88");
     }
-    if (Occurs(U" his ", T(0))) T(0) = Replace(T(0), U" his ", U" the ");
-    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ends_In(SourceWord, 2, U" na nä ")) {
+    if (Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
+    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ending_In(SourceWord, 2, U" na nä ")) {
         PendingWord = U"while";
         WordClass = 3;
     }
@@ -112,7 +113,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Consume(4);
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"  "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A verb in its dictionary form after a comma.
     if (SourceWord == Headword && WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv)

@@ -4,6 +4,7 @@
 // word, and an adessive owner before "on"/"oli" ("has", "have", "had").
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -24,14 +25,14 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A perfect after the negative verb: "en ole nähnyt", "i have not seen".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 2) {
-        if (LCase(S(-2)) == U"en"sv) T(-2) = U"i have not";
-        if (LCase(S(-2)) == U"et"sv) T(-2) = U"you have not";
-        if (LCase(S(-2)) == U"emme"sv) T(-2) = U"we have not";
-        if (LCase(T(-2)) == U"don't you"sv) T(-2) = U"have you not";
-        if (LCase(T(-2)) == U"we do not"sv) T(-2) = U"have we not";
-        if (LCase(T(-2)) == U"am i not"sv) T(-2) = U"have i not";
+        if (Lower_Is(S(-2), U"en"sv)) T(-2) = U"i have not";
+        if (Lower_Is(S(-2), U"et"sv)) T(-2) = U"you have not";
+        if (Lower_Is(S(-2), U"emme"sv)) T(-2) = U"we have not";
+        if (Lower_Is(T(-2), U"don't you"sv)) T(-2) = U"have you not";
+        if (Lower_Is(T(-2), U"we do not"sv)) T(-2) = U"have we not";
+        if (Lower_Is(T(-2), U"am i not"sv)) T(-2) = U"have i not";
     }
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && S(-2) == PrevHeadword + U"n")
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Joins(S(-2), PrevHeadword, U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (T(0) == U"with the voice"sv && SourceIndex > 2 && Val(S(-2)) > 0) {
         T(0) = U"with the votes";
@@ -39,29 +40,30 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (Val(T(0)) > 0 && InList(LCase(S(-2)), U" klo kello ")) {
+    if (Val(T(0)) > 0 && In_Short_List_Lower(S(-2), U" klo kello ")) {
         if (Len(T(0)) == 2) T(0) += U":00";
         if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
             Consume(2);
         }
-        if (Right(SourceWord, 2) == U":n"sv) Set_Tag_At(TargetIndex, U"g1");
+        if (Ends_With(SourceWord, U":n")) Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
     if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
-    if (CodesEnd(U"88") && InList(LCase(T(-2)), U" is am are ")) {
+    if (CodesEnd(U"88") && In_Short_List_Lower(T(-2), U" is am are ")) {
         Set_Code_At(TargetIndex - 2, U"95");
-        T(-2) = LCase(T(-2));
+        Lower_In_Place(T(-2));
     }
     if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
-        if (InList(LCase(T(-2)), U" anything something nothing ")) T(-2) = Replace(T(-2), U"thing", U"");
-        if (InList(LCase(T(-2)), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
+        if (In_Short_List_Lower(T(-2), U" anything something nothing "))
+            T(-2) = Replace(T(-2), U"thing", U"");
+        if (In_Short_List_Lower(T(-2), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
     }
-    if (WordClass == 3 && TargetIndex > 2 && InList(T(-2), U" hold held ")) T(-2) = U"should";
+    if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), U" hold held ")) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 2, U" ut yt ")) {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ut yt ")) {
         L.WorkFlag = 0;
         if (T(-2) == U"is"sv) {
             T(-2) = U"has";
@@ -81,11 +83,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         WordClass = 3;
     }
     // A verb two words after a modal.
-    if (First_Code_Pos(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() &&
-        Tense == 0 && InList(T(-4), U" can could would should "))
+    if (First_Code(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
+        In_Short_List(T(-4), U" can could would should "))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
-    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Right(S(-2), 3) == U"sti"sv) {
+    if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Ends_With(S(-2), U"sti")) {
         Apply_To_Be_Rules();
         Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"88");
@@ -94,22 +96,21 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return true;
     }
     // "to the man's house": the genitive with "'s" (or "'" after a plural).
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && TagAt(TargetIndex - 2) == U"g1"sv &&
-        Right(SourceWord, 1) == U"n"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"g1") &&
+        Ends_With(SourceWord, U"n")) {
         T(-2) += PrevPlural > 0 ? U"'" : U"'s";
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && LCase(SourceWord) == LCase(T(0)) &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Same_Lower(SourceWord, T(0)) && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == U"nousua"sv && Tag_Is(TargetIndex - 2, U"g1"))
         WordClass = 1;
     // "while"/"when" with an -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && InList(PendingWord, kWhileWhen) && Ends_With(T(0), U"ing") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"03");
     }
@@ -123,7 +124,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && PendingPhrase.empty() &&
-        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && LCase(T(-2)) == U"which"sv) {
+        DeferredVerb.empty() && Tense == 0 && IngForm == 0 && Lower_Is(T(-2), U"which"sv)) {
         T(0) = U"will " + T(0);
         return Complete(U"03");
     }
@@ -155,11 +156,11 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // An adessive owner and "on": "the man has". The first two forms take a
     // preposition phrase in T[0], the last one a waiting preposition.
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
         if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with ") && S(2) == U"on"sv &&
-            Ends_In(S(0), 3, kAdessive))
+            Ending_In(S(0), 3, kAdessive))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {
             Apply_To_Be_Rules();
@@ -169,16 +170,16 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"on"sv &&
-        Ends_In(S(0), 3, kAdessive)) {
+    if (WordClass < 3 && In_Short_List(PendingWord, U" in on with ") && S(2) == U"on"sv &&
+        Ending_In(S(0), 3, kAdessive)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
         T(0) += L.WorkText;
         Consume(2);
         return Complete(U"88");
     }
-    if (WordClass < 3 && InList(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
-        Ends_In(S(0), 3, kAdessive)) {
+    if (WordClass < 3 && In_Short_List(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
+        Ending_In(S(0), 3, kAdessive)) {
         T(0) += U" had";
         Consume(2);
         return Complete(U"88");

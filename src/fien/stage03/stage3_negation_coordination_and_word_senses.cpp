@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -16,8 +17,8 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && AdjectiveNounPos == TargetIndex - 2)
         Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 2) WordClass = 1;
-    if (TargetIndex == 1 && WordClass == 1) T(0) = LCase(T(0));
-    if (WordClass == 3) T(0) = LCase(T(0));
+    if (TargetIndex == 1 && WordClass == 1) Lower_In_Place(T(0));
+    if (WordClass == 3) Lower_In_Place(T(0));
     if (WordClass == 8 && Contains(T(0), U"supposed")) return Complete(U"88");
     // "ampua ... alas": "shoot down"; "otettu ... kiinni": "detained".
     if (T(0) == U"shoot"sv && S(4) == U"alas"sv) {
@@ -28,13 +29,13 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         T(0) = U"shoot down";
         S(6).clear();
     }
-    if (Right(T(0), 5) == U"taken"sv && S(6) == U"kiinni"sv) {
+    if (Ends_With(T(0), U"taken") && S(6) == U"kiinni"sv) {
         T(0) = Replace_Word(T(0), U"taken", U"detained");
         S(6).clear();
     }
     if (T(0) == U"no"sv) return Complete(U"78");
     // The negative verb before a participle: "has not" in its slot.
-    L.NegPos = First_Code_Pos(U"78");
+    L.NegPos = First_Code(U"78");
     if (L.NegPos > 0 && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 2) {
         TargetWords[L.NegPos] = PrevPlural > 0 ? U"have not " : U"has not ";
         Make_Past_Form();
@@ -51,25 +52,25 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     }
     if (CodesEnd(U"88") && PrevWordClass < 3 && WordClass == 3 && SourceWord == Headword &&
-        Contains(T(-2), U"'s "))
+        Holds(T(-2), U"'s "))
         Set_Code_At(TargetIndex - 2, U"01");
-    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Right(T(-2), 3) == U" be"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-2), U" be")) {
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Right(T(-4), 12) == U"accompanying"sv)
+    if (TargetIndex > 4 && WordClass == 3 && SourceWord == Headword && Ends_With(T(-4), U"accompanying"))
         T(-4) = U"could";
     if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceWord) && Capital_Proof(S(2)) &&
         Val(S(0)) == 0)
         Join_Title_And_Name();
     // A month or weekday name gets its capital.
-    L.WorkPos = Framed_Occurs(T(0), DateWords) ? InStr(DateWords, U" " + T(0) + U" ") : 0;
+    L.WorkPos = Framed_Occurs_Kept(T(0), DateWords) ? InStr(DateWords, U" " + T(0) + U" ") : 0;
     if (L.WorkPos > 0) Upper_Char(T(0), 1);
     // Coordination: a word after "X or" or "X and", a phrase after a lone "and".
     if (WordClass < 3 && TargetIndex > 2) {
-        if (Right(T(-2), 3) == U" or"sv && Fired(Join_Coordinated_Words)) return true;
-        if (Right(T(-2), 4) == U" and"sv && Fired(Join_Coordinated_Words)) return true;
+        if (Ends_With(T(-2), U" or") && Fired(Join_Coordinated_Words)) return true;
+        if (Ends_With(T(-2), U" and") && Fired(Join_Coordinated_Words)) return true;
     }
     if (CodesEnd(U"0188") && WordClass == 9 && Fired(Join_Coordinated_Words)) return true;
     if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
@@ -133,7 +134,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     // A verb in its dictionary form after "ja" or "tai".
     if (CodesEnd(U"88") && WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
-        InList(S(-2), U" ja tai "))
+        In_Short_List(S(-2), U" ja tai "))
         return Complete(U"03");
     return false;
 }

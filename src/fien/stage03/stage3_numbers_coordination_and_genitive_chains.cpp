@@ -4,6 +4,7 @@
 // slots, phrases with the same first word joined, and "take place".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -13,7 +14,7 @@ namespace quorva {
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     // "with the dog and the cat": the noun joins the "and", "with" waits.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on"sv && T(-2) == U"and"sv &&
-        LCase(Left(T(-4), 5)) == U"with "sv) {
+        Lower_Is(TextView(T(-4)).substr(0, 5), U"with "sv)) {
         PendingWord = U"with";
         Merge_Back(2, U"and " + T(0));
         Drop_Code_Chars(2);
@@ -23,7 +24,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         WordClass = 81;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && PrevPendingWord == U"to"sv &&
-        Right(S(-2), 1) == U"n"sv)
+        Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     // The number after "year" and "over" is taken into the word.
     if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
@@ -42,9 +43,9 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         T(0) = U"detain";
         SourceWords[KiinniTokenPos].clear();
     }
-    if (Right(T(0), 6) == U"person"sv && WordClass == 5) WordClass = 1;
+    if (Ends_With(T(0), U"person") && WordClass == 5) WordClass = 1;
     // "reilut 20": "well over 20".
-    if (LCase(T(0)) == U"fair"sv && Left(LCase(SourceWord), 5) == U"reilu"sv && Val(S(2)) > 0 &&
+    if (Lower_Is(T(0), U"fair"sv) && Starts_With(LCase(SourceWord), U"reilu") && Val(S(2)) > 0 &&
         Ends_In_Digit(S(2))) {
         T(0) = U"well over " + S(2);
         Consume(2);
@@ -53,30 +54,30 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     // A word after a slot ending in " and" joins it and goes on as the current word.
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Right(T(-2), 4) == U" and"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Plural = 0;
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Right(T(-2), 5) == U" have"sv) {
+        Ends_With(T(-2), U" have")) {
         Tense = 2;
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (WordClass == 81 && Contains(Headword, U" ")) WordClass = 8;
+    if (WordClass == 81 && Has_Blank(Headword)) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(LCase(T(-2)), U" anything something nothing "))
+        In_Short_List_Lower(T(-2), U" anything something nothing "))
         T(-2) = Replace(T(-2), U"thing", U"");
-    if (First_Code_Pos(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
-        T(-1) == U" "sv && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
+        T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -87,11 +88,11 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 4, 4) == U"  g1"sv)
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Lower_Proof(T(-2)) && TagAt(TargetIndex - 2) == U"g1"sv)
+        Lower_Proof(T(-2)) && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // Two genitive names joined by "and", both capitalised or both not.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+        Tag_Is(TargetIndex - 4, U"g1")) {
         const bool both_capital = Capital_Proof(SourceWord) && Capital_Proof(T(-4));
         const bool both_lower = Lower_Proof(SourceWord) && Lower_Proof(T(-4));
         if (both_capital || both_lower) {
@@ -102,20 +103,20 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Right(T(-2), 6) == U"is not"sv)
+        Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"does not");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Set_Tag_At(TargetIndex, U"g1");
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+        Tag_Is(TargetIndex - 2, U"pr")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // "3,5": "3.5".
     if (Val(T(0)) > 0) T(0) = Replace(T(0), U",", U".");
@@ -131,7 +132,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     // Two phrases that begin with the same word ("to ..." and "to ...").
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (TargetIndex > 2 && L.WorkPos > 0 && WordClass != 8 && !CodesEnd(U"88") &&
         Left(T(0), L.WorkPos) == Left(T(-2), L.WorkPos)) {
         Apply_To_Be_Rules();
@@ -139,30 +140,29 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         Keep_Codes_To_Current_Slot();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"g1"sv &&
-        InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         return true;
     }
     // "extremely" or "almost" before a "to be" phrase.
-    if (CodesEnd(U"05") && Starts_With(T(0), U"to be ") && InList(T(-2), U" extremely almost ")) {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"to be ") && In_Short_List(T(-2), U" extremely almost ")) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && PendingWord == U"was"sv && TagAt(TargetIndex - 2) == U"Nu"sv)
-        PendingWord = U"were";
+    if (CodesEnd(U"05") && PendingWord == U"was"sv && Tag_Is(TargetIndex - 2, U"Nu")) PendingWord = U"were";
     // "take place" after a genitive, a "to" phrase or a verb: "to the event".
     if (TargetIndex > 2 && T(0) == U"take place"sv && SourceWord != Headword && Tense == 0) {
         const bool after_genitive = CodesEnd(U"01") && Gen(-2) > 0;
-        if (after_genitive || Left(T(-2), 3) == U"to "sv || CodesEnd(U"03")) {
+        if (after_genitive || Starts_With(T(-2), U"to ") || CodesEnd(U"03")) {
             T(0) = U"to the event";
             WordClass = 9;
             PendingWord.clear();

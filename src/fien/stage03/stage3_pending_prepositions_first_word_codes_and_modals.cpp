@@ -5,6 +5,7 @@
 // "under the" before a genitive, and a postposition after a parenthesis.
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -14,7 +15,8 @@ namespace quorva {
 bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "from the house, from the garden": the word joins a phrase that already
     // begins with its preposition.
-    if (TargetIndex > 2 && !CodesEnd(U"03") && InList(PendingWord, CasePrepositions) && PrevWordClass != 3) {
+    if (TargetIndex > 2 && !CodesEnd(U"03") && In_Kept_List(PendingWord, CasePrepositions) &&
+        PrevWordClass != 3) {
         L.WorkPos = Len(PendingWord) + 1;
         if (!Starts_With(T(-2), U"to be ") && Left(T(-2), L.WorkPos) == PendingWord + U" ") {
             Restore_Word_Case();
@@ -34,10 +36,10 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && InList(T(-2), U" can could would should "))
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && In_Short_List(T(-2), U" can could would should "))
         return Complete(U"03");
     if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"Nu"sv && Right(S(-2), 1) != U"n"sv)
+        Tag_Is(TargetIndex - 2, U"Nu") && !Ends_With(S(-2), U"n"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"010301") && TagAt(TargetIndex - 6, 6) == U"prppg1"sv) Set_Code_At(TargetIndex - 4, U"88");
     // The first word of a sentence, when singular, gets its code outright.
@@ -60,12 +62,12 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
-        if (LCase(T(-2)) == U"anything"sv) T(-2) = U"any";
+        if (Lower_Is(T(-2), U"anything"sv)) T(-2) = U"any";
         if (T(-2) == U"the anything"sv) T(-2) = U"any";
     }
     // After a name: "has separated" is "has resigned", "difference" "resignation".
     if (CodesEnd(U"01") && T(0) == U"has separated"sv && Capital_Proof(T(-2))) T(0) = U"has resigned";
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && InList(T(0), NumberWords))
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Kept_List(T(0), NumberWords))
         Set_Tag_At(TargetIndex, U"Nu");
     if (CodesEnd(U"01") && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"difference"sv && Capital_Proof(T(-2))) T(0) = U"resignation";
@@ -84,13 +86,13 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "hundred", "million" and "thousand" after a number go to the "have" and
     // "as" rules; the word is done when those rules completed it.
     if (CodesEnd(U"05") && Occurs(Right(T(0), 8) + U" ", U" hundred million ") &&
-        TagAt(TargetIndex) == U"Nu"sv && Fired(Apply_Have_And_As_Rules))
+        Tag_Is(TargetIndex, U"Nu") && Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && TagAt(TargetIndex) == U"Nu"sv &&
+    if (CodesEnd(U"05") && Occurs(Right(T(0), 9) + U" ", U" thousand ") && Tag_Is(TargetIndex, U"Nu") &&
         Fired(Apply_Have_And_As_Rules))
         return true;
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(0))) {
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(0))) {
         Set_Code_At(TargetIndex - 2, U"88");
         Gen(-2) = 0;
     }
@@ -102,11 +104,11 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         T(-2).clear();
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (Occurs(U" its ", T(0))) T(0) = Replace(T(0), U" its ", U" the ");
+    if (Holds(T(0), U" its ")) T(0) = Replace(T(0), U" its ", U" the ");
     if (TargetIndex == 1 && WordClass < 2 && Plural > 0) PossessivePronoun = U"their";
     // "on pakko": "must".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (S(-2) == U"pakko"sv && !Contains(T(-2), U" ")) {
+        if (S(-2) == U"pakko"sv && !Has_Blank(T(-2))) {
             T(-2) = U"must";
             return Complete(U"03");
         }
@@ -123,10 +125,10 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
             }
         }
         if (T(-2) == U"which"sv) Plural = 1;
-        if (Right(T(-2), 4) == U" can"sv) return Complete(U"03");
+        if (Ends_With(T(-2), U" can")) return Complete(U"03");
     }
-    if (WordClass < 3 && SourceWord == Headword + U"ta") Plural = 0;
-    if (WordClass < 3 && SourceWord == Headword + U"tä") Plural = 0;
+    if (WordClass < 3 && Joins(SourceWord, Headword, U"ta")) Plural = 0;
+    if (WordClass < 3 && Joins(SourceWord, Headword, U"tä")) Plural = 0;
     if (T(0) == U"almost"sv && Ends_In_Digit(S(2))) {
         T(0) += U" " + S(2);
         Consume(2);
@@ -149,9 +151,9 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         if (Trim(SourceWords[2]).empty()) SourceWords[2] = U".";
         SourceCount = 3;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv && Gen(-2) == 0)
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") && Gen(-2) == 0)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && InList(T(0), U" over under ") && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" over under ") && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

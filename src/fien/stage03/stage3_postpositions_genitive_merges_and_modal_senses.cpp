@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -25,11 +26,11 @@ bool Is_Accompany_Form(const Text& word, bool plain_too) {
 // "talon alla": "under the house". The postposition's English stands in T[0]
 // and the genitive noun in T[-2]; returns true when the two became one slot.
 bool Place_Postposition(Stage3_Locals& L) {
-    if (!Contains(Headword, U" ")) Translate_Postposition();
+    if (!Has_Blank(Headword)) Translate_Postposition();
     // An untranslated capitalised genitive ("Virtasen") counts as marked.
-    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Right(T(-2), 1) == U"n"sv)
+    if (WordClass == 81 && S(-2) == T(-2) && Capital_Proof(T(-2)) && Ends_With(T(-2), U"n"))
         Set_Tag_At(TargetIndex - 2, U"g1");
-    if (WordClass != 81 || TagAt(TargetIndex - 2) != U"g1"sv) return false;
+    if (WordClass != 81 || !Tag_Is(TargetIndex - 2, U"g1")) return false;
     if (SourceIndex > 3 && Capital_Proof(S(-2))) {
         KeepFirstCapital = true;
         Upper_Char(T(-2), 1);
@@ -53,7 +54,7 @@ bool Place_Postposition(Stage3_Locals& L) {
 }  // namespace
 
 bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -61,10 +62,10 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     }
     // A lower-case genitive before a capitalised name is neutral.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(S(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"in the war between"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -72,8 +73,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return true;
     }
     // A passive with its agent: "built by".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by") &&
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Set_Tag_At(TargetIndex, U"pp");
         return Complete(U"03");
@@ -83,8 +84,8 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // "over ten", "almost twenty" in one slot.
-    if (PendingWord.empty() && TargetIndex > 2 && InList(T(0), NumberWords) &&
-        InList(T(-2), U" over under almost nearly ")) {
+    if (PendingWord.empty() && TargetIndex > 2 && In_Short_List(T(-2), U" over under almost nearly ") &&
+        In_Kept_List(T(0), NumberWords)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Append_Code(U"05");
@@ -98,10 +99,10 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         WordClass = 8;
     }
     if (CodesEnd(U"01") && WordClass != 3 && Place_Postposition(L)) return true;
-    if (Contains(T(0), U"was left")) return Complete(U"88");
+    if (Holds(T(0), U"was left")) return Complete(U"88");
     if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && Gen(0) == 0 && Tense == 0) {
         if (InList(T(-2), U"*hold*holds*to hold*", U'*')) T(-2) = U"should";
-        if (Right(T(-2), 7) == U"holding"sv) T(-2) = U"should";
+        if (Ends_With(T(-2), U"holding")) T(-2) = U"should";
     }
     // A word that stands in a separator slot moves back into its word slot.
     if (TargetIndex > 1 && TargetIndex % 2 == 0) {
@@ -131,7 +132,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (Headword == S(0) && WordClass == 3 && TargetIndex > 4 && InList(LCase(T(-4)), kModals))
         return Complete(U"03");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        Ends_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was"sv)
+        Ending_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was"sv)
         T(-2) = U"had";
     // A participle after the negative verb.
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
@@ -150,7 +151,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         T(0) = U"trees";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1") &&
         T(-1) != U" "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code_At(TargetIndex - 2, U"88");
@@ -161,15 +162,15 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         Gen(0) = Gen(2);
     }
     // Two genitives joined by "and" or "or".
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         Merge_Back(2, U"when the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");

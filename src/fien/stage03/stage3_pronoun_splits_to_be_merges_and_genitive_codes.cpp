@@ -4,6 +4,7 @@
 // "different" joined with the next word, and the first phrase tagged "pr".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -15,7 +16,7 @@ namespace {
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
 }
 
@@ -30,10 +31,10 @@ void Join_Different() {
 
 bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // After a comma the negative verb of an earlier clause is neutral.
-    L.WorkPos = First_Code_Pos(U"78");
+    L.WorkPos = First_Code(U"78");
     if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
         L.WorkText = Right(T(0), Len(T(0)) - L.WorkPos);
         T(0) = Left(T(0), L.WorkPos - 1);
@@ -56,7 +57,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass == 81 && T(0) == U"was supposed"sv) WordClass = 8;
     if (T(0) == U"hundred"sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"boy"sv) PossessivePronoun = U"his";
-    if (InList(T(0), U" could would should ")) WordClass = 95;
+    if (In_Short_List(T(0), U" could would should ")) WordClass = 95;
     if (T(0) == U"to which"sv && SourceWord == U"johon"sv) return Complete(U"88");
     if (CodesEnd(U"88") && T(0) == U"past"sv) {
         T(0) = U"is past";
@@ -65,14 +66,14 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     // A "to be" phrase: complete on its own, joined with a "to be" phrase
     // before it, or put in front of a marked genitive.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ")) {
-        if (TagAt(TargetIndex - 2) != U"g1"sv && !Starts_With(T(-2), U"to be ")) return Complete(U"01");
+        if (!Tag_Is(TargetIndex - 2, U"g1") && !Starts_With(T(-2), U"to be ")) return Complete(U"01");
         if (Starts_With(T(-2), U"to be ")) {
             Apply_To_Be_Rules();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Keep_Codes_To_Current_Slot();
             return true;
         }
-        if (TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (Tag_Is(TargetIndex - 2, U"g1")) {
             Apply_To_Be_Rules();
             Merge_Back(2, U"to be " + T(-2) + T(-1) + T(0));
             Set_Tag_At(TargetIndex, U"  ");
@@ -81,57 +82,56 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
             return true;
         }
     }
-    if (InList(T(0), NumberWords)) WordClass = 5;
+    if (WordClass != 5 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
     if (TargetIndex > 2 && Trim(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
-    if (WordClass == 1 && SourceWord == Headword + U"t") Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (WordClass == 1 && Joins(SourceWord, Headword, U"t")) Plural = 1;
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // "todennäköisesti tulevat": "will probably come".
-    if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Right(S(-2), 3) == U"sti"sv &&
-        Right(T(-2), 3) == U"bly"sv && T(-1) == U" "sv) {
+    if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Ends_With(S(-2), U"sti") &&
+        Ends_With(T(-2), U"bly") && T(-1) == U" "sv) {
         Merge_Back(2, U"will " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(TargetIndex - 2) == U"pr"sv && Lower_Proof(T(-2)))
+        Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
         Set_Code_At(TargetIndex - 2, U"88");
     Neutralise_Genitive_Before_Name();
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     Neutralise_Genitive_Before_Name();
-    if (CodesEnd(U"01") && T(0) == U"past"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"is past";
         return Complete(U"88");
     }
     // After a comma the first auxiliary of the sentence is neutral.
-    L.WorkPos = SourceIndex > 1 ? First_Code_Pos(U"95") : 0;
+    L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
     if (L.WorkPos > 0 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     if (CodesEnd(U"05") && WordClass == 5) Join_Different();
     // A phrase led by a case preposition after a verb.
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (CodesEnd(U"03") && WordClass == 9 && PendingWord.empty() && L.WorkPos > 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
+        Tag_Is(TargetIndex - 2, U"  ") && Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
     // After a first phrase tagged "pr": the word goes in front of it.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && TagAt(1) == U"pr"sv) {
+    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag_Is(1, U"pr")) {
         Restore_Word_Case();
         TargetWords[1] = T(0) + U" " + TargetWords[1];
         TargetIndex = 1;
         ClassCodes = U"88";
         return true;
     }
-    if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && TagAt(1) == U"pr"sv) Set_Code_At(1, U"01");
+    if (Codes_Is(U"8895") && WordClass == 3 && Tense > 1 && Tag_Is(1, U"pr")) Set_Code_At(1, U"01");
     if (CodesEnd(U"05") && WordClass < 3) Join_Different();
-    if (First_Code_Pos(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() &&
-        Tense == 0) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

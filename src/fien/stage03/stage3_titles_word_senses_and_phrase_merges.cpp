@@ -4,6 +4,7 @@
 // "to be" phrases and hyphenated compounds joined, "million", "over".
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -13,12 +14,12 @@ namespace quorva {
 bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass == 3 && Contains(T(-2), U"'s")) Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        InList(T(-2), U" me you us them him "))
+        In_Short_List(T(-2), U" me you us them him "))
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
-    if (Right(SourceWord, 4) == U"mmin"sv && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
-        if (LCase(S(-2)) == U"mitä"sv) T(-2) = U"the";
-        if (LCase(S(-2)) == U"sitä"sv) T(-2) = U"the";
+    if (Ends_With(SourceWord, U"mmin") && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
+        if (Lower_Is(S(-2), U"mitä"sv)) T(-2) = U"the";
+        if (Lower_Is(S(-2), U"sitä"sv)) T(-2) = U"the";
     }
     // A noun after a progressive goes in front of it.
     if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
@@ -28,21 +29,21 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (First_Code_Pos(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pt");
         return true;
     }
     // A capitalised word left as it is written, and a title before a name.
-    if (Capital_Proof(SourceWord) && TargetIndex > 0 && LCase(T(0)) == LCase(SourceWord)) {
+    if (Capital_Proof(SourceWord) && TargetIndex > 0 && Same_Lower(T(0), SourceWord)) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
         if (OriginalWordClass == 4) {
             WordClass = 1;
             Gen(0) = 1;
         }
     }
-    if (WordClass < 3 && Capital_Proof(S(2)) && InList(T(0), TitleWords)) {
+    if (WordClass < 3 && Capital_Proof(S(2)) && In_Kept_List(T(0), TitleWords)) {
         L.WorkPos = SourceIndex;
         Join_Title_And_Name();
         if (OriginalWordClass == 4) {
@@ -57,13 +58,13 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     }
     // After a genitive: "kansan kantaa" is the people's view, "toimia" action.
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"carry"sv && SourceWord == U"kantaa"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"view";
         WordClass = 1;
         Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
@@ -72,7 +73,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -82,7 +83,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         return true;
     }
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() &&
-        Right(T(-2), 6) == U"cannot"sv)
+        Ends_With(T(-2), U"cannot"))
         return Complete(U"03");
     // "osoittaa mieltä": "demonstrate".
     if (T(0) == U"indicate"sv && S(4) == U"mieltä"sv) {
@@ -90,7 +91,8 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         S(4).clear();
     }
     // "over", "under", "almost" and the word after them in a case phrase.
-    if (InList(PendingWord, CasePrepositions) && TargetIndex > 4 && InList(T(-2), U" over under almost ")) {
+    if (TargetIndex > 4 && In_Short_List(T(-2), U" over under almost ") &&
+        In_Kept_List(PendingWord, CasePrepositions)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -107,7 +109,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    L.WorkPos = InStr(T(0), U" ");
+    L.WorkPos = First_Blank(T(0));
     if (CodesEnd(U"01") && WordClass == 9 && L.WorkPos > 0 &&
         Occurs(U" " + Left(T(0), L.WorkPos), CasePrepositions) && T(-1) == U" -"sv) {
         if (Fired(Apply_Have_And_As_Rules)) return true;

@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -20,21 +21,21 @@ constexpr TextView kLongVowels = U" aa ee ii oo uu yy ää öö ";
 
 bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
-    L.WorkPos = First_Code_Pos(U"78");
-    if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && LCase(S(0)) == Headword &&
-        InList(S(-2), U" voinut voineet ")) {
+    L.WorkPos = First_Code(U"78");
+    if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
+        In_Short_List(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (S(2) == U"Ranskan"sv && WordClass == 5 && InList(T(0), NumberWords)) S(2) = U"ranskalainen";
+    if (S(2) == U"Ranskan"sv && WordClass == 5 && In_Kept_List(T(0), NumberWords)) S(2) = U"ranskalainen";
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && T(-2) == U"is returning"sv) {
         T(-2) = U"is burning";
         Set_Code_At(TargetIndex - 2, U"03");
     }
     // An agent form in " by" after a noun.
-    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv) {
+    if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
@@ -42,22 +43,22 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (CodesEnd(U"010301") && WordClass == 81 && TagAt(TargetIndex - 6, 6) == U"prppg1"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Right(T(-2), 3) == U" by"sv &&
+    if (CodesEnd(U"030103") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" by") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     // "tulevat vielä": "still come".
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U" "sv &&
-        InList(S(2), U" vielä edelleen yhä ")) {
+        In_Short_List(S(2), U" vielä edelleen yhä ")) {
         Make_Plural_Form();
         T(0) = U"still " + T(0);
         Consume(2);
         return Complete(U"03");
     }
-    if (DeferredVerb.empty() && First_Code_Pos(U"78") == 0 && WordClass == 3 &&
-        Ends_In(SourceWordCopy, 3, U" vat vät "))
+    if (DeferredVerb.empty() && First_Code(U"78") == 0 && WordClass == 3 &&
+        Ending_In(SourceWordCopy, 3, U" vat vät "))
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.
-    if (InList(T(0), U" still yet ") && TargetIndex > 2) {
+    if (TargetIndex > 2 && In_Short_List(T(0), U" still yet ")) {
         if (Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
             T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
             TargetIndex -= 2;
@@ -76,33 +77,33 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         WordClass = 5;
         Set_Tag_At(TargetIndex, U"Nu");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Right(S(-2), 6) == U"llisen"sv)
+    if (CodesEnd(U"05") && WordClass == 5 && Headword == SourceWord && Ends_With(S(-2), U"llisen"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A "to be" predicate after a waiting "to".
     if (CodesEnd(U"01") && WordClass == 9 && PrevPendingWord == U"to"sv && Starts_With(T(0), U"to be ") &&
-        Right(SourceWord, 1) == U"n"sv) {
+        Ends_With(SourceWord, U"n")) {
         Apply_To_Be_Rules();
         WordClass = 9;
         PendingWord.clear();
         Gen(0) = 1;
     }
     // Two genitives joined by "and" or "or" after a quantity.
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        TagAt(TargetIndex - 4) == U"g1"sv) {
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Tag_Is(TargetIndex - 4, U"g1")) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
+    if (In_Short_List(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"pp"sv)
+        Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr")) {
         T(-1) = U", ";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"01") && T(0) == U"amount"sv && TagAt(TargetIndex - 2) == U"g1"sv) T(0) = U"amount of";
+    if (CodesEnd(U"01") && T(0) == U"amount"sv && Tag_Is(TargetIndex - 2, U"g1")) T(0) = U"amount of";
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be ")) {
         T(0) = U"to " + T(0);
         Append_Code(U"05");
@@ -120,11 +121,11 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord) Plural = 1;
     // A verb whose source ends in a long vowel: "is"/"are" and the -ing form.
     if (WordClass == 3 && TargetIndex > 2 && Plural == 1 && Tense == 0 && PendingWord.empty() &&
-        Ends_In(SourceWord, 2, kLongVowels)) {
+        Ending_In(SourceWord, 2, kLongVowels)) {
         L.WorkText = PrevPlural > 0 ? U"are " : U"is ";
         if (Contains(T(-2), U"year")) L.WorkText = U"is ";
         // An adverb in -ly moves behind the auxiliary.
-        if (CodesEnd(U"05") && Right(T(-2), 2) == U"ly"sv && T(-1) == U" "sv) {
+        if (CodesEnd(U"05") && Ends_With(T(-2), U"ly") && T(-1) == U" "sv) {
             L.WorkText += U" " + T(-2) + U" ";
             T(-2).clear();
         }
@@ -149,16 +150,16 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         InList(PrevPendingWord, kPossessiveDeterminers))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && T(-1) == U", "sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         Plural = 1;
     if (CodesEnd(U"010301") && Starts_With(T(0), U"to be ") && TagAt(TargetIndex - 6, 6) == U"  ptg1"sv)
         return Complete(U"88");
     if (PendingWord == U"on"sv && PrevPendingWord == U"with"sv && TargetIndex > 2) PendingWord = U"with";
-    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"950301") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A number word joins the number before it.
     if (CodesEnd(U"05") && WordClass == 5) {
-        if (InList(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
+        if (In_Kept_List(T(0), NumberWords)) Set_Tag_At(TargetIndex - 2, U"Nu");
         Merge_Back(2, T(-2) + T(-1) + T(0));
         if (Gen(2) > 0) Set_Tag_At(TargetIndex, U"g1");
         return true;

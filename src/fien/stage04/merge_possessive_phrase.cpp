@@ -3,6 +3,7 @@
 // stand in front of the adjective.
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -12,7 +13,7 @@ void Merge_Possessive_Phrase(long& fired) {
     // the head: "in his cabin" keeps the "in" of "cabin").
     const Text lead = PrevPendingWord + U" ";
     Remove_Leading(T(0), lead);
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (p > 0 && Occurs(U" " + Left(T(0), p), U" his her their its ")) {
         PendingWord = PrevPendingWord + U" " + Left(T(0), p - 1);
         T(0) = Right(T(0), Len(T(0)) - p);

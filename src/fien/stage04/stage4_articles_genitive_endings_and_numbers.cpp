@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -18,9 +19,9 @@ namespace {
 // The previous word's article becomes "the" before a plural noun that
 // shares its waiting word.
 void Definite_Article_In_Previous() {
-    if (InStr(T(-2), U" an ") > 0) Replace_All(T(-2), U" an ", U" the ");
-    if (InStr(T(-2), U" a ") > 0) Replace_All(T(-2), U" a ", U" the ");
-    if (InStr(T(-2), U"  ") > 0) Replace_All(T(-2), U"  ", U" the ");
+    if (Holds(T(-2), U" an ")) Replace_All(T(-2), U" an ", U" the ");
+    if (Holds(T(-2), U" a ")) Replace_All(T(-2), U" a ", U" the ");
+    if (Holds(T(-2), U"  ")) Replace_All(T(-2), U"  ", U" the ");
 }
 
 bool Same_Waiting_Plural() {
@@ -32,7 +33,7 @@ bool Same_Waiting_Plural() {
 bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A one-word passive participle after "is still not": the negated
     // perfect passive.
-    if (TargetIndex > 2 && WordClass == 3 && InStr(T(0), U" ") == 0 && Tense == 3 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && First_Blank(T(0)) == 0 && Tense == 3 && PendingWord.empty() &&
         Gen(0) == 0) {
         if (T(-2) == U"is still not"sv) T(-2) = U"has still not been";
         if (T(-2) == U"are still not"sv) T(-2) = U"have still not been";
@@ -60,10 +61,10 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (CodesEnd(U"01") && Same_Waiting_Plural()) {
         Replace_All(T(-2), U" a ", U" the ");
         Replace_All(T(-2), U" an ", U" the ");
-        if (InStr(T(-2), U"  ") > 0) Replace_All(T(-2), U"  ", U" the ");
+        if (Holds(T(-2), U"  ")) Replace_All(T(-2), U"  ", U" the ");
     }
-    if (CodesEnd(U"0105") && WordClass == 9 && Left(T(0), 3) == U"to "sv) {
-        if (Left(T(-4), 5) == U"from "sv) Set_Code(-4, U"88");
+    if (CodesEnd(U"0105") && WordClass == 9 && Starts_With(T(0), U"to ")) {
+        if (Starts_With(T(-4), U"from ")) Set_Code(-4, U"88");
     }
     if (T(0) == U"was"sv) WordClass = 95;
     if (T(0) == U"in this"sv) {
@@ -72,23 +73,22 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword) {
-        if (Right(T(-2), 2) == U"sm"sv) Set_Code(-2, U"88");
+        if (Ends_With(T(-2), U"sm")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && Gen(0) > 0) {
-        if (Left(T(-2), 6) == U"to be "sv) Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword) {
-        if (Right(T(-2), 11) == U"possibility"sv) Set_Code(-2, U"88");
+        if (Ends_With(T(-2), U"possibility")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (Tag(-2) == U"g1"sv && Capital_Proof(S(-2))) Set_Code(-2, U"88");
+        if (Tagged(-2, U"g1") && Capital_Proof(S(-2))) Set_Code(-2, U"88");
     }
     // An article for a lower-case noun or adjective after a verb.
     L.ScratchFlag = 0;
-    if (CodesEnd(U"03") && SourceWord == Headword && Plural == 0 && S(1) == U" "sv &&
-        Right(T(0), 2) != U"ly"sv)
+    if (CodesEnd(U"03") && SourceWord == Headword && Plural == 0 && S(1) == U" "sv && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
-    if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && S(1) != U" "sv && Right(T(0), 2) != U"ly"sv)
+    if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && S(1) != U" "sv && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
     if (Capital_Proof(S(0)) || Val(SourceWord) > 0) L.ScratchFlag = 0;
     if (!PendingWord.empty()) L.ScratchFlag = 0;
@@ -108,14 +108,14 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if ((CodesEnd(U"05") && WordClass < 3 && Plural > 0) || (CodesEnd(U"05") && WordClass > 2))
         L.ScratchFlag = 1;
     if (L.ScratchFlag > 0 && PendingWord.empty()) {
-        if (Left(T(-2), 2) == U"a "sv) Remove_Leading(T(-2), U"a ");
-        if (Left(T(-2), 3) == U"an "sv) Remove_Leading(T(-2), U"an ");
-        if (InStr(T(-2), U" a ") > 0) Replace_All(T(-2), U" a ", U" the ");
-        if (InStr(T(-2), U" an ") > 0) Replace_All(T(-2), U" an ", U" the ");
+        if (Starts_With(T(-2), U"a ")) Remove_Leading(T(-2), U"a ");
+        if (Starts_With(T(-2), U"an ")) Remove_Leading(T(-2), U"an ");
+        if (Holds(T(-2), U" a ")) Replace_All(T(-2), U" a ", U" the ");
+        if (Holds(T(-2), U" an ")) Replace_All(T(-2), U" an ", U" the ");
     }
     // A genitive noun before a genitive adjective: "X's Y" in one slot.
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0) {
-        if (Right(ClassCodes, 4) != U"0301"sv && Tag(-2) == U"g1"sv) {
+        if (!Ends_With(ClassCodes, U"0301") && Tagged(-2, U"g1")) {
             L.PossessiveEnding = PrevPlural == 0 ? U"'s " : U"' ";
             Merge_Back(2, T(-2) + L.PossessiveEnding + T(0));
             Set_Code(0, U"05");
@@ -140,7 +140,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     }
     if (T(0) == U"different"sv && S(0) == U"eri"sv) return Complete(U"05");
     if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"g1"sv && T(-2) == U"different"sv) {
+        if (Tagged(-4, U"g1") && T(-2) == U"different"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" different " + T(0);
             TargetIndex -= 4;
@@ -149,7 +149,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && T(0) == U"arm"sv && SourceWord == U"varrelta"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, U"from the " + T(-2));
             Set_Code(0, U"88");
             Set_Tag(0, U"  ");
@@ -157,22 +157,22 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"g1"sv) return Complete(U"05");
+        if (Tagged(-2, U"g1")) return Complete(U"05");
     }
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && SourceWord == U"toimia"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(0) = U"action";
             WordClass = 1;
             Plural = 1;
         }
     }
     if (CodesEnd(U"05") && PendingWord == U"in"sv && Framed_Occurs(T(0), U" day week month year ")) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Merge_Back(2, T(-2) + U" a " + T(0));
             return true;
         }
     }
-    if (WordClass == 9 && Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli ")) {
+    if (WordClass == 9 && Starts_With(T(0), U"with ") && Framed_Occurs(S(2), U" on oli ")) {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
@@ -184,14 +184,14 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (S(1) != U" "sv && Ends_In_Digit(T(0)) && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     if (Val(T(0)) > 0 && WordClass != 5 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (TargetIndex > 2 && Framed_Occurs(T(0), NumberWords)) {
+    if (TargetIndex > 2 && Framed_Occurs_Kept(T(0), NumberWords)) {
         if (T(-2) == U"clock"sv) T(-2).clear();
     }
-    if (Right(PendingWord, 4) == U" its"sv) Remove_Final(PendingWord, U" its");
-    if (Right(T(0), 9) == U"calculate"sv && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
+    if (Ends_With(PendingWord, U" its")) Remove_Final(PendingWord, U" its");
+    if (Ends_With(T(0), U"calculate") && Val(S(2)) > 0) Replace_Final(T(0), U"calculate", U"drop");
     if (CodesEnd(U"01") && T(0) == U"one"sv && SourceWord == U"yksi"sv) return Complete(U"05");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"g1"sv && InStr(T(-2), U"'s") == 0) {
+        if (Tagged(-2, U"g1") && InStr(T(-2), U"'s") == 0) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U"'s " + T(0));
             Set_Tag(0, U"  ");
@@ -201,7 +201,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (Tag(-4, 4) == U"  pp"sv) Blank_Tags(-4, 4);
     }
-    if (TargetIndex == 1 && WordClass == 9 && InStr(T(0), U" ") == 0) return Complete(U"88");
+    if (TargetIndex == 1 && WordClass == 9 && First_Blank(T(0)) == 0) return Complete(U"88");
     // A perfect whose waiting word is no form of "be" takes its past form
     // after that word.
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() &&

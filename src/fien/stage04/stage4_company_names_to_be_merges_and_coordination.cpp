@@ -6,6 +6,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -51,14 +52,14 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (T(-2) == U"would like"sv) Set_Code(-2, U"88");
     }
     // A name before the genitive of the company suffix.
-    if (Capital_Proof(S(0)) && LCase(S(2)) == U"oyj:n"sv) {
+    if (Capital_Proof(S(0)) && Lower_Is(S(2), U"oyj:n"sv)) {
         T(0) += U" OYJ";
         SourceIndex += 2;
         Gen(0) = 1;
     }
-    if (Left(T(0), 3) == U"To "sv) T(0)[0] = U't';
+    if (Starts_With(T(0), U"To ")) T(0)[0] = U't';
     if (PendingPhrase == U"hear"sv) PendingPhrase = U"belong";
-    if (Left(T(0), 8) == U"to have "sv && TargetIndex == 1) {
+    if (Starts_With(T(0), U"to have ") && TargetIndex == 1) {
         Remove_Leading(T(0), U"to have ");
         Gen(0) = 1;
     }
@@ -77,19 +78,19 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     if (T(0) == U"break"sv && S(4) == U"ilmatilaa"sv) T(0) = U"infringe";
     // A number word opening the sentence is tagged as a number phrase.
     if (Codes_Is(U"05")) {
-        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Set_Tag_At(1, U"Nu");
+        if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Set_Tag_At(1, U"Nu");
     }
     if (WordClass == 8) {
-        if (Left(T(0), 7) == U"do not "sv) return Complete(U"88");
-        if (Left(T(0), 9) == U"does not "sv) return Complete(U"88");
+        if (Starts_With(T(0), U"do not ")) return Complete(U"88");
+        if (Starts_With(T(0), U"does not ")) return Complete(U"88");
     }
     Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
-        if (Tag(-2) == U"g1"sv) {
-            if (Left(T(0), 8) == U"to be a "sv) return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");
-            if (Left(T(0), 9) == U"to be an "sv)
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ")) {
+        if (Tagged(-2, U"g1")) {
+            if (Starts_With(T(0), U"to be a ")) return To_Be_Phrase_Before_Modifier(U"to be a ", U"to be a ");
+            if (Starts_With(T(0), U"to be an "))
                 return To_Be_Phrase_Before_Modifier(U"to be an ", U"to be the ");
-            if (Left(T(0), 10) == U"to be the "sv)
+            if (Starts_With(T(0), U"to be the "))
                 return To_Be_Phrase_Before_Modifier(U"to be the ", U"to be the ");
         }
     }
@@ -108,14 +109,14 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (Right(T(-2), 4) == U" and"sv && Gen(0) > 0) return Join_After_And(U"", U"g1");
-        if (!PendingWord.empty() && Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv)
+        if (Ends_With(T(-2), U" and") && Gen(0) > 0) return Join_After_And(U"", U"g1");
+        if (!PendingWord.empty() && Ends_With(T(-2), U" and") && S(-3) == U"- "sv)
             return Join_After_And(PendingWord + U" ", U"pr");
-        if (Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv && Gen(-2) > 0)
+        if (Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Gen(-2) > 0)
             return Join_After_And(PendingWord + U" ", U"g1");
-        if (Right(T(-2), 4) == U" and"sv && S(-3) == U"- "sv) return Join_After_And(U"", U"  ");
+        if (Ends_With(T(-2), U" and") && S(-3) == U"- "sv) return Join_After_And(U"", U"  ");
     }
-    if (InStr(T(0), U" his ") > 0 && WordClass == 3) Replace_All(T(0), U" his ", U" the ");
+    if (Holds(T(0), U" his ") && WordClass == 3) Replace_All(T(0), U" his ", U" the ");
     // "yhä" before an adjective: "still" and the adjective in one slot.
     if (TargetIndex > 2 && WordClass == 5) {
         if (T(-2) == U"still"sv && S(-2) == U"yhä"sv) {
@@ -134,9 +135,8 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
             Cut_Codes(2);
         }
     }
-    if (CodesEnd(U"01") && PendingWord == U"as"sv && Right(T(0), 3) == U"ing"sv &&
-        Left(T(0), 3) == U"is "sv) {
-        if (Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && PendingWord == U"as"sv && Ends_With(T(0), U"ing") && Starts_With(T(0), U"is ")) {
+        if (Tagged(-2, U"g1")) {
             T(-2) = U"as the " + T(-2);
             PendingWord.clear();
         }
@@ -147,7 +147,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         return true;
     }
     if (CodesEnd(U"05") && WordClass == 3) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Set_Code(-2, U"88");
             Set_Tag(-2, U"  ");
         }
@@ -156,52 +156,52 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (Tag(-4, 4) == U"prpt"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0) {
-        if (Tag(-2) == U"g1"sv && PrevPlural == 0) Set_Code(-2, U"88");
+        if (Tagged(-2, U"g1") && PrevPlural == 0) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"  pp"sv && Right(T(-2), 3) == U" by"sv && Routine_Fired(Apply_Verb_Group_Rules))
+        if (Tag(-4, 4) == U"  pp"sv && Ends_With(T(-2), U" by") && Routine_Fired(Apply_Verb_Group_Rules))
             return true;
     }
     if (Codes_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty()) {
-        if (Framed_Occurs(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
+        if (Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) Set_Tag(-2, U"pr");
     }
     if (CodesEnd(U"01") && PrevPendingWord.empty() && !PendingWord.empty()) {
-        if (Right(T(-2), 4) == U" and"sv) Set_Code(-2, U"88");
+        if (Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
     }
     // "by ...ing" moves in front of the noun before it.
-    if (CodesEnd(U"01") && Left(T(0), 3) == U"by "sv && Right(T(0), 3) == U"ing"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(-2, U"88");
         return true;
     }
     // A dictionary-form verb after a "g1" noun, with no negation so far, is
     // an infinitive.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && !Has_Code(U"78")) {
-        if (Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceToken && First_Code(U"78") == 0) {
+        if (Tagged(-2, U"g1")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (T(-2) == U"and"sv && Tag(-4) == U"g1"sv) return Genitives_Joined_By_And();
+        if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
     if (CodesEnd(U"0188") && WordClass == 5 && Gen(0) > 0) {
-        if (T(-2) == U"and"sv && Tag(-4) == U"g1"sv) return Genitives_Joined_By_And();
+        if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
     // A -van/-vän participle after a "g1" noun is an adjective.
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv &&
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") &&
         Framed_Occurs(Right(SourceToken, 3), U" van vän ")) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Remove_Leading(T(0), U"to be ");
             return Complete(U"05");
         }
     }
     // "have been" after a plural; the verb phrase keeps its own code.
-    if (CodesEnd(U"01") && Left(T(0), 9) == U"has been "sv && PrevPlural > 0) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"has been ") && PrevPlural > 0) {
         Replace_Leading(T(0), U"has been ", U"have been ");
         return Complete(U"03");
     }
-    if (Left(T(0), 6) == U"to be "sv && PrevPendingWord == U"to be"sv && TargetIndex > 2) {
+    if (Starts_With(T(0), U"to be ") && PrevPendingWord == U"to be"sv && TargetIndex > 2) {
         Replace_Leading(T(0), U"to be ", U"to ");
         Apply_To_Be_Rules();
         Join_Previous();
@@ -212,11 +212,11 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
         if (T(-1) == U" "sv) {
             Text will;
-            if (Left(T(-2), 7) == U"is not "sv) {
+            if (Starts_With(T(-2), U"is not ")) {
                 Remove_Leading(T(-2), U"is not");
                 will = U"will not ";
             }
-            if (Left(T(-2), 8) == U"are not "sv) {
+            if (Starts_With(T(-2), U"are not ")) {
                 Remove_Leading(T(-2), U"are not");
                 will = U"will not ";
             }
@@ -230,14 +230,14 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (T(-2) == U"others"sv) T(-2) = U"other";
     }
     if (PendingWord == U"from"sv && TargetIndex > 2 && WordClass < 3) {
-        if (Right(T(-2), 3) == U" of"sv) {
+        if (Ends_With(T(-2), U" of")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" the " + T(0));
             return true;
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (Right(T(-2), 3) == U" be"sv) Replace_Final(T(-2), U" be", U" have");
+        if (Ends_With(T(-2), U" be")) Replace_Final(T(-2), U" be", U" have");
     }
     if (Gen(0) > 0) {
         WordClass = 1;
@@ -250,7 +250,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         }
     }
     if (T(0) == U"once again"sv && TargetIndex > 2) {
-        if (InStr(T(-2), U" being ") > 0) {
+        if (Holds(T(-2), U" being ")) {
             Replace_All(T(-2), U" being ", U" once again being ");
             TargetIndex -= 2;
             return true;
@@ -258,7 +258,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
     }
     // A genitive after a "g1" adjective, before "ja": joined, with " and".
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0) + U" and");
             Set_Code(0, U"01");

@@ -8,6 +8,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -56,30 +57,30 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // possessive ending.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
         L.PossessiveEnding = PrevPlural == 0 ? U"'s" : U"'";
-        if (Tag(-2) == U"g1"sv) T(-2) += L.PossessiveEnding;
+        if (Tagged(-2, U"g1")) T(-2) += L.PossessiveEnding;
         Restore_Word_Case();
         T(0) += U" and";
         SourceIndex += 2;
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty()) {
-        if (LCase(T(-2)) == U"them"sv) T(-2) = U"these";
+        if (Lower_Is(T(-2), U"them"sv)) T(-2) = U"these";
     }
     if (TargetIndex > 2 && PendingWord.empty() && WordClass < 9) {
-        if (Left(T(-2), 6) == U"to be "sv && WordClass == 3 && SourceToken == Headword) {
+        if (Starts_With(T(-2), U"to be ") && WordClass == 3 && SourceToken == Headword) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
-        } else if (Right(T(-2), 3) == U" of"sv && WordClass == 3) {
+        } else if (Ends_With(T(-2), U" of") && WordClass == 3) {
             // Only the final " of" goes: "offer" keeps its letters.
             Remove_Final(T(-2), U" of");
         }
     }
-    if (Left(T(0), 5) == U"when "sv && Right(T(0), 3) == U"ing"sv) {
+    if (Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing")) {
         Remove_Leading(T(0), U"when ");
         PendingWord = U"as";
         WordClass = 2;
     }
-    if (Right(ClassCodes, 2) != U"29"sv && WordClass == 3 && PendingWord == U"would"sv) {
+    if (!Ends_With(ClassCodes, U"29") && WordClass == 3 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -103,15 +104,15 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Gen(0) = 1;
     }
     if (T(0) == U"then"sv) T(0) = U"since";
-    if (Left(T(0), 3) == U"by "sv && Right(T(0), 3) == U"ing"sv) return Complete(U"88");
+    if (Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) return Complete(U"88");
     if (CodesEnd(U"03") && WordClass == 3 && T(0) == U"function"sv && SourceToken == U"toimia"sv) {
         T(0) = U"task";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && Right(T(0), 3) == U" by"sv &&
+    if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by") &&
         Framed_Occurs(Right(SourceToken, 3), U" man män ")) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Remove_Final(T(0), U" by");
             Append_Code(U"05");
             Set_Tag(0, U"g1");
@@ -120,7 +121,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && T(0) == U"pay"sv && WordClass == 3 && !PrevPendingWord.empty()) T(0) = U"cost";
     if (CodesEnd(U"05") && T(0) == U"once"sv) {
-        if (Tag(-2) == U"Nu"sv) T(0) = U"time";
+        if (Tagged(-2, U"Nu")) T(0) = U"time";
     }
     if (CodesEnd(U"01") && PrevPendingWord == U"from"sv && T(0) == U"starting"sv &&
         SourceToken == U"alkaen"sv) {
@@ -128,12 +129,11 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
-        Right(S(0), 3) != U"sti"sv) {
-        if (Right(S(-2), 3) == U"sen"sv && Right(T(-2), 1) != U"y"sv) T(-2) += U"ly";
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Ends_With(S(0), U"sti")) {
+        if (Ends_With(S(-2), U"sen") && !Ends_With(T(-2), U"y")) T(-2) += U"ly";
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
-        if (Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
+        if (Tagged(-2, U"g1")) {
             Make_Past_Form();
             Append_Code(U"03");
             Set_Tag(0, U"pp");
@@ -156,14 +156,13 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     if (Codes_Is(U"010301") && WordClass > 2) {
         if (Tag(-6, 6) == U"prpt  "sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv &&
-        Right(SourceToken, 3) == U"ksi"sv) {
-        if (Tag(-2) == U"g1"sv && Translative_Looked_Up_Again()) return true;
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
+        if (Tagged(-2, U"g1") && Translative_Looked_Up_Again()) return true;
     }
     // Genitive chains: a genitive after a genitive ending in " and", or
     // after a "g1" word, joins it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Gen(-2) > 0 && Right(T(-2), 4) == U" and"sv) {
+        if (Gen(-2) > 0 && Ends_With(T(-2), U" and")) {
             Restore_Word_Case();
             Join_Previous();
             Set_Tag(0, U"g1");
@@ -171,13 +170,13 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
-    if (Right(ClassCodes, 2) != U"05"sv && WordClass == 5 && Gen(0) > 0) {
+    if (!Ends_With(ClassCodes, U"05") && WordClass == 5 && Gen(0) > 0) {
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
@@ -188,8 +187,8 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Gen(0) = 1;
     }
     if (T(0) == U"head"sv && S(1) == U"- "sv) T(0) = U"main";
-    if (TargetIndex > 2 && Left(T(0), 3) == U"by "sv) {
-        if (Left(T(-2), 5) == U"with "sv) {
+    if (TargetIndex > 2 && Starts_With(T(0), U"by ")) {
+        if (Starts_With(T(-2), U"with ")) {
             WordClass = 9;
             Apply_To_Be_Rules();
             Join_Previous();
@@ -207,7 +206,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     // it is a neutral slot.
     if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Framed_Occurs(S(2), Postpositions)) {
-        if (InStr(T(-2), U" and ") > 0) Set_Code(-2, U"88");
+        if (Holds(T(-2), U" and ")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && PrevWordClass != 5) {
         if (SourceToken == U"takaa"sv && Gen(-2) == 0) {
@@ -238,44 +237,44 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
             PendingWord.clear();
         }
     }
-    if (LCase(T(0)) == U"coil"sv && Left(SourceWord, 1) == U"K"sv) T(0) = U"Department of Work and Pensions";
+    if (Lower_Is(T(0), U"coil"sv) && Starts_With(SourceWord, U"K")) T(0) = U"Department of Work and Pensions";
     if (CodesEnd(U"01") && T(0) == U"points"sv && SourceToken == U"kohteita"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(0) = U"base";
             WordClass = 1;
             Plural = 1;
         }
     }
     // An agent phrase in " by" goes in front of its genitive owner.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv) {
-        if (Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by")) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, T(0) + T(-1) + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             WordClass = 1;
             Plural = 1;
         }
     }
-    if (CodesEnd(U"0103") && WordClass == 5 && Right(SourceToken, 3) == U"sti"sv) WordClass = 8;
+    if (CodesEnd(U"0103") && WordClass == 5 && Ends_With(SourceToken, U"sti")) WordClass = 8;
     if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, U"over the " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"05") && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (Right(S(-2), 5) == U"sesti"sv) return Complete(U"03");
+        if (Ends_With(S(-2), U"sesti")) return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
-        if (Right(S(-2), 3) != U"sen"sv && Tag(-2) == U"g1"sv && Lower_Proof(S(-2))) Set_Code(-2, U"88");
+        if (!Ends_With(S(-2), U"sen") && Tagged(-2, U"g1") && Lower_Proof(S(-2))) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Right(T(-2), 4) == U" and"sv && Tag(-2) == U"  "sv) Set_Code(-2, U"88");
+        if (Ends_With(T(-2), U" and") && Tagged(-2, U"  ")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {

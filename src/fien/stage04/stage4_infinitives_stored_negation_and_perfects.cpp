@@ -9,6 +9,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/stage06/case_preposition.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -24,7 +25,7 @@ void Join_Previous() {
 // The negation moves from the negative verb's slot, which is emptied, into
 // a perfect: "has been" becomes "has not been".
 bool Negation_Into_Perfect(long& negation, TextView perfect, TextView negated) {
-    if (negation > 0 && Left(T(0), Len(perfect)) == perfect) {
+    if (negation > 0 && Starts_With(T(0), perfect)) {
         Replace_Leading(T(0), perfect, negated);
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
@@ -61,15 +62,15 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be"sv && Right(SourceToken, 3) == U"ksi"sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"to be"sv && Ends_With(SourceToken, U"ksi")) {
+        if (Starts_With(T(-2), U"to be ")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
     }
     // Two genitive nouns joined by "and" share the first one's slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
+        if (Tagged(-4, U"g1") && T(-2) == U"and"sv) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
@@ -80,20 +81,19 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // An adjective in -llista/-llistä and the noun after it share one slot,
     // which goes on as the current word.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Framed_Occurs(Right(S(-2), 6), U" llista llistä ")) {
+        if (Ending_In(S(-2), 6, U" llista llistä ")) {
             Join_Previous();
             Cut_Codes(2);
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Left(T(0), 6) == U"to be "sv &&
-        Right(SourceToken, 3) == U"ksi"sv) {
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceToken, U"ksi")) {
         if (Routine_Fired(Choose_Case_Preposition)) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
-        if (Right(T(-2), 5) == U" have"sv) Tense = 2;
+        if (Ends_With(T(-2), U" have")) Tense = 2;
     }
     if (CodesEnd(U"05")) {
-        if (Left(T(-2), 6) == U"to be "sv && Right(S(-2), 3) == U"ksi"sv) Set_Code(-2, U"01");
+        if (Starts_With(T(-2), U"to be ") && Ends_With(S(-2), U"ksi")) Set_Code(-2, U"01");
     }
     if (CodesEnd(U"05")) {
         if (WordClass == 3 && T(-2) == U"older"sv) {
@@ -107,8 +107,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         PendingPhrase.clear();
     }
     if (T(0) == U"The part"sv) T(0) = U"some";
-    if (CodesEnd(U"88") && WordClass < 3 && Framed_Occurs(Right(SourceToken, 3), U" nsa nsä ") &&
-        PendingWord.empty()) {
+    if (CodesEnd(U"88") && WordClass < 3 && Ending_In(SourceToken, 3, U" nsa nsä ") && PendingWord.empty()) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -116,20 +115,20 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"memory"sv && SourceToken == U"muisti"sv) {
-        if (Tag(-2) == U"  "sv) {
+        if (Tagged(-2, U"  ")) {
             T(0) = U"remember";
             WordClass = 3;
             Tense = 1;
         }
     }
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
-        if (Left(S(-2), 5) == U"kuulo"sv) PendingWord.clear();
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceToken, 3, U" lta ltä ")) {
+        if (Starts_With(S(-2), U"kuulo")) PendingWord.clear();
     }
-    if (Left(T(0), 5) == U"have "sv && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
+    if (Starts_With(T(0), U"have ") && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
-        if (Framed_Occurs(Right(S(-2), 3), U" nsa nsä ")) Set_Code(-2, U"88");
+        if (Ending_In(S(-2), 3, U" nsa nsä ")) Set_Code(-2, U"88");
     }
-    if (LCase(T(0)) == U"oak"sv && S(1) == U"- "sv) {
+    if (Lower_Is(T(0), U"oak"sv) && S(1) == U"- "sv) {
         T(0) = U"january";
         if (S(2) == U"ja"sv) {
             T(0) += U" and";
@@ -137,10 +136,10 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Gen(0) = 1;
         }
     }
-    if (LCase(Left(T(0), 4)) == U"oak "sv && InStr(SourceToken, U"-") > 0)
+    if (Lower_Is(TextView(T(0)).substr(0, 4), U"oak "sv) && InStr(SourceToken, U"-") > 0)
         Replace_Leading(T(0), U"oak", U"january");
     if (TargetIndex > 2 && T(0) == U"for years"sv) {
-        if (Left(T(-2), 5) == U"from "sv) T(0) = U"to the year";
+        if (Starts_With(T(-2), U"from ")) T(0) = U"to the year";
     }
     // A past verb gets its waiting subject pronoun in front.
     if (WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
@@ -159,32 +158,32 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0388") && WordClass == 3 && SourceToken == Headword) {
-        if (InStr(T(-2), U"of the") > 0) {
+        if (Holds(T(-2), U"of the")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (InStr(T(-2), U"of the") > 0 && Right(S(-2), 5) == U"minen"sv) {
+        if (Holds(T(-2), U"of the") && Ends_With(S(-2), U"minen")) {
             T(0) = U"will " + T(0);
             return Complete(U"03");
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"03") && Left(T(0), 8) == U"to have "sv && Right(SourceToken, 1) == U"n"sv) {
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to have ") && Ends_With(SourceToken, U"n")) {
         Remove_Leading(T(0), U"to have ");
         WordClass = 5;
         Gen(0) = 1;
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord == U"from"sv) {
-        if (Tag(-2) == U"Nu"sv) {
+        if (Tagged(-2, U"Nu")) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" of the " + T(0));
             Set_Code(0, U"88");
@@ -195,37 +194,36 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         if (T(-2) == U"does not support"sv) T(-2) = U"is not worth";
     }
     // Two number words joined by "and" share the first one's slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs(T(0), NumberWords) && PendingWord.empty() &&
+    if (CodesEnd(U"0588") && WordClass == 5 && Framed_Occurs_Kept(T(0), NumberWords) && PendingWord.empty() &&
         Gen(0) == 0) {
-        if (Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
+        if (Tagged(-4, U"Nu") && T(-2) == U"and"sv) {
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
             Cut_Codes(2);
             return true;
         }
     }
-    if (CodesEnd(U"0301") && Right(ClassCodes, 6) != U"010301"sv) {
-        if (WordClass > 3 && WordClass != 81 && PrevPendingWord.empty() && InStr(T(-2), U" ") == 0)
+    if (CodesEnd(U"0301") && !Ends_With(ClassCodes, U"010301")) {
+        if (WordClass > 3 && WordClass != 81 && PrevPendingWord.empty() && First_Blank(T(-2)) == 0)
             T(-2) = U"the " + T(-2);
-        if (Left(T(-2), 4) == U"the "sv) Set_Code(-2, U"88");
+        if (Starts_With(T(-2), U"the ")) Set_Code(-2, U"88");
     }
     if (TargetIndex > 2) {
-        if (PrevWordClass < 3 && PrevPlural > 0 && Left(T(0), 4) == U"was "sv)
+        if (PrevWordClass < 3 && PrevPlural > 0 && Starts_With(T(0), U"was "))
             Replace_Leading(T(0), U"was ", U"were ");
-        if (InStr(T(-2), U" and ") > 0 && Left(T(0), 4) == U"was "sv)
-            Replace_Leading(T(0), U"was ", U"were ");
+        if (Starts_With(T(0), U"was ") && Holds(T(-2), U" and ")) Replace_Leading(T(0), U"was ", U"were ");
     }
     if (TargetIndex > 2 && L.NegationPos == 0 && WordClass == 3 && PendingWord.empty() && Tense == 0) {
         if (T(-2) == U"would come"sv) {
             T(-2) = U"should";
             return Complete(U"03");
         }
-        if (S(-2) == U"tulee"sv && InStr(T(-2), U" ") == 0) {
+        if (S(-2) == U"tulee"sv && First_Blank(T(-2)) == 0) {
             T(-2) = U"should";
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 2 && Right(T(0), 3) == U" by"sv) {
+    if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -242,7 +240,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A passive participle after "is"/"are"/"was"/"were": the perfect
     // passive in the auxiliary's slot.
     if (L.NegationPos == 0 && L.AuxiliaryPos > 0 && WordClass == 3 && Tense == 3 && Gen(0) == 0 &&
-        PendingWord.empty() && Left(T(0), 3) != U"be "sv)
+        PendingWord.empty() && !Starts_With(T(0), U"be "))
         Auxiliary_To_Perfect(L.AuxiliaryPos, U"has been", U"have been", U"had been");
     // "are not" is spread over its own slot, a separator and "not".
     if (T(0) == U"are not"sv) {
@@ -268,7 +266,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         L.NegationPos = 0;
         WordClass = 95;
     }
-    if (PossessivePronoun == U"her"sv && InStr(T(0), U" he ") > 0) Replace_All(T(0), U" he ", U" she ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
     if (CodesEnd(U"01")) PrevWordClass = 1;
     // "been" after "is"/"are"/"was"/"were" makes the auxiliary perfect.
     if (T(0) == U"been"sv && L.AuxiliaryPos > 0) {
@@ -301,9 +299,9 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A -va/-vä participle translated with "-ing" after a noun or an " of "
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
-        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Right(T(0), 3) == U"ing"sv) {
-        if (CodesEnd(U"01") || InStr(T(-2), U" of ") > 0) {
-            if (Right(S(-2), 1) != U"t"sv) {
+        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Ends_With(T(0), U"ing")) {
+        if (CodesEnd(U"01") || Holds(T(-2), U" of ")) {
+            if (!Ends_With(S(-2), U"t")) {
                 Set_Code(-2, U"01");
                 Set_Tag(0, U"va");
                 return Complete(U"05");

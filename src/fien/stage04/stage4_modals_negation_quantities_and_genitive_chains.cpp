@@ -7,6 +7,7 @@
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -67,19 +68,19 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
-        if (Occurs(U" do ", T(-4))) Replace_All(T(-4), U" do ", U" have ");
-        if (Occurs(U" does ", T(-4))) Replace_All(T(-4), U" does ", U" has ");
+        if (Holds(T(-4), U" do ")) Replace_All(T(-4), U" do ", U" have ");
+        if (Holds(T(-4), U" does ")) Replace_All(T(-4), U" does ", U" has ");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Join_Previous();
             Set_Code(0, U"01");
             return true;
         }
     }
-    if (Left(T(0), 7) == U"is not "sv && WordClass == 8) return Complete(U"88");
-    if (WordClass == 5 && Right(SourceWord, 6) == U"laiset"sv) WordClass = 1;
+    if (Starts_With(T(0), U"is not ") && WordClass == 8) return Complete(U"88");
+    if (WordClass == 5 && Ends_With(SourceWord, U"laiset")) WordClass = 1;
     // The previous word's waiting preposition and a possessive move in front
     // of the adjective: "in his red car".
     if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty()) {
@@ -99,7 +100,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             coming = 1;
             if (Plural > 0) T(-2) = U"are coming";
         }
-        if (coming > 0 && TagAt(1) == U"pr"sv) {
+        if (coming > 0 && Tag_Is(1, U"pr")) {
             Restore_Word_Case();
             TargetWords[1] = T(0) + U" " + TargetWords[3] + U" " + TargetWords[1];
             ClassCodes = U"88";
@@ -109,10 +110,10 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex == 1 && Left(T(0), 3) != U"to "sv && WordClass == 8) return Complete(U"88");
+    if (TargetIndex == 1 && !Starts_With(T(0), U"to ") && WordClass == 8) return Complete(U"88");
     // After a single noun, a translation in " by" is a participle with its
     // agent to follow.
-    if (Codes_Is(U"01") && Right(T(0), 3) == U" by"sv) {
+    if (Codes_Is(U"01") && Ends_With(T(0), U" by")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -121,8 +122,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Capital_Proof(S(-2))) T(0) = U"resign";
     }
     // Two words passed through untranslated (names) share one slot.
-    if (TargetIndex > 2 && WordClass < 3 && LCase(T(0)) == LCase(S(0))) {
-        if (LCase(T(-2)) == LCase(S(-2))) {
+    if (TargetIndex > 2 && WordClass < 3 && Same_Lower(T(0), S(0))) {
+        if (Same_Lower(T(-2), S(-2))) {
             Restore_Word_Case();
             Join_Previous();
             return true;
@@ -132,19 +133,19 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (T(-2) == U"held"sv) T(-2) = U"had";
     }
     // A clock time with a case ending after its colon: "from"/"to" the time.
-    const long colon = InStr(T(0), U":");
-    if (Left(T(0), 3) == U"At "sv && colon > 0) {
-        if (Right(T(0), 3) == U"sta"sv) {
+    const long colon = Char_Pos(T(0), U':');
+    if (Starts_With(T(0), U"At ") && colon > 0) {
+        if (Ends_With(T(0), U"sta")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"from ");
         }
-        if (Right(T(0), 3) == U"lle"sv) {
+        if (Ends_With(T(0), U"lle")) {
             T(0) = Left(T(0), colon - 1);
             Replace_Leading(T(0), U"At ", U"to ");
         }
     }
     if (CodesEnd(U"01") && T(0) == U"located"sv && WordClass == 5) {
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Set_Tag(0, U"va");
             return Complete(U"05");
         }
@@ -152,8 +153,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A noun, a participle tagged "va" and a noun-like word: one slot in the
     // order current word, participle, noun.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(2))) {
-        if (Tag(-2) == U"va"sv && Tag(-4) != U"g1"sv) {
-            if (InStr(T(-4), U" ") == 0) T(-4) = U"the " + T(-4);
+        if (Tagged(-2, U"va") && !Tagged(-4, U"g1")) {
+            if (First_Blank(T(-4)) == 0) T(-4) = U"the " + T(-4);
             Restore_Word_Case();
             T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
             TargetIndex -= 4;
@@ -165,7 +166,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be "sv && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
+    if (Starts_With(T(0), U"to be ") && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
         return Complete(U"09");
     if (CodesEnd(U"03") && T(0) == U"its"sv) T(0) = U"it";
     if (CodesEnd(U"01") && SourceWord == U"luo"sv) {
@@ -174,7 +175,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"03") && Left(T(0), 6) == U"to be "sv) return Complete(U"88");
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (CodesEnd(U"01") && T(0) == U"camp out"sv) {
         if (Gen(-2) > 0) {
             T(0) = U"camp";
@@ -184,12 +185,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A genitive tagged "g1" without "'s " joins the current noun; the word
     // goes on in the joined slot.
     if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv && InStr(T(-2), U"'s ") == 0) {
+        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1") && InStr(T(-2), U"'s ") == 0) {
             Join_Previous();
             Gen(0) = 0;
             Cut_Codes(2);
         }
-        if (CodesEnd(U"8801") && Tag(-2) == U"g1"sv) {
+        if (CodesEnd(U"8801") && Tagged(-2, U"g1")) {
             if (InStr(T(-2), U"'s ") == 0) {
                 Join_Previous();
                 Gen(0) = 0;
@@ -208,14 +209,14 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Capital_Proof(T(0)) && Val(SourceWord) == 0 && Gen(0) > 0) {
-        if (Lower_Proof(T(-2)) && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
+        if (Lower_Proof(T(-2)) && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"pp"sv && Routine_Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-2, U"pp") && Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // At the end of a clause, a translation in " by" goes in front of the
     // noun before it.
-    if (CodesEnd(U"01") && Right(T(0), 3) == U" by"sv && S(1) != U" "sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -258,7 +259,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         WordClass = 95;
     }
     if (TargetIndex > 2 && WordClass == 81 && T(0) == U"despite"sv) {
-        if (Left(T(-2), 5) == U"from "sv) {
+        if (Starts_With(T(-2), U"from ")) {
             Replace_Leading(T(-2), U"from ", U"despite ");
             TargetIndex -= 2;
             return true;
@@ -274,14 +275,14 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
     // A -minen verbal noun in the genitive before a noun with a waiting
     // preposition: "in the X of Y-ing".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (Tag(-2) == U"g1"sv && Right(S(-2), 5) == U"misen"sv) {
+        if (Tagged(-2, U"g1") && Ends_With(S(-2), U"misen")) {
             Merge_Back(2, PendingWord + U" the " + T(0) + U" of " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Restore_Word_Case();
             Append_Code(U"01");
             Set_Tag(0, U"g1");

@@ -10,7 +10,9 @@
 #include "fien/stage03/fien_stage3.h"
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -55,7 +57,7 @@ bool Rules_Before_Positions() {
     // A dictionary-form verb after a sentence-initial adverb in -sti is a
     // progressive. The test reads the whole trail: one word coded "05".
     if (Codes_Is(U"05") && WordClass == 3 && Headword == SourceWord) {
-        if (Right(S(-2), 3) == U"sti"sv) {
+        if (Ends_With(S(-2), U"sti")) {
             IngForm = 1;
             Make_Ing_Form();
             Append_Code(U"03");
@@ -64,25 +66,26 @@ bool Rules_Before_Positions() {
         }
     }
     // A past participle after a negated "is"/"are": a negated perfect.
-    const long auxiliary = First_Code_Pos(U"95");
+    const long auxiliary = First_Code(U"95");
     if (auxiliary > 0 && WordClass == 3 && Tense > 1) {
         if (TargetWords[auxiliary] == U"is not"sv) TargetWords[auxiliary] = U"has not";
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
     if (WordClass < 3) {
-        if (Is_Male_Name(T(0))) PossessivePronoun = U"his";
-        if (Is_Female_Name(T(0))) PossessivePronoun = U"her";
+        const Text name = LCase(T(0));
+        if (In_Long_List(name, MaleNames)) PossessivePronoun = U"his";
+        if (In_Long_List(name, FemaleNames)) PossessivePronoun = U"her";
     }
-    if (CodesEnd(U"05") && Left(T(0), 4) == U"was "sv) {
-        if (Framed_Occurs(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
+    if (CodesEnd(U"05") && Starts_With(T(0), U"was ")) {
+        if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
     }
     Choose_Seem_Look();
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Left(T(-2), 5) == U"have "sv) Replace_Leading(T(-2), U"have ", U"are ");
+        if (Starts_With(T(-2), U"have ")) Replace_Leading(T(-2), U"have ", U"are ");
     }
     if (TargetIndex == 3) {
-        if (LCase(T(-2)) == U"such"sv) T(-2) = U"This is how";
-        if (Left(TargetWords[1], 3) == U"As "sv) Set_Code_At(1, U"88");
+        if (Lower_Is(T(-2), U"such"sv)) T(-2) = U"This is how";
+        if (Starts_With(TargetWords[1], U"As ")) Set_Code_At(1, U"88");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural > 0) {
         if (T(-2) == U"next"sv && S(-2) == U"seuraavat"sv) {
@@ -91,7 +94,7 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"01") && PendingWord == U"when"sv && WordClass == 3 && Plural == 1) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(-2) = U"when a " + T(-2);
             Make_Plural_Form();
             return Complete(U"88");
@@ -99,14 +102,14 @@ bool Rules_Before_Positions() {
     }
     // A second verb after "is ...ing and" takes the -ing form too.
     if (CodesEnd(U"0388") && WordClass == 3 && Headword == SourceWord) {
-        if (Left(T(-4), 3) == U"is "sv && T(-2) == U"and"sv) {
+        if (Starts_With(T(-4), U"is ") && T(-2) == U"and"sv) {
             IngForm = 1;
             Make_Ing_Form();
             return Complete(U"03");
         }
     }
     if (CodesEnd(U"88") && !PrevPendingWord.empty()) {
-        if (Tag(-2) == U"g1"sv) Set_Tag(-2, U"pr");
+        if (Tagged(-2, U"g1")) Set_Tag(-2, U"pr");
     }
     // Two capitalised words, the second a genitive, are one name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0))) {
@@ -118,10 +121,10 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"05") && WordClass == 8) {
-        if (Tag(-2) == U"Nu"sv) return Complete(U"88");
+        if (Tagged(-2, U"Nu")) return Complete(U"88");
     }
     if (T(0) == U"is returning"sv && S(1) != U" "sv) T(0) = U"is burning";
-    if (T(0) == U"anna"sv && Has_Code(U"78")) {
+    if (T(0) == U"anna"sv && First_Code(U"78") > 0) {
         T(0) = U"give";
         WordClass = 3;
     }
@@ -136,7 +139,7 @@ bool Rules_Before_Positions() {
     }
     // A phrase led by a preposition after a neutral slot, except after a
     // degree word, is a noun phrase tagged "pr".
-    long p = InStr(T(0), U" ");
+    long p = First_Blank(T(0));
     if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
         if (Led_By_Case_Preposition(p) && !Framed_Occurs(LCase(T(-2)), kDegreeWords)) {
             Append_Code(U"01");
@@ -145,19 +148,19 @@ bool Rules_Before_Positions() {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
-        if (Right(T(-2), 5) == U" part"sv) T(-2) += U" of";
+        if (Ends_With(T(-2), U" part")) T(-2) += U" of";
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (T(-1) == U" "sv && Left(T(-2), 3) == U"is "sv && PendingWord != U"was"sv)
+        if (T(-1) == U" "sv && Starts_With(T(-2), U"is ") && PendingWord != U"was"sv)
             Replace_Leading(T(-2), U"is ", U"has ");
     }
     // A phrase led by a preposition goes to the "have" and "as" rules; a
     // degree word before it takes it into its slot.
-    p = InStr(T(0), U" ");
+    p = First_Blank(T(0));
     if (WordClass == 9 && p > 0) {
         if (Occurs(U" " + LCase(Left(T(0), p)), CasePrepositions)) {
             if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
-                if (Tag(-2) == U"g1"sv && Lower_Proof(T(-2))) Set_Code(-2, U"88");
+                if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) Set_Code(-2, U"88");
             }
             Apply_Have_And_As_Rules(RuleFired);
             if (TargetIndex > 2 && !PendingWord.empty()) {
@@ -172,17 +175,17 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Left(T(0), 5) == U"with "sv && Framed_Occurs(S(2), U" on oli "))
+    if (Starts_With(T(0), U"with ") && Framed_Occurs(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
-    if (Left(T(0), 3) == U"he "sv && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
-    if (TargetIndex > 2 && InStr(T(0), U" ") == 0 && S(0) == UCase(S(0))) T(0) = UCase(T(0));
+    if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
+    if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));
     // A capitalised source word gives its translation a capital. The flag
     // alone is not enough: a word the analysis completed at its very start
     // keeps the flag of the word before it ("Minulla on": "on" stays "is").
     if (TargetIndex > 2 && StartsWithCapital > 0 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
-    if (Occurs(U" its ", T(0)) && PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" its ", U" their ");
     if (TargetIndex > 2) {
-        if (Occurs(U" and ", T(-2))) PossessivePronoun = U"their";
+        if (Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     }
     if (TargetIndex > 2 && T(-1).empty()) T(-1) = U" ";
     if (PrevPendingWord == U"in"sv && PendingWord == U"in his"sv) PendingWord = U"in";
@@ -207,7 +210,7 @@ bool Rules_Before_Positions() {
         if (Capital_Proof(T(-2))) T(0) = U"resign";
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0) {
-        if (Left(T(-2), 3) == U"by "sv) {
+        if (Starts_With(T(-2), U"by ")) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
             return Complete(U"01");
@@ -217,7 +220,7 @@ bool Rules_Before_Positions() {
     if (CodesEnd(U"9588") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
         if (Occurs(U"*" + T(-4) + U"*", U"*has not*have not*")) {
             Make_Past_Form();
-            if (Left(T(0), 5) != U"been "sv) T(0) = U"been " + T(0);
+            if (!Starts_With(T(0), U"been ")) T(0) = U"been " + T(0);
             return Complete(U"03");
         }
     }
@@ -225,18 +228,18 @@ bool Rules_Before_Positions() {
         if (Routine_Fired(Apply_Verb_Group_Rules)) return true;
     }
     // A simple past where no negative verb stands in the sentence.
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
         return true;
     }
-    p = InStr(T(0), U" ");
+    p = First_Blank(T(0));
     if (p > 0 && WordClass < 3) {
-        if (Framed_Occurs(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
+        if (Framed_Occurs_Kept(Left(T(0), p - 1), CasePrepositions)) WordClass = 9;
     }
     // A singular partitive in -ta or -tä is not plural.
-    if (Right(ClassCodes, 2) != U"05"sv && WordClass < 2 && Plural > 0) {
+    if (!Ends_With(ClassCodes, U"05") && WordClass < 2 && Plural > 0) {
         if (Headword + U"ta" == SourceWord) Plural = 0;
         if (Headword + U"tä" == SourceWord) Plural = 0;
     }
@@ -248,9 +251,9 @@ bool Rules_Before_Positions() {
 bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     if (Rules_Before_Positions()) return true;
 
-    L.NegationPos = First_Code_Pos(U"78");
-    L.AuxiliaryPos = First_Code_Pos(U"95");
-    L.BlankPos = InStr(T(0), U" ");
+    L.NegationPos = First_Code(U"78");
+    L.AuxiliaryPos = First_Code(U"95");
+    L.BlankPos = First_Blank(T(0));
 
     if (L.NegationPos == 0 && T(0) == U"ordered"sv && PendingWord.empty()) {
         Append_Code(U"03");
@@ -259,7 +262,7 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     }
     // The negation moves into the verb phrase; the negative verb's slot is
     // emptied.
-    if (L.NegationPos > 0 && Right(T(0), 3) == U" be"sv) {
+    if (L.NegationPos > 0 && Ends_With(T(0), U" be")) {
         Replace_Final(T(0), U" be", U" not be");
         TargetWords[L.NegationPos].clear();
         Set_Code_At(L.NegationPos, U"88");
@@ -275,8 +278,8 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
             return true;
         }
     }
-    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 3) == U"to "sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to ")) {
+        if (Starts_With(T(-2), U"to be ")) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
@@ -297,8 +300,8 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
         Tense = 1;
     }
     if (L.BlankPos > 0 && CodesEnd(U"88") && WordClass == 9 && !PrevPendingWord.empty() &&
-        Framed_Occurs(PrevPendingWord, CasePrepositions)) {
-        if (Led_By_Case_Preposition(L.BlankPos) && Tag(-2) == U"g1"sv) {
+        Framed_Occurs_Kept(PrevPendingWord, CasePrepositions)) {
+        if (Led_By_Case_Preposition(L.BlankPos) && Tagged(-2, U"g1")) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"pr");
         }
@@ -306,8 +309,8 @@ bool Stage4_Negated_Perfects_Names_And_Preposition_Phrases(Stage4_Locals& L) {
     // A pending phrase whose first word repeats the pronoun just written
     // loses that word.
     if (Occurs(U" ", PendingWord) && CodesEnd(U"29")) {
-        const long r = InStr(PendingWord, U" ");
-        if (LCase(Left(PendingWord, r - 1)) == LCase(T(-2)))
+        const long r = First_Blank(PendingWord);
+        if (Same_Lower(Left(PendingWord, r - 1), T(-2)))
             PendingWord = Right(PendingWord, Len(PendingWord) - r);
     }
     if (L.BlankPos > 0 && TargetIndex == 1) {

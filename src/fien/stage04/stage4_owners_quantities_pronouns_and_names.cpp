@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -26,20 +27,20 @@ void Join_Previous() {
 }
 
 bool In_Number_Words(TextView word) {
-    return Framed_Occurs(Text(word), NumberWords);
+    return Framed_Occurs_Kept(word, NumberWords);
 }
 
 // "to be even more X" in the slot of "former" or "earlier".
 bool Even_More() {
-    Merge_Back(2, Left(T(0), 5) == U"more "sv ? U"to be even " + T(0) : U"to be even more " + T(0));
+    Merge_Back(2, Starts_With(T(0), U"more ") ? U"to be even " + T(0) : U"to be even more " + T(0));
     return true;
 }
 
 }  // namespace
 
 bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
-    if (TargetIndex > 2 && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+    if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"to be ")) {
+        if (Starts_With(T(-2), U"to be ")) {
             Apply_To_Be_Rules();
             Join_Previous();
             Trail_To_Current_Slot();
@@ -47,7 +48,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"for"sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+        if (Starts_With(T(-2), U"to be ")) {
             Restore_Word_Case();
             Join_Previous();
             return true;
@@ -97,23 +98,21 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (InStr(T(0), U" his ") > 0) Replace_All(T(0), U" his ", U" the ");
-    if (InStr(T(0), U" her ") > 0) Replace_All(T(0), U" her ", U" the ");
+    if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" the ");
+    if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
     if (Framed_Occurs(T(0), U" i you we they he she it ")) WordClass = 29;
     if (Framed_Occurs(T(0), U" my your our their his her its ")) WordClass = 98;
     if (TargetIndex > 2 && T(0) == U"biscuit"sv && SourceWord == U"keksi"sv) {
-        if (Right(T(-2), 4) == U" not"sv) {
+        if (Ends_With(T(-2), U" not")) {
             T(0) = U"invent";
             WordClass = 8;
         }
     }
-    if (TargetIndex > 2 && In_Number_Words(T(0))) {
-        if (T(-2) == U"are next"sv) T(-2) = U"the next";
-    }
+    if (TargetIndex > 2 && T(-2) == U"are next"sv && In_Number_Words(T(0))) T(-2) = U"the next";
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv) {
-        if (Left(T(-2), 6) == U"to be "sv) {
+        if (Starts_With(T(-2), U"to be ")) {
             Restore_Word_Case();
             T(0) = U"to the " + T(0);
             Append_Code(U"01");
@@ -123,19 +122,19 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     }
     // A genitive after a genitive written in capitals (an acronym).
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv && UCase(T(-2)) == T(-2)) {
+        if (Tagged(-2, U"g1") && UCase(T(-2)) == T(-2)) {
             Restore_Word_Case();
             Join_Previous();
             return true;
         }
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Left(T(0), 8) == U"to have "sv) {
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && Starts_With(T(0), U"to have ")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
     if (TargetIndex > 2 && T(0) == U"between"sv) {
-        if (InStr(T(-2), U" and ") > 0) {
+        if (Holds(T(-2), U" and ")) {
             Merge_Back(2, U"between " + T(-2));
             return true;
         }
@@ -149,10 +148,10 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     // A one-word given name before a capitalised word goes to title
     // joining. That routine reports nothing, so the word goes on.
     // The cheap tests of the slots go before the look-ups in the name lists.
-    if (Capital_Proof(S(2)) && InStr(T(0), U" ") == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
+    if (Capital_Proof(S(2)) && First_Blank(T(0)) == 0 && (Is_Female_Name(T(0)) || Is_Male_Name(T(0)))) {
         if (S(1) == U" "sv) Join_Title_And_Name();
     }
-    if (CodesEnd(U"05") && WordClass == 9 && Left(T(0), 6) == U"to be "sv) {
+    if (CodesEnd(U"05") && WordClass == 9 && Starts_With(T(0), U"to be ")) {
         PendingWord = U"to be";
         Remove_Leading(T(0), U"to be ");
     }
@@ -172,14 +171,14 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Framed_Occurs(S(2), Postpositions))
         WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
-        if (Tag(-2) == U"  "sv) {
+        if (Tagged(-2, U"  ")) {
             T(0) = U"invent";
             WordClass = 3;
             Tense = 1;
         }
     }
     if (TargetIndex > 2 && T(0) == U"after"sv) {
-        if (Right(T(-2), 3) == U":00"sv && Left(T(-2), 3) == U"at "sv) {
+        if (Ends_With(T(-2), U":00") && Starts_With(T(-2), U"at ")) {
             Replace_Leading(T(-2), U"at ", U"after ");
             TargetIndex -= 2;
             return true;
@@ -192,7 +191,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Left(T(0), 3) == U"it "sv && Framed_Occurs(Right(SourceWord, 3), U" nsa nsä "))
+    if (Starts_With(T(0), U"it ") && Framed_Occurs(Right(SourceWord, 3), U" nsa nsä "))
         Remove_Leading(T(0), U"it ");
     // A capitalised genitive after a noun that carried a waiting word: a
     // genitive noun with its own code.
@@ -211,10 +210,10 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-2) == U"pr"sv && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
+        if (Tagged(-2, U"pr") && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv && PrevPlural == 0) {
+        if (Tagged(-2, U"g1") && PrevPlural == 0) {
             Make_Plural_Form();
             Append_Code(U"01");
             Set_Tag(0, U"g1");
@@ -226,20 +225,20 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         PendingWord = U"to";
         WordClass = 2;
     }
-    if (WordClass < 3 && LCase(S(2)) == U"von"sv) {
+    if (WordClass < 3 && Lower_Is(S(2), U"von"sv)) {
         T(0) += U" von";
         SourceIndex += 2;
     }
     // A participle later in a sentence opened by "is"/"are": the perfect.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) {
-        if (LCase(TargetWords[1]) == U"is"sv) TargetWords[1] = U"has";
-        if (LCase(TargetWords[1]) == U"are"sv) TargetWords[1] = U"have";
+        if (Lower_Is(TargetWords[1], U"is"sv)) TargetWords[1] = U"has";
+        if (Lower_Is(TargetWords[1], U"are"sv)) TargetWords[1] = U"have";
     }
     if (CodesEnd(U"05") && T(0) == U"westerner"sv) {
         T(0) = U"western";
         WordClass = 5;
     }
-    if (TargetIndex == 1 && Left(T(0), 9) == U"is being "sv) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"is being ")) {
         Replace_Leading(T(0), U"is being", U"Let's");
         Tense = 0;
     }
@@ -251,7 +250,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         ClassCodes = U"88";
         return true;
     }
-    if (Framed_Occurs(T(0), DateWords) && Val(S(2)) > 0) {
+    if (Framed_Occurs_Kept(T(0), DateWords) && Val(S(2)) > 0) {
         T(0) += U" " + S(2);
         SourceIndex += 2;
     }

@@ -6,6 +6,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
 #include "fien/stage04/stage4_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -46,7 +47,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     // An adessive owner and the negative verb: "with X has not".
-    if (Left(T(0), 5) == U"with "sv && S(2) == U"ei"sv && S(4) != U"ole"sv && WordClass == 9) {
+    if (Starts_With(T(0), U"with ") && S(2) == U"ei"sv && S(4) != U"ole"sv && WordClass == 9) {
         Apply_To_Be_Rules();
         T(0) += U" has not";
         SourceIndex += 2;
@@ -54,15 +55,15 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // A lower-case genitive after a noun, before a capitalised word in -n.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0))) {
-        if (Capital_Proof(S(2)) && Right(S(2), 1) == U"n"sv) {
+        if (Capital_Proof(S(2)) && Ends_With(S(2), U"n")) {
             Restore_Word_Case();
             Merge();
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (Left(T(0), 6) == U"to be "sv && Right(SourceWord, 1) == U"n"sv && TargetIndex > 2) {
-        if (Left(T(-2), 3) == U"to "sv) {
+    if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") && TargetIndex > 2) {
+        if (Starts_With(T(-2), U"to ")) {
             Remove_Leading(T(0), U"to be ");
             Append_Code(U"05");
             Set_Tag(0, U"g1");
@@ -72,8 +73,8 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A translative after a genitive noun: "to be " moves in front of the
     // genitive. Only the routine called here can end the word: a flag left
     // set by an earlier stage does not.
-    if (CodesEnd(U"01") && Left(T(0), 6) == U"to be "sv && Right(SourceWord, 3) == U"ksi"sv) {
-        if (Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"ksi")) {
+        if (Tagged(-2, U"g1")) {
             Apply_Have_And_As_Rules(RuleFired);
             T(-2) = U"to be " + T(-2);
             Append_Code(U"88");
@@ -93,10 +94,10 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     if (T(0) == U"smash"sv && SourceWord == U"Hamas"sv) T(0) = U"Hamas";
     // A participle two words after "... is" makes a perfect.
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) {
-        if (Right(T(-4), 3) == U" is"sv) Replace_Final(T(-4), U" is", U" has");
+        if (Ends_With(T(-4), U" is")) Replace_Final(T(-4), U" is", U" has");
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Left(T(-2), 8) == U"to have "sv) {
+        if (Starts_With(T(-2), U"to have ")) {
             Set_Code(-2, U"88");
             Set_Tag(-2, U"  ");
         }
@@ -115,12 +116,12 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // "clock" before a number, as in a clock time.
     if (T(0) == U"clock"sv && Starts_With_Digit(S(2))) T(0) = U"at";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) {
-        if (Right(T(-4), 4) == U" are"sv) Replace_Final(T(-4), U" are", U" have");
+        if (Ends_With(T(-4), U" are")) Replace_Final(T(-4), U" are", U" have");
     }
     // A singular noun opening the sentence before a number takes "the".
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
         Lower_Proof(S(2))) {
-        if (Val(S(2)) != 0 && LCase(Left(T(0), 1)) != LCase(Left(S(0), 1))) T(0) = U"the " + T(0);
+        if (Val(S(2)) != 0 && !Same_Lower(Left(T(0), 1), Left(S(0), 1))) T(0) = U"the " + T(0);
     }
     if (T(0) == U"has got"sv && S(4) == U"kiinni"sv) {
         T(0) = U"has caught";
@@ -143,12 +144,12 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         return true;
     }
     if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4) == U"pr"sv && Right(TargetWords[3], 3) == U"ing"sv) Set_Tag(-2, U"pp");
+        if (Tagged(-4, U"pr") && Ends_With(TargetWords[3], U"ing")) Set_Tag(-2, U"pp");
     }
     // No indefinite article in the adjective before a plural noun.
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0) {
-        if (Left(T(-2), 2) == U"a "sv || InStr(T(-2), U" a ") > 0) Remove_Indefinite_Article(T(-2), U"a");
-        if (Left(T(-2), 3) == U"an "sv || InStr(T(-2), U" an ") > 0) Remove_Indefinite_Article(T(-2), U"an");
+        if (Starts_With(T(-2), U"a ") || Holds(T(-2), U" a ")) Remove_Indefinite_Article(T(-2), U"a");
+        if (Starts_With(T(-2), U"an ") || Holds(T(-2), U" an ")) Remove_Indefinite_Article(T(-2), U"an");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -157,7 +158,7 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // The waiting word goes in front of a possessive phrase; the word goes
     // on with its code and tag.
-    if (InStr(T(0), U"'s ") > 0 && !PendingWord.empty()) {
+    if (!PendingWord.empty() && Holds(T(0), U"'s ")) {
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
@@ -181,25 +182,25 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     }
     // A chain of genitives fills one slot.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Restore_Word_Case();
             Merge();
             return true;
         }
     }
     if (CodesEnd(U"01") && T(0) == U"support"sv && S(0) == U"tukea"sv && WordClass == 3) {
-        if (Tag(-2) == U"g1"sv) WordClass = 1;
+        if (Tagged(-2, U"g1")) WordClass = 1;
     }
     // A capitalised owner before a singular noun: "Matti's car".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty()) {
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2)) && InStr(T(-2), U"'s") == 0) {
             T(-2) += PrevPlural == 0 ? U"'s" : U"'";
             Restore_Word_Case();
             Merge();
@@ -215,13 +216,13 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
     // A possessive, a word ending in " coming", a present verb: "should",
     // and the possessive becomes the subject.
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (Right(T(-2), 7) == U" coming"sv) T(-2) = U"should";
+        if (Ends_With(T(-2), U" coming")) T(-2) = U"should";
         Possessive_To_Subject(T(-4));
     }
     // A singular noun after a plural genitive in lower case: "X of the Ys".
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Plural == 0 && PendingWord.empty() &&
         PrevPlural > 0) {
-        if (Tag(-2) == U"g1"sv && Lower_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(0) + U" of the " + T(-2));
             Set_Code(0, U"88");
@@ -231,14 +232,14 @@ bool Stage4_Perfects_Genitive_Merges_And_Infinitives(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0) {
-        if (T(-1) == U", "sv && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
+        if (T(-1) == U", "sv && Tagged(-2, U"g1")) Set_Code(-2, U"88");
     }
     // A dictionary-form verb after a verb joins it with " to ".
     if (CodesEnd(U"03") && Headword == SourceWord && WordClass == 3) {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (InStr(SourceWord, U"-") > 0 && WordClass < 3 && Gen(0) == 0 && Plural > 0 && PendingWord.empty()) {
+    if (WordClass < 3 && Gen(0) == 0 && Plural > 0 && PendingWord.empty() && InStr(SourceWord, U"-") > 0) {
         Make_Plural_Form();
         return Complete(U"01");
     }

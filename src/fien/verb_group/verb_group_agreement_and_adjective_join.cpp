@@ -3,7 +3,9 @@
 // noun with the adjective before it, and the guards for runs of capitalised
 // words and for Finnish source forms that the calling stages translate
 // themselves (-iin, -massa, a partitive of the headword).
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -13,10 +15,10 @@ using namespace std::string_view_literals;
 
 Exit Agreement_Fixes_And_Adjective_Join() {
     if (Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
-    if (CodesEnd(U"0103") && Left(Tag(-2), 1) != U"p"sv) return Stop;
+    if (CodesEnd(U"0103") && !Starts_With(Tag(-2), U"p")) return Stop;
     // A preposition phrase, an auxiliary and a participle: "the noun which
     // has done the phrase".
-    if (CodesEnd(U"019503") && Tag(-6) == U"pr"sv && Blank(-4) && Tag(-2) == U"pp"sv && WordClass < 3 &&
+    if (CodesEnd(U"019503") && Tagged(-6, U"pr") && Blank(-4) && Tagged(-2, U"pp") && WordClass < 3 &&
         Gen(0) == 0) {
         Restore_Word_Case();
         Fold(6, U"the " + T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6));
@@ -24,7 +26,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         S(1) = U", ";
         return Handled;
     }
-    const bool capital_run = Capital_Proof(S(0)) && Left(S(1), 1) == U" "sv && Capital_Proof(S(2));
+    const bool capital_run = Capital_Proof(S(0)) && Starts_With(S(1), U" ") && Capital_Proof(S(2));
     if (CodesEnd(U"0103") && capital_run) return Stop;
     if (CodesEnd(U"019503") && capital_run) {
         Set_Code(-2, U"88");
@@ -32,11 +34,10 @@ Exit Agreement_Fixes_And_Adjective_Join() {
     }
     if (Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     if (CodesEnd(U"0103") && WordClass < 3 && Plural > 0 && Starts_With(T(-2), U"become ")) return Stop;
-    if (CodesEnd(U"0103") && Tag(-4) == U"Nu"sv) Set_Tag(-4, U"  ");
-    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp"sv && !Ends_With(T(-2), U" by")) return Stop;
-    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pt"sv) return Stop;
-    if (TargetIndex > 6 && CodesEnd(U"010305") && Blank(-6) && Tag(-4) == U"pp"sv &&
-        !Ends_With(T(-4), U" by"))
+    if (CodesEnd(U"0103") && Tagged(-4, U"Nu")) Set_Tag(-4, U"  ");
+    if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp") && !Ends_With(T(-2), U" by")) return Stop;
+    if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pt")) return Stop;
+    if (TargetIndex > 6 && CodesEnd(U"010305") && Blank(-6) && Tagged(-4, U"pp") && !Ends_With(T(-4), U" by"))
         return Stop;
     // A noun after an adjective that follows an agent group: the adjective
     // and the noun become one slot, which the later rules see as the word.
@@ -47,15 +48,15 @@ Exit Agreement_Fixes_And_Adjective_Join() {
     if (Starts_With(T(-4), U"its ") && PossessivePronoun == U"his"sv) Replace_All(T(-4), U"its ", U"his ");
     if (Starts_With(T(-4), U"its ") && PossessivePronoun == U"her"sv) Replace_All(T(-4), U"its ", U"her ");
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Blank(-4) &&
-        Tag(-2) == U"pt"sv) {
+        Tagged(-2, U"pt")) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
     }
     if (CodesEnd(U"0103")) {
-        if (Tag(-4) == U"va"sv && Code(-4) == U"01"sv) return Stop;
+        if (Tagged(-4, U"va") && Code(-4) == U"01"sv) return Stop;
         if (Ends_With(S(-2), U"iin")) return Stop;
-        if (InList(S(2), U" ja tai ")) return Stop;
+        if (In_Short_List(S(2), U" ja tai ")) return Stop;
         // A separator other than a blank around the previous word: it is a
         // neutral slot and the group is not folded.
         if (S(-1) != U" "sv || S(-3) != U" "sv) {
@@ -63,14 +64,14 @@ Exit Agreement_Fixes_And_Adjective_Join() {
             return Stop;
         }
         if (Starts_With(T(-2), U"has ") && Plural > 0) Replace_All(T(-2), U"has ", U"have ");
-        if (Blank(-4) && Tag(-2) == U"pp"sv && (S(0) == Headword + U"ta" || S(0) == Headword + U"tä"))
+        if (Blank(-4) && Tagged(-2, U"pp") && (Joins(S(0), Headword, U"ta") || Joins(S(0), Headword, U"tä")))
             return Stop;
     }
     if (CodesEnd(U"010305")) {
-        if (Blank(-6) && Tag(-4) == U"pt"sv) return Stop;
+        if (Blank(-6) && Tagged(-4, U"pt")) return Stop;
         if (Blank(-4)) return Stop;
     }
-    if (CodesEnd(U"0103") && Ends_In(S(-2), 5, U" massa mässä ")) {
+    if (CodesEnd(U"0103") && Ending_In(S(-2), 5, U" massa mässä ")) {
         Set_Code(-2, U"88");
         return Stop;
     }

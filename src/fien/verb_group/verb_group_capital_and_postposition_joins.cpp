@@ -3,6 +3,7 @@
 // that opens the sentence, and a genitive joined with the postposition after
 // it.
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "lexicon/word_tables.h"
 
 namespace quorva::verb_group {
@@ -40,11 +41,11 @@ Exit Capital_And_Postposition_Joins() {
         T(-2).clear();
         return Stop;
     }
-    if (CodesEnd(U"010301") && Tag(-6) == U"g1"sv && Tag(-4) == U"pp"sv) return Stop;
+    if (CodesEnd(U"010301") && Tagged(-6, U"g1") && Tagged(-4, U"pp")) return Stop;
     if (CodesEnd(U"010305") && Plural > 0 && Starts_With(T(-4), U"is ")) Replace_All(T(-4), U"is ", U"are ");
     // A participle after an object pronoun: "the noun which has done it,".
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp"sv &&
-        InList(T(-4), U" me you us the him her it ")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pp") &&
+        In_Short_List(T(-4), U" me you us the him her it ")) {
         Restore_Word_Case();
         Fold(4, U"the " + T(0) + U" which has " + T(-2) + U" " + LCase(T(-4)) + U",");
         return Handled;
@@ -52,33 +53,33 @@ Exit Capital_And_Postposition_Joins() {
     if (CodesEnd(U"0103") && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     // The sentence opens with a preposition phrase and a participle.
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Left(SlotTags, 4) == U"prpp"sv) {
+        Starts_With(SlotTags, U"prpp")) {
         Restore_Word_Case();
         Fold(4, T(0) + T(-1) + T(-2) + U" " + LCase(T(-4)));
         Comma_Step();
         return Handled;
     }
     // The sentence opens with a word and a one-word participle.
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pp"sv &&
-        !Contains(T(-2), U" ")) {
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pp") &&
+        !Has_Blank(T(-2))) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + LCase(T(-4)));
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp")) {
         if (Starts_With(T(-2), U"have ") || Starts_With(T(-2), U"has ")) {
             Set_Code(-2, U"88");
             return Stop;
         }
-        if (Ends_In(S(-2), 2, U" ut yt ") && Plural > 0) return Stop;
+        if (Ending_In(S(-2), 2, U" ut yt ") && Plural > 0) return Stop;
     }
     // A guard for "have" before a participle once stood here; it compared four
     // tag characters with a six-character text and so never held. The list
     // goes on past it in every case.
     if (CodesEnd(U"0103") && WordClass < 3 && Capital_Proof(S(0)) && Capital_Proof(S(2))) return Stop;
     if (CodesEnd(U"01950301")) {
-        if (Blank(-8) && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2)) return Stop;
+        if (Blank(-8) && Blank(-6) && Tagged(-4, U"pp") && Blank(-2)) return Stop;
         if (Ends_With(T(-6), U" been")) return Stop;
     }
     // A genitive before a postposition: "under the table" from "pöydän alla".

@@ -2,6 +2,7 @@
 // participle with or without its auxiliary, and a noun before the current
 // word, and the last folds of an auxiliary group with "has" or "have".
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -31,13 +32,13 @@ Exit Catch_All_Folds() {
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4), 6);
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"010305") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv) {
+    if (CodesEnd(U"010305") && Tagged(-6, U"pr") && Tagged(-4, U"pp")) {
         Restore_Word_Case();
         Fold(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -52,7 +53,7 @@ Exit Catch_All_Folds() {
         S(1) = U", ";
         return Handled;
     }
-    if (CodesEnd(U"01950305") && Open_Noun() && Right(S(-2), 3) != U"sti"sv) {
+    if (CodesEnd(U"01950305") && Open_Noun() && !Ends_With(S(-2), U"sti")) {
         Restore_Word_Case();
         Fold(8, T(-2) + U" " + T(0) + U" " + T(-6) + U" " + T(-4) + U" " + T(-8));
         S(1) = U", ";

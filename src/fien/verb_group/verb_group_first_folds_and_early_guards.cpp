@@ -3,6 +3,7 @@
 // calling stages build themselves (perfects with "has", coordinations,
 // progressives, numbers, possessives).
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -13,22 +14,22 @@ using namespace std::string_view_literals;
 Exit First_Folds_And_Early_Guards() {
     // A preposition phrase, a participle with its agent and a noun before the
     // current noun: the noun, the current word, the participle, the phrase.
-    if (CodesEnd(U"010301") && WordClass < 3 && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2)) {
+    if (CodesEnd(U"010301") && WordClass < 3 && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2)) {
         Restore_Word_Case();
         Remove_All(T(-4), U" by");
         Fold(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6), 0);
         return Handled;
     }
-    if (CodesEnd(U"0103") && Blank(-4) && Tag(-2) == U"pp"sv && Starts_With(T(-2), U"has ")) return Stop;
+    if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp") && Starts_With(T(-2), U"has ")) return Stop;
     if (CodesEnd(U"0103") || CodesEnd(U"9503")) {
-        if (InList(S(2), U" ja tai ")) return Stop;
-        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pt"sv && Ends_In(S(-2), 3, U" vat vät ")) return Stop;
+        if (In_Short_List(S(2), U" ja tai ")) return Stop;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pt") && Ending_In(S(-2), 3, U" vat vät ")) return Stop;
     }
     if (CodesEnd(U"010305") && Starts_With(T(-4), U"is being ")) return Stop;
     if (Codes_Is(U"01950305") && T(-6) == U"has"sv) return Stop;
     // A perfect participle before a genitive noun: "which" and the owner's noun.
-    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"010301") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1")) {
         if (Starts_With(T(-4), U"to have ")) Replace_All(T(-4), U"to have ", U"which ");
         Fold(6, T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -42,7 +43,7 @@ Exit First_Folds_And_Early_Guards() {
     if (CodesEnd(U"0103") && Contains(T(-4), U"'s")) return Stop;
     // A sentence that opens with a preposition phrase, a participle and a
     // noun: the three fold into the third slot, the first two are emptied.
-    if (Codes_Is(U"010301") && Left(SlotTags, 6) == U"prpp  "sv) {
+    if (Codes_Is(U"010301") && Starts_With(SlotTags, U"prpp  ")) {
         Restore_Word_Case();
         const Text folded = T(-2) + T(-1) + T(-4) + U" " + LCase(T(-6));
         TargetWords[5] = folded;
@@ -54,12 +55,12 @@ Exit First_Folds_And_Early_Guards() {
             return Stop;
         }
     }
-    if (CodesEnd(U"01950305") && Contains(T(-8), U"'s ")) return Stop;
+    if (CodesEnd(U"01950305") && Holds(T(-8), U"'s ")) return Stop;
     if (CodesEnd(U"019503") && T(-4) == U"is not"sv) T(-4) = U"has not";
     if (CodesEnd(U"010301") && Starts_With(T(-4), U"is ")) return Stop;
     // A possessive before a participle: the noun, "which", the participle and
     // the possessive in one slot, which keeps the possessive's code.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp"sv && Contains(T(-4), U"'s ")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && Holds(T(-4), U"'s ")) {
         T(-4) = T(0) + U" which " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
         Drop_Code_Chars(2);

@@ -2,6 +2,7 @@
 // for "to" forms and for the tag and code patterns that the calling stages
 // handle themselves, with the folds that stand between them.
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -22,7 +23,7 @@ Exit Negation_And_Pattern_Guards() {
     if (Negated(T(-2)) || Negated(T(-4))) return Stop;
     if (TargetIndex > 6 && !Starts_With(T(-6), U"ha") && CodesEnd(U"01950301") && Contains(T(-6), U"not"))
         return Stop;
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv && !Ends_With(T(-2), U" by")) return Stop;
+    if (CodesEnd(U"0103") && Tagged(-4, U"g1") && !Ends_With(T(-2), U" by")) return Stop;
     if (CodesEnd(U"0103") && Blank(-4) && Blank(-2)) return Stop;
     if (CodesEnd(U"0103") && Starts_With(T(-2), U"to ")) return Stop;
     if (CodesEnd(U"010301")) {
@@ -30,8 +31,8 @@ Exit Negation_And_Pattern_Guards() {
         if (Starts_With(T(-4), U"to ")) return Stop;
     }
     // An adjective, a preposition phrase and a participle before the noun.
-    if (CodesEnd(U"050103") && WordClass < 3 && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) {
-        if (Tag(-6) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"050103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {
+        if (Tagged(-6, U"Nu")) Plural = 1;
         Restore_Word_Case();
         Remove_All(T(0), U"the ");
         Fold(4, T(0) + U" " + T(-2) + U" " + LCase(T(-4)));
@@ -41,14 +42,14 @@ Exit Negation_And_Pattern_Guards() {
     // same fold as the catch-all one for this pattern ("which has" for a
     // plural owner "which have"), with the current word kept after it; left
     // out of the fold, it would be lost.
-    if (CodesEnd(U"01950301") && Tag(-4) == U"pp"sv && Blank(-2)) {
+    if (CodesEnd(U"01950301") && Tagged(-4, U"pp") && Blank(-2)) {
         if (PrevPlural > 0 && T(-6) == U"has"sv) T(-6) = U"have";
         Restore_Word_Case();
         Fold_Before_Current_Word(8, T(-2) + U" which " + T(-6) + U" " + T(-4) + U" the " + LCase(T(-8)));
         return Stop;
     }
     // A sentence that opens with a preposition phrase and a word before a noun.
-    if (Codes_Is(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-6) == U"pr"sv &&
+    if (Codes_Is(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-6, U"pr") &&
         Blank(-4)) {
         Restore_Word_Case();
         Fold(6, T(-2) + U" " + T(0) + U" " + T(-4) + U" the " + LCase(T(-6)), 4);
@@ -57,7 +58,7 @@ Exit Negation_And_Pattern_Guards() {
     if (S(1) == U"- "sv || T(0) == U"and"sv) return Stop;
     if (CodesEnd(U"0103") && WordClass > 2) return Stop;
     if (CodesEnd(U"010301") && !PrevPendingWord.empty()) return Stop;
-    if (CodesEnd(U"01950301") && Tag(-2) == U"g1"sv) return Stop;
+    if (CodesEnd(U"01950301") && Tagged(-2, U"g1")) return Stop;
     if (CodesEnd(U"019503") && Gen(0) > 0) {
         Set_Code(-2, U"88");
         return Stop;
@@ -69,14 +70,14 @@ Exit Negation_And_Pattern_Guards() {
         return Stop;
     }
     if (CodesEnd(U"010301") && Starts_With(T(-4), U"was ")) return Stop;
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv) return Stop;
+    if (CodesEnd(U"0103") && Tagged(-4, U"g1")) return Stop;
     if (CodesEnd(U"010301")) {
         if (Starts_With(T(-4), U"were ")) return Stop;
         if (Blank(-4)) return Stop;
     }
     if (CodesEnd(U"0103")) {
         if (T(-3) != U" "sv || T(-1) != U" "sv) return Stop;
-        if (Contains(T(-4), U"'s ")) return Stop;
+        if (Holds(T(-4), U"'s ")) return Stop;
         // A participle with its agent: the word, the participle and "by"
         // the agent, left for the calling stage to complete.
         if (Ends_With(T(-2), U" by")) {
@@ -85,10 +86,10 @@ Exit Negation_And_Pattern_Guards() {
             return Stop;
         }
     }
-    if (CodesEnd(U"019503") && Tag(-6) == U"g1"sv) return Stop;
-    if (CodesEnd(U"01950301") && Tag(-8) == U"g1"sv) return Stop;
-    if (CodesEnd(U"019503") && InList(T(-4), U" was were ") && Tag(-6) != U"pr"sv) return Stop;
-    if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && Tag(-6) != U"pr"sv) return Stop;
+    if (CodesEnd(U"019503") && Tagged(-6, U"g1")) return Stop;
+    if (CodesEnd(U"01950301") && Tagged(-8, U"g1")) return Stop;
+    if (CodesEnd(U"019503") && In_Short_List(T(-4), U" was were ") && !Tagged(-6, U"pr")) return Stop;
+    if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && !Tagged(-6, U"pr")) return Stop;
     if (CodesEnd(U"0103") && Plural == 0 && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"is ");
     // "been" and a participle: the noun, "has been" done, the object.
     if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && WordClass < 3 && PendingWord.empty() &&

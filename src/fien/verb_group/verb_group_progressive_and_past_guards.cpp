@@ -2,6 +2,7 @@
 // pasts with "was" or "were" before the current noun, and "is" made plural
 // for a plural noun.
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -18,15 +19,15 @@ Exit Progressive_And_Past_Guards() {
         if (Starts_With(verb, U"are ") && Contains(verb, U"ing ")) return Stop;
         if (Contains(verb, U" been ")) return Stop;
         if (Starts_With(verb, U"was ") || Starts_With(verb, U"were ")) return Stop;
-        if (Blank(-4) && Tag(-2) == U"pt"sv) return Stop;
-        if (Tag(-4) == U"pr"sv && Blank(-2)) return Stop;
+        if (Blank(-4) && Tagged(-2, U"pt")) return Stop;
+        if (Tagged(-4, U"pr") && Blank(-2)) return Stop;
         if (WordClass < 3 && Plural > 0 && Starts_With(T(-2), U"is ")) Replace_All(T(-2), U"is ", U"are ");
     }
     if (CodesEnd(U"010301")) {
-        if (Contains(T(-4), U" been ")) return Stop;
-        if (Blank(-6) && Tag(-4) == U"pt"sv) return Stop;
+        if (Holds(T(-4), U" been ")) return Stop;
+        if (Blank(-6) && Tagged(-4, U"pt")) return Stop;
     }
-    if (CodesEnd(U"019503") && Blank(-6) && Blank(-4) && Tag(-2) == U"pp"sv && WordClass < 3) return Stop;
+    if (CodesEnd(U"019503") && Blank(-6) && Blank(-4) && Tagged(-2, U"pp") && WordClass < 3) return Stop;
     return Go_On;
 }
 

@@ -3,7 +3,9 @@
 // subjects, separators and adjectives, a noun joined with the noun after it,
 // and the folds of an adjective, its noun and a participle group before them
 // into one phrase with an article and "which".
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -14,24 +16,24 @@ using namespace std::string_view_literals;
 Exit Progressives_And_Adjective_Relatives() {
     if (Starts_With(T(-2), U"is ") && PrevTense == 2) Replace_All(T(-2), U"is ", U"is being ");
     if (Starts_With(T(-2), U"are ") && PrevTense == 2) Replace_All(T(-2), U"are ", U"are being ");
-    if (Contains(T(-2), U" being ") && Tag(-4) != U"pr"sv) return Stop;
-    if (T(-2) == U"has become ill"sv && Tag(-4) == U"g1"sv) T(-2) += U" with";
-    if (T(-2) == U"have become ill"sv && Tag(-4) == U"g1"sv) T(-2) += U" with";
+    if (Holds(T(-2), U" being ") && !Tagged(-4, U"pr")) return Stop;
+    if (T(-2) == U"has become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
+    if (T(-2) == U"have become ill"sv && Tagged(-4, U"g1")) T(-2) += U" with";
     if (CodesEnd(U"010305") && Blank(-6) && Blank(-4) && Blank(-2)) return Stop;
     if (Codes_Is(U"0103") && PendingWord == U"as"sv) PendingWord.clear();
     if (CodesEnd(U"0103")) {
         if (Blank(-4) && Blank(-2)) return Stop;
-        if (Tag(-4) == U"pr"sv && Tag(-2) == U"pt"sv) return Stop;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pt")) return Stop;
         if (PrevPlural > 0 && Plural > 0) return Stop;
     }
     if (CodesEnd(U"019503") && Len(ClassCodes) > 6) return Stop;
-    if (CodesEnd(U"0103") && Gen(0) == 0 && PendingWord.empty() && Blank(-4) && Tag(-2) == U"pp"sv &&
+    if (CodesEnd(U"0103") && Gen(0) == 0 && PendingWord.empty() && Blank(-4) && Tagged(-2, U"pp") &&
         (Starts_With(T(-2), U"has ") || Starts_With(T(-2), U"have ")))
         return Stop;
     // A sentence that opens with a preposition phrase, an auxiliary and a
     // participle before the noun.
-    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-6) == U"pr"sv &&
-        Blank(-4) && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-6, U"pr") &&
+        Blank(-4) && Tagged(-2, U"pp")) {
         if (T(-4) == U"has"sv && Plural > 0) T(-4) = U"have";
         Restore_Word_Case();
         Fold(6, T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6), 4);
@@ -44,7 +46,7 @@ Exit Progressives_And_Adjective_Relatives() {
         return Stop;
     }
     if (CodesEnd(U"010301") && Trim(SlotTags).empty()) return Stop;
-    if (TargetIndex > 6 && CodesEnd(U"010301") && Blank(-6) && Tag(-4) == U"pt"sv) return Stop;
+    if (TargetIndex > 6 && CodesEnd(U"010301") && Blank(-6) && Tagged(-4, U"pt")) return Stop;
     if (Starts_With(T(-2), U"to have ")) Remove_All(T(-2), U"to have ");
     // An agent group before the noun: "the noun done by the agent".
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
@@ -61,9 +63,8 @@ Exit Progressives_And_Adjective_Relatives() {
         if (Starts_With(T(-2), U"have ")) Remove_All(T(-2), U"have ");
     }
     if (CodesEnd(U"010301") && TargetIndex == 5) Drop_Code_Chars(2);
-    if (CodesEnd(U"010301") && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2) && Contains(T(-4), U" "))
-        return Stop;
-    if (CodesEnd(U"010305") && Tag(-2) == U"Nu"sv && Starts_With(T(-4), U"was "))
+    if (CodesEnd(U"010301") && Blank(-6) && Tagged(-4, U"pp") && Blank(-2) && Has_Blank(T(-4))) return Stop;
+    if (CodesEnd(U"010305") && Tagged(-2, U"Nu") && Starts_With(T(-4), U"was "))
         Replace_All(T(-4), U"was ", U"were ");
     // A noun after an adjective and the noun after it in one slot. A hit that
     // is no noun or name is given up, and the current word keeps its own
@@ -89,7 +90,7 @@ Exit Progressives_And_Adjective_Relatives() {
         const bool agent = Ends_With(T(-4), U" by");
         Text article;
         Get_Article(T(-2), article);
-        if (agent && LCase(S(0)) != Headword) article = U"the";
+        if (agent && !Lower_Is(S(0), Headword)) article = U"the";
         if (Plural > 0 && Starts_With(T(-4), U"is ")) {
             Replace_All(T(-4), U"is ", U"are ");
             article = U"the";

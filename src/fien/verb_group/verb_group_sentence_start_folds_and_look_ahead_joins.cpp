@@ -2,7 +2,9 @@
 // the noun, a number joined with the noun after it, a capitalised word that
 // was copied through joined with the capitalised word after it, "is waited"
 // as "is expected", and the guards between them.
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -22,20 +24,20 @@ void Join_Next_Word() {
 }  // namespace
 
 Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
-    if (CodesEnd(U"019503") && Tag(-6) == U"pr"sv && Blank(-4) && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"019503") && Tagged(-6, U"pr") && Blank(-4) && Tagged(-2, U"pp")) {
         Restore_Word_Case();
         Fold(6, T(0) + U" " + T(-4) + U" " + T(-2) + U" " + T(-6), 4);
         Comma_Step();
         return Handled;
     }
     if (Codes_Is(U"010305")) {
-        if (Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2)) {
+        if (Blank(-6) && Tagged(-4, U"pp") && Blank(-2)) {
             Restore_Word_Case();
             Fold(6, U"the " + T(-2) + T(-1) + T(0) + U" which " + T(-4) + U" the " + T(-6), 4);
             Comma_Step();
             return Handled;
         }
-        if (Tag(-6) == U"pr"sv && Tag(-4) == U"pt"sv) {
+        if (Tagged(-6, U"pr") && Tagged(-4, U"pt")) {
             Restore_Word_Case();
             Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6), 4);
             return Handled;
@@ -55,8 +57,8 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
         else
             flags.Restore();
     }
-    if (Codes_Is(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pr"sv &&
-        LCase(Left(T(-4), 6)) == U"to be "sv && PrevTense == 2) {
+    if (Codes_Is(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pr") &&
+        Lower_Is(TextView(T(-4)).substr(0, 6), U"to be "sv) && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" the " + T(-4));
         S(1) = U", ";
@@ -75,7 +77,7 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
     if (T(-2) == U"are waited"sv) T(-2) = U"are expected";
     // A capitalised word that was copied through and the capitalised word
     // after it: any hit of the next word joins.
-    if (S(1) == U" "sv && Capital_Proof(T(0)) && Capital_Proof(S(2)) && LCase(S(0)) == LCase(T(0))) {
+    if (S(1) == U" "sv && Capital_Proof(T(0)) && Capital_Proof(S(2)) && Same_Lower(S(0), T(0))) {
         const Current_Word_Flags flags;
         Look_Up_Next_Word();
         if (LookupFound > 0) {
@@ -85,19 +87,19 @@ Exit Sentence_Start_Folds_And_Look_Ahead_Joins() {
             flags.Restore();
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pt"sv) return Stop;
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"pt")) return Stop;
     // A preposition phrase and a participle: "which has" for a one-word
     // participle, a blank before one of several words.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp")) {
         Restore_Word_Case();
         const Text auxiliary = Plural > 0 ? U"have" : U"has";
-        const Text link = Contains(T(-2), U" ") ? Text(U" ") : U" which " + auxiliary + U" ";
+        const Text link = Has_Blank(T(-2)) ? Text(U" ") : U" which " + auxiliary + U" ";
         Fold(4, T(0) + link + T(-2) + U" " + T(-4));
         S(1) = U", ";
         return Handled;
     }
     if (CodesEnd(U"0103") && PendingWord == U"as"sv) return Stop;
-    if (CodesEnd(U"010305") && Blank(-6) && Tag(-4) == U"pp"sv && Blank(-2) && WordClass < 3) {
+    if (CodesEnd(U"010305") && Blank(-6) && Tagged(-4, U"pp") && Blank(-2) && WordClass < 3) {
         Set_Code(-4, U"88");
         return Stop;
     }

@@ -3,7 +3,9 @@
 // first slot, a genitive and its noun as "the X of Y", two capitalised source
 // words joined into one slot, and the final guards for "being" and "of".
 #include "fianalyser/stage3/fi_analyse_stage_3.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/verb_group/verb_group_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva::verb_group {
 
@@ -39,18 +41,18 @@ bool Look_Up_Or_Analyse_Next_Word() {
 }  // namespace
 
 Exit Sentence_Start_Relatives_And_Name_Join() {
-    if (CodesEnd(U"0103") && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv && Open_Noun() && PrevTense == 2) {
+    if (CodesEnd(U"0103") && Tagged(-4, U"g1") && Tagged(-2, U"pp") && Open_Noun() && PrevTense == 2) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" the " + T(-4));
         Comma_Step();
         return Handled;
     }
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"Co"sv && Open_Noun()) {
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"Co") && Open_Noun()) {
         Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
     }
-    if (CodesEnd(U"010305") && Open_Noun() && Tag(-6) == U"pr"sv && Tag(-4) == U"Co"sv && Blank(-2)) {
+    if (CodesEnd(U"010305") && Open_Noun() && Tagged(-6, U"pr") && Tagged(-4, U"Co") && Blank(-2)) {
         Restore_Word_Case();
         Fold(6, T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6));
         return Handled;
@@ -58,7 +60,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // The sentence opens with a preposition phrase, "be" and a participle,
     // and a noun: the three fold into the first slot and the current word
     // stays for the calling stage.
-    if (Codes_Is(U"010301") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2)) {
+    if (Codes_Is(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2)) {
         if (Starts_With(T(-4), U"be ") && PrevPlural == 0) Replace_All(T(-4), U"be ", U"which has been ");
         if (Starts_With(T(-4), U"be ") && PrevPlural > 0) Replace_All(T(-4), U"be ", U"which have been ");
         T(-6) = T(-2) + U" " + T(-4) + U" " + T(-6);
@@ -67,7 +69,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         T(-4).clear();
         return Stop;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"prpp"sv) {
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"prpp")) {
         Restore_Word_Case();
         Text& participle = TargetWords[3];
         if (Starts_With(participle, U"been ") && Plural == 0)
@@ -78,7 +80,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Restart_At_First_Slot(4);
         return Handled;
     }
-    if (Codes_Is(U"010305") && Open_Noun() && Left(SlotTags, 6) == U"pr    "sv) {
+    if (Codes_Is(U"010305") && Open_Noun() && Starts_With(SlotTags, U"pr    ")) {
         Restore_Word_Case();
         Text& verb = TargetWords[3];
         if (Starts_With(verb, U"be ")) {
@@ -90,7 +92,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Handled;
     }
     // A participle after a genitive keeps only the participle itself.
-    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && Open_Noun() && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         Text& participle = T(-2);
         if (Starts_With(participle, U"be ")) Remove_All(participle, U"be ");
         if (Starts_With(participle, U"been ")) Remove_All(participle, U"been ");
@@ -99,7 +101,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         return Stop;
     }
     // The same waiting preposition as the word before: it leads the fold.
-    if (CodesEnd(U"0103") && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv && !PendingWord.empty() &&
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") && !PendingWord.empty() &&
         PendingWord == PrevPendingWord) {
         Text relative = U"which has";
         if (Plural > 0) {
@@ -122,7 +124,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     // "is"/"are" and a participle after a preposition phrase, or a plural
     // noun after a plural one: one slot that keeps the noun code.
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0) {
-        const bool present_participle = Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
+        const bool present_participle = Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
                                         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are "));
         if (present_participle || (PrevPlural > 0 && Plural > 0)) {
             if (Plural > 0) Restore_Word_Case();
@@ -130,7 +132,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
             return Handled;
         }
     }
-    if (Codes_Is(U"010305") && Left(SlotTags, 6) == U"prpt  "sv) {
+    if (Codes_Is(U"010305") && Starts_With(SlotTags, U"prpt  ")) {
         if (Plural > 0) Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         TargetIndex -= 6;
@@ -140,21 +142,21 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     }
     // A genitive noun after a genitive and a participle: the folded phrase
     // keeps its genitive role.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && Tag(-2) == U"pp"sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4), 0, U"01");
         Set_Tag(0, U"g1  ");
         return Handled;
     }
-    if (CodesEnd(U"0103") && Open_Noun() && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv &&
-        LCase(Left(T(-4), 6)) == U"to be "sv) {
+    if (CodesEnd(U"0103") && Open_Noun() && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
+        Lower_Is(TextView(T(-4)).substr(0, 6), U"to be "sv)) {
         if (Plural > 0) Restore_Word_Case();
         Fold(4, T(0) + U" " + T(-2) + U" " + T(-4));
         return Handled;
     }
     // "as" with a participle and a noun: "noun which done as ...,"; the
     // current word stays for the calling stage after the fold.
-    if (CodesEnd(U"010301") && Tag(-6) == U"pr"sv && Tag(-4) == U"pp"sv && Blank(-2) &&
+    if (CodesEnd(U"010301") && Tagged(-6, U"pr") && Tagged(-4, U"pp") && Blank(-2) &&
         Starts_With(T(-6), U"as ")) {
         T(-6) = T(-2) + U" which " + T(-4) + U" " + T(-6) + U",";
         Drop_Code_Chars(6);
@@ -171,7 +173,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
     if (Codes_Is(U"010301") && Open_Noun() && T(-1) == U" "sv && !Contains(T(0), U"'")) {
         if (Plural > 0) Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
-        const Text link = Left(SlotTags, 2) == U"  "sv ? U" which " : U" ";
+        const Text link = Starts_With(SlotTags, U"  ") ? U" which " : U" ";
         if (link == U" which "sv && PluralSubject == 0 && Starts_With(T(-2), U"to have "))
             Replace_All(T(-2), U"to have ", U"has ");
         TargetWords[1] = TargetWords[5] + link + TargetWords[3] + U" the " + TargetWords[1];
@@ -179,12 +181,12 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         Restart_At_First_Slot(6);
         return Handled;
     }
-    if (CodesEnd(U"0103") && Gen(0) > 0 && Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv) return Stop;
-    if (Codes_Is(U"0103") && TagAt(3) != U"pp"sv && TagAt(3) != U"pt"sv) return Stop;
-    if (Codes_Is(U"010301") && Left(SlotTags, 4) != U"prpp"sv) return Stop;
+    if (CodesEnd(U"0103") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"pp")) return Stop;
+    if (Codes_Is(U"0103") && !Tag_Is(3, U"pp") && !Tag_Is(3, U"pt")) return Stop;
+    if (Codes_Is(U"010301") && !Starts_With(SlotTags, U"prpp")) return Stop;
     // A genitive before the noun: "the noun of the owner", folded with the
     // group before it into the first slot.
-    if (Codes_Is(U"010301") && Left(SlotTags, 4) == U"prpp"sv && Open_Noun() && Gen(-2) > 0) {
+    if (Codes_Is(U"010301") && Starts_With(SlotTags, U"prpp") && Open_Noun() && Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" of " + T(-2));
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -193,7 +195,7 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
         ClassCodes = U"88";
         return Handled;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"  pp") && Open_Noun()) {
         const Text article = Capital_Proof(T(0)) ? U"" : U"the ";
         T(-4) = article + T(0) + U" which " + T(-2) + U" " + T(-4);
         S(1) = U", ";
@@ -224,14 +226,14 @@ Exit Sentence_Start_Relatives_And_Name_Join() {
             flags.Restore();
         }
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"  pp"sv && Open_Noun()) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"has " + T(-2);
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"  pp") && Open_Noun()) {
+        if (!Has_Blank(T(-2))) T(-2) = U"has " + T(-2);
         return Stop;
     }
-    if (Codes_Is(U"0103") && Left(SlotTags, 4) == U"    "sv && Open_Noun()) return Stop;
-    if (CodesEnd(U"0103") && Contains(T(-2), U" being ") && !(Tag(-4) == U"pr"sv && Tag(-2) == U"pp"sv))
+    if (Codes_Is(U"0103") && Starts_With(SlotTags, U"    ") && Open_Noun()) return Stop;
+    if (CodesEnd(U"0103") && Holds(T(-2), U" being ") && !(Tagged(-4, U"pr") && Tagged(-2, U"pp")))
         return Stop;
-    if (Contains(T(-4), U" of ") && Gen(-4) == 0) return Stop;
+    if (Holds(T(-4), U" of ") && Gen(-4) == 0) return Stop;
     if (!PendingWord.empty()) return Stop;
     return Go_On;
 }

@@ -1,5 +1,7 @@
 // Article choice for an English target word, and stripping a leading article.
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -31,7 +33,7 @@ Text Vowel_Article(const Text& w) {
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.
 void Join_Coordinated_Noun() {
-    if (!InList(S(2), U" ja tai ") || S(3) != U" "sv) return;
+    if (!In_Short_List(S(2), U" ja tai ") || S(3) != U" "sv) return;
     LookupWord = LCase(S(4));
     const long before = TargetIndex;
     Look_Up_Word(0, U"");
@@ -70,10 +72,10 @@ void Choose_Article(long& index, Text& article) {
     }
     if (PrevWordClass == 2 && TargetIndex == index + 2) return;
     if (PendingWord == U"as"sv) return;
-    if (CodesEnd(U"03") && Contains(T(-2), U" ")) return;
+    if (CodesEnd(U"03") && Has_Blank(T(-2))) return;
     if (Starts_With(w, U"the ") || Starts_With(w, U"as ")) return;
     // A partitive of the headword.
-    if ((SourceWord == Headword + U"ta" || SourceWord == Headword + U"tä") && TargetIndex == index) {
+    if ((Joins(SourceWord, Headword, U"ta") || Joins(SourceWord, Headword, U"tä")) && TargetIndex == index) {
         article = U"the";
         return;
     }
@@ -82,18 +84,18 @@ void Choose_Article(long& index, Text& article) {
     constexpr TextView kPassiveEndings = U" ttu tty ltu lty ";
     if (CodesEnd(U"03") && PrevTense > 0) {
         if (Starts_With(T(-2), U"was ") || Starts_With(T(-2), U"were ")) return;
-        if (Ends_In(S(-2), 3, kPassiveEndings)) return;
+        if (Ending_In(S(-2), 3, kPassiveEndings)) return;
     }
-    if (index > 2 && Ends_In(SourceWords[index], 3, kPassiveEndings)) return;
+    if (index > 2 && Ending_In(SourceWords[index], 3, kPassiveEndings)) return;
 
     Join_Coordinated_Noun();
 
-    if (InList(w, NumberWords)) return;
-    if (Ends_In(Headword, 3, U" uus yys ")) {
+    if (In_Kept_List(w, NumberWords)) return;
+    if (Ending_In(Headword, 3, U" uus yys ")) {
         article = U"the";
         return;
     }
-    if (Contains(T(0), U" or ") || Contains(T(0), U" and ")) {
+    if (Holds(T(0), U" or ") || Holds(T(0), U" and ")) {
         article = U"the";
         return;
     }
@@ -107,8 +109,8 @@ void Choose_Article(long& index, Text& article) {
 
 void Strip_Article(long& index) {
     Text& w = TargetWords[index];
-    if (!Contains(w, U" ")) return;
-    if (!Occurs(U" " + Left(w, InStr(w, U" ")), U" a an the A An The ")) return;
+    if (!Has_Blank(w)) return;
+    if (!Occurs(U" " + Left(w, First_Blank(w)), U" a an the A An The ")) return;
     for (TextView article : {U"a ", U"an ", U"the ", U"A ", U"An ", U"The "})
         Remove_Leading(w, article);
 }

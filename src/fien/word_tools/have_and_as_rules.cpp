@@ -1,6 +1,8 @@
 // Possession and "as" phrases: where the leading preposition of T[0] goes, and
 // "on", "oli", "ei ole" after a "with" phrase as "has", "had", "has not".
 #include "dictionary/lookup.h"
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -25,7 +27,7 @@ Text Have_Word(const Text& next) {
 
 // PendingWord := the first word of T[0] (kept when T[0] has no blank).
 long Take_First_Word() {
-    long blank = InStr(T(0), U" ");
+    long blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     return blank;
 }
@@ -48,8 +50,8 @@ void Apply_Have_And_As_Rules(long& handled) {
     const long prev = TargetIndex - 2;
 
     Lower_Char(T(0), 1);
-    if (InList(LCase(T(-2)),
-               U" under below over almost different whole all last next still yet much many ")) {
+    if (In_Short_List_Lower(T(-2),
+                            U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");
         Set_Tag_At(prev, U"g1");
     }
@@ -63,21 +65,21 @@ void Apply_Have_And_As_Rules(long& handled) {
     // After a number-like word: a clock time gets a dot, a number becomes a noun.
     if (CodesEnd(U"05")) {
         if (Contains(T(-2), U":")) T(-2) = Replace(T(-2), U":", U".");
-        if (TagAt(prev) == U"  "sv && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
-        if (TagAt(prev) == U"g1"sv) Set_Code_At(prev, U"01");
+        if (Tag_Is(prev, U"  ") && Ends_In_Digit(T(-2))) Set_Tag_At(prev, U"g1");
+        if (Tag_Is(prev, U"g1")) Set_Code_At(prev, U"01");
     }
     // A capitalised word after a marked lower-case modifier: the modifier is neutral.
-    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(T(-2))) {
+    if (CodesEnd(U"01") && Capital_Proof(SourceWord) && Tag_Is(prev, U"g1") && Lower_Proof(T(-2))) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
-    if (CodesEnd(U"01") && TagAt(prev) == U"  "sv) return Complete_As_Phrase(handled);
-    if (CodesEnd(U"01") && TagAt(prev) == U"g1"sv && T(-1) == U", "sv) {
+    if (CodesEnd(U"01") && Tag_Is(prev, U"  ")) return Complete_As_Phrase(handled);
+    if (CodesEnd(U"01") && Tag_Is(prev, U"g1") && T(-1) == U", "sv) {
         Set_Code_At(prev, U"88");
         Set_Tag_At(prev, U"  ");
     }
-    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && TagAt(prev) == U"g1"sv && Lower_Proof(S(-2)))
+    if (CodesEnd(U"0301") && Capital_Proof(SourceWord) && Tag_Is(prev, U"g1") && Lower_Proof(S(-2)))
         Set_Code_At(prev, U"88");
     if (TargetIndex == 1) return Complete_As_Phrase(handled);
     if (WordClass == 9 && PrevPendingWord == U"as"sv && !Starts_With(T(0), U"an "))
@@ -89,16 +91,16 @@ void Apply_Have_And_As_Rules(long& handled) {
         PendingWord = U"to be";
         return;
     }
-    if (Starts_With(T(0), U"by ") && Ends_In(S(0), 5, U" malla mällä ")) return;
+    if (Starts_With(T(0), U"by ") && Ending_In(S(0), 5, U" malla mällä ")) return;
     if (Starts_With(T(0), U"to have ")) return;
 
     long blank = Take_First_Word();
-    if (CodesEnd(U"88") && TagAt(prev) == U"xx"sv && Left(T(-2), blank - 1) == PendingWord) {
+    if (CodesEnd(U"88") && Tag_Is(prev, U"xx") && Left(T(-2), blank - 1) == PendingWord) {
         Set_Code_At(prev, U"01");
         Set_Tag_At(prev, U"pr");
     }
     // "with" at the start of the sentence and "on": the owner "has".
-    if (SourceIndex == 1 && LCase(PendingWord) == U"with"sv) {
+    if (SourceIndex == 1 && Lower_Is(PendingWord, U"with"sv)) {
         Cut_First_Word(blank);
         Strip_Article(TargetIndex);
         const Text have = Have_Word(S(2));
@@ -112,7 +114,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             return;
         }
     }
-    if (TargetIndex > 2 && InList(T(-2), U" over under almost ")) Set_Tag_At(prev, U"g1");
+    if (TargetIndex > 2 && In_Short_List(T(-2), U" over under almost ")) Set_Tag_At(prev, U"g1");
     // The same preposition as the previous word: both in one slot.
     if (CodesEnd(U"01") && PendingWord == PrevPendingWord) {
         Cut_First_Word(blank);
@@ -134,14 +136,14 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // A modifier in the same case as the previous word joins it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && TagAt(prev) == U"pr"sv &&
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Tag_Is(prev, U"pr") &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         PendingWord = PrevPendingWord;
-        Cut_First_Word(InStr(T(0), U" "));
-        blank = InStr(T(0), U" ");
+        Cut_First_Word(First_Blank(T(0)));
+        blank = First_Blank(T(0));
         const Text first = Left(T(0), blank - 1);
         if (blank > 0 && InList(first, kPossessives)) {
-            PendingWord += U" " + (InList(first, U" their his her its ") ? PossessivePronoun : first);
+            PendingWord += U" " + (In_Short_List(first, U" their his her its ") ? PossessivePronoun : first);
             Cut_First_Word(blank);
             T(-2) = Replace(T(-2), PrevPendingWord + U" ", PendingWord + U" ");
         }
@@ -160,7 +162,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     }
     blank = Take_First_Word();
     // After a number the phrase joins it.
-    if (CodesEnd(U"05") && TagAt(prev) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Tag_Is(prev, U"Nu")) {
         Cut_First_Word(blank);
         Strip_Article(TargetIndex);
         Restore_Word_Case();
@@ -171,17 +173,17 @@ void Apply_Have_And_As_Rules(long& handled) {
         return;
     }
     // After a neutral slot the "to be" rules take the phrase.
-    blank = InStr(T(0), U" ");
-    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ends_In(S(0), 3, U" lla llä ")) {
+    blank = First_Blank(T(0));
+    if ((CodesEnd(U"88") || CodesEnd(U"09")) && !PendingWord.empty() && !Ending_In(S(0), 3, U" lla llä ")) {
         if (Left(T(0), blank) == PendingWord + U" ") {
             Apply_To_Be_Rules();
             handled = RuleFired;
         }
         return;
     }
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     const bool case_phrase = Occurs(U" " + Left(T(0), blank), CasePrepositions) ||
-                             (Starts_With(T(0), U"with ") && Ends_In(S(0), 3, U" lla llä "));
+                             (Starts_With(T(0), U"with ") && Ending_In(S(0), 3, U" lla llä "));
     if (case_phrase) {
         if (TargetIndex > 2) {
             if (T(-2) == U"is considered"sv) T(-2) = U"is being held";
@@ -207,7 +209,8 @@ void Apply_Have_And_As_Rules(long& handled) {
             }
         }
         // After a possessive or a degree word the phrase joins the previous slot.
-        if (TargetIndex > 2 && (CodesEnd(U"98") || InList(T(-2), U" over under nearly too almost every "))) {
+        if (TargetIndex > 2 &&
+            (CodesEnd(U"98") || In_Short_List(T(-2), U" over under nearly too almost every "))) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
             Set_Code_At(TargetIndex, U"01");
@@ -217,16 +220,17 @@ void Apply_Have_And_As_Rules(long& handled) {
         }
         // Ordinals: "which" and an ordinal make "every".
         if (TargetIndex > 2 &&
-            InList(T(0), U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
+            In_Short_List(T(0),
+                          U" first second third fourth fifth sixth seventh eigth eighth ninth tenth ")) {
             if (PendingWord == U"on"sv) PendingWord = U"with";
-            if (LCase(T(-2)) == U"which"sv) {
+            if (Lower_Is(T(-2), U"which"sv)) {
                 Merge_Back(2, U"every " + T(0));
                 Remove_Last_Code();
             }
         }
         // Possession after an adessive: "on" and "oli" become "has" and "had".
-        if (SourceIndex + 2 < SourceCount && InList(PendingWord, U" on in with ") &&
-            Ends_In(S(0), 3, U" lla llä ") && InList(S(2), U" on oli ")) {
+        if (SourceIndex + 2 < SourceCount && In_Short_List(PendingWord, U" on in with ") &&
+            Ending_In(S(0), 3, U" lla llä ") && In_Short_List(S(2), U" on oli ")) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
             Consume(2);
@@ -242,7 +246,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             return;
         }
         // After a function word the preposition goes back in front.
-        if (Last_Code_Value() > 5 && !InList(T(0), NumberWords)) {
+        if (Last_Code_Value() > 5 && !In_Kept_List(T(0), NumberWords)) {
             Restore_Word_Case();
             T(0) = PendingWord + U" " + T(0);
             Append_Code(U"01");
@@ -250,7 +254,7 @@ void Apply_Have_And_As_Rules(long& handled) {
             handled = 1;
             return;
         }
-        blank = InStr(T(0), U" ");
+        blank = First_Blank(T(0));
         if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
             PendingWord += U" " + Left(T(0), blank - 1);
             Cut_First_Word(blank);
@@ -261,12 +265,12 @@ void Apply_Have_And_As_Rules(long& handled) {
                 return;
             }
         }
-        WordClass = InList(T(0), NumberWords) ? 5 : 2;
+        WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 2;
     }
     // After a noun the phrase joins it, with "the" before a singular possessor.
     if (CodesEnd(U"01") && !PendingWord.empty()) {
         Text joiner;
-        if (TagAt(prev) == U"g1"sv) joiner = PrevPlural == 0 ? U" the " : U" ";
+        if (Tag_Is(prev, U"g1")) joiner = PrevPlural == 0 ? U" the " : U" ";
         if (!joiner.empty()) {
             Merge_Back(2, PendingWord + joiner + T(-2) + U" " + T(0));
             Set_Tag_At(TargetIndex, U"pr");

@@ -1,5 +1,7 @@
 // Names: "ja"/"tai" between capitalised words, a held-back phrase placed after
 // the word, and a title joined with the name after it.
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
@@ -33,7 +35,7 @@ void Join_Title_And_Name() {
     Join_Conjunction(U"tai", U" or");
     if (S(1) != U" "sv || !PendingWord.empty()) return;
     // A word carried over untranslated is a name, never a plural.
-    if (LCase(T(0)) == LCase(SourceWord)) Plural = 0;
+    if (Same_Lower(T(0), SourceWord)) Plural = 0;
     if (Plural > 0 || OriginalWordClass == 9) return;
     // A held-back phrase or verb stands after the word.
     if (!PendingPhrase.empty() || !DeferredVerb.empty()) {
@@ -52,7 +54,7 @@ void Join_Title_And_Name() {
     // A title at the end of the previous slot is merged with the name.
     if (TargetIndex > 2) {
         Text candidate = T(-2);
-        if (Contains(candidate, U" ")) candidate = Mid(candidate, InStr(candidate, U" ") + 1);
+        if (Has_Blank(candidate)) candidate = Mid(candidate, First_Blank(candidate) + 1);
         if (InList(LCase(candidate), kTitles, U'*')) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();

@@ -2,6 +2,7 @@
 // "to be" or a preposition loses its leader into PendingWord, and number words
 // and approximations are joined with their numbers.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -38,8 +39,8 @@ void Apply_To_Be_Rules() {
     const long prev = TargetIndex - 2;
 
     // A degree word before the current word marks it as a modifier.
-    if (InList(LCase(T(-2)),
-               U" under below over almost different whole all last next still yet much many ")) {
+    if (In_Short_List_Lower(T(-2),
+                            U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");
         Set_Tag_At(prev, U"g1");
     }
@@ -64,11 +65,11 @@ void Apply_To_Be_Rules() {
         return;
     }
     // Only a single word or a phrase led by a preposition goes on.
-    long blank = InStr(T(0), U" ");
-    if (blank > 0 && !InList(Left(T(0), blank - 1), CasePrepositions)) return;
+    long blank = First_Blank(T(0));
+    if (blank > 0 && !In_Kept_List(Left(T(0), blank - 1), CasePrepositions)) return;
 
     // A noun after a number tagged "Nu" is plural.
-    if (CodesEnd(U"05") && TagAt(prev) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Tag_Is(prev, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Plural = 0;
@@ -77,13 +78,13 @@ void Apply_To_Be_Rules() {
     if (PrevPendingWord == U"with"sv && TargetIndex > 2 && Starts_With(T(0), U"on "))
         T(-2) = Replace(T(-2), U"with ", U"on ");
     // A possessive suffix releases the genitive of the previous word.
-    if (CodesEnd(U"01") && Ends_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
+    if (CodesEnd(U"01") && Ending_In(S(0), 3, U" nsa nsä ") && Gen(-2) > 0) {
         Set_Tag_At(prev, U"  ");
         Gen(-2) = 0;
     }
-    if (TargetIndex > 2 && TagAt(prev) == U"  "sv && Gen(-2) > 0) Gen(-2) = 0;
+    if (TargetIndex > 2 && Tag_Is(prev, U"  ") && Gen(-2) > 0) Gen(-2) = 0;
     // A marked word before a neutral slot is closed by a comma.
-    if (CodesEnd(U"88") && TagAt(prev) == U"g1"sv) {
+    if (CodesEnd(U"88") && Tag_Is(prev, U"g1")) {
         Set_Tag_At(prev, U"  ");
         T(-1) = U", ";
     }
@@ -94,7 +95,7 @@ void Apply_To_Be_Rules() {
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && Lower_Proof(T(-2)) && Gen(-2) > 0) Set_Code_At(prev, U"88");
 
     // The preposition waits in PendingWord.
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if (blank > 0) PendingWord = Left(T(0), blank - 1);
     // The same preposition before a name as before the previous word: a phrase of its own.
     if (CodesEnd(U"01") && !PendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(S(-2)) &&
@@ -113,45 +114,45 @@ void Apply_To_Be_Rules() {
     }
     Cut_First_Word(blank);
     // "from ten" after a number: "out of ten".
-    if (CodesEnd(U"05") && PendingWord == U"from"sv && InList(T(0), NumberWords) &&
-        InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && PendingWord == U"from"sv && In_Kept_List(T(0), NumberWords) &&
+        In_Kept_List(T(-2), NumberWords)) {
         T(0) = U"out of " + T(0);
         PendingWord.clear();
         WordClass = 5;
         return;
     }
-    if (CodesEnd(U"05") && InList(T(-2), U" badly much really extremely ")) {
+    if (CodesEnd(U"05") && In_Short_List(T(-2), U" badly much really extremely ")) {
         Gen(-2) = 1;
         Set_Tag_At(prev, U"g1");
     }
     // A possessive determiner after the preposition joins it in PendingWord.
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if (blank > 0 && InList(Left(T(0), blank - 1), kPossessives)) {
         const Text saved_pending = PendingWord;
         PendingWord += U" " + Left(T(0), blank - 1);
         Cut_First_Word(blank);
-        blank = InStr(T(0), U" ");
+        blank = First_Blank(T(0));
         if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
-        if (TargetIndex > 2 && Contains(T(-2), U" ") && First_Word(T(-2)) == saved_pending) {
-            T(-2) = Mid(T(-2), InStr(T(-2), U" ") + 1);
+        if (TargetIndex > 2 && Has_Blank(T(-2)) && First_Word(T(-2)) == saved_pending) {
+            T(-2) = Mid(T(-2), First_Blank(T(-2)) + 1);
             Gen(-2) = 1;
             Set_Tag_At(prev, U"g1");
         }
     }
-    blank = InStr(T(0), U" ");
+    blank = First_Blank(T(0));
     if (blank > 0 && InList(Left(T(0), blank - 1), kArticles)) Cut_First_Word(blank);
-    if (!PendingWord.empty() && TargetIndex > 2 && InList(LCase(T(-2)), U" extremely completely ")) {
+    if (!PendingWord.empty() && TargetIndex > 2 && In_Short_List_Lower(T(-2), U" extremely completely ")) {
         Gen(-2) = 1;
         Set_Tag_At(prev, U"g1");
     }
     // An approximation is joined with the number after it.
-    if (CodesEnd(U"05") && InList(LCase(T(-2)), U" under over about almost nearly ")) {
+    if (CodesEnd(U"05") && In_Short_List_Lower(T(-2), U" under over about almost nearly ")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag_At(TargetIndex, U"Nu");
         return;
     }
-    if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Contains(T(-4), U" ") &&
-        TagAt(prev) == U"g1"sv && Ends_With(SourceWord, U"n"))
+    if (CodesEnd(U"0301") && Occurs(U" " + PendingWord + U" ", CasePrepositions) && !Has_Blank(T(-4)) &&
+        Tag_Is(prev, U"g1") && Ends_With(SourceWord, U"n"))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
     if (!PendingWord.empty() && TargetIndex > 2 && Trim(T(-2)).empty() && !Contains(SourceWord, U"-")) {
@@ -159,24 +160,24 @@ void Apply_To_Be_Rules() {
         return;
     }
     // The word joins the marked word before it.
-    if (CodesEnd(U"0301") && InList(PendingWord, CasePrepositions) && !Ends_In(S(0), 3, CaseEndings) &&
-        TagAt(prev) == U"g1"sv) {
+    if (CodesEnd(U"0301") && In_Kept_List(PendingWord, CasePrepositions) &&
+        !Ending_In(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");
         Remove_Last_Code();
     }
-    if (PendingWord == U"from"sv && TargetIndex > 2 && Contains(T(-2), U" of the ")) PendingWord.clear();
-    WordClass = InList(T(0), NumberWords) ? 5 : 1;
+    if (PendingWord == U"from"sv && TargetIndex > 2 && Holds(T(-2), U" of the ")) PendingWord.clear();
+    WordClass = In_Kept_List(T(0), NumberWords) ? 5 : 1;
     Plural = 0;
     // The word after a number word is plural.
     if (SourceIndex == PluralNextPos) {
         Plural = 1;
         Make_Plural_Form();
     }
-    PluralNextPos = InList(T(0), NumberWords) ? SourceIndex + 2 : 0;
+    PluralNextPos = In_Kept_List(T(0), NumberWords) ? SourceIndex + 2 : 0;
     // Number words joined with the number tagged before them.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && In_Kept_List(T(0), NumberWords) && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Remove_Last_Code();
         Set_Tag_At(TargetIndex, U"  ");

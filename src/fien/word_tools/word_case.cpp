@@ -1,6 +1,7 @@
 // Letter case of the current target word, taken from its source word; the
 // plural form of a word flagged plural is made on the same pass.
 #include "dictionary/lookup.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
@@ -35,24 +36,25 @@ void Capitalise_Words(long step, bool yield) {
 void Restore_Word_Case() {
     Yield_To_Window();
     Text first_word = U"xxx";
-    if (Contains(T(0), U" ")) first_word = First_Word(T(0));
+    if (Has_Blank(T(0))) first_word = First_Word(T(0));
 
     // A source word in capitals, a number or a mark keeps the target as it is.
-    if (Is_In_Capitals(SourceWord)) return;
+    if (In_Capitals(SourceWord)) return;
     // The waiting preposition has found its place at the front of T[0].
-    if (InList(first_word, CasePrepositions) && PendingWord == first_word) {
+    const bool led_by_preposition = In_Kept_List(first_word, CasePrepositions);
+    if (led_by_preposition && PendingWord == first_word) {
         PendingWord.clear();
         WordClass = 9;
         return;
     }
     // A phrase led by a preposition, and month and weekday names, begin with a capital.
-    if (InList(first_word, CasePrepositions) || InList(first_word, DateWords) || InList(T(0), DateWords)) {
+    if (led_by_preposition || In_Kept_List(first_word, DateWords) || In_Kept_List(T(0), DateWords)) {
         Upper_Char(T(0), 1);
         return;
     }
     // A source word with a capital second letter ("A-luokka"): every word capitalised.
     const Text second = Mid(S(0), 2, 1);
-    if (Val(S(0)) == 0 && Capital_Proof(second) && Contains(T(0), U" ")) {
+    if (Has_Blank(T(0)) && Capital_Proof(second) && Val(S(0)) == 0) {
         Capitalise_Words(1, true);
         return;
     }
@@ -62,15 +64,15 @@ void Restore_Word_Case() {
         return;
     }
     // An acronym written as its translation.
-    if (S(0) == UCase(T(0))) {
+    if (Is_Upper_Case_Of(S(0), T(0))) {
         T(0) = UCase(T(0));
         return;
     }
     // A noun after a number word is plural.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (Plural > 0) Make_Plural_Form();
     // A name of several words written with capitals in the source.
-    if (Capital_Proof(Right(S(0), 1)) && WordClass < 3 && Capital_Proof(second) && Contains(T(0), U" ")) {
+    if (WordClass < 3 && Has_Blank(T(0)) && Capital_Proof(second) && Capital_Proof(Right(S(0), 1))) {
         if (TargetIndex == 1) {
             Upper_Char(T(0), 1);
             return;

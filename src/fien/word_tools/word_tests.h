@@ -1,0 +1,164 @@
+// Tests that the rules of stages 2 to 4 ask of a slot in nearly every block,
+// answered by one pass over its characters instead of the general text
+// search or an upper-case copy.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "runtime/text.h"
+#include "sentence/sentence_state.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+// InStr(s, c) for a text of one character: the 1-based position of its first
+// occurrence, 0 when there is none.
+inline long Char_Pos(TextView s, Char c) {
+    const size_t p = s.find(c);
+    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+// InStr(s, " "): the 1-based position of the first blank, 0 when there is none.
+inline long First_Blank(TextView s) {
+    return Char_Pos(s, U' ');
+}
+
+// Contains(s, " ").
+inline bool Has_Blank(TextView s) {
+    return s.find(U' ') != TextView::npos;
+}
+
+// Contains(s, part). A part that holds a blank is not in a single word, and
+// most slots hold one word, so that is told before the search.
+inline bool Holds(TextView s, TextArg part) {
+    if (!Has_Blank(s) && part.find(U' ') != TextView::npos) return false;
+    return Contains(s, part);
+}
+
+// UCase(s) == s: a text in capitals (a number, a mark or the empty text counts too).
+inline bool In_Capitals(TextView s) {
+    for (const Char c : s)
+        if (UCase_Char(c) != c) return false;
+    return true;
+}
+
+// word == UCase(text), compared letter by letter.
+inline bool Is_Upper_Case_Of(TextView word, TextView text) {
+    if (word.size() != text.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (word[i] != UCase_Char(text[i])) return false;
+    return true;
+}
+
+// s = Trim(s) and s = LCase(s), done in the text itself: a word that has no
+// blank at either end, or is in lower case already, is left as it is.
+inline void Trim_In_Place(Text& s) {
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == U' ')
+        --end;
+    size_t first = 0;
+    while (first < end && s[first] == U' ')
+        ++first;
+    if (end < s.size()) s.erase(end);
+    if (first > 0) s.erase(0, first);
+}
+inline void Lower_In_Place(Text& s) {
+    for (Char& c : s)
+        c = LCase_Char(c);
+}
+
+// LCase(whole) == LCase(head) + tail, for a tail in lower case ("in"),
+// compared letter by letter where the two sides stand.
+inline bool Lower_Joins(TextView whole, TextView head, TextView tail) {
+    if (whole.size() != head.size() + tail.size()) return false;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (whole[i] != head[i] && LCase_Char(whole[i]) != LCase_Char(head[i])) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (LCase_Char(whole[head.size() + i]) != tail[i]) return false;
+    return true;
+}
+
+// Ends_In(word, n, list): the last `n` characters of the word (all of it when
+// it is shorter) are a word of the blank-framed list. The ending is searched
+// for as a view of the word, without a copy.
+inline bool Ending_In(TextView word, long n, TextArg list) {
+    if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
+    const size_t k = std::min(word.size(), static_cast<size_t>(n));
+    return InList(word.substr(word.size() - k), list);
+}
+
+// A blank-framed word list written as a literal, with the lengths of its
+// words (the runs between two blanks) taken when the program is compiled:
+// bit k of `lengths` is set when a word of k characters stands in the list,
+// bit 63 for a word of 63 characters or more.
+struct Short_List {
+    TextView text;
+    uint64_t lengths = 0;
+
+    template <size_t N>
+    consteval Short_List(const Char (&list)[N]) : text(list, N - 1) {
+        size_t blank = N;
+        for (size_t i = 0; i + 1 < N; ++i) {
+            if (list[i] != U' ') continue;
+            if (blank != N) lengths |= uint64_t{1} << std::min<size_t>(i - blank - 1, 63);
+            blank = i;
+        }
+    }
+};
+
+// InList(word, list). " word " can only occur in the list when the word
+// holds a blank or a word of the list has its length, so most words are
+// turned away by one bit before any search.
+inline bool In_Short_List(TextView word, const Short_List& list) {
+    if (word.size() < 63 && ((list.lengths >> word.size()) & 1) == 0 && word.find(U' ') == TextView::npos)
+        return false;
+    return InList(word, list.text);
+}
+
+// InList(word, list) for a word list the program keeps in a Text and sets
+// only when the direction changes (NumberWords, DateWords, CasePrepositions,
+// TitleWords). A filter of the list's words, made again whenever the list no
+// longer holds the characters it was made from, turns most words away before
+// the search.
+bool In_Kept_List(TextView word, const Text& list);
+
+// InList(LCase(word), list). Lower-casing keeps the word's length and its
+// blanks, so the same test turns a word away before any lower-case copy.
+inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
+    if (word.size() < 63 && ((list.lengths >> word.size()) & 1) == 0 && word.find(U' ') == TextView::npos)
+        return false;
+    return InList(LCase(word), list.text);
+}
+
+// First_Code_Pos(code) for a code of two characters ("78"): the first slot
+// position (1, 3, 5, ...) whose code it is, 0 when none. Read straight off
+// the grid of ClassCodes.
+inline long First_Code(const Char (&code)[3]) {
+    const Text& codes = ClassCodes;
+    // The two characters of a slot are compared as one 64-bit value.
+    uint64_t wanted;
+    std::memcpy(&wanted, code, sizeof wanted);
+    for (size_t i = 0; i + 1 < codes.size(); i += 2) {
+        uint64_t slot;
+        std::memcpy(&slot, codes.data() + i, sizeof slot);
+        if (slot == wanted) return static_cast<long>(i) + 1;
+    }
+    return 0;
+}
+
+// TagAt(i) == tag for a tag of two characters ("g1"): read straight off
+// SlotTags, where TagAt would make a text of the two characters first. A slot
+// outside the tags, or the last character alone, has no such tag.
+inline bool Tag_Is(long i, const Char (&tag)[3]) {
+    return i >= 1 && static_cast<size_t>(i) < SlotTags.size() &&
+           SlotTags[static_cast<size_t>(i - 1)] == tag[0] && SlotTags[static_cast<size_t>(i)] == tag[1];
+}
+
+// Tag(k) == tag: the same test for the slot TargetIndex + k.
+inline bool Tagged(long k, const Char (&tag)[3]) {
+    return Tag_Is(TargetIndex + k, tag);
+}
+
+}  // namespace quorva

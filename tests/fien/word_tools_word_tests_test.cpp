@@ -1,0 +1,213 @@
+// The slot tests of word_tools/word_tests.h must answer exactly as the plain
+// tests they stand for: InStr(s, " "), Contains(s, " "), UCase(s) == s,
+// word == UCase(text), Ends_In(word, n, list) and First_Code_Pos(code).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fien/stage03/framed_occurs.h"
+#include "fien/word_tools/word_tests.h"
+#include "sentence/rule_helpers.h"
+
+namespace quorva {
+namespace {
+
+// Texts with blanks at either end, inside, doubled or missing, one-letter
+// words, letters outside ASCII and a no-break space (which is not a blank).
+const std::vector<TextView> kTexts = {
+    U"",        U" ",       U"  ",      U"a",        U"A",        U"ä",    U"Ö",
+    U"talo",    U"TALO",    U"Talo",    U"in the",   U" in",      U"in ",  U"in  the",
+    U"hänet",   U"HÄNET",   U"HäNET",   U"A-luokka", U"A-LUOKKA", U"12",   U"12 000",
+    U"-",       U"ÿ",       U"Ÿ",       U"ß",        U"šaka",     U"ŠAKA", U"a\u00A0b",
+    U"misessä", U"talossa", U"ihminen", U"talo ssa", U"ssa",      U"sa",   U"istuessa",
+};
+
+TEST(WordToolsWordTests, BlankTestsAnswerAsInStrAndContains) {
+    for (TextView s : kTexts) {
+        EXPECT_EQ(First_Blank(s), InStr(s, U" ")) << To_Utf8(s);
+        EXPECT_EQ(Has_Blank(s), Contains(s, U" ")) << To_Utf8(s);
+        EXPECT_EQ(Char_Pos(s, U'-'), InStr(s, U"-")) << To_Utf8(s);
+        EXPECT_EQ(Char_Pos(s, U'ä'), InStr(s, U"ä")) << To_Utf8(s);
+    }
+    EXPECT_EQ(First_Blank(U"in the house"), 3);
+    EXPECT_EQ(First_Blank(U" in"), 1);
+    EXPECT_EQ(First_Blank(U"talo"), 0);
+    EXPECT_FALSE(Has_Blank(U"a\u00A0b"));
+}
+
+TEST(WordToolsWordTests, PartTestAnswersAsContains) {
+    const std::vector<TextView> parts = {U"",    U" ",   U"  ",       U"a",   U" a ", U" in",
+                                         U"in ", U"'s ", U"was left", U"ssa", U"ä"};
+    for (TextView s : kTexts)
+        for (TextView part : parts)
+            EXPECT_EQ(Holds(s, part), Contains(s, part)) << To_Utf8(s) << " / " << To_Utf8(part);
+    EXPECT_TRUE(Holds(U"in his car", U" his "));
+    EXPECT_FALSE(Holds(U"his", U" his "));
+    EXPECT_TRUE(Holds(U"talo", U""));
+}
+
+TEST(WordToolsWordTests, CapitalTestsAnswerAsUCase) {
+    for (TextView s : kTexts) {
+        EXPECT_EQ(In_Capitals(s), UCase(s) == s) << To_Utf8(s);
+        for (TextView t : kTexts)
+            EXPECT_EQ(Is_Upper_Case_Of(s, t), s == UCase(t)) << To_Utf8(s) << " / " << To_Utf8(t);
+    }
+    EXPECT_TRUE(In_Capitals(U"HÄNET"));
+    EXPECT_FALSE(In_Capitals(U"HäNET"));
+    EXPECT_TRUE(Is_Upper_Case_Of(U"EU", U"eu"));
+    EXPECT_FALSE(Is_Upper_Case_Of(U"eu", U"EU"));
+}
+
+TEST(WordToolsWordTests, LowerCaseJoinAnswersAsLCase) {
+    const std::vector<TextView> tails = {U"", U"in", U"n", U"ä"};
+    for (TextView whole : kTexts)
+        for (TextView head : kTexts)
+            for (TextView tail : tails)
+                EXPECT_EQ(Lower_Joins(whole, head, tail), LCase(whole) == LCase(head) + Text(tail))
+                    << To_Utf8(whole) << " = " << To_Utf8(head) << " + " << To_Utf8(tail);
+    EXPECT_TRUE(Lower_Joins(U"Virtasen", U"virtase", U"n"));
+    EXPECT_TRUE(Lower_Joins(U"SUOMIIN", U"Suomi", U"in"));
+    EXPECT_FALSE(Lower_Joins(U"Suomiin", U"Suomi", U"IN"));
+}
+
+TEST(WordToolsWordTests, EndingTestAnswersAsEndsIn) {
+    // Lists with one word, several, a double blank, a word holding a blank,
+    // and one whose words are longer than the endings asked for.
+    const std::vector<TextView> lists = {
+        U" ssa ssä ", U" sa ", U" a ", U"  ", U" misesta misessä miselle ", U" talo ssa ", U"", U" ssa",
+    };
+    const std::vector<long> lengths = {-1, 0, 1, 2, 3, 4, 7, 8, 40};
+    for (TextView word : kTexts)
+        for (TextView list : lists)
+            for (long n : lengths)
+                EXPECT_EQ(Ending_In(word, n, list), Ends_In(word, n, list))
+                    << To_Utf8(word) << " / " << n << " /" << To_Utf8(list) << "/";
+    EXPECT_TRUE(Ending_In(U"talossa", 3, U" ssa ssä "));
+    EXPECT_TRUE(Ending_In(U"misessä", 7, U" misesta misessä "));
+    EXPECT_FALSE(Ending_In(U"ssa", 0, U" ssa "));
+}
+
+TEST(WordToolsWordTests, ShortListAnswersAsInList) {
+    // Lists with words at the start and the end, a double blank, a list
+    // without its closing blank, one without its opening blank, an empty
+    // list and one whose word is longer than 63 characters.
+    const Short_List lists[] = {
+        U" me us them him her ",
+        U" a ",
+        U" in  on ",
+        U" ja tai",
+        U"ja tai ",
+        U"",
+        U" ",
+        U" hän hänen hänet ",
+        U" abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq x ",
+    };
+    std::vector<TextView> words = kTexts;
+    for (TextView w : {U"me", U"her", U"him her", U"us them", U"ja", U"tai", U"on", U"in", U"hänet", U"x",
+                       U"e", U"Me", U"HER", U"Him Her", U"HÄNET", U"Hän"})
+        words.push_back(w);
+    words.push_back(U"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopq");
+    for (const Short_List& list : lists) {
+        for (TextView w : words) {
+            EXPECT_EQ(In_Short_List(w, list), InList(w, list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+            EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+        }
+    }
+    EXPECT_TRUE(In_Short_List(U"him her", U" me us them him her "));
+    EXPECT_FALSE(In_Short_List(U"", U" in  on "));
+    EXPECT_FALSE(In_Short_List(U"tai", U" ja tai"));
+}
+
+TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
+    // One list changed in place to texts of other lengths and to a text of the
+    // same length, emptied, and a second list asked for in between.
+    Text list = U" two three four ";
+    Text other = U" january may ";
+    const std::vector<Text> versions = {
+        U" two three four ", U" two three fore ", U" two three ", U"",        U" ",
+        U"two three four",   U" in  on ",         U" hän hänen ", U" x two ", U" two three four ",
+    };
+    std::vector<TextView> words = kTexts;
+    for (TextView w :
+         {U"two", U"three", U"four", U"fore", U"x", U"in", U"on", U"hän", U"hänen", U"two three", U"may"})
+        words.push_back(w);
+    for (const Text& version : versions) {
+        list = version;
+        for (TextView w : words) {
+            EXPECT_EQ(In_Kept_List(w, list), InList(w, list)) << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+            EXPECT_EQ(In_Kept_List(w, other), InList(w, other)) << To_Utf8(w);
+            EXPECT_EQ(Framed_Occurs_Kept(w, list), Framed_Occurs(w, list))
+                << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+        }
+    }
+    list = U" two three four ";
+    EXPECT_TRUE(In_Kept_List(U"four", list));
+    list = U" two three fore ";
+    EXPECT_FALSE(In_Kept_List(U"four", list));
+    EXPECT_TRUE(In_Kept_List(U"three fore", list));
+}
+
+TEST(WordToolsWordTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
+    for (TextView s : kTexts) {
+        for (const Text& t : {Text(s), U"  " + Text(s), Text(s) + U" ", U" " + Text(s) + U"  "}) {
+            Text trimmed = t;
+            Trim_In_Place(trimmed);
+            EXPECT_EQ(trimmed, Trim(t)) << To_Utf8(t);
+            Text lowered = t;
+            Lower_In_Place(lowered);
+            EXPECT_EQ(lowered, LCase(t)) << To_Utf8(t);
+        }
+    }
+}
+
+TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
+    const Text saved = ClassCodes;
+    // Codes at the first and last slot, more than once, across two codes
+    // ("1780" holds "78" off the grid), and trails cut inside a code.
+    const std::vector<Text> trails = {
+        U"", U"7", U"78", U"0178", U"7801", U"1780", U"017", U"0178957895", U"95789578", U"887", U"8878880",
+    };
+    for (const Text& trail : trails) {
+        ClassCodes = trail;
+        EXPECT_EQ(First_Code(U"78"), First_Code_Pos(U"78")) << To_Utf8(trail);
+        EXPECT_EQ(First_Code(U"95"), First_Code_Pos(U"95")) << To_Utf8(trail);
+        EXPECT_EQ(First_Code(U"03"), First_Code_Pos(U"03")) << To_Utf8(trail);
+        EXPECT_EQ(First_Code(U"78") > 0, Has_Code(U"78")) << To_Utf8(trail);
+    }
+    ClassCodes = U"0178957895";
+    EXPECT_EQ(First_Code(U"78"), 3);
+    EXPECT_EQ(First_Code(U"95"), 5);
+    ClassCodes = U"1780";
+    EXPECT_EQ(First_Code(U"78"), 0);
+    ClassCodes = saved;
+}
+
+TEST(WordToolsWordTests, TagTestsAnswerAsTagAt) {
+    const Text saved = SlotTags;
+    const long saved_index = TargetIndex;
+    // Tags at the first slot and the last, a tag cut off at the end, blanks.
+    const std::vector<Text> tags = {U"", U"g", U"g1", U"  g1", U"g1pp", U"prppg1", U"  ", U"pp g", U"Nug1  "};
+    const std::vector<long> slots = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
+    TargetIndex = 4;
+    for (const Text& t : tags) {
+        SlotTags = t;
+        for (long i : slots) {
+            const std::string label = To_Utf8(t) + " @ " + std::to_string(i);
+            EXPECT_EQ(Tag_Is(i, U"g1"), TagAt(i) == U"g1") << label;
+            EXPECT_EQ(Tag_Is(i, U"pp"), TagAt(i) == U"pp") << label;
+            EXPECT_EQ(Tag_Is(i, U"  "), TagAt(i) == U"  ") << label;
+            EXPECT_EQ(Tagged(i - 4, U"g1"), Tag(i - 4) == U"g1") << label;
+        }
+    }
+    SlotTags = U"  g1pp";
+    EXPECT_TRUE(Tag_Is(3, U"g1"));
+    EXPECT_FALSE(Tag_Is(2, U"g1"));
+    SlotTags = saved;
+    TargetIndex = saved_index;
+}
+
+}  // namespace
+}  // namespace quorva
