@@ -136,7 +136,7 @@ TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
         Trim_In_Place(trimmed);
         EXPECT_EQ(trimmed, Trim(t)) << "\"" << To_Utf8(t) << "\"";
         Text lowered(t);
-        LCase_In_Place(lowered);
+        Lower_In_Place(lowered);
         EXPECT_EQ(lowered, LCase(t)) << "\"" << To_Utf8(t) << "\"";
     }
     Text word = U"  the house ";

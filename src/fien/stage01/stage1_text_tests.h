@@ -5,6 +5,7 @@
 
 #include "runtime/list_text.h"
 #include "runtime/text.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -28,29 +29,6 @@ inline bool Same_Lower(TextView a, TextView b) {
 // whole == head + tail, without building head + tail.
 inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
-}
-
-// s = Trim(s), without building a copy when there is nothing to trim.
-inline void Trim_In_Place(Text& s) {
-    const size_t end = s.find_last_not_of(U' ');
-    if (end == Text::npos) {
-        s.clear();
-        return;
-    }
-    s.erase(end + 1);
-    s.erase(0, s.find_first_not_of(U' '));
-}
-
-// s = LCase(s), letter by letter in place.
-inline void LCase_In_Place(Text& s) {
-    for (auto& c : s)
-        c = LCase_Char(c);
-}
-
-// InStr(s, " "): the 1-based position of the first blank, 0 when there is none.
-inline long First_Blank(TextView s) {
-    const size_t p = s.find(U' ');
-    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
 // A short blank-framed list of single words, and the length of its longest

@@ -1,4 +1,4 @@
-// Tests that the rules of stages 2 to 4 ask of a slot in nearly every block,
+// Tests that the rules of the stages ask of a slot in nearly every block,
 // answered by one pass over its characters instead of the general text
 // search or an upper-case copy.
 #pragma once
