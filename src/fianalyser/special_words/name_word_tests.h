@@ -34,8 +34,9 @@ inline bool Last_Char_Is(TextView word, Char c) {
 // out := LCase(text), in the buffer `out` already has.
 inline void Lower_Case_Into(Text& out, TextView text) {
     out.assign(text);
+    // Only capitals and letters beyond ASCII change.
     for (Char& c : out)
-        c = LCase_Char(c);
+        if (c >= 0x80 || (c >= U'A' && c <= U'Z')) c = LCase_Char(c);
 }
 
 }  // namespace quorva
