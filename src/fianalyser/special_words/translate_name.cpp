@@ -5,6 +5,7 @@
 // possessive pronoun), and the necessive "on tehtävä" as "must".
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "fianalyser/special_words/hyphen_word_steps.h"
+#include "fianalyser/special_words/name_word_tests.h"
 #include "fianalyser/special_words/special_words.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Common nature words that are frequent family names: written with a capital
 // after the first word of a sentence they stand for a person.
-constexpr TextView kSurnamesAlsoWords = U" Virta Koski Niemi Mäki Laine Salo Kallio ";
+constexpr RuleList kSurnamesAlsoWords = U" Virta Koski Niemi Mäki Laine Salo Kallio ";
 
 bool Name_Slot(TextView text, long word_class) {
     Place_Slot(text, word_class);
@@ -81,17 +82,17 @@ bool First_Names_And_Fixed_Words() {
     if (W == U"f-16-hävittäjään"sv) return Name_Slot_Pending(U"F16 fighter plane", 1, U"to");
     if (W == U"f-16-hävittäjän"sv) return Name_Slot_Genitive(U"F16 fighter plane", 1);
     if (W == U"f-16-hävittäjä"sv) return Name_Slot(U"F16 fighter plane", 1);
-    if (Contains(S(0), U":")) {
+    if (S(0).find(U':') != Text::npos) {
         Translate_Acronym();
         if (LookupFound > 0) return true;
     }
-    if (InList(SourceWord, U" Maan ") && TargetIndex > 1) return Name_Slot_Genitive(U"Earth", 2);
+    if (SourceWord == U"Maan"sv && TargetIndex > 1) return Name_Slot_Genitive(U"Earth", 2);
     if (S(0) == U"Lataa"sv && SourceIndex == 1) return Name_Slot(U"load", 3);
     if (W == U"mm:n"sv) return Name_Slot_Genitive(U"mm", 2);
     if (W == U"seyn"sv) return Name_Slot_Genitive(U"SEY", 2);
     if (W == U"yin"sv) return Name_Slot(U"yin", 2);
     if (W == U"olevien"sv && Next_Word_Exists()) Move_To_Next_Word();
-    if (SourceIndex > 2 && InList(SourceWord, kSurnamesAlsoWords)) return Name_Slot(SourceWord, 2);
+    if (SourceIndex > 2 && In_Words(SourceWord, kSurnamesAlsoWords)) return Name_Slot(SourceWord, 2);
     return false;
 }
 
@@ -108,7 +109,7 @@ bool Clock_Words_And_Verb_Forms() {
         W = Replace(W, U":een", U"");
         return Name_Slot_Pending(W, 5, U"to");
     }
-    if (InList(Right(W, 3), U" vaa vää ") && TargetIndex == 0 && Probe(1)) return true;
+    if (Word_Tail_In(W, 3, U" vaa vää ") && TargetIndex == 0 && Probe(1)) return true;
     if (W == U"tuo"sv && !S(1).empty()) {
         Name_Slot(U"bring", 3);
         Plural = 1;
@@ -141,16 +142,17 @@ bool Clock_Words_And_Verb_Forms() {
         return true;
     }
     // " -5 astetta": the minus sign moves from the separator onto the number.
-    if (Val(W) > 0 && SourceIndex > 1 && Left(S(2), 3) == U"ast"sv && S(-1) == U" -"sv) {
+    const bool positive_number = Val(W) > 0;
+    if (positive_number && SourceIndex > 1 && Left(S(2), 3) == U"ast"sv && S(-1) == U" -"sv) {
         T(0) = U" ";
         return Name_Slot(U"-" + W, 5);
     }
-    if (Val(W) > 0 && S(2) == U"%"sv) {
+    if (positive_number && S(2) == U"%"sv) {
         S(2) = S(0) + U"%";
         Move_To_Next_Word();
     }
-    if (Left(S(0), 6) == U"tammi-"sv) S(0) = Replace(S(0), U"tammi-", U"tammikuu-");
-    W = LCase(S(0));
+    if (Starts_With(S(0), U"tammi-")) S(0) = Replace(S(0), U"tammi-", U"tammikuu-");
+    Lower_Case_Into(W, S(0));
     return false;
 }
 
@@ -158,8 +160,8 @@ bool Clock_Words_And_Verb_Forms() {
 bool Tokens_As_Written() {
     Text& W = LookupWord;
     const Text& token = S(0);
-    if (InList(token, U" TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ")) return Name_Slot(token, 2);
-    if (InList(token, U" vkk ")) return Name_Slot(token, 2);
+    if (In_Words(token, U" TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ")) return Name_Slot(token, 2);
+    if (token == U"vkk"sv) return Name_Slot(token, 2);
     if (token == U"Kolarissa"sv && SourceIndex > 2) return Name_Slot(U"Kolari", 2);
     if (token == U"hyökännyt kimppuun"sv) {
         Name_Slot(U"attack", 3);
@@ -182,20 +184,21 @@ bool Tokens_As_Written() {
         return true;
     }
     // Numbers with a case ending after a colon.
-    if (Digit_First(W) && InList(Right(W, 3), U" :aa :ää ")) return Name_Slot(Left(W, Len(W) - 3), 5);
-    if (Digit_First(W) && InList(Right(W, 4), U" :lla :llä "))
+    const bool digit_first = Digit_First(W);
+    if (digit_first && Word_Tail_In(W, 3, U" :aa :ää ")) return Name_Slot(Left(W, Len(W) - 3), 5);
+    if (digit_first && Word_Tail_In(W, 4, U" :lla :llä "))
         return Name_Slot_Pending(Left(W, Len(W) - 4), 5, U"by");
-    if (Digit_First(W) && InList(Right(W, 4), U" :lta :ltä "))
+    if (digit_first && Word_Tail_In(W, 4, U" :lta :ltä "))
         return Name_Slot_Pending(Left(W, Len(W) - 4), 5, U"from");
-    if (Digit_First(W) && InList(Right(W, 4), U" :tta :ttä ")) return Name_Slot(Left(W, Len(W) - 4), 5);
-    if (InList(Right(W, 4), U" :ssa :ssä ")) return Name_Slot_Pending(Left(W, Len(W) - 4), 2, U"in");
-    if (Digit_First(W) && (Ends_With(W, U":een") || Ends_With(W, U":ään")))
+    if (digit_first && Word_Tail_In(W, 4, U" :tta :ttä ")) return Name_Slot(Left(W, Len(W) - 4), 5);
+    if (Word_Tail_In(W, 4, U" :ssa :ssä ")) return Name_Slot_Pending(Left(W, Len(W) - 4), 2, U"in");
+    if (digit_first && (Ends_With(W, U":een") || Ends_With(W, U":ään")))
         return Name_Slot_Pending(Left(W, Len(W) - 4), 5, U"to");
-    if (InList(token, U" IATA KKV ")) return Name_Slot(token, 2);
+    if (In_Words(token, U" IATA KKV ")) return Name_Slot(token, 2);
     if (W == U"ap"sv) return Name_Slot(U"associated press", 2);
-    if (W == U"elo"sv && Left(S(1), 1) == U"-"sv) return Name_Slot(U"August", 2);
-    if (W == U"touko"sv && Left(S(1), 1) == U"-"sv) return Name_Slot(U"May", 2);
-    if (InList(W, U" vihr vihr. ")) return Name_Slot(U"Green", 8);
+    if (W == U"elo"sv && Starts_With(S(1), U"-")) return Name_Slot(U"August", 2);
+    if (W == U"touko"sv && Starts_With(S(1), U"-")) return Name_Slot(U"May", 2);
+    if (In_Words(W, U" vihr vihr. ")) return Name_Slot(U"Green", 8);
     return false;
 }
 
@@ -207,7 +210,7 @@ bool Rewrites_Clock_Hours_And_Necessive() {
         W = Replace(W, U".", U"");
         S(0) = W;
     }
-    if (Left(W, 3) == U"yo-"sv) {
+    if (Starts_With(W, U"yo-")) {
         W = Replace(W, U"yo-", U"yliopisto-");
         S(0) = W;
     }
@@ -217,21 +220,21 @@ bool Rewrites_Clock_Hours_And_Necessive() {
         GenitiveFlags[TargetIndex - 1] = 1;
         Move_To_Next_Word();
     }
-    if (!W.empty() && Contains(U" via viä ", Right(W, 3)) && Probe(1)) {
+    if (Word_Tail_Inside(W, 3, U" via viä ") && Probe(1)) {
         Plural = 1;
         return true;
     }
     // A verb in "-vat": its participle only without a plural subject. A noun
     // in "-t" just before is a plural subject too, even when the analysis of
     // this word has reset the previous word's plural mark.
-    if (InList(Right(W, 3), U" vat vät ") && Len(W) > 5 && SourceIndex > 2) {
-        const bool plural_noun_before = Right(S(-2), 1) == U"t"sv && PrevWordClass < 3;
+    if (Word_Tail_In(W, 3, U" vat vät ") && Len(W) > 5 && SourceIndex > 2) {
+        const bool plural_noun_before = Last_Char_Is(S(-2), U't') && PrevWordClass < 3;
         if (Probe(0)) return true;
-        if (Right(S(2), 1) != U"t"sv && PrevPlural == 0 && !plural_noun_before && Probe(1)) return true;
-        if (Right(S(-2), 1) == U"t"sv && PrevWordClass < 3 && Probe(3, U"a")) return true;
-        if (Right(S(2), 1) == U"t"sv && Probe(1)) return true;
+        if (!Last_Char_Is(S(2), U't') && PrevPlural == 0 && !plural_noun_before && Probe(1)) return true;
+        if (Last_Char_Is(S(-2), U't') && PrevWordClass < 3 && Probe(3, U"a")) return true;
+        if (Last_Char_Is(S(2), U't') && Probe(1)) return true;
     }
-    if (W == U"noin"sv && Right(S(2), 4) == U":een"sv) {
+    if (W == U"noin"sv && Ends_With(S(2), U":een")) {
         Name_Slot(U"to about " + Replace(S(2), U":een", U""), 9);
         SourceIndex += 2;
         return true;
@@ -241,27 +244,29 @@ bool Rewrites_Clock_Hours_And_Necessive() {
         SourceIndex += 2;
         return true;
     }
-    if (Left(W, 4) == U"elo-"sv) {
+    if (Starts_With(W, U"elo-")) {
         W = Replace(W, U"elo", U"elokuu");
         S(0) = W;
         SourceWord = W;
     }
-    if (Left(W, 6) == U"heinä-"sv) {
+    if (Starts_With(W, U"heinä-")) {
         W = Replace(W, U"heinä", U"heinäkuu");
         S(0) = W;
         SourceWord = W;
     }
     // A necessive participle after an auxiliary: the auxiliary becomes "must"
     // and the verb keeps its own slot.
-    const long p = First_Code_Pos(U"95");
-    if (InList(Right(W, 5), U" ttava ttävä ") && p > 0 && Probe(4, U"a")) {
-        if (WordClass == 3) {
-            TargetWords[p] = U"must";
-            Set_Code_At(p, U"88");
-            return true;
+    if (Word_Tail_In(W, 5, U" ttava ttävä ")) {
+        const long p = First_Code_Pos(U"95");
+        if (p > 0 && Probe(4, U"a")) {
+            if (WordClass == 3) {
+                TargetWords[p] = U"must";
+                Set_Code_At(p, U"88");
+                return true;
+            }
+            LookupFound = 0;
+            TargetIndex -= 1;
         }
-        LookupFound = 0;
-        TargetIndex -= 1;
     }
     return false;
 }
@@ -274,10 +279,10 @@ bool Given_Names_And_Last_Words() {
     if (W == U"alvin"sv) return Name_Slot_Genitive(U"VAT", 2);
     if (W == U"sanoo"sv) return Name_Slot(U"says", 8);
     if (W == U"kertoo"sv) return Name_Slot(U"tells", 8);
-    if (InList(Right(W, 2), U" :a :ä ")) return Name_Slot(Left(W, Len(W) - 2), 5);
-    if (InList(Right(W, 3), U" :ta :tä ")) return Name_Slot(Left(W, Len(W) - 3), 5);
-    if (Right(W, 3) == U".fi"sv) return Name_Slot(SourceWord, 8);
-    if (InList(W, U" i ii iii iv v vi vii viii ix x ")) return Name_Slot(S(0), 2);
+    if (Word_Tail_In(W, 2, U" :a :ä ")) return Name_Slot(Left(W, Len(W) - 2), 5);
+    if (Word_Tail_In(W, 3, U" :ta :tä ")) return Name_Slot(Left(W, Len(W) - 3), 5);
+    if (Ends_With(W, U".fi")) return Name_Slot(SourceWord, 8);
+    if (In_Words(W, U" i ii iii iv v vi vii viii ix x ")) return Name_Slot(S(0), 2);
     // "a fix": the word after it is read as "korjaus".
     if (W == U"fix"sv && SourceIndex > 2 && S(-2) == U"a"sv && Next_Word_Exists()) {
         SourceIndex += 2;
@@ -317,9 +322,9 @@ bool Given_Names_And_Last_Words() {
     if (token == U"T-paita"sv) return Name_Slot(U"T-shirt", 1);
     if (W == U"x:ssä"sv) return Name_Slot_Pending(U"X", 2, U"in");
     if (W == U"eu:ssa"sv) return Name_Slot_Pending(U"EU", 2, U"in");
-    if (Contains(token, U"-on-")) return Name_Slot(token, 2);
+    if (token.find(U"-on-"sv) != Text::npos) return Name_Slot(token, 2);
     // "(word)": the parenthesis goes to the separator, before what it held.
-    if (Right(token, 1) == U")"sv) {
+    if (Last_Char_Is(token, U')')) {
         S(0) = Replace(token, U")", U"");
         S(1) = U")" + S(1);
     }
@@ -327,8 +332,8 @@ bool Given_Names_And_Last_Words() {
         S(2) = U"M/S";
         SourceIndex += 2;
     }
-    if (W == U"on"sv && S(1) != U" "sv && InList(Right(S(2), 2), U" va vä ")) return Name_Slot(U"is", 95);
-    if (InList(Right(W, 2), U" va vä ") && SourceIndex > 2) Translate_Must(RuleFired);
+    if (W == U"on"sv && S(1) != U" "sv && Word_Tail_In(S(2), 2, U" va vä ")) return Name_Slot(U"is", 95);
+    if (Word_Tail_In(W, 2, U" va vä ") && SourceIndex > 2) Translate_Must(RuleFired);
     return LookupFound > 0;
 }
 

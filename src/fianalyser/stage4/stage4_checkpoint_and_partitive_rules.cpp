@@ -6,6 +6,8 @@
 // past participles, the past passive ("was"), essives ("as"), partitives
 // after nouns, quantity words and numbers, illatives, genitives, plurals,
 // possessive suffixes and the necessive participle after "is" ("must").
+#include <algorithm>
+
 #include "fianalyser/stage4/stage4_rules.h"
 #include "lexicon/word_lists.h"
 #include "runtime/yield.h"
@@ -40,16 +42,25 @@ bool Whole_Words() {
     return false;
 }
 
+// The checkpoint's tests on the word look for single characters and pairs:
+// they are read from the word directly.
 bool Checkpoint(Stage4Word& word) {
-    if (Contains(LookupWord, U" ") && WordClass == 9) return true;
+    const size_t blank = LookupWord.find(U' ');
+    if (blank != Text::npos && WordClass == 9) return true;
     LookupFound = 0;
     word.EntryCopy = LookupWord;
-    if (InStr(LookupWord, U" ") == Len(LookupWord) - 2) return true;
+    // The first blank is the third character from the end (InStr gives 0 for
+    // none, so a word of two letters without a blank ends the stage too).
+    const long first_blank = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
+    if (first_blank == Len(LookupWord) - 2) return true;
     Yield_To_Window();
     word.EntryCopy = LookupWord;
     if (Whole_Words()) return true;
-    if (Contains(LookupWord, U", ") || Contains(LookupWord, U" .") || Len(LookupWord) < 2) return true;
-    Replace_All(LookupWord, U"?", U"ä");
+    // ", " and " ." hold a blank: most words have none and need no search.
+    if (LookupWord.find(U' ') != Text::npos && (Contains(LookupWord, U", ") || Contains(LookupWord, U" .")))
+        return true;
+    if (Len(LookupWord) < 2) return true;
+    std::replace(LookupWord.begin(), LookupWord.end(), U'?', U'ä');
     return false;
 }
 

@@ -199,9 +199,14 @@ bool Elative_Rules() {
 // A local case on a passive participle stem: the preposition of the case's
 // column.
 bool Participle_In_Local_Case(const Stage5Word& word) {
-    const long column = InStr(CaseEndings, U" " + Text(Tail(3)) + U" ");
+    // The stem's two letters before the ending rule out most words before the
+    // case column is searched for.
     const long n = Len(LookupWord) - 4;
-    if (!(column > 0 && n > 0 && InList(Mid(LookupWord, n, 2), U" dy ty tu du lu ly su sy "))) return false;
+    if (!(n > 0 && Framed_In(TextView(LookupWord).substr(static_cast<size_t>(n - 1), 2),
+                             U" dy ty tu du lu ly su sy ")))
+        return false;
+    const long column = InStr(CaseEndings, U" " + Text(Tail(3)) + U" ");
+    if (column <= 0) return false;
     if (Probes({{3, U"a"}, {4, U"a"}}) && Accept_Or_Undo(WordClass == 3)) {
         const long blank = InStr(column + 1, CasePrepositions, U" ");
         if (blank > 0) PendingWord = Trim(Mid(CasePrepositions, column + 1, blank - column));
