@@ -82,7 +82,12 @@ constexpr Gated_List kModals(U" can should could must ");
 constexpr Gated_List kNegativeVerbs(U" ei en et emme ");
 
 void Apply_Final_Token_Rules() {
-    if (kFinalListWords.May_Be(Token())) {
+    // The gate's answer for the token, asked again wherever a rule may have
+    // changed the token or moved the current slot: a token that no rule
+    // changes is asked a few times, not before every run of word tests.
+    const auto ask = [] { return kFinalListWords.May_Be(Token()); };
+    bool listed = ask();
+    if (listed) {
         // Negation and auxiliaries with a later verb.
         if (Is(U"joudu") && EivatPos > 0) Move_Onto_Token(EivatPos, U"eivät joudu");
         if (Is(U"ollut") && OnPos > 0) Join_To_Position(OnPos, U"on ollut");
@@ -100,16 +105,23 @@ void Apply_Final_Token_Rules() {
             Join_To_Position(EiPos, U"ei ole");
             EiOlePos = SourceCount;
         }
+        listed = ask();
     }
 
     // Punctuation before the word ends the "sekä ... että" pair.
     if (SekaTokenPos > 0 && !Trimmed(Separator_Before()).empty()) SekaTokenPos = 0;
 
     // "they're", "I'm".
-    if (Ends_With(Token(), U"'re")) Split_At_End(3, U"are");
-    if (Ends_With(Token(), U"'m")) Split_At_End(2, U"am");
+    if (Ends_With(Token(), U"'re")) {
+        Split_At_End(3, U"are");
+        listed = ask();
+    }
+    if (Ends_With(Token(), U"'m")) {
+        Split_At_End(2, U"am");
+        listed = ask();
+    }
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"ei")) Remember_Position(EiPos);
         if (Is(U"ollut")) Remember_Position(OllutPos);
 
@@ -166,26 +178,29 @@ void Apply_Final_Token_Rules() {
         if (Lower_Is(Token(), U"it's")) Split_Token(U"it", U" ", U"is");
         if (Lower_Is(Token(), U"here's")) Split_Token(U"here", U" ", U"is");
         if (Lower_Is(Token(), U"there's")) Split_Token(U"there", U" ", U"has");
+        listed = ask();
     }
 
     // A carriage return that a lone line break left in front of a word.
     if (!Token().empty() && Token()[0] == U'\r') {
         size_t keep = Token().find_first_not_of(U"\r\n");
         Token().erase(0, keep == Text::npos ? Token().size() : keep);
+        listed = ask();
     }
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         // "ovat" ... "kesken".
         if (Is(U"ovat")) Remember_Position(OvatPos);
         if (Lower_Is(Token(), U"kesken") && OvatPos > 0) Move_Onto_Token(OvatPos, U"ovat kesken");
 
         if (Lower_Is(Token(), U"ole") && EikaTokenPos > 0) Move_Onto_Token_After_Eika(U"ei ole");
+        listed = ask();
     }
 
     // An English modal waits for a later "do".
     if (In_Words(Token(), kModals)) Remember_Position(ModalPos);
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         // "ei ehkä" is "ehkä ei".
         if (Lower_Is(Token(), U"ehkä") && SourceCount > 2 && Previous_Word() == U"ei") {
             Token() = U"ei";
@@ -206,11 +221,13 @@ void Apply_Final_Token_Rules() {
             Token() = U"ja";
             SekaTokenPos = 0;
         }
+        listed = ask();
     }
 
     Join_Phrase_Particle();
+    listed = ask();
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"oli")) Remember_Position(OliPos);
 
         // "ei esimerkiksi" is "esimerkiksi ei".
@@ -231,29 +248,39 @@ void Apply_Final_Token_Rules() {
             Previous_Word() = U"will";
             Token() = U"be";
         }
+        listed = ask();
     }
 
     // "I've", "she'd".
-    if (Ends_With(Token(), U"'ve")) Split_At_End(3, U"have");
-    if (Ends_With(Token(), U"'d")) Split_At_End(2, U"had");
+    if (Ends_With(Token(), U"'ve")) {
+        Split_At_End(3, U"have");
+        listed = ask();
+    }
+    if (Ends_With(Token(), U"'d")) {
+        Split_At_End(2, U"had");
+        listed = ask();
+    }
 
     // A closing mark goes into the separator after the word.
     if (Ends_With(Token(), U"?\"")) {
         PassSeparator = U"?";
         Token() = Left(Token(), Len(Token()) - 2);
+        listed = ask();
     }
     if (Ends_With_Any_Of(Token(), kClosingMarks)) {
         PassSeparator = Text(1, Token().back()) + U" ";
         Token().pop_back();
+        listed = ask();
     }
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         // "can I ... do": the modal joins "do".
         if (Is(U"do") && ModalPos > 0) {
             Token() = Slot(ModalPos) + U" do";
             Empty_Slot(ModalPos);
             ModalPos = 0;
         }
+        listed = ask();
     }
 
     // An opening mark goes into the separator before the word. A detached
@@ -261,9 +288,10 @@ void Apply_Final_Token_Rules() {
     if (!Token().empty() && SourceCount > 1 && kOpeningMarks.Has(Token()[0]) && !Is_Detached_Possessive()) {
         Separator_Before() = Text(U" ") + Token()[0];
         Token().erase(0, 1);
+        listed = ask();
     }
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         // The subject pronoun gives the sentence its possessive.
         if (Is(U"he")) PossessivePronoun = U"their";
         if (Is(U"se")) PossessivePronoun = U"its";
@@ -271,26 +299,30 @@ void Apply_Final_Token_Rules() {
         if (Is(U"on")) Remember_Position(OnPos);
         if (Lower_Is(Token(), U"ei")) Remember_Position(EiPos);
         if (Is(U"ikävää") && OnPos > 0) Join_To_Position(OnPos, Slot(OnPos) + U" ikävää");
+        listed = ask();
     }
 
     // "en", "ole", "ollut": one token.
     if (In_Words(Token(), kNegativeVerbs)) Remember_Position(NegVerbPos);
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"ole") && NegVerbPos > 0 && EiOlePos == 0 && !Ends_With(Slot(NegVerbPos), U" ole")) {
             Slot(NegVerbPos) += U" ole";
             Drop_Token();
         }
         if (Is(U"ollut") && NegVerbPos > 0 && EiOlePos == 0)
             Join_To_Position(NegVerbPos, Slot(NegVerbPos) + U" ollut");
+        listed = ask();
     }
 
     // "what's", "that's" ... into Finnish.
     // (Every word of the list has an apostrophe.)
     if (Target_Is_Finnish() && Token().find(U'\'') != Text::npos &&
-        In_Words(LCase(Token()), U" how's who's what's when's why's that's there's where's "))
+        In_Words(LCase(Token()), U" how's who's what's when's why's that's there's where's ")) {
         Split_At_End(2, U"is");
+        listed = ask();
+    }
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         if (Lower_Is(Token(), U"saada")) Remember_Position(SaadaPos);
         if (Lower_Is(Token(), U"sekä")) Remember_Position(SekaTokenPos);
 
@@ -304,27 +336,38 @@ void Apply_Final_Token_Rules() {
 
         // Colloquial Finnish.
         if (Is(U"uus")) Token() = U"uusi";
+        listed = ask();
     }
 
     // A mark still left at the end of the word goes.
-    if (Ends_With_Any_Of(Token(), kLeftOverMarks)) Token().pop_back();
+    if (Ends_With_Any_Of(Token(), kLeftOverMarks)) {
+        Token().pop_back();
+        listed = ask();
+    }
 
     Remember_Phrase_Verb();
     Move_Phrase_Particle();
+    listed = ask();
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"hyökänneen")) Remember_Position(HyokkaaPos);
         if (Is(U"eteenpäin") && PaastiinPos > 0) Join_To_Position(PaastiinPos, U"päästiin eteenpäin");
         if (Is(U"kiinni") && SaadaPos > 0) Join_To_Position(SaadaPos, U"saada kiinni");
+        listed = ask();
     }
 
     Yield_To_Window();
+    listed = ask();
 
     // English source: "%" is "per cent", a detached "'s" rejoins its word.
-    if (Ends_With(Token(), U"%") && Source_Is_English()) Split_At_End(1, U"per cent");
+    if (Ends_With(Token(), U"%") && Source_Is_English()) {
+        Split_At_End(1, U"per cent");
+        listed = ask();
+    }
     if (Is_Detached_Possessive()) {
         Drop_Token();
         Token() += U"'s";
+        listed = ask();
     }
 
     // "either/or": a word with "/" inside is split at it.
@@ -333,12 +376,13 @@ void Apply_Final_Token_Rules() {
         Text before = Left(Token(), p - 1);
         Text after = Mid(Token(), p + 1);
         Split_Token(before, U" / ", after);
+        listed = ask();
     }
 
     // A token beginning with a backslash (a code) stays in its word slot: the
     // word loop copies it through untranslated.
 
-    if (kFinalListWords.May_Be(Token())) {
+    if (listed) {
         // Colloquial Finnish pronouns.
         if (Lower_Is(Token(), U"miun")) Token() = U"minun";
         if (Lower_Is(Token(), U"siun")) Token() = U"sinun";

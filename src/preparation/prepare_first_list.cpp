@@ -29,7 +29,12 @@ constexpr Word_Gate kFirstListWords{
     U"saa",      U"reckon",      U"piti",    U"pitää",   U"ota",       U"olisi",   U"sytyttivät"};
 
 bool Apply_First_Token_Rules() {
-    if (kFirstListWords.May_Be(Token())) {
+    // The gate's answer for the token, asked again wherever a rule may have
+    // changed the token or moved the current slot: a token that no rule
+    // changes is asked once, not before every run of word tests.
+    const auto ask = [] { return kFirstListWords.May_Be(Token()); };
+    bool listed = ask();
+    if (listed) {
         // Housing ads: "YH" is a one-room flat.
         if (Is(U"YH")) Token() = U"yksiö";
 
@@ -92,6 +97,7 @@ bool Apply_First_Token_Rules() {
 
         // The negative verb.
         if (Lower_Is(Token(), U"ei")) Remember_Position(EiPos);
+        listed = ask();
     }
 
     // A comma ends the clause for the negation and the auxiliary.
@@ -101,7 +107,7 @@ bool Apply_First_Token_Rules() {
         OnPos2 = 0;
     }
 
-    if (kFirstListWords.May_Be(Token())) {
+    if (listed) {
         // "also" goes before the auxiliary: "can also" is "also can".
         if (Is(U"also") && SourceCount > 2 &&
             In_Words(Previous_Word(), U" could would should can be was were is must "))
@@ -173,14 +179,17 @@ bool Apply_First_Token_Rules() {
         // "ei ole" "ollut".
         if (Is(U"ollut") && SourceCount > 2 && Previous_Word() == U"ei ole")
             Merge_Into_Previous(U"ei ole ollut");
+        listed = ask();
     }
 
     // "näyttää" X "-lta": the word in -lta/-ltä moves next to the verb.
     if (In_Words(Tail_View(Token(), 3), U" lta ltä ") && SourceCount > 4 &&
-        Starts_With(Slot(SourceCount - 4), U"näyt"))
+        Starts_With(Slot(SourceCount - 4), U"näyt")) {
         Swap_With_Previous();
+        listed = ask();
+    }
 
-    if (kFirstListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"on")) Remember_Position(OnPos2);
 
         // "peri" ... "takaisin".
@@ -216,16 +225,22 @@ bool Apply_First_Token_Rules() {
         if (Is(U"be") && SourceCount > 2 && Previous_Word() == U"to") Merge_Into_Previous(U"to be");
 
         if (Is(U"on") && SourceCount > 2 && Previous_Word() == U"focus") Token() = U"to";
+        listed = ask();
     }
 
     // A number written with a blank inside ("10 000") is one number.
-    if (Ends_In_Digit(Token()) && SourceCount > 2 && Ends_In_Digit(Previous_Word()))
+    if (Ends_In_Digit(Token()) && SourceCount > 2 && Ends_In_Digit(Previous_Word())) {
         Merge_Into_Previous(Previous_Word() + Token());
+        listed = ask();
+    }
 
     // A final "'ll" is cut off.
-    if (Ends_With(Token(), U"'ll")) Token() = Left(Token(), Len(Token()) - 3);
+    if (Ends_With(Token(), U"'ll")) {
+        Token() = Left(Token(), Len(Token()) - 3);
+        listed = ask();
+    }
 
-    if (kFirstListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"longer") && SourceCount > 2 && Previous_Word() == U"no") Merge_Into_Previous(U"no longer");
 
         if (Is(U"kimppuun") && KavivatPos > 0) Join_To_Position(KavivatPos, U"kävivät kimppuun");
@@ -247,24 +262,29 @@ bool Apply_First_Token_Rules() {
             Slot(EikaTokenPos) = U"ja";
             EikaTokenPos = 0;
         }
+        listed = ask();
     }
 
     // Hundreds and thousands after a number.
-    if (Ends_With(Token(), U"00") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0)
+    if (Ends_With(Token(), U"00") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
+        listed = ask();
+    }
 
-    if (kFirstListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"He's")) Token() = U"He is";
         if (Is(U"he's")) Token() = U"he is";
+        listed = ask();
     }
 
     // An opening quotation mark goes into the separator before the word.
     if (Starts_With(Token(), U"\"") && SourceCount > 2) {
         Separator_Before() = U" \"";
         Token().erase(0, 1);
+        listed = ask();
     }
 
-    if (kFirstListWords.May_Be(Token())) {
+    if (listed) {
         // "ei kannata" ... "lähteä".
         if (Is(U"lähteä") && SourceCount > 4 && Slot(SourceCount - 4) == U"ei kannata") {
             Slot(SourceCount - 4) += U" lähteä";

@@ -48,7 +48,12 @@ constexpr Word_Gate kMiddleListWords{
     U"on",          U"eikö"};
 
 void Apply_Middle_Token_Rules() {
-    if (kMiddleListWords.May_Be(Token())) {
+    // The gate's answer for the token, asked again wherever a rule may have
+    // changed the token or moved the current slot: a token that no rule
+    // changes is asked once, not before every run of word tests.
+    const auto ask = [] { return kMiddleListWords.May_Be(Token()); };
+    bool listed = ask();
+    if (listed) {
         // "vetää" ... "mukaan", "pitää" ... "olla", "kaataa" ... "vettä".
         if (Is(U"vetää")) Remember_Position(VetaaPos);
         if (Is(U"pitää")) Remember_Position(PitaaTokenPos);
@@ -66,15 +71,17 @@ void Apply_Middle_Token_Rules() {
 
         // "pyytää" X "selvityksen": the verb and its object stand side by side.
         if (Is(U"selvityksen") && SourceCount > 4 && Slot(SourceCount - 4) == U"pyytää") Swap_With_Previous();
+        listed = ask();
     }
 
     // A leading hyphen goes into the separator before the word.
     if (Starts_With(Token(), U"-") && SourceCount > 2) {
         Token() = Replace(Token(), U"-", U"");
         Separator_Before() = U" -";
+        listed = ask();
     }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"for") && SourceCount > 2 && Previous_Word() == U"support") Token() = U"to";
 
         // "kesä- ja talviloma": the hyphen of the first word goes into the separator.
@@ -82,18 +89,23 @@ void Apply_Middle_Token_Rules() {
             Separator_Before() = U"- ";
             Previous_Word().pop_back();
         }
+        listed = ask();
     }
 
     // A closing quotation mark goes into the separator after the word.
     if (Ends_With(Token(), U"\"") && SourceCount > 2) {
         Slot(SourceCount + 1) = U"\" ";
         Token().pop_back();
+        listed = ask();
     }
 
     // The first word of the sentence loses its quotation marks.
-    if (Starts_With(Token(), U"\"") && SourceCount == 1) Token() = Replace(Token(), U"\"", U"");
+    if (Starts_With(Token(), U"\"") && SourceCount == 1) {
+        Token() = Replace(Token(), U"\"", U"");
+        listed = ask();
+    }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"jättää")) Remember_Position(JattaaPos);
         if (Is(U"päässeet")) Remember_Position(PaastaPos);
         if (Is(U"tekee") || Is(U"tehdä")) Remember_Position(TekeePos);
@@ -104,13 +116,16 @@ void Apply_Middle_Token_Rules() {
             Slot(EikaTokenPos) = U"ja";
             Clear_Position(EikaTokenPos);
         }
+        listed = ask();
     }
 
     // A digit group after a number ("10 000") joins it.
-    if (Starts_With(Token(), U"000") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0)
+    if (Starts_With(Token(), U"000") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
+        listed = ask();
+    }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"töitä") && TekeePos > 0) Append_At(TekeePos);
         if (Is(U"päästä")) Remember_Position(PaastaPos);
         if (Is(U"pitäisi") && EiPos > 0) Append_At(EiPos);
@@ -121,6 +136,7 @@ void Apply_Middle_Token_Rules() {
             Token() = U"from";
 
         if (Is(U"väliin") && JattaaPos > 0) Append_At(JattaaPos);
+        listed = ask();
     }
 
     // A question "mikä ... on?": "on" moves next to the question word.
@@ -129,6 +145,7 @@ void Apply_Middle_Token_Rules() {
         SplitTokens.back() = U"?";
         Append_Token(U" ");
         Append_Token(U"on");
+        listed = ask();
     }
 
     // Parentheses stuck to words go into the separators.
@@ -136,6 +153,7 @@ void Apply_Middle_Token_Rules() {
         if (Starts_With(Token(), U"(")) {
             Separator_Before() = U" (";
             Token() = Replace(Token(), U"(", U"");
+            listed = ask();
         }
         if (Ends_With(Previous_Word(), U")")) {
             Separator_Before() = U") ";
@@ -143,13 +161,14 @@ void Apply_Middle_Token_Rules() {
         }
     }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         // "ellei" begins a new clause.
         if (Is(U"ellei")) {
             Clear_Position(EiPos);
             Clear_Position(PhraseVerbPos);
             Clear_Position(NegVerbPos);
         }
+        listed = ask();
     }
 
     // A comma before the word ends the clause: no word after it joins one
@@ -170,10 +189,12 @@ void Apply_Middle_Token_Rules() {
         Text before = Left(Token(), ParenPos - 1);
         Text after = Mid(Token(), ParenPos + 1);
         Split_Token(before, U") ", after);
+        listed = ask();
     }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"US")) Token() = U"United States";
+        listed = ask();
     }
 
     if (Starts_With(Token(), U"kutsu")) Remember_Position(KutsuPos);
@@ -182,29 +203,32 @@ void Apply_Middle_Token_Rules() {
     if (Starts_With(Token(), U"\"") && SourceCount > 1) {
         Token() = Replace(Token(), U"\"", U"");
         Separator_Before() = U" \"";
+        listed = ask();
     }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         // "ei ole" ... "enää".
         if (Is(U"enää") && EiOlePos > 0) {
             Join_To_Position(EiOlePos, U"ei ole enää");
             Clear_Position(EiPos);
         }
+        listed = ask();
     }
 
     if (Starts_With(Token(), U"hyökä")) Remember_Position(HyokkaaPos);
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         if (Lower_Is(Token(), U"päästiin")) Remember_Position(PaastiinPos);
 
         // English "is" X "not", Finnish "olen"/"olet"/"olemme" ... "ollut".
         if (Lower_Is(Token(), U"is")) Remember_Position(IsPos);
         if (Lower_Is(Token(), U"olen") || Lower_Is(Token(), U"olet") || Lower_Is(Token(), U"olemme"))
             Remember_Position(OlenPos);
+        listed = ask();
     }
 
     if (Starts_With(Token(), U"kirjata")) Remember_Position(KirjataPos);
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         // The negative verb at the start of a sentence is written in lower case.
         if (Is(U"Ei")) Token() = U"ei";
         if (Is(U"En")) Token() = U"en";
@@ -242,6 +266,7 @@ void Apply_Middle_Token_Rules() {
         if (Is(U"ottamaan")) Remember_Position(OtaPos);
         if (Is(U"eivät")) Remember_Position(EivatPos);
         if (Is(U"pääsi")) Remember_Position(PaasiPos);
+        listed = ask();
     }
 
     // Any punctuation before the word ends the negation and the auxiliary.
@@ -251,7 +276,7 @@ void Apply_Middle_Token_Rules() {
         Clear_Position(PhraseVerbPos);
     }
 
-    if (kMiddleListWords.May_Be(Token())) {
+    if (listed) {
         if (Is(U"heinä-sirkat")) Token() = U"heinäsirkat";
 
         // "ja ole", "tai ole" begin a new clause.

@@ -220,8 +220,10 @@ void Prepare_Sentence() {
     Clear_Source_Slots();
     SourceCount = 0;
     OutputSentence.clear();
-    ClassCodes.clear();
-    SlotTags.assign(kSlotTagsLength, U' ');
+    // The class codes and slot tags of the sentence are not reset here: the
+    // run resets them with the rest of the sentence state (Reset_Sentence_State)
+    // just before, and nothing between writes them. Blanking the 2000
+    // characters of tags again cost as much as a rule list.
     Reset_Remembered_Positions();
 
     if (!stored.empty()) Show_Progress(SourceSentenceStarts[SentenceIndex] + leading_blanks + 1);

@@ -189,14 +189,31 @@ class Word_Gate {
 
 // A blank-framed list with the gate of its entries. A word without a blank is
 // in the list only as one of its entries, so a word that the gate rules out
-// is not searched for.
+// is not searched for. A word with a blank inside is in the list only as a
+// run of neighbouring entries: it begins with a character that follows a
+// blank of the list and ends with one that comes before a blank. Those
+// characters are kept as the gate keeps them (upper and lower case alike, a
+// character from U+0100 up always kept), so most words are ruled out without
+// reading them for a blank.
 struct Gated_List {
     TextView list;
     Word_Gate gate;
-    constexpr explicit Gated_List(TextView words) : list(words), gate(Word_Gate::Of_List(words)) {}
-    [[gnu::always_inline]] bool May_Hold(TextView word) const {
-        return gate.May_Be(word) || word.find(U' ') != TextView::npos;
+    uint32_t starts = 0;  // low five bits of the characters after a blank
+    uint32_t ends = 0;    // low five bits of the characters before a blank
+    constexpr explicit Gated_List(TextView words) : list(words), gate(Word_Gate::Of_List(words)) {
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i] == U' ') starts |= uint32_t{1} << (words[i + 1] & 31);
+            if (words[i + 1] == U' ') ends |= uint32_t{1} << (words[i] & 31);
+        }
     }
+    [[gnu::always_inline]] bool May_Hold(TextView word) const {
+        if (gate.May_Be(word)) return true;
+        return !word.empty() && Kept(starts, word.front()) && Kept(ends, word.back()) &&
+               word.find(U' ') != TextView::npos;
+    }
+
+  private:
+    static constexpr bool Kept(uint32_t mask, Char c) { return c >= 0x100 || ((mask >> (c & 31)) & 1); }
 };
 inline bool In_Words(TextView word, const Gated_List& list) {
     return list.May_Hold(word) && In_Words(word, list.list);

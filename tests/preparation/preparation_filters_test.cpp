@@ -181,12 +181,37 @@ TEST(WordGate, GatedListAnswersAsThePlainList) {
                           U"välilyöntiä",
                           U"kaksi  välilyöntiä",
                           U" ",
-                          U"ei en et emme"};
+                          U"ei en et emme",
+                          // Words with a blank whose ends are no ends of entries.
+                          U"an should",
+                          U"can shoul",
+                          U"x can",
+                          U"can x",
+                          U"Can Should",
+                          U"ä ö",
+                          U"\u0161 can",
+                          U"can \u0161",
+                          U"minulla \u00C4",
+                          U"EI EN"};
     for (TextView list : lists) {
         const preparation::Gated_List gated(list);
-        for (const Text& word : words) {
+        // Every piece of the list, runs of entries and fragments of them.
+        std::vector<Text> all(std::begin(words), std::end(words));
+        for (size_t start = 0; start < list.size(); ++start) {
+            for (size_t length = 1; start + length <= list.size(); ++length) {
+                all.emplace_back(list.substr(start, length));
+                all.push_back(UCase(all.back()));
+            }
+        }
+        for (const Text& word : all) {
             EXPECT_EQ(preparation::In_Words(word, gated), preparation::In_Words(word, list))
                 << To_Utf8(Text(list)) << " / " << To_Utf8(word);
+            // A word the list rules out is not in it in lower case either:
+            // the word tokens are asked about before they are lower-cased.
+            if (!gated.May_Hold(word)) {
+                EXPECT_FALSE(preparation::In_Words(LCase(word), list))
+                    << To_Utf8(Text(list)) << " / " << To_Utf8(word);
+            }
         }
     }
 }

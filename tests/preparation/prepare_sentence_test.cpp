@@ -39,14 +39,18 @@ TEST(PrepareSentence, EntryStepsAndWholeSentenceReplacements) {
     EXPECT_EQ(SourceSentences[0], U"\"Hei\" sanoi hän");
 }
 
+// The run resets the sentence state (class codes and slot tags among it)
+// before it prepares a sentence; preparation itself leaves them as it finds
+// them, so a sentence starts with blank tags and no class codes.
 TEST(PrepareSentence, EmptySentenceLeavesNoSlots) {
     for (const Text& sentence : {Text(U""), Text(U"   ")}) {
         SlotTags = U"xx";
         ClassCodes = U"0103";
+        Reset_Sentence_State();
         OutputSentence = U"old";
         EXPECT_EQ(Prepare(sentence), U"");
         EXPECT_EQ(SourceCount, 0);
-        EXPECT_EQ(Len(SlotTags), kSlotTagsLength);
+        EXPECT_EQ(SlotTags, Space(kSlotTagsLength));
         EXPECT_TRUE(ClassCodes.empty());
         EXPECT_TRUE(OutputSentence.empty());
     }
