@@ -148,8 +148,7 @@ Text Reverse(TextView s) {
     return Text(s.rbegin(), s.rend());
 }
 
-Char LCase_Char(Char c) {
-    if (c >= U'A' && c <= U'Z') return c + 32;
+Char LCase_Wide_Char(Char c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     switch (c) {
         case 0x0160:
@@ -165,8 +164,7 @@ Char LCase_Char(Char c) {
     }
 }
 
-Char UCase_Char(Char c) {
-    if (c >= U'a' && c <= U'z') return c - 32;
+Char UCase_Wide_Char(Char c) {
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
         case 0x0161:
@@ -184,8 +182,20 @@ Char UCase_Char(Char c) {
 
 Text LCase(TextView s) {
     Text out(s);
-    for (auto& c : out)
-        c = LCase_Char(c);
+    // Nearly every character is below 256, where a capital is A-Z or
+    // À-Þ but for ×, 32 below its small letter: a test and an add for each,
+    // with no branch. The four capitals above 255 are mended after.
+    Char high = 0;
+    for (auto& c : out) {
+        const bool capital = c - U'A' < 26u || (c - 0xC0u < 31u && c != 0xD7);
+        high |= c & ~Char{0xFF};
+        c += capital ? 32 : 0;
+    }
+    if (high != 0) {
+        for (auto& c : out) {
+            if (c > 0xFF) c = LCase_Char(c);
+        }
+    }
     return out;
 }
 
@@ -885,12 +895,40 @@ bool Find_Framed(TextArg list, TextView word, Char separator) {
     return Find_Framed_By_Entries(list, word, separator);
 }
 
+namespace {
+
+// Below this many candidate starts a text is searched by Find_Short.
+constexpr size_t kShortSearchStarts = 16;
+
+// The first occurrence at or after `from`, one start at a time; `find` is not
+// empty and fits in `s` from `from` on.
+inline size_t Find_Short(TextView s, TextView find, size_t from) {
+    const Char* data = s.data();
+    const Char* wanted = find.data();
+    const Char first = wanted[0];
+    const size_t m = find.size();
+    const size_t last_start = s.size() - m;
+    for (size_t i = from; i <= last_start; ++i) {
+        if (data[i] != first) continue;
+        size_t k = 1;
+        while (k < m && data[i + k] == wanted[k])
+            ++k;
+        if (k == m) return i;
+    }
+    return TextView::npos;
+}
+
+}  // namespace
+
 size_t Find_Text(TextView s, TextArg find, size_t from) {
     const size_t n = s.size();
     const size_t m = find.size();
     if (m == 0) return from <= n ? from : TextView::npos;
     if (from >= n || m > n - from) return TextView::npos;
 
+    // Most texts searched are a word or a short code: for a few candidate
+    // starts a plain scan costs less than setting up the wide compares.
+    if (n - m - from < kShortSearchStarts) return Find_Short(s, find, from);
     const Filter f = Filter_Of(find);
 #if defined(__x86_64__) && defined(__GNUC__)
     if (kHasAvx2) return Find_Text_Avx2(s, find, from, f);
