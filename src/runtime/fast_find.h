@@ -46,7 +46,7 @@ class FramedEntrySet {
     };
     TextView list_;
     Char separator_;
-    bool searched_ = false;  // no entries kept: every word is searched for
+    bool searched_ = false;       // no entries kept: every word is searched for
     size_t spanning_length_ = 1;  // no shorter word that holds the separator is framed
     uint64_t lengths_ = 0;        // bit n: an entry of length n (63: 63 or more)
     uint32_t mask_ = 0;

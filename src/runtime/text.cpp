@@ -835,7 +835,8 @@ inline const FramedEntrySet* Entries_Of_Constant_List(TextView list, Char separa
         for (size_t i = Constant_List_Slot(list.data(), list.size(), separator) & mask;
              constant_lists[i].list != nullptr; i = (i + 1) & mask) {
             const ConstantList& at = constant_lists[i];
-            if (at.list == list.data() && at.size == list.size() && at.separator == separator) return at.entries;
+            if (at.list == list.data() && at.size == list.size() && at.separator == separator)
+                return at.entries;
         }
     }
     return Add_Constant_List(list, separator);
@@ -882,10 +883,16 @@ const FramedEntrySet* Entries_Of_Variable_List(TextView list, Char separator) {
 
 namespace {
 
-[[gnu::noinline]] bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
-    const FramedEntrySet* entries = Is_Constant_Text(list.data()) ? Entries_Of_Constant_List(list, separator)
-                                                                  : Entries_Of_Variable_List(list, separator);
+[[gnu::noinline]] bool Find_Framed_In_Variable_List(TextView list, TextView word, Char separator) {
+    const FramedEntrySet* entries = Entries_Of_Variable_List(list, separator);
     return entries != nullptr ? entries->Holds(word) : Scan_Framed(list, word, separator);
+}
+
+// Kept apart from the variable lists, so that the path of a constant list
+// is a look-up and a jump.
+[[gnu::noinline]] bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
+    if (!Is_Constant_Text(list.data())) return Find_Framed_In_Variable_List(list, word, separator);
+    return Entries_Of_Constant_List(list, separator)->Holds(word);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST(FramedEntrySet, FindsEveryEntryOfLongLists) {
         }
         const FramedEntrySet set(list, U' ');
         for (const Text& entry : entries) {
-            for (const Text& word : {entry, entry + U"a", entry.substr(1), U"a" + entry, entry + U" " + entry})
+            for (const Text& word :
+                 {entry, entry + U"a", entry.substr(1), U"a" + entry, entry + U" " + entry})
                 ASSERT_EQ(set.Holds(word), Framed_By_Search(list, word, U' ')) << To_Utf8(word);
         }
     }
@@ -88,11 +89,11 @@ constexpr Char kStars[] = U"*on the*in the*at the*by the*of the*to the*for the*"
 
 TEST(FramedEntrySet, ConstantListsAnswerAsTheSearch) {
     const std::vector<TextView> lists = {kAnimals, kOneLetters, kUnclosed, kDoubled, kStars};
-    const std::vector<Text> words = {U"",        U"kissa",  U"hanhi",   U"lehmä",      U"lehm",  U"kissat",
-                                     U"a",       U"z",      U"ö",       U"ä",          U"å",     U"yö",
-                                     U"lyömässä", U"syö",    U"alla",    U"ällä",       U"olla",  U"ollen",
-                                     U"on the",  U"the",    U"for the", U"on the*in", U"kissa koira",
-                                     U"a b",     U" ",      U"*",       U"sika vuohi", U"hanhi "};
+    const std::vector<Text> words = {
+        U"",          U"kissa",       U"hanhi", U"lehmä", U"lehm",   U"kissat",     U"a",
+        U"z",         U"ö",           U"ä",     U"å",     U"yö",     U"lyömässä",   U"syö",
+        U"alla",      U"ällä",        U"olla",  U"ollen", U"on the", U"the",        U"for the",
+        U"on the*in", U"kissa koira", U"a b",   U" ",     U"*",      U"sika vuohi", U"hanhi "};
     for (TextView list : lists) {
         for (Char separator : {U' ', U'*'}) {
             for (const Text& word : words) {
