@@ -904,23 +904,43 @@ bool Find_Framed(TextArg list, TextView word, Char separator) {
 
 namespace {
 
-// Below this many candidate starts a text is searched by Find_Short.
-constexpr size_t kShortSearchStarts = 16;
+// Below this many candidate starts a text is searched by Find_Short
+// (measured: it costs less than the filtered wide search up to about 32).
+constexpr size_t kShortSearchStarts = 32;
 
-// The first occurrence at or after `from`, one start at a time; `find` is not
-// empty and fits in `s` from `from` on.
+// The first occurrence at or after `from`, found by the first character of
+// `find` alone, with no set-up; `find` is not empty and fits in `s` from
+// `from` on.
 inline size_t Find_Short(TextView s, TextView find, size_t from) {
     const Char* data = s.data();
     const Char* wanted = find.data();
     const Char first = wanted[0];
     const size_t m = find.size();
     const size_t last_start = s.size() - m;
-    for (size_t i = from; i <= last_start; ++i) {
-        if (data[i] != first) continue;
+    auto matches = [&](size_t i) {
         size_t k = 1;
         while (k < m && data[i + k] == wanted[k])
             ++k;
-        if (k == m) return i;
+        return k == m;
+    };
+    size_t i = from;
+#ifdef __SSE2__
+    // The first character at four starts at a time; the last load ends at
+    // i + 3 <= last_start.
+    const __m128i want = _mm_set1_epi32(static_cast<int>(first));
+    for (; i + 3 <= last_start; i += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned mask =
+            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
+        while (mask != 0) {
+            const size_t at = i + static_cast<unsigned>(__builtin_ctz(mask));
+            if (matches(at)) return at;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i <= last_start; ++i) {
+        if (data[i] == first && matches(i)) return i;
     }
     return TextView::npos;
 }
