@@ -22,8 +22,8 @@ size_t Find_Text(TextView s, TextArg find, size_t from = 0);
 // many times per word.
 bool Find_Framed(TextArg list, TextView word, Char separator);
 
-// The same test by a plain scan, for lists of a few short words: for so few
-// characters it costs less than the wide compares of Find_Framed.
+// The same test by a simple scan, for lists of a few short words: for so few
+// characters it costs less than the sets and wide compares of Find_Framed.
 bool Scan_Short_Framed(TextView list, TextView word, Char separator);
 
 // The entries of a framed list (the runs between two consecutive separators)

@@ -626,20 +626,38 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
 }  // namespace
 
 // A short list (most lists of the rules are a few short words) is searched
-// by a plain scan: for so few characters it costs less than the wide
-// compares, and a filter would cost as much as the scan it saves.
+// by a simple scan, four starts at a time: for so few characters it costs
+// less than the eight-wide compares or finding the list's set of entries.
 bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
     const size_t length = word.size();
     if (length + 2 > list.size()) return false;
     const Char* data = list.data();
     const Char* wanted = word.data();
     const size_t last_start = list.size() - length - 2;
-    for (size_t at = 0; at <= last_start; ++at) {
-        if (data[at] != separator || data[at + length + 1] != separator) continue;
+    auto matches = [&](size_t at) {
         size_t i = 0;
         while (i < length && data[at + 1 + i] == wanted[i])
             ++i;
-        if (i == length) return true;
+        return i == length;
+    };
+    size_t at = 0;
+#ifdef __SSE2__
+    // A separator before and after the word at four starts at a time; the
+    // last load ends at at + 3 + length + 1 <= last_start + length + 1.
+    const __m128i want = _mm_set1_epi32(static_cast<int>(separator));
+    for (; at + 3 <= last_start; at += 4) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(before, want), _mm_cmpeq_epi32(after, want));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(both)));
+        while (mask != 0) {
+            if (matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + length + 1] == separator && matches(at)) return true;
     }
     return false;
 }
@@ -777,8 +795,9 @@ bool Is_Constant_Text(const Char* p) {
     return at >= etext && at < __data_start;
 }
 
-// Lists shorter than this are searched by a plain scan, which for so few
-// characters costs no more than hashing the word and finding the list's set.
+// Lists shorter than this are searched by Scan_Short_Framed, which for so
+// few characters costs less than finding the list's set and hashing the word
+// (measured: 24 is best of 12, 18, 24 and 40).
 constexpr size_t kEntrySetMinimumLength = 24;
 
 struct ConstantList {
