@@ -129,5 +129,42 @@ TEST(FramedEntrySet, ManyConstantListsAreKeptApart) {
     }
 }
 
+// A list that is no constant may change in place between two tests (same
+// address, same length): the answers follow the list as it is now, for
+// every change, however often the list was tested before.
+TEST(FramedEntrySet, ChangedListsAnswerAsTheyAreNow) {
+    std::mt19937 random(23);
+    Text list = U" kissa koira hevonen lehmä lammas sika vuohi kana ";
+    const std::vector<Text> words = {U"kissa", U"kisse", U"koira", U"kana", U"kane", U"sika", U"sixa", U"a"};
+    for (int round = 0; round < 2000; ++round) {
+        if (round % 3 == 0) list[random() % list.size()] = (random() % 4 == 0) ? U' ' : U"aeix"[random() % 4];
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Text& word : words)
+                ASSERT_EQ(Find_Framed(list, word, U' '), Framed_By_Search(list, word, U' '))
+                    << round << "|" << To_Utf8(list) << "|" << To_Utf8(word);
+        }
+    }
+}
+
+// The scan of short lists answers as the search, at every length around its
+// four-wide steps.
+TEST(FramedEntrySet, ShortListScanAgreesWithTheSearch) {
+    std::mt19937 random(29);
+    const Text alphabet = U" *aä";
+    for (int round = 0; round < 50000; ++round) {
+        Text list;
+        Text word;
+        const size_t n = random() % 30;
+        const size_t m = random() % 5;
+        for (size_t i = 0; i < n; ++i)
+            list += alphabet[random() % alphabet.size()];
+        for (size_t i = 0; i < m; ++i)
+            word += alphabet[random() % alphabet.size()];
+        for (Char separator : {U' ', U'*'})
+            ASSERT_EQ(Scan_Short_Framed(list, word, separator), Framed_By_Search(list, word, separator))
+                << To_Utf8(list) << "|" << To_Utf8(word);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
