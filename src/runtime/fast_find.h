@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -20,8 +22,35 @@ size_t Find_Text(TextView s, TextArg find, size_t from = 0);
 // many times per word.
 bool Find_Framed(TextArg list, TextView word, Char separator);
 
-// The same test by a plain scan, for lists of a few short words: for so few
-// characters it costs less than the wide compares of Find_Framed.
+// The same test by a simple scan, for lists of a few short words: for so few
+// characters it costs less than the sets and wide compares of Find_Framed.
 bool Scan_Short_Framed(TextView list, TextView word, Char separator);
+
+// The entries of a framed list (the runs between two consecutive separators)
+// in a small hash set, made once: Holds(word) answers exactly as
+// Find_Framed(list, word, separator), in one hash of the word and a probe or
+// two, as long as the list's characters stay as they were when the set was
+// made. A word that can be no single entry (the empty word, a word holding
+// the separator) is searched for in the list itself. Find_Framed keeps one
+// for each constant list it is asked about.
+class FramedEntrySet {
+  public:
+    FramedEntrySet(TextView list, Char separator);
+    bool Holds(TextView word) const;
+
+  private:
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t offset = 0;
+        uint32_t length = 0;  // 0: a free slot
+    };
+    TextView list_;
+    Char separator_;
+    bool searched_ = false;       // no entries kept: every word is searched for
+    size_t spanning_length_ = 1;  // no shorter word that holds the separator is framed
+    uint64_t lengths_ = 0;        // bit n: an entry of length n (63: 63 or more)
+    uint32_t mask_ = 0;
+    std::vector<Slot> slots_;
+};
 
 }  // namespace quorva

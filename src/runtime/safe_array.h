@@ -36,18 +36,30 @@ class SafeArray {
     long UBound() const { return static_cast<long>(items_.size()) - 1; }
     bool In_Range(long i) const { return i >= 0 && static_cast<size_t>(i) < items_.size(); }
 
-    T& operator[](long i) {
-        if (In_Range(i)) return items_[static_cast<size_t>(i)];
+    // The rules read slots thousands of times for every word: the access is
+    // inline wherever it is made, and the rare index outside goes to a call.
+    [[gnu::always_inline]] T& operator[](long i) {
+        if (In_Range(i)) [[likely]]
+            return items_[static_cast<size_t>(i)];
+        return Outside();
+    }
+    [[gnu::always_inline]] const T& operator[](long i) const {
+        if (In_Range(i)) [[likely]]
+            return items_[static_cast<size_t>(i)];
+        return Empty();
+    }
+
+  private:
+    // A write outside lands here and is lost at the next one.
+    [[gnu::noinline, gnu::cold]] T& Outside() {
         scratch_ = T{};
         return scratch_;
     }
-    const T& operator[](long i) const {
-        if (In_Range(i)) return items_[static_cast<size_t>(i)];
+    [[gnu::noinline, gnu::cold]] static const T& Empty() {
         static const T empty{};
         return empty;
     }
 
-  private:
     std::vector<T> items_;
     T scratch_{};
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -147,8 +148,7 @@ Text Reverse(TextView s) {
     return Text(s.rbegin(), s.rend());
 }
 
-Char LCase_Char(Char c) {
-    if (c >= U'A' && c <= U'Z') return c + 32;
+Char LCase_Wide_Char(Char c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     switch (c) {
         case 0x0160:
@@ -164,8 +164,7 @@ Char LCase_Char(Char c) {
     }
 }
 
-Char UCase_Char(Char c) {
-    if (c >= U'a' && c <= U'z') return c - 32;
+Char UCase_Wide_Char(Char c) {
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
         case 0x0161:
@@ -183,8 +182,20 @@ Char UCase_Char(Char c) {
 
 Text LCase(TextView s) {
     Text out(s);
-    for (auto& c : out)
-        c = LCase_Char(c);
+    // Nearly every character is below 256, where a capital is A-Z or
+    // À-Þ but for ×, 32 below its small letter: a test and an add for each,
+    // with no branch. The four capitals above 255 are mended after.
+    Char high = 0;
+    for (auto& c : out) {
+        const bool capital = c - U'A' < 26u || (c - 0xC0u < 31u && c != 0xD7);
+        high |= c & ~Char{0xFF};
+        c += capital ? 32 : 0;
+    }
+    if (high != 0) {
+        for (auto& c : out) {
+            if (c > 0xFF) c = LCase_Char(c);
+        }
+    }
     return out;
 }
 
@@ -611,76 +622,6 @@ const bool kHasAvx2 = [] {
 
 namespace {
 
-// The word lists that rules test against are nearly all written into the
-// program as constants, and most words tested are in none of them. For a
-// constant list a small filter of its entries (length, first and last
-// character) is kept, so a word that is no entry is turned away without a
-// search. A list counts as constant only when its characters lie in the
-// program's read-only data, where nothing can change them; any other text is
-// searched every time.
-extern "C" const char etext[];
-extern "C" const char __data_start[];
-
-bool Is_Constant_Text(const Char* p) {
-    const char* at = reinterpret_cast<const char*>(p);
-    return at >= etext && at < __data_start;
-}
-
-constexpr size_t kFilterBits = 256;
-constexpr size_t kFilterSlots = 2048;
-// Lists shorter than this are searched by a plain scan, which is faster
-// than consulting a filter and the wide search for them (measured: a plain
-// scan costs less up to about 24 characters, the filter and the wide search
-// from there on).
-constexpr size_t kFilterMinimumLength = 24;
-
-struct ListFilter {
-    const Char* list = nullptr;
-    size_t size = 0;
-    Char separator = 0;
-    uint64_t bits[kFilterBits / 64] = {};
-};
-
-ListFilter filters[kFilterSlots];
-
-inline size_t Entry_Key(size_t length, Char first, Char last) {
-    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u ^ static_cast<uint32_t>(first) * 0x85EBCA77u ^
-                 static_cast<uint32_t>(last) * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return h % kFilterBits;
-}
-
-const ListFilter& Filter_Of_List(TextView list, Char separator) {
-    const size_t slot =
-        ((reinterpret_cast<uintptr_t>(list.data()) >> 2) ^ list.size() ^ (separator << 3)) % kFilterSlots;
-    ListFilter& f = filters[slot];
-    if (f.list == list.data() && f.size == list.size() && f.separator == separator) return f;
-    f = ListFilter{};
-    f.list = list.data();
-    f.size = list.size();
-    f.separator = separator;
-    // Every run between two separators is an entry: a word without a
-    // separator in it is framed in the list exactly when it is such a run.
-    size_t start = list.find(separator);
-    while (start != TextView::npos) {
-        const size_t end = list.find(separator, start + 1);
-        if (end == TextView::npos) break;
-        const size_t length = end - start - 1;
-        if (length > 0) {
-            const size_t key = Entry_Key(length, list[start + 1], list[end - 1]);
-            f.bits[key / 64] |= uint64_t{1} << (key % 64);
-        }
-        start = end;
-    }
-    return f;
-}
-
-}  // namespace
-
-namespace {
-
 // The search of a framed word itself, over any list.
 bool Scan_Framed(TextView list, TextView word, Char separator) {
     const size_t length = word.size();
@@ -728,33 +669,345 @@ bool Scan_Framed(TextView list, TextView word, Char separator) {
 }  // namespace
 
 // A short list (most lists of the rules are a few short words) is searched
-// by a plain scan: for so few characters it costs less than the wide
-// compares, and a filter would cost as much as the scan it saves.
+// by a simple scan, four starts at a time: for so few characters it costs
+// less than the eight-wide compares or finding the list's set of entries.
 bool Scan_Short_Framed(TextView list, TextView word, Char separator) {
     const size_t length = word.size();
     if (length + 2 > list.size()) return false;
     const Char* data = list.data();
     const Char* wanted = word.data();
     const size_t last_start = list.size() - length - 2;
-    for (size_t at = 0; at <= last_start; ++at) {
-        if (data[at] != separator || data[at + length + 1] != separator) continue;
+    auto matches = [&](size_t at) {
         size_t i = 0;
         while (i < length && data[at + 1 + i] == wanted[i])
             ++i;
-        if (i == length) return true;
+        return i == length;
+    };
+    size_t at = 0;
+#ifdef __SSE2__
+    // A separator before and after the word at four starts at a time; the
+    // last load ends at at + 3 + length + 1 <= last_start + length + 1.
+    const __m128i want = _mm_set1_epi32(static_cast<int>(separator));
+    for (; at + 3 <= last_start; at += 4) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length + 1));
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(before, want), _mm_cmpeq_epi32(after, want));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(both)));
+        while (mask != 0) {
+            if (matches(at + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; at <= last_start; ++at) {
+        if (data[at] == separator && data[at + length + 1] == separator && matches(at)) return true;
     }
     return false;
 }
 
-bool Find_Framed(TextArg list, TextView word, Char separator) {
-    if (list.size() < kFilterMinimumLength) return Scan_Short_Framed(list, word, separator);
-    if (!word.empty() && list.size() >= kFilterMinimumLength && Is_Constant_Text(list.data())) {
-        const ListFilter& f = Filter_Of_List(list, separator);
-        const size_t key = Entry_Key(word.size(), word.front(), word.back());
-        if (!((f.bits[key / 64] >> (key % 64)) & 1) && word.find(separator) == TextView::npos) return false;
-    }
-    return Scan_Framed(list, word, separator);
+// ---- the entries of a framed list ----
+
+namespace {
+
+// The hash of an entry or a word (of one character or more): its length and
+// its first, middle and last characters. Entries of one list seldom share all
+// four, and the hash costs the same for every length.
+inline uint32_t Key_Of_Word(const Char* word, size_t length) {
+    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u;
+    h ^= static_cast<uint32_t>(word[0]) * 0x85EBCA77u;
+    h ^= static_cast<uint32_t>(word[length / 2]) * 0xC2B2AE3Du;
+    h ^= static_cast<uint32_t>(word[length - 1]) * 0x27D4EB2Fu;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 13;
+    return h;
 }
+
+// The lengths of a set's entries as bits: 1 to 63 each its own, longer ones
+// share the last.
+inline uint64_t Length_Bit(size_t length) {
+    return uint64_t{1} << std::min<size_t>(length, 63);
+}
+
+// Whether `c` occurs in `word`: four characters at a time.
+inline bool Holds_Char(TextView word, Char c) {
+#ifdef __SSE2__
+    const size_t n = word.size();
+    if (n >= 4) {
+        const Char* data = word.data();
+        const __m128i want = _mm_set1_epi32(static_cast<int>(c));
+        auto any_at = [&](size_t i) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            return _mm_movemask_epi8(_mm_cmpeq_epi32(chars, want)) != 0;
+        };
+        for (size_t i = 0; i + 4 < n; i += 4) {
+            if (any_at(i)) return true;
+        }
+        return any_at(n - 4);
+    }
+#endif
+    return word.find(c) != TextView::npos;
+}
+
+}  // namespace
+
+FramedEntrySet::FramedEntrySet(TextView list, Char separator) : list_(list), separator_(separator) {
+    // A list too long for 32-bit offsets keeps no entries and is searched.
+    if (list.size() >= (size_t{1} << 31)) {
+        searched_ = true;
+        return;
+    }
+    size_t entries = 0;
+    for (Char c : list)
+        entries += c == separator;
+    // At most a quarter of the slots used: a probe seldom goes past the first.
+    size_t capacity = 8;
+    while (capacity < 4 * entries)
+        capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    mask_ = static_cast<uint32_t>(capacity - 1);
+    // Every run between two separators is an entry: a word without a
+    // separator in it is framed in the list exactly when it is such a run.
+    size_t shortest = list.size();
+    bool empty_run = false;
+    size_t start = list.find(separator);
+    while (start != TextView::npos) {
+        const size_t end = list.find(separator, start + 1);
+        if (end == TextView::npos) break;
+        const size_t length = end - start - 1;
+        if (length == 0) {
+            empty_run = true;
+        } else {
+            const TextView entry = list.substr(start + 1, length);
+            const uint32_t hash = Key_Of_Word(entry.data(), length);
+            size_t i = hash & mask_;
+            while (slots_[i].length != 0 &&
+                   !(slots_[i].length == length && list.substr(slots_[i].offset, length) == entry))
+                i = (i + 1) & mask_;
+            if (slots_[i].length == 0)
+                slots_[i] = Slot{hash, static_cast<uint32_t>(start + 1), static_cast<uint32_t>(length)};
+            shortest = std::min(shortest, length);
+            lengths_ |= Length_Bit(length);
+        }
+        start = end;
+    }
+    // A framed word holding the separator covers two runs or more and the
+    // separators between them: with no empty run, two entries and one
+    // separator at the least.
+    spanning_length_ = empty_run ? 1 : 2 * shortest + 1;
+}
+
+bool FramedEntrySet::Holds(TextView word) const {
+    const size_t length = word.size();
+    if (length == 0 || searched_) return Scan_Framed(list_, word, separator_);
+    // Most words tested have the length of no entry.
+    if (lengths_ & Length_Bit(length)) {
+        const uint32_t hash = Key_Of_Word(word.data(), length);
+        const Char* data = list_.data();
+        for (size_t i = hash & mask_; slots_[i].length != 0; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.hash != hash || slot.length != length) continue;
+            const Char* entry = data + slot.offset;
+            size_t k = 0;
+            while (k < length && entry[k] == word[k])
+                ++k;
+            if (k == length) return true;
+        }
+    }
+    // No entry is the word. Entries hold no separator, so a word that holds
+    // one may still be framed across several of them: searched for.
+    if (length >= spanning_length_ && Holds_Char(word, separator_))
+        return Scan_Framed(list_, word, separator_);
+    return false;
+}
+
+namespace {
+
+// The word lists that rules test against are nearly all written into the
+// program as constants, and most words tested are in none of them. For a
+// constant list the set of its entries is made once, at its first test, and
+// kept for the whole run, found by the list's address, length and separator:
+// a test is then one hash of the word and a probe or two, hit or miss. A list
+// counts as constant only when its characters lie in the program's read-only
+// data, where nothing can change them; any other text is searched every time.
+extern "C" const char etext[];
+extern "C" const char __data_start[];
+
+bool Is_Constant_Text(const Char* p) {
+    const char* at = reinterpret_cast<const char*>(p);
+    return at >= etext && at < __data_start;
+}
+
+// Lists shorter than this are searched by Scan_Short_Framed, which for so
+// few characters costs less than finding the list's set and hashing the word
+// (measured: 24 is best of 12, 18, 24 and 40).
+constexpr size_t kEntrySetMinimumLength = 24;
+
+struct ConstantList {
+    const Char* list;
+    size_t size;
+    Char separator;
+    const FramedEntrySet* entries;
+};
+
+// Open addressing by the list's address; plain pointers and counts, so the
+// table is usable from the first search, even one made while the program's
+// globals are being built. The sets stay for the whole run, as the lists do.
+ConstantList* constant_lists = nullptr;
+size_t constant_list_capacity = 0;
+size_t constant_list_count = 0;
+
+inline size_t Constant_List_Slot(const Char* list, size_t size, Char separator) {
+    uint64_t h = (reinterpret_cast<uintptr_t>(list) ^ (static_cast<uint64_t>(size) << 40) ^ separator) *
+                 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32);
+}
+
+void Grow_Constant_Lists() {
+    const size_t capacity = constant_list_capacity == 0 ? 4096 : 2 * constant_list_capacity;
+    ConstantList* table = new ConstantList[capacity]();
+    for (size_t k = 0; k < constant_list_capacity; ++k) {
+        const ConstantList& old = constant_lists[k];
+        if (old.list == nullptr) continue;
+        size_t i = Constant_List_Slot(old.list, old.size, old.separator) & (capacity - 1);
+        while (table[i].list != nullptr)
+            i = (i + 1) & (capacity - 1);
+        table[i] = old;
+    }
+    delete[] constant_lists;
+    constant_lists = table;
+    constant_list_capacity = capacity;
+}
+
+[[gnu::noinline]] const FramedEntrySet* Add_Constant_List(TextView list, Char separator) {
+    if (2 * (constant_list_count + 1) > constant_list_capacity) Grow_Constant_Lists();
+    const size_t mask = constant_list_capacity - 1;
+    size_t i = Constant_List_Slot(list.data(), list.size(), separator) & mask;
+    while (constant_lists[i].list != nullptr)
+        i = (i + 1) & mask;
+    const FramedEntrySet* entries = new FramedEntrySet(list, separator);
+    constant_lists[i] = ConstantList{list.data(), list.size(), separator, entries};
+    ++constant_list_count;
+    return entries;
+}
+
+inline const FramedEntrySet* Entries_Of_Constant_List(TextView list, Char separator) {
+    if (constant_list_capacity != 0) {
+        const size_t mask = constant_list_capacity - 1;
+        for (size_t i = Constant_List_Slot(list.data(), list.size(), separator) & mask;
+             constant_lists[i].list != nullptr; i = (i + 1) & mask) {
+            const ConstantList& at = constant_lists[i];
+            if (at.list == list.data() && at.size == list.size() && at.separator == separator)
+                return at.entries;
+        }
+    }
+    return Add_Constant_List(list, separator);
+}
+
+// A list that is no constant (a word list the program fills at start-up, a
+// list built while it runs) may change at any time, so its set is made over a
+// copy of its characters and used only while the list compares equal to that
+// copy: a comparison of the whole list, which costs a fraction of the search.
+// The set is made when a list is met a second time unchanged, so a list built
+// afresh for each test costs a copy, not a set. A few slots, chosen by the
+// list's address, hold the lists met last.
+struct VariableList {
+    const Char* list = nullptr;
+    size_t size = 0;
+    Char separator = 0;
+    Text copy;
+    std::unique_ptr<FramedEntrySet> entries;  // made over `copy`
+};
+
+constexpr size_t kVariableListSlots = 256;
+VariableList* variable_lists = nullptr;
+
+// The set of a list that is no constant, or nullptr when the list is met
+// for the first time or has changed since (it is then recorded as it is now).
+const FramedEntrySet* Entries_Of_Variable_List(TextView list, Char separator) {
+    if (variable_lists == nullptr) variable_lists = new VariableList[kVariableListSlots];
+    VariableList& at =
+        variable_lists[Constant_List_Slot(list.data(), list.size(), separator) % kVariableListSlots];
+    if (at.list == list.data() && at.size == list.size() && at.separator == separator &&
+        std::memcmp(at.copy.data(), list.data(), list.size() * sizeof(Char)) == 0) {
+        if (!at.entries) at.entries = std::make_unique<FramedEntrySet>(at.copy, separator);
+        return at.entries.get();
+    }
+    at.list = list.data();
+    at.size = list.size();
+    at.separator = separator;
+    at.copy.assign(list);
+    at.entries.reset();
+    return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+[[gnu::noinline]] bool Find_Framed_In_Variable_List(TextView list, TextView word, Char separator) {
+    const FramedEntrySet* entries = Entries_Of_Variable_List(list, separator);
+    return entries != nullptr ? entries->Holds(word) : Scan_Framed(list, word, separator);
+}
+
+// Kept apart from the variable lists, so that the path of a constant list
+// is a look-up and a jump.
+[[gnu::noinline]] bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
+    if (!Is_Constant_Text(list.data())) return Find_Framed_In_Variable_List(list, word, separator);
+    return Entries_Of_Constant_List(list, separator)->Holds(word);
+}
+
+}  // namespace
+
+bool Find_Framed(TextArg list, TextView word, Char separator) {
+    if (list.size() < kEntrySetMinimumLength) return Scan_Short_Framed(list, word, separator);
+    return Find_Framed_By_Entries(list, word, separator);
+}
+
+namespace {
+
+// Below this many candidate starts a text is searched by Find_Short
+// (measured: it costs less than the filtered wide search up to about 32).
+constexpr size_t kShortSearchStarts = 32;
+
+// The first occurrence at or after `from`, found by the first character of
+// `find` alone, with no set-up; `find` is not empty and fits in `s` from
+// `from` on.
+inline size_t Find_Short(TextView s, TextView find, size_t from) {
+    const Char* data = s.data();
+    const Char* wanted = find.data();
+    const Char first = wanted[0];
+    const size_t m = find.size();
+    const size_t last_start = s.size() - m;
+    auto matches = [&](size_t i) {
+        size_t k = 1;
+        while (k < m && data[i + k] == wanted[k])
+            ++k;
+        return k == m;
+    };
+    size_t i = from;
+#ifdef __SSE2__
+    // The first character at four starts at a time; the last load ends at
+    // i + 3 <= last_start.
+    const __m128i want = _mm_set1_epi32(static_cast<int>(first));
+    for (; i + 3 <= last_start; i += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned mask =
+            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
+        while (mask != 0) {
+            const size_t at = i + static_cast<unsigned>(__builtin_ctz(mask));
+            if (matches(at)) return at;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i <= last_start; ++i) {
+        if (data[i] == first && matches(i)) return i;
+    }
+    return TextView::npos;
+}
+
+}  // namespace
 
 size_t Find_Text(TextView s, TextArg find, size_t from) {
     const size_t n = s.size();
@@ -762,6 +1015,9 @@ size_t Find_Text(TextView s, TextArg find, size_t from) {
     if (m == 0) return from <= n ? from : TextView::npos;
     if (from >= n || m > n - from) return TextView::npos;
 
+    // Most texts searched are a word or a short code: for a few candidate
+    // starts a plain scan costs less than setting up the wide compares.
+    if (n - m - from < kShortSearchStarts) return Find_Short(s, find, from);
     const Filter f = Filter_Of(find);
 #if defined(__x86_64__) && defined(__GNUC__)
     if (kHasAvx2) return Find_Text_Avx2(s, find, from, f);

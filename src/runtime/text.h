@@ -113,8 +113,19 @@ Text String_Of(long n, Char c);
 Text Reverse(TextView s);
 
 // ---- letter case (Windows-1252 letters: a-z, à-þ, š, œ, ž, ÿ) -------------
-Char LCase_Char(Char c);
-Char UCase_Char(Char c);
+// Asked for character by character: a plain ASCII letter or sign is
+// answered inline, any other character by a call (the Wide functions are
+// for characters from 128 up).
+Char LCase_Wide_Char(Char c);
+Char UCase_Wide_Char(Char c);
+inline Char LCase_Char(Char c) {
+    if (c >= 0x80) return LCase_Wide_Char(c);
+    return c - U'A' < 26u ? c + 32 : c;
+}
+inline Char UCase_Char(Char c) {
+    if (c >= 0x80) return UCase_Wide_Char(c);
+    return c - U'a' < 26u ? c - 32 : c;
+}
 Text LCase(TextView s);
 Text UCase(TextView s);
 bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
