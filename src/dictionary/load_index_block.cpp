@@ -1,5 +1,7 @@
 // Selection of the index block: the bucket of a word's three-character key,
 // held in IndexBlock(1) until a word of another key is looked up.
+#include <cstring>
+
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
@@ -29,13 +31,20 @@ bool Key_Is_Current(const Text& word) {
     return key[2] == (word.size() == 2 ? U';' : word[2]);
 }
 
+// Direction as the translation runs it, Finnish to English: compared as one
+// block of memory (a few word loads), not character by character.
+constexpr TextView kFinnishSource = U"QUORVA_SE";
+inline bool Direction_Is_Finnish_Source() {
+    return Direction.size() == kFinnishSource.size() &&
+           std::memcmp(Direction.data(), kFinnishSource.data(), sizeof(Char) * kFinnishSource.size()) == 0;
+}
+
 }  // namespace
 
 IndexLanguage Source_Index_Language() {
     // UCase(Direction) = "QUORVA_SE", without making the upper-case copy on
     // every probe.
-    static constexpr TextView kFinnishSource = U"QUORVA_SE";
-    if (Direction == kFinnishSource) return IndexLanguage::Finnish;
+    if (Direction_Is_Finnish_Source()) return IndexLanguage::Finnish;
     if (Direction == U"QUORVA_ES"sv) return IndexLanguage::English;
     bool finnish = Direction.size() == kFinnishSource.size();
     for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
@@ -50,6 +59,13 @@ void Forget_Index_Block() {
 
 void Load_Index_Block(Text& word) {
     Yield_To_Window();
+
+    // Most probes: a word without a control character or blank at its ends,
+    // Finnish to English, of the key of the block already held. Nothing is
+    // changed (the checks below would pass through to the same return).
+    if (!word.empty() && word[0] >= 32 && word[0] != U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
+        cached_language == IndexLanguage::Finnish && Key_Is_Current(word) && Direction_Is_Finnish_Source())
+        return;
 
     if (!word.empty() && word[0] < 32) word.erase(0, 1);
     if (!word.empty() && (word.front() == U' ' || word.back() == U' ')) word = Trim(word);

@@ -31,6 +31,14 @@ bool Is_Blank(TextView text) {
     return text.find_first_not_of(U' ') == TextView::npos;
 }
 
+// Whether `list` holds ":" followed by `digit` (a class marker), as
+// Contains(list, ":" & digit) answers, in one pass over the short list.
+bool Has_Marker(TextView list, Char digit) {
+    for (size_t i = 1; i < list.size(); ++i)
+        if (list[i] == digit && list[i - 1] == U':') return true;
+    return false;
+}
+
 // A hit appends its translation as the next target word.
 void Append_Translation(TextView text) {
     TargetIndex += 1;
@@ -303,21 +311,21 @@ void Look_Up_Word(long cut, Text& ending) {
     // Finnish index, past forms of the English one. The whole line is
     // rewritten, so the flags hold whichever group is chosen.
     if (target_english) {
-        if (Contains(EntryList, U":6")) {
+        if (Has_Marker(EntryList, U'6')) {
             EntryList = Replace(EntryList, U":6", U":1");
             GenitiveFlags[TargetIndex + 1] = 1;
         }
-        if (Contains(EntryList, U":7")) {
+        if (Has_Marker(EntryList, U'7')) {
             EntryList = Replace(EntryList, U":7", U":1");
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
         }
     } else if (target_finnish) {
-        if (Contains(EntryList, U":6")) {
+        if (Has_Marker(EntryList, U'6')) {
             EntryList = Replace(EntryList, U":6", U":3");
             Tense = 2;
         }
-        if (Contains(EntryList, U":7")) {
+        if (Has_Marker(EntryList, U'7')) {
             EntryList = Replace(EntryList, U":7", U":3");
             Tense = 1;
         }
@@ -345,7 +353,8 @@ void Look_Up_Word(long cut, Text& ending) {
         Remove_First_Group(EntryList);
 
     // A line of a single group has its own reader.
-    long colon = InStr(EntryList, U":");
+    const size_t colon_at = EntryList.find(U':');
+    const long colon = colon_at == Text::npos ? 0 : static_cast<long>(colon_at) + 1;
     if (colon > 2 && colon == Len(EntryList) - 1) {
         Text wanted = Right(EntryList, 2);
         Read_Single_Entry(wanted, EntryList);
