@@ -10,9 +10,6 @@
 
 namespace quorva {
 
-// Literals compared with words are views of known length, not counted on every call.
-using namespace std::string_view_literals;
-
 namespace {
 
 // The language of the block held in IndexBlock(1). A key is only a cache hit
@@ -31,12 +28,22 @@ bool Key_Is_Current(const Text& word) {
     return key[2] == (word.size() == 2 ? U';' : word[2]);
 }
 
-// Direction as the translation runs it, Finnish to English: compared as one
-// block of memory (a few word loads), not character by character.
+// Direction as the translation runs it, Finnish to English or English to
+// Finnish: compared as one block of memory (a few word loads), not character
+// by character.
 constexpr TextView kFinnishSource = U"QUORVA_SE";
+constexpr TextView kEnglishSource = U"QUORVA_ES";
+inline bool Direction_Is(TextView direction) {
+    return Direction.size() == direction.size() &&
+           std::memcmp(Direction.data(), direction.data(), sizeof(Char) * direction.size()) == 0;
+}
 inline bool Direction_Is_Finnish_Source() {
-    return Direction.size() == kFinnishSource.size() &&
-           std::memcmp(Direction.data(), kFinnishSource.data(), sizeof(Char) * kFinnishSource.size()) == 0;
+    return Direction_Is(kFinnishSource);
+}
+// Direction is spelt exactly as the direction whose language the held block
+// was selected for: Source_Index_Language would give that language again.
+inline bool Direction_Selects_Cached_Language() {
+    return Direction_Is(cached_language == IndexLanguage::Finnish ? kFinnishSource : kEnglishSource);
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ IndexLanguage Source_Index_Language() {
     // UCase(Direction) = "QUORVA_SE", without making the upper-case copy on
     // every probe.
     if (Direction_Is_Finnish_Source()) return IndexLanguage::Finnish;
-    if (Direction == U"QUORVA_ES"sv) return IndexLanguage::English;
+    if (Direction_Is(kEnglishSource)) return IndexLanguage::English;
     bool finnish = Direction.size() == kFinnishSource.size();
     for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
         finnish = UCase_Char(Direction[i]) == kFinnishSource[i];
@@ -61,10 +68,10 @@ void Load_Index_Block(Text& word) {
     Yield_To_Window();
 
     // Most probes: a word without a control character or blank at its ends,
-    // Finnish to English, of the key of the block already held. Nothing is
+    // in the direction of the block already held, of its key. Nothing is
     // changed (the checks below would pass through to the same return).
     if (!word.empty() && word[0] >= 32 && word[0] != U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
-        cached_language == IndexLanguage::Finnish && Key_Is_Current(word) && Direction_Is_Finnish_Source())
+        Key_Is_Current(word) && Direction_Selects_Cached_Language())
         return;
 
     if (!word.empty() && word[0] < 32) word.erase(0, 1);
