@@ -130,6 +130,8 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
     if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
     // A longer key may still be found: the probes are made and the sequence
     // goes on as before.
+    // Room for the blank first: the buffer is not made twice.
+    continued.reserve(key.size() + 1);
     continued.assign(key);
     continued += U' ';
     if (Block_Contains(block, continued)) return false;
@@ -178,7 +180,10 @@ void Look_Up_Word_Sequence(long& result) {
     if (LookupWord == U"cost"sv && SourceWords[SourceIndex + 2] == U"from"sv)
         SourceWords[SourceIndex + 2] = U"of";
 
-    Text phrase = LookupWord;
+    // The key grows by a word or two: room for them from the start.
+    Text phrase;
+    phrase.reserve(LookupWord.size() + 32);
+    phrase = LookupWord;
     Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
@@ -227,6 +232,7 @@ void Look_Up_Word_Sequence(long& result) {
 
         // No headword of the block continues the key: the sequence ends here.
         if (LookupFound == 0) {
+            continued.reserve(LookupWord.size() + 1);
             continued.assign(LookupWord);
             continued += U' ';
             if (!Block_Contains(IndexBlock[1], continued)) break;
