@@ -41,9 +41,26 @@ struct HeadwordTable {
     // headword's text before its first blank), sorted.
     std::vector<uint32_t> first_words_of_phrases;
 
-    // The upper half of the word's hash: it picks the first slot to look at
-    // and is kept in the slot to compare before the text.
-    static uint32_t Hash_Of(TextView headword) { return static_cast<uint32_t>(Hash_Text(headword) >> 32); }
+    // The hash of a headword: the characters folded in one by one from
+    // kHashStart (Fold_Char), then its length mixed in (Finish_Hash), so that
+    // the pass that finds a headword's end can hash it on the way. It picks
+    // the first slot to look at and is kept in the slot to compare before
+    // the text.
+    static constexpr uint64_t kHashStart = 0x9E3779B97F4A7C15ull;
+    static uint64_t Fold_Char(uint64_t h, Char c) { return (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull; }
+    static uint32_t Finish_Hash(uint64_t h, size_t length) {
+        h ^= static_cast<uint64_t>(length) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        h ^= h >> 29;
+        return static_cast<uint32_t>(h >> 32);
+    }
+    static uint32_t Hash_Of(TextView headword) {
+        uint64_t h = kHashStart;
+        for (Char c : headword)
+            h = Fold_Char(h, c);
+        return Finish_Hash(h, headword.size());
+    }
 
     long Find(TextView headword) const {
         const uint32_t hash = Hash_Of(headword);
@@ -58,9 +75,8 @@ struct HeadwordTable {
     }
 
     // Keeps the first line of a headword, as a search from the block's start
-    // finds it. True when the headword was new.
-    bool Add(TextView headword, uint32_t line) {
-        const uint32_t hash = Hash_Of(headword);
+    // finds it; `hash` is Hash_Of(headword). True when the headword was new.
+    bool Add(TextView headword, uint32_t hash, uint32_t line) {
         const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
@@ -150,16 +166,21 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
         bool blank = false;
         if (start > 0 && data[start - 1] == U'\n') {
             size_t first_blank = Text::npos;
+            uint64_t hash = HeadwordTable::kHashStart;
             for (; end < n; ++end) {
                 // Letters stand above ";": one comparison for most characters.
                 const Char c = data[end];
-                if (c > U';') continue;
-                if (c == U';' || c == U'\r' || c == U'\n') break;
-                if (c == U' ' && first_blank == Text::npos) first_blank = end;
+                if (c <= U';') {
+                    if (c == U';' || c == U'\r' || c == U'\n') break;
+                    if (c == U' ' && first_blank == Text::npos) first_blank = end;
+                }
+                hash = HeadwordTable::Fold_Char(hash, c);
             }
             if (end < n && data[end] == U';') {
                 if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
-                if (table->Add(TextView(data + start, end - start), static_cast<uint32_t>(start))) ++count;
+                const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
+                if (table->Add(TextView(data + start, end - start), finished, static_cast<uint32_t>(start)))
+                    ++count;
                 if (first_blank != Text::npos)
                     table->first_words_of_phrases.push_back(
                         Hash_Of_Word(TextView(data + start, first_blank - start)));
@@ -184,7 +205,8 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
             }
         }
         if (end >= n) break;
-        start = end + 1;
+        // The empty part between a CR and its LF holds nothing to keep.
+        start = data[end] == U'\r' && end + 1 < n && data[end + 1] == U'\n' ? end + 2 : end + 1;
     }
     Sort_Hashes(table->first_words_of_phrases);
     Sort_Hashes(table->words_before_blanks);
