@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dictionary/text_hash.h"
-#include "runtime/fast_find.h"
 #include "sentence/lookup_state.h"
 
 namespace quorva {
@@ -32,20 +31,36 @@ struct HeadwordTable {
     std::shared_ptr<const Text> block;
     std::vector<Slot> slots;
     size_t mask = 0;
-    // The lines of the block that hold a blank, each followed by a line feed;
-    // made when first asked for.
+    // The lines of the block that hold a blank (each part between line
+    // breaks, CR or LF), each followed by a line feed.
     Text lines_with_blanks;
     // The hashes of the words that stand before a blank in those lines (each
     // run of characters back to the previous blank or line feed), sorted.
     std::vector<uint32_t> words_before_blanks;
-    bool lines_with_blanks_made = false;
     // The hashes of the first words of the headwords that hold a blank (each
     // headword's text before its first blank), sorted.
     std::vector<uint32_t> first_words_of_phrases;
 
-    // The upper half of the word's hash: it picks the first slot to look at
-    // and is kept in the slot to compare before the text.
-    static uint32_t Hash_Of(TextView headword) { return static_cast<uint32_t>(Hash_Text(headword) >> 32); }
+    // The hash of a headword: the characters folded in one by one from
+    // kHashStart (Fold_Char), then its length mixed in (Finish_Hash), so that
+    // the pass that finds a headword's end can hash it on the way. It picks
+    // the first slot to look at and is kept in the slot to compare before
+    // the text.
+    static constexpr uint64_t kHashStart = 0x9E3779B97F4A7C15ull;
+    static uint64_t Fold_Char(uint64_t h, Char c) { return (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull; }
+    static uint32_t Finish_Hash(uint64_t h, size_t length) {
+        h ^= static_cast<uint64_t>(length) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        h ^= h >> 29;
+        return static_cast<uint32_t>(h >> 32);
+    }
+    static uint32_t Hash_Of(TextView headword) {
+        uint64_t h = kHashStart;
+        for (Char c : headword)
+            h = Fold_Char(h, c);
+        return Finish_Hash(h, headword.size());
+    }
 
     long Find(TextView headword) const {
         const uint32_t hash = Hash_Of(headword);
@@ -60,9 +75,8 @@ struct HeadwordTable {
     }
 
     // Keeps the first line of a headword, as a search from the block's start
-    // finds it. True when the headword was new.
-    bool Add(TextView headword, uint32_t line) {
-        const uint32_t hash = Hash_Of(headword);
+    // finds it; `hash` is Hash_Of(headword). True when the headword was new.
+    bool Add(TextView headword, uint32_t hash, uint32_t line) {
         const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
@@ -96,18 +110,8 @@ uint32_t Hash_Of_Word(TextView word) {
     return static_cast<uint32_t>(Hash_Text(word));
 }
 
-void Hash_Words_Before_Blanks(HeadwordTable& table) {
-    const Text& lines = table.lines_with_blanks;
-    std::vector<uint32_t>& hashes = table.words_before_blanks;
-    size_t run_start = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == U'\n') {
-            run_start = i + 1;
-        } else if (lines[i] == U' ') {
-            hashes.push_back(Hash_Of_Word(TextView(lines.data() + run_start, i - run_start)));
-            run_start = i + 1;
-        }
-    }
+// Sorted, each hash once.
+void Sort_Hashes(std::vector<uint32_t>& hashes) {
     std::sort(hashes.begin(), hashes.end());
     hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
 }
@@ -140,10 +144,12 @@ void Drop_All_Tables() {
     table_chars = 0;
 }
 
-// A headword runs from after a line feed to the first ";" of its line. One
-// pass over the block: the table starts at a size guessed from the block's
-// length (index lines run to a dozen characters and more) and doubles when it
-// is half full.
+// One pass over the block, line part by line part (the text between line
+// breaks, CR or LF). A part that follows a line feed is an index line: its
+// headword runs to its first ";". A part that holds a blank is kept in
+// lines_with_blanks, and the words before its blanks are hashed. The table
+// starts at a size guessed from the block's length (index lines run to a
+// dozen characters and more) and doubles when it is half full.
 std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     auto table = std::make_unique<HeadwordTable>();
     table->block = std::make_shared<const Text>(std::move(block));
@@ -155,29 +161,55 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
-    for (size_t lf = text.find(U'\n'); lf != Text::npos;) {
-        size_t end = lf + 1;
-        size_t blank = Text::npos;
+    for (size_t start = 0;;) {
+        size_t end = start;
+        bool blank = false;
+        if (start > 0 && data[start - 1] == U'\n') {
+            size_t first_blank = Text::npos;
+            uint64_t hash = HeadwordTable::kHashStart;
+            for (; end < n; ++end) {
+                // Letters stand above ";": one comparison for most characters.
+                const Char c = data[end];
+                if (c <= U';') {
+                    if (c == U';' || c == U'\r' || c == U'\n') break;
+                    if (c == U' ' && first_blank == Text::npos) first_blank = end;
+                }
+                hash = HeadwordTable::Fold_Char(hash, c);
+            }
+            if (end < n && data[end] == U';') {
+                if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
+                const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
+                if (table->Add(TextView(data + start, end - start), finished, static_cast<uint32_t>(start)))
+                    ++count;
+                if (first_blank != Text::npos)
+                    table->first_words_of_phrases.push_back(
+                        Hash_Of_Word(TextView(data + start, first_blank - start)));
+            }
+            blank = first_blank != Text::npos;
+        }
+        // The rest of the part: blanks and line breaks stand below "!".
         for (; end < n; ++end) {
-            // Letters stand above ";": one comparison for most characters.
             const Char c = data[end];
-            if (c > U';') continue;
-            if (c == U';' || c == U'\r' || c == U'\n') break;
-            if (c == U' ' && blank == Text::npos) blank = end;
+            if (c > U' ') continue;
+            if (c == U'\r' || c == U'\n') break;
+            if (c == U' ') blank = true;
         }
-        if (end < n && data[end] == U';') {
-            if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
-            if (table->Add(TextView(data + lf + 1, end - lf - 1), static_cast<uint32_t>(lf + 1))) ++count;
-            if (blank != Text::npos)
-                table->first_words_of_phrases.push_back(
-                    Hash_Of_Word(TextView(data + lf + 1, blank - lf - 1)));
+        if (blank) {
+            table->lines_with_blanks.append(data + start, end - start);
+            table->lines_with_blanks.push_back(U'\n');
+            size_t run_start = start;
+            for (size_t i = start; i < end; ++i) {
+                if (data[i] != U' ') continue;
+                table->words_before_blanks.push_back(Hash_Of_Word(TextView(data + run_start, i - run_start)));
+                run_start = i + 1;
+            }
         }
-        // No line feed lies between this one and `end`.
-        lf = text.find(U'\n', end);
+        if (end >= n) break;
+        // The empty part between a CR and its LF holds nothing to keep.
+        start = data[end] == U'\r' && end + 1 < n && data[end + 1] == U'\n' ? end + 2 : end + 1;
     }
-    std::vector<uint32_t>& first_words = table->first_words_of_phrases;
-    std::sort(first_words.begin(), first_words.end());
-    first_words.erase(std::unique(first_words.begin(), first_words.end()), first_words.end());
+    Sort_Hashes(table->first_words_of_phrases);
+    Sort_Hashes(table->words_before_blanks);
     return table;
 }
 
@@ -201,11 +233,13 @@ long Search_Block(const Text& block, TextView headword) {
 }  // namespace
 
 long Find_Headword_Line(const Text& block, TextView headword) {
-    // The table stands for its own block, which cannot have changed.
-    const bool usable =
-        current_table != nullptr && &block == current_table->block.get() && !Has_Line_Mark(headword);
-    if (!usable) return Search_Block(block, headword);
-    return current_table->Find(headword);
+    // The table stands for its own block, which cannot have changed. No
+    // headword holds a line mark: a word with one, which the table never
+    // finds, is searched (only then is the word looked through for it).
+    if (current_table == nullptr || &block != current_table->block.get()) return Search_Block(block, headword);
+    const long line = current_table->Find(headword);
+    if (line == 0 && Has_Line_Mark(headword)) return Search_Block(block, headword);
+    return line;
 }
 
 bool Block_Contains(const Text& block, TextView text) {
@@ -213,28 +247,6 @@ bool Block_Contains(const Text& block, TextView text) {
     const bool usable = table != nullptr && &block == table->block.get() &&
                         text.find(U' ') != TextView::npos && text.find_first_of(U"\r\n") == TextView::npos;
     if (!usable) return Contains(block, text);
-    if (!table->lines_with_blanks_made) {
-        // Most lines hold no blank: the fast search jumps from blank to
-        // blank, and only the line around each is looked at and kept.
-        const TextView all = *table->block;
-        size_t from = 0;
-        for (;;) {
-            const size_t blank = Find_Text(all, U" ", from);
-            if (blank == TextView::npos) break;
-            // The line around the blank, up to the line breaks on either side.
-            size_t start = blank;
-            while (start > 0 && all[start - 1] != U'\r' && all[start - 1] != U'\n')
-                --start;
-            size_t end = blank + 1;
-            while (end < all.size() && all[end] != U'\r' && all[end] != U'\n')
-                ++end;
-            table->lines_with_blanks.append(all.substr(start, end - start));
-            table->lines_with_blanks.push_back(U'\n');
-            from = end;
-        }
-        Hash_Words_Before_Blanks(*table);
-        table->lines_with_blanks_made = true;
-    }
     // A text that ends in a blank and holds another one ends, wherever it
     // occurs, at a blank that the text's last word stands before whole, as
     // that word stands after a blank: unless that word is among the words

@@ -76,9 +76,14 @@ class KeyTable {
         }
         return true;
     }
+    // Every character of the key moves the low bits that pick the slot: the
+    // third character, packed high, is folded down before the multiply, and
+    // the product's high half after it (keys that differ only in their last
+    // character would otherwise share one run of slots).
     static size_t Spread(uint64_t packed) {
+        packed ^= packed >> 31;
         packed *= 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(packed >> 20);
+        return static_cast<size_t>(packed ^ (packed >> 32));
     }
     bool Insert(uint64_t packed, long bucket) {
         const size_t mask = slots_.size() - 1;

@@ -1,5 +1,7 @@
 // Selection of the index block: the bucket of a word's three-character key,
 // held in IndexBlock(1) until a word of another key is looked up.
+#include <cstring>
+
 #include "dictionary/headword_index.h"
 #include "dictionary/index_directory.h"
 #include "dictionary/lookup.h"
@@ -7,9 +9,6 @@
 #include "sentence/sentence_state.h"
 
 namespace quorva {
-
-// Literals compared with words are views of known length, not counted on every call.
-using namespace std::string_view_literals;
 
 namespace {
 
@@ -29,14 +28,31 @@ bool Key_Is_Current(const Text& word) {
     return key[2] == (word.size() == 2 ? U';' : word[2]);
 }
 
+// Direction as the translation runs it, Finnish to English or English to
+// Finnish: compared as one block of memory (a few word loads), not character
+// by character.
+constexpr TextView kFinnishSource = U"QUORVA_SE";
+constexpr TextView kEnglishSource = U"QUORVA_ES";
+inline bool Direction_Is(TextView direction) {
+    return Direction.size() == direction.size() &&
+           std::memcmp(Direction.data(), direction.data(), sizeof(Char) * direction.size()) == 0;
+}
+inline bool Direction_Is_Finnish_Source() {
+    return Direction_Is(kFinnishSource);
+}
+// Direction is spelt exactly as the direction whose language the held block
+// was selected for: Source_Index_Language would give that language again.
+inline bool Direction_Selects_Cached_Language() {
+    return Direction_Is(cached_language == IndexLanguage::Finnish ? kFinnishSource : kEnglishSource);
+}
+
 }  // namespace
 
 IndexLanguage Source_Index_Language() {
     // UCase(Direction) = "QUORVA_SE", without making the upper-case copy on
     // every probe.
-    static constexpr TextView kFinnishSource = U"QUORVA_SE";
-    if (Direction == kFinnishSource) return IndexLanguage::Finnish;
-    if (Direction == U"QUORVA_ES"sv) return IndexLanguage::English;
+    if (Direction_Is_Finnish_Source()) return IndexLanguage::Finnish;
+    if (Direction_Is(kEnglishSource)) return IndexLanguage::English;
     bool finnish = Direction.size() == kFinnishSource.size();
     for (size_t i = 0; finnish && i < kFinnishSource.size(); ++i)
         finnish = UCase_Char(Direction[i]) == kFinnishSource[i];
@@ -50,6 +66,13 @@ void Forget_Index_Block() {
 
 void Load_Index_Block(Text& word) {
     Yield_To_Window();
+
+    // Most probes: a word without a control character or blank at its ends,
+    // in the direction of the block already held, of its key. Nothing is
+    // changed (the checks below would pass through to the same return).
+    if (!word.empty() && word[0] >= 32 && word[0] != U' ' && word.back() != U' ' && SingleWordMode <= 0 &&
+        Key_Is_Current(word) && Direction_Selects_Cached_Language())
+        return;
 
     if (!word.empty() && word[0] < 32) word.erase(0, 1);
     if (!word.empty() && (word.front() == U' ' || word.back() == U' ')) word = Trim(word);

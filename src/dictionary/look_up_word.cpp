@@ -31,6 +31,16 @@ bool Is_Blank(TextView text) {
     return text.find_first_not_of(U' ') == TextView::npos;
 }
 
+// The digits that follow a ":" in `list` (its class markers), one bit each:
+// Contains(list, ":" & d) is true exactly when bit d is set. One pass over
+// the list answers every marker asked for.
+unsigned Marker_Digits(TextView list) {
+    unsigned digits = 0;
+    for (size_t i = 1; i < list.size(); ++i)
+        if (list[i - 1] == U':' && list[i] >= U'0' && list[i] <= U'9') digits |= 1u << (list[i] - U'0');
+    return digits;
+}
+
 // A hit appends its translation as the next target word.
 void Append_Translation(TextView text) {
     TargetIndex += 1;
@@ -302,22 +312,24 @@ void Look_Up_Word(long cut, Text& ending) {
     // Inflected forms that stand as headwords of their own: genitives of the
     // Finnish index, past forms of the English one. The whole line is
     // rewritten, so the flags hold whichever group is chosen.
+    // Turning the markers ":6" into ":1" or ":3" leaves a ":7" as it was.
+    const unsigned markers = Marker_Digits(EntryList);
     if (target_english) {
-        if (Contains(EntryList, U":6")) {
+        if (markers & (1u << 6)) {
             EntryList = Replace(EntryList, U":6", U":1");
             GenitiveFlags[TargetIndex + 1] = 1;
         }
-        if (Contains(EntryList, U":7")) {
+        if (markers & (1u << 7)) {
             EntryList = Replace(EntryList, U":7", U":1");
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
         }
     } else if (target_finnish) {
-        if (Contains(EntryList, U":6")) {
+        if (markers & (1u << 6)) {
             EntryList = Replace(EntryList, U":6", U":3");
             Tense = 2;
         }
-        if (Contains(EntryList, U":7")) {
+        if (markers & (1u << 7)) {
             EntryList = Replace(EntryList, U":7", U":3");
             Tense = 1;
         }
@@ -345,7 +357,8 @@ void Look_Up_Word(long cut, Text& ending) {
         Remove_First_Group(EntryList);
 
     // A line of a single group has its own reader.
-    long colon = InStr(EntryList, U":");
+    const size_t colon_at = EntryList.find(U':');
+    const long colon = colon_at == Text::npos ? 0 : static_cast<long>(colon_at) + 1;
     if (colon > 2 && colon == Len(EntryList) - 1) {
         Text wanted = Right(EntryList, 2);
         Read_Single_Entry(wanted, EntryList);

@@ -3,6 +3,8 @@
 // "#", possessives and apostrophes dropped, "men" as "man", plural and
 // genitive endings cut), and the longest sequence the dictionary knows wins.
 // When none is found, a few English function words pass through as they are.
+#include <algorithm>
+
 #include "dictionary/headword_index.h"
 #include "dictionary/longest_hit.h"
 #include "dictionary/lookup.h"
@@ -19,11 +21,30 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// LCase_Char(c), with the ASCII letters (most characters of a word) turned
+// here without the call.
+inline Char Lower_Char(Char c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 32 : c;
+    return LCase_Char(c);
+}
+
 // out = LCase(text), in out's own buffer.
 void Lower_Into(Text& out, TextView text) {
     out.resize(text.size());
     for (size_t i = 0; i < text.size(); ++i)
-        out[i] = LCase_Char(text[i]);
+        out[i] = Lower_Char(text[i]);
+}
+
+// The length of the longest word (run of characters between blanks) of a
+// blank-framed list.
+constexpr size_t Longest_Word(TextView list) {
+    size_t longest = 0;
+    size_t run = 0;
+    for (Char c : list) {
+        run = c == U' ' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
 // The retries of a key that was not found whole, each only while nothing is
@@ -34,11 +55,13 @@ void Retry_Sequence_Key(const Text& token) {
         Look_Up_Word(1, U"");
         if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
     }
-    if (LookupFound == 0 && Contains(LookupWord, U" # ")) {
+    // Only a key with an article mark is tried without it.
+    const bool has_article = LookupWord.find(U'#') != Text::npos;
+    if (LookupFound == 0 && has_article && Contains(LookupWord, U" # ")) {
         LookupWord = Replace(LookupWord, U" # ", U" ");
         Look_Up_Word(0, U"");
     }
-    if (LookupFound == 0 && Contains(LookupWord, U" #")) {
+    if (LookupFound == 0 && has_article && Contains(LookupWord, U" #")) {
         LookupWord = Replace(LookupWord, U" #", U"");
         Look_Up_Word(0, U"");
     }
@@ -54,7 +77,7 @@ void Retry_Sequence_Key(const Text& token) {
         if (LookupFound > 0) GenitiveFlags[TargetIndex] = 1;
     }
     Yield_To_Window();
-    if (LookupFound == 0 && Contains(LookupWord, U" # ")) {
+    if (LookupFound == 0 && LookupWord.find(U'#') != Text::npos && Contains(LookupWord, U" # ")) {
         // Two articles in a row.
         Text before = LookupWord;
         LookupWord = Replace(LookupWord, U" # ", U" ");
@@ -107,6 +130,8 @@ bool Sequence_Key_Certainly_Missed(Text& continued) {
     if (retry && Find_User_Entry(TextView(key).substr(0, key.size() - 1)) > 0) return false;
     // A longer key may still be found: the probes are made and the sequence
     // goes on as before.
+    // Room for the blank first: the buffer is not made twice.
+    continued.reserve(key.size() + 1);
     continued.assign(key);
     continued += U' ';
     if (Block_Contains(block, continued)) return false;
@@ -155,7 +180,10 @@ void Look_Up_Word_Sequence(long& result) {
     if (LookupWord == U"cost"sv && SourceWords[SourceIndex + 2] == U"from"sv)
         SourceWords[SourceIndex + 2] = U"of";
 
-    Text phrase = LookupWord;
+    // The key grows by a word or two: room for them from the start.
+    Text phrase;
+    phrase.reserve(LookupWord.size() + 32);
+    phrase = LookupWord;
     Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
@@ -175,7 +203,7 @@ void Look_Up_Word_Sequence(long& result) {
             LookupWord += U'#';
         else
             for (Char c : token)
-                LookupWord += LCase_Char(c);
+                LookupWord += Lower_Char(c);
         phrase = LookupWord;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");
@@ -204,6 +232,7 @@ void Look_Up_Word_Sequence(long& result) {
 
         // No headword of the block continues the key: the sequence ends here.
         if (LookupFound == 0) {
+            continued.reserve(LookupWord.size() + 1);
             continued.assign(LookupWord);
             continued += U' ';
             if (!Block_Contains(IndexBlock[1], continued)) break;
@@ -222,15 +251,25 @@ void Look_Up_Word_Sequence(long& result) {
     Lower_Into(LookupWord, SourceWord);
     struct PassThrough {
         const Text* list;
-        const char32_t* literal;
+        TextView literal;
         long word_class;
     };
-    const PassThrough lists[] = {{&CasePrepositions, nullptr, 90},
-                                 {nullptr, U" is am are was were has have had ", 95},
-                                 {nullptr, U" my your our their his her its ", 29},
-                                 {nullptr, U" of ", 91}};
+    static constexpr TextView kVerbs = U" is am are was were has have had ";
+    static constexpr TextView kPossessives = U" my your our their his her its ";
+    static constexpr TextView kOf = U" of ";
+    const PassThrough lists[] = {{&CasePrepositions, TextView(), 90},
+                                 {nullptr, kVerbs, 95},
+                                 {nullptr, kPossessives, 29},
+                                 {nullptr, kOf, 91}};
+    // A word without a blank is in a fixed list only as one of its words:
+    // one longer than the list's longest word is not looked for.
+    static constexpr size_t kLongestFixedWord =
+        std::max({Longest_Word(kVerbs), Longest_Word(kPossessives), Longest_Word(kOf)});
+    const bool too_long_for_fixed =
+        LookupWord.size() > kLongestFixedWord && LookupWord.find(U' ') == Text::npos;
     for (const PassThrough& entry : lists) {
-        TextView list = entry.list ? TextView(*entry.list) : TextView(entry.literal);
+        if (!entry.list && too_long_for_fixed) continue;
+        TextView list = entry.list ? TextView(*entry.list) : entry.literal;
         if (!InList(LookupWord, list)) continue;
         if (LookupFound == 0) {
             LookupFound = 1;

@@ -1,0 +1,61 @@
+// Load_Index_Block returns at once for a word of the key already held when
+// Direction is spelt as the direction the held block was selected for. Every
+// change that must select afresh still does: the other direction (in its
+// plain and its mixed-case spelling), another key, a word with a blank or a
+// control character at its start, and the single-word mode.
+#include <string>
+
+#include "dictionary/headword_index.h"
+#include "dictionary/index_directory.h"
+#include "dictionary/lookup.h"
+#include "lookup_fixture.h"
+
+namespace quorva {
+namespace {
+
+using DictIndexBlock = LookupTest;
+
+TEST_F(DictIndexBlock, TheHeldBlockAnswersOnlyForItsOwnDirectionAndKey) {
+    // The same key in both languages, each language's bucket told apart by
+    // its headword.
+    Serve_From_Memory(U"Finnish.db", "kis;1:1\r\nkissa;2:1\r\nab;3:1\r\n");
+    Serve_From_Memory(U"English.db", "kis;4:1\r\nkiss;5:1\r\n");
+    Load_Dictionaries();
+
+    struct Step {
+        Text direction;
+        Text word;
+        long single_word_mode;
+        Text headword_found;  // a headword of the block that must be held
+        Text headword_absent;  // one that must not
+    };
+    const Step steps[] = {
+        {U"QUORVA_SE", U"kissa", 0, U"kissa", U"kiss"},
+        {U"QUORVA_SE", U"kis", 0, U"kissa", U"kiss"},
+        {U"QUORVA_ES", U"kiss", 0, U"kiss", U"kissa"},
+        {U"QUORVA_ES", U"kis", 0, U"kiss", U"kissa"},
+        {U"Quorva_SE", U"kissa", 0, U"kissa", U"kiss"},
+        {U"QUORVA_SE", U"kiss", 0, U"kissa", U"kiss"},
+        {U"QUORVA_ES", U"\x01kissa", 0, U"kiss", U"kissa"},
+        {U"QUORVA_SE", U" kissa ", 0, U"kissa", U"kiss"},
+        {U"QUORVA_SE", U"ab", 0, U"ab", U"kissa"},
+        {U"QUORVA_SE", U"kissa", 0, U"kissa", U"ab"},
+        // The single-word mode selects afresh even for the same key.
+        {U"QUORVA_ES", U"kiss", 1, U"kiss", U"kissa"},
+        {U"QUORVA_ES", U"kiss", 0, U"kiss", U"kissa"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(To_Utf8(step.direction + U" " + step.word));
+        Direction = step.direction;
+        SingleWordMode = step.single_word_mode;
+        Text word = step.word;
+        Load_Index_Block(word);
+        EXPECT_EQ(word, Trim(step.word[0] < 32 ? step.word.substr(1) : step.word));
+        EXPECT_GT(Find_Headword_Line(IndexBlock[1], step.headword_found), 0);
+        EXPECT_EQ(Find_Headword_Line(IndexBlock[1], step.headword_absent), 0);
+    }
+    SingleWordMode = 0;
+}
+
+}  // namespace
+}  // namespace quorva
