@@ -116,9 +116,12 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = Replace_Word(T(0), U"in ", U"with ");
 
     // Numbers after a number or after "almost", "over", "under" are one group.
+    // The number test runs only where the rule can apply.
     v.WorkNumber = 0;
-    if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) v.WorkNumber = 1;
-    if (v.WorkNumber > 0 && TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() &&
+    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() &&
+        (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)))
+        v.WorkNumber = 1;
+    if (v.WorkNumber > 0 &&
         (Tag(-2) == U"Nu"sv || InList(LCase(T(-2)), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");

@@ -48,10 +48,11 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return true;
     }
 
-    // Number phrases: "about 20" in one slot, or the number on its own.
-    if (TargetIndex > 2 && Is_Number() &&
-        (InList(LCase(T(-2)), U" under over about almost nearly different ") ||
-         InList(LCase(S(-2)), U" alla yli melkein noin "))) {
+    // Number phrases: "about 20" in one slot, or the number on its own. Both
+    // rules ask about the same T[0], so it is tested once.
+    const bool number = TargetIndex > 2 && Is_Number();
+    if (number && (InList(LCase(T(-2)), U" under over about almost nearly different ") ||
+                   InList(LCase(S(-2)), U" alla yli melkein noin "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -59,7 +60,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         RuleFired = 1;
         return true;
     }
-    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() && Is_Number()) {
+    if (number && Gen(0) == 0 && PendingWord.empty()) {
         RuleFired = 1;
         return Complete_Tagged(U"05", U"Nu");
     }
