@@ -3,6 +3,7 @@
 // chains, -minen phrases with "for", titles and names, clock hours after
 // "kello", "is worth" for "kannattaa", and plain infinitives.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -120,7 +121,8 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass < 3 && InList(LCase(T(0)), TitleWords)) Join_Title_And_Name();
+    static Word_List_Copy titles(TitleWords);
+    if (WordClass < 3 && titles.Has(LCase(T(0)))) Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others"sv) T(-2) = U"other";
     if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
