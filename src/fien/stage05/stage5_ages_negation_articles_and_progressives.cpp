@@ -3,6 +3,7 @@
 // "has", "the" before a noun after a verb, progressive forms, joins of
 // phrases that share a first word, and a few word senses.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -24,7 +25,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (S(2) == U"alun"sv && Gen(0) > 0 && InList(T(0), DateWords)) {
+    if (S(2) == U"alun"sv && Gen(0) > 0 && In_Date_Words(T(0))) {
         T(0) = U"beginning of " + T(0);
         Consume(2);
         Gen(0) = 0;
@@ -186,8 +187,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(0) = v.ChosenArticle + U" " + T(0);
         return Complete(U"88");
     }
-    if (CodesEnd(U"29") && InList(T(0), NumberWords) && PendingWord.empty() && Gen(0) == 0 &&
-        T(-2) == U"it"sv) {
+    if (CodesEnd(U"29") && In_Number_Words(T(0)) && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it"sv) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }

@@ -3,6 +3,7 @@
 // negation moved onto a modal or a perfect auxiliary, participles as
 // adjectives, experiencer pronouns, and a handful of word senses.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -35,7 +36,7 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     }
     // "kahden aikoihin": "about two o clock".
-    if (S(2) == U"aikoihin"sv && InList(T(0), NumberWords)) {
+    if (S(2) == U"aikoihin"sv && In_Number_Words(T(0))) {
         T(0) = U"about " + T(0) + U" o clock";
         Consume(2);
         Append_Code(U"88");

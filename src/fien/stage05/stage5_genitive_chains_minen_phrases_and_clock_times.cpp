@@ -87,7 +87,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
     }
     // A month takes its day: "May 5". An empty slot is no day, so a month
     // that ends the sentence keeps its full stop.
-    if (Ends_In_Digit(S(2)) && InList(T(0), DateWords)) {
+    if (Ends_In_Digit(S(2)) && In_Date_Words(T(0))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -121,8 +121,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
     }
-    static Word_List_Copy titles(TitleWords);
-    if (WordClass < 3 && titles.Has(LCase(T(0)))) Join_Title_And_Name();
+    if (WordClass < 3 && In_Title_Words(LCase(T(0)))) Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others"sv) T(-2) = U"other";
     if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -179,7 +178,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     }
     // "kello kaksi": the hour takes the place of "kello", with "at" unless
     // a postposition follows ("kello kahden jälkeen").
-    if (SourceIndex > 2 && S(-2) == U"kello"sv && S(1) == U" "sv && InList(T(0), NumberWords)) {
+    if (SourceIndex > 2 && S(-2) == U"kello"sv && S(1) == U" "sv && In_Number_Words(T(0))) {
         if (InList(S(2), Postpositions)) {
             Join_Back(T(0));
             Set_Tag(0, U"g1");

@@ -4,6 +4,7 @@
 // auxiliaries and plain present verbs coded, pending prepositions placed,
 // and "of" after quantity words.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
 
 namespace quorva {
@@ -240,7 +241,7 @@ bool Quantities(Stage5_Locals& v) {
                    U"some majority piece group handful cupful tankful full "))
             T(-2) += U" of";
     }
-    if (TargetIndex > 2 && InList(T(0), NumberWords)) {
+    if (TargetIndex > 2 && In_Number_Words(T(0))) {
         if (LCase(T(-2)) == U"ample"sv) T(-2) = U"well over";
         if (LCase(S(-2)) == U"runsaan"sv) Set_Tag(-2, U"g1");
     }

@@ -4,6 +4,7 @@
 // a preposition phrase in lower case, possessives at the head of the word
 // turned into "the", and the last word senses.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -12,7 +13,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Quantities_And_Joined_Phrases() {
-    if (TargetIndex > 2 && (Number_Of(T(0)) > 0 || InList(T(0), NumberWords))) {
+    if (TargetIndex > 2 && (Number_Of(T(0)) > 0 || In_Number_Words(T(0)))) {
         // "noin 5": one slot with the quantity word, the number's mark and
         // the waiting preposition in front.
         if (Is_Quantity_Word(T(-2))) {
@@ -44,11 +45,11 @@ bool Quantities_And_Joined_Phrases() {
     }
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
         const bool same_word = LCase(S(-2)) == PrevHeadword;
-        if (same_word && InList(LCase(T(-2)), NumberWords)) Set_Code(-2, U"88");
+        if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
         if (same_word && InList(LCase(T(-2)), U" quarter half third ")) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
-    if (S(4) == U"lähtien"sv && InList(T(0), DateWords) && Number_Of(S(2)) > 0) {
+    if (S(4) == U"lähtien"sv && In_Date_Words(T(0)) && Number_Of(S(2)) > 0) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         return Complete(U"88");

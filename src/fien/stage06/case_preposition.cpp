@@ -6,6 +6,7 @@
 // "pr".
 #include "fien/stage06/case_preposition.h"
 
+#include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -120,7 +121,7 @@ void Choose_Case_Preposition(long& flag) {
         Remove_All(T(-2), U" people");
     if (InList(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
         WordClass = 5;
-    if (InList(T(0), NumberWords)) WordClass = 5;
+    if (In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"05") && PrevWordClass < 3) {
         Complete_With_Preposition(flag);
         WordClass = 1;
@@ -147,8 +148,8 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && PendingWord == U"from"sv &&
-        (InList(T(-2), NumberWords) || T(-2) == U"one"sv)) {
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && PendingWord == U"from"sv &&
+        (In_Number_Words(T(-2)) || T(-2) == U"one"sv)) {
         PendingWord = U"of";
         Set_Code(-2, U"88");
     }

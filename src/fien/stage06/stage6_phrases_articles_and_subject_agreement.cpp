@@ -4,6 +4,7 @@
 // plural verbs), words merged into the phrase before them, the first word's
 // class, and a few word senses (among them "vuoden" before a year).
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -95,7 +96,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (Gen(0) > 0) {
         WordClass = 1;
         Gen(0) = 1;
-        if (InList(T(0), NumberWords)) WordClass = 5;
+        if (In_Number_Words(T(0))) WordClass = 5;
     }
     if (Starts_With(T(0), U"his ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"his ", U"her ");

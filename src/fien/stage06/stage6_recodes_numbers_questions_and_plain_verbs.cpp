@@ -4,6 +4,7 @@
 // a few word senses, plain verbs and passives completed, and -va/-vä
 // participles completed as adjectives.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -102,7 +103,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"05") && T(0) == U"amount"sv && Blank(-2)) return Complete(U"01");
     if (CodesEnd(U"01") && WordClass == 8) return Complete(U"88");
     if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) Set_Tag(0, U"Nu");
+        if (Number_Of(T(0)) > 0 || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     // A genitive number word after a genitive noun: "the house's two".
@@ -127,13 +128,13 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             WordClass = 1;
             Plural = 1;
         }
-        if (Blank(-2) && InList(T(-2), NumberWords)) Set_Tag(-2, U"Nu");
+        if (Blank(-2) && In_Number_Words(T(-2))) Set_Tag(-2, U"Nu");
         if (CodesEnd(U"01") && Ends_With(S(-2), U"ksen") && WordClass == 1 &&
             SourceToken == Headword + U"n") {
             T(0) += U"'s";
             return Complete_Tagged(U"01", U"g1");
         }
-        if (T(-2) == U"about"sv && InList(T(0), NumberWords)) {
+        if (T(-2) == U"about"sv && In_Number_Words(T(0))) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"05");
             Set_Tag(0, U"Nu");

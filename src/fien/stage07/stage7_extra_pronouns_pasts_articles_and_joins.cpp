@@ -4,6 +4,7 @@
 // pronoun from names and nouns of gender, number words, a few senses, and
 // joins for suspended compounds, "which" clauses and words after modifiers.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -82,7 +83,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     const Text lower = LCase(T(0));
     if (In_Name_List(lower, MaleNames)) PossessivePronoun = U"his";
     if (In_Name_List(lower, FemaleNames)) PossessivePronoun = U"her";
-    if (PendingWord.empty() && InList(lower, NumberWords)) WordClass = 5;
+    if (PendingWord.empty() && In_Number_Words(lower)) WordClass = 5;
     if (T(0) == U"third"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;

@@ -4,6 +4,7 @@
 // number, "it" after a verb, "degrees", progressive senses and "is"/"are"
 // with an -ing form.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -42,7 +43,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         if (S(-2) == U"pitää"sv) T(-2) = U"should";
         if (S(-2) == U"saatetaan"sv) T(-2) = U"should";
     }
-    if (InList(T(0), DateWords)) {
+    if (In_Date_Words(T(0))) {
         Upper_Char(T(0), 1);
         if (SourceIndex + 2 < SourceCount && Numeric_Value(S(2)) > 0) {
             T(0) = T(0) + U" " + S(2);

@@ -4,6 +4,7 @@
 // front of their noun, one-word fixes and code repairs, and agreement of
 // "has", "he", "is", "its" and "does" with the subject.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -16,7 +17,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Is_Number() {
-    return Numeric_Value(T(0)) > 0 || InList(T(0), NumberWords);
+    return Numeric_Value(T(0)) > 0 || In_Number_Words(T(0));
 }
 
 // Digits at both ends: "1990", "5-6". An empty word is no number.

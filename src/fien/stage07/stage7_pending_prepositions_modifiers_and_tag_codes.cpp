@@ -4,6 +4,7 @@
 // ("-ly" adverbs, degree words, Finnish determiners), a year after a date,
 // and codes of earlier words corrected from their tags.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -96,7 +97,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     }
     // A year after a date is taken into the date's slot.
     if (WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        InList(T(0), DateWords) && Numeric_Value(S(2)) > 0) {
+        In_Date_Words(T(0)) && Numeric_Value(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
     }

@@ -4,6 +4,7 @@
 // adjective or "have been"; -va/-vä participles tagged and a noun,
 // participle and noun reordered with "which is"; words joined to the one
 // before ("to be" after a dash, a repeated preposition, "with" made "at").
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -181,7 +182,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && InList(T(0), NumberWords)) WordClass = 5;
+    if (WordClass < 3 && !PendingWord.empty() && In_Number_Words(T(0))) WordClass = 5;
     return false;
 }
 

@@ -4,6 +4,7 @@
 // participle, the -ing form, month and day names with "lopulta" and
 // "lopulle saakka", and many single word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -93,15 +94,15 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (CodesEnd(U"03") && T(0) == U"they"sv) T(0) = U"them";
     if (Gen(0) > 0 && WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
     // A month or day name and "lopulta" / "lopulle saakka".
-    if (S(2) == U"lopulta"sv && InList(T(0), DateWords)) {
+    if (S(2) == U"lopulta"sv && In_Date_Words(T(0))) {
         PendingWord = U"from";
         Consume(2);
     }
-    if (S(2) == U"lopulle saakka"sv && InList(T(0), DateWords)) {
+    if (S(2) == U"lopulle saakka"sv && In_Date_Words(T(0))) {
         PendingWord = U"until the end of";
         Consume(2);
     }
-    if (S(2) == U"lopulle"sv && S(4) == U"saakka"sv && InList(T(0), DateWords)) {
+    if (S(2) == U"lopulle"sv && S(4) == U"saakka"sv && In_Date_Words(T(0))) {
         T(0) = U"until the end of " + T(0);
         Consume(4);
         WordClass = 8;

@@ -4,6 +4,7 @@
 // form, codes for plural present and past verbs, "do"/"does" with a held-back
 // verb, and the infinitive marker after "possible", "intention" and phrases.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "lexicon/word_lists.h"
@@ -76,7 +77,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         PendingPhrase.clear();
         WordClass = 8;
     }
-    if (TargetIndex > 2 && T(-2) == U"calculated"sv && InList(T(0), NumberWords)) T(-2) = U"dropped";
+    if (TargetIndex > 2 && T(-2) == U"calculated"sv && In_Number_Words(T(0))) T(-2) = U"dropped";
     if (Gen(0) > 0 && Tense == 3 && WordClass == 3) {
         Make_Past_Form();
         WordClass = 5;

@@ -5,6 +5,7 @@
 // determiners and plurals after numerals joined, auxiliaries and the -ing
 // form. A word that none of its rules ends goes on to stage 9.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -132,7 +133,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (Starts_With(T(0), U"to have ") && WordClass == 8) return Complete(U"88");
     // "about" and a number word make one number slot, the current word for
     // the rules after.
-    if (TargetIndex > 2 && LCase(T(-2)) == U"about"sv && InList(T(0), NumberWords)) {
+    if (TargetIndex > 2 && LCase(T(-2)) == U"about"sv && In_Number_Words(T(0))) {
         Merge_Back(2, U"about " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"Nu");

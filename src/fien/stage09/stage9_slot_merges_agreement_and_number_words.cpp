@@ -3,6 +3,7 @@
 // before its genitive), a subject pronoun before its verb, plural agreement
 // of "was", "has" and "is", source words in capitals and number words.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -203,7 +204,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     if (WordClass == 2) WordClass = 1;
     if (CodesEnd(U"03") && PrevTense == 3 && InList(PrevPendingWord, CasePrepositions)) Set_Code(-2, U"05");
-    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && InList(T(0), NumberWords)) {
+    if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && In_Number_Words(T(0))) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
@@ -211,7 +212,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // A degree word and a number word: one number, which the rules below
     // see as the current word.
     if (TargetIndex > 2 && InList(T(-2), U" over under about almost nearly different ") &&
-        (T(0) == U"zero"sv || InList(T(0), NumberWords))) {
+        (T(0) == U"zero"sv || In_Number_Words(T(0)))) {
         Merge();
         Remove_Last_Code();
         WordClass = 5;

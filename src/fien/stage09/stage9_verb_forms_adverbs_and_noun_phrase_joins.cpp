@@ -4,6 +4,7 @@
 // joins, a number phrase put in front of its preposition phrase, waiting
 // words and a few word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -209,7 +210,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
-    if (InList(T(0), NumberWords)) WordClass = 5;
+    if (In_Number_Words(T(0))) WordClass = 5;
     if (LCase(T(0)) == U"impact on"sv && LCase(S(0)) == U"vaikuttaa"sv && S(1) != U" "sv) {
         T(0) = U"seem";
         WordClass = 3;

@@ -4,6 +4,7 @@
 // perfect and participle phrases, number from the source form, word senses
 // fixed by context and the letter case of verbs.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -108,7 +109,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (InList(SourceToken, TitleWords) && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (In_Title_Words(SourceToken) && Capital_Proof(S(2))) Join_Title_And_Name();
     if (CodesEnd(U"01") && PendingWord == U"when"sv && Gen(-2) > 0) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();

@@ -4,6 +4,7 @@
 // word's code, tag and genitive repaired, "the" before plurals, "there is"
 // split off its "is", and word senses fixed by context.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -178,7 +179,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Append_Code(U"95");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && InList(T(0), NumberWords) && Gen(-2) > 0)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && In_Number_Words(T(0)) && Gen(-2) > 0)
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && S(1) == U" "sv && Gen(-2) > 0 &&
         InList(S(2), Postpositions)) {

@@ -5,6 +5,7 @@
 // marks, the slot of a number word, and perfect phrases handed to the
 // verb-group rules.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -184,7 +185,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Plural = 0;
         Gen(0) = 1;
     }
-    if (InList(T(0), NumberWords)) NumberWordPos = TargetIndex;
+    if (In_Number_Words(T(0))) NumberWordPos = TargetIndex;
     if (Starts_With(T(0), U"be "sv) && !PendingWord.empty()) {
         Text subject;
         if (InList(PendingWord, U" you we they ")) subject = PendingWord + U" are";

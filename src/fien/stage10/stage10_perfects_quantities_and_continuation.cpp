@@ -5,6 +5,7 @@
 // pronouns placed before their verb, passive participles with "has been",
 // infinitives after a waiting word, and a waiting possessive phrase joined.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -181,7 +182,7 @@ bool After_Continuation() {
             T(-2) = T(-2) + U" of the";
             PendingWord.clear();
         }
-        if (InList(LCase(T(-2)), NumberWords)) {
+        if (In_Number_Words(LCase(T(-2)))) {
             T(-2) = T(-2) + U" of the";
             PendingWord.clear();
         }

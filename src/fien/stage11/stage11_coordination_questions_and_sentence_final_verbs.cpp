@@ -4,6 +4,7 @@
 // and number words.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -197,7 +198,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (InList(T(0), NumberWords) && PendingWord.empty()) WordClass = 5;
+    if (In_Number_Words(T(0)) && PendingWord.empty()) WordClass = 5;
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 6, 6) == U"prpp  "sv && Fired(Apply_Verb_Group_Rules))
         return true;
@@ -211,7 +212,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         if (T(-2) == U"insists on"sv) T(-2) = U"demands";
     }
     if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
-    if (CodesEnd(U"29") && WordClass == 5 && (InList(T(0), NumberWords) || Number_Of(S(0)) > 0) &&
+    if (CodesEnd(U"29") && WordClass == 5 && (In_Number_Words(T(0)) || Number_Of(S(0)) > 0) &&
         TargetIndex > 2 && T(-2) == U"it"sv) {
         T(0) = U"the " + T(0);
         T(-2).clear();

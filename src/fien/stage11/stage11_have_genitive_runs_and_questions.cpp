@@ -3,6 +3,7 @@
 // questions with "do"/"does", the possessive pronoun by gender, question
 // inversion and nouns that share a pending preposition with the word before.
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -143,7 +144,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         return Complete(U"88");
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (InList(LCase(T(0)), NumberWords)) Set_Tag(0, U"Nu");
+        if (In_Number_Words(LCase(T(0)))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     if (Yes_No_Question()) return true;

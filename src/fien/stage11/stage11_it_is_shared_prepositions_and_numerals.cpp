@@ -3,6 +3,7 @@
 // a preposition, pronouns, and "do"/"does" questions waiting for their verb.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -144,7 +145,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(-2) = U"is seeming";
         return Complete(U"88");
     }
-    if (WordClass == 5 && !PendingWord.empty() && InList(T(0), NumberWords)) {
+    if (WordClass == 5 && !PendingWord.empty() && In_Number_Words(T(0))) {
         NumeralPos = TargetIndex;
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"05");

@@ -5,6 +5,7 @@
 // and single senses ("taking place", "loads", "vastaa", "tehdyt").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -102,7 +103,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Does_Not_To_Is_Not(-4, true))
         return true;
     if (CodesEnd(U"05") && Tag(-2) == U" N"sv) Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"88") && WordClass == 2 && InList(T(0), NumberWords)) WordClass = 5;
+    if (CodesEnd(U"88") && WordClass == 2 && In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"create";
         WordClass = 3;

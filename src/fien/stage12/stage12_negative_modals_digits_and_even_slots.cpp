@@ -4,6 +4,7 @@
 // slot put back on a word slot, capitals for nouns and names, the article of
 // a genitive noun after a verb, "does" for "do", and single senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -62,7 +63,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         T(-2).clear();
         Set_Code(-2, U"88");
     }
-    if (Gen(0) > 0 && CodesEnd(U"05") && InList(T(-2), NumberWords)) {
+    if (Gen(0) > 0 && CodesEnd(U"05") && In_Number_Words(T(-2))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = 1;
         Set_Tag(0, U"g1");

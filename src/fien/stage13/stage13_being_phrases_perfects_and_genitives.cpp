@@ -3,6 +3,7 @@
 // "per cent", names, untranslated "-ksi" words, a sentence that opens with a
 // preposition phrase, coordinated genitives, infinitives and do-questions.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -25,7 +26,7 @@ void Join_With_Previous() {
 }
 
 bool Is_Number_Word_Or_Value(TextView word) {
-    return Number_Of(word) > 0 || InList(word, NumberWords);
+    return Number_Of(word) > 0 || In_Number_Words(word);
 }
 
 // a participle after "am", "is" or "are" makes a perfect; a negation met

@@ -4,6 +4,7 @@
 // possessives, modal verbs, participles, a coordination "X- ja Y", and
 // single word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -158,7 +159,7 @@ bool Stage13_Group_G() {
     // a singular noun after a plural verb at the third word takes its article;
     // a closing mark after it stays.
     if (TargetIndex == 5 && WordClass < 3 && PrevWordClass == 3 && PrevPlural > 0 && PendingWord.empty() &&
-        Gen(0) == 0 && Plural == 0 && !InList(T(0), TitleWords)) {
+        Gen(0) == 0 && Plural == 0 && !In_Title_Words(T(0))) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);

@@ -2,6 +2,7 @@
 // relative "joka", negated verbs and perfects, postpositions put in front of
 // their noun, past questions with "did", and a handful of single words.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -77,7 +78,7 @@ bool Stage13_Group_A() {
         Join_Genitive_With_Noun();
 
     // a title opening the sentence.
-    if (PendingWord.empty() && TargetIndex == 1 && Gen(0) == 0 && S(1) == U" "sv && InList(T(0), TitleWords))
+    if (PendingWord.empty() && TargetIndex == 1 && Gen(0) == 0 && S(1) == U" "sv && In_Title_Words(T(0)))
         Join_Title_And_Name();
 
     // "to be" does not stand before a genitive.
@@ -145,7 +146,7 @@ bool Stage13_Group_A() {
 
     // "then" before a date word or "year" means "since".
     if (CodesEnd(U"09") && WordClass < 3 && PendingWord.empty()) {
-        if (T(-2) == U"then"sv && InList(LCase(T(0)), DateWords)) T(-2) = U"since";
+        if (T(-2) == U"then"sv && In_Date_Words(LCase(T(0)))) T(-2) = U"since";
         if (T(-2) == U"then"sv && LCase(T(0)) == U"year"sv) T(-2) = U"since";
     }
 
@@ -163,7 +164,7 @@ bool Stage13_Group_A() {
         return true;
     }
 
-    if (InList(LCase(T(0)), NumberWords)) Set_Tag(0, U"Nu");
+    if (In_Number_Words(LCase(T(0)))) Set_Tag(0, U"Nu");
 
     // a past verb after a question word and a noun: the question takes
     // "did" and the verb keeps its base form.

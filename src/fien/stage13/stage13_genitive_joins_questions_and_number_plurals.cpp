@@ -3,6 +3,7 @@
 // negation, the plural of a noun right after a number word, pronouns and
 // possessives that agree with the subject, and single word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_state.h"
 #include "fien/word_tools/word_tools.h"
@@ -62,7 +63,7 @@ void Negation_After_Subject() {
 // after a number word is plural.
 void Plural_After_Number_Word() {
     if (TargetIndex == 1) NumberSourcePos = 0;
-    if (InList(T(0), NumberWords)) NumberSourcePos = SourceIndex;
+    if (In_Number_Words(T(0))) NumberSourcePos = SourceIndex;
     if (NumberSourcePos > 0 && NumberSourcePos == SourceIndex - 2 && WordClass < 3) Plural = 1;
 }
 

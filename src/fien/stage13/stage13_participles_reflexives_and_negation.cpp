@@ -3,6 +3,7 @@
 // that agree with the possessive pronoun, negation in a slot of its own, two
 // verbs coordinated by "ja", and single words and classes.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -128,8 +129,8 @@ bool Stage13_Group_B_Before_Yield() {
         return Coordinated_Verbs();
 
     // two number words make one number.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
-        InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+        In_Number_Words(T(-2))) {
         Join_With_Previous();
         return true;
     }

@@ -4,6 +4,7 @@
 // rules after "as", do-questions with a held-back verb, and the auxiliaries
 // of the perfect and pluperfect.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -238,8 +239,8 @@ bool Stage13_Group_H() {
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
-    if (CodesEnd(U"05") && WordClass == 5 && InList(T(0), NumberWords) && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty() && Gen(0) == 0 &&
+        Tag(-2) == U"  "sv) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;

@@ -4,6 +4,7 @@
 // words tagged, dates joined with their numbers, and Finnish adessive
 // possession made "has", "have" or "had".
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -88,7 +89,7 @@ bool Stage13_Group_E() {
         }
     }
 
-    if (TargetIndex > 2 && WordClass == 5 && !InList(T(0), NumberWords) && SourceIndex + 2 < SourceCount &&
+    if (TargetIndex > 2 && WordClass == 5 && !In_Number_Words(T(0)) && SourceIndex + 2 < SourceCount &&
         PendingWord.empty() && Lower_Proof(S(0)) && S(1) == U" "sv && !Ends_With(S(0), U"sti"))
         Article_After_Be();
 
@@ -157,10 +158,10 @@ bool Stage13_Group_E() {
         Tense = 0;
         WordClass = 5;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), NumberWords) &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Number_Words(T(-2)) &&
         S(-2) == PrevHeadword)
         Set_Tag(-2, U"Nu");
-    if (WordClass == 5 && InList(T(0), NumberWords) && PendingWord.empty()) Set_Tag(0, U"Nu");
+    if (WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty()) Set_Tag(0, U"Nu");
     if (PendingWord == U"to"sv && WordClass < 3 && Ends_With(T(0), U"lle")) T(0) = Left(T(0), Len(T(0)) - 3);
     if (TargetIndex > 2 && PendingWord == U"to"sv && S(-2) == U"oleviin"sv) PrevPendingWord.clear();
 
@@ -177,7 +178,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && InList(T(-2), NumberWords) &&
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && In_Number_Words(T(-2)) &&
         S(-2) == PrevHeadword) {
         Append_Code(U"01");
         Set_Tag(-2, U"Nu");
@@ -192,7 +193,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && Date_With_Number()) return true;
+    if (In_Date_Words(T(0)) && Number_Of(S(2)) > 0 && Date_With_Number()) return true;
 
     if (S(0) == U"tilaa"sv && !Ends_With(S(2), U"n")) {
         T(0) = U"space";

@@ -5,6 +5,7 @@
 // words, hyphenated parts, auxiliaries, the past of a question and the
 // progressive.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -166,7 +167,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Capital_Proof(S(2)) && Tag(-2) == U"g1"sv)
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.
-    if (InList(T(0), NumberWords) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
+    if (In_Number_Words(T(0)) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }

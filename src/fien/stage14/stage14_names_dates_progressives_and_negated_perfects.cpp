@@ -5,6 +5,7 @@
 // preposition, a postposition in front of two nouns, "nobody", joined
 // adjectives and "to be" phrases, and "have been".
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -73,7 +74,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         return Complete(U"88");
     }
     // A month with a genitive mark and its day number in one slot.
-    if (Number_Of(S(2)) > 0 && Gen(0) > 0 && WordClass < 3 && InList(T(0), DateWords)) {
+    if (Number_Of(S(2)) > 0 && Gen(0) > 0 && WordClass < 3 && In_Date_Words(T(0))) {
         T(0) = T(0) + U" " + S(2);
         SourceIndex += 2;
     }

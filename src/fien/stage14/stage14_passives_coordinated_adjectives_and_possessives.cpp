@@ -5,6 +5,7 @@
 // "would" for "do", word senses, "his" and "her" phrases, the plural of a
 // verb phrase, "i am" and the like, and "is still being".
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -117,8 +118,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"from"sv && InList(T(0), NumberWords) &&
-        InList(LCase(T(-2)), NumberWords)) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord == U"from"sv && In_Number_Words(T(0)) &&
+        In_Number_Words(LCase(T(-2)))) {
         Merge_Back(2, T(-2) + U" out of " + T(0));
         return true;
     }

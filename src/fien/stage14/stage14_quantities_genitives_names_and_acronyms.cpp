@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage05/fien_stage5.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/fien_stage14.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -91,7 +92,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (Contains(T(0), U" his ") || Contains(T(0), U" her ") || Contains(T(0), U" its "))
         Agree_Possessive_Pronoun();
     // A number word after a numeral: one slot marked as a number.
-    if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && InList(T(0), NumberWords) &&
+    if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && In_Number_Words(T(0)) &&
         Tag(-2) == U"  "sv && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"Nu");
@@ -239,7 +240,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Gen(-2) = 1;
     }
     // A title before a capitalised name.
-    if (InList(S(0), TitleWords) && S(1) == U" "sv && PendingWord.empty() && Capital_Proof(S(2)) &&
+    if (In_Title_Words(S(0)) && S(1) == U" "sv && PendingWord.empty() && Capital_Proof(S(2)) &&
         Number_Of(S(2)) == 0) {
         const Text before = T(0);
         Join_Title_And_Name();

@@ -1,11 +1,13 @@
 // The indexed copy of a plain word list answers as InList on the list itself,
 // for every word and after every change of the list: a change that keeps the
 // length, an append, an emptied list and a list set back as it was.
+#include "fien/stage05/word_list_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
 
-#include "fien/stage05/word_list_copy.h"
+#include "lexicon/word_lists.h"
 
 namespace quorva {
 namespace {
@@ -18,6 +20,7 @@ TEST(WordListCopy, AnswersAsInListAfterEveryChangeOfTheList) {
         U"",
         U" ",
         U"herra rouva",
+        U" herra  rouva ",
         U" herra rouva prime minister ministeri ä ",
     };
     const TextView words[] = {
@@ -32,6 +35,27 @@ TEST(WordListCopy, AnswersAsInListAfterEveryChangeOfTheList) {
         for (size_t w = 0; w < std::size(words); ++w)
             EXPECT_EQ(copy.Has(words[w]), InList(words[w], TextArg(list))) << "list " << l << ", word " << w;
     }
+}
+
+// The shared copies follow the lexicon's lists when these are set again (as
+// a change of direction sets the number and date words).
+TEST(WordListCopy, SharedCopiesFollowTheLexiconLists) {
+    const Text saved_numbers = NumberWords, saved_dates = DateWords, saved_titles = TitleWords;
+    const TextView words[] = {U"", U"two", U"kaksi", U"may", U"june", U"doctor", U"lady", U"two three", U"x"};
+    const TextView lists[] = {U" two three kaksi ", U" may june doctor ", U" lady two ", U""};
+    for (size_t l = 0; l < std::size(lists); ++l) {
+        NumberWords = Text(lists[l]);
+        DateWords = Text(lists[(l + 1) % std::size(lists)]);
+        TitleWords = Text(lists[(l + 2) % std::size(lists)]);
+        for (size_t w = 0; w < std::size(words); ++w) {
+            EXPECT_EQ(In_Number_Words(words[w]), InList(words[w], TextArg(NumberWords))) << l << " " << w;
+            EXPECT_EQ(In_Date_Words(words[w]), InList(words[w], TextArg(DateWords))) << l << " " << w;
+            EXPECT_EQ(In_Title_Words(words[w]), InList(words[w], TextArg(TitleWords))) << l << " " << w;
+        }
+    }
+    NumberWords = saved_numbers;
+    DateWords = saved_dates;
+    TitleWords = saved_titles;
 }
 
 }  // namespace
