@@ -23,11 +23,23 @@ TEST(WordListCopy, AnswersAsInListAfterEveryChangeOfTheList) {
         U" herra  rouva ",
         U" herra rouva prime minister ministeri ä ",
     };
-    const TextView words[] = {
-        U"",      U" ",          U"herra",          U"rouva",          U"ä",        U"ö",
-        U"kuningatar", U"prime minister", U"minister ministeri", U"prime", U"minist", U"herra ",
-        U" herra", U"rouva prime minister", U"prime  minister", U"x",     U"herra rouva",
-    };
+    const TextView words[] = {U"",
+                              U" ",
+                              U"herra",
+                              U"rouva",
+                              U"ä",
+                              U"ö",
+                              U"kuningatar",
+                              U"prime minister",
+                              U"minister ministeri",
+                              U"prime",
+                              U"minist",
+                              U"herra ",
+                              U" herra",
+                              U"rouva prime minister",
+                              U"prime  minister",
+                              U"x",
+                              U"herra rouva"};
     Text list;
     Word_List_Copy copy(list);
     for (size_t l = 0; l < std::size(lists); ++l) {

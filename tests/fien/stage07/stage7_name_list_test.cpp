@@ -21,22 +21,36 @@ bool Plain(TextView word, TextView list) {
 
 TEST(Stage7NameList, AnswersAsThePlainSearch) {
     const TextView lists[] = {
-        U" aino matti väinö sören a ",
-        U" aino  matti ",
-        U"",
-        U" ",
-        U"aino matti",
+        U" aino matti väinö sören a ", U" aino  matti ", U"", U" ", U"aino matti",
     };
-    const TextView words[] = {
-        U"",          U" ",           U"  ",           U"aino",        U"matti",        U"väinö",
-        U"sören",     U"a",           U"ain",          U"aino matti",  U"matti väinö",  U"aino väinö",
-        U"väinö sören a", U"sören a b", U"b aino",     U" aino",       U"aino ",        U"aino  matti",
-        U" matti",    U"matti ",      U"x y",          U"a b c",       U"aino matti väinö sören a",
-    };
+    const TextView words[] = {U"",
+                              U" ",
+                              U"  ",
+                              U"aino",
+                              U"matti",
+                              U"väinö",
+                              U"sören",
+                              U"a",
+                              U"ain",
+                              U"aino matti",
+                              U"matti väinö",
+                              U"aino väinö",
+                              U"väinö sören a",
+                              U"sören a b",
+                              U"b aino",
+                              U" aino",
+                              U"aino ",
+                              U"aino  matti",
+                              U" matti",
+                              U"matti ",
+                              U"x y",
+                              U"a b c",
+                              U"aino matti väinö sören a"};
     for (size_t l = 0; l < std::size(lists); ++l) {
         const ListText names{lists[l]};
         for (size_t w = 0; w < std::size(words); ++w)
-            EXPECT_EQ(In_Name_List(words[w], names), Plain(words[w], lists[l])) << "list " << l << ", word " << w;
+            EXPECT_EQ(In_Name_List(words[w], names), Plain(words[w], lists[l]))
+                << "list " << l << ", word " << w;
     }
 }
 
