@@ -2,6 +2,7 @@
 // its quantity word), negation of verbs and auxiliaries, "a" or "an" after
 // "has", "the" before a noun after a verb, progressive forms, joins of
 // phrases that share a first word, and a few word senses.
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 
@@ -153,7 +154,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (v.NegationPos == 0 && TargetIndex > 2 && WordClass == 3 && SourceToken == Headword &&
-        LCase(T(-2)) == U"this"sv) {
+        Lowers_To(T(-2), U"this"sv)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -220,8 +221,8 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"such"sv &&
-        LCase(S(-2)) == U"näin"sv)
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lowers_To(T(-2), U"such"sv) &&
+        Lowers_To(S(-2), U"näin"sv))
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&

@@ -3,6 +3,7 @@
 // genitive joins, a possessive split off a function word, fixed phrases
 // ("sell out", "at the end of the 1990s") and word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -131,7 +132,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         T(0) = U"at the end of the " + T(0);
         Consume(2);
     }
-    if (LCase(T(0)) == U"finnish person"sv && S(1) == U" "sv && Capital_Proof(S(2))) {
+    if (Lowers_To(T(0), U"finnish person"sv) && S(1) == U" "sv && Capital_Proof(S(2))) {
         T(0) = U"finnish";
         WordClass = 5;
         if (Ends_With(S(0), U"sen")) {

@@ -4,6 +4,7 @@
 // preposition, modal verbs, articles for a noun after a verb, word senses,
 // "Pitääkö", and titles and given names joined with the name after them.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -55,7 +56,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     // "is perhaps X": "perhaps the X is"; stage 10 goes on with the slot
     // that was emptied.
     if (CodesEnd(U"9588") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"perhaps"sv &&
-        LCase(T(-4)) == U"is"sv) {
+        Lowers_To(T(-4), U"is"sv)) {
         T(-4) = U"perhaps the " + T(0) + U" is";
         T(-2).clear();
         Set_Code(-4, U"88");

@@ -4,6 +4,7 @@
 // perfect and participle phrases, number from the source form, word senses
 // fixed by context and the letter case of verbs.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -124,7 +125,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Merge_Back(2, U"a lot of " + T(0));
         Remove_Last_Code();
     }
-    if (TargetIndex == 1 && T(0) == U"part"sv && LCase(S(0)) == U"osa"sv) {
+    if (TargetIndex == 1 && T(0) == U"part"sv && Lowers_To(S(0), U"osa"sv)) {
         T(0) = U"some";
         ClassCodes = U"05";
         return true;

@@ -5,6 +5,7 @@
 // and single senses ("taking place", "loads", "vastaa", "tehdyt").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "lexicon/word_lists.h"
@@ -33,11 +34,11 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 }  // namespace
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
-    if (InList(LCase(T(0)), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
-        if (TargetIndex > 2 && InList(T(0), U" his her its ") && LCase(T(-2)) == U"do"sv) T(-2) = U"does";
+    if (In_List_Lowered(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
+        if (TargetIndex > 2 && InList(T(0), U" his her its ") && Lowers_To(T(-2), U"do"sv)) T(-2) = U"does";
         return Complete(U"98");
     }
-    if (InList(LCase(T(0)), kDeterminers)) {
+    if (In_List_Lowered(T(0), kDeterminers)) {
         WordClass = 98;
         return Complete(U"98");
     }

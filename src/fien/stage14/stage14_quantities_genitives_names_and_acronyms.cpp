@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage05/fien_stage5.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/fien_stage14.h"
 #include "fien/stage14/stage14_blocks.h"
@@ -64,7 +65,7 @@ bool Word_Put_In_Front_Join() {
 
 bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        LCase(T(-2)) == U"couple"sv) {
+        Lowers_To(T(-2), U"couple"sv)) {
         T(-2) = U"couple of";
         Plural = 1;
     }
@@ -256,7 +257,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Plural = 1;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        LCase(T(-2)) == U"without"sv)
+        Lowers_To(T(-2), U"without"sv))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Gen(0) > 0) {
         if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");
