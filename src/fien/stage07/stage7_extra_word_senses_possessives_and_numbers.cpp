@@ -33,7 +33,7 @@ void With_Previous_Word() {
     if (PendingWord.empty() && OriginalWordClass != 9 && InList(T(-2), U" many few several ") &&
         WordClass < 3)
         Plural = 1;
-    if (Numeric_Value(T(-2)) > 0 && WordClass < 3) Plural = 1;
+    if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
     // "sataa" before a partitive is the number a hundred.
     if (Lowers_To(S(-2), U"sataa"sv) && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
         T(-2) = U"hundred";

@@ -21,7 +21,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
     if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
-    if (Numeric_Value(T(0)) > 0 && S(2) == U"ja"sv && PendingWord.empty() && Gen(0) == 0 &&
+    if (S(2) == U"ja"sv && Numeric_Value(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In_Digit(S(4)) && SourceIndex + 4 <= SourceCount) {
         T(0) = T(0) + U" and " + S(4);
         Consume(4);
