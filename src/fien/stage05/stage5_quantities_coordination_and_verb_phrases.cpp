@@ -45,7 +45,7 @@ bool Quantities_And_Joined_Phrases() {
         return true;
     }
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
-        const bool same_word = LCase(S(-2)) == PrevHeadword;
+        const bool same_word = Lowers_To(S(-2), PrevHeadword);
         if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
         if (same_word && In_List_Lowered(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
     }

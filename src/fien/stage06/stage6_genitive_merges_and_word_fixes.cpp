@@ -208,7 +208,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
             {U"his", U"when he"}, {U"her", U"when she"},  {U"its", U"when it"},
         };
         for (const auto& [possessive, subject] : kSubjects)
-            if (LCase(T(-2)) == possessive) T(-2) = Text(subject);
+            if (Lowers_To(T(-2), possessive)) T(-2) = Text(subject);
         PendingWord.clear();
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tag(-2) == U"g1"sv) {

@@ -39,7 +39,7 @@ bool Owner_Phrase_With_The(TextView code) {
 }  // namespace
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
-    if (!Has_Code(U"78") && LCase(S(0)) == Headword && TargetIndex > 2 && WordClass == 3 &&
+    if (!Has_Code(U"78") && Lowers_To(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
         InList(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;

@@ -83,7 +83,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" "sv && Capital_Proof(S(2)))
+    if (TargetIndex == 1 && WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" "sv && Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         PendingWord != PrevPendingWord && !Ends_In(S(0), 3, U" lla llä "))
@@ -220,7 +220,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = Gen(2);
         Gen(2) = 0;
     }
-    if (CodesEnd(U"05") && !Has_Code(U"78") && LCase(S(0)) == Headword && WordClass == 3 && Plural == 0 &&
+    if (CodesEnd(U"05") && !Has_Code(U"78") && Lowers_To(S(0), Headword) && WordClass == 3 && Plural == 0 &&
         Tense == 0)
         return Complete(U"03");
     return false;

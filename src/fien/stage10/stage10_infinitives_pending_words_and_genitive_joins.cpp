@@ -28,7 +28,7 @@ void Merge_With_Separator() {
 bool Merge_Repeated_Pending_Word() {
     const long p = InStr(PendingWord, U" ");
     const Text w = Left(PendingWord, p);
-    if (w != LCase(Left(T(-2), p))) return false;
+    if (!Lowers_To(Left(T(-2), p), w)) return false;
     Restore_Word_Case();
     T(-2) = Replace_Word(T(-2), w, PendingWord + U" ");
     Merge_Back(2, T(-2) + U" " + T(0));
@@ -146,7 +146,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (T(0) == U"calculated"sv && Number_Of(S(4)) > 0) T(0) = U"fell";
     if (Starts_With(T(0), U"oak"sv) && Starts_With(S(0), U"T"sv))
         T(0) = Replace_Word(T(0), U"oak", U"January");
-    if (CodesEnd(U"01") && T(0) == U"rapids"sv && PrevHeadword == LCase(S(-2))) {
+    if (CodesEnd(U"01") && T(0) == U"rapids"sv && Lowers_To(S(-2), PrevHeadword)) {
         T(0) = U"affect";
         WordClass = 3;
     }

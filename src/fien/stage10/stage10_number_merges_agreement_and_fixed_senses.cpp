@@ -228,7 +228,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag(-6, 6) == U"pr  pp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"98") && !PendingWord.empty() && LCase(T(-2)) == PendingWord) {
+    if (CodesEnd(U"98") && !PendingWord.empty() && Lowers_To(T(-2), PendingWord)) {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }

@@ -50,7 +50,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Set_Tag(-2, U"g1");
     }
     if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more"sv && PrevWordClass < 3 && SourceIndex > 2 &&
-        LCase(S(-2)) == PrevHeadword && S(0) == U"lisää"sv) {
+        Lowers_To(S(-2), PrevHeadword) && S(0) == U"lisää"sv) {
         T(0) = U"increases";
         WordClass = 3;
         return Complete(U"03");

@@ -217,7 +217,7 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    if (WordClass < 3 && !DeferredVerb.empty() && Headword == LCase(S(0))) return Subject_Of_Do_Question();
+    if (WordClass < 3 && !DeferredVerb.empty() && Lowers_To(S(0), Headword)) return Subject_Of_Do_Question();
 
     if (!kSurnameForBite.empty() && T(0) == U"bite"sv && Starts_With(S(0), U"P")) {
         T(0) = Text(kSurnameForBite);

@@ -54,7 +54,7 @@ void Negated_Auxiliary_To_Perfect() {
         {U"is not", U"has not"},  {U"are not", U"have not"},
     };
     for (const auto& row : kPerfects)
-        if (LCase(T(-2)) == row.from) T(-2) = Text(row.to);
+        if (Lowers_To(T(-2), row.from)) T(-2) = Text(row.to);
 }
 
 }  // namespace

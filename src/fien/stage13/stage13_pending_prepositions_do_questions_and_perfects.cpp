@@ -215,7 +215,7 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
-        LCase(S(-2)) == PrevHeadword)
+        Lowers_To(S(-2), PrevHeadword))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         T(-2) == U"capital city"sv) {

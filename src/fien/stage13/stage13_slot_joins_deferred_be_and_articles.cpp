@@ -94,7 +94,7 @@ bool Stage13_Group_E() {
         PendingWord.empty() && Lower_Proof(S(0)) && S(1) == U" "sv && !Ends_With(S(0), U"sti"))
         Article_After_Be();
 
-    if (TargetIndex > 2 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) PendingWord.clear();
+    if (TargetIndex > 2 && !PendingWord.empty() && Lowers_To(T(-2), PendingWord)) PendingWord.clear();
 
     // a held-back "be" in a question.
     if (T(0) == U"did"sv && Starts_With(DeferredVerb, U"be ")) {

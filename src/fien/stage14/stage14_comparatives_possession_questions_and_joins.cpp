@@ -189,7 +189,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     if (title_pos == 0) title_pos = InStr(TitleWords, U" " + S(0) + U" ");
     if (title_pos > 0 && Capital_Proof(S(2))) Join_Title_And_Name();
     if (In_List_Lowered(T(0), U" is are am was were ")) WordClass = 95;
-    if (WordClass == 3 && TargetIndex > 2 && LCase(S(0)) == Headword) {
+    if (WordClass == 3 && TargetIndex > 2 && Lowers_To(S(0), Headword)) {
         if (In_List_Lowered(T(-2), U" now many some ")) return Complete(U"03");
         if (Lowers_To(T(-2), U"is accompanied"sv)) {
             T(-2) = U"could be";
@@ -234,7 +234,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
-    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") &&
+    if (WordClass == 3 && TargetIndex > 3 && Lowers_To(S(0), Headword) && CodesEnd(U"01") &&
         Tag(-2) == U"  "sv && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();

@@ -175,7 +175,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         if (Ends_With(T(-2), U"estrictions"sv)) T(0) = U"easing";
     }
     if (Codes_Is(U"01") && WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() &&
-        Capital_Proof(S(0)) && Gen(-2) == 0 && LCase(S(-2)) != PrevHeadword)
+        Capital_Proof(S(0)) && Gen(-2) == 0 && !Lowers_To(S(-2), PrevHeadword))
         ClassCodes = U"88";
     if (CodesEnd(U"01950301") && PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && Gen(-2) > 0) {
         Gen(-2) = 0;

@@ -81,7 +81,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
-    if (WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" -"sv) Join_Dash_Compound();
+    if (WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
     if (WordClass == 5 && Plural > 0 && Ends_In(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
