@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/slots.h"
 
@@ -20,6 +21,15 @@ inline bool Lowers_To(TextView s, TextView lower) {
 // InList(LCase(word), list). A word of up to 32 letters is lowered into a
 // buffer on the stack instead of a new text.
 inline bool In_List_Lowered(TextView word, TextArg list) {
+    Char lower[32];
+    if (word.size() > std::size(lower)) return InList(LCase(word), list);
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = LCase_Char(word[i]);
+    return InList(TextView(lower, word.size()), list);
+}
+
+// The same for a long list or one a run extends, answered from its index.
+inline bool In_List_Lowered(TextView word, const ListText& list) {
     Char lower[32];
     if (word.size() > std::size(lower)) return InList(LCase(word), list);
     for (size_t i = 0; i < word.size(); ++i)

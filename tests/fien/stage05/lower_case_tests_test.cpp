@@ -45,9 +45,14 @@ TEST(LowerCaseTests, InListLoweredAnswersAsInListOfTheLowerCaseCopy) {
     const TextView lists[] = {
         U" what where when why how ", U" näin öljy ä ", U"", U" a ", U"what how", long_list};
     for (size_t l = 0; l < std::size(lists); ++l)
-        for (size_t w = 0; w < std::size(kTexts); ++w)
+        for (size_t w = 0; w < std::size(kTexts); ++w) {
             EXPECT_EQ(In_List_Lowered(kTexts[w], lists[l]), InList(LCase(kTexts[w]), TextArg(lists[l])))
                 << l << " " << w;
+            // A ListText is answered from its index, as InList answers it.
+            const ListText indexed{lists[l]};
+            EXPECT_EQ(In_List_Lowered(kTexts[w], indexed), InList(LCase(kTexts[w]), indexed))
+                << l << " " << w;
+        }
 }
 
 }  // namespace
