@@ -1,4 +1,4 @@
-// The plain word lists of the lexicon that stages 5 to 7 test nearly every
+// The plain word lists of the lexicon that stages 5 to 14 test nearly every
 // word against (the titles, the number words, the month and day names),
 // tested from a set of their words, not by a search of every character.
 #pragma once
@@ -15,9 +15,10 @@ namespace quorva {
 // of its words. For a word without a blank, " word " occurs in the list
 // exactly when the word is the run from a blank of the list to the next
 // blank, so one look-up in the set of those runs answers; a word holding a
-// blank is searched for in the copy when its first word is in the set. The copy is taken again whenever its
-// characters differ from the list's (one compare of the two buffers, cheaper
-// than the search), so it never answers for an older list.
+// blank is searched for in the copy when its first word is in the set. The
+// copy is taken again whenever its characters differ from the list's (one
+// compare of the two buffers, cheaper than the search), so it never answers
+// for an older list.
 class Word_List_Copy {
   public:
     explicit Word_List_Copy(const Text& list) : list_(list) {}
