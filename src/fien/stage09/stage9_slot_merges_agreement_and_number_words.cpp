@@ -83,7 +83,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" "sv && Capital_Proof(S(2)))
+    if (TargetIndex == 1 && WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" "sv &&
+        Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         PendingWord != PrevPendingWord && !Ends_In(S(0), 3, U" lla llä "))
