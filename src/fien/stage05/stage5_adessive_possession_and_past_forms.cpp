@@ -3,7 +3,9 @@
 // "must have"), "and not" and "but not" split, the first word of the
 // sentence, genitive recodes and joins, perfect and past forms, and a few
 // word senses.
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -48,7 +50,8 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
             return Complete(U"8878");
         }
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"by ") && LCase(Left(T(-2), 5)) == U"with "sv)
+    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"by ") &&
+        Lowers_To(Left(T(-2), 5), U"with "sv))
         T(0) = Replace_Word(T(0), U"by ", U"with ");
     return false;
 }
@@ -77,7 +80,7 @@ bool Adessive_Owner(Stage5_Locals& v) {
 
 bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
     if (TargetIndex > 2 && Starts_With(T(0), U"was ") && Contains(T(-2), U"year-old")) return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(T(-2), TitleWords))
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && In_Title_Words(T(-2)))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
@@ -136,7 +139,7 @@ bool Clean_Ups_And_Negated_Auxiliaries() {
 
 bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
     if (WordClass < 3 && NumberWordPos == TargetIndex - 2) Plural = 1;
-    NumberWordPos = InList(T(0), NumberWords) ? TargetIndex : 0;
+    NumberWordPos = In_Number_Words(T(0)) ? TargetIndex : 0;
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), U" last different ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
@@ -174,7 +177,7 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Restore_Word_Case();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && InList(T(-2), NumberWords)) Set_Code(-2, U"05");
+    if (CodesEnd(U"01") && WordClass < 3 && In_Number_Words(T(-2))) Set_Code(-2, U"05");
     if (CodesEnd(U"9503") && PrevTense > 0 && T(-4) == U"had"sv) Set_Code(-2, U"88");
     return false;
 }

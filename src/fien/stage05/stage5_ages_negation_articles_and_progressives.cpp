@@ -2,7 +2,9 @@
 // its quantity word), negation of verbs and auxiliaries, "a" or "an" after
 // "has", "the" before a noun after a verb, progressive forms, joins of
 // phrases that share a first word, and a few word senses.
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -24,7 +26,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (S(2) == U"alun"sv && Gen(0) > 0 && InList(T(0), DateWords)) {
+    if (S(2) == U"alun"sv && Gen(0) > 0 && In_Date_Words(T(0))) {
         T(0) = U"beginning of " + T(0);
         Consume(2);
         Gen(0) = 0;
@@ -152,7 +154,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (v.NegationPos == 0 && TargetIndex > 2 && WordClass == 3 && SourceToken == Headword &&
-        LCase(T(-2)) == U"this"sv) {
+        Lowers_To(T(-2), U"this"sv)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -186,8 +188,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(0) = v.ChosenArticle + U" " + T(0);
         return Complete(U"88");
     }
-    if (CodesEnd(U"29") && InList(T(0), NumberWords) && PendingWord.empty() && Gen(0) == 0 &&
-        T(-2) == U"it"sv) {
+    if (CodesEnd(U"29") && In_Number_Words(T(0)) && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it"sv) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }
@@ -220,8 +221,8 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == U"such"sv &&
-        LCase(S(-2)) == U"näin"sv)
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lowers_To(T(-2), U"such"sv) &&
+        Lowers_To(S(-2), U"näin"sv))
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&

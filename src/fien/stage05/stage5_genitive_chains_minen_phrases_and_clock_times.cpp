@@ -2,7 +2,9 @@
 // "saa", quantity words before numbers, dates with their day, genitive
 // chains, -minen phrases with "for", titles and names, clock hours after
 // "kello", "is worth" for "kannattaa", and plain infinitives.
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -86,7 +88,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
     }
     // A month takes its day: "May 5". An empty slot is no day, so a month
     // that ends the sentence keeps its full stop.
-    if (Ends_In_Digit(S(2)) && InList(T(0), DateWords)) {
+    if (Ends_In_Digit(S(2)) && In_Date_Words(T(0))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -120,7 +122,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
     }
-    if (WordClass < 3 && InList(LCase(T(0)), TitleWords)) Join_Title_And_Name();
+    if (WordClass < 3 && In_Title_Words(LCase(T(0)))) Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && T(-2) == U"others"sv) T(-2) = U"other";
     if (CodesEnd(U"95") && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -156,7 +158,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && LCase(T(0)) == U"in finland"sv && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Lowers_To(T(0), U"in finland"sv) && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
@@ -177,7 +179,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     }
     // "kello kaksi": the hour takes the place of "kello", with "at" unless
     // a postposition follows ("kello kahden jälkeen").
-    if (SourceIndex > 2 && S(-2) == U"kello"sv && S(1) == U" "sv && InList(T(0), NumberWords)) {
+    if (SourceIndex > 2 && S(-2) == U"kello"sv && S(1) == U" "sv && In_Number_Words(T(0))) {
         if (InList(S(2), Postpositions)) {
             Join_Back(T(0));
             Set_Tag(0, U"g1");
@@ -224,7 +226,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         Set_Code(-2, U"01");
     // "kannattaa tehdä": "is worth doing".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&
-        LCase(S(-2)) == U"kannattaa"sv) {
+        Lowers_To(S(-2), U"kannattaa"sv)) {
         v.StageText = U" to";
         if (SourceToken == Headword) {
             IngForm = 1;

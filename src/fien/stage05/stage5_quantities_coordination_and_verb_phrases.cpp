@@ -3,7 +3,9 @@
 // phrases reordered, "should", "to", "would" and "will be" verb phrases,
 // a preposition phrase in lower case, possessives at the head of the word
 // turned into "the", and the last word senses.
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/stage05/word_list_copy.h"
 
 namespace quorva {
 
@@ -12,7 +14,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Quantities_And_Joined_Phrases() {
-    if (TargetIndex > 2 && (Number_Of(T(0)) > 0 || InList(T(0), NumberWords))) {
+    if (TargetIndex > 2 && (Number_Of(T(0)) > 0 || In_Number_Words(T(0)))) {
         // "noin 5": one slot with the quantity word, the number's mark and
         // the waiting preposition in front.
         if (Is_Quantity_Word(T(-2))) {
@@ -43,12 +45,12 @@ bool Quantities_And_Joined_Phrases() {
         return true;
     }
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
-        const bool same_word = LCase(S(-2)) == PrevHeadword;
-        if (same_word && InList(LCase(T(-2)), NumberWords)) Set_Code(-2, U"88");
-        if (same_word && InList(LCase(T(-2)), U" quarter half third ")) Set_Code(-2, U"88");
+        const bool same_word = Lowers_To(S(-2), PrevHeadword);
+        if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
+        if (same_word && In_List_Lowered(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
-    if (S(4) == U"lähtien"sv && InList(T(0), DateWords) && Number_Of(S(2)) > 0) {
+    if (S(4) == U"lähtien"sv && In_Date_Words(T(0)) && Number_Of(S(2)) > 0) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         return Complete(U"88");
@@ -168,14 +170,14 @@ bool Verb_Phrases() {
 
 bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
     v.BlankPos = InStr(T(0), U" ");
-    if (v.BlankPos > 0 && InList(LCase(Left(T(0), v.BlankPos - 1)), CasePrepositions)) T(0) = LCase(T(0));
+    if (v.BlankPos > 0 && In_List_Lowered(Left(T(0), v.BlankPos - 1), CasePrepositions)) T(0) = LCase(T(0));
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
-        if (LCase(T(-2)) == U"this"sv) {
+        if (Lowers_To(T(-2), U"this"sv)) {
             Plural = 1;
             Set_Code(-2, U"01");
         }
-        if (LCase(T(-2)) == U"possibility"sv || LCase(T(-2)) == U"possibilities"sv ||
-            LCase(S(-2)) == U"mahdollisuuksia"sv) {
+        if (Lowers_To(T(-2), U"possibility"sv) || Lowers_To(T(-2), U"possibilities"sv) ||
+            Lowers_To(S(-2), U"mahdollisuuksia"sv)) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }

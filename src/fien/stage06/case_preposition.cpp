@@ -6,6 +6,8 @@
 // "pr".
 #include "fien/stage06/case_preposition.h"
 
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -120,7 +122,7 @@ void Choose_Case_Preposition(long& flag) {
         Remove_All(T(-2), U" people");
     if (InList(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
         WordClass = 5;
-    if (InList(T(0), NumberWords)) WordClass = 5;
+    if (In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"05") && PrevWordClass < 3) {
         Complete_With_Preposition(flag);
         WordClass = 1;
@@ -147,8 +149,8 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && PendingWord == U"from"sv &&
-        (InList(T(-2), NumberWords) || T(-2) == U"one"sv)) {
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && PendingWord == U"from"sv &&
+        (In_Number_Words(T(-2)) || T(-2) == U"one"sv)) {
         PendingWord = U"of";
         Set_Code(-2, U"88");
     }
@@ -161,7 +163,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     Restore_Word_Case();
-    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && InList(LCase(S(-2)), kDegreeWords)) {
+    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && In_List_Lowered(S(-2), kDegreeWords)) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         PendingWord.clear();
@@ -172,7 +174,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (!CodesEnd(U"05") && SourceIndex > 2 && InList(LCase(S(-2)), kDegreeWords)) {
+    if (!CodesEnd(U"05") && SourceIndex > 2 && In_List_Lowered(S(-2), kDegreeWords)) {
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         PendingWord.clear();

@@ -4,6 +4,8 @@
 // -ing form, "to" before an infinitive, "has"/"had" after an adessive name,
 // capitals of month and day names, and a few word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -33,7 +35,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = U"is being " + T(0);
         return Complete_Tagged(U"03", U"pp");
     }
-    if (InList(T(0), DateWords)) Upper_Char(T(0), 1);
+    if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
     // A waiting preposition before a word after a genitive joined by a sign.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && T(-1) != U" "sv) {
         T(0) = PendingWord + U" " + T(0);
@@ -82,7 +84,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = U"acted";
         WordClass = 8;
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
+    if (CodesEnd(U"01") && !PendingWord.empty() && In_Date_Words(T(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");
@@ -116,10 +118,13 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         T(0) = Replace_Word(T(0), U"in ", U"with ");
 
     // Numbers after a number or after "almost", "over", "under" are one group.
+    // The number test runs only where the rule can apply.
     v.WorkNumber = 0;
-    if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) v.WorkNumber = 1;
-    if (v.WorkNumber > 0 && TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() &&
-        (Tag(-2) == U"Nu"sv || InList(LCase(T(-2)), U" almost over under almost nearly "))) {
+    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() &&
+        (Number_Of(T(0)) > 0 || In_Number_Words(T(0))))
+        v.WorkNumber = 1;
+    if (v.WorkNumber > 0 &&
+        (Tag(-2) == U"Nu"sv || In_List_Lowered(T(-2), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -167,7 +172,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(LCase(T(-2)), U" what where when why how ")) {
+        In_List_Lowered(T(-2), U" what where when why how ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");

@@ -4,6 +4,8 @@
 // a few word senses, plain verbs and passives completed, and -va/-vä
 // participles completed as adjectives.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -27,7 +29,7 @@ bool Led_By_Pending(TextView text) {
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && InList(LCase(S(-2)), U" eri viime koko ")) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && In_List_Lowered(S(-2), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
         Drop_Code_Chars(2);
         TargetIndex -= 2;
@@ -56,7 +58,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
         if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
-            InList(LCase(T(-2)), U" what where when why how ")) {
+            In_List_Lowered(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
             if (Ends_With(TargetWords[1], U" do")) TargetWords[1] = Replace_Word(TargetWords[1], U" do", U"");
@@ -102,7 +104,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"05") && T(0) == U"amount"sv && Blank(-2)) return Complete(U"01");
     if (CodesEnd(U"01") && WordClass == 8) return Complete(U"88");
     if (CodesEnd(U"88") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (Number_Of(T(0)) > 0 || InList(T(0), NumberWords)) Set_Tag(0, U"Nu");
+        if (Number_Of(T(0)) > 0 || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     // A genitive number word after a genitive noun: "the house's two".
@@ -127,19 +129,19 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             WordClass = 1;
             Plural = 1;
         }
-        if (Blank(-2) && InList(T(-2), NumberWords)) Set_Tag(-2, U"Nu");
+        if (Blank(-2) && In_Number_Words(T(-2))) Set_Tag(-2, U"Nu");
         if (CodesEnd(U"01") && Ends_With(S(-2), U"ksen") && WordClass == 1 &&
             SourceToken == Headword + U"n") {
             T(0) += U"'s";
             return Complete_Tagged(U"01", U"g1");
         }
-        if (T(-2) == U"about"sv && InList(T(0), NumberWords)) {
+        if (T(-2) == U"about"sv && In_Number_Words(T(0))) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"05");
             Set_Tag(0, U"Nu");
             return true;
         }
-        if (SourceToken == Headword && WordClass == 3 && LCase(T(-2)) == U"from others"sv)
+        if (SourceToken == Headword && WordClass == 3 && Lowers_To(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             SourceToken == Headword && InList(T(-2), U" was were ")) {

@@ -57,7 +57,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Numeric_Value(T(0)) > 0 && T(-2) == U"at"sv) {
+    if (TargetIndex > 2 && T(-2) == U"at"sv && Numeric_Value(T(0)) > 0) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }

@@ -3,6 +3,7 @@
 // one of its rules ends the list; stage 7 then goes on with its own rules.
 #pragma once
 
+#include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/rule_helpers.h"
 
@@ -13,6 +14,11 @@ struct Stage7_Extra_Locals {
     long BlankPos = 0;     // position of the first blank in T[0], 0 for none
     Text ConjunctionWord;  // "ja" or "tai" of a suspended compound
 };
+
+// " word " occurs in the blank-framed list of given names: exactly
+// In_Long_List(word, names), but a word of several words whose first word is
+// no name is answered without a search of the list.
+bool In_Name_List(TextView word, const ListText& names);
 
 bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals& v);
 bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals& v);

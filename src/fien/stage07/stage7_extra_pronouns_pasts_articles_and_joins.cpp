@@ -4,6 +4,8 @@
 // pronoun from names and nouns of gender, number words, a few senses, and
 // joins for suspended compounds, "which" clauses and words after modifiers.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -29,6 +31,15 @@ constexpr Pronoun_Subject kPartitiveSubjects[] = {
 
 }  // namespace
 
+bool In_Name_List(TextView word, const ListText& names) {
+    // " first rest " can only occur where " first " does, and the first word
+    // alone is answered from the list's index; a text of several words is
+    // otherwise a search of the whole list, mostly for a word that is no name.
+    const size_t blank = word.find(U' ');
+    if (blank != TextView::npos && blank > 0 && !In_Long_List(word.substr(0, blank), names)) return false;
+    return In_Long_List(word, names);
+}
+
 bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     // "minua pelottaa": the partitive pronoun is the English subject.
     if (Tense > 0 && TargetIndex > 2 && WordClass == 3) {
@@ -41,7 +52,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     if (CodesEnd(U"0301") && WordClass == 9 && !Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
     // A simple past after a lone noun in its base form.
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
-        LCase(S(-2)) == PrevHeadword) {
+        Lowers_To(S(-2), PrevHeadword)) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 8;
@@ -71,9 +82,9 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     }
 
     const Text lower = LCase(T(0));
-    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
-    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
-    if (PendingWord.empty() && InList(lower, NumberWords)) WordClass = 5;
+    if (In_Name_List(lower, MaleNames)) PossessivePronoun = U"his";
+    if (In_Name_List(lower, FemaleNames)) PossessivePronoun = U"her";
+    if (PendingWord.empty() && In_Number_Words(lower)) WordClass = 5;
     if (T(0) == U"third"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;

@@ -4,6 +4,7 @@
 // an auxiliary, number and quantity words before nouns, -tta participles as
 // adjectives, square metres and the year after "in the year".
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
@@ -32,9 +33,9 @@ void With_Previous_Word() {
     if (PendingWord.empty() && OriginalWordClass != 9 && InList(T(-2), U" many few several ") &&
         WordClass < 3)
         Plural = 1;
-    if (Numeric_Value(T(-2)) > 0 && WordClass < 3) Plural = 1;
+    if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
     // "sataa" before a partitive is the number a hundred.
-    if (LCase(S(-2)) == U"sataa"sv && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
+    if (Lowers_To(S(-2), U"sataa"sv) && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
         T(-2) = U"hundred";
         Set_Code(-2, U"05");
         Set_Tag(-2, U"Nu");
@@ -45,7 +46,7 @@ void With_Previous_Word() {
 }  // namespace
 
 bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
-    if (TargetIndex == 1 && LCase(S(0)) == U"seuraa"sv) {
+    if (TargetIndex == 1 && Lowers_To(S(0), U"seuraa"sv)) {
         T(0) = U"follow";
         WordClass = 3;
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra.h"
 #include "lexicon/word_lists.h"
@@ -61,7 +63,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         Join_And_Go_On();
 
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        InList(LCase(S(-2)), U" melkein lähes yli  "))
+        In_List_Lowered(S(-2), U" melkein lähes yli  "))
         Join_And_Go_On();
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord != PendingWord &&
         Tag(-2) == U"Nu"sv) {
@@ -80,7 +82,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and"))
         Join_And_Go_On();
 
-    if (WordClass < 3 && !PendingWord.empty() && InList(T(0), DateWords)) Upper_Char(T(0), 1);
+    if (WordClass < 3 && !PendingWord.empty() && In_Date_Words(T(0))) Upper_Char(T(0), 1);
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
         PrevPendingWord == PendingWord && Tag(-4, 4) == U"prpr"sv && Ends_In(PrevHeadword, 2, U" va vä ")) {
         To_Be_Rules_On_Previous_Word();

@@ -4,6 +4,8 @@
 // number, "it" after a verb, "degrees", progressive senses and "is"/"are"
 // with an -ing form.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -19,7 +21,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
     if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
-    if (Numeric_Value(T(0)) > 0 && S(2) == U"ja"sv && PendingWord.empty() && Gen(0) == 0 &&
+    if (S(2) == U"ja"sv && Numeric_Value(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In_Digit(S(4)) && SourceIndex + 4 <= SourceCount) {
         T(0) = T(0) + U" and " + S(4);
         Consume(4);
@@ -42,7 +44,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         if (S(-2) == U"pitää"sv) T(-2) = U"should";
         if (S(-2) == U"saatetaan"sv) T(-2) = U"should";
     }
-    if (InList(T(0), DateWords)) {
+    if (In_Date_Words(T(0))) {
         Upper_Char(T(0), 1);
         if (SourceIndex + 2 < SourceCount && Numeric_Value(S(2)) > 0) {
             T(0) = T(0) + U" " + S(2);
@@ -75,7 +77,8 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Gen(0) = Gen(2);
         return true;
     }
-    if (TargetIndex > 2 && !PendingPhrase.empty() && WordClass < 3 && Plural > 0 && LCase(T(-2)) == U"does"sv)
+    if (TargetIndex > 2 && !PendingPhrase.empty() && WordClass < 3 && Plural > 0 &&
+        Lowers_To(T(-2), U"does"sv))
         T(-2) = U"do";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag(-2) == U"g1"sv) {

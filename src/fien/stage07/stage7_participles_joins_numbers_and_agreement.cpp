@@ -4,6 +4,8 @@
 // front of their noun, one-word fixes and code repairs, and agreement of
 // "has", "he", "is", "its" and "does" with the subject.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -16,7 +18,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Is_Number() {
-    return Numeric_Value(T(0)) > 0 || InList(T(0), NumberWords);
+    return Numeric_Value(T(0)) > 0 || In_Number_Words(T(0));
 }
 
 // Digits at both ends: "1990", "5-6". An empty word is no number.
@@ -48,10 +50,11 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return true;
     }
 
-    // Number phrases: "about 20" in one slot, or the number on its own.
-    if (TargetIndex > 2 && Is_Number() &&
-        (InList(LCase(T(-2)), U" under over about almost nearly different ") ||
-         InList(LCase(S(-2)), U" alla yli melkein noin "))) {
+    // Number phrases: "about 20" in one slot, or the number on its own. Both
+    // rules ask about the same T[0], so it is tested once.
+    const bool number = TargetIndex > 2 && Is_Number();
+    if (number && (In_List_Lowered(T(-2), U" under over about almost nearly different ") ||
+                   In_List_Lowered(S(-2), U" alla yli melkein noin "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -59,7 +62,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         RuleFired = 1;
         return true;
     }
-    if (TargetIndex > 2 && Gen(0) == 0 && PendingWord.empty() && Is_Number()) {
+    if (number && Gen(0) == 0 && PendingWord.empty()) {
         RuleFired = 1;
         return Complete_Tagged(U"05", U"Nu");
     }

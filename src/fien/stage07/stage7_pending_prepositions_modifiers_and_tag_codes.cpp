@@ -4,6 +4,8 @@
 // ("-ly" adverbs, degree words, Finnish determiners), a year after a date,
 // and codes of earlier words corrected from their tags.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -83,25 +85,25 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     }
     // "to be" moves in front of a degree word before an -ing form.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
-        InList(LCase(T(-2)), kDegreeWordsBeforeIng)) {
+        In_List_Lowered(T(-2), kDegreeWordsBeforeIng)) {
         T(-2) = U"to be " + T(-2);
         Remove_Words(T(0), U"to be ");
         return Complete(U"88");
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        InList(LCase(T(-2)), kDegreeWordsBeforeNoun)) {
+        In_List_Lowered(T(-2), kDegreeWordsBeforeNoun)) {
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"01");
         Gen(-2) = 1;
     }
     // A year after a date is taken into the date's slot.
     if (WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        InList(T(0), DateWords) && Numeric_Value(S(2)) > 0) {
+        In_Date_Words(T(0)) && Numeric_Value(S(2)) > 0) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && PendingWord.empty() &&
-        InList(LCase(S(-2)), kFinnishDeterminers)) {
+        In_List_Lowered(S(-2), kFinnishDeterminers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -117,7 +119,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         PrevPendingWord == PendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        InList(LCase(T(-2)), kDegreeWordsBeforeAdjective))
+        In_List_Lowered(T(-2), kDegreeWordsBeforeAdjective))
         Merge_Back(2, T(-2) + U" " + T(0));
     if (CodesEnd(U"01") && PrevPendingWord == U"for"sv && WordClass < 3 && PendingWord == U"to"sv &&
         Ends_With(S(-2), U"een"))

@@ -4,6 +4,8 @@
 // number tags), Finnish past forms, "will" futures, and word-sense fixes and
 // small marks.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -107,7 +109,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Ends_In_Digit(T(0)) || InList(T(0), NumberWords)) Set_Tag(0, U"Nu");
+        if (Ends_In_Digit(T(0)) || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
@@ -132,7 +134,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Plural = 1;
     }
     if (CodesEnd(U"29") && WordClass == 3 && PendingWord.empty() && Tense == 0) Plural = 1;
-    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && LCase(TargetWords[1]) == U"do"sv) T(-2) = U"does";
+    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && Lowers_To(TargetWords[1], U"do"sv))
+        T(-2) = U"does";
     // An adjective before "- ja": " and" is taken into it.
     if (WordClass == 5 && S(1) == U"- "sv && S(2) == U"ja"sv) {
         if (T(0) == U"outside"sv) T(0) = U"foreign";

@@ -4,6 +4,7 @@
 // the same word.
 #include "fien/stage07/word_sense_rules.h"
 
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -107,7 +108,7 @@ int Word_Sense_Rules() {
     }
     // A genitive after a Finnish degree word: the degree word is a genitive noun.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"88") && PrevWordClass != 3 &&
-        InList(LCase(S(-2)), kFinnishDegreeWords)) {
+        In_List_Lowered(S(-2), kFinnishDegreeWords)) {
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"01");
         Gen(-2) = 1;

@@ -4,6 +4,7 @@
 // "does not", "do not"), passive participles as adjectives, coordinated
 // genitives, "become" in the perfect and adverbs inside a progressive.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
 #include "fien/stage08/fien_stage8.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -29,7 +30,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
         Contains(T(-2), U" of "))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"88") && !PendingPhrase.empty() && !InList(LCase(T(-2)), U" do did does ")) {
+    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_List_Lowered(T(-2), U" do did does ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();

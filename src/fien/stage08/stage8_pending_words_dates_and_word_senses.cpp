@@ -4,6 +4,8 @@
 // participle, the -ing form, month and day names with "lopulta" and
 // "lopulle saakka", and many single word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -93,15 +95,15 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (CodesEnd(U"03") && T(0) == U"they"sv) T(0) = U"them";
     if (Gen(0) > 0 && WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
     // A month or day name and "lopulta" / "lopulle saakka".
-    if (S(2) == U"lopulta"sv && InList(T(0), DateWords)) {
+    if (S(2) == U"lopulta"sv && In_Date_Words(T(0))) {
         PendingWord = U"from";
         Consume(2);
     }
-    if (S(2) == U"lopulle saakka"sv && InList(T(0), DateWords)) {
+    if (S(2) == U"lopulle saakka"sv && In_Date_Words(T(0))) {
         PendingWord = U"until the end of";
         Consume(2);
     }
-    if (S(2) == U"lopulle"sv && S(4) == U"saakka"sv && InList(T(0), DateWords)) {
+    if (S(2) == U"lopulle"sv && S(4) == U"saakka"sv && In_Date_Words(T(0))) {
         T(0) = U"until the end of " + T(0);
         Consume(4);
         WordClass = 8;
@@ -129,7 +131,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex == 3 && WordClass < 3 && LCase(S(-2)) == U"seuraa"sv && LCase(T(-2)) == U"company"sv) {
+    if (TargetIndex == 3 && WordClass < 3 && Lowers_To(S(-2), U"seuraa"sv) &&
+        Lowers_To(T(-2), U"company"sv)) {
         T(-2) = U"follow";
         Set_Code(-2, U"03");
     }
@@ -176,7 +179,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         T(-2) = Replace_Word(T(-2), U" of", U"");
     if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"almost the whole"sv) Gen(-2) = 1;
     if (PendingWord.empty() && Gen(0) == 0 && WordClass < 3 && TargetIndex > 2 &&
-        LCase(S(-2)) == U"puolalainen"sv && LCase(T(-2)) == U"pole"sv)
+        Lowers_To(S(-2), U"puolalainen"sv) && Lowers_To(T(-2), U"pole"sv))
         T(-2) = U"polish";
     // "being" between a front phrase and a participle: the participle leads.
     if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tag(-4, 4) == U"pr  "sv &&

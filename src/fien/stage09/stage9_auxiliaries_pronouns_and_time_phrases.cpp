@@ -4,6 +4,8 @@
 // and number joins, pronouns that agree with the subject, time phrases and a
 // few word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -147,7 +149,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Tense == 0 && Plural == 0 && After_Partitive_Of_Previous())
         return Infinitive_With_To();
     if (!PendingWord.empty() && TargetIndex > 2) {
-        if (LCase(T(-2)) == PendingWord) PendingWord.clear();
+        if (Lowers_To(T(-2), PendingWord)) PendingWord.clear();
         if (T(-2) == U"that"sv && S(-2) == U"tuo"sv) T(-2) = U"brings";
     }
     // A waiting preposition in front of its noun: "the" before a common
@@ -200,7 +202,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_With(T(-2), U"not be"))
         T(-2) = Replace_Word(T(-2), U"not be", U"not have");
-    if (InList(LCase(S(0)), TitleWords) && WordClass < 3) Join_Title_And_Name();
+    if (In_Title_Words(LCase(S(0))) && WordClass < 3) Join_Title_And_Name();
     // Pronouns agree with the subject of the sentence.
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) T(0) = U"she" + Mid(T(0), 3);
     if (Starts_With(T(0), U"female")) PossessivePronoun = U"her";
@@ -213,12 +215,12 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Ends_With(T(0), U"people")) Plural = 1;
     // "kahteen aikaan päivällä": "at about two in the day".
-    if (InList(T(0), NumberWords) && S(2) == U"aikaan"sv && S(4) == U"päivällä"sv) {
+    if (In_Number_Words(T(0)) && S(2) == U"aikaan"sv && S(4) == U"päivällä"sv) {
         T(0) = U"at about " + T(0) + U" in the day";
         Consume(4);
         return Complete(U"88");
     }
-    if (InList(T(0), NumberWords) && S(2) == U"aikaan"sv) {
+    if (In_Number_Words(T(0)) && S(2) == U"aikaan"sv) {
         T(0) = U"at about " + T(0);
         Consume(2);
         return Complete(U"88");

@@ -3,6 +3,8 @@
 // genitive joins, a possessive split off a function word, fixed phrases
 // ("sell out", "at the end of the 1990s") and word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -130,7 +132,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         T(0) = U"at the end of the " + T(0);
         Consume(2);
     }
-    if (LCase(T(0)) == U"finnish person"sv && S(1) == U" "sv && Capital_Proof(S(2))) {
+    if (Lowers_To(T(0), U"finnish person"sv) && S(1) == U" "sv && Capital_Proof(S(2))) {
         T(0) = U"finnish";
         WordClass = 5;
         if (Ends_With(S(0), U"sen")) {
@@ -172,7 +174,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptNu"sv &&
         Ends_With(S(-2), U"n"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && T(-2) == U"fair"sv) T(-2) = U"in excess of";
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && T(-2) == U"fair"sv) T(-2) = U"in excess of";
     // "X and adjective noun": one slot, which the rules below see as the
     // current word.
     if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-4) == U"and"sv &&
@@ -203,7 +205,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         return true;
     }
     if (T(0) == U"calculated"sv && S(1) != U" "sv) T(0) = U"dropped";
-    if (InList(T(0), DateWords) && TargetIndex > 4) {
+    if (In_Date_Words(T(0)) && TargetIndex > 4) {
         if (T(-2) == U"straw"sv) T(-2) = U"July";
         if (T(-4) == U"straw"sv) T(-4) = U"July";
     }

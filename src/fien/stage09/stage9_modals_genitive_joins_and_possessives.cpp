@@ -3,6 +3,7 @@
 // "behind the" and an agent "by", a waiting preposition put in front of its
 // noun, the possessive pronoun of the sentence and the verb group.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -77,7 +78,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         return true;
     }
     if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
-    if (WordClass < 3 && PendingWord.empty() && InList(T(0), NumberWords)) WordClass = 5;
+    if (WordClass < 3 && PendingWord.empty() && In_Number_Words(T(0))) WordClass = 5;
     // "over 10": the number joins the word before it.
     if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
         Ends_In_Digit(S(2))) {
@@ -94,7 +95,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     // "ääni" after a number is a vote.
     if (InList(T(0), U" sound noise voice ") && Starts_With(S(0), U"ään") && TargetIndex > 2 &&
-        (Number_Of(S(-2)) > 0 || InList(T(-2), NumberWords))) {
+        (Number_Of(S(-2)) > 0 || In_Number_Words(T(-2)))) {
         T(0) = U"vote";
         Plural = 1;
         OriginalWordClass = 1;
@@ -133,7 +134,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         return true;
     }
     // A number and a number word: one number, whose genitive mark it keeps.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Number_Of(T(-2)) > 0) {
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Number_Of(T(-2)) > 0) {
         Join();
         Gen(0) = Gen(2);
         Gen(2) = 0;
@@ -180,7 +181,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
         InList(PendingWord, CasePrepositions) && Tag(-2) != U"g1"sv) {
         Restore_Word_Case();
-        if (InList(T(0), DateWords)) Upper_Char(T(0), 1);
+        if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
         const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
         T(0) = PendingWord + link + T(0);
         Append_Code(U"01");

@@ -4,6 +4,8 @@
 // split off, the negative verb's slot filled ("does not", "has not") and
 // an object pronoun turned into a subject with "was".
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -58,7 +60,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Make_Ing_Form();
         return Complete_With(U"03");
     }
-    if (!PendingWord.empty() && InList(T(0), DateWords)) {
+    if (!PendingWord.empty() && In_Date_Words(T(0))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -161,9 +163,9 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         return O::Completes;
     }
     {
-        const bool number = InList(T(0), NumberWords) || Number_Of(T(0)) > 0;
+        const bool number = In_Number_Words(T(0)) || Number_Of(T(0)) > 0;
         if (TargetIndex > 2 && number && PendingWord.empty() &&
-            InList(LCase(T(-2)), U" under over about almost nearly different ")) {
+            In_List_Lowered(T(-2), U" under over about almost nearly different ")) {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Set_Tag(0, U"Nu");
             Set_Code(0, U"05");

@@ -4,6 +4,8 @@
 // forms, "the" after "have", "its" made "their" for a plural subject, and
 // the negated auxiliary at the slot of the negative verb.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -35,7 +37,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         RuleFired = 1;
         return true;
     }
-    if (TargetIndex == 1 && LCase(T(0)) == U"in addition to"sv) {
+    if (TargetIndex == 1 && Lowers_To(T(0), U"in addition to"sv)) {
         T(0) = U"in addition";
         WordClass = 8;
     }
@@ -87,7 +89,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && T(-2) == U"over"sv) {
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && T(-2) == U"over"sv) {
         Merge_Back(2, U" over " + T(0));
         Set_Tag(0, U"g1");
         return true;
@@ -163,7 +165,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv)
         return Complete(U"03");
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && InList(T(0), NumberWords)) WordClass = 5;
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"03") && WordClass == 3 && Headword == S(0) && Tense == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

@@ -4,6 +4,8 @@
 // perfect and participle phrases, number from the source form, word senses
 // fixed by context and the letter case of verbs.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -26,7 +28,7 @@ void Merge_With_Separator() {
 bool Merge_Repeated_Pending_Word() {
     const long p = InStr(PendingWord, U" ");
     const Text w = Left(PendingWord, p);
-    if (w != LCase(Left(T(-2), p))) return false;
+    if (!Lowers_To(Left(T(-2), p), w)) return false;
     Restore_Word_Case();
     T(-2) = Replace_Word(T(-2), w, PendingWord + U" ");
     Merge_Back(2, T(-2) + U" " + T(0));
@@ -108,7 +110,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (InList(SourceToken, TitleWords) && Capital_Proof(S(2))) Join_Title_And_Name();
+    if (In_Title_Words(SourceToken) && Capital_Proof(S(2))) Join_Title_And_Name();
     if (CodesEnd(U"01") && PendingWord == U"when"sv && Gen(-2) > 0) {
         T(-2) = U"when " + T(-2);
         PendingWord.clear();
@@ -123,7 +125,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Merge_Back(2, U"a lot of " + T(0));
         Remove_Last_Code();
     }
-    if (TargetIndex == 1 && T(0) == U"part"sv && LCase(S(0)) == U"osa"sv) {
+    if (TargetIndex == 1 && T(0) == U"part"sv && Lowers_To(S(0), U"osa"sv)) {
         T(0) = U"some";
         ClassCodes = U"05";
         return true;
@@ -144,7 +146,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (T(0) == U"calculated"sv && Number_Of(S(4)) > 0) T(0) = U"fell";
     if (Starts_With(T(0), U"oak"sv) && Starts_With(S(0), U"T"sv))
         T(0) = Replace_Word(T(0), U"oak", U"January");
-    if (CodesEnd(U"01") && T(0) == U"rapids"sv && PrevHeadword == LCase(S(-2))) {
+    if (CodesEnd(U"01") && T(0) == U"rapids"sv && Lowers_To(S(-2), PrevHeadword)) {
         T(0) = U"affect";
         WordClass = 3;
     }

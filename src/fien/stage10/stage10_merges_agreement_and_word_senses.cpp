@@ -4,6 +4,8 @@
 // word's code, tag and genitive repaired, "the" before plurals, "there is"
 // split off its "is", and word senses fixed by context.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -160,7 +162,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Tense = 1;
     }
-    if (TargetIndex > 4 && PendingWord == U"his"sv && InList(LCase(T(-4)), U" his her their its "))
+    if (TargetIndex > 4 && PendingWord == U"his"sv && In_List_Lowered(T(-4), U" his her their its "))
         PendingWord.clear();
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
@@ -178,7 +180,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Append_Code(U"95");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && InList(T(0), NumberWords) && Gen(-2) > 0)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && In_Number_Words(T(0)) && Gen(-2) > 0)
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Ends_With(SourceToken, U"misen"sv) && S(1) == U" "sv && Gen(-2) > 0 &&
         InList(S(2), Postpositions)) {

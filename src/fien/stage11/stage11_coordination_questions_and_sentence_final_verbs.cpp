@@ -4,6 +4,8 @@
 // and number words.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -31,7 +33,7 @@ bool Sentence_Final_Verb_After_Object() {
 }
 
 bool Question_Word_First() {
-    return InList(LCase(TargetWords[1]), kQuestionWords);
+    return In_List_Lowered(TargetWords[1], kQuestionWords);
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // A "does" question whose verb was held back: "does the dog bark".
     if (TargetIndex == 3 && WordClass < 3 && !DeferredVerb.empty() && PendingWord.empty() &&
-        LCase(TargetWords[1]) == U"does"sv) {
+        Lowers_To(TargetWords[1], U"does"sv)) {
         if (Plural == 0) {
             TargetWords[1] = U"does the " + T(0) + U" " + DeferredVerb;
             DeferredVerb.clear();
@@ -122,7 +124,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     // A roman numeral after a noun joins it: "Kaarle XII".
-    if (CodesEnd(U"01") && S(1) == U" "sv && InList(LCase(S(0)), U" i ii iii iv v vi vii viii ix x ")) {
+    if (CodesEnd(U"01") && S(1) == U" "sv && In_List_Lowered(S(0), U" i ii iii iv v vi vii viii ix x ")) {
         T(-2) = T(-2) + U" " + UCase(S(0));
         TargetIndex -= 2;
         return true;
@@ -197,7 +199,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (InList(T(0), NumberWords) && PendingWord.empty()) WordClass = 5;
+    if (In_Number_Words(T(0)) && PendingWord.empty()) WordClass = 5;
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 6, 6) == U"prpp  "sv && Fired(Apply_Verb_Group_Rules))
         return true;
@@ -211,7 +213,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         if (T(-2) == U"insists on"sv) T(-2) = U"demands";
     }
     if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
-    if (CodesEnd(U"29") && WordClass == 5 && (InList(T(0), NumberWords) || Number_Of(S(0)) > 0) &&
+    if (CodesEnd(U"29") && WordClass == 5 && (In_Number_Words(T(0)) || Number_Of(S(0)) > 0) &&
         TargetIndex > 2 && T(-2) == U"it"sv) {
         T(0) = U"the " + T(0);
         T(-2).clear();

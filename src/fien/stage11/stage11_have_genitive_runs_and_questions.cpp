@@ -3,6 +3,8 @@
 // questions with "do"/"does", the possessive pronoun by gender, question
 // inversion and nouns that share a pending preposition with the word before.
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -31,9 +33,10 @@ void Merge_Behind_Pending_Word() {
 // unless a question word leads the sentence.
 bool Yes_No_Question() {
     if (!(WordClass == 3 && Tense == 0 && !PendingWord.empty() && Sentence_Is_Question())) return false;
-    const bool question_word = InList(LCase(TargetWords[1]), U" what where when why how ");
-    if (!question_word && InList(LCase(PendingWord), U" i you we they ")) PendingWord = U"do " + PendingWord;
-    if (!question_word && InList(LCase(PendingWord), U" he she it ")) PendingWord = U"does " + PendingWord;
+    const bool question_word = In_List_Lowered(TargetWords[1], U" what where when why how ");
+    if (!question_word && In_List_Lowered(PendingWord, U" i you we they "))
+        PendingWord = U"do " + PendingWord;
+    if (!question_word && In_List_Lowered(PendingWord, U" he she it ")) PendingWord = U"does " + PendingWord;
     if (!Contains(PendingWord, U" ")) return false;
     T(0) = PendingWord + U" " + T(0);
     return Complete(U"03");
@@ -143,7 +146,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         return Complete(U"88");
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
-        if (InList(LCase(T(0)), NumberWords)) Set_Tag(0, U"Nu");
+        if (In_Number_Words(LCase(T(0)))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
     if (Yes_No_Question()) return true;

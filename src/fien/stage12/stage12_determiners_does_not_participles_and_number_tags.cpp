@@ -5,6 +5,8 @@
 // and single senses ("taking place", "loads", "vastaa", "tehdyt").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -32,11 +34,11 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 }  // namespace
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
-    if (InList(LCase(T(0)), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
-        if (TargetIndex > 2 && InList(T(0), U" his her its ") && LCase(T(-2)) == U"do"sv) T(-2) = U"does";
+    if (In_List_Lowered(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
+        if (TargetIndex > 2 && InList(T(0), U" his her its ") && Lowers_To(T(-2), U"do"sv)) T(-2) = U"does";
         return Complete(U"98");
     }
-    if (InList(LCase(T(0)), kDeterminers)) {
+    if (In_List_Lowered(T(0), kDeterminers)) {
         WordClass = 98;
         return Complete(U"98");
     }
@@ -102,7 +104,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Does_Not_To_Is_Not(-4, true))
         return true;
     if (CodesEnd(U"05") && Tag(-2) == U" N"sv) Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"88") && WordClass == 2 && InList(T(0), NumberWords)) WordClass = 5;
+    if (CodesEnd(U"88") && WordClass == 2 && In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tag(-2) == U"Nu"sv) {
         T(0) = U"create";
         WordClass = 3;

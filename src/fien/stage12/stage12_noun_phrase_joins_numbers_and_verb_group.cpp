@@ -6,6 +6,8 @@
 // have".
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -116,10 +118,11 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         for (const auto& [possessive, object] : kObjectPronouns)
             if (T(-2) == possessive) T(-2) = Text(object);
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && LCase(T(-2)) == U"which"sv)
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        Lowers_To(T(-2), U"which"sv))
         return Complete(U"03");
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        (Number_Of(T(0)) > 0 || InList(T(0), NumberWords))) {
+        (Number_Of(T(0)) > 0 || In_Number_Words(T(0)))) {
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }

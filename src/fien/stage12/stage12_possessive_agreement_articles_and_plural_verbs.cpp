@@ -6,6 +6,8 @@
 // word before the current one.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -84,7 +86,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(LCase(T(-2)), U" what where when why how  ")) {
+        In_List_Lowered(T(-2), U" what where when why how  ")) {
         if (Plural > 0) Make_Plural_Form();
         T(0) = (Capital_Proof(S(0)) ? U" " : U" the ") + T(0);
         return Complete(U"01");
@@ -101,7 +103,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         Set_Tag(0, U" ");
         return true;
     }
-    if (InList(LCase(S(0)), TitleWords) && Capital_Proof(S(2)) && S(1) == U" "sv) Join_Title_And_Name();
+    if (In_Title_Words(LCase(S(0))) && Capital_Proof(S(2)) && S(1) == U" "sv) Join_Title_And_Name();
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Tag(-2, U"g1");

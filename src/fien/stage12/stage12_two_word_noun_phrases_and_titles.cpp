@@ -5,6 +5,7 @@
 // fourth word of a sentence that began noun, auxiliary, verb.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -73,7 +74,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         WordClass = 3;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) Set_Code(-2, U"88");
-    if (InList(LCase(S(0)), TitleWords) && S(1) == U" "sv && Capital_Proof(S(0))) Join_Title_And_Name();
+    if (In_Title_Words(LCase(S(0))) && S(1) == U" "sv && Capital_Proof(S(0))) Join_Title_And_Name();
     if (CodesEnd(U"01") && T(0) == U"biscuit"sv && S(0) == U"keksi"sv) {
         T(0) = U"invent";
         WordClass = 3;

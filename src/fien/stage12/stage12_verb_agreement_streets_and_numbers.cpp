@@ -5,6 +5,7 @@
 // "to" after "to be ", a deferred verb placed, and fixed senses.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -133,7 +134,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         WordClass = 5;
         Tense = 0;
     }
-    if (Gen(0) > 0 && InList(S(2), TitleWords)) {
+    if (Gen(0) > 0 && In_Title_Words(S(2))) {
         WordClass = 2;
         Gen(0) = 1;
         Upper_Char(S(2), 1);

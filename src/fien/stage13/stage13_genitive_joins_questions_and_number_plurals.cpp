@@ -3,6 +3,8 @@
 // negation, the plural of a noun right after a number word, pronouns and
 // possessives that agree with the subject, and single word senses.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_state.h"
 #include "fien/word_tools/word_tools.h"
@@ -62,7 +64,7 @@ void Negation_After_Subject() {
 // after a number word is plural.
 void Plural_After_Number_Word() {
     if (TargetIndex == 1) NumberSourcePos = 0;
-    if (InList(T(0), NumberWords)) NumberSourcePos = SourceIndex;
+    if (In_Number_Words(T(0))) NumberSourcePos = SourceIndex;
     if (NumberSourcePos > 0 && NumberSourcePos == SourceIndex - 2 && WordClass < 3) Plural = 1;
 }
 
@@ -113,7 +115,7 @@ bool Stage13_Group_F() {
 
     // a question word, a noun and a verb: the noun takes "does the" or "do the".
     if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?"sv &&
-        InList(LCase(TargetWords[1]), U" how what where when why ")) {
+        In_List_Lowered(TargetWords[1], U" how what where when why ")) {
         T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
         Set_Code(-2, U"88");
     }
@@ -184,7 +186,7 @@ bool Stage13_Group_F() {
         T(-2) = Replace_Word(T(-2), U" like", U" consider");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && T(-2) == U"very"sv && S(-2) == U"kovin"sv)
         T(-2) = U"hardest";
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was"sv && LCase(T(-2)) == U"them"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was"sv && Lowers_To(T(-2), U"them"sv)) {
         T(-2) = U"they";
         PendingWord = U"were";
     }

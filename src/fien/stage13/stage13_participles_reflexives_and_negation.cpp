@@ -3,6 +3,8 @@
 // that agree with the possessive pronoun, negation in a slot of its own, two
 // verbs coordinated by "ja", and single words and classes.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -107,7 +109,7 @@ bool Stage13_Group_B_Before_Yield() {
     if (Ends_With(ClassCodes, U"8"sv) && Contains(T(0), U" ") && WordClass == 9 &&
         InList(First_Word(T(0)), CasePrepositions))
         WordClass = 8;
-    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && LCase(S(-2)) == PrevHeadword) {
+    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && Lowers_To(S(-2), PrevHeadword)) {
         T(0) = U"responds";
         WordClass = 8;
     }
@@ -128,8 +130,8 @@ bool Stage13_Group_B_Before_Yield() {
         return Coordinated_Verbs();
 
     // two number words make one number.
-    if (CodesEnd(U"05") && InList(T(0), NumberWords) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
-        InList(T(-2), NumberWords)) {
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+        In_Number_Words(T(-2))) {
         Join_With_Previous();
         return true;
     }

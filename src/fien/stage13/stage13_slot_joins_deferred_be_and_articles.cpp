@@ -4,6 +4,8 @@
 // words tagged, dates joined with their numbers, and Finnish adessive
 // possession made "has", "have" or "had".
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -80,7 +82,7 @@ bool Stage13_Group_E() {
 
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
         const bool perfect = Follows_Have(T(-2));
-        if (LCase(T(-2)) == U"people"sv) PrevPlural = 1;
+        if (Lowers_To(T(-2), U"people"sv)) PrevPlural = 1;
         if (perfect) {
             Tense = 2;
             Make_Past_Form();
@@ -88,11 +90,11 @@ bool Stage13_Group_E() {
         }
     }
 
-    if (TargetIndex > 2 && WordClass == 5 && !InList(T(0), NumberWords) && SourceIndex + 2 < SourceCount &&
+    if (TargetIndex > 2 && WordClass == 5 && !In_Number_Words(T(0)) && SourceIndex + 2 < SourceCount &&
         PendingWord.empty() && Lower_Proof(S(0)) && S(1) == U" "sv && !Ends_With(S(0), U"sti"))
         Article_After_Be();
 
-    if (TargetIndex > 2 && !PendingWord.empty() && LCase(T(-2)) == PendingWord) PendingWord.clear();
+    if (TargetIndex > 2 && !PendingWord.empty() && Lowers_To(T(-2), PendingWord)) PendingWord.clear();
 
     // a held-back "be" in a question.
     if (T(0) == U"did"sv && Starts_With(DeferredVerb, U"be ")) {
@@ -127,7 +129,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 3 && LCase(T(-2)) == U"young"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"05") && WordClass == 3 && Lowers_To(T(-2), U"young"sv)) Set_Code(-2, U"01");
 
     // a possessor before a "to be" phrase moves into it.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
@@ -157,10 +159,10 @@ bool Stage13_Group_E() {
         Tense = 0;
         WordClass = 5;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), NumberWords) &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Number_Words(T(-2)) &&
         S(-2) == PrevHeadword)
         Set_Tag(-2, U"Nu");
-    if (WordClass == 5 && InList(T(0), NumberWords) && PendingWord.empty()) Set_Tag(0, U"Nu");
+    if (WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty()) Set_Tag(0, U"Nu");
     if (PendingWord == U"to"sv && WordClass < 3 && Ends_With(T(0), U"lle")) T(0) = Left(T(0), Len(T(0)) - 3);
     if (TargetIndex > 2 && PendingWord == U"to"sv && S(-2) == U"oleviin"sv) PrevPendingWord.clear();
 
@@ -177,7 +179,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && InList(T(-2), NumberWords) &&
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && In_Number_Words(T(-2)) &&
         S(-2) == PrevHeadword) {
         Append_Code(U"01");
         Set_Tag(-2, U"Nu");
@@ -192,7 +194,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (InList(T(0), DateWords) && Number_Of(S(2)) > 0 && Date_With_Number()) return true;
+    if (In_Date_Words(T(0)) && Number_Of(S(2)) > 0 && Date_With_Number()) return true;
 
     if (S(0) == U"tilaa"sv && !Ends_With(S(2), U"n")) {
         T(0) = U"space";
@@ -203,12 +205,12 @@ bool Stage13_Group_E() {
 
     // a phrase led by a case preposition keeps the source word's capital.
     if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" "sv &&
-        InList(LCase(First_Word(T(0))), CasePrepositions)) {
+        In_List_Lowered(First_Word(T(0)), CasePrepositions)) {
         if (Capital_Proof(S(0))) Upper_Char(T(0), InStr(T(0), U" ") + 1);
         return Complete(U"88");
     }
 
-    if (TargetIndex > 2 && Plural > 0 && LCase(TargetWords[1]) == U"does"sv) TargetWords[1] = U"do";
+    if (TargetIndex > 2 && Plural > 0 && Lowers_To(TargetWords[1], U"does"sv)) TargetWords[1] = U"do";
     if (PendingWord == U"for"sv && Ends_With(S(0), U"ksi") && Ends_With(T(0), U" minister"))
         PendingWord = U"to be";
 

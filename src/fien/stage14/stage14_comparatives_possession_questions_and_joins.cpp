@@ -5,6 +5,8 @@
 // words, hyphenated parts, auxiliaries, the past of a question and the
 // progressive.
 #include "dictionary/lookup.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -68,7 +70,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && Gen(-2) == 0)
         Gen(-2) = 1;
     const bool question = SourceWords[SourceCount] == U"?"sv;
-    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && LCase(T(-2)) == U"is"sv)
+    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && Lowers_To(T(-2), U"is"sv))
         return Possession_Question(U"on ");
     if (WordClass == 95) return Complete(U"95");
     // A word after a neutral or high code is complete as it stands.
@@ -86,7 +88,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         if (WordClass == 5 && Gen(0) == 0) return Complete(U"05");
         if (WordClass == 8 && Gen(0) == 0) return Complete(U"88");
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && LCase(T(-2)) == U"is"sv)
+    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && Lowers_To(T(-2), U"is"sv))
         return Possession_Question(U"with ");
     // "X:llä on" / "X:llä oli": the owner has or had.
     if (WordClass < 3 && PendingWord == U"on"sv && S(1) == U" "sv && S(2) == U"on"sv) {
@@ -166,7 +168,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Capital_Proof(S(2)) && Tag(-2) == U"g1"sv)
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.
-    if (InList(T(0), NumberWords) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
+    if (In_Number_Words(T(0)) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
@@ -186,10 +188,10 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     long title_pos = InStr(TitleWords, U" " + T(0) + U" ");
     if (title_pos == 0) title_pos = InStr(TitleWords, U" " + S(0) + U" ");
     if (title_pos > 0 && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (InList(LCase(T(0)), U" is are am was were ")) WordClass = 95;
-    if (WordClass == 3 && TargetIndex > 2 && LCase(S(0)) == Headword) {
-        if (InList(LCase(T(-2)), U" now many some ")) return Complete(U"03");
-        if (LCase(T(-2)) == U"is accompanied"sv) {
+    if (In_List_Lowered(T(0), U" is are am was were ")) WordClass = 95;
+    if (WordClass == 3 && TargetIndex > 2 && Lowers_To(S(0), Headword)) {
+        if (In_List_Lowered(T(-2), U" now many some ")) return Complete(U"03");
+        if (Lowers_To(T(-2), U"is accompanied"sv)) {
             T(-2) = U"could be";
             Tense = 2;
         }
@@ -232,7 +234,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
-    if (WordClass == 3 && TargetIndex > 3 && LCase(S(0)) == Headword && CodesEnd(U"01") &&
+    if (WordClass == 3 && TargetIndex > 3 && Lowers_To(S(0), Headword) && CodesEnd(U"01") &&
         Tag(-2) == U"  "sv && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();

@@ -5,6 +5,7 @@
 // negated perfects, "since" before a date word and "the" before a genitive
 // after a participle.
 #include "dictionary/lookup.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -126,7 +127,7 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
     if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet"sv) &&
         T(-4) == U"are"sv)
         T(-4) = U"have";
-    if (InList(T(0), DateWords) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
+    if (In_Date_Words(T(0)) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-4), 2, U" ut yt ") &&
         Tag(-4, 4) == U"ppg1"sv) {
         if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);

@@ -7,6 +7,8 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage05/fien_stage5.h"
+#include "fien/stage05/lower_case_tests.h"
+#include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/fien_stage14.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -63,7 +65,7 @@ bool Word_Put_In_Front_Join() {
 
 bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        LCase(T(-2)) == U"couple"sv) {
+        Lowers_To(T(-2), U"couple"sv)) {
         T(-2) = U"couple of";
         Plural = 1;
     }
@@ -79,7 +81,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
-    if (WordClass < 3 && LCase(S(0)) == Headword && S(1) == U" -"sv) Join_Dash_Compound();
+    if (WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
     if (WordClass == 5 && Plural > 0 && Ends_In(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
@@ -91,7 +93,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (Contains(T(0), U" his ") || Contains(T(0), U" her ") || Contains(T(0), U" its "))
         Agree_Possessive_Pronoun();
     // A number word after a numeral: one slot marked as a number.
-    if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && InList(T(0), NumberWords) &&
+    if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && In_Number_Words(T(0)) &&
         Tag(-2) == U"  "sv && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"Nu");
@@ -239,7 +241,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Gen(-2) = 1;
     }
     // A title before a capitalised name.
-    if (InList(S(0), TitleWords) && S(1) == U" "sv && PendingWord.empty() && Capital_Proof(S(2)) &&
+    if (In_Title_Words(S(0)) && S(1) == U" "sv && PendingWord.empty() && Capital_Proof(S(2)) &&
         Number_Of(S(2)) == 0) {
         const Text before = T(0);
         Join_Title_And_Name();
@@ -255,7 +257,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Plural = 1;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        LCase(T(-2)) == U"without"sv)
+        Lowers_To(T(-2), U"without"sv))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Gen(0) > 0) {
         if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");
