@@ -28,12 +28,6 @@ class LowerSlot {
     Text buffer_;
 };
 
-TextView Trimmed(TextView s) {
-    size_t first = s.find_first_not_of(U' ');
-    if (first == TextView::npos) return {};
-    return s.substr(first, s.find_last_not_of(U' ') - first + 1);
-}
-
 // English to Finnish: English leftovers and misformed Finnish verb forms.
 void Fix_Finnish_Slot(long j) {
     static LowerSlot lower_slot;

@@ -48,16 +48,5 @@ inline void Lower_Into(Text& out, TextView s) {
         to[i] = Lower_Char(s[i]);
 }
 
-// s = Trim(s), without a copy when there is nothing to trim.
-inline void Trim_In_Place(Text& s) {
-    size_t end = s.size();
-    while (end > 0 && s[end - 1] == U' ')
-        --end;
-    size_t first = 0;
-    while (first < end && s[first] == U' ')
-        ++first;
-    if (end < s.size()) s.erase(end);
-    if (first > 0) s.erase(0, first);
-}
 
 }  // namespace quorva

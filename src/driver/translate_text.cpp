@@ -36,20 +36,6 @@ void Replace_All(Text& text, TextView find, TextView with) {
     if (text.find(find) != Text::npos) text = Replace(text, find, with);
 }
 
-// Trims blanks off the working text without copying it when there is nothing
-// to trim: the working text is the whole text of the run, and it is trimmed
-// once per sentence.
-void Trim_In_Place(Text& s) {
-    size_t first = s.find_first_not_of(U' ');
-    if (first == Text::npos) {
-        s.clear();
-        return;
-    }
-    size_t last = s.find_last_not_of(U' ');
-    if (last + 1 < s.size()) s.erase(last + 1);
-    if (first > 0) s.erase(0, first);
-}
-
 bool Is_Blank(const Text& s) {
     return s.find_first_not_of(U' ') == Text::npos;
 }

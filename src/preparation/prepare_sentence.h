@@ -116,16 +116,6 @@ template <size_t N>
 [[gnu::always_inline]] inline bool Lower_Is(TextView token, const char32_t (&lower)[N]) {
     return Lower_Is(token, TextView(lower, N - 1));
 }
-// The text without its leading and trailing blanks, as Trim gives it, in place.
-inline TextView Trimmed(TextView s) {
-    size_t end = s.size();
-    while (end > 0 && s[end - 1] == U' ')
-        --end;
-    size_t first = 0;
-    while (first < end && s[first] == U' ')
-        ++first;
-    return s.substr(first, end - first);
-}
 // `word` occurs as an entry of a blank-framed list; an empty word is in none.
 bool In_Words(TextView word, TextView list);
 template <size_t N>

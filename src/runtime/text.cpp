@@ -129,13 +129,7 @@ Text RTrim(TextView s) {
 }
 
 Text Trim(TextView s) {
-    size_t first = 0;
-    size_t end = s.size();
-    while (end > 0 && s[end - 1] == U' ')
-        --end;
-    while (first < end && s[first] == U' ')
-        ++first;
-    return Text(s.substr(first, end - first));
+    return Text(Trimmed(s));
 }
 
 Text Space(long n) {

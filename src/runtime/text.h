@@ -106,6 +106,26 @@ Text Replace(TextView s, TextArg find, TextArg with);
 // or the replacement is no longer than `find`.
 void Replace_In_Place(Text& s, TextArg find, TextArg with);
 Text Trim(TextView s);  // blanks only, as the original trims
+// The text without its leading and trailing blanks, as Trim gives it, as a
+// view of `s` (no copy).
+inline TextView Trimmed(TextView s) {
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == U' ')
+        --end;
+    size_t first = 0;
+    while (first < end && s[first] == U' ')
+        ++first;
+    return s.substr(first, end - first);
+}
+// s = Trim(s) in the text itself: nothing is copied or freed when there is
+// nothing to trim.
+inline void Trim_In_Place(Text& s) {
+    const TextView kept = Trimmed(s);
+    const size_t first = static_cast<size_t>(kept.data() - s.data());
+    const size_t end = first + kept.size();
+    if (end < s.size()) s.erase(end);
+    if (first > 0) s.erase(0, first);
+}
 Text LTrim(TextView s);
 Text RTrim(TextView s);
 Text Space(long n);

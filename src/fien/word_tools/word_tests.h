@@ -52,18 +52,8 @@ inline bool Is_Upper_Case_Of(TextView word, TextView text) {
     return true;
 }
 
-// s = Trim(s) and s = LCase(s), done in the text itself: a word that has no
-// blank at either end, or is in lower case already, is left as it is.
-inline void Trim_In_Place(Text& s) {
-    size_t end = s.size();
-    while (end > 0 && s[end - 1] == U' ')
-        --end;
-    size_t first = 0;
-    while (first < end && s[first] == U' ')
-        ++first;
-    if (end < s.size()) s.erase(end);
-    if (first > 0) s.erase(0, first);
-}
+// s = LCase(s), done in the text itself (Trim_In_Place, its companion for
+// blanks, is the runtime's).
 inline void Lower_In_Place(Text& s) {
     for (Char& c : s)
         c = LCase_Char(c);
