@@ -125,6 +125,36 @@ TEST(Stage1TextTests, WordListAnswersAsInList) {
         EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
 }
 
+// The remembered answer must follow the word and the list: the same word
+// asked again, another word, another list with the same text, and the list
+// replaced or extended between two questions for the same word.
+TEST(Stage1TextTests, RememberedListAnswerFollowsWordAndList) {
+    ListText list(U" alla kohti  vastaan ");
+    ListText same_text(U" alla kohti  vastaan ");
+    const std::vector<TextView> words = {
+        U"", U" ", U"  ", U"alla", U"alla", U"kohti", U"vastaan", U"vastaan", U"a", U"all",
+        U"alla kohti", U"kohti  vastaan", U"Alla", U"ääni", U"alla",
+    };
+    for (int round = 0; round < 2; ++round)
+        for (TextView w : words) {
+            EXPECT_EQ(In_List_Again(w, list), InList(w, list)) << "\"" << To_Utf8(w) << "\"";
+            EXPECT_EQ(In_List_Again(w, same_text), InList(w, same_text)) << "copy \"" << To_Utf8(w) << "\"";
+        }
+
+    // The same word before and after each change of the list.
+    EXPECT_TRUE(In_List_Again(U"alla", list));
+    list = U" kohti vastaan ";
+    EXPECT_FALSE(In_List_Again(U"alla", list));
+    EXPECT_TRUE(In_List_Again(U"kohti", list));
+    EXPECT_FALSE(In_List_Again(U"päin", list));
+    list += U"päin ";
+    EXPECT_TRUE(In_List_Again(U"päin", list));
+    list.clear();
+    EXPECT_FALSE(In_List_Again(U"päin", list));
+    EXPECT_FALSE(In_List_Again(U"", list));
+    EXPECT_FALSE(In_List_Again(U" ", list));
+}
+
 TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     const std::vector<TextView> texts = {
         U"",         U" ",         U"   ",          U"a",      U" a",    U"a ",

@@ -7,6 +7,7 @@
 
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/postposition_rows.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -145,7 +146,7 @@ std::span<const uint16_t> Postposition_Rows_Untested() {
 void Translate_Postposition() {
     // A known Finnish postposition keeps the dictionary's English. An empty
     // word is never one, although the list holds double blanks.
-    if (!SourceWord.empty() && InList(SourceWord, Postpositions)) {
+    if (!SourceWord.empty() && In_List_Again(SourceWord, Postpositions)) {
         WordClass = 81;
         return;
     }

@@ -52,7 +52,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Val(T(0)) > 0) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
     // A headword of blanks only is no postposition (the list holds double blanks).
-    if (Headword.find_first_not_of(U' ') != Text::npos && InList(Headword, Postpositions)) WordClass = 81;
+    if (Headword.find_first_not_of(U' ') != Text::npos && In_List_Again(Headword, Postpositions)) WordClass = 81;
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
     if (Lower_Proof(SourceWord)) LCase_In_Place(T(0));
     if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";

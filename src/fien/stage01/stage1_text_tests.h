@@ -86,4 +86,11 @@ bool In_List_Lower(TextView word, TextArg list);
 // list is turned away before the search.
 bool In_Word_List(TextView word, const ListText& list);
 
+// InList(word, list), remembering the last word asked and its answer: the
+// same head word is tested against the postposition list by more than one
+// rule block of a word. The answer is reused only for the same word and a
+// list with the same stamp and length, which (see ListText) holds the same
+// characters as when it was given.
+bool In_List_Again(TextView word, const ListText& list);
+
 }  // namespace quorva

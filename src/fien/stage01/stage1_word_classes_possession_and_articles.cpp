@@ -72,7 +72,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         TargetIndex -= 2;
         return true;
     }
-    if (!Headword.empty() && InList(Headword, Postpositions)) WordClass = 81;
+    if (!Headword.empty() && In_List_Again(Headword, Postpositions)) WordClass = 81;
     if (WordClass == 5 && T(0) == U"lost"sv) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"  ");
