@@ -231,12 +231,18 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
     // empty list; a list with double blanks.
     const std::vector<TextView> lists = {
         U" their my his ", U" my his their ", U" my their his ", U" it ", U"", U"  is  are  ", U" ä öö ",
+        // Words at an unframed start or end, a list of blanks, and lists of
+        // as many words as are kept and one more.
+        U"my his their", U"my his ", U" my his", U"   ",
+        U" a b c d e f g h i j k my ", U" a b c d e f g h i j k l my ",
     };
     const std::vector<TextView> words = {
         U"",      U" ",        U"  ",     U"my",      U"their",   U"theirs",  U"heir",     U"is",
         U"are",   U"is are",   U"my his", U"my  his", U"his my",  U"it",      U"i",        U"t",
         U"ä",     U"öö",       U"ä öö",   U"ööö",     U"My",      U" my",     U"their my", U"theirmy",
-        U"their my his", U"x their",
+        U"their my his", U"x their", U"a",     U"k",        U"l",      U"k my",    U"l my",
+        // First letters that share a bit with a listed one ('$' with 'ä', '-' with 'm').
+        U"$",     U"-y",
     };
     for (TextView list_text : lists) {
         const Short_Word_List list(list_text);
@@ -246,6 +252,8 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
     }
     constexpr Short_Word_List pronouns(U" i you we they he she it ");
     static_assert(pronouns.longest == 4);
+    static_assert(pronouns.listed && pronouns.count == 7 && pronouns.words[6] == U"it");
+    static_assert(!Short_Word_List(U" a b c d e f g h i j k l m ").listed);
     EXPECT_TRUE(In_Short_List(U"they", pronouns));
     EXPECT_TRUE(In_Short_List(U"we they", pronouns));
     EXPECT_FALSE(In_Short_List(U"theyre", pronouns));

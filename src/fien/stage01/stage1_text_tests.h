@@ -3,6 +3,8 @@
 // framed word a list is searched for.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/slots.h"
@@ -55,24 +57,59 @@ inline long First_Blank(TextView s) {
 
 // A short blank-framed list of single words, and the length of its longest
 // word, worked out when the list is built (at compile time for a literal).
+// The words that stand between two blanks are kept as views of the list, up
+// to kMostWords of them; a list with more is only searched (`listed` false).
+// `first_letters` has the bit (c % 64) set for the first letter c of each.
 struct Short_Word_List {
+    static constexpr size_t kMostWords = 12;
     TextView text;
     size_t longest = 0;
+    TextView words[kMostWords] = {};
+    size_t count = 0;
+    bool listed = true;
+    uint64_t first_letters = 0;
     constexpr explicit Short_Word_List(TextView list) : text(list) {
         size_t run = 0;
         for (Char c : list) {
             run = c == U' ' ? 0 : run + 1;
             if (run > longest) longest = run;
         }
+        size_t after_blank = TextView::npos;  // where the run after the last blank starts
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i] != U' ') continue;
+            if (after_blank != TextView::npos && i > after_blank) {
+                if (count == kMostWords) {
+                    listed = false;
+                    return;
+                }
+                words[count++] = list.substr(after_blank, i - after_blank);
+                first_letters |= uint64_t{1} << (list[after_blank] % 64);
+            }
+            after_blank = i + 1;
+        }
     }
 };
 
-// InList(word, list.text). A word without a blank can only stand between two
-// blanks of the list as one of its words, so one longer than the longest is
-// turned away without a search.
+// InList(word, list.text), answered from the words of the list. A word that
+// does not begin with a blank is framed in the list only when the part
+// before its first blank is one of the words: a word without a blank is then
+// that word; a word with one is searched for after its first part matched.
+// A first letter that begins no word turns the word away at once.
 inline bool In_Short_List(TextView word, const Short_Word_List& list) {
-    if (word.size() > list.longest && word.find(U' ') == TextView::npos) return false;
-    return InList(word, list.text);
+    if (!list.listed || (!word.empty() && word[0] == U' ')) return InList(word, list.text);
+    if (word.empty() || !((list.first_letters >> (word[0] % 64)) & 1)) return false;
+    for (size_t i = 0; i < list.count; ++i) {
+        const TextView listed = list.words[i];
+        const size_t n = listed.size();
+        if (word.size() < n) continue;
+        if (word.size() > n && word[n] != U' ') continue;
+        size_t k = 0;
+        while (k < n && word[k] == listed[k])
+            ++k;
+        if (k < n) continue;
+        return word.size() == n || InList(word, list.text);
+    }
+    return false;
 }
 
 // InList(LCase(word), list). A word of up to 32 letters is lowered into a
