@@ -250,6 +250,18 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
             EXPECT_EQ(In_Short_List(w, list), InList(w, list_text))
                 << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
     }
+    // The lower-case test answers as the plain one on the same lists.
+    const std::vector<TextView> mixed_case = {
+        U"MY", U"My his", U"THEIR", U"Ä", U"ÖÖ", U"Öö", U"IS Are", U"K", U"L MY", U"Theirs", U"$", U"-Y",
+    };
+    for (TextView list_text : lists) {
+        const Short_Word_List list(list_text);
+        for (const auto& group : {words, mixed_case})
+            for (TextView w : group)
+                EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list_text))
+                    << "lower \"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
+    }
+
     constexpr Short_Word_List pronouns(U" i you we they he she it ");
     static_assert(pronouns.longest == 4);
     static_assert(pronouns.listed && pronouns.count == 7 && pronouns.words[6] == U"it");

@@ -116,6 +116,17 @@ inline bool In_Short_List(TextView word, const Short_Word_List& list) {
 // buffer of its own instead of a new text.
 bool In_List_Lower(TextView word, TextArg list);
 
+// InList(LCase(word), list.text). A word whose first letter, lowered, is no
+// blank and begins no word of the list cannot stand between two of its
+// blanks, so it is turned away without being lowered and searched for.
+inline bool In_Short_List_Lower(TextView word, const Short_Word_List& list) {
+    if (list.listed && !word.empty()) {
+        const Char first = LCase_Char(word[0]);
+        if (first != U' ' && !((list.first_letters >> (first % 64)) & 1)) return false;
+    }
+    return In_List_Lower(word, list.text);
+}
+
 // InList(word, list) for a long list. A word of several words is searched for
 // in the list's text, which costs a pass over the whole list; it can only
 // occur there when each of its words is itself a word of the list, which the
