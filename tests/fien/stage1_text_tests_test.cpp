@@ -155,6 +155,18 @@ TEST(Stage1TextTests, RememberedListAnswerFollowsWordAndList) {
     EXPECT_FALSE(In_List_Again(U" ", list));
 }
 
+TEST(Stage1TextTests, PositiveValueAnswersAsVal) {
+    const std::vector<TextView> texts = {
+        U"",    U" ",    U"0",    U"12",   U"12 kg", U" 5",   U"-5",   U"+5",  U".5",   U"0.0",
+        U"1e5", U"&H10", U"&h1f", U"&H",   U"a1",    U"e5",   U"E5",   U"d2",  U"D2",   U"h10",
+        U"z9",  U"Z",    U"A",    U"ä1",   U"Ö",     U"x 1",  U"year", U"\t7", U"1 000", U"@1",
+    };
+    for (TextView t : texts)
+        EXPECT_EQ(Positive_Value(t), Val(t) > 0) << "\"" << To_Utf8(t) << "\"";
+    EXPECT_TRUE(Positive_Value(U"2000"));
+    EXPECT_FALSE(Positive_Value(U"e5"));
+}
+
 TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     const std::vector<TextView> texts = {
         U"",         U" ",         U"   ",          U"a",      U" a",    U"a ",

@@ -69,7 +69,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if (Val(S(2)) > 0 && (T(0) == U"year"sv || InList(T(0), DateWords))) {
+    if (Positive_Value(S(2)) && (T(0) == U"year"sv || InList(T(0), DateWords))) {
         T(0) += U" " + S(2);
         Consume(2);
     }

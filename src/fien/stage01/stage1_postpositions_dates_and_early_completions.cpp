@@ -49,7 +49,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         Consume(4);
         WordClass = 8;
     }
-    if (Val(T(0)) > 0) WordClass = 5;
+    if (Positive_Value(T(0))) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
     // A headword of blanks only is no postposition (the list holds double blanks).
     if (Headword.find_first_not_of(U' ') != Text::npos && In_List_Again(Headword, Postpositions)) WordClass = 81;
@@ -83,7 +83,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"it is not"sv) T(-4) = U"it has not";
     if (TargetIndex > 2) {
-        if (Contains(T(-2), U" of ")) Gen(-2) = 0;
+        if (Gen(-2) != 0 && Contains(T(-2), U" of ")) Gen(-2) = 0;
         // A clock time after "kello": "5" becomes "05:00".
         if (S(-2) == U"kello"sv && Val(T(0)) > 0) {
             if (Len(T(0)) == 2) T(0) += U":00";

@@ -27,6 +27,14 @@ inline bool Same_Lower(TextView a, TextView b) {
     return true;
 }
 
+// Val(s) > 0. Val reads a number only from a text that begins (after
+// blanks) with a digit, a sign, a point or "&H", so a text that begins with a
+// letter a-z or A-Z is no number and is not read at all.
+inline bool Positive_Value(TextView s) {
+    if (!s.empty() && ((s[0] >= U'a' && s[0] <= U'z') || (s[0] >= U'A' && s[0] <= U'Z'))) return false;
+    return Val(s) > 0;
+}
+
 // whole == head + tail, without building head + tail.
 inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
