@@ -123,6 +123,29 @@ TEST(Stage1TextTests, WordListAnswersAsInList) {
     list = U"";
     for (TextView w : words)
         EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
+
+    // More lists asked about in turn than keys are kept for, twice over, and
+    // a list whose words begin or end with ä and ö; lists without an outer
+    // blank.
+    std::vector<ListText> lists;
+    for (TextView text : {U" anna pekka ", U" maija liisa ", U"anna liisa", U" äiti öljy ", U" a ",
+                          U" john paul anna ", U"  "})
+        lists.emplace_back(text);
+    const std::vector<TextView> more = {U"äiti", U"öljy", U"äiti öljy", U"a", U"ä", U"paul", U"liisa",
+                                        U"anna liisa", U"john paul anna", U"pekka"};
+    for (int round = 0; round < 2; ++round)
+        for (const ListText& l : lists)
+            for (const auto& group : {words, more})
+                for (TextView w : group)
+                    EXPECT_EQ(In_Word_List(w, l), InList(w, l))
+                        << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(l) << "\"";
+    // The same list object changed after its keys were made.
+    lists[0] = U" öljy ";
+    EXPECT_TRUE(In_Word_List(U"öljy", lists[0]));
+    EXPECT_FALSE(In_Word_List(U"anna", lists[0]));
+    lists[0] += U"anna ";
+    EXPECT_TRUE(In_Word_List(U"anna", lists[0]));
+    EXPECT_TRUE(In_Word_List(U"öljy anna", lists[0]));
 }
 
 // The remembered answer must follow the word and the list: the same word
