@@ -61,10 +61,12 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 5;
         Gen(0) = 1;
     }
+    // The slot is taken once for the rows; a row that fires rewrites it in place.
+    Text& english = T(0);
     for (const auto& row : kPostpositionPhrases) {
-        if (T(0) == row.translation) {
+        if (english == row.translation) {
             WordClass = 81;
-            if (!row.becomes.empty()) T(0) = Text(row.becomes);
+            if (!row.becomes.empty()) english = Text(row.becomes);
         }
     }
     if (Headword == U"muistoksi"sv) {
