@@ -1,5 +1,7 @@
 // First rules of stage 1: postposition phrases, dates with "lähtien", clock
 // times after "kello", "is not" before a verb, and early completions.
+#include <cstdint>
+
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -28,6 +30,16 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
     {U"dependent on", U""},      {U"in honour of", U""},
     {U"earnings", U"thanks to"}, {U"in the middle", U"in the middle of"},
 };
+
+// A bit for the length of each translation above: a slot of another length
+// is none of them. (A translation of 64 letters or more would not compile:
+// the shift is worked out at compile time.)
+constexpr uint64_t kPostpositionPhraseLengths = [] {
+    uint64_t lengths = 0;
+    for (const auto& row : kPostpositionPhrases)
+        lengths |= uint64_t{1} << row.translation.size();
+    return lengths;
+}();
 
 }  // namespace
 
@@ -61,12 +73,15 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    // The slot is taken once for the rows; a row that fires rewrites it in place.
+    // The slot is taken once for the rows; a row that fires rewrites it in
+    // place. A slot of no translation's length is passed over.
     Text& english = T(0);
-    for (const auto& row : kPostpositionPhrases) {
-        if (english == row.translation) {
-            WordClass = 81;
-            if (!row.becomes.empty()) english = Text(row.becomes);
+    if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1)) {
+        for (const auto& row : kPostpositionPhrases) {
+            if (english == row.translation) {
+                WordClass = 81;
+                if (!row.becomes.empty()) english = Text(row.becomes);
+            }
         }
     }
     if (Headword == U"muistoksi"sv) {
