@@ -190,6 +190,17 @@ TEST(Stage1TextTests, PositiveValueAnswersAsVal) {
     EXPECT_FALSE(Positive_Value(U"e5"));
 }
 
+TEST(Stage1TextTests, PartTestAnswersAsContains) {
+    const std::vector<TextView> texts = {
+        U"", U" ", U"his", U" his ", U"and his dog", U"and his", U"x-in y", U"-in ", U"-in", U"a:lle",
+        U":ll", U"ä:lle ö", U"his his ", U"-", U"--in  ",
+    };
+    const std::vector<TextView> parts = {U"", U" ", U" his ", U"-in ", U":lle", U"ä", U"his"};
+    for (TextView t : texts)
+        for (TextView p : parts)
+            EXPECT_EQ(Contains_Part(t, p), Contains(t, p)) << "\"" << To_Utf8(t) << "\" / \"" << To_Utf8(p) << "\"";
+}
+
 TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     const std::vector<TextView> texts = {
         U"",         U" ",         U"   ",          U"a",      U" a",    U"a ",

@@ -73,7 +73,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (Contains(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
+    if (Contains_Part(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
     if (TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {

@@ -35,6 +35,14 @@ inline bool Positive_Value(TextView s) {
     return Val(s) > 0;
 }
 
+// Contains(s, part). A text without the part's first letter cannot hold
+// it, so it is passed over without a search: most slots hold no blank,
+// hyphen or colon, which the parts searched for in every word begin with.
+inline bool Contains_Part(TextView s, TextView part) {
+    if (part.empty()) return true;
+    return s.find(part.front()) != TextView::npos && Contains(s, part);
+}
+
 // whole == head + tail, without building head + tail.
 inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);

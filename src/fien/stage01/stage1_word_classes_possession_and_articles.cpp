@@ -150,7 +150,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Consume(4);
     }
     Drop_Kimppuun(4);
-    if (Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
+    if (Contains_Part(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
     Drop_Kimppuun(6);
     // An article after "have".
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
