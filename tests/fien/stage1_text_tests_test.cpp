@@ -123,6 +123,82 @@ TEST(Stage1TextTests, WordListAnswersAsInList) {
     list = U"";
     for (TextView w : words)
         EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
+
+    // More lists asked about in turn than keys are kept for, twice over, and
+    // a list whose words begin or end with ä and ö; lists without an outer
+    // blank.
+    std::vector<ListText> lists;
+    for (TextView text : {U" anna pekka ", U" maija liisa ", U"anna liisa", U" äiti öljy ", U" a ",
+                          U" john paul anna ", U"  "})
+        lists.emplace_back(text);
+    const std::vector<TextView> more = {U"äiti", U"öljy", U"äiti öljy", U"a", U"ä", U"paul", U"liisa",
+                                        U"anna liisa", U"john paul anna", U"pekka"};
+    for (int round = 0; round < 2; ++round)
+        for (const ListText& l : lists)
+            for (const auto& group : {words, more})
+                for (TextView w : group)
+                    EXPECT_EQ(In_Word_List(w, l), InList(w, l))
+                        << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(l) << "\"";
+    // The same list object changed after its keys were made.
+    lists[0] = U" öljy ";
+    EXPECT_TRUE(In_Word_List(U"öljy", lists[0]));
+    EXPECT_FALSE(In_Word_List(U"anna", lists[0]));
+    lists[0] += U"anna ";
+    EXPECT_TRUE(In_Word_List(U"anna", lists[0]));
+    EXPECT_TRUE(In_Word_List(U"öljy anna", lists[0]));
+}
+
+// The remembered answer must follow the word and the list: the same word
+// asked again, another word, another list with the same text, and the list
+// replaced or extended between two questions for the same word.
+TEST(Stage1TextTests, RememberedListAnswerFollowsWordAndList) {
+    ListText list(U" alla kohti  vastaan ");
+    ListText same_text(U" alla kohti  vastaan ");
+    const std::vector<TextView> words = {
+        U"", U" ", U"  ", U"alla", U"alla", U"kohti", U"vastaan", U"vastaan", U"a", U"all",
+        U"alla kohti", U"kohti  vastaan", U"Alla", U"ääni", U"alla",
+    };
+    for (int round = 0; round < 2; ++round)
+        for (TextView w : words) {
+            EXPECT_EQ(In_List_Again(w, list), InList(w, list)) << "\"" << To_Utf8(w) << "\"";
+            EXPECT_EQ(In_List_Again(w, same_text), InList(w, same_text)) << "copy \"" << To_Utf8(w) << "\"";
+        }
+
+    // The same word before and after each change of the list.
+    EXPECT_TRUE(In_List_Again(U"alla", list));
+    list = U" kohti vastaan ";
+    EXPECT_FALSE(In_List_Again(U"alla", list));
+    EXPECT_TRUE(In_List_Again(U"kohti", list));
+    EXPECT_FALSE(In_List_Again(U"päin", list));
+    list += U"päin ";
+    EXPECT_TRUE(In_List_Again(U"päin", list));
+    list.clear();
+    EXPECT_FALSE(In_List_Again(U"päin", list));
+    EXPECT_FALSE(In_List_Again(U"", list));
+    EXPECT_FALSE(In_List_Again(U" ", list));
+}
+
+TEST(Stage1TextTests, PositiveValueAnswersAsVal) {
+    const std::vector<TextView> texts = {
+        U"",    U" ",    U"0",    U"12",   U"12 kg", U" 5",   U"-5",   U"+5",  U".5",   U"0.0",
+        U"1e5", U"&H10", U"&h1f", U"&H",   U"a1",    U"e5",   U"E5",   U"d2",  U"D2",   U"h10",
+        U"z9",  U"Z",    U"A",    U"ä1",   U"Ö",     U"x 1",  U"year", U"\t7", U"1 000", U"@1",
+    };
+    for (TextView t : texts)
+        EXPECT_EQ(Positive_Value(t), Val(t) > 0) << "\"" << To_Utf8(t) << "\"";
+    EXPECT_TRUE(Positive_Value(U"2000"));
+    EXPECT_FALSE(Positive_Value(U"e5"));
+}
+
+TEST(Stage1TextTests, PartTestAnswersAsContains) {
+    const std::vector<TextView> texts = {
+        U"", U" ", U"his", U" his ", U"and his dog", U"and his", U"x-in y", U"-in ", U"-in", U"a:lle",
+        U":ll", U"ä:lle ö", U"his his ", U"-", U"--in  ",
+    };
+    const std::vector<TextView> parts = {U"", U" ", U" his ", U"-in ", U":lle", U"ä", U"his"};
+    for (TextView t : texts)
+        for (TextView p : parts)
+            EXPECT_EQ(Contains_Part(t, p), Contains(t, p)) << "\"" << To_Utf8(t) << "\" / \"" << To_Utf8(p) << "\"";
 }
 
 TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
@@ -201,12 +277,18 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
     // empty list; a list with double blanks.
     const std::vector<TextView> lists = {
         U" their my his ", U" my his their ", U" my their his ", U" it ", U"", U"  is  are  ", U" ä öö ",
+        // Words at an unframed start or end, a list of blanks, and lists of
+        // as many words as are kept and one more.
+        U"my his their", U"my his ", U" my his", U"   ",
+        U" a b c d e f g h i j k my ", U" a b c d e f g h i j k l my ",
     };
     const std::vector<TextView> words = {
         U"",      U" ",        U"  ",     U"my",      U"their",   U"theirs",  U"heir",     U"is",
         U"are",   U"is are",   U"my his", U"my  his", U"his my",  U"it",      U"i",        U"t",
         U"ä",     U"öö",       U"ä öö",   U"ööö",     U"My",      U" my",     U"their my", U"theirmy",
-        U"their my his", U"x their",
+        U"their my his", U"x their", U"a",     U"k",        U"l",      U"k my",    U"l my",
+        // First letters that share a bit with a listed one ('$' with 'ä', '-' with 'm').
+        U"$",     U"-y",
     };
     for (TextView list_text : lists) {
         const Short_Word_List list(list_text);
@@ -214,8 +296,22 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
             EXPECT_EQ(In_Short_List(w, list), InList(w, list_text))
                 << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
     }
+    // The lower-case test answers as the plain one on the same lists.
+    const std::vector<TextView> mixed_case = {
+        U"MY", U"My his", U"THEIR", U"Ä", U"ÖÖ", U"Öö", U"IS Are", U"K", U"L MY", U"Theirs", U"$", U"-Y",
+    };
+    for (TextView list_text : lists) {
+        const Short_Word_List list(list_text);
+        for (const auto& group : {words, mixed_case})
+            for (TextView w : group)
+                EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list_text))
+                    << "lower \"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
+    }
+
     constexpr Short_Word_List pronouns(U" i you we they he she it ");
     static_assert(pronouns.longest == 4);
+    static_assert(pronouns.listed && pronouns.count == 7 && pronouns.words[6] == U"it");
+    static_assert(!Short_Word_List(U" a b c d e f g h i j k l m ").listed);
     EXPECT_TRUE(In_Short_List(U"they", pronouns));
     EXPECT_TRUE(In_Short_List(U"we they", pronouns));
     EXPECT_FALSE(In_Short_List(U"theyre", pronouns));

@@ -7,6 +7,7 @@
 
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/postposition_rows.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -58,10 +59,16 @@ bool Row_Holds(const Postposition_Rule& row) {
            (Unset(row.lower_is) || LCase(T(0)) == row.lower_is) && Mark_Holds(row.mark);
 }
 
-// Runs one row; true when the routine is to return.
-bool Run_Row(const Postposition_Rule& row) {
-    if (row.own != nullptr) return row.own() == Exit::Stop;
+// Runs one row; true when the routine is to return. `touched` is set when
+// the row may have rewritten T[i]: a routine of its own, or a row that fired
+// (the tests of a row that does not fire change nothing).
+bool Run_Row(const Postposition_Rule& row, bool& touched) {
+    if (row.own != nullptr) {
+        touched = true;
+        return row.own() == Exit::Stop;
+    }
     if (!Row_Holds(row)) return false;
+    touched = true;
     if (!Unset(row.becomes)) T(0) = row.becomes;
     if (!Unset(row.prefix)) T(0) = Text(row.prefix) + T(0);
     if (row.clear_pending) PendingWord.clear();
@@ -98,7 +105,8 @@ const Row_Index& Index() {
 
 // Runs the rows in their order, skipping those whose T[i] test cannot hold:
 // after a row that rewrote T[i] (a routine, or a row that fired), the rows
-// still to come are taken from the list of the new text.
+// still to come are taken from the list of the new text. Only such a row is
+// followed by a comparison of T[i] with the text the rows were taken for.
 void Run_Rows() {
     const Row_Index& index = Index();
     constexpr size_t kNone = static_cast<size_t>(-1);
@@ -115,8 +123,9 @@ void Run_Rows() {
             ++next_testing;
         else
             ++next_untested;
-        if (Run_Row(*index.rows[position])) return;
-        if (T(0) != english) {
+        bool touched = false;
+        if (Run_Row(*index.rows[position], touched)) return;
+        if (touched && T(0) != english) {
             english = T(0);
             testing = Postposition_Rows_Testing(english);
             next_testing = static_cast<size_t>(std::upper_bound(testing.begin(), testing.end(), position) -
@@ -145,7 +154,7 @@ std::span<const uint16_t> Postposition_Rows_Untested() {
 void Translate_Postposition() {
     // A known Finnish postposition keeps the dictionary's English. An empty
     // word is never one, although the list holds double blanks.
-    if (!SourceWord.empty() && InList(SourceWord, Postpositions)) {
+    if (!SourceWord.empty() && In_List_Again(SourceWord, Postpositions)) {
         WordClass = 81;
         return;
     }

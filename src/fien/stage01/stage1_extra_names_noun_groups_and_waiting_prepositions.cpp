@@ -94,7 +94,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     }
 
     // "X-in Y": the joint becomes a waiting "in".
-    if (Contains(T(0), U"-in ")) {
+    if (Contains_Part(T(0), U"-in ")) {
         T(0) = Replace(T(0), U"-in ", U" ");
         PendingWord = U"in";
         WordClass = 1;

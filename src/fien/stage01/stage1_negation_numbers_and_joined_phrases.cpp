@@ -16,6 +16,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// Words of degree that join a number after them into one slot.
+constexpr Short_Word_List kDegreeWords(U" last next almost over under nearly ");
+
 // The negation word at slot n is taken into the current word: its slot is
 // emptied and neutral.
 void Take_Negation(long n) {
@@ -66,14 +69,14 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex - 2, U"pr");
         return true;
     }
-    if (Val(S(2)) > 0 && (T(0) == U"year"sv || InList(T(0), DateWords))) {
+    if (Positive_Value(S(2)) && (T(0) == U"year"sv || InList(T(0), DateWords))) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (Contains(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
+    if (Contains_Part(T(0), U":lle")) T(0) = Replace(T(0), U":lle", U"");
     if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && T(-2) == U"do"sv) T(-2) = U"does";
     // A degree word and a number in one slot.
-    if (TargetIndex > 2 && In_List_Lower(T(-2), U" last next almost over under nearly ")) {
+    if (TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
         if (InList(T(0), NumberWords) || Val(T(0)) > 0) {
             const Text prefix =
                 !InList(T(0), NumberWords) && !PendingWord.empty() ? PendingWord + U" " : Text();

@@ -1,5 +1,7 @@
 // First rules of stage 1: postposition phrases, dates with "lähtien", clock
 // times after "kello", "is not" before a verb, and early completions.
+#include <cstdint>
+
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -29,6 +31,16 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
     {U"earnings", U"thanks to"}, {U"in the middle", U"in the middle of"},
 };
 
+// A bit for the length of each translation above: a slot of another length
+// is none of them. (A translation of 64 letters or more would not compile:
+// the shift is worked out at compile time.)
+constexpr uint64_t kPostpositionPhraseLengths = [] {
+    uint64_t lengths = 0;
+    for (const auto& row : kPostpositionPhrases)
+        lengths |= uint64_t{1} << row.translation.size();
+    return lengths;
+}();
+
 }  // namespace
 
 bool Stage1_Postpositions_Dates_And_Early_Completions() {
@@ -49,10 +61,10 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         Consume(4);
         WordClass = 8;
     }
-    if (Val(T(0)) > 0) WordClass = 5;
+    if (Positive_Value(T(0))) WordClass = 5;
     if (!PendingWord.empty() && WordClass < 3 && Gen(0) > 0) Gen(0) = 0;
     // A headword of blanks only is no postposition (the list holds double blanks).
-    if (Headword.find_first_not_of(U' ') != Text::npos && InList(Headword, Postpositions)) WordClass = 81;
+    if (Headword.find_first_not_of(U' ') != Text::npos && In_List_Again(Headword, Postpositions)) WordClass = 81;
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
     if (Lower_Proof(SourceWord)) Lower_In_Place(T(0));
     if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
@@ -61,10 +73,15 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    for (const auto& row : kPostpositionPhrases) {
-        if (T(0) == row.translation) {
-            WordClass = 81;
-            if (!row.becomes.empty()) T(0) = Text(row.becomes);
+    // The slot is taken once for the rows; a row that fires rewrites it in
+    // place. A slot of no translation's length is passed over.
+    Text& english = T(0);
+    if (english.size() < 64 && ((kPostpositionPhraseLengths >> english.size()) & 1)) {
+        for (const auto& row : kPostpositionPhrases) {
+            if (english == row.translation) {
+                WordClass = 81;
+                if (!row.becomes.empty()) english = Text(row.becomes);
+            }
         }
     }
     if (Headword == U"muistoksi"sv) {
@@ -83,7 +100,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"it is not"sv) T(-4) = U"it has not";
     if (TargetIndex > 2) {
-        if (Contains(T(-2), U" of ")) Gen(-2) = 0;
+        if (Gen(-2) != 0 && Contains(T(-2), U" of ")) Gen(-2) = 0;
         // A clock time after "kello": "5" becomes "05:00".
         if (S(-2) == U"kello"sv && Val(T(0)) > 0) {
             if (Len(T(0)) == 2) T(0) += U":00";

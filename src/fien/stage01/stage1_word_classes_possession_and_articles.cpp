@@ -72,7 +72,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         TargetIndex -= 2;
         return true;
     }
-    if (!Headword.empty() && InList(Headword, Postpositions)) WordClass = 81;
+    if (!Headword.empty() && In_List_Again(Headword, Postpositions)) WordClass = 81;
     if (WordClass == 5 && T(0) == U"lost"sv) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"  ");
@@ -150,7 +150,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Consume(4);
     }
     Drop_Kimppuun(4);
-    if (Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
+    if (Contains_Part(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
     Drop_Kimppuun(6);
     // An article after "have".
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&

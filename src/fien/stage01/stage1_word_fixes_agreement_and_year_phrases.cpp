@@ -66,9 +66,11 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Gen(0) = 1;
         WordClass = 5;
     }
+    // The slot is taken once for the fixes; a fix rewrites it in place.
+    Text& english = T(0);
     for (const auto& fix : kWordFixes) {
-        if (T(0) == fix.translation && (fix.source_word.empty() || SourceWord == fix.source_word)) {
-            if (!fix.becomes.empty()) T(0) = Text(fix.becomes);
+        if (english == fix.translation && (fix.source_word.empty() || SourceWord == fix.source_word)) {
+            if (!fix.becomes.empty()) english = Text(fix.becomes);
             WordClass = fix.word_class;
         }
     }
