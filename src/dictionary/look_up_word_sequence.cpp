@@ -250,7 +250,7 @@ void Look_Up_Word_Sequence(long& result) {
     // several lists keeps the class of the last.
     Lower_Into(LookupWord, SourceWord);
     struct PassThrough {
-        const Text* list;
+        const ListText* list;
         TextView literal;
         long word_class;
     };

@@ -47,7 +47,7 @@ inline const Text NounSurname3 = U"Salo";
 inline const Text FourLetterSurname = U"Mäki";
 // Three surnames that stand in the names of firms and clubs beside "&",
 // "Club", "Mount" and "Sons".
-inline const Text FirmNameSurnames = U" Brackley Whitlow Ashcombe ";
+inline constexpr TextView FirmNameSurnames = U" Brackley Whitlow Ashcombe ";
 // The genitive of a surname that is also an adverb ("harvoin", rarely): the
 // name is the token without its last two letters.
 inline const Text AdverbSurnameGenitive = U"Harvoin";

@@ -5,12 +5,12 @@
 
 namespace quorva {
 
-Text TitleWords;
-Text NumberWords;
+ListText TitleWords;
+ListText NumberWords;
 Text ModifierWords;
-Text DateWords;
+ListText DateWords;
 Text CaseEndings;
-Text CasePrepositions;
+ListText CasePrepositions;
 Text PunctuationChars;
 
 namespace {

@@ -4,18 +4,22 @@
 // constants by Init_Word_Lists for the source language of Direction.
 #pragma once
 
+#include "runtime/list_text.h"
 #include "runtime/text.h"
 
 namespace quorva {
 
-// Word lists: entries framed by blanks (" " & w & " " finds w).
-extern Text TitleWords;
-extern Text NumberWords;
+// Word lists: entries framed by blanks (" " & w & " " finds w). The lists
+// that the rules test nearly every word against are ListTexts, so that
+// InList answers from an index of their words kept while the list keeps
+// its stamp, with no compare of the list on every call.
+extern ListText TitleWords;
+extern ListText NumberWords;
 extern Text ModifierWords;
-extern Text DateWords;
+extern ListText DateWords;
 // Column pair: an ending and its preposition begin at the same position.
 extern Text CaseEndings;
-extern Text CasePrepositions;
+extern ListText CasePrepositions;
 // Character set: a character belongs when it occurs in the text.
 extern Text PunctuationChars;
 

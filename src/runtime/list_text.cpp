@@ -20,7 +20,9 @@ namespace {
 // `close` after p. A run is kept once, with its first start, so a word
 // without `close` is found at the position where a search of the list finds
 // open + word + close. Runs are kept as (start, length) in the list, whose
-// characters the index reads through `text` while it works.
+// characters the index reads through `text` while it works. A filter of the
+// runs' lengths and first and last characters turns most words that are no
+// run away before any hash of the word.
 class RunIndex {
   public:
     RunIndex(uint64_t stamp, Char open, Char close)
@@ -36,8 +38,10 @@ class RunIndex {
         for (size_t i = scanned_; i < list.size(); ++i) {
             const Char c = list[i];
             if (c == close_) {
-                for (size_t start : pending_)
+                for (size_t start : pending_) {
                     runs_.insert(Pack(start + 1, i - start - 1));
+                    if (i > start + 1) Set_Filter(TextView(list.data() + start + 1, i - start - 1));
+                }
                 pending_.clear();
             }
             if (c == open_) pending_.push_back(i);
@@ -48,6 +52,7 @@ class RunIndex {
     // The position (0-based) of the `open` before the first run equal to
     // `word`, or npos.
     size_t Find(TextView list, TextView word) {
+        if (!word.empty() && !In_Filter(word)) return TextView::npos;
         text_ = list.data();
         auto it = runs_.find(word);
         return it == runs_.end() ? TextView::npos : Start_Of(*it) - 1;
@@ -66,11 +71,35 @@ class RunIndex {
     }
     TextView View(uint64_t run) const { return TextView(text_ + Start_Of(run), Length_Of(run)); }
 
+    // A non-empty word's bit in the filter.
+    static constexpr size_t kFilterBits = 1024;
+    static size_t Filter_Bit(TextView word) {
+        const size_t key =
+            word.size() * 131 + static_cast<size_t>(word.front()) * 31 + static_cast<size_t>(word.back());
+        return (key ^ (key >> 10)) % kFilterBits;
+    }
+    void Set_Filter(TextView run) {
+        const size_t bit = Filter_Bit(run);
+        filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+    bool In_Filter(TextView word) const {
+        const size_t bit = Filter_Bit(word);
+        return ((filter_[bit / 64] >> (bit % 64)) & 1) != 0;
+    }
+
+    // FNV-1a over the characters: a word of a list is a few characters long.
+    static size_t Hash_Of(TextView text) {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (Char c : text)
+            h = (h ^ static_cast<uint64_t>(c)) * 0x100000001b3ull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+
     struct Hash {
         using is_transparent = void;
         const RunIndex* index;
-        size_t operator()(uint64_t run) const { return std::hash<TextView>{}(index->View(run)); }
-        size_t operator()(TextView word) const { return std::hash<TextView>{}(word); }
+        size_t operator()(uint64_t run) const { return Hash_Of(index->View(run)); }
+        size_t operator()(TextView word) const { return Hash_Of(word); }
     };
     struct Equal {
         using is_transparent = void;
@@ -85,11 +114,12 @@ class RunIndex {
     const Char* text_ = nullptr;
     size_t scanned_ = 0;
     std::vector<size_t> pending_;
+    uint64_t filter_[kFilterBits / 64] = {};
     std::unordered_set<uint64_t, Hash, Equal> runs_;
 };
 
-// The indexes in use, the most recently used last. A list that is replaced
-// leaves its index behind, so the number kept is bounded.
+// The indexes in use, the most recently found by a search last. A list that
+// is replaced leaves its index behind, so the number kept is bounded.
 constexpr size_t kIndexesKept = 48;
 std::vector<std::unique_ptr<RunIndex>>& Indexes() {
     static std::vector<std::unique_ptr<RunIndex>> indexes;
@@ -100,7 +130,20 @@ std::vector<std::unique_ptr<RunIndex>>& Indexes() {
 // met in practice) is searched.
 constexpr size_t kLongestIndexedList = size_t{1} << 24;
 
+// The index last used for a stamp, by the stamp's low bits, so that the
+// lists asked about in turn are found without a search of the indexes.
+constexpr size_t kRecentSlots = 64;
+RunIndex* recent_indexes[kRecentSlots] = {};
+
+size_t Recent_Slot(uint64_t stamp, Char open, Char close) {
+    return static_cast<size_t>(stamp ^ (static_cast<uint64_t>(open) * 7) ^
+                               (static_cast<uint64_t>(close) * 13)) %
+           kRecentSlots;
+}
+
 RunIndex& Index_For(const ListText& list, Char open, Char close) {
+    RunIndex*& recent = recent_indexes[Recent_Slot(list.Stamp(), open, close)];
+    if (recent != nullptr && recent->Serves(list.Stamp(), open, close)) return *recent;
     auto& indexes = Indexes();
     for (size_t i = indexes.size(); i-- > 0;) {
         if (!indexes[i]->Serves(list.Stamp(), open, close)) continue;
@@ -110,11 +153,18 @@ RunIndex& Index_For(const ListText& list, Char open, Char close) {
             indexes.erase(indexes.begin() + static_cast<long>(i));
             indexes.push_back(std::move(used));
         }
-        return *indexes.back();
+        recent = indexes.back().get();
+        return *recent;
     }
-    if (indexes.size() >= kIndexesKept) indexes.erase(indexes.begin());
+    if (indexes.size() >= kIndexesKept) {
+        // The slots hold no index that is gone.
+        for (RunIndex*& slot : recent_indexes)
+            if (slot == indexes.front().get()) slot = nullptr;
+        indexes.erase(indexes.begin());
+    }
     indexes.push_back(std::make_unique<RunIndex>(list.Stamp(), open, close));
-    return *indexes.back();
+    recent = indexes.back().get();
+    return *recent;
 }
 
 }  // namespace

@@ -122,32 +122,48 @@ TEST(WordToolsWordTests, ShortListAnswersAsInList) {
 }
 
 TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
-    // One list changed in place to texts of other lengths and to a text of the
-    // same length, emptied, and a second list asked for in between.
-    Text list = U" two three four ";
-    Text other = U" january may ";
+    // One list set by assignment to texts of other lengths and to a text of
+    // the same length, emptied, extended by appends, and a second list asked
+    // for in between; every answer is checked against the search of the
+    // list's characters.
+    ListText list(U" two three four ");
+    ListText other(U" january may ");
     const std::vector<Text> versions = {
         U" two three four ", U" two three fore ", U" two three ", U"",        U" ",
         U"two three four",   U" in  on ",         U" hän hänen ", U" x two ", U" two three four ",
     };
     std::vector<TextView> words = kTexts;
-    for (TextView w :
-         {U"two", U"three", U"four", U"fore", U"x", U"in", U"on", U"hän", U"hänen", U"two three", U"may"})
+    for (TextView w : {U"two", U"three", U"four", U"fore", U"x", U"in", U"on", U"hän", U"hänen", U"two three",
+                       U"may", U"ä", U"four ", U" two", U"five"})
         words.push_back(w);
-    for (const Text& version : versions) {
-        list = version;
+    auto plain = [](TextView w, TextView l) {
+        return !w.empty() && l.find(U" " + Text(w) + U" ") != TextView::npos;
+    };
+    auto check = [&] {
         for (TextView w : words) {
-            EXPECT_EQ(In_Kept_List(w, list), InList(w, list)) << To_Utf8(w) << " /" << To_Utf8(list) << "/";
-            EXPECT_EQ(In_Kept_List(w, other), InList(w, other)) << To_Utf8(w);
-            EXPECT_EQ(Framed_Occurs_Kept(w, list), Framed_Occurs(w, list))
+            EXPECT_EQ(In_Kept_List(w, list), plain(w, list)) << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+            EXPECT_EQ(In_Kept_List(w, other), plain(w, other)) << To_Utf8(w);
+            EXPECT_EQ(Framed_Occurs_Kept(w, list), Framed_Occurs(w, list.str()))
                 << To_Utf8(w) << " /" << To_Utf8(list) << "/";
         }
+    };
+    for (const Text& version : versions) {
+        list = version;
+        check();
+        list += U"five ";
+        check();
+        list += U'ä';
+        list += U" ";
+        check();
     }
     list = U" two three four ";
     EXPECT_TRUE(In_Kept_List(U"four", list));
     list = U" two three fore ";
     EXPECT_FALSE(In_Kept_List(U"four", list));
     EXPECT_TRUE(In_Kept_List(U"three fore", list));
+    list += U"four ";
+    EXPECT_TRUE(In_Kept_List(U"four", list));
+    EXPECT_TRUE(In_Kept_List(U"fore four", list));
 }
 
 TEST(WordToolsWordTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {

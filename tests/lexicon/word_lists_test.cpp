@@ -50,29 +50,29 @@ TEST_F(WordLists, MembershipForEachSourceLanguage) {
         bool englishSource;
     };
     const Case cases[] = {
-        {&NumberWords, U"two", true, true},  // first entry
-        {&NumberWords, U"forty", true, false},
-        {&NumberWords, U"fourty", true, true},
-        {&NumberWords, U"one", false, false},
-        {&NumberWords, U"hundreds", true, false},
-        {&NumberWords, U"half", false, true},
-        {&NumberWords, U"kymmenen", false, true},  // last entry
-        {&DateWords, U"sunday", true, true},
-        {&DateWords, U"christmas", false, true},
-        {&DateWords, U"easter", false, true},
-        {&DateWords, U"January", false, false},  // case-sensitive
+        {&NumberWords.str(), U"two", true, true},  // first entry
+        {&NumberWords.str(), U"forty", true, false},
+        {&NumberWords.str(), U"fourty", true, true},
+        {&NumberWords.str(), U"one", false, false},
+        {&NumberWords.str(), U"hundreds", true, false},
+        {&NumberWords.str(), U"half", false, true},
+        {&NumberWords.str(), U"kymmenen", false, true},  // last entry
+        {&DateWords.str(), U"sunday", true, true},
+        {&DateWords.str(), U"christmas", false, true},
+        {&DateWords.str(), U"easter", false, true},
+        {&DateWords.str(), U"January", false, false},  // case-sensitive
         {&ModifierWords, U"extremely", true, false},
         {&ModifierWords, U"its", true, false},
         {&ModifierWords, U"liian", false, true},
         {&ModifierWords, U"sen", false, true},
-        {&TitleWords, U"alääkäri", true, true},
-        {&TitleWords, U"prinssesa", true, true},
-        {&TitleWords, U"government-arbitrator", true, true},
-        {&TitleWords, U"eversti\u00ADluutnantti", true, true},
-        {&TitleWords, U"everstiluutnantti", false, false},
-        {&TitleWords, U"kapiteeni", true, true},
-        {&TitleWords, U"chancellor", true, true},
-        {&TitleWords, U"chancellorsuperintendent", false, false},
+        {&TitleWords.str(), U"alääkäri", true, true},
+        {&TitleWords.str(), U"prinssesa", true, true},
+        {&TitleWords.str(), U"government-arbitrator", true, true},
+        {&TitleWords.str(), U"eversti\u00ADluutnantti", true, true},
+        {&TitleWords.str(), U"everstiluutnantti", false, false},
+        {&TitleWords.str(), U"kapiteeni", true, true},
+        {&TitleWords.str(), U"chancellor", true, true},
+        {&TitleWords.str(), U"chancellorsuperintendent", false, false},
     };
     for (bool finnish : {true, false}) {
         For_Source(finnish ? U"QUORVA_SE" : U"QUORVA_ES");

@@ -97,6 +97,27 @@ TEST(ListText, AnswersFollowAppendsReplacementsAndCopies) {
     }
 }
 
+// More lists than the indexes kept, asked about in turn and each extended
+// between rounds: every answer stands for the list as it is, whether its
+// index was found at once, found by a search or made again.
+TEST(ListText, ManyListsAskedInTurn) {
+    std::vector<ListText> lists;
+    for (int i = 0; i < 70; ++i)
+        lists.emplace_back(Text(U" ä") +
+                           Text(static_cast<size_t>(i % 5) + 1, U'a' + static_cast<Char>(i % 7)) + U" ö ");
+    const std::vector<Text> words = {U"ä", U"ö", U"a", U"aa", U"bbb", U"ab", U"x", U"äa", U"ä a", U"a ", U""};
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < lists.size(); i += 1 + static_cast<size_t>(round)) {
+            for (const Text& word : words)
+                ASSERT_EQ(In_Framed_List(lists[i], word),
+                          !word.empty() && Searched(lists[i], U' ', word, U' ') > 0)
+                    << i << " " << To_Utf8(lists[i].str()) << " | " << To_Utf8(word);
+        }
+        for (size_t i = 0; i < lists.size(); ++i)
+            lists[i] += Text(1, U'a' + static_cast<Char>((i + round) % 3)) + U" ";
+    }
+}
+
 // The framed membership test of a word list: an empty word is in no list.
 TEST(ListText, FramedMembership) {
     const ListText names(U" matti pekka juha-pekka ");

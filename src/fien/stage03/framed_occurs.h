@@ -16,9 +16,9 @@ namespace quorva {
 inline bool Framed_Occurs(TextView word, TextView list) {
     return word.empty() ? Occurs(U"  ", list) : InList(word, list);
 }
-// The same for a word list kept in a Text (NumberWords, CasePrepositions, ...),
-// asked through the filter of In_Kept_List.
-inline bool Framed_Occurs_Kept(TextView word, const Text& list) {
+// The same for a word list kept in a ListText (NumberWords, CasePrepositions,
+// ...), asked through the index of In_Kept_List.
+inline bool Framed_Occurs_Kept(TextView word, const ListText& list) {
     return word.empty() ? Occurs(U"  ", list) : In_Kept_List(word, list);
 }
 

@@ -1,22 +1,20 @@
 #include "fien/stage05/word_list_copy.h"
 
 #include "lexicon/word_lists.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
 bool In_Title_Words(TextView word) {
-    static Word_List_Copy titles(TitleWords);
-    return titles.Has(word);
+    return InList(word, TitleWords);
 }
 
 bool In_Number_Words(TextView word) {
-    static Word_List_Copy numbers(NumberWords);
-    return numbers.Has(word);
+    return InList(word, NumberWords);
 }
 
 bool In_Date_Words(TextView word) {
-    static Word_List_Copy dates(DateWords);
-    return dates.Has(word);
+    return InList(word, DateWords);
 }
 
 }  // namespace quorva

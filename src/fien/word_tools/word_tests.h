@@ -107,12 +107,11 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
     return InList(word, list.text);
 }
 
-// InList(word, list) for a word list the program keeps in a Text and sets
-// only when the direction changes (NumberWords, DateWords, CasePrepositions,
-// TitleWords). A filter of the list's words, made again whenever the list no
-// longer holds the characters it was made from, turns most words away before
-// the search.
-bool In_Kept_List(TextView word, const Text& list);
+// InList(word, list) for a word list the program keeps in a ListText and
+// sets only when the direction changes (NumberWords, DateWords,
+// CasePrepositions, TitleWords): answered from the index of the list's
+// words that InList keeps while the list keeps its stamp.
+bool In_Kept_List(TextView word, const ListText& list);
 
 // InList(LCase(word), list). Lower-casing keeps the word's length and its
 // blanks, so the same test turns a word away before any lower-case copy.

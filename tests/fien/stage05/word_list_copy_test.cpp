@@ -1,6 +1,5 @@
-// The indexed copy of a plain word list answers as InList on the list itself,
-// for every word and after every change of the list: a change that keeps the
-// length, an append, an emptied list and a list set back as it was.
+// The tests of the lexicon's title, number and date words answer as a search
+// of the list's characters for " word ", whatever the lists were set to.
 #include "fien/stage05/word_list_copy.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,15 @@
 namespace quorva {
 namespace {
 
+// The plain framed search: " word " occurs in the list; an empty word is in
+// no list.
+bool Plain_In_List(TextView word, TextView list) {
+    return !word.empty() && list.find(U" " + Text(word) + U" ") != TextView::npos;
+}
+
+// The lexicon's lists answer as the search of their characters after every
+// change: one that keeps the length, an append, an emptied list and a list
+// set back as it was.
 TEST(WordListCopy, AnswersAsInListAfterEveryChangeOfTheList) {
     const TextView lists[] = {
         U" herra rouva prime minister ministeri ä ",
@@ -39,14 +47,20 @@ TEST(WordListCopy, AnswersAsInListAfterEveryChangeOfTheList) {
                               U"rouva prime minister",
                               U"prime  minister",
                               U"x",
-                              U"herra rouva"};
-    Text list;
-    Word_List_Copy copy(list);
+                              U"herra rouva",
+                              U"ministeri x"};
+    const Text saved_titles = TitleWords;
     for (size_t l = 0; l < std::size(lists); ++l) {
-        list = Text(lists[l]);
+        TitleWords = lists[l];
         for (size_t w = 0; w < std::size(words); ++w)
-            EXPECT_EQ(copy.Has(words[w]), InList(words[w], TextArg(list))) << "list " << l << ", word " << w;
+            EXPECT_EQ(In_Title_Words(words[w]), Plain_In_List(words[w], TitleWords))
+                << "list " << l << ", word " << w;
+        TitleWords += U"x ";
+        for (size_t w = 0; w < std::size(words); ++w)
+            EXPECT_EQ(In_Title_Words(words[w]), Plain_In_List(words[w], TitleWords))
+                << "list " << l << " and an append, word " << w;
     }
+    TitleWords = saved_titles;
 }
 
 // The shared copies follow the lexicon's lists when these are set again (as
@@ -60,9 +74,9 @@ TEST(WordListCopy, SharedCopiesFollowTheLexiconLists) {
         DateWords = Text(lists[(l + 1) % std::size(lists)]);
         TitleWords = Text(lists[(l + 2) % std::size(lists)]);
         for (size_t w = 0; w < std::size(words); ++w) {
-            EXPECT_EQ(In_Number_Words(words[w]), InList(words[w], TextArg(NumberWords))) << l << " " << w;
-            EXPECT_EQ(In_Date_Words(words[w]), InList(words[w], TextArg(DateWords))) << l << " " << w;
-            EXPECT_EQ(In_Title_Words(words[w]), InList(words[w], TextArg(TitleWords))) << l << " " << w;
+            EXPECT_EQ(In_Number_Words(words[w]), Plain_In_List(words[w], NumberWords)) << l << " " << w;
+            EXPECT_EQ(In_Date_Words(words[w]), Plain_In_List(words[w], DateWords)) << l << " " << w;
+            EXPECT_EQ(In_Title_Words(words[w]), Plain_In_List(words[w], TitleWords)) << l << " " << w;
         }
     }
     NumberWords = saved_numbers;
