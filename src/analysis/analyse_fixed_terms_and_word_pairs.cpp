@@ -33,11 +33,11 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
     if (S(2) == U"of"sv && InList(W, NumberWords)) S(2) = U"from ";
 
     // The articles are words of three letters or fewer.
-    if (S(0).size() <= 3 && Lower_In_List(S(0), U" a an the ")) Skip_To_Next_Word(ctx);
+    if (S(0).size() <= 3 && In_List_Lower(S(0), U" a an the ")) Skip_To_Next_Word(ctx);
     // Participles of "olla" ("being") add nothing to the translation. They
     // all begin with "o": only such a token is looked for in the list.
     if (LCase_Char(Char_At(S(0), 1)) == U'o' &&
-        Lower_In_List(
+        In_List_Lower(
             S(0),
             U" oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista "
             U"olevaa "))

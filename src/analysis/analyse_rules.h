@@ -110,13 +110,6 @@ inline bool English_Source() {
     return !Direction.empty() && (Direction.back() == U'S' || Direction.back() == U's');
 }
 
-// LCase_Char(c), with every character below "À" answered inline: there only
-// A to Z change. The words of a sentence are mostly such characters.
-inline Char Lower_Letter(Char c) {
-    if (c < 0xC0) return c >= U'A' && c <= U'Z' ? c + 32 : c;
-    return LCase_Char(c);
-}
-
 // LCase(token) as a TextView, made on the stack for a token of ordinary
 // length (a longer one is lower-cased into a Text of its own).
 class LowerCaseWord {
@@ -133,10 +126,6 @@ class LowerCaseWord {
     TextView view_;
 };
 
-// LCase(token) == lower, without making the lower-case copy.
-bool Lower_Equals(TextView token, TextView lower);
-// InList(LCase(token), list) through a LowerCaseWord.
-bool Lower_In_List(TextView token, TextView list);
 // token == UCase(word), without making the upper-case copy.
 bool Equals_Upper_Of(TextView token, TextView word);
 

@@ -86,13 +86,6 @@ bool Found_With_Next_Word() {
 
 // ---- helpers ---------------------------------------------------------------------------
 
-bool Lower_Equals(TextView token, TextView lower) {
-    if (token.size() != lower.size()) return false;
-    for (size_t i = 0; i < token.size(); ++i)
-        if (Lower_Letter(token[i]) != lower[i]) return false;
-    return true;
-}
-
 LowerCaseWord::LowerCaseWord(TextView token) {
     if (token.size() > kOnStack) {
         long_ = LCase(token);
@@ -100,12 +93,8 @@ LowerCaseWord::LowerCaseWord(TextView token) {
         return;
     }
     for (size_t i = 0; i < token.size(); ++i)
-        buffer_[i] = Lower_Letter(token[i]);
+        buffer_[i] = LCase_Char(token[i]);
     view_ = TextView(buffer_, token.size());
-}
-
-bool Lower_In_List(TextView token, TextView list) {
-    return InList(LowerCaseWord(token), list);
 }
 
 bool Equals_Upper_Of(TextView token, TextView word) {
@@ -155,7 +144,7 @@ void Rederive_Word() {
     const Text& token = S(0);
     LookupWord.resize(token.size());
     for (size_t i = 0; i < token.size(); ++i)
-        LookupWord[i] = Lower_Letter(token[i]);
+        LookupWord[i] = LCase_Char(token[i]);
     SourceWord = token;
 }
 

@@ -24,15 +24,15 @@ AnalyseFlow Repair_Source_Token(AnalyseContext&) {
 
     // The "will" of a question: the English-to-Finnish tiers turn it into the
     // question form.
-    if (Lower_Equals(S(0), U"will"sv) && SourceWords[SourceCount] == U"?"sv)
+    if (Lower_Is(S(0), U"will"sv) && SourceWords[SourceCount] == U"?"sv)
         QuestionWillPos = TargetIndex + 1;
 
     if (S(0) == U"about"sv && InList(S(2), U" a an the ")) S(0) = U"from";
 
-    if (Lower_Equals(S(0), U"lets"sv)) S(0) = U"let's";
-    if (Lower_Equals(S(0), U"let's"sv)) S(0) = U"we";
+    if (Lower_Is(S(0), U"lets"sv)) S(0) = U"let's";
+    if (Lower_Is(S(0), U"let's"sv)) S(0) = U"we";
 
-    if (Lower_Equals(S(0), U"us's"sv)) {
+    if (Lower_Is(S(0), U"us's"sv)) {
         Emit(U"united states", 1);
         Gen(0) = 1;
         return AnalyseFlow::End;

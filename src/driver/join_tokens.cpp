@@ -120,7 +120,7 @@ void Join_Finnish_Patterns() {
         SourceIndex += 2;
         S(0) = U"siitä";
     }
-    if (Lower_Equals(S(0), U"oy")) {
+    if (Lower_Is(S(0), U"oy")) {
         if (LCase(S(4)) == U"ab"sv || LCase(S(6)) == U"ab"sv) SourceIndex += 2;
         if (SourceIndex > 2 && S(-2) == LCase(S(-2))) SourceIndex += 2;
     }
@@ -156,7 +156,7 @@ void Join_Finnish_Patterns() {
 
 void Join_Tokens() {
     // Company form: "Oy", a name and "Ab" become one token.
-    if (LookupWord == U"oy"sv && Lower_Equals(S(4), U"ab")) {
+    if (LookupWord == U"oy"sv && Lower_Is(S(4), U"ab")) {
         S(4) = S(0) + U" " + S(2) + U" " + S(4);
         SourceIndex += 4;
         Recompute();

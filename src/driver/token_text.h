@@ -24,28 +24,12 @@ inline TextView Skip_Leading_Blanks(TextView s) {
     return s.substr(first);
 }
 
-// LCase_Char(c): the capitals A to Z here, every other letter that has a
-// lower case (from U+00C0 up) by LCase_Char; below U+00C0 nothing else changes.
-inline Char Lower_Char(Char c) {
-    if (c < 0xC0) return c >= U'A' && c <= U'Z' ? c + 32 : c;
-    return LCase_Char(c);
-}
-
-// LCase(s) == lower (`lower` is written in lower case).
-inline bool Lower_Equals(TextView s, TextView lower) {
-    if (s.size() != lower.size()) return false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (Lower_Char(s[i]) != lower[i]) return false;
-    }
-    return true;
-}
-
 // out = LCase(s), reusing the room that `out` holds. `s` must not be `out`.
 inline void Lower_Into(Text& out, TextView s) {
     out.resize(s.size());
     Char* to = out.data();
     for (size_t i = 0; i < s.size(); ++i)
-        to[i] = Lower_Char(s[i]);
+        to[i] = LCase_Char(s[i]);
 }
 
 

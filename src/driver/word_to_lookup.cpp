@@ -45,7 +45,7 @@ void Clean_Token() {
         S(1) = U" >> ";
     }
     if (Len(S(0)) > 2) Trim_In_Place(S(0));
-    if (Lower_Equals(Direction, U"quorva_se") && Ends_With(S(0), U"'")) S(0).pop_back();
+    if (Lower_Is(Direction, U"quorva_se") && Ends_With(S(0), U"'")) S(0).pop_back();
     // A hyphen-led word after a noun: the dash goes to the previous separator.
     if (CodesEnd(U"01") && Starts_With(S(0), U"-") && Len(S(0)) > 3) {
         T(0) = U" -";

@@ -104,18 +104,6 @@ template <size_t N>
     const Text& token = Token();
     return token.size() == N - 1 && std::char_traits<char32_t>::compare(token.data(), word, N - 1) == 0;
 }
-// The token equals `lower` once lower-cased (`lower` is written in lower case).
-[[gnu::always_inline]] inline bool Lower_Is(TextView token, TextView lower) {
-    if (token.size() != lower.size()) return false;
-    for (size_t i = 0; i < token.size(); ++i) {
-        if (LCase_Char(token[i]) != lower[i]) return false;
-    }
-    return true;
-}
-template <size_t N>
-[[gnu::always_inline]] inline bool Lower_Is(TextView token, const char32_t (&lower)[N]) {
-    return Lower_Is(token, TextView(lower, N - 1));
-}
 // `word` occurs as an entry of a blank-framed list; an empty word is in none.
 bool In_Words(TextView word, TextView list);
 template <size_t N>

@@ -148,6 +148,21 @@ inline Char UCase_Char(Char c) {
 }
 Text LCase(TextView s);
 Text UCase(TextView s);
+// LCase(s) == lower (`lower` written in lower case), compared letter by
+// letter without making the lower-case copy.
+inline bool Lower_Is(TextView s, TextArg lower) {
+    if (s.size() != lower.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (LCase_Char(s[i]) != lower[i]) return false;
+    return true;
+}
+// LCase(a) == LCase(b), compared letter by letter.
+inline bool Same_Lower(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
+}
 bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
 bool Is_Upper(Char c);
 bool Is_Lower(Char c);

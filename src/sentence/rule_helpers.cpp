@@ -96,7 +96,7 @@ void Upper_Char(Text& s, long p) {
     if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = UCase_Char(s[static_cast<size_t>(p - 1)]);
 }
 
-void Lower_Char(Text& s, long p) {
+void LCase_Char(Text& s, long p) {
     if (p >= 1 && p <= Len(s)) s[static_cast<size_t>(p - 1)] = LCase_Char(s[static_cast<size_t>(p - 1)]);
 }
 

@@ -79,7 +79,7 @@ void Replace_All(Text& s, TextArg from, TextArg to);
 void Remove_All(Text& s, TextArg part);
 // Upper-cases / lower-cases character p (1-based) of s; nothing when s is shorter.
 void Upper_Char(Text& s, long p);
-void Lower_Char(Text& s, long p);
+void LCase_Char(Text& s, long p);
 
 // ---- look-ups ----------------------------------------------------------------------
 // Takes back the last look-up's hit: LookupFound becomes 0 and TargetIndex

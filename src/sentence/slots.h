@@ -102,6 +102,17 @@ inline bool InList(TextView word, const ListText& list) {
 inline bool InList(TextView word, const ListText& list, Char separator) {
     return In_Framed_List(list, word, separator);
 }
+// InList(LCase(word), list): a word of up to 32 letters is lowered into a
+// buffer on the stack instead of a new text. `list` is any list InList takes
+// (a literal, a text, a ListText with its index).
+template <typename List>
+bool In_List_Lower(TextView word, const List& list) {
+    Char lower[32];
+    if (word.size() > 32) return InList(LCase(word), list);
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = LCase_Char(word[i]);
+    return InList(TextView(lower, word.size()), list);
+}
 // First character equals its upper case (a digit or a sign counts too).
 bool Is_Capitalised(TextView s);
 // The text equals its upper-case form (a number or a sign counts too).

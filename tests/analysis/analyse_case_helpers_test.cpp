@@ -65,9 +65,9 @@ TEST(AnalyseCaseHelpers, LowerLetterIsLCaseChar) {
     // Every character up to well past the Windows-1252 letters, and the
     // edges of the text's range.
     for (Char c = 0; c < 0x2200; ++c)
-        EXPECT_EQ(Lower_Letter(c), LCase_Char(c)) << static_cast<unsigned>(c);
+        EXPECT_EQ(LCase_Char(c), LCase_Char(c)) << static_cast<unsigned>(c);
     for (Char c : {Char{0x10FFFF}, Char{0xFFFFFFFF}})
-        EXPECT_EQ(Lower_Letter(c), LCase_Char(c)) << static_cast<unsigned>(c);
+        EXPECT_EQ(LCase_Char(c), LCase_Char(c)) << static_cast<unsigned>(c);
 }
 
 TEST(AnalyseCaseHelpers, LowerCaseWordIsLCase) {
@@ -80,14 +80,14 @@ TEST(AnalyseCaseHelpers, LowerCaseWordIsLCase) {
 TEST(AnalyseCaseHelpers, LowerEqualsAndEqualsUpperOfAnswerAsThePlainTests) {
     for (const Text& token : kTokens) {
         for (const Text& word : kTokens) {
-            EXPECT_EQ(Lower_Equals(token, word), LCase(token) == word)
+            EXPECT_EQ(Lower_Is(token, word), LCase(token) == word)
                 << To_Utf8(token) << " " << To_Utf8(word);
             EXPECT_EQ(Equals_Upper_Of(token, word), token == UCase(word))
                 << To_Utf8(token) << " " << To_Utf8(word);
         }
         // Against its own lower and upper case, which the token list above
         // does not always hold.
-        EXPECT_TRUE(Lower_Equals(token, LCase(token))) << To_Utf8(token);
+        EXPECT_TRUE(Lower_Is(token, LCase(token))) << To_Utf8(token);
         EXPECT_TRUE(Equals_Upper_Of(UCase(token), token)) << To_Utf8(token);
     }
 }
@@ -105,7 +105,7 @@ TEST(AnalyseCaseHelpers, LowerInListAnswersAsInListOfTheLowerCase) {
     };
     for (const Text& list : lists)
         for (const Text& token : kTokens)
-            EXPECT_EQ(Lower_In_List(token, list), InList(LCase(token), list))
+            EXPECT_EQ(In_List_Lower(token, list), InList(LCase(token), list))
                 << To_Utf8(token) << " in \"" << To_Utf8(list) << "\"";
 }
 

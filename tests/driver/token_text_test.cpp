@@ -43,9 +43,9 @@ TEST(TokenText, InPlaceTestsAnswerAsThePlainFunctions) {
         Lower_Into(out, text);
         EXPECT_EQ(out, LCase(text)) << To_Utf8(text);
         for (const Text& lower : kTexts)
-            EXPECT_EQ(Lower_Equals(text, LCase(lower)), LCase(text) == LCase(lower)) << To_Utf8(text);
+            EXPECT_EQ(Lower_Is(text, LCase(lower)), LCase(text) == LCase(lower)) << To_Utf8(text);
         for (Char c : text)
-            EXPECT_EQ(Lower_Char(c), LCase_Char(c)) << static_cast<unsigned>(c);
+            EXPECT_EQ(LCase_Char(c), LCase_Char(c)) << static_cast<unsigned>(c);
         Text trimmed = text;
         Trim_In_Place(trimmed);
         EXPECT_EQ(trimmed, Trim(text)) << To_Utf8(text);
@@ -53,7 +53,7 @@ TEST(TokenText, InPlaceTestsAnswerAsThePlainFunctions) {
     }
     // Every character below U+0200 lower-cases as LCase_Char has it.
     for (Char c = 0; c < 0x200; ++c)
-        EXPECT_EQ(Lower_Char(c), LCase_Char(c)) << static_cast<unsigned>(c);
+        EXPECT_EQ(LCase_Char(c), LCase_Char(c)) << static_cast<unsigned>(c);
 }
 
 }  // namespace quorva

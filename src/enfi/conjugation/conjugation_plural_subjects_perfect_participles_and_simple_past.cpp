@@ -102,7 +102,7 @@ bool Plural_Subjects_And_Possession_Perfects(VerbConjugation& v) {
 bool Perfects_And_Simple_Past(VerbConjugation& v) {
     // A passive participle after a one-word auxiliary is the perfect.
     if (v.AuxCodePos > 0 && Tense == 3 && !Contains(TargetWords[v.AuxCodePos], U" ")) Tense = 2;
-    Lower_Char(T(0), 1);
+    LCase_Char(T(0), 1);
     // "kuka" after a noun is the relative "joka".
     if (CodesEnd(U"0188") && T(-2) == U"kuka") T(-2) = U"joka";
     Refresh_Verb_Table();

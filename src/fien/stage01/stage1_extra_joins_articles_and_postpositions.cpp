@@ -124,7 +124,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     }
     // A four-word opening after a preposition phrase, reordered.
     if (Codes_Is(U"010301") && WordClass > 2 && TagAt(1) == U"pr"sv && !Contains(T(-4), U" ")) {
-        Lower_Char(TargetWords[1], 1);
+        LCase_Char(TargetWords[1], 1);
         TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
         TargetIndex = 3;
         TargetWords[3] = TargetWords[7];

@@ -53,7 +53,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     // "already" between a noun and the current word.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 4) == U"pr"sv && T(-2) == U"already"sv) {
-        Lower_Char(T(-4), 1);
+        LCase_Char(T(-4), 1);
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);

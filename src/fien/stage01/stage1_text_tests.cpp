@@ -5,14 +5,6 @@
 
 namespace quorva {
 
-bool In_List_Lower(TextView word, TextArg list) {
-    Char lower[32];
-    if (word.size() > std::size(lower)) return InList(LCase(word), list);
-    for (size_t i = 0; i < word.size(); ++i)
-        lower[i] = LCase_Char(word[i]);
-    return InList(TextView(lower, word.size()), list);
-}
-
 namespace {
 
 // The keys (length, first and last letter) of the words that stand between

@@ -12,22 +12,6 @@
 
 namespace quorva {
 
-// LCase(s) == lower, compared letter by letter.
-inline bool Lower_Is(TextView s, TextView lower) {
-    if (s.size() != lower.size()) return false;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (LCase_Char(s[i]) != lower[i]) return false;
-    return true;
-}
-
-// LCase(a) == LCase(b), compared letter by letter.
-inline bool Same_Lower(TextView a, TextView b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && LCase_Char(a[i]) != LCase_Char(b[i])) return false;
-    return true;
-}
-
 // Val(s) > 0. Val reads a number only from a text that begins (after
 // blanks) with a digit, a sign, a point or "&H", so a text that begins with a
 // letter a-z or A-Z is no number and is not read at all.
@@ -105,10 +89,6 @@ inline bool In_Short_List(TextView word, const Short_Word_List& list) {
     }
     return false;
 }
-
-// InList(LCase(word), list). A word of up to 32 letters is lowered into a
-// buffer of its own instead of a new text.
-bool In_List_Lower(TextView word, TextArg list);
 
 // InList(LCase(word), list.text). A word whose first letter, lowered, is no
 // blank and begins no word of the list cannot stand between two of its

@@ -3,7 +3,7 @@
 // "must have"), "and not" and "but not" split, the first word of the
 // sentence, genitive recodes and joins, perfect and past forms, and a few
 // word senses.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 
@@ -51,7 +51,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
         }
     }
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"by ") &&
-        Lowers_To(Left(T(-2), 5), U"with "sv))
+        Lower_Is(Left(T(-2), 5), U"with "sv))
         T(0) = Replace_Word(T(0), U"by ", U"with ");
     return false;
 }

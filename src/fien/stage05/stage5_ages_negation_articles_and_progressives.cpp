@@ -2,7 +2,7 @@
 // its quantity word), negation of verbs and auxiliaries, "a" or "an" after
 // "has", "the" before a noun after a verb, progressive forms, joins of
 // phrases that share a first word, and a few word senses.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 
@@ -48,7 +48,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
         Set_Code_At(first_auxiliary, U"88");
     if (v.NegationPos == 0 && T(0) == U"has died"sv) return Complete_Tagged(U"03", U"pp");
     if (WordClass == 9 && PendingWord.empty() && Ends_In_Digit(T(0))) WordClass = 5;
-    if (TargetIndex == 3) Lower_Char(TargetWords[1], 1);
+    if (TargetIndex == 3) LCase_Char(TargetWords[1], 1);
     if (WordClass < 3 && Gen(0) > 0 && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
@@ -154,7 +154,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (v.NegationPos == 0 && TargetIndex > 2 && WordClass == 3 && SourceToken == Headword &&
-        Lowers_To(T(-2), U"this"sv)) {
+        Lower_Is(T(-2), U"this"sv)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -221,8 +221,8 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lowers_To(T(-2), U"such"sv) &&
-        Lowers_To(S(-2), U"näin"sv))
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Is(T(-2), U"such"sv) &&
+        Lower_Is(S(-2), U"näin"sv))
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&

@@ -2,7 +2,7 @@
 // with "aikoihin" and after "klo" or "kello", the possessive subject, the
 // negation moved onto a modal or a perfect auxiliary, participles as
 // adjectives, experiencer pronouns, and a handful of word senses.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 
@@ -107,7 +107,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         WordClass = 5;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() &&
-        In_List_Lowered(S(-2), U" minua sinua meitä heitä häntä sitä "))
+        In_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
     const long blank = InStr(T(0), U" ");
     if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();

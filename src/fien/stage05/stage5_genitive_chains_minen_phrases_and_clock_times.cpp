@@ -2,7 +2,7 @@
 // "saa", quantity words before numbers, dates with their day, genitive
 // chains, -minen phrases with "for", titles and names, clock hours after
 // "kello", "is worth" for "kannattaa", and plain infinitives.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 
@@ -158,7 +158,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
             return true;
         }
     }
-    if (CodesEnd(U"01") && Lowers_To(T(0), U"in finland"sv) && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
@@ -226,7 +226,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         Set_Code(-2, U"01");
     // "kannattaa tehdä": "is worth doing".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&
-        Lowers_To(S(-2), U"kannattaa"sv)) {
+        Lower_Is(S(-2), U"kannattaa"sv)) {
         v.StageText = U" to";
         if (SourceToken == Headword) {
             IngForm = 1;

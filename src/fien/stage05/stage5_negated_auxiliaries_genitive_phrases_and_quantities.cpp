@@ -3,7 +3,7 @@
 // " of the " and " and ", "still", "at least" and "year" with a number,
 // auxiliaries and plain present verbs coded, pending prepositions placed,
 // and "of" after quantity words.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
@@ -15,7 +15,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
-    if (S(0) == U"Maahan"sv && Lowers_To(T(0), U"to the country"sv)) {
+    if (S(0) == U"Maahan"sv && Lower_Is(T(0), U"to the country"sv)) {
         T(0) = U"to Earth";
         WordClass = 8;
     }
@@ -46,7 +46,7 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
 
 bool Plural_Genitives_Still_And_Auxiliaries() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lowers_To(T(-2), U"foreigners"sv))
+        Lower_Is(T(-2), U"foreigners"sv))
         T(-2) = U"foreign";
     if (CodesEnd(U"01") && PrevPlural > 0) {
         const Text previous = LCase(S(-2));
@@ -243,8 +243,8 @@ bool Quantities(Stage5_Locals& v) {
             T(-2) += U" of";
     }
     if (TargetIndex > 2 && In_Number_Words(T(0))) {
-        if (Lowers_To(T(-2), U"ample"sv)) T(-2) = U"well over";
-        if (Lowers_To(S(-2), U"runsaan"sv)) Set_Tag(-2, U"g1");
+        if (Lower_Is(T(-2), U"ample"sv)) T(-2) = U"well over";
+        if (Lower_Is(S(-2), U"runsaan"sv)) Set_Tag(-2, U"g1");
     }
     return false;
 }

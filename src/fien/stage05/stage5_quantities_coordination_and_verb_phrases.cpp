@@ -3,7 +3,7 @@
 // phrases reordered, "should", "to", "would" and "will be" verb phrases,
 // a preposition phrase in lower case, possessives at the head of the word
 // turned into "the", and the last word senses.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 
@@ -45,9 +45,9 @@ bool Quantities_And_Joined_Phrases() {
         return true;
     }
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
-        const bool same_word = Lowers_To(S(-2), PrevHeadword);
+        const bool same_word = Lower_Is(S(-2), PrevHeadword);
         if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
-        if (same_word && In_List_Lowered(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
+        if (same_word && In_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
     if (S(4) == U"lähtien"sv && In_Date_Words(T(0)) && Number_Of(S(2)) > 0) {
@@ -170,14 +170,14 @@ bool Verb_Phrases() {
 
 bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
     v.BlankPos = InStr(T(0), U" ");
-    if (v.BlankPos > 0 && In_List_Lowered(Left(T(0), v.BlankPos - 1), CasePrepositions)) T(0) = LCase(T(0));
+    if (v.BlankPos > 0 && In_List_Lower(Left(T(0), v.BlankPos - 1), CasePrepositions)) T(0) = LCase(T(0));
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
-        if (Lowers_To(T(-2), U"this"sv)) {
+        if (Lower_Is(T(-2), U"this"sv)) {
             Plural = 1;
             Set_Code(-2, U"01");
         }
-        if (Lowers_To(T(-2), U"possibility"sv) || Lowers_To(T(-2), U"possibilities"sv) ||
-            Lowers_To(S(-2), U"mahdollisuuksia"sv)) {
+        if (Lower_Is(T(-2), U"possibility"sv) || Lower_Is(T(-2), U"possibilities"sv) ||
+            Lower_Is(S(-2), U"mahdollisuuksia"sv)) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }

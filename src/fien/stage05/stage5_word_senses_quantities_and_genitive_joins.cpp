@@ -2,7 +2,7 @@
 // "his" and "her" agreement, numbers and genitives joined with their nouns,
 // "asti" and "vuoden" time phrases, and perfect and passive patterns handed
 // to the verb-group rules.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 
 namespace quorva {
@@ -40,7 +40,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         WordClass = 1;
     }
-    if (PendingWord.empty() && Gen(0) == 0 && In_List_Lowered(T(0), U" quarter half third "))
+    if (PendingWord.empty() && Gen(0) == 0 && In_List_Lower(T(0), U" quarter half third "))
         return Complete(U"01");
     if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
     if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");

@@ -6,7 +6,7 @@
 // "pr".
 #include "fien/stage06/case_preposition.h"
 
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -163,7 +163,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     Restore_Word_Case();
-    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && In_List_Lowered(S(-2), kDegreeWords)) {
+    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && In_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         PendingWord.clear();
@@ -174,7 +174,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (!CodesEnd(U"05") && SourceIndex > 2 && In_List_Lowered(S(-2), kDegreeWords)) {
+    if (!CodesEnd(U"05") && SourceIndex > 2 && In_List_Lower(S(-2), kDegreeWords)) {
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         PendingWord.clear();

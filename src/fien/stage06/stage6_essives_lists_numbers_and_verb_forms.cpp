@@ -4,7 +4,7 @@
 // -ing form, "to" before an infinitive, "has"/"had" after an adessive name,
 // capitals of month and day names, and a few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -124,7 +124,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         (Number_Of(T(0)) > 0 || In_Number_Words(T(0))))
         v.WorkNumber = 1;
     if (v.WorkNumber > 0 &&
-        (Tag(-2) == U"Nu"sv || In_List_Lowered(T(-2), U" almost over under almost nearly "))) {
+        (Tag(-2) == U"Nu"sv || In_List_Lower(T(-2), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -172,7 +172,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_List_Lowered(T(-2), U" what where when why how ")) {
+        In_List_Lower(T(-2), U" what where when why how ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");

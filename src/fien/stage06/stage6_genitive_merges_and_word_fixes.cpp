@@ -4,7 +4,7 @@
 // slots tidied for the later stages, "to"/"to be" forms, "when i/you/...",
 // and a few word senses and flags.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -208,7 +208,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
             {U"his", U"when he"}, {U"her", U"when she"},  {U"its", U"when it"},
         };
         for (const auto& [possessive, subject] : kSubjects)
-            if (Lowers_To(T(-2), possessive)) T(-2) = Text(subject);
+            if (Lower_Is(T(-2), possessive)) T(-2) = Text(subject);
         PendingWord.clear();
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tag(-2) == U"g1"sv) {
@@ -227,7 +227,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
         Tag(-2) == U"pr"sv && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (TargetIndex > 2 && CodesEnd(U"01") && In_List_Lowered(S(0), kDegreeWords)) Set_Code(-2, U"88");
+    if (TargetIndex > 2 && CodesEnd(U"01") && In_List_Lower(S(0), kDegreeWords)) Set_Code(-2, U"88");
     // A word after a prepositional phrase goes in front of it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag(-2) == U"pr"sv) {
@@ -262,7 +262,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = U"home";
         WordClass = 8;
     }
-    if (T(0) == U"foreign"sv && Lowers_To(SourceToken, U"ulkomaan"sv)) WordClass = 5;
+    if (T(0) == U"foreign"sv && Lower_Is(SourceToken, U"ulkomaan"sv)) WordClass = 5;
     if (!Occurs(U" ", SourceToken)) S(0) = SourceToken;
     if (T(0) == U"no"sv) WordClass = 78;
     if (T(0) == U"female"sv) PossessivePronoun = U"her";

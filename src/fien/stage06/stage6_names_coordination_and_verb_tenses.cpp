@@ -4,7 +4,7 @@
 // or "or", perfect and past forms by tense, "to" before a base verb, "for"
 // from "varten", and a few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -24,7 +24,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
-    if (TargetIndex == 3 && WordClass != 5 && Lowers_To(S(-2), U"näin"sv) && Lowers_To(T(-2), U"such"sv))
+    if (TargetIndex == 3 && WordClass != 5 && Lower_Is(S(-2), U"näin"sv) && Lower_Is(T(-2), U"such"sv))
         T(-2) = U"This way";
     if (WordClass < 3 && Gen(0) > 0 && Ends_With(T(0), U"kse")) Replace_All(T(0), U"kse", U"s");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0 &&
@@ -128,7 +128,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         return Complete(U"03");
     if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && !Has_Code(U"78") && Ends_With(T(-4), U" be"))
         Tense = 2;
-    if (SourceWords[SourceCount] == U"?"sv && In_List_Lowered(T(0), U" what where when why which "))
+    if (SourceWords[SourceCount] == U"?"sv && In_List_Lower(T(0), U" what where when why which "))
         PendingPhrase = U"does";
     if (CodesEnd(U"03") && T(0) == U"i bring"sv) {
         T(0) = U"that";

@@ -5,7 +5,7 @@
 // possession "has"/"had", and the waiting preposition placed with its
 // article.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage06/case_preposition.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -73,7 +73,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2) {
-        if (WordClass == 3 && Lowers_To(S(-2), U"jotka"sv) && PendingWord == U"was"sv) PendingWord = U"were";
+        if (WordClass == 3 && Lower_Is(S(-2), U"jotka"sv) && PendingWord == U"was"sv) PendingWord = U"were";
         // A left-over "do" before a verb.
         if (WordClass == 3 && Ends_With(T(-2), U" do")) T(-2) = Replace_Word(T(-2), U" do", U"");
         if (Starts_With(T(-2), U"is ") && T(0) == U"still"sv) {
@@ -211,7 +211,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete_Tagged(U"01", U"g1");
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Occurs(U" ", T(0)) &&
-        OriginalWordClass != 4 && In_List_Lowered(S(-2), kDegreeWords)) {
+        OriginalWordClass != 4 && In_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -4,7 +4,7 @@
 // plural verbs), words merged into the phrase before them, the first word's
 // class, and a few word senses (among them "vuoden" before a year).
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -34,7 +34,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         DeferredVerb.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && In_List_Lowered(T(-2), U" that but if ")) {
+    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && In_List_Lower(T(-2), U" that but if ")) {
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
         return Complete(U"01");
@@ -227,7 +227,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (T(0) == U"sound"sv && S(0) == U"ääni"sv && S(1) == U"- "sv) T(0) = U"vote";
     if (T(0) == U"second"sv && S(0) == U"toisen"sv) return Complete_Tagged(U"05", U"g1");
     // "vuoden 1990": "year 1990"; the number is taken in.
-    if (T(0) == U"year"sv && Lowers_To(S(0), U"vuoden"sv) && Ends_In_Digit(S(2)) &&
+    if (T(0) == U"year"sv && Lower_Is(S(0), U"vuoden"sv) && Ends_In_Digit(S(2)) &&
         SourceIndex + 2 <= SourceCount) {
         if (TargetIndex > 2 && !PrevPendingWord.empty()) Set_Code(-2, U"88");
         T(0) = T(0) + U" " + S(2);

@@ -4,7 +4,7 @@
 // ("is not", "has not", "does not"), "be" turned "have"/"had" before a past
 // participle, inhabitant words in "-lainen", and a few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -42,8 +42,8 @@ void Clear_Negation_Slot(long pos) {
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (T(0) == U"man"sv) PossessivePronoun = U"his";
     v.BlankPos = InStr(T(0), U" ");
-    if (WordClass == 9 && v.BlankPos > 0 && In_List_Lowered(First_Word(T(0)), CasePrepositions))
-        Lower_Char(T(0), 1);
+    if (WordClass == 9 && v.BlankPos > 0 && In_List_Lower(First_Word(T(0)), CasePrepositions))
+        LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
     if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;

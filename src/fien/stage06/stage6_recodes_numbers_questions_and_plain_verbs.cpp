@@ -4,7 +4,7 @@
 // a few word senses, plain verbs and passives completed, and -va/-vä
 // participles completed as adjectives.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage06/stage6_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -29,7 +29,7 @@ bool Led_By_Pending(TextView text) {
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && In_List_Lowered(S(-2), U" eri viime koko ")) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && In_List_Lower(S(-2), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
         Drop_Code_Chars(2);
         TargetIndex -= 2;
@@ -58,7 +58,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
         if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
-            In_List_Lowered(T(-2), U" what where when why how ")) {
+            In_List_Lower(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
             if (Ends_With(TargetWords[1], U" do")) TargetWords[1] = Replace_Word(TargetWords[1], U" do", U"");
@@ -141,7 +141,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Set_Tag(0, U"Nu");
             return true;
         }
-        if (SourceToken == Headword && WordClass == 3 && Lowers_To(T(-2), U"from others"sv))
+        if (SourceToken == Headword && WordClass == 3 && Lower_Is(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
             SourceToken == Headword && InList(T(-2), U" was were ")) {

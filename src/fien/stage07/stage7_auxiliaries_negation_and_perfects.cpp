@@ -85,7 +85,7 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         }
     }
     v.Pos = InStr(T(0), U" ");
-    if (v.Pos > 0 && WordClass == 9) Lower_Char(T(0), 1);
+    if (v.Pos > 0 && WordClass == 9) LCase_Char(T(0), 1);
     v.Pos = First_Code_Pos(U"95");
     if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.

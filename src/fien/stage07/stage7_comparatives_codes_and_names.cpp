@@ -2,7 +2,7 @@
 // reordered with "than", a waiting word before the first word of the
 // sentence, a few word fixes, repairs of codes, tags and genitive marks,
 // waiting prepositions before capitalised names, and titles joined to names.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -119,7 +119,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"01");
     }
-    if (WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" "sv && Capital_Proof(S(2)))
+    if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" "sv && Capital_Proof(S(2)))
         Join_Title_And_Name();
     return false;
 }

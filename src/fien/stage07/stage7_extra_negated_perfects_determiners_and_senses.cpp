@@ -5,7 +5,7 @@
 // that depend on letter case or neighbours.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "lexicon/word_lists.h"
@@ -99,8 +99,8 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         return true;
     }
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
-    if (S(0) == U"liian"sv && Lowers_To(T(0), U"too"sv)) WordClass = 5;
-    if (S(0) == U"hae"sv && Lowers_To(T(0), U"get"sv)) {
+    if (S(0) == U"liian"sv && Lower_Is(T(0), U"too"sv)) WordClass = 5;
+    if (S(0) == U"hae"sv && Lower_Is(T(0), U"get"sv)) {
         Plural = 1;
         Make_Plural_Form();
         WordClass = 8;

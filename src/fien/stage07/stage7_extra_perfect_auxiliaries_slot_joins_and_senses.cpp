@@ -5,7 +5,7 @@
 // a name in the genitive at the start, and a few senses.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -50,7 +50,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         if (Contains(T(-4), U" is ")) Replace_All(T(-4), U" is ", U" has ");
         if (Contains(T(-4), U" are ")) Replace_All(T(-4), U" are ", U" have ");
     }
-    if (CodeAt(1) == U"95"sv && WordClass == 3 && Tense == 2 && Lowers_To(TargetWords[1], U"is"sv))
+    if (CodeAt(1) == U"95"sv && WordClass == 3 && Tense == 2 && Lower_Is(TargetWords[1], U"is"sv))
         TargetWords[1] = U"has";
     if (CodesEnd(U"88") && Ends_With(T(-2), U"ing")) {
         for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
@@ -84,7 +84,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         }
     }
     // "from" after an ordinal or a fraction is "of"; an emptied slot is none.
-    if (PendingWord == U"from"sv && TargetIndex > 2 && In_List_Lowered(T(-2), kOrdinalsAndFractions))
+    if (PendingWord == U"from"sv && TargetIndex > 2 && In_List_Lower(T(-2), kOrdinalsAndFractions))
         PendingWord = U"of";
     if (TargetIndex > 2 && PrevPlural > 0 && T(-2) == U"increases"sv && S(-2) == U"lisää"sv) T(-2) = U"more";
     if (CodesEnd(U"01") && WordClass < 3 && S(-1) == U" -"sv) Join_Into_Previous_Slot();

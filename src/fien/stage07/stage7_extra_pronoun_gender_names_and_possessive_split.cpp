@@ -3,7 +3,7 @@
 // placed after a personal pronoun, word senses fixed by the source word,
 // "is" after a plural subject, and last a possessive determiner split off
 // the word into the waiting word.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
@@ -149,7 +149,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
         Plural = 1;
     }
     if (T(0) == U"support"sv && S(0) == U"tukea"sv && PrevWordClass == 5) WordClass = 2;
-    if (T(0) == U"american"sv && Lowers_To(SourceToken, U"yhdysvaltain"sv)) Gen(0) = 1;
+    if (T(0) == U"american"sv && Lower_Is(SourceToken, U"yhdysvaltain"sv)) Gen(0) = 1;
     // "sitä" before "että": "it" is dropped and the word is done. At the
     // first word there is no slot to step back to: the word is emptied where
     // it stands with a neutral code. The list reports the completed word so

@@ -4,7 +4,7 @@
 // pronoun from names and nouns of gender, number words, a few senses, and
 // joins for suspended compounds, "which" clauses and words after modifiers.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
@@ -52,7 +52,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     if (CodesEnd(U"0301") && WordClass == 9 && !Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
     // A simple past after a lone noun in its base form.
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
-        Lowers_To(S(-2), PrevHeadword)) {
+        Lower_Is(S(-2), PrevHeadword)) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 8;

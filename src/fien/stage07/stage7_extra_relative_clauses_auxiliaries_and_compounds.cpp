@@ -7,7 +7,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -196,7 +196,7 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
     }
     if (PendingWord == U"is"sv && Tense == 2 && WordClass == 3 && TargetIndex > 2) {
         for (const auto& row : kObjectSubjects) {
-            if (!Lowers_To(T(-2), row.object)) continue;
+            if (!Lower_Is(T(-2), row.object)) continue;
             T(-2) = Text(row.subject);
             PendingWord = Text(row.verb);
         }
@@ -206,12 +206,12 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         Strip_Article(TargetIndex);
         WordClass = 1;
     }
-    if (Lowers_To(S(0), Headword) && WordClass < 3 && S(2) == U"palaa"sv) {
+    if (Lower_Is(S(0), Headword) && WordClass < 3 && S(2) == U"palaa"sv) {
         T(0) += U" is burning";
         WordClass = 8;
         Consume(2);
     }
-    if (S(1) == U"- "sv && Lowers_To(S(0), Headword) && WordClass < 3 && SourceIndex + 2 < SourceCount &&
+    if (S(1) == U"- "sv && Lower_Is(S(0), Headword) && WordClass < 3 && SourceIndex + 2 < SourceCount &&
         Join_Suspended_Compound(v))
         return true;
     return false;

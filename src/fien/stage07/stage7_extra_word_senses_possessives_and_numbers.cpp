@@ -4,7 +4,7 @@
 // an auxiliary, number and quantity words before nouns, -tta participles as
 // adjectives, square metres and the year after "in the year".
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
@@ -35,7 +35,7 @@ void With_Previous_Word() {
         Plural = 1;
     if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
     // "sataa" before a partitive is the number a hundred.
-    if (Lowers_To(S(-2), U"sataa"sv) && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
+    if (Lower_Is(S(-2), U"sataa"sv) && (S(0) == Headword + U"a" || S(0) == Headword + U"ä")) {
         T(-2) = U"hundred";
         Set_Code(-2, U"05");
         Set_Tag(-2, U"Nu");
@@ -46,7 +46,7 @@ void With_Previous_Word() {
 }  // namespace
 
 bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
-    if (TargetIndex == 1 && Lowers_To(S(0), U"seuraa"sv)) {
+    if (TargetIndex == 1 && Lower_Is(S(0), U"seuraa"sv)) {
         T(0) = U"follow";
         WordClass = 3;
     }

@@ -3,7 +3,7 @@
 // previous slot after a genitive, a possessive, a number word or a hyphen,
 // "ja" after a noun becomes " and", and a few fixed translations and codes.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -81,7 +81,7 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
     Stage7_Neita_Participle();
     if (Contains(T(0), U" Its ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" Its ", U" the ");
     if (Contains(T(0), U" His ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" His ", U" the ");
-    if (Lowers_To(S(0), U"tapaako"sv) && DeferredVerb == U"kill"sv) DeferredVerb = U"meet";
+    if (Lower_Is(S(0), U"tapaako"sv) && DeferredVerb == U"kill"sv) DeferredVerb = U"meet";
     if (!DeferredVerb.empty() && CodesEnd(U"29")) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();

@@ -4,7 +4,7 @@
 // number, "it" after a verb, "degrees", progressive senses and "is"/"are"
 // with an -ing form.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -78,7 +78,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         return true;
     }
     if (TargetIndex > 2 && !PendingPhrase.empty() && WordClass < 3 && Plural > 0 &&
-        Lowers_To(T(-2), U"does"sv))
+        Lower_Is(T(-2), U"does"sv))
         T(-2) = U"do";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag(-2) == U"g1"sv) {

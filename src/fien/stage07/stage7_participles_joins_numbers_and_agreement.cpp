@@ -4,7 +4,7 @@
 // front of their noun, one-word fixes and code repairs, and agreement of
 // "has", "he", "is", "its" and "does" with the subject.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -53,8 +53,8 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     // Number phrases: "about 20" in one slot, or the number on its own. Both
     // rules ask about the same T[0], so it is tested once.
     const bool number = TargetIndex > 2 && Is_Number();
-    if (number && (In_List_Lowered(T(-2), U" under over about almost nearly different ") ||
-                   In_List_Lowered(S(-2), U" alla yli melkein noin "))) {
+    if (number && (In_List_Lower(T(-2), U" under over about almost nearly different ") ||
+                   In_List_Lower(S(-2), U" alla yli melkein noin "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");

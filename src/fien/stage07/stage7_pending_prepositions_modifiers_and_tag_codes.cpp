@@ -4,7 +4,7 @@
 // ("-ly" adverbs, degree words, Finnish determiners), a year after a date,
 // and codes of earlier words corrected from their tags.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -85,13 +85,13 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     }
     // "to be" moves in front of a degree word before an -ing form.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") &&
-        In_List_Lowered(T(-2), kDegreeWordsBeforeIng)) {
+        In_List_Lower(T(-2), kDegreeWordsBeforeIng)) {
         T(-2) = U"to be " + T(-2);
         Remove_Words(T(0), U"to be ");
         return Complete(U"88");
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        In_List_Lowered(T(-2), kDegreeWordsBeforeNoun)) {
+        In_List_Lower(T(-2), kDegreeWordsBeforeNoun)) {
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"01");
         Gen(-2) = 1;
@@ -103,7 +103,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Consume(2);
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && PendingWord.empty() &&
-        In_List_Lowered(S(-2), kFinnishDeterminers)) {
+        In_List_Lower(S(-2), kFinnishDeterminers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -119,7 +119,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         PrevPendingWord == PendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        In_List_Lowered(T(-2), kDegreeWordsBeforeAdjective))
+        In_List_Lower(T(-2), kDegreeWordsBeforeAdjective))
         Merge_Back(2, T(-2) + U" " + T(0));
     if (CodesEnd(U"01") && PrevPendingWord == U"for"sv && WordClass < 3 && PendingWord == U"to"sv &&
         Ends_With(S(-2), U"een"))

@@ -4,7 +4,7 @@
 // number tags), Finnish past forms, "will" futures, and word-sense fixes and
 // small marks.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -134,7 +134,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Plural = 1;
     }
     if (CodesEnd(U"29") && WordClass == 3 && PendingWord.empty() && Tense == 0) Plural = 1;
-    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && Lowers_To(TargetWords[1], U"do"sv))
+    if (TargetIndex == 3 && WordClass < 3 && Plural == 0 && Lower_Is(TargetWords[1], U"do"sv))
         T(-2) = U"does";
     // An adjective before "- ja": " and" is taken into it.
     if (WordClass == 5 && S(1) == U"- "sv && S(2) == U"ja"sv) {

@@ -5,7 +5,7 @@
 // "does the" in a question that opens with a question word, and the code of
 // a first word of class 8.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -95,7 +95,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         if (T(-2) == U"dozen"sv) T(-2) = U"dozens";
         if (PendingWord.empty() || Starts_With(PendingWord, U"from")) {
             v.Aux = Starts_With(T(-2), U"the ") ? Mid(T(-2), 5) : T(-2);
-            if (In_List_Lowered(v.Aux, kQuantityWords)) {
+            if (In_List_Lower(v.Aux, kQuantityWords)) {
                 Make_Plural_Form();
                 Merge_Back(2, T(-2) + U" of " + T(0));
                 Set_Code(0, U"88");
@@ -139,7 +139,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
     // "Why (does the) dog bark?": the question auxiliary before the noun.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense < 2 && PendingWord.empty() &&
         SourceWords[SourceCount] == U"?"sv &&
-        In_List_Lowered(TargetWords[1], U" what where when why how which ")) {
+        In_List_Lower(TargetWords[1], U" what where when why how which ")) {
         v.Aux = PrevPlural == 0 ? U"does the " : U"do the ";
         if (Tense == 1) v.Aux = U"did the ";
         T(-2) = v.Aux + T(-2);

@@ -4,7 +4,7 @@
 // adjective or "have been"; -va/-vä participles tagged and a noun,
 // participle and noun reordered with "which is"; words joined to the one
 // before ("to be" after a dash, a repeated preposition, "with" made "at").
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -95,9 +95,9 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         T(0) = U"former";
         WordClass = 5;
     }
-    if (In_List_Lowered(T(0), U" is are am was were ")) WordClass = 95;
-    if (In_List_Lowered(T(0), U" i you we they he she it ")) WordClass = 29;
-    if (In_List_Lowered(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (In_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_List_Lower(T(0), U" my your our their his her its ")) WordClass = 98;
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     if (T(0) == U"his"sv && PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (T(0) == U"he"sv) PossessivePronoun = U"his";

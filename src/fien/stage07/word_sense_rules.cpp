@@ -4,7 +4,7 @@
 // the same word.
 #include "fien/stage07/word_sense_rules.h"
 
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -108,7 +108,7 @@ int Word_Sense_Rules() {
     }
     // A genitive after a Finnish degree word: the degree word is a genitive noun.
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !CodesEnd(U"88") && PrevWordClass != 3 &&
-        In_List_Lowered(S(-2), kFinnishDegreeWords)) {
+        In_List_Lower(S(-2), kFinnishDegreeWords)) {
         Set_Tag(-2, U"g1");
         Set_Code(-2, U"01");
         Gen(-2) = 1;
@@ -203,7 +203,7 @@ int Word_Sense_Rules() {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (TargetIndex == 1) Lower_Char(T(0), 1);
+    if (TargetIndex == 1) LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"to be ") && WordClass == 5) WordClass = 9;
     if (T(0) == U"hurt"sv && Starts_With(S(4), U"ilma")) T(0) = U"infringe";
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"uskoa"sv && Gen(-2) > 0) {

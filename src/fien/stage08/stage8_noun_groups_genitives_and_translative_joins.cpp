@@ -3,7 +3,7 @@
 // punctuation, the perfect after "be" and "have", years after "year", names
 // of capitalised words and a few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -46,7 +46,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // "which" before a verb: "which is" and the -ing form.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Lowers_To(T(-2), U"which"sv)) {
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Lower_Is(T(-2), U"which"sv)) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -144,9 +144,9 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         if (Ends_With(T(-2), U" part")) T(-2) += U" of";
         if (Ends_With(T(-2), U" parts")) T(-2) += U" of";
     }
-    if (Lowers_To(T(0), U"their"sv)) PossessivePronoun = U"their";
+    if (Lower_Is(T(0), U"their"sv)) PossessivePronoun = U"their";
     // "sitä" before a comparative: "the ... the ...".
-    if (Ends_With(Headword, U"mpi") && WordClass == 5 && TargetIndex > 2 && Lowers_To(T(-2), U"it"sv) &&
+    if (Ends_With(Headword, U"mpi") && WordClass == 5 && TargetIndex > 2 && Lower_Is(T(-2), U"it"sv) &&
         S(-2) == U"sitä"sv) {
         T(-2) = U"the";
         PendingWord.clear();

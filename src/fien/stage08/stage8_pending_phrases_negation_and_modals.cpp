@@ -4,7 +4,7 @@
 // "does not", "do not"), passive participles as adjectives, coordinated
 // genitives, "become" in the perfect and adverbs inside a progressive.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage08/fien_stage8.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -30,7 +30,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
         Contains(T(-2), U" of "))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_List_Lowered(T(-2), U" do did does ")) {
+    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_List_Lower(T(-2), U" do did does ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
@@ -185,7 +185,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     // A noun moves in front of the phrase before it.
     if (CodesEnd(U"01") && WordClass < 3 && Headword == S(0) && !PrevPendingWord.empty() &&
         PendingWord.empty()) {
-        Lower_Char(T(-2), 1);
+        LCase_Char(T(-2), 1);
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");

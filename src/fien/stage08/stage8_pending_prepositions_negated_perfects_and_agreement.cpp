@@ -2,7 +2,7 @@
 // "the" for a common noun, "from the" after "to", "of" for "from"), genitive
 // and degree-word joins, negated perfects ("have not", "have not had"),
 // agreement of "do"/"does" and "he"/"she", and held-back phrases placed.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -61,7 +61,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // first letter is lowered only when it moves: a phrase that stays where it
     // is keeps its case ("Finland").
     if (CodesEnd(U"0101") && MarkedFlag > 0 && Tag(-4, 4) == U"pr  "sv) {
-        Lower_Char(T(-4), 1);
+        LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4) + U",";
         T(-2).clear();
         Set_Code(-4, U"8888");
@@ -83,8 +83,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // "do"/"does" before the subject agrees with it.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Lowers_To(T(-2), U"do"sv) && Plural == 0) T(-2) = U"does";
-        if (Lowers_To(T(-2), U"does"sv) && Plural > 0) T(-2) = U"do";
+        if (Lower_Is(T(-2), U"do"sv) && Plural == 0) T(-2) = U"does";
+        if (Lower_Is(T(-2), U"does"sv) && Plural > 0) T(-2) = U"do";
     }
     if (T(0) == U"returned"sv && S(4) == U"kotiin"sv) {
         T(0) = U"returned home";
@@ -144,8 +144,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
         T(-2) = Replace_Word(T(-2), U" people", U"");
     if (CodesEnd(U"05") && WordClass == 5) {
-        if (Lowers_To(T(-2), U"well"sv)) T(-2) = U"really";
-        if (Lowers_To(S(-2), U"hyvin"sv)) T(-2) = U"really";
+        if (Lower_Is(T(-2), U"well"sv)) T(-2) = U"really";
+        if (Lower_Is(S(-2), U"hyvin"sv)) T(-2) = U"really";
     }
     // A degree word joins the adjective; the joined slot is the current word
     // for the rules after, so only the degree word's code leaves the trail.

@@ -4,7 +4,7 @@
 // participle, the -ing form, month and day names with "lopulta" and
 // "lopulle saakka", and many single word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -131,8 +131,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex == 3 && WordClass < 3 && Lowers_To(S(-2), U"seuraa"sv) &&
-        Lowers_To(T(-2), U"company"sv)) {
+    if (TargetIndex == 3 && WordClass < 3 && Lower_Is(S(-2), U"seuraa"sv) &&
+        Lower_Is(T(-2), U"company"sv)) {
         T(-2) = U"follow";
         Set_Code(-2, U"03");
     }
@@ -179,7 +179,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         T(-2) = Replace_Word(T(-2), U" of", U"");
     if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"almost the whole"sv) Gen(-2) = 1;
     if (PendingWord.empty() && Gen(0) == 0 && WordClass < 3 && TargetIndex > 2 &&
-        Lowers_To(S(-2), U"puolalainen"sv) && Lowers_To(T(-2), U"pole"sv))
+        Lower_Is(S(-2), U"puolalainen"sv) && Lower_Is(T(-2), U"pole"sv))
         T(-2) = U"polish";
     // "being" between a front phrase and a participle: the participle leads.
     if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tag(-4, 4) == U"pr  "sv &&

@@ -4,7 +4,7 @@
 // "to be", the final infinitive, and adessive possession ("has",
 // "does not have").
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -177,7 +177,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // A degree or time word before an adjective joins it.
     if (PendingWord.empty() && WordClass == 5 && TargetIndex > 2 &&
-        In_List_Lowered(S(-2), U" koko eri viime ensin jo yhä jälleen melkein ")) {
+        In_List_Lower(S(-2), U" koko eri viime ensin jo yhä jälleen melkein ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

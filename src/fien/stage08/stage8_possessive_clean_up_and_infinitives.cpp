@@ -4,7 +4,7 @@
 // form, codes for plural present and past verbs, "do"/"does" with a held-back
 // verb, and the infinitive marker after "possible", "intention" and phrases.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -86,7 +86,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
     }
     if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated"sv) T(-2) = U"dropped";
     if (SourceIndex > 4 && T(0) == U"to years"sv && S(-4) == U"vuodesta"sv) WordClass = 8;
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Lowers_To(SourceToken, Headword) &&
+    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
         Plural == 0 && Tense == 0) {
         if (T(-2) == U"can be"sv) Tense = 2;
         if (Ends_With(T(-2), U"possible") || Ends_With(T(-2), U"intention")) {

@@ -3,7 +3,7 @@
 // subject's possessive pronoun, "and not" in three slots, signed numbers, the
 // case of the first word, "must not", title-and-name joins, and a genitive
 // "'s" rebuilt as " of the ".
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -35,7 +35,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         if (InList(S(2), U" on oli ")) T(0) = U"she";
     }
     if (InList(T(0), U" is are am was were ")) WordClass = 95;
-    if (T(0) == U"he"sv && Lowers_To(S(0), U"he"sv)) T(0) = U"they";
+    if (T(0) == U"he"sv && Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (T(0) == U"march"sv && Starts_With(S(0), U"maalis"sv)) T(0) = U"March";
     if (T(0) == U"eagle"sv && Starts_With(S(0), U"K"sv)) T(0) = U"Kotka";
     if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
@@ -66,7 +66,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Plural = 1;
     }
     if (Starts_With(T(0), U"-"sv) && Ends_In_Digit(T(0))) return Complete(U"05");
-    if (TargetIndex == 1 && Contains(T(0), U" ")) Lower_Char(T(0), 1);
+    if (TargetIndex == 1 && Contains(T(0), U" ")) LCase_Char(T(0), 1);
     if (TargetIndex == 1 && WordClass == 9 && !PendingWord.empty() && UCase(Left(T(0), 3)) == U"TO "sv) {
         Mid_Set(T(0), 1, U"t");
         PendingWord.clear();

@@ -5,7 +5,7 @@
 // determiners and plurals after numerals joined, auxiliaries and the -ing
 // form. A word that none of its rules ends goes on to stage 9.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -39,7 +39,7 @@ bool Plural_Joined_To_Number() {
 
 bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (Gen(0) == 0 && PendingWord.empty() && WordClass != 81 && Plural == 0 &&
-        In_List_Lowered(T(0), kQuantityWords)) {
+        In_List_Lower(T(0), kQuantityWords)) {
         T(0) += U" of";
         WordClass = 5;
         return Complete(U"05");
@@ -60,7 +60,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         return true;
     }
     if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && SourceToken == Headword &&
-        PendingWord.empty() && Tense == 0 && In_List_Lowered(T(-2), U" which what "))
+        PendingWord.empty() && Tense == 0 && In_List_Lower(T(-2), U" which what "))
         Plural = 1;
     // An agent phrase before a genitive: the "by" goes and the agent is the
     // genitive.
@@ -134,7 +134,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (Starts_With(T(0), U"to have ") && WordClass == 8) return Complete(U"88");
     // "about" and a number word make one number slot, the current word for
     // the rules after.
-    if (TargetIndex > 2 && Lowers_To(T(-2), U"about"sv) && In_Number_Words(T(0))) {
+    if (TargetIndex > 2 && Lower_Is(T(-2), U"about"sv) && In_Number_Words(T(0))) {
         Merge_Back(2, U"about " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"Nu");

@@ -4,7 +4,7 @@
 // possessive determiners, the simple past, joined adjectives and genitives,
 // and "be" made "is" or "are".
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -47,7 +47,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 &&
-        In_List_Lowered(T(-2), U" attitude attitudes "))
+        In_List_Lower(T(-2), U" attitude attitudes "))
         PendingWord = U"towards";
     // "both" before a later "että": the "että" becomes "ja" and "both" is given up.
     for (const long k : {4L, 6L}) {

@@ -4,7 +4,7 @@
 // and number joins, pronouns that agree with the subject, time phrases and a
 // few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -149,7 +149,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Tense == 0 && Plural == 0 && After_Partitive_Of_Previous())
         return Infinitive_With_To();
     if (!PendingWord.empty() && TargetIndex > 2) {
-        if (Lowers_To(T(-2), PendingWord)) PendingWord.clear();
+        if (Lower_Is(T(-2), PendingWord)) PendingWord.clear();
         if (T(-2) == U"that"sv && S(-2) == U"tuo"sv) T(-2) = U"brings";
     }
     // A waiting preposition in front of its noun: "the" before a common

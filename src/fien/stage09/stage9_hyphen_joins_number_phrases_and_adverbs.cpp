@@ -2,7 +2,7 @@
 // genitives with "'s", hyphenated pairs joined by "ja", "would like to",
 // articles before a bare word, -ly and frequency adverbs placed beside their
 // verb, "about 5" and prepositions written in lower case.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -29,8 +29,8 @@ bool Plain_Noun_Without_Waiting_Word() {
 
 bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0) {
-        if (Lowers_To(T(-2), U"some"sv)) T(-2) = U"some of";
-        if (Lowers_To(T(-2), U"part"sv)) T(-2) = U"part of";
+        if (Lower_Is(T(-2), U"some"sv)) T(-2) = U"some of";
+        if (Lower_Is(T(-2), U"part"sv)) T(-2) = U"part of";
     }
     // "hundred", "thousand" ... join the number before them, which keeps its
     // code and tag so that a further one joins again.
@@ -170,7 +170,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (Contains(T(0), U" ") && In_List_Lowered(First_Word(T(0)), CasePrepositions)) Lower_Char(T(0), 1);
+    if (Contains(T(0), U" ") && In_List_Lower(First_Word(T(0)), CasePrepositions)) LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"million ") && WordClass < 3) WordClass = 5;
     if (TargetIndex > 2) {
         if (T(0) == U"line"sv && S(0) == U"linjaa"sv && T(-2) != U" "sv) {

@@ -2,7 +2,7 @@
 // and "have" perfects (negated ones too), names of two capitalised words,
 // hyphenated pairs and a few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
@@ -85,7 +85,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
     }
-    if (No_Negation() && TargetIndex > 4 && WordClass == 3 && Lowers_To(S(0), Headword)) {
+    if (No_Negation() && TargetIndex > 4 && WordClass == 3 && Lower_Is(S(0), Headword)) {
         // "can be" changes places with the word between it and the verb.
         if (T(-4) == U"can be"sv) {
             T(-4) = T(-2);
@@ -223,7 +223,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A base-form verb after a verb: "want to go".
-    if (No_Negation() && CodesEnd(U"03") && Lowers_To(S(0), Headword) && PendingWord.empty() &&
+    if (No_Negation() && CodesEnd(U"03") && Lower_Is(S(0), Headword) && PendingWord.empty() &&
         WordClass == 3 && Tense == 0 && Plural == 0) {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;

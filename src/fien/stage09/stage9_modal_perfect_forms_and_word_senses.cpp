@@ -3,7 +3,7 @@
 // genitive joins, a possessive split off a function word, fixed phrases
 // ("sell out", "at the end of the 1990s") and word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -132,7 +132,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         T(0) = U"at the end of the " + T(0);
         Consume(2);
     }
-    if (Lowers_To(T(0), U"finnish person"sv) && S(1) == U" "sv && Capital_Proof(S(2))) {
+    if (Lower_Is(T(0), U"finnish person"sv) && S(1) == U" "sv && Capital_Proof(S(2))) {
         T(0) = U"finnish";
         WordClass = 5;
         if (Ends_With(S(0), U"sen")) {
@@ -195,7 +195,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         Set_Code(-2, U"88");
     // The first word of a sentence starts in lower case (the assembly
     // capitalises the sentence); an acronym keeps its capitals.
-    if (TargetIndex == 1 && LCase(Mid(T(0), 2, 1)) == Mid(T(0), 2, 1)) Lower_Char(T(0), 1);
+    if (TargetIndex == 1 && LCase(Mid(T(0), 2, 1)) == Mid(T(0), 2, 1)) LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n")) return Complete(U"88");
     if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"can be"sv) {
         Tense = 2;

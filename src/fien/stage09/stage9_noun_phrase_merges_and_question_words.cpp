@@ -2,7 +2,7 @@
 // noun phrases joined back into one slot (a modifier with its noun, an owner
 // with what it owns, "part of"), "the" after question words, number phrases,
 // hyphenated pairs joined by "ja" or "tai" and a few word senses.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -39,7 +39,7 @@ bool Owner_Phrase_With_The(TextView code) {
 }  // namespace
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
-    if (!Has_Code(U"78") && Lowers_To(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
+    if (!Has_Code(U"78") && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
         InList(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
@@ -134,7 +134,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_With_Previous();
         Remove_Last_Code();
     }
-    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_List_Lowered(T(-2), kClauseWords)) {
+    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_List_Lower(T(-2), kClauseWords)) {
         if (WordClass < 3) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
@@ -148,7 +148,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     // A question word and an adjective: "what does the big ...". The joined
     // slot keeps the question word's code.
     if (PendingWord.empty() && In_Question() && TargetIndex > 2 && WordClass == 5 &&
-        In_List_Lowered(T(-2), kQuestionWords)) {
+        In_List_Lower(T(-2), kQuestionWords)) {
         const Text auxiliary = Plural == 0 ? Text(U"does the ") : Text(U"do the ");
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + auxiliary + T(0));

@@ -3,7 +3,7 @@
 // before its genitive), a subject pronoun before its verb, plural agreement
 // of "was", "has" and "is", source words in capitals and number words.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -83,20 +83,20 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex == 1 && WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" "sv &&
+    if (TargetIndex == 1 && WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" "sv &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         PendingWord != PrevPendingWord && !Ends_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     // A degree word and an age: "aged almost 40".
-    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_List_Lowered(T(-2), kDegreeWords)) {
+    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_List_Lower(T(-2), kDegreeWords)) {
         const Text AgeText = LCase(T(-2) + U" " + Left(T(0), Len(T(0)) - 9));
         Merge_Back(2, U"aged " + AgeText);
         return true;
     }
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        In_List_Lowered(T(-2), U" almost over under nearly too different ")) {
+        In_List_Lower(T(-2), U" almost over under nearly too different ")) {
         Merge();
         Remove_Last_Code();
     }
@@ -148,7 +148,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Merge();
         return true;
     }
-    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 && In_List_Lowered(T(0), kDegreeWords))
+    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 && In_List_Lower(T(0), kDegreeWords))
         return Complete(U"05");
     if (CodesEnd(U"05") && T(0) == U"in the position"sv && S(0) == U"kohdalla"sv && Ends_With(S(-2), U"n")) {
         Merge_Back(2, U"for those " + T(-2));
@@ -221,7 +221,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = Gen(2);
         Gen(2) = 0;
     }
-    if (CodesEnd(U"05") && !Has_Code(U"78") && Lowers_To(S(0), Headword) && WordClass == 3 && Plural == 0 &&
+    if (CodesEnd(U"05") && !Has_Code(U"78") && Lower_Is(S(0), Headword) && WordClass == 3 && Plural == 0 &&
         Tense == 0)
         return Complete(U"03");
     return false;

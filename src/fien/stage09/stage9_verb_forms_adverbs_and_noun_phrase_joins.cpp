@@ -4,7 +4,7 @@
 // joins, a number phrase put in front of its preposition phrase, waiting
 // words and a few word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage09/stage9_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -76,7 +76,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (In_List_Lowered(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
+    if (In_List_Lower(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
     if (PendingWord == U"with"sv && WordClass == 9) {
         T(0) = U"with " + T(0);
         PendingWord.clear();
@@ -87,7 +87,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         ClassCodes = U"05";
         return true;
     }
-    if (Lowers_To(SourceToken, U"hänen"sv)) PossessivePronoun = U"his";
+    if (Lower_Is(SourceToken, U"hänen"sv)) PossessivePronoun = U"his";
     if (PendingWord == U"from"sv && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
     if (CodesEnd(U"01") && T(0) == U"get"sv && !Has_Code(U"78")) {
         T(0) = Be_For_Previous() + U" getting";
@@ -212,7 +212,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
     if (In_Number_Words(T(0))) WordClass = 5;
-    if (Lowers_To(T(0), U"impact on"sv) && Lowers_To(S(0), U"vaikuttaa"sv) && S(1) != U" "sv) {
+    if (Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv) && S(1) != U" "sv) {
         T(0) = U"seem";
         WordClass = 3;
         Plural = 1;

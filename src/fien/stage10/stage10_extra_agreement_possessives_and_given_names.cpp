@@ -3,7 +3,7 @@
 // names (with the name's surname joined), titles joined with names,
 // articles for genitives and auxiliaries made perfect before a participle.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -53,7 +53,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (CodesEnd(U"05") && WordClass == 3 && SourceToken == Headword && S(-2) == PrevHeadword)
         return Infinitive();
-    if (Lowers_To(SourceToken, Headword) && WordClass < 3 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
+    if (Lower_Is(SourceToken, Headword) && WordClass < 3 && Capital_Proof(SourceToken)) Upper_Char(T(0), 1);
     if (CodesEnd(U"01") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && WordClass == 3 && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code(-2, U"88");

@@ -4,7 +4,7 @@
 // split off, the negative verb's slot filled ("does not", "has not") and
 // an object pronoun turned into a subject with "was".
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_extra_blocks.h"
@@ -165,7 +165,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     {
         const bool number = In_Number_Words(T(0)) || Number_Of(T(0)) > 0;
         if (TargetIndex > 2 && number && PendingWord.empty() &&
-            In_List_Lowered(T(-2), U" under over about almost nearly different ")) {
+            In_List_Lower(T(-2), U" under over about almost nearly different ")) {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Set_Tag(0, U"Nu");
             Set_Code(0, U"05");

@@ -39,7 +39,7 @@ void Remove_To_Be(Text& slot) {
 // object pronoun after it the word is done as a preposition phrase;
 // otherwise the "to be" rules take the preposition. True when done.
 bool Leading_Preposition_Phrase(long& handled) {
-    Lower_Char(T(0), 1);
+    LCase_Char(T(0), 1);
     const long b = InStr(T(0), U" ");
     long p = InStr(CasePrepositions, U" " + LCase(Left(T(0), b)));
     const long q = InStr(U" me you us them him her it ", U" " + Mid(T(0), b + 1) + U" ");

@@ -4,7 +4,7 @@
 // -vat/-vät forms, participles as adjectives, infinitives, possessives with
 // the noun, and capitalised words joined.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -223,7 +223,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         PossessivePronoun = U"their";
     }
     if (T(0) == U"them"sv) PossessivePronoun = U"their";
-    if (T(0) == U"working"sv && S(0) == U"toimeen"sv && Lowers_To(TargetWords[1], U"come"sv)) {
+    if (T(0) == U"working"sv && S(0) == U"toimeen"sv && Lower_Is(TargetWords[1], U"come"sv)) {
         TargetWords[1] = U"manage";
         TargetIndex -= 2;
         return O::Completes;
@@ -245,7 +245,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (InList(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        In_List_Lowered(T(-2), U" what where when how who "))
+        In_List_Lower(T(-2), U" what where when how who "))
         Plural = 1;
     if (WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
     if (PendingWord == U"from"sv) {

@@ -4,7 +4,7 @@
 // preposition, modal verbs, articles for a noun after a verb, word senses,
 // "Pitääkö", and titles and given names joined with the name after them.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -56,7 +56,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     // "is perhaps X": "perhaps the X is"; stage 10 goes on with the slot
     // that was emptied.
     if (CodesEnd(U"9588") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"perhaps"sv &&
-        Lowers_To(T(-4), U"is"sv)) {
+        Lower_Is(T(-4), U"is"sv)) {
         T(-4) = U"perhaps the " + T(0) + U" is";
         T(-2).clear();
         Set_Code(-4, U"88");
@@ -102,7 +102,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Make_Plural_Form();
         return Complete_With(U"03");
     }
-    if (Capital_Proof(S(0)) && Lowers_To(S(0), Headword) && PossessivePronoun == U"its"sv)
+    if (Capital_Proof(S(0)) && Lower_Is(S(0), Headword) && PossessivePronoun == U"its"sv)
         PossessivePronoun = U"his";
     if (CodesEnd(U"0301") && WordClass == 8) {
         const bool single_words = !Contains(T(-4), U" ") && !Contains(T(-2), U" ");
@@ -163,10 +163,10 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_With(T(-2), U"is not"))
         T(-2) = Replace_Word(T(-2), U"is not", U"has not");
-    if (WordClass < 3 && Lowers_To(SourceToken, Headword) && Capital_Proof(S(0)) && S(1) == U" "sv &&
+    if (WordClass < 3 && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) && S(1) == U" "sv &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && Lowers_To(SourceToken, Headword) && Capital_Proof(S(0)) &&
+    if (CodesEnd(U"01") && WordClass < 3 && Lower_Is(SourceToken, Headword) && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     return O::FallsThrough;

@@ -4,7 +4,7 @@
 // names, numbers tagged, modal verbs, hyphenated coordination, "their" for
 // plural subjects, postpositions, and "and is not" split into two slots.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -78,7 +78,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Gen(0) = 1;
     }
     if (T(0) == U"don't"sv) return Complete_With(U"78");
-    if (T(0) == U"he"sv && Lowers_To(S(0), U"he"sv)) T(0) = U"they";
+    if (T(0) == U"he"sv && Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (T(0) == U"threat"sv && PendingWord == U"from"sv) PendingWord = U"of";
     if (T(0) == U"command"sv && PendingWord == U"from"sv) {
         PendingWord = U"on";
@@ -122,7 +122,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     }
     // "X- and Y": the first part, the conjunction and the current word in
     // one slot, with the current word's genitive mark.
-    if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() && In_List_Lowered(T(-2), U" and or ") &&
+    if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() && In_List_Lower(T(-2), U" and or ") &&
         S(-3) == U"- "sv) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);

@@ -5,7 +5,7 @@
 // after modals, "to", "able", "like" and "supposed", do-support made perfect
 // before a participle, third-person plural verbs, and the first word.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -77,7 +77,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Contains(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (S(4) == U"jälkeen"sv && Lowers_To(T(0), U"a bit"sv)) {
+    if (S(4) == U"jälkeen"sv && Lower_Is(T(0), U"a bit"sv)) {
         T(0) = U"little after";
         WordClass = 5;
         S(4).clear();

@@ -4,7 +4,7 @@
 // a negation slot, negations rewritten, "be" and present verbs made to agree,
 // repairs of the code trail, and word senses and idioms.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -151,7 +151,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not"sv)
         T(-2) = U"does not get";
     if (TargetIndex > 4 && T(0) == U"show"sv && WordClass == 3 &&
-        In_List_Lowered(T(-4), U" what where when why how "))
+        In_List_Lower(T(-4), U" what where when why how "))
         T(0) = U"look";
     if (const long p = First_Code_Pos(U"78"); p > 0 && PendingWord == U"would be"sv) {
         PendingWord = U"would not be";

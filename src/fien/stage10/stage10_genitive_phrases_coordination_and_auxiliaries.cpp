@@ -4,7 +4,7 @@
 // forms, "the" after "have", "its" made "their" for a plural subject, and
 // the negated auxiliary at the slot of the negative verb.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -37,7 +37,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         RuleFired = 1;
         return true;
     }
-    if (TargetIndex == 1 && Lowers_To(T(0), U"in addition to"sv)) {
+    if (TargetIndex == 1 && Lower_Is(T(0), U"in addition to"sv)) {
         T(0) = U"in addition";
         WordClass = 8;
     }

@@ -4,7 +4,7 @@
 // perfect and participle phrases, number from the source form, word senses
 // fixed by context and the letter case of verbs.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -28,7 +28,7 @@ void Merge_With_Separator() {
 bool Merge_Repeated_Pending_Word() {
     const long p = InStr(PendingWord, U" ");
     const Text w = Left(PendingWord, p);
-    if (!Lowers_To(Left(T(-2), p), w)) return false;
+    if (!Lower_Is(Left(T(-2), p), w)) return false;
     Restore_Word_Case();
     T(-2) = Replace_Word(T(-2), w, PendingWord + U" ");
     Merge_Back(2, T(-2) + U" " + T(0));
@@ -125,7 +125,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Merge_Back(2, U"a lot of " + T(0));
         Remove_Last_Code();
     }
-    if (TargetIndex == 1 && T(0) == U"part"sv && Lowers_To(S(0), U"osa"sv)) {
+    if (TargetIndex == 1 && T(0) == U"part"sv && Lower_Is(S(0), U"osa"sv)) {
         T(0) = U"some";
         ClassCodes = U"05";
         return true;
@@ -146,7 +146,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     if (T(0) == U"calculated"sv && Number_Of(S(4)) > 0) T(0) = U"fell";
     if (Starts_With(T(0), U"oak"sv) && Starts_With(S(0), U"T"sv))
         T(0) = Replace_Word(T(0), U"oak", U"January");
-    if (CodesEnd(U"01") && T(0) == U"rapids"sv && Lowers_To(S(-2), PrevHeadword)) {
+    if (CodesEnd(U"01") && T(0) == U"rapids"sv && Lower_Is(S(-2), PrevHeadword)) {
         T(0) = U"affect";
         WordClass = 3;
     }

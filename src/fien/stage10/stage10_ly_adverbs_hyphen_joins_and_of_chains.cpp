@@ -4,7 +4,7 @@
 // genitive chains rebuilt with " of the ", numbers in blank-separated digit
 // groups, the possessive pronoun from gendered nouns, and word fixes.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/stage15/stage15_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -91,7 +91,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Lowers_To(T(-2), U"action"sv) &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), U"action"sv) &&
         S(-2) == U"toimi"sv) {
         T(-2) = U"acted";
         Set_Code(-2, U"03");
@@ -180,7 +180,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         S(4) = U"ei ole";
     }
     if (CodesEnd(U"02")) Mid_Set(ClassCodes, TargetIndex - 1, 1, U"1");
-    if (In_List_Lowered(T(0), kFemaleNouns)) PossessivePronoun = U"her";
+    if (In_List_Lower(T(0), kFemaleNouns)) PossessivePronoun = U"her";
     if (InList(T(0), kMaleNouns)) PossessivePronoun = U"his";
     if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
         T(0) = Replace(T(0), U"from the ", U"up to the ");

@@ -4,7 +4,7 @@
 // word's code, tag and genitive repaired, "the" before plurals, "there is"
 // split off its "is", and word senses fixed by context.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -162,7 +162,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Tense = 1;
     }
-    if (TargetIndex > 4 && PendingWord == U"his"sv && In_List_Lowered(T(-4), U" his her their its "))
+    if (TargetIndex > 4 && PendingWord == U"his"sv && In_List_Lower(T(-4), U" his her their its "))
         PendingWord.clear();
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";

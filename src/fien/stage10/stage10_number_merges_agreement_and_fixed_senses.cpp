@@ -5,7 +5,7 @@
 // marks, the slot of a number word, and perfect phrases handed to the
 // verb-group rules.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -28,7 +28,7 @@ void Merge_With_Separator() {
 // second time on what the rules between left.
 bool Really_For_Well() {
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() &&
-        (Lowers_To(T(-2), U"well"sv) || Lowers_To(T(-2), U"the well"sv))) {
+        (Lower_Is(T(-2), U"well"sv) || Lower_Is(T(-2), U"the well"sv))) {
         Merge_Back(2, U"really " + T(0));
         RuleFired = 1;
         return true;
@@ -68,7 +68,7 @@ bool Agreement_And_Senses() {
         WordClass = 2;
         Gen(0) = 1;
     }
-    if (TargetIndex == 1 && Lowers_To(S(0), U"kannattaa"sv)) {
+    if (TargetIndex == 1 && Lower_Is(S(0), U"kannattaa"sv)) {
         T(0) = U"worth";
         return Complete(U"88");
     }
@@ -228,7 +228,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag(-6, 6) == U"pr  pp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"98") && !PendingWord.empty() && Lowers_To(T(-2), PendingWord)) {
+    if (CodesEnd(U"98") && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }
@@ -254,8 +254,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         WordClass = 3;
         Plural = 1;
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Lowers_To(T(-2), U"time"sv) &&
-        Lowers_To(S(-2), U"aika"sv)) {
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Lower_Is(T(-2), U"time"sv) &&
+        Lower_Is(S(-2), U"aika"sv)) {
         T(-2) = U"quite";
         Set_Code(-2, U"05");
     }

@@ -5,7 +5,7 @@
 // pronouns placed before their verb, passive participles with "has been",
 // infinitives after a waiting word, and a waiting possessive phrase joined.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/fien_stage10_extra.h"
 #include "fien/stage10/stage10_blocks.h"
@@ -105,7 +105,7 @@ bool Before_Continuation() {
     }
     // "did go": "did" stays here and the verb waits to stand after the next
     // word.
-    if (Lowers_To(Left(T(0), 4), U"did "sv) && InStr(5, T(0), U" ") == 0) {
+    if (Lower_Is(Left(T(0), 4), U"did "sv) && InStr(5, T(0), U" ") == 0) {
         DeferredVerb = Right(T(0), Len(T(0)) - 4);
         T(0) = U"did";
         return Complete(U"88");
@@ -179,7 +179,7 @@ bool After_Continuation() {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 1) {
-        if (Lowers_To(T(-2), U"one"sv)) {
+        if (Lower_Is(T(-2), U"one"sv)) {
             T(-2) = T(-2) + U" of the";
             PendingWord.clear();
         }
@@ -208,7 +208,7 @@ bool After_Continuation() {
         if (WordClass < 3 || WordClass == 5) {
             if (Ends_With(T(-2), U" group"sv)) T(-2) = T(-2) + U" of";
             if (Ends_With(T(-2), U" portion"sv)) T(-2) = T(-2) + U" of";
-            if (In_List_Lowered(T(-2), kQuantityNouns)) T(-2) = T(-2) + U" of";
+            if (In_List_Lower(T(-2), kQuantityNouns)) T(-2) = T(-2) + U" of";
         }
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) Make_Perfect_Auxiliary();

@@ -3,7 +3,7 @@
 // possessives merged with the noun they belong to.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -95,7 +95,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
     }
     if (Coordination()) return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Lowers_To(T(-2), U"must not"sv))
+        Lower_Is(T(-2), U"must not"sv))
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv) {
         Restore_Word_Case();
@@ -158,7 +158,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(-2), U" ") &&
-        In_List_Lowered(First_Word(T(-2)), CasePrepositions) && Tag(-2) == U"pr"sv) {
+        In_List_Lower(First_Word(T(-2)), CasePrepositions) && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;

@@ -4,7 +4,7 @@
 // and number words.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
@@ -33,7 +33,7 @@ bool Sentence_Final_Verb_After_Object() {
 }
 
 bool Question_Word_First() {
-    return In_List_Lowered(TargetWords[1], kQuestionWords);
+    return In_List_Lower(TargetWords[1], kQuestionWords);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // A "does" question whose verb was held back: "does the dog bark".
     if (TargetIndex == 3 && WordClass < 3 && !DeferredVerb.empty() && PendingWord.empty() &&
-        Lowers_To(TargetWords[1], U"does"sv)) {
+        Lower_Is(TargetWords[1], U"does"sv)) {
         if (Plural == 0) {
             TargetWords[1] = U"does the " + T(0) + U" " + DeferredVerb;
             DeferredVerb.clear();
@@ -124,7 +124,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     // A roman numeral after a noun joins it: "Kaarle XII".
-    if (CodesEnd(U"01") && S(1) == U" "sv && In_List_Lowered(S(0), U" i ii iii iv v vi vii viii ix x ")) {
+    if (CodesEnd(U"01") && S(1) == U" "sv && In_List_Lower(S(0), U" i ii iii iv v vi vii viii ix x ")) {
         T(-2) = T(-2) + U" " + UCase(S(0));
         TargetIndex -= 2;
         return true;

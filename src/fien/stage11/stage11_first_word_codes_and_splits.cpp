@@ -5,7 +5,7 @@
 // target that ends in " is" split into two slots, and a few word senses.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -91,7 +91,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         return Complete(U"88");
     // An adjective in a "do" question whose verb waits: "does ... the big".
     if (TargetIndex > 2 && WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) {
-        if (In_List_Lowered(T(-2), U" do does did ")) T(0) = U"the " + T(0);
+        if (In_List_Lower(T(-2), U" do does did ")) T(0) = U"the " + T(0);
         return Complete(U"05");
     }
     // A held-back verb stands after the noun it waited for.

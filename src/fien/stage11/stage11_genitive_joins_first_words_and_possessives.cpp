@@ -3,7 +3,7 @@
 // "would", "times", and translative "to be the " phrases.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -83,9 +83,9 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     if (PendingWord == U"he"sv && PossessivePronoun == U"her"sv) PendingWord = U"she";
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
-    if (Lowers_To(SourceWord, U"he"sv)) T(0) = U"they";
+    if (Lower_Is(SourceWord, U"he"sv)) T(0) = U"they";
     if (TargetIndex == 1 && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
-        Lowers_To(SourceWord, Headword))
+        Lower_Is(SourceWord, Headword))
         return Complete(U"01");
     if (Ends_With(T(0), U" for") && S(1) != U" "sv) Remove_All(T(0), U" for");
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing")) WordClass = 8;

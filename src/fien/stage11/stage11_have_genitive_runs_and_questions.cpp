@@ -3,7 +3,7 @@
 // questions with "do"/"does", the possessive pronoun by gender, question
 // inversion and nouns that share a pending preposition with the word before.
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
@@ -33,10 +33,10 @@ void Merge_Behind_Pending_Word() {
 // unless a question word leads the sentence.
 bool Yes_No_Question() {
     if (!(WordClass == 3 && Tense == 0 && !PendingWord.empty() && Sentence_Is_Question())) return false;
-    const bool question_word = In_List_Lowered(TargetWords[1], U" what where when why how ");
-    if (!question_word && In_List_Lowered(PendingWord, U" i you we they "))
+    const bool question_word = In_List_Lower(TargetWords[1], U" what where when why how ");
+    if (!question_word && In_List_Lower(PendingWord, U" i you we they "))
         PendingWord = U"do " + PendingWord;
-    if (!question_word && In_List_Lowered(PendingWord, U" he she it ")) PendingWord = U"does " + PendingWord;
+    if (!question_word && In_List_Lower(PendingWord, U" he she it ")) PendingWord = U"does " + PendingWord;
     if (!Contains(PendingWord, U" ")) return false;
     T(0) = PendingWord + U" " + T(0);
     return Complete(U"03");

@@ -3,7 +3,7 @@
 // a preposition, pronouns, and "do"/"does" questions waiting for their verb.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -96,7 +96,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && Headword == SourceToken &&
-        In_List_Lowered(T(-2), U" that but if "))
+        In_List_Lower(T(-2), U" that but if "))
         T(0) = U"the " + T(0);
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         long slot = TargetIndex - 2;
@@ -189,13 +189,13 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Drop_Code_Chars(2);
     }
     Yield_To_Window();
-    if (In_List_Lowered(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
     if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
     if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && Plural == 0 && Lowers_To(T(-2), U"do"sv)) T(-2) = U"does";
+    if (TargetIndex > 2 && Plural == 0 && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     if (TargetIndex == 1 && T(0) == U"as the reason"sv) {
         T(0) = U"the reason is";
         WordClass = 8;
@@ -243,7 +243,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex == 3 && Gen(0) > 0 && Lowers_To(T(-2), U"in this"sv)) T(-2) = U"here is the";
+    if (TargetIndex == 3 && Gen(0) > 0 && Lower_Is(T(-2), U"in this"sv)) T(-2) = U"here is the";
     if (Codes_Is(U"01") && WordClass == 3 && PrevWordClass == 1 &&
         LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Contains(TargetWords[1], U" ") && PrevPlural == 0)
         TargetWords[1] = U"a " + LCase(TargetWords[1]);

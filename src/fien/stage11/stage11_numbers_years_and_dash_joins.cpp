@@ -3,7 +3,7 @@
 // the previous word, "X- and" joins and agreement with a plural subject.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -72,7 +72,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Tag(-2) != U"pp"sv)
         return Complete(U"01");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
-        In_List_Lowered(T(-2), U" come comes coming ")) {
+        In_List_Lower(T(-2), U" come comes coming ")) {
         T(-2) = U"will";
         PendingWord.clear();
     }

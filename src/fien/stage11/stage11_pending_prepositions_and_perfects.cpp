@@ -3,7 +3,7 @@
 // the progressive of a second-word verb and the passive with "been".
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage11/fien_stage11.h"
 #include "fien/stage11/stage11_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -25,7 +25,7 @@ bool Second_Word_Progressive() {
           DeferredVerb.empty() && Tense == 0))
         return false;
     if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
-    if (Lowers_To(T(-2), U"people"sv)) PrevPlural = 1;
+    if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
     if (Contains(U"aaää", Right(S(0), 2))) Plural = 1;
     if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
     if (PrevPlural > 0 || Plural > 0) {

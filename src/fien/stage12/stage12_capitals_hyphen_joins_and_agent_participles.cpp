@@ -5,7 +5,7 @@
 // ("chin", "child", "been", "even") and a genitive chain joined with " the ".
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -64,7 +64,7 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
     }
     if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Lowers_To(T(-2), U"which"sv)) Plural = 1;
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Lower_Is(T(-2), U"which"sv)) Plural = 1;
     if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"his ", U"her ");
     if (T(0) == U"child"sv && S(0) == U"lasta"sv) {

@@ -5,7 +5,7 @@
 // and single senses ("taking place", "loads", "vastaa", "tehdyt").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "lexicon/word_lists.h"
@@ -34,11 +34,11 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 }  // namespace
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
-    if (In_List_Lowered(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
-        if (TargetIndex > 2 && InList(T(0), U" his her its ") && Lowers_To(T(-2), U"do"sv)) T(-2) = U"does";
+    if (In_List_Lower(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
+        if (TargetIndex > 2 && InList(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
         return Complete(U"98");
     }
-    if (In_List_Lowered(T(0), kDeterminers)) {
+    if (In_List_Lower(T(0), kDeterminers)) {
         WordClass = 98;
         return Complete(U"98");
     }
@@ -53,7 +53,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-4, U"8888");
-        Lower_Char(T(-4), 1);
+        LCase_Char(T(-4), 1);
     }
     if (CodesEnd(U"01") && WordClass == 3 && Starts_With(T(0), U"be "sv) && PendingWord.empty() &&
         Tense == 0 && PrevPlural == 0) {

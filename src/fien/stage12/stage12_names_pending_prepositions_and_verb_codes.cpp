@@ -4,7 +4,7 @@
 // and commas, and fixed phrases ("more than", "up N percent", "carry away").
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_tables.h"
@@ -93,10 +93,10 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         Set_Tag(0, U"pt");
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Lowers_To(T(-2), U"right"sv)) T(-2) = U"court";
+    if (CodesEnd(U"01") && WordClass == 3 && Lower_Is(T(-2), U"right"sv)) T(-2) = U"court";
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && Tense == 0 &&
-        In_List_Lowered(T(-2), U" is are am was were ")) {
+        In_List_Lower(T(-2), U" is are am was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -4,7 +4,7 @@
 // slot put back on a word slot, capitals for nouns and names, the article of
 // a genitive noun after a verb, "does" for "do", and single senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -45,12 +45,12 @@ bool Is_Digits_Number(TextView s) {
 
 bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     if (TargetIndex > 2 && !PendingWord.empty() &&
-        In_List_Lowered(T(-2), U" extemely extremely completely ")) {
+        In_List_Lower(T(-2), U" extemely extremely completely ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
     if (TargetIndex > 2 && WordClass == 5 && T(0) == U"more"sv && PrevWordClass < 3 && SourceIndex > 2 &&
-        Lowers_To(S(-2), PrevHeadword) && S(0) == U"lisää"sv) {
+        Lower_Is(S(-2), PrevHeadword) && S(0) == U"lisää"sv) {
         T(0) = U"increases";
         WordClass = 3;
         return Complete(U"03");
@@ -84,8 +84,8 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         T(0) = U" ";
         return true;
     }
-    if (T(0) == U"he"sv && Lowers_To(S(0), U"he"sv)) T(0) = U"they";
-    if (T(0) == U"into"sv && Lowers_To(S(0), U"into"sv)) {
+    if (T(0) == U"he"sv && Lower_Is(S(0), U"he"sv)) T(0) = U"they";
+    if (T(0) == U"into"sv && Lower_Is(S(0), U"into"sv)) {
         T(0) = U"eagerness";
         WordClass = 2;
     }
@@ -137,7 +137,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         T(0) = U"did";
         DeferredVerb = U"come";
     }
-    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && Lowers_To(T(-2), U"do"sv)) T(-2) = U"does";
+    if (TargetIndex > 2 && WordClass < 3 && Plural == 0 && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     // "extremely" + "to be good": "to be extremely good".
     if (CodesEnd(U"05") && Starts_With(T(0), U"to be "sv) && T(-2) == U"extremely"sv) {
         T(0) = Replace_Word(T(0), U"to be ", U"");

@@ -6,7 +6,7 @@
 // have".
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -119,7 +119,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
             if (T(-2) == possessive) T(-2) = Text(object);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Lowers_To(T(-2), U"which"sv))
+        Lower_Is(T(-2), U"which"sv))
         return Complete(U"03");
     if (WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
         (Number_Of(T(0)) > 0 || In_Number_Words(T(0)))) {

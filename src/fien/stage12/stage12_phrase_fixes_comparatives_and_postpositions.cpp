@@ -5,7 +5,7 @@
 // question word, and a postposition put in front of its noun.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
@@ -17,7 +17,7 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
-    if (T(0) == U"can"sv && Lowers_To(S(0), U"saako"sv)) DeferredVerb = U"get";
+    if (T(0) == U"can"sv && Lower_Is(S(0), U"saako"sv)) DeferredVerb = U"get";
     // "the couple" + genitive noun: "a couple of X".
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         if (T(-2) == U"couple"sv) Plural = 1;

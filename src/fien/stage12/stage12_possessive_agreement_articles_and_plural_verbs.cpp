@@ -6,7 +6,7 @@
 // word before the current one.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -86,7 +86,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_List_Lowered(T(-2), U" what where when why how  ")) {
+        In_List_Lower(T(-2), U" what where when why how  ")) {
         if (Plural > 0) Make_Plural_Form();
         T(0) = (Capital_Proof(S(0)) ? U" " : U" the ") + T(0);
         return Complete(U"01");

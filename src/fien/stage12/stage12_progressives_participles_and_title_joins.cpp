@@ -4,7 +4,7 @@
 // pronoun behind its verb, fixed words, per cent and title-and-name joins.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -109,7 +109,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
             Gen(0) = 1;
         }
     }
-    if (TargetIndex == 1 && Lowers_To(S(0), U"kannattaa"sv)) {
+    if (TargetIndex == 1 && Lower_Is(S(0), U"kannattaa"sv)) {
         T(0) = U"worth";
         return Complete(U"88");
     }

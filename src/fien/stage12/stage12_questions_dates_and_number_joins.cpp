@@ -4,7 +4,7 @@
 // "Nu" joined with the word after them and "in the " for -misessa.
 #include "dictionary/lookup.h"
 #include "fianalyser/word_tool_calls.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage12/stage12_blocks.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -17,16 +17,16 @@ using namespace std::string_view_literals;
 bool Stage12_Questions_Dates_And_Number_Joins() {
     // "Where does the man live?": the question word takes the auxiliary.
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Stage12_Question() &&
-        !InList(S(2), U" on ovat oli ") && In_List_Lowered(T(-2), U" what where when how why "))
+        !InList(S(2), U" on ovat oli ") && In_List_Lower(T(-2), U" what where when how why "))
         T(-2) += Plural == 0 ? U" does" : U" do";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && !S(0).empty() &&
-        Occurs(Right(S(0), 2), U"aaää") && Lowers_To(T(-2), U"which"sv))
+        Occurs(Right(S(0), 2), U"aaää") && Lower_Is(T(-2), U"which"sv))
         Plural = 1;
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing"sv)) return Complete(U"03");
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
     // A phrase that opens with a preposition keeps it in lower case.
     const long blank = InStr(T(0), U" ");
-    if (blank > 0 && Occurs(U" " + LCase(Left(T(0), blank)), CasePrepositions)) Lower_Char(T(0), 1);
+    if (blank > 0 && Occurs(U" " + LCase(Left(T(0), blank)), CasePrepositions)) LCase_Char(T(0), 1);
     if (SourceIndex > 2 && PossessivePronoun == U"its"sv && WordClass == 3 && Plural > 0 &&
         PendingWord.empty() && Capital_Proof(S(-2)))
         PossessivePronoun = U"his";

@@ -3,7 +3,7 @@
 // "per cent", names, untranslated "-ksi" words, a sentence that opens with a
 // preposition phrase, coordinated genitives, infinitives and do-questions.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -69,9 +69,9 @@ bool Opening_Phrase_Moves_Behind() {
 // in a question led by "do" the subject takes its article and the
 // held-back verb follows it.
 bool Subject_Of_Do_Question() {
-    if (Lowers_To(T(-2), U"do"sv)) T(-2) = U"does";
+    if (Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     Restore_Word_Case();
-    Text article = In_List_Lowered(T(-2), U" do does did ") ? U"the " : U"";
+    Text article = In_List_Lower(T(-2), U" do does did ") ? U"the " : U"";
     if (Capital_Proof(T(0))) article.clear();
     T(0) = article + T(0) + U" " + DeferredVerb;
     DeferredVerb.clear();
@@ -217,7 +217,7 @@ bool Stage13_Group_C() {
         return true;
     }
 
-    if (WordClass < 3 && !DeferredVerb.empty() && Lowers_To(S(0), Headword)) return Subject_Of_Do_Question();
+    if (WordClass < 3 && !DeferredVerb.empty() && Lower_Is(S(0), Headword)) return Subject_Of_Do_Question();
 
     if (!kSurnameForBite.empty() && T(0) == U"bite"sv && Starts_With(S(0), U"P")) {
         T(0) = Text(kSurnameForBite);

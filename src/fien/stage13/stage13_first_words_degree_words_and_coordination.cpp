@@ -4,7 +4,7 @@
 // possessives, modal verbs, participles, a coordination "X- ja Y", and
 // single word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -98,7 +98,7 @@ bool Stage13_Group_G() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0)) {
         if (S(-2) == U"saattaa"sv) T(-2) = U"could";
-        if (In_List_Lowered(T(-2), U" what which ")) Plural = 1;
+        if (In_List_Lower(T(-2), U" what which ")) Plural = 1;
     }
     // "joka" before a noun is "every".
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"which"sv &&
@@ -211,9 +211,9 @@ bool Stage13_Group_G() {
         for (TextView ending : {U" dozen", U" ten", U" hundred", U" thousand", U" million"})
             if (Ends_With(T(0), ending)) Set_Tag(0, U"Nu");
 
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && In_List_Lowered(T(-2), kDegreeWords))
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && In_List_Lower(T(-2), kDegreeWords))
         return To_Be_Before_Degree_Word();
-    if (TargetIndex > 2 && WordClass == 5 && In_List_Lowered(T(-2), kDegreeWords)) Degree_Word_Takes_Next();
+    if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), kDegreeWords)) Degree_Word_Takes_Next();
 
     if (CodesEnd(U"88") && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
         Tag(-2) == U"Nu"sv) {
@@ -222,7 +222,7 @@ bool Stage13_Group_G() {
     }
     // a degree word takes the figure after it as written; an empty next
     // token is no figure.
-    if (S(1) == U" "sv && In_List_Lowered(T(0), U" only almost over under above nearly about different ") &&
+    if (S(1) == U" "sv && In_List_Lower(T(0), U" only almost over under above nearly about different ") &&
         Ends_In_Digit(S(2)) && !Contains(S(2), U"-")) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
@@ -240,7 +240,7 @@ bool Stage13_Group_G() {
     if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ut yt ") && S(-2) == U"ei"sv)
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
-    if (WordClass == 9 && In_List_Lowered(First_Word(T(0)), U" i you we they he she it "))
+    if (WordClass == 9 && In_List_Lower(First_Word(T(0)), U" i you we they he she it "))
         return Complete(U"88");
     if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
         return Pending_Preposition_Before_Word();

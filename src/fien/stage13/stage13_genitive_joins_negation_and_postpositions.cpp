@@ -2,7 +2,7 @@
 // relative "joka", negated verbs and perfects, postpositions put in front of
 // their noun, past questions with "did", and a handful of single words.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -54,7 +54,7 @@ void Negated_Auxiliary_To_Perfect() {
         {U"is not", U"has not"},  {U"are not", U"have not"},
     };
     for (const auto& row : kPerfects)
-        if (Lowers_To(T(-2), row.from)) T(-2) = Text(row.to);
+        if (Lower_Is(T(-2), row.from)) T(-2) = Text(row.to);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ bool Stage13_Group_A() {
     // "then" before a date word or "year" means "since".
     if (CodesEnd(U"09") && WordClass < 3 && PendingWord.empty()) {
         if (T(-2) == U"then"sv && In_Date_Words(LCase(T(0)))) T(-2) = U"since";
-        if (T(-2) == U"then"sv && Lowers_To(T(0), U"year"sv)) T(-2) = U"since";
+        if (T(-2) == U"then"sv && Lower_Is(T(0), U"year"sv)) T(-2) = U"since";
     }
 
     if (PendingWord == U"to"sv && DeferredVerb.empty() && WordClass == 3) {
@@ -170,7 +170,7 @@ bool Stage13_Group_A() {
     // a past verb after a question word and a noun: the question takes
     // "did" and the verb keeps its base form.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense > 0 && PendingWord.empty() &&
-        In_List_Lowered(TargetWords[1], U" what where when why how ")) {
+        In_List_Lower(TargetWords[1], U" what where when why how ")) {
         if (!Contains(TargetWords[3], U" ")) TargetWords[3] = U"the " + TargetWords[3];
         TargetWords[1] += U" did";
         Tense = 0;
@@ -248,7 +248,7 @@ bool Stage13_Group_A() {
 
     // a second adessive noun after one translated with "with" takes "with" too.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" in on with ") &&
-        InList(Right(S(0), 3), U" lla llä ") && Lowers_To(Left(T(-2), 5), U"with "sv))
+        InList(Right(S(0), 3), U" lla llä ") && Lower_Is(Left(T(-2), 5), U"with "sv))
         PendingWord = U"with";
 
     // a genitive word joins the tagged possessor before it.

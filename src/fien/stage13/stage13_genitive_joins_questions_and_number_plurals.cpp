@@ -3,7 +3,7 @@
 // negation, the plural of a noun right after a number word, pronouns and
 // possessives that agree with the subject, and single word senses.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/stage13/stage13_state.h"
@@ -115,7 +115,7 @@ bool Stage13_Group_F() {
 
     // a question word, a noun and a verb: the noun takes "does the" or "do the".
     if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?"sv &&
-        In_List_Lowered(TargetWords[1], U" how what where when why ")) {
+        In_List_Lower(TargetWords[1], U" how what where when why ")) {
         T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
         Set_Code(-2, U"88");
     }
@@ -186,7 +186,7 @@ bool Stage13_Group_F() {
         T(-2) = Replace_Word(T(-2), U" like", U" consider");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && T(-2) == U"very"sv && S(-2) == U"kovin"sv)
         T(-2) = U"hardest";
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was"sv && Lowers_To(T(-2), U"them"sv)) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"was"sv && Lower_Is(T(-2), U"them"sv)) {
         T(-2) = U"they";
         PendingWord = U"were";
     }

@@ -3,7 +3,7 @@
 // that agree with the possessive pronoun, negation in a slot of its own, two
 // verbs coordinated by "ja", and single words and classes.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -109,7 +109,7 @@ bool Stage13_Group_B_Before_Yield() {
     if (Ends_With(ClassCodes, U"8"sv) && Contains(T(0), U" ") && WordClass == 9 &&
         InList(First_Word(T(0)), CasePrepositions))
         WordClass = 8;
-    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && Lowers_To(S(-2), PrevHeadword)) {
+    if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && Lower_Is(S(-2), PrevHeadword)) {
         T(0) = U"responds";
         WordClass = 8;
     }

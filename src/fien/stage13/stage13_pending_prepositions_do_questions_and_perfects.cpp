@@ -4,7 +4,7 @@
 // rules after "as", do-questions with a held-back verb, and the auxiliaries
 // of the perfect and pluperfect.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -67,7 +67,7 @@ bool Verbal_Noun_After_Genitive() {
 
 // The subject goes between "do", "does" or "did" and the held-back verb.
 bool Subject_Into_Do_Question() {
-    if (Lowers_To(T(-2), U"do"sv) && Plural == 0) T(-2) = U"does";
+    if (Lower_Is(T(-2), U"do"sv) && Plural == 0) T(-2) = U"does";
     Restore_Word_Case();
     Merge_Back(2, T(-2) + Article_Before(T(0)) + T(0) + U" " + DeferredVerb);
     Set_Tag(0, U"  ");
@@ -99,7 +99,7 @@ bool Stage13_Group_H() {
     }
     // a genitive after a noun with a preposition goes in front of it.
     if (CodesEnd(U"0101") && Gen(0) > 0 && Tag(-4, 4) == U"pr  "sv) {
-        Lower_Char(T(-4), 1);
+        LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Tag(-4, U"  ");
@@ -181,7 +181,7 @@ bool Stage13_Group_H() {
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Lowers_To(T(-2), U"in this"sv))
+    if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Lower_Is(T(-2), U"in this"sv))
         Set_Code(-2, U"88");
     if (Ends_With(S(0), U"eet") && WordClass == 3) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass == 5 && Ends_With(T(-2), U" well"))
@@ -215,7 +215,7 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
-        Lowers_To(S(-2), PrevHeadword))
+        Lower_Is(S(-2), PrevHeadword))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         T(-2) == U"capital city"sv) {
@@ -229,7 +229,7 @@ bool Stage13_Group_H() {
     }
     if (CodesEnd(U"01") && Ends_With(S(0), U"minen") && Gen(-2) > 0) return Verbal_Noun_After_Genitive();
 
-    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_List_Lowered(T(-2), kDoForms))
+    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_List_Lower(T(-2), kDoForms))
         return Subject_Into_Do_Question();
     if (InList(T(0), kDoForms) && !DeferredVerb.empty()) {
         Append_Code(U"03");
@@ -247,7 +247,7 @@ bool Stage13_Group_H() {
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 3) Perfect_Auxiliary_Before_Passive();
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_List_Lowered(T(-2), U" was were "))
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_List_Lower(T(-2), U" was were "))
         T(-2) = U"had";
     return false;
 }

@@ -4,7 +4,7 @@
 // words tagged, dates joined with their numbers, and Finnish adessive
 // possession made "has", "have" or "had".
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -82,7 +82,7 @@ bool Stage13_Group_E() {
 
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
         const bool perfect = Follows_Have(T(-2));
-        if (Lowers_To(T(-2), U"people"sv)) PrevPlural = 1;
+        if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (perfect) {
             Tense = 2;
             Make_Past_Form();
@@ -94,7 +94,7 @@ bool Stage13_Group_E() {
         PendingWord.empty() && Lower_Proof(S(0)) && S(1) == U" "sv && !Ends_With(S(0), U"sti"))
         Article_After_Be();
 
-    if (TargetIndex > 2 && !PendingWord.empty() && Lowers_To(T(-2), PendingWord)) PendingWord.clear();
+    if (TargetIndex > 2 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) PendingWord.clear();
 
     // a held-back "be" in a question.
     if (T(0) == U"did"sv && Starts_With(DeferredVerb, U"be ")) {
@@ -129,7 +129,7 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (CodesEnd(U"05") && WordClass == 3 && Lowers_To(T(-2), U"young"sv)) Set_Code(-2, U"01");
+    if (CodesEnd(U"05") && WordClass == 3 && Lower_Is(T(-2), U"young"sv)) Set_Code(-2, U"01");
 
     // a possessor before a "to be" phrase moves into it.
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
@@ -205,12 +205,12 @@ bool Stage13_Group_E() {
 
     // a phrase led by a case preposition keeps the source word's capital.
     if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" "sv &&
-        In_List_Lowered(First_Word(T(0)), CasePrepositions)) {
+        In_List_Lower(First_Word(T(0)), CasePrepositions)) {
         if (Capital_Proof(S(0))) Upper_Char(T(0), InStr(T(0), U" ") + 1);
         return Complete(U"88");
     }
 
-    if (TargetIndex > 2 && Plural > 0 && Lowers_To(TargetWords[1], U"does"sv)) TargetWords[1] = U"do";
+    if (TargetIndex > 2 && Plural > 0 && Lower_Is(TargetWords[1], U"does"sv)) TargetWords[1] = U"do";
     if (PendingWord == U"for"sv && Ends_With(S(0), U"ksi") && Ends_With(T(0), U" minister"))
         PendingWord = U"to be";
 

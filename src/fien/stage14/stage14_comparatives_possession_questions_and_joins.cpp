@@ -5,7 +5,7 @@
 // words, hyphenated parts, auxiliaries, the past of a question and the
 // progressive.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -70,7 +70,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && Gen(-2) == 0)
         Gen(-2) = 1;
     const bool question = SourceWords[SourceCount] == U"?"sv;
-    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && Lowers_To(T(-2), U"is"sv))
+    if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && Lower_Is(T(-2), U"is"sv))
         return Possession_Question(U"on ");
     if (WordClass == 95) return Complete(U"95");
     // A word after a neutral or high code is complete as it stands.
@@ -88,7 +88,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         if (WordClass == 5 && Gen(0) == 0) return Complete(U"05");
         if (WordClass == 8 && Gen(0) == 0) return Complete(U"88");
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && Lowers_To(T(-2), U"is"sv))
+    if (TargetIndex > 2 && Starts_With(T(0), U"with "sv) && question && Lower_Is(T(-2), U"is"sv))
         return Possession_Question(U"with ");
     // "X:llä on" / "X:llä oli": the owner has or had.
     if (WordClass < 3 && PendingWord == U"on"sv && S(1) == U" "sv && S(2) == U"on"sv) {
@@ -154,7 +154,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
         Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
-        Lower_Char(T(-2), 1);
+        LCase_Char(T(-2), 1);
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag(0, U"  ");
         return true;
@@ -188,10 +188,10 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     long title_pos = InStr(TitleWords, U" " + T(0) + U" ");
     if (title_pos == 0) title_pos = InStr(TitleWords, U" " + S(0) + U" ");
     if (title_pos > 0 && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (In_List_Lowered(T(0), U" is are am was were ")) WordClass = 95;
-    if (WordClass == 3 && TargetIndex > 2 && Lowers_To(S(0), Headword)) {
-        if (In_List_Lowered(T(-2), U" now many some ")) return Complete(U"03");
-        if (Lowers_To(T(-2), U"is accompanied"sv)) {
+    if (In_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
+    if (WordClass == 3 && TargetIndex > 2 && Lower_Is(S(0), Headword)) {
+        if (In_List_Lower(T(-2), U" now many some ")) return Complete(U"03");
+        if (Lower_Is(T(-2), U"is accompanied"sv)) {
             T(-2) = U"could be";
             Tense = 2;
         }
@@ -234,7 +234,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
-    if (WordClass == 3 && TargetIndex > 3 && Lowers_To(S(0), Headword) && CodesEnd(U"01") &&
+    if (WordClass == 3 && TargetIndex > 3 && Lower_Is(S(0), Headword) && CodesEnd(U"01") &&
         Tag(-2) == U"  "sv && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();

@@ -5,7 +5,7 @@
 // "would" for "do", word senses, "his" and "her" phrases, the plural of a
 // verb phrase, "i am" and the like, and "is still being".
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
@@ -82,7 +82,7 @@ bool Plural_Verb_Phrase(Stage14_Values& v) {
 }  // namespace
 
 bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) {
-    if (CodesEnd(U"8801") && WordClass == 3 && In_List_Lowered(T(-4), U" what where when why how ") &&
+    if (CodesEnd(U"8801") && WordClass == 3 && In_List_Lower(T(-4), U" what where when why how ") &&
         !Contains(T(-2), U" ") && Lower_Proof(T(-2)))
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"03") && Ends_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
@@ -175,7 +175,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         if (Ends_With(T(-2), U"estrictions"sv)) T(0) = U"easing";
     }
     if (Codes_Is(U"01") && WordClass < 3 && PrevPendingWord.empty() && !PendingWord.empty() &&
-        Capital_Proof(S(0)) && Gen(-2) == 0 && !Lowers_To(S(-2), PrevHeadword))
+        Capital_Proof(S(0)) && Gen(-2) == 0 && !Lower_Is(S(-2), PrevHeadword))
         ClassCodes = U"88";
     if (CodesEnd(U"01950301") && PrevPlural == 0 && Plural == 0 && Gen(0) > 0 && Gen(-2) > 0) {
         Gen(-2) = 0;
@@ -207,7 +207,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Gen(0) = 1;
         WordClass = 1;
     }
-    if (Lowers_To(Right(T(0), 6), U"people"sv)) PossessivePronoun = U"their";
+    if (Lower_Is(Right(T(0), 6), U"people"sv)) PossessivePronoun = U"their";
     if (T(0) == U"came"sv) {
         T(0) = U"come";
         WordClass = 3;
@@ -243,7 +243,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
             return Complete(U"03");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Lowers_To(T(-2), U"is"sv)) T(-2) = U"are";
+    if (TargetIndex > 2 && WordClass < 3 && Plural > 0 && Lower_Is(T(-2), U"is"sv)) T(-2) = U"are";
     // "is being X" and "edelleen": "is still being X".
     if (TargetIndex > 2 && T(0) == U"still"sv && S(0) == U"edelleen"sv) {
         if (Starts_With(T(-2), U"is being "sv)) {

@@ -7,7 +7,7 @@
 #include "dictionary/lookup.h"
 #include "fianalyser/entry/fi_analyse_stage_1.h"
 #include "fien/stage05/fien_stage5.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage14/fien_stage14.h"
 #include "fien/stage14/stage14_blocks.h"
@@ -65,7 +65,7 @@ bool Word_Put_In_Front_Join() {
 
 bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lowers_To(T(-2), U"couple"sv)) {
+        Lower_Is(T(-2), U"couple"sv)) {
         T(-2) = U"couple of";
         Plural = 1;
     }
@@ -81,7 +81,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
-    if (WordClass < 3 && Lowers_To(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
+    if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
     if (WordClass == 5 && Plural > 0 && Ends_In(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
@@ -257,7 +257,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Plural = 1;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lowers_To(T(-2), U"without"sv))
+        Lower_Is(T(-2), U"without"sv))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Gen(0) > 0) {
         if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");

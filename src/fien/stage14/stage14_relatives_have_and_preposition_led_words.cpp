@@ -5,7 +5,7 @@
 // capitalised genitive joined with the current word. Also measures the first
 // blank of the word for the block after it.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage14/fien_stage14.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/word_tools/word_tools.h"
@@ -25,8 +25,8 @@ bool Noun_Before_Preposition_Led_Word() {
     Get_Article(T(0), article);
     Restore_Word_Case();
     if (S(1) == U" "sv) return Complete(U"01");
-    if (Lowers_To(TargetWords[1], U"is"sv) && article == U"the"sv) TargetWords[1] = U"are";
-    if (Lowers_To(TargetWords[1], U"are"sv) && article != U"the"sv) TargetWords[1] = U"is";
+    if (Lower_Is(TargetWords[1], U"is"sv) && article == U"the"sv) TargetWords[1] = U"are";
+    if (Lower_Is(TargetWords[1], U"are"sv) && article != U"the"sv) TargetWords[1] = U"is";
     Merge_Back(2, article + U" " + T(0) + U" " + T(-2));
     return true;
 }
@@ -83,8 +83,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Plural = 1;
     if (PendingWord.empty() && Plural > 0 && WordClass < 3 && TargetIndex > 2 && T(-2) == U"full"sv)
         T(-2) = U"full of";
-    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Lowers_To(T(-2), U"liver"sv) &&
-        Lowers_To(S(-2), U"maksan"sv)) {
+    if (TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Lower_Is(T(-2), U"liver"sv) &&
+        Lower_Is(S(-2), U"maksan"sv)) {
         T(-2) = U"i pay";
         Set_Code(-2, U"03");
     }

@@ -4,7 +4,7 @@
 // nouns, passive participles, highway numbers, a question around a held-back
 // verb, "to have" made a relative clause, and a number after a degree word.
 #include "dictionary/lookup.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage14/stage14_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
@@ -175,7 +175,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
     if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
-        In_List_Lowered(T(-2), U" only next under over about almost nearly different ")) {
+        In_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");

@@ -7,7 +7,7 @@
 
 #include "dictionary/lookup.h"
 #include "enfi/shared/english_source_words.h"
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 #include "fien/stage15/stage15_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
@@ -99,7 +99,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // The subject pronoun agrees with the possessive of the subject.
-    if (Lowers_To(T(0), U"he"sv) && PossessivePronoun == U"her"sv) T(0) = U"she";
+    if (Lower_Is(T(0), U"he"sv) && PossessivePronoun == U"her"sv) T(0) = U"she";
 
     // An adjective after a number: the number is tagged as one.
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {

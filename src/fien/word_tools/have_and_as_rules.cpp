@@ -49,7 +49,7 @@ void Apply_Have_And_As_Rules(long& handled) {
     handled = 0;
     const long prev = TargetIndex - 2;
 
-    Lower_Char(T(0), 1);
+    LCase_Char(T(0), 1);
     if (In_Short_List_Lower(T(-2),
                             U" under below over almost different whole all last next still yet much many ")) {
         Set_Code_At(prev, U"05");

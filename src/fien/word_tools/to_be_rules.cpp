@@ -88,7 +88,7 @@ void Apply_To_Be_Rules() {
         Set_Tag_At(prev, U"  ");
         T(-1) = U", ";
     }
-    Lower_Char(T(0), 1);
+    LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"to have ")) return;
     // After a postposition, and a name after a genitive, the previous slot is neutral.
     if (WordClass < 3 && PrevWordClass == 81) Set_Code_At(prev, U"88");

@@ -2,7 +2,7 @@
 // LCase and compare or InList do: capitals, Ä and Ö, empty texts, texts of
 // one letter, words at the start and end of a list, words holding a blank
 // and words longer than the stack buffer.
-#include "fien/stage05/lower_case_tests.h"
+#include "sentence/slots.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ const TextView kTexts[] = {U"",
 TEST(LowerCaseTests, LowersToAnswersAsTheLowerCaseCopy) {
     for (size_t a = 0; a < std::size(kTexts); ++a)
         for (size_t b = 0; b < std::size(kTexts); ++b)
-            EXPECT_EQ(Lowers_To(kTexts[a], kTexts[b]), LCase(kTexts[a]) == kTexts[b]) << a << " " << b;
+            EXPECT_EQ(Lower_Is(kTexts[a], kTexts[b]), LCase(kTexts[a]) == kTexts[b]) << a << " " << b;
 }
 
 TEST(LowerCaseTests, InListLoweredAnswersAsInListOfTheLowerCaseCopy) {
@@ -46,11 +46,11 @@ TEST(LowerCaseTests, InListLoweredAnswersAsInListOfTheLowerCaseCopy) {
         U" what where when why how ", U" näin öljy ä ", U"", U" a ", U"what how", long_list};
     for (size_t l = 0; l < std::size(lists); ++l)
         for (size_t w = 0; w < std::size(kTexts); ++w) {
-            EXPECT_EQ(In_List_Lowered(kTexts[w], lists[l]), InList(LCase(kTexts[w]), TextArg(lists[l])))
+            EXPECT_EQ(In_List_Lower(kTexts[w], lists[l]), InList(LCase(kTexts[w]), TextArg(lists[l])))
                 << l << " " << w;
             // A ListText is answered from its index, as InList answers it.
             const ListText indexed{lists[l]};
-            EXPECT_EQ(In_List_Lowered(kTexts[w], indexed), InList(LCase(kTexts[w]), indexed))
+            EXPECT_EQ(In_List_Lower(kTexts[w], indexed), InList(LCase(kTexts[w]), indexed))
                 << l << " " << w;
         }
 }
