@@ -57,18 +57,6 @@ Text Replace_Word_Ending(TextView text, TextView ending, TextView with) {
 
 namespace {
 
-// LCase(DateWords), made again only when DateWords has changed since the
-// last call: the plural rules ask for it on most nouns.
-const Text& Lowered_Date_Words() {
-    static Text source;
-    static Text lowered;
-    if (DateWords != source) {
-        source = DateWords;
-        lowered = LCase(DateWords);
-    }
-    return lowered;
-}
-
 // The last two letters of `word` are a doubled Finnish vowel of `list`.
 bool Ends_In_Doubled_Vowel(TextView word, TextView list) {
     return InList(Right(word, 2), list);
@@ -213,7 +201,7 @@ bool Plural_Word_Rules_First_Half() {
                U" years sources laws trees brains degrees events statistics values series min ways women "
                U"questions dead children premises politics "))
         return true;
-    if (Contains(Lowered_Date_Words(), W + U" ") && !InList(W, U" day week month year ")) return true;
+    if (Contains(Lower_Date_Words(), W + U" ") && !InList(W, U" day week month year ")) return true;
     for (const char32_t* ending : {U" streets", U" places", U"july", U"equipment", U"points"})
         if (Ends_With(W, ending)) return true;
     if (WordClass != 3 && Ends_With(W, U"parents")) return true;

@@ -94,4 +94,16 @@ void Init_Finnish_Lists() {
     PunctuationChars = U"?.!:;,/()]»«{}\u201D" + kQuotesAndNoBreakSpace;
 }
 
+const ListText& Lower_Date_Words() {
+    static ListText lowered;
+    static uint64_t stamp = 0;
+    static size_t length = 0;
+    if (DateWords.Stamp() != stamp || DateWords.size() != length || stamp == 0) {
+        lowered = LCase(DateWords.str());
+        stamp = DateWords.Stamp();
+        length = DateWords.size();
+    }
+    return lowered;
+}
+
 }  // namespace quorva

@@ -17,6 +17,9 @@ extern ListText TitleWords;
 extern ListText NumberWords;
 extern Text ModifierWords;
 extern ListText DateWords;
+// The month and weekday names in lower case: LCase(DateWords), made again
+// only when DateWords has changed (its stamp or length) since the last call.
+const ListText& Lower_Date_Words();
 // Column pair: an ending and its preposition begin at the same position.
 extern Text CaseEndings;
 extern ListText CasePrepositions;

@@ -32,18 +32,6 @@ constexpr bool (*kStage2Blocks[])() = {
 
 }  // namespace
 
-const Text& Lower_Date_Words() {
-    // Several rules test a word against the date names for every word after
-    // an adjective; the lower-cased list is kept instead of made each time.
-    static Text source;
-    static Text lowered;
-    if (DateWords != source) {
-        source = DateWords;
-        lowered = LCase(DateWords);
-    }
-    return lowered;
-}
-
 bool Verb_Group_Fired() {
     RuleFired = 0;
     return Fired(Apply_Verb_Group_Rules);

@@ -35,8 +35,5 @@ void Add_Of_After_Quantity();
 bool Verb_Group_Fired();
 bool To_Be_Rules_Fired();
 
-// The month and weekday names in lower case: LCase(DateWords), made again
-// only when DateWords has changed since the last call.
-const Text& Lower_Date_Words();
 
 }  // namespace quorva

@@ -22,22 +22,4 @@ inline bool Framed_Occurs_Kept(TextView word, const ListText& list) {
     return word.empty() ? Occurs(U"  ", list) : In_Kept_List(word, list);
 }
 
-// " word " occurs in the lower-case form of `list`, as InList(word,
-// LCase(list)) says, compared character by character instead of lower-casing
-// the whole list for every test. An empty word is in no list.
-inline bool In_Lower_Case_List(TextView word, TextView list) {
-    const size_t n = word.size();
-    if (n == 0 || list.size() < n + 2) return false;
-    // Lower-casing turns no other character into a blank and keeps a blank
-    // as it is, so the frame is tested on the list as it stands.
-    for (size_t at = 0; at + n + 1 < list.size(); ++at) {
-        if (list[at] != U' ' || list[at + n + 1] != U' ') continue;
-        size_t k = 0;
-        while (k < n && LCase_Char(list[at + 1 + k]) == word[k])
-            ++k;
-        if (k == n) return true;
-    }
-    return false;
-}
-
 }  // namespace quorva

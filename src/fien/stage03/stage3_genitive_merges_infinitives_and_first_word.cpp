@@ -108,7 +108,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
         return true;
     }
     // "toukokuun 5 päivänä": "on 5 may".
-    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && In_Lower_Case_List(T(0), DateWords)) {
+    if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(T(0), Lower_Date_Words())) {
         Restore_Word_Case();
         T(0) = U"on " + S(2) + U" " + T(0);
         Append_Code(U"88");

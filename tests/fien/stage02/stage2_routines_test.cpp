@@ -259,6 +259,11 @@ TEST_F(Stage2Test, LowerDateWordsFollowsEveryChangeOfTheList) {
         EXPECT_EQ(Lower_Date_Words(), LCase(list)) << To_Utf8(list);
         EXPECT_EQ(Lower_Date_Words(), LCase(list)) << "second call, " << To_Utf8(list);
     }
+    // An append keeps the list's stamp: the longer list is lowered again.
+    DateWords = U" Christmas ";
+    EXPECT_EQ(Lower_Date_Words(), LCase(U" Christmas "));
+    DateWords += U"Juhannus ";
+    EXPECT_EQ(Lower_Date_Words(), LCase(U" Christmas Juhannus "));
     // A word is found in the lower-cased list whatever the list's own case.
     DateWords = U" Christmas Easter ";
     EXPECT_TRUE(InList(U"easter", Lower_Date_Words()));

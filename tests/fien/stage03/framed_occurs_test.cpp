@@ -39,19 +39,6 @@ TEST(FramedOccursTest, AnswersAsTheFramedTextSearch) {
             << "word \"" << To_Utf8(c.word) << "\" list \"" << To_Utf8(c.list) << "\"";
 }
 
-TEST(FramedOccursTest, LowerCaseListAnswersAsTheLowerCasedList) {
-    for (const auto& c : kCases)
-        EXPECT_EQ(In_Lower_Case_List(c.word, c.list), InList(c.word, LCase(c.list)))
-            << "word \"" << To_Utf8(c.word) << "\" list \"" << To_Utf8(c.list) << "\"";
-}
-
-TEST(FramedOccursTest, LowerCaseListFindsCapitalisedEntries) {
-    EXPECT_TRUE(In_Lower_Case_List(U"may", U" January May June "));
-    EXPECT_TRUE(In_Lower_Case_List(U"june", U" January May June "));
-    EXPECT_FALSE(In_Lower_Case_List(U"May", U" January May June "));
-    EXPECT_FALSE(In_Lower_Case_List(U"", U" January  May "));
-}
-
 TEST(FramedOccursTest, SameInLowerCaseAnswersAsComparingLowerCasedCopies) {
     const Text pairs[][2] = {
         {U"Talo", U"talo"},  {U"TALO", U"talo"}, {U"Äiti", U"äiti"}, {U"ÖLJY", U"öljy"},
