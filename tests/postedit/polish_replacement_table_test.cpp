@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "postedit/post_editing.h"
@@ -11,6 +12,43 @@
 
 namespace quorva {
 namespace {
+
+// Texts of random length over a small alphabet, the same on every run.
+class RandomTexts {
+  public:
+    RandomTexts(unsigned seed, Text alphabet) : random_(seed), alphabet_(std::move(alphabet)) {}
+    int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    Text operator()(int min_len, int max_len) {
+        Text t;
+        const int len = Number(min_len, max_len);
+        for (int i = 0; i < len; ++i)
+            t += alphabet_[std::uniform_int_distribution<size_t>(0, alphabet_.size() - 1)(random_)];
+        return t;
+    }
+
+  private:
+    std::mt19937 random_;
+    Text alphabet_;
+};
+
+// The rows made of `texts` (find, replacement, find, ...) applied through the
+// prepared table give what the plain loop gives, on `count` random sentences
+// of up to `longest` characters.
+void Expect_Table_Agrees_With_Rows(const std::vector<Text>& texts, RandomTexts& random_text, int count,
+                                   int longest) {
+    std::vector<Replacement_Row> rows;
+    for (size_t i = 0; i < texts.size(); i += 2)
+        rows.push_back({texts[i], texts[i + 1]});
+    const Replacement_Table table = Prepare_Replacement_Table(rows);
+    for (int s = 0; s < count; ++s) {
+        const Text sentence = random_text(0, longest);
+        Text plain = sentence;
+        Apply_Replacement_Rows(plain, rows);
+        Text prepared = sentence;
+        Apply_Replacement_Table(prepared, table);
+        ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+    }
+}
 
 struct Rows_Case {
     std::vector<Replacement_Row> rows;
@@ -52,33 +90,15 @@ TEST(PolishReplacementTable, RowsReplaceLeftToRightWithoutOverlapInOrder) {
 // pass over a row that does. Random rows and sentences over a small alphabet
 // make many of them match and feed one another.
 TEST(PolishReplacementTable, PreparedTableGivesThePlainLoopResult) {
-    std::mt19937 random(12345);
-    const Text alphabet = U"ab äÛ.";
-    auto random_text = [&](int min_len, int max_len) {
-        Text t;
-        const int len = std::uniform_int_distribution<int>(min_len, max_len)(random);
-        for (int i = 0; i < len; ++i)
-            t += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
-        return t;
-    };
+    RandomTexts random_text(12345, U"ab äÛ.");
     for (int round = 0; round < 200; ++round) {
         std::vector<Text> texts;
         for (int i = 0; i < 60; ++i) {
             texts.push_back(random_text(1, 3));
             texts.push_back(random_text(0, 4));
         }
-        std::vector<Replacement_Row> rows;
-        for (size_t i = 0; i < texts.size(); i += 2)
-            rows.push_back({texts[i], texts[i + 1]});
-        const Replacement_Table table = Prepare_Replacement_Table(rows);
-        for (int s = 0; s < 20; ++s) {
-            const Text sentence = random_text(0, 14);
-            Text plain = sentence;
-            Apply_Replacement_Rows(plain, rows);
-            Text prepared = sentence;
-            Apply_Replacement_Table(prepared, table);
-            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
-        }
+        Expect_Table_Agrees_With_Rows(texts, random_text, 20, 14);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
@@ -87,36 +107,18 @@ TEST(PolishReplacementTable, PreparedTableGivesThePlainLoopResult) {
 // matching row must be the one applied, however far along the sentence it
 // occurs, and rows that a replacement creates or destroys must count.
 TEST(PolishReplacementTable, IndexedRowsAgreeWithThePlainLoopOnLongerTexts) {
-    std::mt19937 random(777);
-    const Text alphabet = U" abä.";
-    auto random_text = [&](int min_len, int max_len) {
-        Text t;
-        const int len = std::uniform_int_distribution<int>(min_len, max_len)(random);
-        for (int i = 0; i < len; ++i)
-            t += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
-        return t;
-    };
+    RandomTexts random_text(777, U" abä.");
     for (int round = 0; round < 300; ++round) {
         std::vector<Text> texts;
-        const int count = std::uniform_int_distribution<int>(1, 40)(random);
+        const int count = random_text.Number(1, 40);
         for (int i = 0; i < count; ++i) {
             texts.push_back(U" a" + random_text(0, 4));
             texts.push_back(random_text(0, 6));
             texts.push_back(random_text(0, 6));
             texts.push_back(random_text(0, 3));
         }
-        std::vector<Replacement_Row> rows;
-        for (size_t i = 0; i < texts.size(); i += 2)
-            rows.push_back({texts[i], texts[i + 1]});
-        const Replacement_Table table = Prepare_Replacement_Table(rows);
-        for (int s = 0; s < 10; ++s) {
-            const Text sentence = random_text(0, 60);
-            Text plain = sentence;
-            Apply_Replacement_Rows(plain, rows);
-            Text prepared = sentence;
-            Apply_Replacement_Table(prepared, table);
-            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
-        }
+        Expect_Table_Agrees_With_Rows(texts, random_text, 10, 60);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
@@ -150,18 +152,10 @@ TEST(PolishReplacementTable, ListsPreparedAsOneTableRunInTurn) {
 // others; characters above 255 ("–", "€") and below must both be followed,
 // also where the search falls back along the failure links.
 TEST(PolishReplacementTable, WideAlphabetsAgreeWithThePlainLoop) {
-    std::mt19937 random(99);
-    const Text alphabet = U"ab cdäÛ.x–€yz";
-    auto random_text = [&](int min_len, int max_len) {
-        Text t;
-        const int len = std::uniform_int_distribution<int>(min_len, max_len)(random);
-        for (int i = 0; i < len; ++i)
-            t += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
-        return t;
-    };
+    RandomTexts random_text(99, U"ab cdäÛ.x–€yz");
     for (int round = 0; round < 300; ++round) {
         std::vector<Text> texts;
-        const int count = std::uniform_int_distribution<int>(1, 30)(random);
+        const int count = random_text.Number(1, 30);
         for (int i = 0; i < count; ++i) {
             texts.push_back(U"ab" + random_text(1, 3));
             texts.push_back(random_text(0, 3));
@@ -170,18 +164,8 @@ TEST(PolishReplacementTable, WideAlphabetsAgreeWithThePlainLoop) {
             texts.push_back(random_text(1, 4));
             texts.push_back(random_text(0, 4));
         }
-        std::vector<Replacement_Row> rows;
-        for (size_t i = 0; i < texts.size(); i += 2)
-            rows.push_back({texts[i], texts[i + 1]});
-        const Replacement_Table table = Prepare_Replacement_Table(rows);
-        for (int s = 0; s < 10; ++s) {
-            const Text sentence = random_text(0, 40);
-            Text plain = sentence;
-            Apply_Replacement_Rows(plain, rows);
-            Text prepared = sentence;
-            Apply_Replacement_Table(prepared, table);
-            ASSERT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
-        }
+        Expect_Table_Agrees_With_Rows(texts, random_text, 10, 40);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
