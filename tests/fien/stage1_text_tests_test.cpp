@@ -291,7 +291,7 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
         U"$",     U"-y",
     };
     for (TextView list_text : lists) {
-        const Short_Word_List list(list_text);
+        const Short_List list(list_text);
         for (TextView w : words)
             EXPECT_EQ(In_Short_List(w, list), InList(w, list_text))
                 << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
@@ -301,17 +301,17 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
         U"MY", U"My his", U"THEIR", U"Ä", U"ÖÖ", U"Öö", U"IS Are", U"K", U"L MY", U"Theirs", U"$", U"-Y",
     };
     for (TextView list_text : lists) {
-        const Short_Word_List list(list_text);
+        const Short_List list(list_text);
         for (const auto& group : {words, mixed_case})
             for (TextView w : group)
                 EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list_text))
                     << "lower \"" << To_Utf8(w) << "\" in \"" << To_Utf8(list_text) << "\"";
     }
 
-    constexpr Short_Word_List pronouns(U" i you we they he she it ");
+    constexpr Short_List pronouns(U" i you we they he she it ");
     static_assert(pronouns.longest == 4);
     static_assert(pronouns.listed && pronouns.count == 7 && pronouns.words[6] == U"it");
-    static_assert(!Short_Word_List(U" a b c d e f g h i j k l m ").listed);
+    static_assert(!Short_List(U" a b c d e f g h i j k l m ").listed);
     EXPECT_TRUE(In_Short_List(U"they", pronouns));
     EXPECT_TRUE(In_Short_List(U"we they", pronouns));
     EXPECT_FALSE(In_Short_List(U"theyre", pronouns));

@@ -14,8 +14,8 @@ namespace {
 
 using namespace side_rules;
 
-constexpr Short_Word_List kPossessives(U" my your our their his her its ");
-constexpr Short_Word_List kSubjectPronouns(U" i you we they he she it ");
+constexpr Short_List kPossessives(U" my your our their his her its ");
+constexpr Short_List kSubjectPronouns(U" i you we they he she it ");
 
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
 // keeps its "i".

@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // Words of degree that join a number after them into one slot.
-constexpr Short_Word_List kDegreeWords(U" last next almost over under nearly ");
+constexpr Short_List kDegreeWords(U" last next almost over under nearly ");
 
 // The negation word at slot n is taken into the current word: its slot is
 // emptied and neutral.

@@ -22,7 +22,7 @@ struct Postposition_Phrase {
 };
 
 // Dictionary translations of postpositions, and the preposition they stand for.
-constexpr Short_Word_List kObjectPronouns(U" me us them him ");
+constexpr Short_List kObjectPronouns(U" me us them him ");
 
 constexpr Postposition_Phrase kPostpositionPhrases[] = {
     {U"by way of", U""},         {U"vastikkeeksi", U""},

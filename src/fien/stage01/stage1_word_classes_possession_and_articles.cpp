@@ -17,14 +17,14 @@ using namespace std::string_view_literals;
 namespace {
 
 struct Class_List {
-    Short_Word_List words;
+    Short_List words;
     long word_class;
 };
 
 constexpr Class_List kClassLists[] = {
-    {Short_Word_List(U" i you we they he she it "), 29},
-    {Short_Word_List(U" my your our their his her its "), 98},
-    {Short_Word_List(U" is are am was were "), 95},
+    {Short_List(U" i you we they he she it "), 29},
+    {Short_List(U" my your our their his her its "), 98},
+    {Short_List(U" is are am was were "), 95},
 };
 
 void Set_Previous_Code(TextView code) {

@@ -79,33 +79,77 @@ inline bool Ending_In(TextView word, long n, TextArg list) {
     return InList(word.substr(word.size() - k), list);
 }
 
-// A blank-framed word list written as a literal, with the lengths of its
-// words (the runs between two blanks) taken when the program is compiled:
-// bit k of `lengths` is set when a word of k characters stands in the list,
-// bit 63 for a word of 63 characters or more.
+// A short blank-framed list of single words, and the length of its longest
+// word, worked out when the list is built (at compile time for a literal).
+// The words that stand between two blanks are kept as views of the list, up
+// to kMostWords of them; a list with more is only searched (`listed` false).
+// `first_letters` has the bit (c % 64) set for the first letter c of each.
 struct Short_List {
+    static constexpr size_t kMostWords = 12;
     TextView text;
-    uint64_t lengths = 0;
-
+    size_t longest = 0;
+    TextView words[kMostWords] = {};
+    size_t count = 0;
+    bool listed = true;
+    uint64_t first_letters = 0;
+    // A literal list is read at compile time wherever it is passed.
     template <size_t N>
-    consteval Short_List(const Char (&list)[N]) : text(list, N - 1) {
-        size_t blank = N;
-        for (size_t i = 0; i + 1 < N; ++i) {
+    consteval Short_List(const Char (&list)[N]) : Short_List(TextView(list, N - 1)) {}
+    constexpr explicit Short_List(TextView list) : text(list) {
+        size_t run = 0;
+        for (Char c : list) {
+            run = c == U' ' ? 0 : run + 1;
+            if (run > longest) longest = run;
+        }
+        size_t after_blank = TextView::npos;  // where the run after the last blank starts
+        for (size_t i = 0; i < list.size(); ++i) {
             if (list[i] != U' ') continue;
-            if (blank != N) lengths |= uint64_t{1} << std::min<size_t>(i - blank - 1, 63);
-            blank = i;
+            if (after_blank != TextView::npos && i > after_blank) {
+                if (count == kMostWords) {
+                    listed = false;
+                    return;
+                }
+                words[count++] = list.substr(after_blank, i - after_blank);
+                first_letters |= uint64_t{1} << (list[after_blank] % 64);
+            }
+            after_blank = i + 1;
         }
     }
 };
 
-// InList(word, list). " word " can only occur in the list when the word
-// holds a blank or a word of the list has its length, so most words are
-// turned away by one bit before any search.
+// InList(word, list.text), answered from the words of the list. A word that
+// does not begin with a blank is framed in the list only when the part
+// before its first blank is one of the words: a word without a blank is then
+// that word; a word with one is searched for after its first part matched.
+// A first letter that begins no word turns the word away at once.
 inline bool In_Short_List(TextView word, const Short_List& list) {
-    if (word.size() < 63 && ((list.lengths >> word.size()) & 1) == 0 && word.find(U' ') == TextView::npos)
-        return false;
-    return InList(word, list.text);
+    if (!list.listed || (!word.empty() && word[0] == U' ')) return InList(word, list.text);
+    if (word.empty() || !((list.first_letters >> (word[0] % 64)) & 1)) return false;
+    for (size_t i = 0; i < list.count; ++i) {
+        const TextView listed = list.words[i];
+        const size_t n = listed.size();
+        if (word.size() < n) continue;
+        if (word.size() > n && word[n] != U' ') continue;
+        size_t k = 0;
+        while (k < n && word[k] == listed[k])
+            ++k;
+        if (k < n) continue;
+        return word.size() == n || InList(word, list.text);
+    }
+    return false;
 }
+
+// InList(LCase(word), list.text). A word whose first letter, lowered, is no
+// blank and begins no word of the list cannot stand between two of its
+// blanks, so it is turned away without being lowered and searched for.
+inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
+    if (list.listed && !word.empty()) {
+        const Char first = LCase_Char(word[0]);
+        if (first != U' ' && !((list.first_letters >> (first % 64)) & 1)) return false;
+    }
+    return In_List_Lower(word, list.text);
+}
+
 
 // InList(word, list) for a word list the program keeps in a ListText and
 // sets only when the direction changes (NumberWords, DateWords,
@@ -113,13 +157,6 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
 // words that InList keeps while the list keeps its stamp.
 bool In_Kept_List(TextView word, const ListText& list);
 
-// InList(LCase(word), list). Lower-casing keeps the word's length and its
-// blanks, so the same test turns a word away before any lower-case copy.
-inline bool In_Short_List_Lower(TextView word, const Short_List& list) {
-    if (word.size() < 63 && ((list.lengths >> word.size()) & 1) == 0 && word.find(U' ') == TextView::npos)
-        return false;
-    return InList(LCase(word), list.text);
-}
 
 // First_Code_Pos(code) for a code of two characters ("78"): the first slot
 // position (1, 3, 5, ...) whose code it is, 0 when none. Read straight off
