@@ -1,5 +1,7 @@
 #include "runtime/list_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -181,14 +183,25 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
 }
 
 // The plain search: for a word holding `close`, which may span several
-// runs, and for a list too long to index.
+// runs (a phrase tested against a blank-framed list), and for a list too
+// long to index. A framed word of the usual length is put together on the
+// stack.
 [[gnu::noinline]] long Search_Between(const Text& text, Char open, TextView word, Char close) {
-    Text sought;
-    sought.reserve(word.size() + 2);
-    sought += open;
-    sought += word;
-    sought += close;
-    size_t p = Find_Text(text, sought);
+    size_t p;
+    Char framed[64];
+    if (word.size() + 2 <= std::size(framed)) {
+        framed[0] = open;
+        std::copy(word.begin(), word.end(), framed + 1);
+        framed[word.size() + 1] = close;
+        p = Find_Text(text, TextArg(framed, word.size() + 2));
+    } else {
+        Text sought;
+        sought.reserve(word.size() + 2);
+        sought += open;
+        sought += word;
+        sought += close;
+        p = Find_Text(text, sought);
+    }
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 

@@ -79,5 +79,23 @@ TEST(ListTextIndex, EveryEntryAtItsPlace) {
     EXPECT_EQ(Find_Between(list, U' ', U"", U' '), 0);
 }
 
+// Words that hold the mark, phrases of several entries among them, are
+// searched for in the list itself: of every length around the one up to
+// which the framed word is put together on the stack, those that cover
+// whole entries are found at their first place and the others are not.
+TEST(ListTextIndex, PhrasesOfEveryLengthAreSearched) {
+    const ListText list(U" talo on iso ja kissa on pieni mutta talo on iso ja kissa on pieni ja äiti öisin kotona ");
+    for (size_t from = 0; from < list.size(); ++from) {
+        for (size_t length = 1; from + length <= list.size(); ++length) {
+            const Text word = list.substr(from, length);
+            if (length < 50 && word.find(U' ') == Text::npos) continue;
+            ASSERT_EQ(Find_Between(list, U' ', word, U' '), Searched(list, U' ', word, U' '))
+                << from << " " << length << " | " << To_Utf8(word);
+        }
+    }
+    EXPECT_EQ(Find_Between(list, U' ', U"talo on", U' '), 1);
+    EXPECT_EQ(Find_Between(list, U' ', U"kissa on pieni", U' '), 16);
+}
+
 }  // namespace
 }  // namespace quorva
