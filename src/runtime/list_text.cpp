@@ -1,7 +1,8 @@
 #include "runtime/list_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "runtime/fast_find.h"
@@ -15,18 +16,29 @@ uint64_t ListText::New_Stamp() {
 
 namespace {
 
+// FNV-1a over the characters of a word, one step of it: the word is hashed in
+// the same pass that looks for the closing character.
+constexpr uint32_t kHashStart = 0x811C9DC5u;
+inline uint32_t Hash_Step(uint32_t h, Char c) { return (h ^ static_cast<uint32_t>(c)) * 0x01000193u; }
+
+inline uint32_t Hash_Of(const Char* text, size_t length) {
+    uint32_t h = kHashStart;
+    for (size_t i = 0; i < length; ++i)
+        h = Hash_Step(h, text[i]);
+    return h;
+}
+
 // The runs of one list between an opening and a closing character: for
 // every `open` at position p, the characters from p + 1 up to the first
 // `close` after p. A run is kept once, with its first start, so a word
 // without `close` is found at the position where a search of the list finds
-// open + word + close. Runs are kept as (start, length) in the list, whose
-// characters the index reads through `text` while it works. A filter of the
-// runs' lengths and first and last characters turns most words that are no
-// run away before any hash of the word.
+// open + word + close. Runs are kept as (hash, start, length) in a flat table
+// of open addressing, at most a quarter full, whose characters the index
+// reads in the list while it works: a word is one probe or two, hit or miss.
 class RunIndex {
   public:
     RunIndex(uint64_t stamp, Char open, Char close)
-        : stamp_(stamp), open_(open), close_(close), runs_(16, Hash{this}, Equal{this}) {}
+        : stamp_(stamp), open_(open), close_(close), slots_(16), mask_(15) {}
 
     bool Serves(uint64_t stamp, Char open, Char close) const {
         return stamp_ == stamp && open_ == open && close_ == close;
@@ -34,14 +46,12 @@ class RunIndex {
 
     // Takes in what was appended to the list since the last call.
     void Catch_Up(TextView list) {
-        text_ = list.data();
+        const Char* text = list.data();
         for (size_t i = scanned_; i < list.size(); ++i) {
             const Char c = list[i];
             if (c == close_) {
-                for (size_t start : pending_) {
-                    runs_.insert(Pack(start + 1, i - start - 1));
-                    if (i > start + 1) Set_Filter(TextView(list.data() + start + 1, i - start - 1));
-                }
+                for (size_t start : pending_)
+                    Insert(text, start + 1, i - start - 1);
                 pending_.clear();
             }
             if (c == open_) pending_.push_back(i);
@@ -50,72 +60,71 @@ class RunIndex {
     }
 
     // The position (0-based) of the `open` before the first run equal to
-    // `word`, or npos.
-    size_t Find(TextView list, TextView word) {
-        if (!word.empty() && !In_Filter(word)) return TextView::npos;
-        text_ = list.data();
-        auto it = runs_.find(word);
-        return it == runs_.end() ? TextView::npos : Start_Of(*it) - 1;
+    // `word`, whose hash is `hash`, or npos.
+    size_t Find(TextView list, TextView word, uint32_t hash) const {
+        const Char* text = list.data();
+        const size_t length = word.size();
+        for (size_t i = First_Slot(hash); slots_[i].start != 0; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.hash == hash && slot.length == length && Same(text + slot.start, word.data(), length))
+                return slot.start - 1;
+        }
+        return TextView::npos;
     }
 
     size_t Scanned() const { return scanned_; }
 
   private:
-    static constexpr int kLengthBits = 24;
-    static uint64_t Pack(size_t start, size_t length) {
-        return (static_cast<uint64_t>(start) << kLengthBits) | static_cast<uint64_t>(length);
-    }
-    static size_t Start_Of(uint64_t run) { return static_cast<size_t>(run >> kLengthBits); }
-    static size_t Length_Of(uint64_t run) {
-        return static_cast<size_t>(run & ((uint64_t{1} << kLengthBits) - 1));
-    }
-    TextView View(uint64_t run) const { return TextView(text_ + Start_Of(run), Length_Of(run)); }
-
-    // A non-empty word's bit in the filter.
-    static constexpr size_t kFilterBits = 1024;
-    static size_t Filter_Bit(TextView word) {
-        const size_t key =
-            word.size() * 131 + static_cast<size_t>(word.front()) * 31 + static_cast<size_t>(word.back());
-        return (key ^ (key >> 10)) % kFilterBits;
-    }
-    void Set_Filter(TextView run) {
-        const size_t bit = Filter_Bit(run);
-        filter_[bit / 64] |= uint64_t{1} << (bit % 64);
-    }
-    bool In_Filter(TextView word) const {
-        const size_t bit = Filter_Bit(word);
-        return ((filter_[bit / 64] >> (bit % 64)) & 1) != 0;
-    }
-
-    // FNV-1a over the characters: a word of a list is a few characters long.
-    static size_t Hash_Of(TextView text) {
-        uint64_t h = 0xcbf29ce484222325ull;
-        for (Char c : text)
-            h = (h ^ static_cast<uint64_t>(c)) * 0x100000001b3ull;
-        return static_cast<size_t>(h ^ (h >> 32));
-    }
-
-    struct Hash {
-        using is_transparent = void;
-        const RunIndex* index;
-        size_t operator()(uint64_t run) const { return Hash_Of(index->View(run)); }
-        size_t operator()(TextView word) const { return Hash_Of(word); }
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t start = 0;  // 0: a free slot (a run starts after its `open`)
+        uint32_t length = 0;
     };
-    struct Equal {
-        using is_transparent = void;
-        const RunIndex* index;
-        bool operator()(uint64_t a, uint64_t b) const { return index->View(a) == index->View(b); }
-        bool operator()(uint64_t a, TextView b) const { return index->View(a) == b; }
-        bool operator()(TextView a, uint64_t b) const { return a == index->View(b); }
-    };
+
+    // The low bits of the hash depend only on the low bits of the
+    // characters: the high bits are folded in.
+    size_t First_Slot(uint32_t hash) const { return (hash ^ (hash >> 15)) & mask_; }
+
+    static bool Same(const Char* a, const Char* b, size_t length) {
+        for (size_t k = 0; k < length; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
+
+    // Adds the run at `start` unless an equal run is kept already.
+    void Insert(const Char* text, size_t start, size_t length) {
+        const uint32_t hash = Hash_Of(text + start, length);
+        size_t i = First_Slot(hash);
+        for (; slots_[i].start != 0; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.hash == hash && slot.length == length && Same(text + slot.start, text + start, length))
+                return;
+        }
+        slots_[i] = Slot{hash, static_cast<uint32_t>(start), static_cast<uint32_t>(length)};
+        if (4 * ++used_ > slots_.size()) Grow();
+    }
+
+    // Twice as many slots, the kept runs placed in them again by their hashes.
+    void Grow() {
+        std::vector<Slot> old(2 * slots_.size());
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.start == 0) continue;
+            size_t i = First_Slot(slot.hash);
+            while (slots_[i].start != 0)
+                i = (i + 1) & mask_;
+            slots_[i] = slot;
+        }
+    }
 
     uint64_t stamp_;
     Char open_, close_;
-    const Char* text_ = nullptr;
     size_t scanned_ = 0;
     std::vector<size_t> pending_;
-    uint64_t filter_[kFilterBits / 64] = {};
-    std::unordered_set<uint64_t, Hash, Equal> runs_;
+    std::vector<Slot> slots_;
+    size_t mask_;
+    size_t used_ = 0;
 };
 
 // The indexes in use, the most recently found by a search last. A list that
@@ -126,9 +135,9 @@ std::vector<std::unique_ptr<RunIndex>>& Indexes() {
     return indexes;
 }
 
-// Runs as long as the length field holds are indexed; a longer list (never
-// met in practice) is searched.
-constexpr size_t kLongestIndexedList = size_t{1} << 24;
+// Runs as long as the 32-bit starts of the slots hold are indexed; a longer
+// list (never met in practice) is searched.
+constexpr size_t kLongestIndexedList = size_t{1} << 31;
 
 // The index last used for a stamp, by the stamp's low bits, so that the
 // lists asked about in turn are found without a search of the indexes.
@@ -141,9 +150,9 @@ size_t Recent_Slot(uint64_t stamp, Char open, Char close) {
            kRecentSlots;
 }
 
-RunIndex& Index_For(const ListText& list, Char open, Char close) {
-    RunIndex*& recent = recent_indexes[Recent_Slot(list.Stamp(), open, close)];
-    if (recent != nullptr && recent->Serves(list.Stamp(), open, close)) return *recent;
+// Finds the index for the list among those kept, or makes one; kept out of
+// line, so that the common case, the index in its recent slot, stays small.
+[[gnu::noinline]] RunIndex& Find_Or_Make_Index(RunIndex*& recent, const ListText& list, Char open, Char close) {
     auto& indexes = Indexes();
     for (size_t i = indexes.size(); i-- > 0;) {
         if (!indexes[i]->Serves(list.Stamp(), open, close)) continue;
@@ -167,22 +176,49 @@ RunIndex& Index_For(const ListText& list, Char open, Char close) {
     return *recent;
 }
 
-}  // namespace
+inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
+    RunIndex*& recent = recent_indexes[Recent_Slot(list.Stamp(), open, close)];
+    if (recent != nullptr && recent->Serves(list.Stamp(), open, close)) return *recent;
+    return Find_Or_Make_Index(recent, list, open, close);
+}
 
-long Find_Between(const ListText& list, Char open, TextView word, Char close) {
-    const Text& text = list.str();
-    if (word.find(close) != TextView::npos || text.size() >= kLongestIndexedList) {
+// The plain search: for a word holding `close`, which may span several
+// runs (a phrase tested against a blank-framed list), and for a list too
+// long to index. A framed word of the usual length is put together on the
+// stack.
+[[gnu::noinline]] long Search_Between(const Text& text, Char open, TextView word, Char close) {
+    size_t p;
+    Char framed[64];
+    if (word.size() + 2 <= std::size(framed)) {
+        framed[0] = open;
+        std::copy(word.begin(), word.end(), framed + 1);
+        framed[word.size() + 1] = close;
+        p = Find_Text(text, TextArg(framed, word.size() + 2));
+    } else {
         Text sought;
         sought.reserve(word.size() + 2);
         sought += open;
         sought += word;
         sought += close;
-        size_t p = Find_Text(text, sought);
-        return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+        p = Find_Text(text, sought);
+    }
+    return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+}  // namespace
+
+long Find_Between(const ListText& list, Char open, TextView word, Char close) {
+    const Text& text = list.str();
+    if (text.size() >= kLongestIndexedList) return Search_Between(text, open, word, close);
+    // The word is hashed in the pass that looks for `close` in it.
+    uint32_t hash = kHashStart;
+    for (Char c : word) {
+        if (c == close) return Search_Between(text, open, word, close);
+        hash = Hash_Step(hash, c);
     }
     RunIndex& index = Index_For(list, open, close);
     if (index.Scanned() < text.size()) index.Catch_Up(text);
-    size_t p = index.Find(text, word);
+    size_t p = index.Find(text, word, hash);
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
