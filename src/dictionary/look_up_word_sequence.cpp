@@ -269,8 +269,8 @@ void Look_Up_Word_Sequence(long& result) {
         LookupWord.size() > kLongestFixedWord && LookupWord.find(U' ') == Text::npos;
     for (const PassThrough& entry : lists) {
         if (!entry.list && too_long_for_fixed) continue;
-        TextView list = entry.list ? TextView(*entry.list) : entry.literal;
-        if (!InList(LookupWord, list)) continue;
+        // A ListText answers from the index of its words.
+        if (!(entry.list ? InList(LookupWord, *entry.list) : InList(LookupWord, entry.literal))) continue;
         if (LookupFound == 0) {
             LookupFound = 1;
             TargetIndex += 1;
