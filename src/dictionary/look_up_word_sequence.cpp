@@ -180,11 +180,13 @@ void Look_Up_Word_Sequence(long& result) {
     if (LookupWord == U"cost"sv && SourceWords[SourceIndex + 2] == U"from"sv)
         SourceWords[SourceIndex + 2] = U"of";
 
-    // The key grows by a word or two: room for them from the start.
-    Text phrase;
+    // The key grows by a word or two. Both buffers are kept from call to
+    // call (like LookupWord itself), so their room is made once, not for
+    // every word; each is written whole before it is read.
+    static Text phrase;
     phrase.reserve(LookupWord.size() + 32);
     phrase = LookupWord;
-    Text continued;  // the key and a blank, as a longer headword would go on
+    static Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" "sv) {
