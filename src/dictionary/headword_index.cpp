@@ -213,6 +213,18 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
     return table;
 }
 
+// Whether `text` holds a blank and no line break (CR or LF), in one pass.
+bool Has_Blank_Within_Line(TextView text) {
+    bool blank = false;
+    for (Char c : text) {
+        // Blanks and line breaks stand below "!".
+        if (c > U' ') continue;
+        if (c == U'\r' || c == U'\n') return false;
+        if (c == U' ') blank = true;
+    }
+    return blank;
+}
+
 // A ";" or a line break in a probed word: the table holds no such headword,
 // but the search of the block may find the word across a line's parts.
 bool Has_Line_Mark(TextView word) {
@@ -244,8 +256,7 @@ long Find_Headword_Line(const Text& block, TextView headword) {
 
 bool Block_Contains(const Text& block, TextView text) {
     HeadwordTable* table = current_table;
-    const bool usable = table != nullptr && &block == table->block.get() &&
-                        text.find(U' ') != TextView::npos && text.find_first_of(U"\r\n") == TextView::npos;
+    const bool usable = table != nullptr && &block == table->block.get() && Has_Blank_Within_Line(text);
     if (!usable) return Contains(block, text);
     // A text that ends in a blank and holds another one ends, wherever it
     // occurs, at a blank that the text's last word stands before whole, as

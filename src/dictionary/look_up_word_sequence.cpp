@@ -180,11 +180,13 @@ void Look_Up_Word_Sequence(long& result) {
     if (LookupWord == U"cost"sv && SourceWords[SourceIndex + 2] == U"from"sv)
         SourceWords[SourceIndex + 2] = U"of";
 
-    // The key grows by a word or two: room for them from the start.
-    Text phrase;
+    // The key grows by a word or two. Both buffers are kept from call to
+    // call (like LookupWord itself), so their room is made once, not for
+    // every word; each is written whole before it is read.
+    static Text phrase;
     phrase.reserve(LookupWord.size() + 32);
     phrase = LookupWord;
-    Text continued;  // the key and a blank, as a longer headword would go on
+    static Text continued;  // the key and a blank, as a longer headword would go on
     Load_Index_Block(LookupWord);
 
     while (SourceWords[p + 1] == U" "sv) {
@@ -269,8 +271,8 @@ void Look_Up_Word_Sequence(long& result) {
         LookupWord.size() > kLongestFixedWord && LookupWord.find(U' ') == Text::npos;
     for (const PassThrough& entry : lists) {
         if (!entry.list && too_long_for_fixed) continue;
-        TextView list = entry.list ? TextView(*entry.list) : entry.literal;
-        if (!InList(LookupWord, list)) continue;
+        // A ListText answers from the index of its words.
+        if (!(entry.list ? InList(LookupWord, *entry.list) : InList(LookupWord, entry.literal))) continue;
         if (LookupFound == 0) {
             LookupFound = 1;
             TargetIndex += 1;
