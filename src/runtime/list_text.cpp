@@ -205,6 +205,26 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     return p == TextView::npos ? 0 : static_cast<long>(p) + 1;
 }
 
+// A word that holds the separator spans several runs of the list: " a b "
+// stands in the list only where " a " and " b " do (they share the blank
+// between them), so a word with a part the index lacks is turned away
+// without the plain search of the whole list. An empty part (a doubled or
+// an outer separator) says nothing.
+[[gnu::noinline]] long Search_Phrase(const ListText& list, Char separator, TextView word) {
+    const Text& text = list.str();
+    RunIndex& index = Index_For(list, separator, separator);
+    if (index.Scanned() < text.size()) index.Catch_Up(text);
+    for (size_t from = 0; from < word.size();) {
+        size_t to = word.find(separator, from);
+        if (to == TextView::npos) to = word.size();
+        if (to > from && index.Find(text, word.substr(from, to - from), Hash_Of(word.data() + from, to - from)) ==
+                             TextView::npos)
+            return 0;
+        from = to + 1;
+    }
+    return Search_Between(text, separator, word, separator);
+}
+
 }  // namespace
 
 long Find_Between(const ListText& list, Char open, TextView word, Char close) {
@@ -213,7 +233,8 @@ long Find_Between(const ListText& list, Char open, TextView word, Char close) {
     // The word is hashed in the pass that looks for `close` in it.
     uint32_t hash = kHashStart;
     for (Char c : word) {
-        if (c == close) return Search_Between(text, open, word, close);
+        if (c == close)
+            return open == close ? Search_Phrase(list, close, word) : Search_Between(text, open, word, close);
         hash = Hash_Step(hash, c);
     }
     RunIndex& index = Index_For(list, open, close);

@@ -73,6 +73,13 @@ TEST(Stage1TextTests, JoinsAnswersAsConcatenation) {
     EXPECT_FALSE(Joins(U"koiraa", U"koir", U"a"));
 }
 
+// InList(word, list) on a ListText as the plain search of the list's text.
+bool Plain_Framed(TextView word, const ListText& list) {
+    return !word.empty() && Contains(list.str(), U" " + Text(word) + U" ");
+}
+
+// The given-name lists are ListTexts: a word, or a phrase that the list's
+// index turns away by a part before any search, answers as the plain search.
 TEST(Stage1TextTests, WordListAnswersAsInList) {
     ListText list(U" anna pekka maija liisa ");
     const std::vector<TextView> words = {
@@ -101,28 +108,28 @@ TEST(Stage1TextTests, WordListAnswersAsInList) {
         U"john paul",
     };
     for (TextView w : words)
-        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "\"" << To_Utf8(w) << "\"";
-    EXPECT_TRUE(In_Word_List(U"pekka maija", list));
-    EXPECT_FALSE(In_Word_List(U"anna maija", list));
-    EXPECT_FALSE(In_Word_List(U"", list));
+        EXPECT_EQ(InList(w, list), Plain_Framed(w, list)) << "\"" << To_Utf8(w) << "\"";
+    EXPECT_TRUE(InList(U"pekka maija", list));
+    EXPECT_FALSE(InList(U"anna maija", list));
+    EXPECT_FALSE(InList(U"", list));
 
     // The list changes between calls: replaced, then extended.
     list = U" john paul ";
     for (TextView w : words)
-        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "after replace \"" << To_Utf8(w) << "\"";
-    EXPECT_TRUE(In_Word_List(U"john paul", list));
+        EXPECT_EQ(InList(w, list), Plain_Framed(w, list)) << "after replace \"" << To_Utf8(w) << "\"";
+    EXPECT_TRUE(InList(U"john paul", list));
     list += U"anna pekka ";
     for (TextView w : words)
-        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "after append \"" << To_Utf8(w) << "\"";
-    EXPECT_TRUE(In_Word_List(U"paul anna pekka", list));
+        EXPECT_EQ(InList(w, list), Plain_Framed(w, list)) << "after append \"" << To_Utf8(w) << "\"";
+    EXPECT_TRUE(InList(U"paul anna pekka", list));
 
     // A list of double blanks and an empty list.
     list = U"  anna  pekka  ";
     for (TextView w : words)
-        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "double blanks \"" << To_Utf8(w) << "\"";
+        EXPECT_EQ(InList(w, list), Plain_Framed(w, list)) << "double blanks \"" << To_Utf8(w) << "\"";
     list = U"";
     for (TextView w : words)
-        EXPECT_EQ(In_Word_List(w, list), InList(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
+        EXPECT_EQ(InList(w, list), Plain_Framed(w, list)) << "empty list \"" << To_Utf8(w) << "\"";
 
     // More lists asked about in turn than keys are kept for, twice over, and
     // a list whose words begin or end with ä and ö; lists without an outer
@@ -137,15 +144,15 @@ TEST(Stage1TextTests, WordListAnswersAsInList) {
         for (const ListText& l : lists)
             for (const auto& group : {words, more})
                 for (TextView w : group)
-                    EXPECT_EQ(In_Word_List(w, l), InList(w, l))
+                    EXPECT_EQ(InList(w, l), Plain_Framed(w, l))
                         << "\"" << To_Utf8(w) << "\" in \"" << To_Utf8(l) << "\"";
     // The same list object changed after its keys were made.
     lists[0] = U" öljy ";
-    EXPECT_TRUE(In_Word_List(U"öljy", lists[0]));
-    EXPECT_FALSE(In_Word_List(U"anna", lists[0]));
+    EXPECT_TRUE(InList(U"öljy", lists[0]));
+    EXPECT_FALSE(InList(U"anna", lists[0]));
     lists[0] += U"anna ";
-    EXPECT_TRUE(In_Word_List(U"anna", lists[0]));
-    EXPECT_TRUE(In_Word_List(U"öljy anna", lists[0]));
+    EXPECT_TRUE(InList(U"anna", lists[0]));
+    EXPECT_TRUE(InList(U"öljy anna", lists[0]));
 }
 
 // The remembered answer must follow the word and the list: the same word

@@ -125,8 +125,8 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"inged")) Replace_Final(T(0), U"inged", U"ing");
     // The subject's pronoun from a given name (the lists hold lower-case names).
-    if (In_Word_List(T(0), MaleNames)) PossessivePronoun = U"his";
-    if (In_Word_List(T(0), FemaleNames)) PossessivePronoun = U"her";
+    if (InList(T(0), MaleNames)) PossessivePronoun = U"his";
+    if (InList(T(0), FemaleNames)) PossessivePronoun = U"her";
     if (CodesEnd(U"01") && T(0) == U"to be caused by"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");

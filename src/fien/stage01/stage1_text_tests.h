@@ -34,15 +34,6 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
 }
 
 
-// InList(word, list) for a long list. A word of several words is searched for
-// in the list's text, which costs a pass over the whole list; it can only
-// occur there when each of its words is itself a word of the list, which the
-// list's index answers at once, so a phrase with a word that is not in the
-// list is turned away before the search. Before the index is asked, a word
-// is tested against the keys (length, first and last letter) of the list's
-// words, kept for the few lists asked about last; most words that are not
-// in the list are turned away by their key.
-bool In_Word_List(TextView word, const ListText& list);
 
 // InList(word, list), remembering the last word asked and its answer: the
 // same head word is tested against the postposition list by more than one

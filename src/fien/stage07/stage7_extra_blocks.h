@@ -15,10 +15,6 @@ struct Stage7_Extra_Locals {
     Text ConjunctionWord;  // "ja" or "tai" of a suspended compound
 };
 
-// " word " occurs in the blank-framed list of given names: exactly
-// In_Long_List(word, names), but a word of several words whose first word is
-// no name is answered without a search of the list.
-bool In_Name_List(TextView word, const ListText& names);
 
 bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals& v);
 bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals& v);

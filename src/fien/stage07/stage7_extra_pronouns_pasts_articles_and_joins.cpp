@@ -31,15 +31,6 @@ constexpr Pronoun_Subject kPartitiveSubjects[] = {
 
 }  // namespace
 
-bool In_Name_List(TextView word, const ListText& names) {
-    // " first rest " can only occur where " first " does, and the first word
-    // alone is answered from the list's index; a text of several words is
-    // otherwise a search of the whole list, mostly for a word that is no name.
-    const size_t blank = word.find(U' ');
-    if (blank != TextView::npos && blank > 0 && !In_Long_List(word.substr(0, blank), names)) return false;
-    return In_Long_List(word, names);
-}
-
 bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     // "minua pelottaa": the partitive pronoun is the English subject.
     if (Tense > 0 && TargetIndex > 2 && WordClass == 3) {
@@ -82,8 +73,8 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     }
 
     const Text lower = LCase(T(0));
-    if (In_Name_List(lower, MaleNames)) PossessivePronoun = U"his";
-    if (In_Name_List(lower, FemaleNames)) PossessivePronoun = U"her";
+    if (In_Long_List(lower, MaleNames)) PossessivePronoun = U"his";
+    if (In_Long_List(lower, FemaleNames)) PossessivePronoun = U"her";
     if (PendingWord.empty() && In_Number_Words(lower)) WordClass = 5;
     if (T(0) == U"third"sv && Gen(0) > 0) {
         WordClass = 5;

@@ -49,7 +49,7 @@ TEST(Stage7NameList, AnswersAsThePlainSearch) {
     for (size_t l = 0; l < std::size(lists); ++l) {
         const ListText names{lists[l]};
         for (size_t w = 0; w < std::size(words); ++w)
-            EXPECT_EQ(In_Name_List(words[w], names), Plain(words[w], lists[l]))
+            EXPECT_EQ(In_Long_List(words[w], names), Plain(words[w], lists[l]))
                 << "list " << l << ", word " << w;
     }
 }
