@@ -15,10 +15,6 @@
 namespace quorva {
 namespace {
 
-long Searched(const Text& block, const Text& word) {
-    return InStr(block, U"\n" + word + U";");
-}
-
 class DictBlockParts : public ::testing::Test {
   protected:
     void SetUp() override {

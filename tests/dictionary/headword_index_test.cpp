@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
+#include "plain_block_search.h"
 
 namespace quorva {
 namespace {
-
-// The answer of the block search the table stands in for.
-long Searched(const Text& block, const Text& word) {
-    return InStr(block, U"\n" + word + U";");
-}
 
 class HeadwordIndex : public ::testing::Test {
   protected:

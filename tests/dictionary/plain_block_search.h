@@ -6,6 +6,12 @@
 
 namespace quorva {
 
+// The position of `word`'s headword line in `block` by a search of the
+// block's text: the answer the headword table stands in for.
+inline long Searched(const Text& block, const Text& word) {
+    return InStr(block, U"\n" + word + U";");
+}
+
 // Whether a headword of `block` (the text after a line feed up to a ";"
 // with no line break between) starts with `word` and a blank, by a scan of
 // every line.
