@@ -21,20 +21,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// LCase_Char(c), with the ASCII letters (most characters of a word) turned
-// here without the call.
-inline Char Lower_Char(Char c) {
-    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 32 : c;
-    return LCase_Char(c);
-}
-
-// out = LCase(text), in out's own buffer.
-void Lower_Into(Text& out, TextView text) {
-    out.resize(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        out[i] = Lower_Char(text[i]);
-}
-
 // The length of the longest word (run of characters between blanks) of a
 // blank-framed list.
 constexpr size_t Longest_Word(TextView list) {
@@ -205,7 +191,7 @@ void Look_Up_Word_Sequence(long& result) {
             LookupWord += U'#';
         else
             for (Char c : token)
-                LookupWord += Lower_Char(c);
+                LookupWord += LCase_Char(c);
         phrase = LookupWord;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");

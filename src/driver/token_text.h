@@ -24,13 +24,4 @@ inline TextView Skip_Leading_Blanks(TextView s) {
     return s.substr(first);
 }
 
-// out = LCase(s), reusing the room that `out` holds. `s` must not be `out`.
-inline void Lower_Into(Text& out, TextView s) {
-    out.resize(s.size());
-    Char* to = out.data();
-    for (size_t i = 0; i < s.size(); ++i)
-        to[i] = LCase_Char(s[i]);
-}
-
-
 }  // namespace quorva

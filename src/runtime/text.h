@@ -148,6 +148,14 @@ inline Char UCase_Char(Char c) {
 }
 Text LCase(TextView s);
 Text UCase(TextView s);
+// out = LCase(s), in the room `out` already holds (no new text for a word
+// lowered again and again). `s` must not be `out`.
+inline void Lower_Into(Text& out, TextView s) {
+    out.resize(s.size());
+    Char* to = out.data();
+    for (size_t i = 0; i < s.size(); ++i)
+        to[i] = LCase_Char(s[i]);
+}
 // LCase(s) == lower (`lower` written in lower case), compared letter by
 // letter without making the lower-case copy.
 inline bool Lower_Is(TextView s, TextArg lower) {
