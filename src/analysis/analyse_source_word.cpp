@@ -46,8 +46,32 @@ const AnalyseBlock kBlocks[] = {
 
 }  // namespace
 
+namespace {
+
+// The room of the saved word, handed from word to word: the context takes it
+// empty at the start and gives it back at the end, so that the copy most
+// words make is not a new allocation each time. A nested run finds no room
+// kept and makes its own.
+class SavedWordRoom {
+  public:
+    explicit SavedWordRoom(AnalyseContext& ctx) : ctx_(ctx) {
+        ctx_.SavedWord.swap(kept_);
+        ctx_.SavedWord.clear();
+    }
+    ~SavedWordRoom() { kept_.swap(ctx_.SavedWord); }
+    SavedWordRoom(const SavedWordRoom&) = delete;
+    SavedWordRoom& operator=(const SavedWordRoom&) = delete;
+
+  private:
+    static inline Text kept_;
+    AnalyseContext& ctx_;
+};
+
+}  // namespace
+
 void Analyse_Source_Word() {
     AnalyseContext ctx;
+    const SavedWordRoom room(ctx);
     for (AnalyseBlock block : kBlocks) {
         AnalyseFlow flow = block(ctx);
         if (flow == AnalyseFlow::End) return;
@@ -142,9 +166,7 @@ bool Unchanged_By_Upper(TextView s, long pos) {
 void Rederive_Word() {
     // LookupWord = LCase(S(0)), made in LookupWord's own buffer.
     const Text& token = S(0);
-    LookupWord.resize(token.size());
-    for (size_t i = 0; i < token.size(); ++i)
-        LookupWord[i] = LCase_Char(token[i]);
+    Lower_Into(LookupWord, token);
     SourceWord = token;
 }
 
