@@ -46,10 +46,10 @@ namespace {
 // replaces the token, so the later blocks see the infinitive. Nothing is
 // appended.
 void Reduce_Plural_Verb() {
+    // The word's own tests first: most words end the step there.
+    if (!(Finnish_Source() && TargetIndex > 1 && Last_Letters_In(LookupWord, 3, U" vat vät "))) return;
     const bool plural_subject = PrevPlural > 0 || Contains(T(-1), U" and ") || S(-2) == U"jotka"sv;
-    if (!(Finnish_Source() && TargetIndex > 1 && Last_Letters_In(LookupWord, 3, U" vat vät ") &&
-          plural_subject))
-        return;
+    if (!plural_subject) return;
     Look_Up_Wanted(3, U"", 3);
     Look_Up_Wanted(3, U"a", 3);
     if (!Found()) {
