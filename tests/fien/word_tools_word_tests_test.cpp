@@ -75,14 +75,28 @@ TEST(WordToolsWordTests, EndingTestAnswersAsEndsIn) {
     // Lists with one word, several, a double blank, a word holding a blank,
     // and one whose words are longer than the endings asked for.
     const std::vector<TextView> lists = {
-        U" ssa ssä ", U" sa ", U" a ", U"  ", U" misesta misessä miselle ", U" talo ssa ", U"", U" ssa",
+        U" ssa ssä ",
+        U" sa ",
+        U" a ",
+        U"  ",
+        U" misesta misessä miselle ",
+        U" talo ssa ",
+        U"",
+        U" ssa",
+        U" lla llä ",
+        U" ää öö aa ",
+        U" a b c d e f g h i j k l m n o ssa ",
     };
     const std::vector<long> lengths = {-1, 0, 1, 2, 3, 4, 7, 8, 40};
     for (TextView word : kTexts)
         for (TextView list : lists)
-            for (long n : lengths)
-                EXPECT_EQ(Ending_In(word, n, list), Ends_In(word, n, list))
+            for (long n : lengths) {
+                // The short list answers from its words, the text as it stands.
+                EXPECT_EQ(Ending_In(word, n, Short_List(list)), Ends_In(word, n, list))
                     << To_Utf8(word) << " / " << n << " /" << To_Utf8(list) << "/";
+                EXPECT_EQ(Ending_In_List(word, n, list), Ends_In(word, n, list))
+                    << To_Utf8(word) << " / " << n << " /" << To_Utf8(list) << "/";
+            }
     EXPECT_TRUE(Ending_In(U"talossa", 3, U" ssa ssä "));
     EXPECT_TRUE(Ending_In(U"misessä", 7, U" misesta misessä "));
     EXPECT_FALSE(Ending_In(U"ssa", 0, U" ssa "));
@@ -113,6 +127,12 @@ TEST(WordToolsWordTests, ShortListAnswersAsInList) {
             EXPECT_EQ(In_Short_List(w, list), InList(w, list.text))
                 << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
             EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+            // The stage 4 forms answer as the search of the framed word,
+            // the empty word (a double blank) included.
+            EXPECT_EQ(Framed_Occurs_Short(w, list), Framed_Occurs(w, list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+            EXPECT_EQ(Framed_Occurs_Lower(w, list), Framed_Occurs(LCase(w), list.text))
                 << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
         }
     }

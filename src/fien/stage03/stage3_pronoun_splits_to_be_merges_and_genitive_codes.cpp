@@ -34,8 +34,9 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     L.WorkPos = First_Code(U"78");
     if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
+    // Every phrase of the list holds a blank, so a word without one is none of them.
     L.WorkPos = First_Blank(T(0));
-    if (InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
+    if (L.WorkPos > 0 && InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
         L.WorkText = Right(T(0), Len(T(0)) - L.WorkPos);
         T(0) = Left(T(0), L.WorkPos - 1);
         Append_Code(U"29");

@@ -20,8 +20,8 @@ namespace quorva {
 
 namespace {
 
-constexpr TextView kDegreeWords = U" almost different whole all last next still yet much many ";
-constexpr TextView kDegreeWordsWithOver =
+constexpr Short_List kDegreeWords = U" almost different whole all last next still yet much many ";
+constexpr Short_List kDegreeWordsWithOver =
     U" over under almost different whole all last next still yet much many ";
 
 // The first word of the translation (with its blank) is a preposition of the
@@ -141,7 +141,7 @@ bool Rules_Before_Positions() {
     // degree word, is a noun phrase tagged "pr".
     long p = First_Blank(T(0));
     if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
-        if (Led_By_Case_Preposition(p) && !Framed_Occurs(LCase(T(-2)), kDegreeWords)) {
+        if (Led_By_Case_Preposition(p) && !Framed_Occurs_Lower(T(-2), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
@@ -164,7 +164,7 @@ bool Rules_Before_Positions() {
             }
             Apply_Have_And_As_Rules(RuleFired);
             if (TargetIndex > 2 && !PendingWord.empty()) {
-                if (Framed_Occurs(LCase(T(-2)), kDegreeWordsWithOver)) {
+                if (Framed_Occurs_Lower(T(-2), kDegreeWordsWithOver)) {
                     T(-2) = T(-2) + T(-1) + T(0);
                     Cut_Codes(2);
                     TargetIndex -= 2;
@@ -175,7 +175,7 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Starts_With(T(0), U"with ") && Framed_Occurs(S(2), U" on oli "))
+    if (Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));

@@ -161,7 +161,7 @@ void Apply_To_Be_Rules() {
     }
     // The word joins the marked word before it.
     if (CodesEnd(U"0301") && In_Kept_List(PendingWord, CasePrepositions) &&
-        !Ending_In(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
+        !Ending_In_List(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");

@@ -70,15 +70,6 @@ inline bool Lower_Joins(TextView whole, TextView head, TextView tail) {
     return true;
 }
 
-// Ends_In(word, n, list): the last `n` characters of the word (all of it when
-// it is shorter) are a word of the blank-framed list. The ending is searched
-// for as a view of the word, without a copy.
-inline bool Ending_In(TextView word, long n, TextArg list) {
-    if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
-    const size_t k = std::min(word.size(), static_cast<size_t>(n));
-    return InList(word.substr(word.size() - k), list);
-}
-
 // A short blank-framed list of single words, and the length of its longest
 // word, worked out when the list is built (at compile time for a literal).
 // The words that stand between two blanks are kept as views of the list, up
@@ -137,6 +128,23 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
         return word.size() == n || InList(word, list.text);
     }
     return false;
+}
+
+// Ends_In(word, n, list): the last `n` characters of the word (all of it when
+// it is shorter) are a word of the blank-framed list. The ending is asked for
+// as a view of the word, without a copy; a short list of endings answers from
+// its words, so an ending whose first letter begins none of them is turned
+// away at once (most words end in none of the endings a rule asks for).
+inline bool Ending_In(TextView word, long n, const Short_List& list) {
+    if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
+    const size_t k = std::min(word.size(), static_cast<size_t>(n));
+    return In_Short_List(word.substr(word.size() - k), list);
+}
+// The same for a list held in a text (CaseEndings), searched as it stands.
+inline bool Ending_In_List(TextView word, long n, TextArg list) {
+    if (n <= 0) return false;
+    const size_t k = std::min(word.size(), static_cast<size_t>(n));
+    return InList(word.substr(word.size() - k), list);
 }
 
 // InList(LCase(word), list.text). A word whose first letter, lowered, is no
