@@ -186,6 +186,30 @@ TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
     EXPECT_TRUE(In_Kept_List(U"fore four", list));
 }
 
+TEST(WordToolsWordTests, KeptListAnswersAsInListForManyListsInTurn) {
+    // More lists than the letters are kept for, asked in turn so that each
+    // one's letters are read again; lists made and dropped in a loop, which
+    // may take the place (the address) of an earlier one; a word whose first
+    // and last letters stand in the list but never around one word.
+    std::vector<ListText> lists;
+    for (int i = 0; i < 12; ++i)
+        lists.emplace_back(i % 2 == 0 ? Text(U" talo ämpäri ") + Text(i, U'x') + U" "
+                                      : Text(U" in on ") + Text(i, U'y'));
+    const std::vector<TextView> words = {U"talo", U"ämpäri", U"x",           U"xx", U"y", U"in", U"on",
+                                         U"io",   U"tari",   U"ämpäri talo", U"",   U" ", U"yy"};
+    for (int round = 0; round < 3; ++round)
+        for (const ListText& list : lists)
+            for (TextView w : words)
+                EXPECT_EQ(In_Kept_List(w, list), InList(w, list.str()))
+                    << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+    for (int i = 0; i < 20; ++i) {
+        const ListText list(i % 2 == 0 ? U" a b " : U" c d ");
+        for (TextView w : {U"a", U"b", U"c", U"d", U"a b"})
+            EXPECT_EQ(In_Kept_List(w, list), InList(w, list.str()))
+                << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+    }
+}
+
 TEST(WordToolsWordTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     for (TextView s : kTexts) {
         for (const Text& t : {Text(s), U"  " + Text(s), Text(s) + U" ", U" " + Text(s) + U"  "}) {
