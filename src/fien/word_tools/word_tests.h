@@ -182,6 +182,22 @@ inline long First_Code(const Char (&code)[3]) {
     return 0;
 }
 
+// CodesEnd(codes) for codes written as a literal ("01", "0301"): the last
+// characters of ClassCodes are compared in place, as many as the literal
+// holds, where the general test calls the out-of-line comparison of two
+// texts. The rules ask it dozens of times for every word. More specialised
+// than CodesEnd(TextArg), so every rule that includes this header takes it.
+template <size_t N>
+inline bool CodesEnd(const Char (&codes)[N]) {
+    constexpr size_t n = N - 1;
+    const Text& trail = ClassCodes;
+    if (n == 0 || trail.size() < n) return false;  // an empty text never matches
+    const Char* tail = trail.data() + (trail.size() - n);
+    for (size_t i = 0; i < n; ++i)
+        if (tail[i] != codes[i]) return false;
+    return true;
+}
+
 // TagAt(i) == tag for a tag of two characters ("g1"): read straight off
 // SlotTags, where TagAt would make a text of the two characters first. A slot
 // outside the tags, or the last character alone, has no such tag.
