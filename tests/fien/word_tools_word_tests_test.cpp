@@ -245,6 +245,28 @@ TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
     ClassCodes = saved;
 }
 
+TEST(WordToolsWordTests, LiteralCodeEndAnswersAsTheTextTest) {
+    const Text saved = ClassCodes;
+    // Trails shorter than the code, equal to it, ending in it, ending in a
+    // cut code, holding it only elsewhere; codes of one to three slots.
+    const std::vector<Text> trails = {
+        U"", U"0", U"1", U"01", U"10", U"0101", U"0301", U"01030", U"950301", U"8895030", U"0188", U"880188",
+    };
+    for (const Text& trail : trails) {
+        ClassCodes = trail;
+        const TextArg as_text = U"01";
+        EXPECT_EQ(CodesEnd(U"01"), CodesEnd(as_text)) << To_Utf8(trail);
+        EXPECT_EQ(CodesEnd(U"0301"), CodesEnd(TextArg(U"0301"))) << To_Utf8(trail);
+        EXPECT_EQ(CodesEnd(U"950301"), CodesEnd(TextArg(U"950301"))) << To_Utf8(trail);
+        EXPECT_EQ(CodesEnd(U"0188"), CodesEnd(TextArg(U"0188"))) << To_Utf8(trail);
+        EXPECT_FALSE(CodesEnd(U"")) << To_Utf8(trail);
+    }
+    ClassCodes = U"950301";
+    EXPECT_TRUE(CodesEnd(U"0301"));
+    EXPECT_FALSE(CodesEnd(U"0103"));
+    ClassCodes = saved;
+}
+
 TEST(WordToolsWordTests, TagTestsAnswerAsTagAt) {
     const Text saved = SlotTags;
     const long saved_index = TargetIndex;
