@@ -267,6 +267,21 @@ TEST(WordToolsWordTests, LiteralCodeEndAnswersAsTheTextTest) {
     ClassCodes = saved;
 }
 
+TEST(WordToolsWordTests, SlotValAnswersAsVal) {
+    // Every character a number may begin with (blanks, tab, line breaks,
+    // signs, point, "&H", digits) and words that begin with a letter.
+    std::vector<Text> texts;
+    for (TextView s : kTexts)
+        texts.emplace_back(s);
+    for (TextView s : {U" 12", U"\t7", U"\n8", U"\r9",  U"-3", U"+4", U".5", U"&H1F", U"&h",  U"&",
+                       U"1e3", U"e5",  U"a1",  U"x 12", U"0",  U"9",  U"/5", U":5",   U"- 2", U"12:30"})
+        texts.emplace_back(s);
+    for (const Text& s : texts)
+        EXPECT_EQ(Val(s), Val(TextView(s))) << To_Utf8(s);
+    EXPECT_EQ(Val(Text(U"&H1F")), 31.0);
+    EXPECT_EQ(Val(Text(U" 12 000")), 12000.0);
+}
+
 TEST(WordToolsWordTests, TagTestsAnswerAsTagAt) {
     const Text saved = SlotTags;
     const long saved_index = TargetIndex;

@@ -198,6 +198,21 @@ inline bool CodesEnd(const Char (&codes)[N]) {
     return true;
 }
 
+// Val(s) for a slot's text. Val reads a number only from a text that begins
+// with a digit, a sign, a point, "&" (a hexadecimal "&H") or a blank it
+// skips; any other first character (a word's letter) gives 0 at once, where
+// the general Val is an out-of-line call that builds the digits it read. The
+// rules ask it of most words, nearly all of which are words. More specialised
+// than Val(TextView), so every rule that includes this header takes it.
+inline double Val(const Text& s) {
+    if (s.empty()) return 0.0;
+    const Char c = s[0];
+    if ((c < U'0' || c > U'9') && c != U' ' && c != U'\t' && c != U'\n' && c != U'\r' && c != U'&' &&
+        c != U'-' && c != U'+' && c != U'.')
+        return 0.0;
+    return Val(TextView(s));
+}
+
 // TagAt(i) == tag for a tag of two characters ("g1"): read straight off
 // SlotTags, where TagAt would make a text of the two characters first. A slot
 // outside the tags, or the last character alone, has no such tag.
