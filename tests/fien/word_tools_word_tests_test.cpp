@@ -245,7 +245,7 @@ TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
     ClassCodes = saved;
 }
 
-TEST(WordToolsWordTests, LiteralCodeEndAnswersAsTheTextTest) {
+TEST(WordToolsWordTests, LiteralCodeTestsAnswerAsTheTextTests) {
     const Text saved = ClassCodes;
     // Trails shorter than the code, equal to it, ending in it, ending in a
     // cut code, holding it only elsewhere; codes of one to three slots.
@@ -260,6 +260,9 @@ TEST(WordToolsWordTests, LiteralCodeEndAnswersAsTheTextTest) {
         EXPECT_EQ(CodesEnd(U"950301"), CodesEnd(TextArg(U"950301"))) << To_Utf8(trail);
         EXPECT_EQ(CodesEnd(U"0188"), CodesEnd(TextArg(U"0188"))) << To_Utf8(trail);
         EXPECT_FALSE(CodesEnd(U"")) << To_Utf8(trail);
+        EXPECT_EQ(Codes_Is(U"01"), Codes_Is(TextArg(U"01"))) << To_Utf8(trail);
+        EXPECT_EQ(Codes_Is(U"0301"), Codes_Is(TextArg(U"0301"))) << To_Utf8(trail);
+        EXPECT_EQ(Codes_Is(U""), Codes_Is(TextArg(U""))) << To_Utf8(trail);
     }
     ClassCodes = U"950301";
     EXPECT_TRUE(CodesEnd(U"0301"));

@@ -198,6 +198,17 @@ inline bool CodesEnd(const Char (&codes)[N]) {
     return true;
 }
 
+// Codes_Is(codes) for a literal: the whole trail is the literal, compared in
+// place (a trail of another length at once).
+template <size_t N>
+inline bool Codes_Is(const Char (&codes)[N]) {
+    const Text& trail = ClassCodes;
+    if (trail.size() != N - 1) return false;
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (trail[i] != codes[i]) return false;
+    return true;
+}
+
 // Val(s) for a slot's text. Val reads a number only from a text that begins
 // with a digit, a sign, a point, "&" (a hexadecimal "&H") or a blank it
 // skips; any other first character (a word's letter) gives 0 at once, where
