@@ -83,6 +83,7 @@ struct Short_List {
     size_t count = 0;
     bool listed = true;
     uint64_t first_letters = 0;
+    bool double_blank = false;  // the list holds "  ", where an empty word is framed
     // A literal list is read at compile time wherever it is passed.
     template <size_t N>
     consteval Short_List(const Char (&list)[N]) : Short_List(TextView(list, N - 1)) {}
@@ -92,6 +93,8 @@ struct Short_List {
             run = c == U' ' ? 0 : run + 1;
             if (run > longest) longest = run;
         }
+        for (size_t i = 0; i + 1 < list.size(); ++i)
+            if (list[i] == U' ' && list[i + 1] == U' ') double_blank = true;
         size_t after_blank = TextView::npos;  // where the run after the last blank starts
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i] != U' ') continue;
