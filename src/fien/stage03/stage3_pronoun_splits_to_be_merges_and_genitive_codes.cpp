@@ -84,7 +84,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         }
     }
     if (WordClass != 5 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
-    if (TargetIndex > 2 && Trim(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (TargetIndex > 2 && Trimmed(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 1 && Joins(SourceWord, Headword, U"t")) Plural = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag_At(TargetIndex - 2, U"g1");

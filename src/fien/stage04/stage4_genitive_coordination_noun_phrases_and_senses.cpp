@@ -197,7 +197,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (Trim(T(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
+        if (Trimmed(T(-1)) == U"("sv && Trimmed(S(1)) == U")"sv) {
             Merge_Back(2, T(-2) + U" (" + T(0));
             return true;
         }

@@ -209,7 +209,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tagged(-2, U"pr") && !Trim(S(-1)).empty()) Set_Code(-2, U"88");
+        if (Tagged(-2, U"pr") && !Trimmed(S(-1)).empty()) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Gen(0) > 0) {
         if (Tagged(-2, U"g1") && PrevPlural == 0) {

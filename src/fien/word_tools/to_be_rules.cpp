@@ -155,7 +155,7 @@ void Apply_To_Be_Rules() {
         Tag_Is(prev, U"g1") && Ends_With(SourceWord, U"n"))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
-    if (!PendingWord.empty() && TargetIndex > 2 && Trim(T(-2)).empty() && !Contains(SourceWord, U"-")) {
+    if (!PendingWord.empty() && TargetIndex > 2 && Trimmed(T(-2)).empty() && !Contains(SourceWord, U"-")) {
         Merge_Back(2, T(0));
         return;
     }
