@@ -75,14 +75,28 @@ TEST(WordToolsWordTests, EndingTestAnswersAsEndsIn) {
     // Lists with one word, several, a double blank, a word holding a blank,
     // and one whose words are longer than the endings asked for.
     const std::vector<TextView> lists = {
-        U" ssa ssä ", U" sa ", U" a ", U"  ", U" misesta misessä miselle ", U" talo ssa ", U"", U" ssa",
+        U" ssa ssä ",
+        U" sa ",
+        U" a ",
+        U"  ",
+        U" misesta misessä miselle ",
+        U" talo ssa ",
+        U"",
+        U" ssa",
+        U" lla llä ",
+        U" ää öö aa ",
+        U" a b c d e f g h i j k l m n o ssa ",
     };
     const std::vector<long> lengths = {-1, 0, 1, 2, 3, 4, 7, 8, 40};
     for (TextView word : kTexts)
         for (TextView list : lists)
-            for (long n : lengths)
-                EXPECT_EQ(Ending_In(word, n, list), Ends_In(word, n, list))
+            for (long n : lengths) {
+                // The short list answers from its words, the text as it stands.
+                EXPECT_EQ(Ending_In(word, n, Short_List(list)), Ends_In(word, n, list))
                     << To_Utf8(word) << " / " << n << " /" << To_Utf8(list) << "/";
+                EXPECT_EQ(Ending_In_List(word, n, list), Ends_In(word, n, list))
+                    << To_Utf8(word) << " / " << n << " /" << To_Utf8(list) << "/";
+            }
     EXPECT_TRUE(Ending_In(U"talossa", 3, U" ssa ssä "));
     EXPECT_TRUE(Ending_In(U"misessä", 7, U" misesta misessä "));
     EXPECT_FALSE(Ending_In(U"ssa", 0, U" ssa "));
@@ -113,6 +127,12 @@ TEST(WordToolsWordTests, ShortListAnswersAsInList) {
             EXPECT_EQ(In_Short_List(w, list), InList(w, list.text))
                 << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
             EXPECT_EQ(In_Short_List_Lower(w, list), InList(LCase(w), list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+            // The stage 4 forms answer as the search of the framed word,
+            // the empty word (a double blank) included.
+            EXPECT_EQ(Framed_Occurs_Short(w, list), Framed_Occurs(w, list.text))
+                << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
+            EXPECT_EQ(Framed_Occurs_Lower(w, list), Framed_Occurs(LCase(w), list.text))
                 << To_Utf8(w) << " /" << To_Utf8(list.text) << "/";
         }
     }
@@ -166,6 +186,30 @@ TEST(WordToolsWordTests, KeptListAnswersAsInListWhileTheListChanges) {
     EXPECT_TRUE(In_Kept_List(U"fore four", list));
 }
 
+TEST(WordToolsWordTests, KeptListAnswersAsInListForManyListsInTurn) {
+    // More lists than the letters are kept for, asked in turn so that each
+    // one's letters are read again; lists made and dropped in a loop, which
+    // may take the place (the address) of an earlier one; a word whose first
+    // and last letters stand in the list but never around one word.
+    std::vector<ListText> lists;
+    for (int i = 0; i < 12; ++i)
+        lists.emplace_back(i % 2 == 0 ? Text(U" talo ämpäri ") + Text(i, U'x') + U" "
+                                      : Text(U" in on ") + Text(i, U'y'));
+    const std::vector<TextView> words = {U"talo", U"ämpäri", U"x",           U"xx", U"y", U"in", U"on",
+                                         U"io",   U"tari",   U"ämpäri talo", U"",   U" ", U"yy"};
+    for (int round = 0; round < 3; ++round)
+        for (const ListText& list : lists)
+            for (TextView w : words)
+                EXPECT_EQ(In_Kept_List(w, list), InList(w, list.str()))
+                    << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+    for (int i = 0; i < 20; ++i) {
+        const ListText list(i % 2 == 0 ? U" a b " : U" c d ");
+        for (TextView w : {U"a", U"b", U"c", U"d", U"a b"})
+            EXPECT_EQ(In_Kept_List(w, list), InList(w, list.str()))
+                << To_Utf8(w) << " /" << To_Utf8(list) << "/";
+    }
+}
+
 TEST(WordToolsWordTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     for (TextView s : kTexts) {
         for (const Text& t : {Text(s), U"  " + Text(s), Text(s) + U" ", U" " + Text(s) + U"  "}) {
@@ -199,6 +243,46 @@ TEST(WordToolsWordTests, CodeSearchAnswersAsFirstCodePos) {
     ClassCodes = U"1780";
     EXPECT_EQ(First_Code(U"78"), 0);
     ClassCodes = saved;
+}
+
+TEST(WordToolsWordTests, LiteralCodeTestsAnswerAsTheTextTests) {
+    const Text saved = ClassCodes;
+    // Trails shorter than the code, equal to it, ending in it, ending in a
+    // cut code, holding it only elsewhere; codes of one to three slots.
+    const std::vector<Text> trails = {
+        U"", U"0", U"1", U"01", U"10", U"0101", U"0301", U"01030", U"950301", U"8895030", U"0188", U"880188",
+    };
+    for (const Text& trail : trails) {
+        ClassCodes = trail;
+        const TextArg as_text = U"01";
+        EXPECT_EQ(CodesEnd(U"01"), CodesEnd(as_text)) << To_Utf8(trail);
+        EXPECT_EQ(CodesEnd(U"0301"), CodesEnd(TextArg(U"0301"))) << To_Utf8(trail);
+        EXPECT_EQ(CodesEnd(U"950301"), CodesEnd(TextArg(U"950301"))) << To_Utf8(trail);
+        EXPECT_EQ(CodesEnd(U"0188"), CodesEnd(TextArg(U"0188"))) << To_Utf8(trail);
+        EXPECT_FALSE(CodesEnd(U"")) << To_Utf8(trail);
+        EXPECT_EQ(Codes_Is(U"01"), Codes_Is(TextArg(U"01"))) << To_Utf8(trail);
+        EXPECT_EQ(Codes_Is(U"0301"), Codes_Is(TextArg(U"0301"))) << To_Utf8(trail);
+        EXPECT_EQ(Codes_Is(U""), Codes_Is(TextArg(U""))) << To_Utf8(trail);
+    }
+    ClassCodes = U"950301";
+    EXPECT_TRUE(CodesEnd(U"0301"));
+    EXPECT_FALSE(CodesEnd(U"0103"));
+    ClassCodes = saved;
+}
+
+TEST(WordToolsWordTests, SlotValAnswersAsVal) {
+    // Every character a number may begin with (blanks, tab, line breaks,
+    // signs, point, "&H", digits) and words that begin with a letter.
+    std::vector<Text> texts;
+    for (TextView s : kTexts)
+        texts.emplace_back(s);
+    for (TextView s : {U" 12", U"\t7", U"\n8", U"\r9",  U"-3", U"+4", U".5", U"&H1F", U"&h",  U"&",
+                       U"1e3", U"e5",  U"a1",  U"x 12", U"0",  U"9",  U"/5", U":5",   U"- 2", U"12:30"})
+        texts.emplace_back(s);
+    for (const Text& s : texts)
+        EXPECT_EQ(Val(s), Val(TextView(s))) << To_Utf8(s);
+    EXPECT_EQ(Val(Text(U"&H1F")), 31.0);
+    EXPECT_EQ(Val(Text(U" 12 000")), 12000.0);
 }
 
 TEST(WordToolsWordTests, TagTestsAnswerAsTagAt) {

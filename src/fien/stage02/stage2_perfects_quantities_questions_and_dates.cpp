@@ -38,8 +38,8 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceWord, 3, U" mpi "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A noun in parentheses after a noun.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trim(S(1)) == U")"sv &&
-        Trim(S(-1)) == U"("sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trimmed(S(1)) == U")"sv &&
+        Trimmed(S(-1)) == U"("sv) {
         Merge_Back(2, T(-2) + U" (" + T(0) + U")");
         return true;
     }

@@ -16,6 +16,16 @@ namespace quorva {
 inline bool Framed_Occurs(TextView word, TextView list) {
     return word.empty() ? Occurs(U"  ", list) : InList(word, list);
 }
+// The same for a short list of single words (a literal), answered from its
+// words: a word whose first letter begins none of them is turned away at once.
+// An empty word asks for the list's double blank, found when the list was read.
+inline bool Framed_Occurs_Short(TextView word, const Short_List& list) {
+    return word.empty() ? list.double_blank : In_Short_List(word, list);
+}
+// Framed_Occurs(LCase(word), list.text), without the lower-case copy.
+inline bool Framed_Occurs_Lower(TextView word, const Short_List& list) {
+    return word.empty() ? list.double_blank : In_Short_List_Lower(word, list);
+}
 // The same for a word list kept in a ListText (NumberWords, CasePrepositions,
 // ...), asked through the index of In_Kept_List.
 inline bool Framed_Occurs_Kept(TextView word, const ListText& list) {

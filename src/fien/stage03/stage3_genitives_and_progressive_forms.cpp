@@ -14,7 +14,7 @@ namespace quorva {
 
 namespace {
 
-constexpr TextView kLongVowels = U" aa ee ii oo uu ää öö yy ";
+constexpr Short_List kLongVowels = U" aa ee ii oo uu ää öö yy ";
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace quorva {
 namespace {
 
 constexpr TextView kWhileWhen = U" while when ";
-constexpr TextView kAdessive = U" lla llä ";
+constexpr Short_List kAdessive = U" lla llä ";
 
 }  // namespace
 

@@ -148,7 +148,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     }
     // A one-word sentence ends with a full stop; a mark that ends it stays.
     if (SourceCount == 2) {
-        if (Trim(SourceWords[2]).empty()) SourceWords[2] = U".";
+        if (Trimmed(SourceWords[2]).empty()) SourceWords[2] = U".";
         SourceCount = 3;
     }
     if (CodesEnd(U"01") && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") && Gen(-2) == 0)

@@ -34,8 +34,9 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     L.WorkPos = First_Code(U"78");
     if (L.WorkPos > 2 && S(-1) == U", "sv) Set_Code_At(L.WorkPos, U"88");
     // "i am": the pronoun keeps this slot, the auxiliary goes on as the current word.
+    // Every phrase of the list holds a blank, so a word without one is none of them.
     L.WorkPos = First_Blank(T(0));
-    if (InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
+    if (L.WorkPos > 0 && InList(T(0), U"*i am*you are*we are*they are*", U'*')) {
         L.WorkText = Right(T(0), Len(T(0)) - L.WorkPos);
         T(0) = Left(T(0), L.WorkPos - 1);
         Append_Code(U"29");
@@ -83,7 +84,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         }
     }
     if (WordClass != 5 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
-    if (TargetIndex > 2 && Trim(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (TargetIndex > 2 && Trimmed(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 1 && Joins(SourceWord, Headword, U"t")) Plural = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag_At(TargetIndex - 2, U"g1");

@@ -24,7 +24,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     // A noun after a progressive goes in front of it.
     if (WordClass < 3 && TargetIndex > 3 && !S(1).empty() && PrevWordClass == 3 && Gen(0) == 0 &&
         PendingWord.empty() && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing") &&
-        !Trim(T(-3)).empty()) {
+        !Trimmed(T(-3)).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;

@@ -15,7 +15,7 @@ namespace quorva {
 namespace {
 
 constexpr TextView kPossessiveDeterminers = U" my your our their his her its ";
-constexpr TextView kLongVowels = U" aa ee ii oo uu yy ää öö ";
+constexpr Short_List kLongVowels = U" aa ee ii oo uu yy ää öö ";
 
 }  // namespace
 

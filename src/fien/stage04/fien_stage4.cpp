@@ -39,11 +39,11 @@ void Cut_Codes(long n) {
 }
 
 bool Is_Male_Name(TextView word) {
-    return In_Long_List(LCase(word), MaleNames);
+    return In_List_Lower(word, MaleNames);
 }
 
 bool Is_Female_Name(TextView word) {
-    return In_Long_List(LCase(word), FemaleNames);
+    return In_List_Lower(word, FemaleNames);
 }
 
 void Trail_To_Current_Slot() {

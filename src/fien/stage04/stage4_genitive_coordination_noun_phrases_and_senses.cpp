@@ -111,7 +111,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by") &&
-        Framed_Occurs(Right(SourceToken, 3), U" man män ")) {
+        Ending_In(SourceToken, 3, U" man män ")) {
         if (Tagged(-2, U"g1")) {
             Remove_Final(T(0), U" by");
             Append_Code(U"05");
@@ -197,7 +197,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3) {
-        if (Trim(T(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
+        if (Trimmed(T(-1)) == U"("sv && Trimmed(S(1)) == U")"sv) {
             Merge_Back(2, T(-2) + U" (" + T(0));
             return true;
         }
@@ -231,7 +231,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Tense = 1;
     }
     if (CodesEnd(U"0388") && WordClass == 5 && PendingWord == U"from"sv &&
-        Framed_Occurs(Right(SourceToken, 3), U" lta ltä ")) {
+        Ending_In(SourceToken, 3, U" lta ltä ")) {
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
             PendingWord.clear();
@@ -278,7 +278,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {
-        if (Framed_Occurs(T(-4), U" can cannot should ")) return Complete(U"03");
+        if (Framed_Occurs_Short(T(-4), U" can cannot should ")) return Complete(U"03");
     }
     return false;
 }

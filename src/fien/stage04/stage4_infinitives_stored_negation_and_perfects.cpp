@@ -46,7 +46,7 @@ void Auxiliary_To_Perfect(long auxiliary, TextView is, TextView are, TextView wa
         word = Text(are);
         Set_Code_At(auxiliary, U"88");
     }
-    if (Framed_Occurs(word, U" was were ")) {
+    if (Framed_Occurs_Short(word, U" was were ")) {
         word = Text(was);
         Set_Code_At(auxiliary, U"88");
     }
@@ -143,7 +143,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     }
     // A past verb gets its waiting subject pronoun in front.
     if (WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
-        Framed_Occurs(PendingWord, U" i you we they he she it ")) {
+        Framed_Occurs_Short(PendingWord, U" i you we they he she it ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -278,7 +278,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             TargetWords[L.AuxiliaryPos] = U"have";
             L.AuxiliaryPos = 0;
         }
-        if (Framed_Occurs(TargetWords[L.AuxiliaryPos], U" was were ")) {
+        if (Framed_Occurs_Short(TargetWords[L.AuxiliaryPos], U" was were ")) {
             TargetWords[L.AuxiliaryPos] = U"had";
             L.AuxiliaryPos = 0;
         }
@@ -299,7 +299,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A -va/-vä participle translated with "-ing" after a noun or an " of "
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
-        Framed_Occurs(Right(SourceToken, 2), U" va vä ") && Ends_With(T(0), U"ing")) {
+        Ending_In(SourceToken, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
         if (CodesEnd(U"01") || Holds(T(-2), U" of ")) {
             if (!Ends_With(S(-2), U"t")) {
                 Set_Code(-2, U"01");

@@ -16,7 +16,7 @@ namespace quorva {
 
 namespace {
 
-constexpr TextView kQuantityWords = U" both many few several ";
+constexpr Short_List kQuantityWords = U" both many few several ";
 
 // The translation is led by a case preposition other than the one the
 // previous word left waiting.
@@ -45,13 +45,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Own_Case_Preposition(L.BlankPos)) return Noun_Phrase_Tagged_pr();
     }
     // Modals and infinitives, where no negative verb stands before.
-    if (L.NegationPos == 0 && Framed_Occurs(T(0), U" can could would should ")) return Complete(U"03");
+    if (L.NegationPos == 0 && Framed_Occurs_Short(T(0), U" can could would should ")) return Complete(U"03");
     if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to"sv && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (L.NegationPos == 0 && WordClass == 3 && Framed_Occurs(Right(SourceWord, 3), U" vat vät ") &&
-        PendingWord.empty())
+    if (L.NegationPos == 0 && WordClass == 3 && Ending_In(SourceWord, 3, U" vat vät ") && PendingWord.empty())
         return Complete(U"03");
     // The negative verb right before a present verb: "does not ", "do not ".
     if (L.NegationPos > 0 && L.NegationPos == TargetIndex - 2 && WordClass == 3 && PendingWord.empty() &&
@@ -89,8 +88,8 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         }
     }
     if (TargetIndex > 2) {
-        if (WordClass < 3 && PendingWord.empty() && Framed_Occurs(LCase(T(-2)), kQuantityWords)) Plural = 1;
-        if (PendingWord == U"is"sv && Framed_Occurs(LCase(T(-2)), kQuantityWords)) PendingWord = U"are";
+        if (WordClass < 3 && PendingWord.empty() && Framed_Occurs_Lower(T(-2), kQuantityWords)) Plural = 1;
+        if (PendingWord == U"is"sv && Framed_Occurs_Lower(T(-2), kQuantityWords)) PendingWord = U"are";
     }
     // A sentence that so far is a preposition phrase and "is coming" gets
     // its subject first, all in the sentence's only slot.
@@ -166,8 +165,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Starts_With(T(0), U"to be ") && Framed_Occurs(Right(SourceWord, 3), U" van vän "))
-        return Complete(U"09");
+    if (Starts_With(T(0), U"to be ") && Ending_In(SourceWord, 3, U" van vän ")) return Complete(U"09");
     if (CodesEnd(U"03") && T(0) == U"its"sv) T(0) = U"it";
     if (CodesEnd(U"01") && SourceWord == U"luo"sv) {
         if (Gen(-2) == 0) {
@@ -232,7 +230,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (WordClass == 3 && Framed_Occurs(Right(SourceWord, 2), U" oi öi ")) {
+    if (WordClass == 3 && Ending_In(SourceWord, 2, U" oi öi ")) {
         Plural = 0;
         Tense = 1;
     }

@@ -20,13 +20,16 @@ namespace quorva {
 
 namespace {
 
-constexpr TextView kDegreeWords = U" almost different whole all last next still yet much many ";
-constexpr TextView kDegreeWordsWithOver =
+constexpr Short_List kDegreeWords = U" almost different whole all last next still yet much many ";
+constexpr Short_List kDegreeWordsWithOver =
     U" over under almost different whole all last next still yet much many ";
 
 // The first word of the translation (with its blank) is a preposition of the
-// case endings.
+// case endings. Where `blank` is the blank it stands for, the word before it
+// is asked for in the list's index, without the framed copy.
 bool Led_By_Case_Preposition(long blank) {
+    if (blank >= 1 && Char_At(T(0), blank) == U' ')
+        return Framed_Occurs_Kept(TextView(T(0)).substr(0, static_cast<size_t>(blank - 1)), CasePrepositions);
     return Occurs(U" " + Left(T(0), blank), CasePrepositions);
 }
 
@@ -72,9 +75,8 @@ bool Rules_Before_Positions() {
         if (TargetWords[auxiliary] == U"are not"sv) TargetWords[auxiliary] = U"have not";
     }
     if (WordClass < 3) {
-        const Text name = LCase(T(0));
-        if (In_Long_List(name, MaleNames)) PossessivePronoun = U"his";
-        if (In_Long_List(name, FemaleNames)) PossessivePronoun = U"her";
+        if (In_List_Lower(T(0), MaleNames)) PossessivePronoun = U"his";
+        if (In_List_Lower(T(0), FemaleNames)) PossessivePronoun = U"her";
     }
     if (CodesEnd(U"05") && Starts_With(T(0), U"was ")) {
         if (Framed_Occurs_Kept(LCase(T(-2)), NumberWords)) Replace_Leading(T(0), U"was ", U"were ");
@@ -129,8 +131,8 @@ bool Rules_Before_Positions() {
         WordClass = 3;
     }
     // A word in parentheses after a noun goes behind it in capitals.
-    if (CodesEnd(U"01") && Trim(S(1)) == U")"sv) {
-        if (Trim(S(-1)) == U"("sv) {
+    if (CodesEnd(U"01") && Trimmed(S(1)) == U")"sv) {
+        if (Trimmed(S(-1)) == U"("sv) {
             T(-2) += U" (" + UCase(T(0)) + U")";
             S(1) = U" ";
             TargetIndex -= 2;
@@ -141,7 +143,7 @@ bool Rules_Before_Positions() {
     // degree word, is a noun phrase tagged "pr".
     long p = First_Blank(T(0));
     if (CodesEnd(U"88") && WordClass == 9 && p > 0) {
-        if (Led_By_Case_Preposition(p) && !Framed_Occurs(LCase(T(-2)), kDegreeWords)) {
+        if (Led_By_Case_Preposition(p) && !Framed_Occurs_Lower(T(-2), kDegreeWords)) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             return true;
@@ -158,13 +160,14 @@ bool Rules_Before_Positions() {
     // degree word before it takes it into its slot.
     p = First_Blank(T(0));
     if (WordClass == 9 && p > 0) {
-        if (Occurs(U" " + LCase(Left(T(0), p)), CasePrepositions)) {
+        const TextView first = TextView(T(0)).substr(0, static_cast<size_t>(p - 1));
+        if (first.empty() ? Occurs(U"  ", CasePrepositions) : In_List_Lower(first, CasePrepositions)) {
             if (CodesEnd(U"01") && Capital_Proof(SourceWord)) {
                 if (Tagged(-2, U"g1") && Lower_Proof(T(-2))) Set_Code(-2, U"88");
             }
             Apply_Have_And_As_Rules(RuleFired);
             if (TargetIndex > 2 && !PendingWord.empty()) {
-                if (Framed_Occurs(LCase(T(-2)), kDegreeWordsWithOver)) {
+                if (Framed_Occurs_Lower(T(-2), kDegreeWordsWithOver)) {
                     T(-2) = T(-2) + T(-1) + T(0);
                     Cut_Codes(2);
                     TargetIndex -= 2;
@@ -175,7 +178,7 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Starts_With(T(0), U"with ") && Framed_Occurs(S(2), U" on oli "))
+    if (Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), U" on oli "))
         Replace_Leading(T(0), U"with ", U"on ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));

@@ -45,7 +45,7 @@ Exit Progressives_And_Adjective_Relatives() {
         if (Starts_With(T(-2), U"has ")) Remove_All(T(-2), U"has ");
         return Stop;
     }
-    if (CodesEnd(U"010301") && Trim(SlotTags).empty()) return Stop;
+    if (CodesEnd(U"010301") && Trimmed(SlotTags).empty()) return Stop;
     if (TargetIndex > 6 && CodesEnd(U"010301") && Blank(-6) && Tagged(-4, U"pt")) return Stop;
     if (Starts_With(T(-2), U"to have ")) Remove_All(T(-2), U"to have ");
     // An agent group before the noun: "the noun done by the agent".
@@ -55,7 +55,7 @@ Exit Progressives_And_Adjective_Relatives() {
         Fold(4, U"the " + T(0) + U" " + T(-2) + U"  " + T(-4), 0);
         return Handled;
     }
-    if (!Trim(T(-3)).empty()) return Stop;
+    if (!Trimmed(T(-3)).empty()) return Stop;
     // From here on the current word is not an adjective.
     if (WordClass == 5) return Stop;
     if (Ends_With(T(-2), U" by")) {

@@ -81,7 +81,7 @@ void Choose_Article(long& index, Text& article) {
     }
     if (OriginalWordClass == 2 && TargetIndex == index) return;
     // After a passive participle.
-    constexpr TextView kPassiveEndings = U" ttu tty ltu lty ";
+    constexpr Short_List kPassiveEndings = U" ttu tty ltu lty ";
     if (CodesEnd(U"03") && PrevTense > 0) {
         if (Starts_With(T(-2), U"was ") || Starts_With(T(-2), U"were ")) return;
         if (Ending_In(S(-2), 3, kPassiveEndings)) return;

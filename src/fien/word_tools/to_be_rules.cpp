@@ -155,13 +155,13 @@ void Apply_To_Be_Rules() {
         Tag_Is(prev, U"g1") && Ends_With(SourceWord, U"n"))
         Set_Code_At(prev, U"88");
     // An empty previous slot takes the word.
-    if (!PendingWord.empty() && TargetIndex > 2 && Trim(T(-2)).empty() && !Contains(SourceWord, U"-")) {
+    if (!PendingWord.empty() && TargetIndex > 2 && Trimmed(T(-2)).empty() && !Contains(SourceWord, U"-")) {
         Merge_Back(2, T(0));
         return;
     }
     // The word joins the marked word before it.
     if (CodesEnd(U"0301") && In_Kept_List(PendingWord, CasePrepositions) &&
-        !Ending_In(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
+        !Ending_In_List(S(0), 3, CaseEndings) && Tag_Is(prev, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Gen(0) = 0;
         Set_Tag_At(TargetIndex, U"  ");

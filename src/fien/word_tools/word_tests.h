@@ -70,15 +70,6 @@ inline bool Lower_Joins(TextView whole, TextView head, TextView tail) {
     return true;
 }
 
-// Ends_In(word, n, list): the last `n` characters of the word (all of it when
-// it is shorter) are a word of the blank-framed list. The ending is searched
-// for as a view of the word, without a copy.
-inline bool Ending_In(TextView word, long n, TextArg list) {
-    if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
-    const size_t k = std::min(word.size(), static_cast<size_t>(n));
-    return InList(word.substr(word.size() - k), list);
-}
-
 // A short blank-framed list of single words, and the length of its longest
 // word, worked out when the list is built (at compile time for a literal).
 // The words that stand between two blanks are kept as views of the list, up
@@ -92,6 +83,7 @@ struct Short_List {
     size_t count = 0;
     bool listed = true;
     uint64_t first_letters = 0;
+    bool double_blank = false;  // the list holds "  ", where an empty word is framed
     // A literal list is read at compile time wherever it is passed.
     template <size_t N>
     consteval Short_List(const Char (&list)[N]) : Short_List(TextView(list, N - 1)) {}
@@ -101,6 +93,8 @@ struct Short_List {
             run = c == U' ' ? 0 : run + 1;
             if (run > longest) longest = run;
         }
+        for (size_t i = 0; i + 1 < list.size(); ++i)
+            if (list[i] == U' ' && list[i + 1] == U' ') double_blank = true;
         size_t after_blank = TextView::npos;  // where the run after the last blank starts
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i] != U' ') continue;
@@ -139,6 +133,23 @@ inline bool In_Short_List(TextView word, const Short_List& list) {
     return false;
 }
 
+// Ends_In(word, n, list): the last `n` characters of the word (all of it when
+// it is shorter) are a word of the blank-framed list. The ending is asked for
+// as a view of the word, without a copy; a short list of endings answers from
+// its words, so an ending whose first letter begins none of them is turned
+// away at once (most words end in none of the endings a rule asks for).
+inline bool Ending_In(TextView word, long n, const Short_List& list) {
+    if (n <= 0) return false;  // the ending is empty, and an empty word is in no list
+    const size_t k = std::min(word.size(), static_cast<size_t>(n));
+    return In_Short_List(word.substr(word.size() - k), list);
+}
+// The same for a list held in a text (CaseEndings), searched as it stands.
+inline bool Ending_In_List(TextView word, long n, TextArg list) {
+    if (n <= 0) return false;
+    const size_t k = std::min(word.size(), static_cast<size_t>(n));
+    return InList(word.substr(word.size() - k), list);
+}
+
 // InList(LCase(word), list.text). A word whose first letter, lowered, is no
 // blank and begins no word of the list cannot stand between two of its
 // blanks, so it is turned away without being lowered and searched for.
@@ -172,6 +183,48 @@ inline long First_Code(const Char (&code)[3]) {
         if (slot == wanted) return static_cast<long>(i) + 1;
     }
     return 0;
+}
+
+// CodesEnd(codes) for codes written as a literal ("01", "0301"): the last
+// characters of ClassCodes are compared in place, as many as the literal
+// holds, where the general test calls the out-of-line comparison of two
+// texts. The rules ask it dozens of times for every word. More specialised
+// than CodesEnd(TextArg), so every rule that includes this header takes it.
+template <size_t N>
+inline bool CodesEnd(const Char (&codes)[N]) {
+    constexpr size_t n = N - 1;
+    const Text& trail = ClassCodes;
+    if (n == 0 || trail.size() < n) return false;  // an empty text never matches
+    const Char* tail = trail.data() + (trail.size() - n);
+    for (size_t i = 0; i < n; ++i)
+        if (tail[i] != codes[i]) return false;
+    return true;
+}
+
+// Codes_Is(codes) for a literal: the whole trail is the literal, compared in
+// place (a trail of another length at once).
+template <size_t N>
+inline bool Codes_Is(const Char (&codes)[N]) {
+    const Text& trail = ClassCodes;
+    if (trail.size() != N - 1) return false;
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (trail[i] != codes[i]) return false;
+    return true;
+}
+
+// Val(s) for a slot's text. Val reads a number only from a text that begins
+// with a digit, a sign, a point, "&" (a hexadecimal "&H") or a blank it
+// skips; any other first character (a word's letter) gives 0 at once, where
+// the general Val is an out-of-line call that builds the digits it read. The
+// rules ask it of most words, nearly all of which are words. More specialised
+// than Val(TextView), so every rule that includes this header takes it.
+inline double Val(const Text& s) {
+    if (s.empty()) return 0.0;
+    const Char c = s[0];
+    if ((c < U'0' || c > U'9') && c != U' ' && c != U'\t' && c != U'\n' && c != U'\r' && c != U'&' &&
+        c != U'-' && c != U'+' && c != U'.')
+        return 0.0;
+    return Val(TextView(s));
 }
 
 // TagAt(i) == tag for a tag of two characters ("g1"): read straight off
