@@ -24,73 +24,79 @@ bool Previous_Copied_Through() {
 }  // namespace
 
 bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
-    // A capitalised word with a waiting word after a name copied through.
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && !PendingWord.empty() &&
-        Previous_Copied_Through()) {
-        Restore_Word_Case();
-        Join_Previous();
-        Remove_Last_Code();
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
-        Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
-        Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  "sv &&
-        Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        Join_Previous();
-        Remove_Last_Code();
-        Gen(0) = Gen(2);
-    }
-    // An untranslated capitalised word: joined to a capitalised word before it.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
-        if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
+    // Names and noun groups: every rule of this run asks for a noun after a noun.
+    if (Noun_After_Noun()) {
+        // A capitalised word with a waiting word after a name copied through.
+        if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && !PendingWord.empty() &&
+            Previous_Copied_Through()) {
             Restore_Word_Case();
             Join_Previous();
+            Remove_Last_Code();
         }
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && Lower_Proof(S(-2)) &&
-        Capital_Proof(S(0))) {
-        Set_Code(-4, U"8888");
-        Set_Tag(-4, U"    ");
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
-        Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && Lower_Is(S(-2), PrevHeadword) &&
-        Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
-        Join_Previous();
-        Gen(0) = Gen(2);
-        Remove_Last_Code();
-        return true;
+        if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
+            Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
+            Set_Code(-2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
+            Tag(-2) == U"  "sv && Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Join_Previous();
+            Remove_Last_Code();
+            Gen(0) = Gen(2);
+        }
+        // An untranslated capitalised word: joined to a capitalised word before it.
+        if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
+            if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
+                Restore_Word_Case();
+                Join_Previous();
+            }
+            handled = 1;
+            return true;
+        }
+        if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && Lower_Proof(S(-2)) &&
+            Capital_Proof(S(0))) {
+            Set_Code(-4, U"8888");
+            Set_Tag(-4, U"    ");
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
+            Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Join_Previous();
+            handled = 1;
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && Lower_Is(S(-2), PrevHeadword) &&
+            Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
+            Join_Previous();
+            Gen(0) = Gen(2);
+            Remove_Last_Code();
+            return true;
+        }
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
-        Append_Code(U"03");
-        handled = 1;
-        return true;
-    }
-    // The second word of a name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Plural == 0 && Capital_Proof(SourceWord) &&
-        Previous_Copied_Through()) {
-        Restore_Word_Case();
-        T(-2) = T(-2) + U" " + T(0);
-        if (Gen(0) > 0) Set_Tag(-2, U"g1");
-        TargetIndex -= 2;
-        handled = 1;
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (CodesEnd(U"01")) {
+        if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
+            Append_Code(U"03");
+            handled = 1;
+            return true;
+        }
+        // The second word of a name.
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
+            Restore_Word_Case();
+            Join_Previous();
+            handled = 1;
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Plural == 0 &&
+            Capital_Proof(SourceWord) && Previous_Copied_Through()) {
+            Restore_Word_Case();
+            T(-2) = T(-2) + U" " + T(0);
+            if (Gen(0) > 0) Set_Tag(-2, U"g1");
+            TargetIndex -= 2;
+            handled = 1;
+            return true;
+        }
     }
 
     // "X-in Y": the joint becomes a waiting "in".
@@ -103,55 +109,64 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         (Contains(T(-4), U"does not have") || Contains(T(-4), U"do not have")))
         Set_Code(-2, U"88");
 
-    // "A and B" between two genitives.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tag(-4) == U"g1"sv) {
-        Restore_Word_Case();
-        T(-4) = T(-4) + U" and " + T(0);
-        TargetIndex -= 4;
-        Remove_Last_Code();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
+    // A case preposition waits for its noun; asked only by the rules that need it.
+    const auto case_preposition_waits = [] {
+        return !PendingWord.empty() && InList(PendingWord, CasePrepositions);
+    };
 
-    // A case preposition waiting for its noun after a genitive: "in the G N".
-    const bool case_preposition_waits = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
-    if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"g1"sv) {
-        Restore_Word_Case();
-        T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
-        TargetIndex -= 2;
-        Set_Tag(0, U"pr");
-        handled = 1;
-        return true;
-    }
-    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1"sv) {
-        T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
-        TargetIndex -= 2;
-        Set_Tag(0, U"pr");
-        handled = 1;
-        return true;
-    }
+    // Every rule of this run asks for a word of class 1 or 2.
+    if (WordClass < 3) {
+        // "A and B" between two genitives.
+        if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tag(-4) == U"g1"sv) {
+            Restore_Word_Case();
+            T(-4) = T(-4) + U" and " + T(0);
+            TargetIndex -= 4;
+            Remove_Last_Code();
+            handled = 1;
+            return true;
+        }
+        if (CodesEnd(U"01")) {
+            if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+                Restore_Word_Case();
+                Join_Previous();
+                handled = 1;
+                return true;
+            }
 
-    if (CodesEnd(U"01") && WordClass == 2 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Previous_Copied_Through()) {
-        Restore_Word_Case();
-        Join_Previous();
-        Remove_Last_Code();
-        return true;
-    }
-    // A possessive determiner and the noun that waited for it.
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
-        Restore_Word_Case();
-        Join_Previous();
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
+            // A case preposition waiting for its noun after a genitive: "in the G N".
+            if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits() &&
+                PrevPendingWord != PendingWord && Tag(-2) == U"g1"sv) {
+                Restore_Word_Case();
+                T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+                TargetIndex -= 2;
+                Set_Tag(0, U"pr");
+                handled = 1;
+                return true;
+            }
+        }
+        if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits() && Tag(-2) == U"g1"sv) {
+            T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+            TargetIndex -= 2;
+            Set_Tag(0, U"pr");
+            handled = 1;
+            return true;
+        }
+
+        if (CodesEnd(U"01") && WordClass == 2 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Previous_Copied_Through()) {
+            Restore_Word_Case();
+            Join_Previous();
+            Remove_Last_Code();
+            return true;
+        }
+        // A possessive determiner and the noun that waited for it.
+        if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
+            Restore_Word_Case();
+            Join_Previous();
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
     }
     // A verb in its base form after "hän" or "se" takes its -s form.
     if (CodesEnd(U"29") && WordClass == 3 && Headword == SourceWord && In_List_Lower(S(-2), U" hän se ")) {

@@ -18,8 +18,9 @@ constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr Short_List kSubjectPronouns(U" i you we they he she it ");
 
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
-// keeps its "i".
+// keeps its "i". A slot without "have" holds none of the three.
 void Invert_Have(Text& slot) {
+    if (!Contains_Part(slot, U"have")) return;
     slot = Replace_Word(slot, U"i have", U"have I");
     slot = Replace_Word(slot, U"you have", U"have you");
     slot = Replace_Word(slot, U"we have", U"have we");
@@ -65,27 +66,29 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (S(1) == U", "sv) CommaCount += 1;
 
     // The first word of the sentence.
-    if (TargetIndex == 1 && WordClass == 29) {
-        ClassCodes = U"29";
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex == 1 && WordClass == 98) {
-        ClassCodes = U"98";
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
-        ClassCodes = U"01";
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
-        Restore_Word_Case();
-        ClassCodes = U"01";
-        Set_Tag(0, U"g1");
-        handled = 1;
-        return true;
+    if (TargetIndex == 1) {
+        if (TargetIndex == 1 && WordClass == 29) {
+            ClassCodes = U"29";
+            handled = 1;
+            return true;
+        }
+        if (TargetIndex == 1 && WordClass == 98) {
+            ClassCodes = U"98";
+            handled = 1;
+            return true;
+        }
+        if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
+            ClassCodes = U"01";
+            handled = 1;
+            return true;
+        }
+        if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
+            Restore_Word_Case();
+            ClassCodes = U"01";
+            Set_Tag(0, U"g1");
+            handled = 1;
+            return true;
+        }
     }
 
     // "-misesta" after a genitive: "for doing the thing".

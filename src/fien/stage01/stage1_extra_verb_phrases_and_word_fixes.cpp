@@ -98,56 +98,64 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    // A capitalised word after a capitalised word: one name. The joined
-    // slot's own code goes, as in every other join that goes on.
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
-        PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  "sv) {
-        Restore_Word_Case();
-        Join_Previous();
-        Gen(0) = Gen(2);
-        Remove_Last_Code();
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
-        Choose_Noun_Article(T(-2));
-        T(-2) = U"when " + T(-2);
-        Append_Code(U"88");
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-        Tag(-2) != U"pr"sv)
-        Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) != U"g1"sv)
-        Set_Code(-2, U"88");
-    // A possessive determiner, a noun and a noun: the two nouns join.
-    if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        Join_Previous();
-        Remove_Last_Code();
-        return true;
-    }
-    // A title and the noun after it.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
-        Join_Previous();
-        Gen(0) = Gen(2);
-        Remove_Last_Code();
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, CasePrepositions) && S(-1) != U" "sv)
-        Set_Code(-2, U"88");
-    // "-tua" after "when": "when the N verbed".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
-        Ends_In(S(0), 3, U" tua tyä ")) {
-        Make_Past_Form();
-        T(-2) = U"when " + T(-2) + U" " + T(0);
-        TargetIndex -= 2;
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (CodesEnd(U"01")) {
+        if (Noun_After_Noun()) {
+            // A capitalised word after a capitalised word: one name. The joined
+            // slot's own code goes, as in every other join that goes on.
+            if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
+                PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  "sv) {
+                Restore_Word_Case();
+                Join_Previous();
+                Gen(0) = Gen(2);
+                Remove_Last_Code();
+                return true;
+            }
+            if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) Set_Code(-2, U"88");
+        }
+        if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
+            Choose_Noun_Article(T(-2));
+            T(-2) = U"when " + T(-2);
+            Append_Code(U"88");
+            handled = 1;
+            return true;
+        }
+        if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
+        if (Noun_After_Noun()) {
+            if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
+                Tag(-2) != U"pr"sv)
+                Set_Code(-2, U"88");
+            if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
+                Tag(-2) != U"g1"sv)
+                Set_Code(-2, U"88");
+            // A possessive determiner, a noun and a noun: the two nouns join.
+            if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+                Join_Previous();
+                Remove_Last_Code();
+                return true;
+            }
+            // A title and the noun after it.
+            if (CodesEnd(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
+                Join_Previous();
+                Gen(0) = Gen(2);
+                Remove_Last_Code();
+                return true;
+            }
+        }
+        if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+            InList(PrevPendingWord, CasePrepositions) && S(-1) != U" "sv)
+            Set_Code(-2, U"88");
+        // "-tua" after "when": "when the N verbed".
+        if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
+            Ends_In(S(0), 3, U" tua tyä ")) {
+            Make_Past_Form();
+            T(-2) = U"when " + T(-2) + U" " + T(0);
+            TargetIndex -= 2;
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
     }
     if (TargetIndex > 2 && S(1) == U" "sv && WordClass < 3) Shorten_Quantity_Word(T(-2));
     if (WordClass == 3 && T(0) == U"increase"sv && S(1) != U" "sv) T(0) = U"add";

@@ -178,10 +178,13 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         T(-2) = U"does not";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    const Text prev_tag = TagAt(TargetIndex - 2);
-    if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv) Release_Previous_Slot();
-    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv) Release_Previous_Slot();
+    // The three releases all ask for a trail that ends in "01".
+    if (CodesEnd(U"01")) {
+        const Text prev_tag = TagAt(TargetIndex - 2);
+        if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv) Release_Previous_Slot();
+        if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv) Release_Previous_Slot();
+    }
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv &&
         TagAt(TargetIndex - 2) == U"pr"sv) {

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
+#include "fien/word_tools/word_tests.h"
 #include "runtime/list_text.h"
 #include "runtime/text.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -33,7 +34,14 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
 }
 
-
+// A noun after a noun: the word is of class 1 or 2 (or below) and the trail
+// ends in "01". Long runs of rules ask this first, and it holds for fewer
+// than one word in ten, so a run whose every rule asks it is passed over as a
+// whole when it fails: a rule that does not fire changes nothing, so the
+// next rule of the run sees the same word and fails as well.
+inline bool Noun_After_Noun() {
+    return WordClass < 3 && CodesEnd(U"01");
+}
 
 // InList(word, list), remembering the last word asked and its answer: the
 // same head word is tested against the postposition list by more than one
