@@ -122,38 +122,41 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"alongside"sv) WordClass = 81;
-    // A possessive determiner before a noun.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Set_Code_At(TargetIndex, U"88");
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && T(0) == U"alongside"sv) WordClass = 81;
+        // A possessive determiner before a noun.
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            !PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Set_Code_At(TargetIndex, U"88");
+            return true;
+        }
+        if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  "sv)
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && SourceWord == U"hyväksi"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
+            T(0) = U"accepted";
+            return Complete(U"88");
+        }
+        if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"toimia"sv && PrevWordClass == 4) {
+            T(0) = U"action";
+            WordClass = 1;
+            Plural = 1;
+        }
+        // A genitive chain after a plural verb.
+        if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
+            TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Remove_Last_Code();
+            Set_Tag_At(TargetIndex, U"  ");
+        }
+        if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+            TagAt(1) == U"  "sv)
+            Set_Code_At(1, U"88");
     }
-    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  "sv)
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && SourceWord == U"hyväksi"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
-        T(0) = U"accepted";
-        return Complete(U"88");
-    }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"toimia"sv && PrevWordClass == 4) {
-        T(0) = U"action";
-        WordClass = 1;
-        Plural = 1;
-    }
-    // A genitive chain after a plural verb.
-    if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Remove_Last_Code();
-        Set_Tag_At(TargetIndex, U"  ");
-    }
-    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(1) == U"  "sv)
-        Set_Code_At(1, U"88");
     // An adessive owner and "ei ole": "does not have".
     if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ends_In(S(-2), 3, U" lla llä ")) {
         Remove_Leading(T(0), U"in ");
@@ -168,15 +171,17 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 95;
         Append_Code(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
-        return true;
-    }
-    if (CodesEnd(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
-        T(0) = PendingWord + U" " + T(0);
-        WordClass = 8;
-        PendingWord.clear();
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
+        if (CodesEnd(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
+            T(0) = PendingWord + U" " + T(0);
+            WordClass = 8;
+            PendingWord.clear();
+        }
     }
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
         Plural = 0;

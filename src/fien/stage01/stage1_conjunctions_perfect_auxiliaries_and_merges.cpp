@@ -80,7 +80,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         if (Ends_With(T(-2), U"ic")) T(-2) += U"al";
         T(-2) += U"ly";
     }
-    if (const long p = WordClass == 3 && Tense == 2 ? First_Code_Pos(U"95") : 0;
+    if (const long p = WordClass == 3 && Tense == 2 ? First_Code(U"95") : 0;
         p > 0 && TargetWords[p] == U"is not"sv) {
         TargetWords[p] = U"has not";
         Set_Code_At(p, U"88");

@@ -83,7 +83,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             Gen(0) = 1;
         }
     }
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") &&
             Ends_With(Headword, U"miseksi")) {
             T(-2) = T(0) + U" " + T(-2);
@@ -107,7 +107,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         // A phrase led by the preposition the previous word waited for.
         const long blank = First_Blank(T(0));
         if (blank > 0 && CodesEnd(U"01") && WordClass == 9 && !PrevPendingWord.empty() &&
@@ -120,7 +120,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         if (CodesEnd(U"01") && Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
             Lower_Is(S(-2), U"aika"sv)) {
             T(-2) = U"quite";
@@ -188,7 +188,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && Gen(0) > 0) {
             Restore_Word_Case();
             Set_Tag(-2, U"g1");

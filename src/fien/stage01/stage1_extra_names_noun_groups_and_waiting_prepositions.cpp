@@ -74,7 +74,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
     // Every rule of this run asks for a trail that ends in "01".
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
             Append_Code(U"03");
             handled = 1;
@@ -125,7 +125,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             handled = 1;
             return true;
         }
-        if (CodesEnd(U"01")) {
+        if (Last_Code_Is(U"01")) {
             if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
                 Restore_Word_Case();
                 Join_Previous();

@@ -99,7 +99,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     // Every rule of this run asks for a trail that ends in "01".
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         if (Noun_After_Noun()) {
             // A capitalised word after a capitalised word: one name. The joined
             // slot's own code goes, as in every other join that goes on.

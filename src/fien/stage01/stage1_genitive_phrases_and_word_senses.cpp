@@ -3,6 +3,7 @@
 // "clock", and a year number joined to "year".
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -127,7 +128,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Consume(2);
     }
     // An auxiliary before punctuation is neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && T(-1) != U" "sv) Set_Code_At(p, U"88");
+    if (const long p = First_Code(U"95"); p > 0 && T(-1) != U" "sv) Set_Code_At(p, U"88");
     if (CodesEnd(U"05") && T(0) == U"class"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;

@@ -72,64 +72,71 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
         Set_Tag_At(TargetIndex - 2, U"Nu");
-    // The word before was copied through untranslated: one name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Set_Tag_At(TargetIndex, U"g1");
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
-        Set_Tag_At(TargetIndex, U"pr");
-        return true;
+    if (Noun_After_Noun()) {
+        // The word before was copied through untranslated: one name.
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Set_Tag_At(TargetIndex, U"g1");
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+            Set_Tag_At(TargetIndex, U"pr");
+            return true;
+        }
     }
     if (ClassCodes.empty() && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
         ClassCodes = U"05";
         return true;
     }
-    // Two capitalised words in a row are one name.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        T(-2) += U" " + T(0);
-        Remove_Last_Code();
-        TargetIndex -= 2;
-        Gen(0) = Gen(2);
-    }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr"sv)
-        Set_Tag_At(TargetIndex - 4, U"  ");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
-        Restore_Word_Case();
-        T(0) += U" and";
-        Consume(2);
-        return Complete(U"01");
+    if (WordClass < 3) {
+        // Two capitalised words in a row are one name.
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            T(-2) += U" " + T(0);
+            Remove_Last_Code();
+            TargetIndex -= 2;
+            Gen(0) = Gen(2);
+        }
+        if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr"sv)
+            Set_Tag_At(TargetIndex - 4, U"  ");
+        if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
+            Restore_Word_Case();
+            T(0) += U" and";
+            Consume(2);
+            return Complete(U"01");
+        }
     }
     if (CodesEnd(U"05") && PrevWordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, U"as " + T(-2) + U" " + T(0));
         return true;
     }
-    // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
-        IngForm = 1;
-        Make_Ing_Form();
-        T(0) = U"are " + T(0);
-        return Complete(U"03");
+    if (Last_Code_Is(U"01")) {
+        // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
+        if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
+            IngForm = 1;
+            Make_Ing_Form();
+            T(0) = U"are " + T(0);
+            return Complete(U"03");
+        }
+        if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
+            IngForm = 1;
+            Make_Ing_Form();
+            T(0) = U"is " + T(0);
+            return Complete(U"03");
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+            Starts_With(T(-2), PendingWord + U" ")) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            return true;
+        }
+        if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+            Replace_Leading(T(0), U"is ", U"are ");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
-        IngForm = 1;
-        Make_Ing_Form();
-        T(0) = U"is " + T(0);
-        return Complete(U"03");
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), PendingWord + U" ")) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        return true;
-    }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
-        Replace_Leading(T(0), U"is ", U"are ");
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"n") &&
@@ -180,23 +187,25 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         PendingPhrase.clear();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && Headword == U"päässä"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(0) = U"at the end of";
-        WordClass = 81;
-    }
-    if (CodesEnd(U"01") && SourceWord == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(0) = U"amount of";
-        WordClass = 81;
-    }
-    // A genitive before an adjective takes "'s".
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        WordClass = 1;
-        T(-2) += PrevPlural == 0 ? U"'s" : U"'";
-    }
-    if (CodesEnd(U"010301")) {
-        Remove_Leading(T(-2), U"a ");
-        if (Fired(Apply_Verb_Group_Rules)) return true;
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && Headword == U"päässä"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+            T(0) = U"at the end of";
+            WordClass = 81;
+        }
+        if (CodesEnd(U"01") && SourceWord == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+            T(0) = U"amount of";
+            WordClass = 81;
+        }
+        // A genitive before an adjective takes "'s".
+        if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() &&
+            TagAt(TargetIndex - 2) == U"g1"sv) {
+            WordClass = 1;
+            T(-2) += PrevPlural == 0 ? U"'s" : U"'";
+        }
+        if (CodesEnd(U"010301")) {
+            Remove_Leading(T(-2), U"a ");
+            if (Fired(Apply_Verb_Group_Rules)) return true;
+        }
     }
     if (WordClass == 1 && InList(T(0), NumberWords)) WordClass = 5;
     if (T(0) == U"and not"sv) {

@@ -120,7 +120,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
 
     // The negation word's slot, on the grid.
-    const long n = First_Code_Pos(U"78");
+    const long n = First_Code(U"78");
     if (n > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä ")) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);

@@ -43,7 +43,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     // A modal verb after the negation word takes the negation; whole words only,
     // so "American" keeps its "can".
-    if (const long p = First_Code_Pos(U"78"); p > 0) {
+    if (const long p = First_Code(U"78"); p > 0) {
         bool negated = false;
         for (const auto& row : kModalNegations) {
             const Text changed = Replace_Word(T(0), row.modal, row.negated);
@@ -63,7 +63,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         T(0) = U"away";
         WordClass = 8;
     }
-    if (const long p = T(0) == U"been"sv ? First_Code_Pos(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
+    if (const long p = T(0) == U"been"sv ? First_Code(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
     if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
         T(-2) = Replace(T(-2), U"does", U"would");
@@ -168,7 +168,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (const long p = T(0) == U"gets"sv ? First_Code_Pos(U"78") : 0; p > 0) {
+    if (const long p = T(0) == U"gets"sv ? First_Code(U"78") : 0; p > 0) {
         T(0) = U"must not";
         WordClass = 8;
         TargetWords[p].clear();
@@ -179,7 +179,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Code_At(TargetIndex - 2, U"88");
     }
     // The three releases all ask for a trail that ends in "01".
-    if (CodesEnd(U"01")) {
+    if (Last_Code_Is(U"01")) {
         const Text prev_tag = TagAt(TargetIndex - 2);
         if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
         if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv) Release_Previous_Slot();

@@ -34,13 +34,22 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
 }
 
+// CodesEnd(code) for a code of two characters ("01"), read straight off the
+// end of ClassCodes: the test that opens a run of rules is asked of every
+// word, so it builds and calls nothing.
+inline bool Last_Code_Is(const Char (&code)[3]) {
+    const Text& codes = ClassCodes;
+    const size_t n = codes.size();
+    return n >= 2 && codes[n - 2] == code[0] && codes[n - 1] == code[1];
+}
+
 // A noun after a noun: the word is of class 1 or 2 (or below) and the trail
 // ends in "01". Long runs of rules ask this first, and it holds for fewer
 // than one word in ten, so a run whose every rule asks it is passed over as a
 // whole when it fails: a rule that does not fire changes nothing, so the
 // next rule of the run sees the same word and fails as well.
 inline bool Noun_After_Noun() {
-    return WordClass < 3 && CodesEnd(U"01");
+    return WordClass < 3 && Last_Code_Is(U"01");
 }
 
 // InList(word, list), remembering the last word asked and its answer: the

@@ -114,35 +114,40 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Code_At(TargetIndex, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
-        PrevPendingWord != U"as"sv) {
-        Append_Code(U"01");
-        Set_Tag_At(TargetIndex - 2, U"pr");
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
+            PrevPendingWord != U"as"sv) {
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex - 2, U"pr");
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && Ends_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
+            PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
+            Merge_Back(2, T(-2) + U"'s " + T(0));
+            Set_Tag_At(TargetIndex, U"  ");
+            return true;
+        }
+        if (CodesEnd(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
+            TagAt(TargetIndex - 2) == U"  "sv) {
+            T(0) = U"win";
+            WordClass = 3;
+        }
+        // Before punctuation the previous slot is neutral.
+        if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr"sv && T(-1) != U" "sv)
+            Set_Previous_Code(U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1"sv &&
+            T(-1) != U" "sv)
+            Set_Previous_Code(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
-        PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
-        Merge_Back(2, T(-2) + U"'s " + T(0));
-        Set_Tag_At(TargetIndex, U"  ");
-        return true;
-    }
-    if (CodesEnd(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
-        TagAt(TargetIndex - 2) == U"  "sv) {
-        T(0) = U"win";
-        WordClass = 3;
-    }
-    // Before punctuation the previous slot is neutral.
-    if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr"sv && T(-1) != U" "sv)
-        Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1"sv &&
-        T(-1) != U" "sv)
-        Set_Previous_Code(U"88");
     if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
-        Set_Tag_At(TargetIndex - 2, U"g1");
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
-        Set_Tag_At(TargetIndex - 2, U"g1");
+    if (Noun_After_Noun()) {
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
+            Set_Tag_At(TargetIndex - 2, U"g1");
+        if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+            Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
+            Set_Tag_At(TargetIndex - 2, U"g1");
+    }
     if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
     if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(T(0), DateWords)) {

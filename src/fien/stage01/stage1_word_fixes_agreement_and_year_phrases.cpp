@@ -198,11 +198,11 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
     if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
-    if (SourceWord == U"vaikuta"sv && First_Code_Pos(U"78") > 0) {
+    if (SourceWord == U"vaikuta"sv && First_Code(U"78") > 0) {
         T(0) = U"affect";
         WordClass = 3;
     }
-    if (SourceWord == U"muuta"sv && First_Code_Pos(U"78") > 0) {
+    if (SourceWord == U"muuta"sv && First_Code(U"78") > 0) {
         T(0) = U"change";
         WordClass = 3;
     }
@@ -212,8 +212,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Code_At(p, U"88");
         return Complete(U"03");
     }
-    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code_Pos(U"78") : 0;
-        p > 0) {
+    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code(U"78") : 0; p > 0) {
         T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
@@ -221,7 +220,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     // An "is" that ends a clause is kept from the later "is" rules.
     if (S(1) != U" "sv) PunctuationPos = SourceIndex + 1;
-    if (const long q = SourceIndex + 1 == PunctuationPos && Tense != 2 ? First_Code_Pos(U"95") : 0;
+    if (const long q = SourceIndex + 1 == PunctuationPos && Tense != 2 ? First_Code(U"95") : 0;
         q > 0 && TargetWords[q] == U"is"sv) {
         Set_Code_At(q, U"88");
         TargetWords[q] = U"xs";
