@@ -60,19 +60,21 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    // A registered association: "ry" stays with its name.
-    if (CodesEnd(U"01") && T(0) == U"ry"sv) {
-        Merge_Back(2, T(-2) + U" ry");
-        return true;
-    }
-    // A possessor before an adjective takes "'s" (or "'" when plural).
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(-2) += PrevPlural > 0 ? U"'" : U"'s";
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Set_Code_At(TargetIndex, U"05");
-        return true;
+    if (Last_Code_Is(U"01")) {
+        // A registered association: "ry" stays with its name.
+        if (CodesEnd(U"01") && T(0) == U"ry"sv) {
+            Merge_Back(2, T(-2) + U" ry");
+            return true;
+        }
+        // A possessor before an adjective takes "'s" (or "'" when plural).
+        if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 &&
+            TagAt(TargetIndex - 2) == U"g1"sv) {
+            T(-2) += PrevPlural > 0 ? U"'" : U"'s";
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Set_Code_At(TargetIndex, U"05");
+            return true;
+        }
     }
     // An adverb in -isen/-sti form: "-ly".
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Ends_With(S(0), U"sti") &&
@@ -123,25 +125,29 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"in the figures"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
-        T(0) = U"is promising";
-        WordClass = 8;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && T(0) == U"in the figures"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
+            T(0) = U"is promising";
+            WordClass = 8;
+        }
+        if (CodesEnd(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
+            TagAt(TargetIndex - 2) == U"g1"sv) {
+            Merge_Back(2, T(-2) + U" " + T(0));
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
+            Starts_With(T(-2), U"as "))
+            Set_Tag_At(TargetIndex - 2, U"  ");
+        // An abbreviation in parentheses after its name.
+        if (CodesEnd(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
+            Merge_Back(2, T(-2) + U" (" + UCase(T(0)) + U")");
+            S(1) = U" ";
+            return true;
+        }
+        if (CodesEnd(U"01") && Starts_With(T(0), U"for ") && Ends_With(SourceWord, U"miseksi"))
+            WordClass = 81;
     }
-    if (CodesEnd(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        Merge_Back(2, T(-2) + U" " + T(0));
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
-        Starts_With(T(-2), U"as "))
-        Set_Tag_At(TargetIndex - 2, U"  ");
-    // An abbreviation in parentheses after its name.
-    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
-        Merge_Back(2, T(-2) + U" (" + UCase(T(0)) + U")");
-        S(1) = U" ";
-        return true;
-    }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"for ") && Ends_With(SourceWord, U"miseksi")) WordClass = 81;
     // "Lasketaan": "let's calculate".
     if (TargetIndex == 1 && Capital_Proof(SourceWord) && PendingWord == U"is"sv && WordClass == 3) {
         PendingWord = U"let's";

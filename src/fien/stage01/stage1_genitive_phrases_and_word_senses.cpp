@@ -3,7 +3,7 @@
 // "clock", and a year number joined to "year".
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
-#include "fien/word_tools/word_tests.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -31,15 +31,20 @@ void Set_Previous_Code(TextView code) {
 
 bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (TargetIndex > 2 && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ed")) Set_Previous_Code(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -"sv) {
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Remove_Last_Code();
+    // Every rule of this run asks for a noun after a noun.
+    if (Noun_After_Noun()) {
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -"sv) {
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Remove_Last_Code();
+        }
+        if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"from"sv &&
+            Ends_In(S(-2), 3, U" nsa nsä ")) {
+            T(-2) = U"from the " + T(-2);
+            PendingWord.clear();
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty())
+            Set_Previous_Code(U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"from"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
-        T(-2) = U"from the " + T(-2);
-        PendingWord.clear();
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Previous_Code(U"88");
     if (CodesEnd(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
         !Contains(T(-2), U" ")) {
         Remove_Leading(T(0), U"to be ");
@@ -49,8 +54,10 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     if (TargetIndex > 2 && PendingWord == U"when"sv && (InList(S(-2), U" ja tai ") || !CodesEnd(U"01")))
         PendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"was"sv && PrevPlural > 0) T(0) = U"were";
-    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && T(0) == U"was"sv && PrevPlural > 0) T(0) = U"were";
+        if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    }
     // "already" between a noun and the current word.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 4) == U"pr"sv && T(-2) == U"already"sv) {
@@ -61,17 +68,20 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 4 && PrevHeadword == S(-2)) return Join_Through_Separator();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && PrevHeadword == S(-2))
-        return Join_Through_Separator();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(-2), U"to be "))
-        Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
-        Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
-        Set_Tag_At(TargetIndex - 2, U"  ");
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && WordClass == 4 && PrevHeadword == S(-2)) return Join_Through_Separator();
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && PrevHeadword == S(-2))
+            return Join_Through_Separator();
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+            Starts_With(T(-2), U"to be "))
+            Set_Tag_At(TargetIndex - 2, U"  ");
+        if (CodesEnd(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
+            TagAt(TargetIndex - 2) == U"g1"sv)
+            Set_Previous_Code(U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
+            Set_Tag_At(TargetIndex - 2, U"  ");
+    }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all"sv) {
         Merge_Back(2, U"all " + T(0));
         Remove_Last_Code();
@@ -133,18 +143,21 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"over"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
-    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv &&
-        S(1) == U", "sv) {
-        Append_Code(U"01");
-        Set_Previous_Code(U"88");
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
-        Set_Previous_Code(U"05");
-    if (CodesEnd(U"01") && T(0) == U"on the edge"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(0) = U"on the edge of";
-        WordClass = 81;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && T(0) == U"over"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
+        if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv &&
+            S(1) == U", "sv) {
+            Append_Code(U"01");
+            Set_Previous_Code(U"88");
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
+            Set_Previous_Code(U"05");
+        if (CodesEnd(U"01") && T(0) == U"on the edge"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+            T(0) = U"on the edge of";
+            WordClass = 81;
+        }
     }
     // "kello 7": "at 07:00". A token that is no whole number stays a word of its own.
     if (T(0) == U"clock"sv && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
@@ -179,13 +192,15 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
         PendingWord = PrevPendingWord;
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
-        Set_Previous_Code(U"88");
-    // A word left untranslated before a capitalised word: a name.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" "sv && !S(2).empty() &&
-        Capital_Proof(S(2)))
-        Join_Title_And_Name();
+    if (Last_Code_Is(U"01")) {
+        if (CodesEnd(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
+            TagAt(TargetIndex - 2) == U"g1"sv)
+            Set_Previous_Code(U"88");
+        // A word left untranslated before a capitalised word: a name.
+        if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" "sv && !S(2).empty() &&
+            Capital_Proof(S(2)))
+            Join_Title_And_Name();
+    }
     return false;
 }
 

@@ -124,34 +124,37 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         T(0) = U"action";
         WordClass = 2;
     }
-    // Two nouns with the same waiting preposition share it.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
-        return true;
-    }
-    // A negated present verb with a pronoun subject.
-    if (CodesEnd(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        InList(T(-6), U" he she it ")) {
-        T(-4) = U"does not ";
-        T(-2) = T(0) + U" " + U" the " + T(-2);
-        TargetIndex -= 2;
-        Set_Code_At(TargetIndex - 4, U"8888");
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
-        Restore_Word_Case();
-        Merge_Back(2, U"map of " + T(0));
-        Set_Code_At(TargetIndex, U"88");
-        RuleFired = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        Merge_Back(2, U"for " + T(0) + U" " + T(-2));
-        Set_Code_At(TargetIndex, U"88");
-        RuleFired = 1;
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        // Two nouns with the same waiting preposition share it.
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
+        // A negated present verb with a pronoun subject.
+        if (CodesEnd(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+            InList(T(-6), U" he she it ")) {
+            T(-4) = U"does not ";
+            T(-2) = T(0) + U" " + U" the " + T(-2);
+            TargetIndex -= 2;
+            Set_Code_At(TargetIndex - 4, U"8888");
+            return true;
+        }
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
+            Restore_Word_Case();
+            Merge_Back(2, U"map of " + T(0));
+            Set_Code_At(TargetIndex, U"88");
+            RuleFired = 1;
+            return true;
+        }
+        if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
+            TagAt(TargetIndex - 2) == U"g1"sv) {
+            Merge_Back(2, U"for " + T(0) + U" " + T(-2));
+            Set_Code_At(TargetIndex, U"88");
+            RuleFired = 1;
+            return true;
+        }
     }
     return false;
 }
