@@ -20,7 +20,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     if (T(0) == U"fair"sv && Val(S(2)) > 0) T(0) = U"over";
     if (T(0) == U"see"sv) WordClass = 3;
     // A passive participle in -tta/-ttä is an adjective.
-    if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Tense = 3;
         Make_Past_Form();
         Tense = 0;
@@ -40,7 +40,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
         if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
-        if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
+        if (Ending_In(SourceToken, 3, U" vat vät ")) Plural = 1;
         if (PrevPlural > 0) {
             IngForm = 1;
             Make_Ing_Form();
@@ -78,7 +78,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Ends_In(SourceWord, 2, U" tu ty ")) {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Ending_In(SourceWord, 2, U" tu ty ")) {
         if (InList(T(-2), U" was were ")) T(-2) = U"had been";
         Set_Code_At(TargetIndex - 2, U"88");
     }
@@ -148,7 +148,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         }
         // A genitive chain after a plural verb.
         if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
-            TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
+            TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ending_In(S(-4), 3, U" vat vät ")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();
             Set_Tag_At(TargetIndex, U"  ");
@@ -158,7 +158,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
             Set_Code_At(1, U"88");
     }
     // An adessive owner and "ei ole": "does not have".
-    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ends_In(S(-2), 3, U" lla llä ")) {
+    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ending_In(S(-2), 3, U" lla llä ")) {
         Remove_Leading(T(0), U"in ");
         T(0) += U" does not have";
         Consume(2);

@@ -44,7 +44,7 @@ constexpr uint64_t kPostpositionPhraseLengths = [] {
 }  // namespace
 
 bool Stage1_Postpositions_Dates_And_Early_Completions() {
-    if (Contains(T(0), U" resident ")) T(0) = Replace(T(0), U" resident ", U" ");
+    if (Contains_Part(T(0), U" resident ")) T(0) = Replace(T(0), U" resident ", U" ");
     // The first half of a hyphenated compound pair.
     if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"trade";
     if (T(0) == U"threatens"sv) {
@@ -157,9 +157,10 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    // A negated auxiliary is a neutral slot.
-    for (TextView negated : {U" do not"sv, U" does not"sv, U" did not"sv})
-        if (Ends_With(T(0), negated)) return Complete(U"88");
+    // A negated auxiliary is a neutral slot (each ends in " not").
+    if (Ends_With(T(0), U" not"))
+        for (TextView negated : {U" do not"sv, U" does not"sv, U" did not"sv})
+            if (Ends_With(T(0), negated)) return Complete(U"88");
     return false;
 }
 

@@ -43,7 +43,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Replace_Leading(T(0), U"was ", U"were ");
     const long blank = First_Blank(T(0));
     // The adessive owner: "with the man on" becomes "the man has".
-    if (WordClass == 9 && blank > 0 && Ends_In(SourceWord, 3, U" lla llä ") &&
+    if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
         Occurs(U" " + Left(T(0), blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
     if (CodesEnd(U"88") && WordClass == 9 && blank > 0 &&
@@ -52,7 +52,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") &&
+    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
     for (const auto& row : kClassLists)
@@ -96,7 +96,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         if (T(-2) == U"would support"sv) T(-2) = U"would be worth";
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         S(0) == Headword && T(-1) == U", "sv)
         return Complete(U"03");
     // Coordination written "X- ja Y".
@@ -122,7 +122,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
             Set_Tag_At(TargetIndex - 2, U"pr");
             return true;
         }
-        if (CodesEnd(U"01") && WordClass < 3 && Ends_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
+        if (CodesEnd(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
             PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
             Merge_Back(2, T(-2) + U"'s " + T(0));
             Set_Tag_At(TargetIndex, U"  ");
