@@ -36,11 +36,11 @@ bool Mark_Holds(Mark mark) {
         case Mark::Any:
             return true;
         case Mark::G1_Tag:
-            return TagAt(TargetIndex - 2) == U"g1"sv;
+            return Tag_Is(TargetIndex - 2, U"g1");
         case Mark::Genitive:
             return Gen(-2) > 0;
         case Mark::Nu_Tag:
-            return TagAt(TargetIndex - 2) == U"Nu"sv;
+            return Tag_Is(TargetIndex - 2, U"Nu");
     }
     return false;
 }

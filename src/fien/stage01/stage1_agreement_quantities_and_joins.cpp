@@ -86,11 +86,11 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (T(-2) == U"well"sv) T(-2) = U"really";
         if (T(-2) == U"one"sv && S(-2) == U"yhtä"sv) T(-2) = U"just as";
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") &&
         S(-1) == U", "sv)
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive before "support": "support of the ...".
-    if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && Tag_Is(TargetIndex - 2, U"g1")) {
         WordClass = 1;
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
@@ -133,11 +133,11 @@ bool Stage1_Agreement_Quantities_And_Joins() {
             Set_Code_At(TargetIndex, U"88");
             return true;
         }
-        if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  "sv)
+        if (CodesEnd(U"0301") && WordClass == 4 && Tag_Is(TargetIndex - 2, U"  "))
             Set_Code_At(TargetIndex - 2, U"88");
         if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
             Set_Code_At(TargetIndex - 2, U"88");
-        if (CodesEnd(U"01") && SourceWord == U"hyväksi"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
+        if (CodesEnd(U"01") && SourceWord == U"hyväksi"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
             T(0) = U"accepted";
             return Complete(U"88");
         }
@@ -148,13 +148,13 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         }
         // A genitive chain after a plural verb.
         if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
-            TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ending_In(S(-4), 3, U" vat vät ")) {
+            Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0 && Ending_In(S(-4), 3, U" vat vät ")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();
             Set_Tag_At(TargetIndex, U"  ");
         }
         if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-            TagAt(1) == U"  "sv)
+            Tag_Is(1, U"  "))
             Set_Code_At(1, U"88");
     }
     // An adessive owner and "ei ole": "does not have".
@@ -185,7 +185,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
         Plural = 0;
-    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         T(0) = U"households";
         WordClass = 2;
     }

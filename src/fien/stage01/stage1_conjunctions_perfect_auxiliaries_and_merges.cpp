@@ -51,11 +51,11 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         return true;
     }
     if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"pp"sv && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
+        Tag_Is(TargetIndex - 2, U"pp") && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) T(-2) = Replace(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv && InList(T(0), NumberWords)) {
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(T(0), NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -68,7 +68,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         }
         // A possessor before an adjective takes "'s" (or "'" when plural).
         if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 &&
-            TagAt(TargetIndex - 2) == U"g1"sv) {
+            Tag_Is(TargetIndex - 2, U"g1")) {
             T(-2) += PrevPlural > 0 ? U"'" : U"'s";
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
@@ -118,7 +118,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Plural > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0)
+        Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
         Set_Previous_Code(U"88");
     if (!CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0) {
         Append_Code(U"05");
@@ -127,16 +127,16 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (CodesEnd(U"01") && T(0) == U"in the figures"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
+        if (CodesEnd(U"01") && T(0) == U"in the figures"sv && Tag_Is(TargetIndex - 2, U"pr")) {
             T(0) = U"is promising";
             WordClass = 8;
         }
         if (CodesEnd(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
-            TagAt(TargetIndex - 2) == U"g1"sv) {
+            Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, T(-2) + U" " + T(0));
             return true;
         }
-        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
             Starts_With(T(-2), U"as "))
             Set_Tag_At(TargetIndex - 2, U"  ");
         // An abbreviation in parentheses after its name.

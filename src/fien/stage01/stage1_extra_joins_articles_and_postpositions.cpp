@@ -134,7 +134,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
             Set_Code(-6, U"888888");
         }
         // A four-word opening after a preposition phrase, reordered.
-        if (Codes_Is(U"010301") && WordClass > 2 && TagAt(1) == U"pr"sv && !Contains(T(-4), U" ")) {
+        if (Codes_Is(U"010301") && WordClass > 2 && Tag_Is(1, U"pr") && !Contains(T(-4), U" ")) {
             LCase_Char(TargetWords[1], 1);
             TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
             TargetIndex = 3;
@@ -145,7 +145,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         // A genitive noun after a verb and a preposition phrase: "a N prep".
-        if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+        if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
             const Text article = Article_For_Joined_Noun();
             T(-2) = article + U" " + T(0) + U" " + T(-2);
             TargetIndex -= 2;
@@ -163,7 +163,7 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         }
         if (CodesEnd(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
         if (Noun_After_Noun()) {
-            if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv)
+            if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
                 Set_Code(-2, U"88");
             if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
                 Ends_With(T(-2), U" and")) {
@@ -224,12 +224,12 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
         Set_Code(-2, U"88");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && Ends_In(S(0), 3, U" nsa nsä ") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Join_Previous();
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         T(-2) = U"as the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
         Remove_Last_Code();

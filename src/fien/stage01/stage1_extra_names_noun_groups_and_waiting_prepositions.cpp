@@ -34,10 +34,10 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             Remove_Last_Code();
         }
         if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
-            Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
+            Tagged(-2, U"pr") && Capital_Proof(S(2)))
             Set_Code(-2, U"88");
         if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
-            Tag(-2) == U"  "sv && Capital_Proof(S(-2))) {
+            Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
             Restore_Word_Case();
             Join_Previous();
             Remove_Last_Code();
@@ -52,7 +52,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             handled = 1;
             return true;
         }
-        if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && Lower_Proof(S(-2)) &&
+        if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") && Lower_Proof(S(-2)) &&
             Capital_Proof(S(0))) {
             Set_Code(-4, U"8888");
             Set_Tag(-4, U"    ");
@@ -64,7 +64,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             handled = 1;
             return true;
         }
-        if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && Lower_Is(S(-2), PrevHeadword) &&
+        if (CodesEnd(U"01") && WordClass < 3 && Tagged(-2, U"  ") && Lower_Is(S(-2), PrevHeadword) &&
             Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
             Join_Previous();
             Gen(0) = Gen(2);
@@ -72,7 +72,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             return true;
         }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) Set_Code(-2, U"88");
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
@@ -117,7 +117,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
     // Every rule of this run asks for a word of class 1 or 2.
     if (WordClass < 3) {
         // "A and B" between two genitives.
-        if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tag(-4) == U"g1"sv) {
+        if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tagged(-4, U"g1")) {
             Restore_Word_Case();
             T(-4) = T(-4) + U" and " + T(0);
             TargetIndex -= 4;
@@ -126,7 +126,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
             return true;
         }
         if (Last_Code_Is(U"01")) {
-            if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+            if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
                 Restore_Word_Case();
                 Join_Previous();
                 handled = 1;
@@ -135,7 +135,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
 
             // A case preposition waiting for its noun after a genitive: "in the G N".
             if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits() &&
-                PrevPendingWord != PendingWord && Tag(-2) == U"g1"sv) {
+                PrevPendingWord != PendingWord && Tagged(-2, U"g1")) {
                 Restore_Word_Case();
                 T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
                 TargetIndex -= 2;
@@ -144,7 +144,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
                 return true;
             }
         }
-        if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits() && Tag(-2) == U"g1"sv) {
+        if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits() && Tagged(-2, U"g1")) {
             T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
             TargetIndex -= 2;
             Set_Tag(0, U"pr");
@@ -177,7 +177,7 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

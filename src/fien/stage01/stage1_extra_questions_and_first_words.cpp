@@ -33,7 +33,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
 
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) Set_Code(-2, U"88");
 
     // A waiting "to be" goes in front of the word; after "former" it is
     // "to be even more" and "former" goes.
@@ -93,7 +93,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
 
     // "-misesta" after a genitive: "for doing the thing".
     if (PendingWord == U"from"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
-        InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1"sv) {
+        InList(Right(S(0), 7), U" misesta misestä ") && Tagged(-2, U"g1")) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -128,7 +128,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
 
     // A verb in its base form after a genitive noun: "to" + verb.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         Append_Code(U"03");
         handled = 1;

@@ -62,7 +62,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         }
     }
     // A plural subject and its verb: "are" / "is" with the -ing form.
-    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tag(-2) == U"  "sv) {
+    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tagged(-2, U"  ")) {
         const Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
         IngForm = 1;
         Make_Ing_Form();
@@ -71,9 +71,9 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tagged(-2, U"Nu"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tagged(-2, U"g1")) {
         T(0) = U"size";
         WordClass = 1;
     }
@@ -104,14 +104,14 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
             // A capitalised word after a capitalised word: one name. The joined
             // slot's own code goes, as in every other join that goes on.
             if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
-                PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  "sv) {
+                PendingWord.empty() && Capital_Proof(T(-2)) && Tagged(-2, U"  ")) {
                 Restore_Word_Case();
                 Join_Previous();
                 Gen(0) = Gen(2);
                 Remove_Last_Code();
                 return true;
             }
-            if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) Set_Code(-2, U"88");
+            if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) Set_Code(-2, U"88");
         }
         if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
             Choose_Noun_Article(T(-2));
@@ -123,10 +123,10 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
         if (Noun_After_Noun()) {
             if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-                Tag(-2) != U"pr"sv)
+                !Tagged(-2, U"pr"))
                 Set_Code(-2, U"88");
             if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-                Tag(-2) != U"g1"sv)
+                !Tagged(-2, U"g1"))
                 Set_Code(-2, U"88");
             // A possessive determiner, a noun and a noun: the two nouns join.
             if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -187,7 +187,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         T(-2) = U"can";
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tagged(-2, U"Nu")) {
         T(0) = U"finnish person";
         WordClass = 1;
         Plural = 1;

@@ -60,7 +60,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     // "already" between a noun and the current word.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4) == U"pr"sv && T(-2) == U"already"sv) {
+        Tag_Is(TargetIndex - 4, U"pr") && T(-2) == U"already"sv) {
         LCase_Char(T(-4), 1);
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
@@ -77,7 +77,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
             Starts_With(T(-2), U"to be "))
             Set_Tag_At(TargetIndex - 2, U"  ");
         if (CodesEnd(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
-            TagAt(TargetIndex - 2) == U"g1"sv)
+            Tag_Is(TargetIndex - 2, U"g1"))
             Set_Previous_Code(U"88");
         if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
             Set_Tag_At(TargetIndex - 2, U"  ");
@@ -89,7 +89,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     // "is" and a perfect participle after a noun: "has" before it.
     if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && S(1) != U" "sv && T(-2) == U"is"sv &&
-        TagAt(TargetIndex - 4) == U"pr"sv) {
+        Tag_Is(TargetIndex - 4, U"pr")) {
         Make_Past_Form();
         Merge_Back(4, U"has " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);
@@ -139,14 +139,14 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     // An auxiliary before punctuation is neutral.
     if (const long p = First_Code(U"95"); p > 0 && T(-1) != U" "sv) Set_Code_At(p, U"88");
-    if (CodesEnd(U"05") && T(0) == U"class"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"class"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (CodesEnd(U"01") && T(0) == U"over"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
-        if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv &&
+        if (CodesEnd(U"01") && T(0) == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
+        if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && Tag_Is(TargetIndex - 2, U"g1") &&
             S(1) == U", "sv) {
             Append_Code(U"01");
             Set_Previous_Code(U"88");
@@ -154,7 +154,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         }
         if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
             Set_Previous_Code(U"05");
-        if (CodesEnd(U"01") && T(0) == U"on the edge"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (CodesEnd(U"01") && T(0) == U"on the edge"sv && Tag_Is(TargetIndex - 2, U"g1")) {
             T(0) = U"on the edge of";
             WordClass = 81;
         }
@@ -166,7 +166,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Consume(2);
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -194,7 +194,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         PendingWord = PrevPendingWord;
     if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
-            TagAt(TargetIndex - 2) == U"g1"sv)
+            Tag_Is(TargetIndex - 2, U"g1"))
             Set_Previous_Code(U"88");
         // A word left untranslated before a capitalised word: a name.
         if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" "sv && !S(2).empty() &&

@@ -54,7 +54,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && TagAt(1) == U"pr"sv) {
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && Tag_Is(1, U"pr")) {
         std::swap(T(-4), T(0));
         return Complete(U"88");
     }
@@ -70,7 +70,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     if (Noun_After_Noun()) {
         // The word before was copied through untranslated: one name.
@@ -101,7 +101,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             TargetIndex -= 2;
             Gen(0) = Gen(2);
         }
-        if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr"sv)
+        if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"pr"))
             Set_Tag_At(TargetIndex - 4, U"  ");
         if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
             Restore_Word_Case();
@@ -140,7 +140,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"n") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
         return true;
@@ -157,7 +157,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Lower_Is(T(0), Headword) &&
         Capital_Proof(S(2)))
         return Complete(U"01");
-    if (CodesEnd(U"01") && T(0) == U"under"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
+    if (CodesEnd(U"01") && T(0) == U"under"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
     if (PossessivePronoun == U"their"sv && Starts_With(T(0), U"his "))
         Replace_Leading(T(0), U"his ", U"their ");
     if (TargetIndex > 2 && WordClass < 3) {
@@ -188,17 +188,17 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         return Complete(U"88");
     }
     if (Last_Code_Is(U"01")) {
-        if (CodesEnd(U"01") && Headword == U"päässä"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (CodesEnd(U"01") && Headword == U"päässä"sv && Tag_Is(TargetIndex - 2, U"g1")) {
             T(0) = U"at the end of";
             WordClass = 81;
         }
-        if (CodesEnd(U"01") && SourceWord == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+        if (CodesEnd(U"01") && SourceWord == U"määrää"sv && Tag_Is(TargetIndex - 2, U"g1")) {
             T(0) = U"amount of";
             WordClass = 81;
         }
         // A genitive before an adjective takes "'s".
         if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() &&
-            TagAt(TargetIndex - 2) == U"g1"sv) {
+            Tag_Is(TargetIndex - 2, U"g1")) {
             WordClass = 1;
             T(-2) += PrevPlural == 0 ? U"'s" : U"'";
         }

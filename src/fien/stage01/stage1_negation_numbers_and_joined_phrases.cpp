@@ -39,7 +39,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
     // Two nouns with "and" between them in one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and"sv &&
-        TagAt(TargetIndex - 4) == U"  "sv) {
+        Tag_Is(TargetIndex - 4, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -106,7 +106,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     if (Right(ClassCodes, 6) == U"880301"sv && InList(T(-6), U" could would should must ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (T(0) == U"since the beginning"sv) {
         T(0) = U"since the beginning of";
@@ -114,7 +114,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     }
     if (T(0) == U"surrounded by"sv) WordClass = 81;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         return Complete(U"05");
     }
@@ -181,8 +181,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         T(0) = U"for";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"after";
         WordClass = 81;
     }
@@ -198,11 +197,11 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense != 3 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 3 && Tense != 3 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A noun after a number is plural and joins it.
     if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"Nu"sv) {
+        Tag_Is(TargetIndex - 2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -69,8 +69,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         T(-2) = Replace(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (CodesEnd(U"01") && T(0) == U"is returning"sv && TagAt(TargetIndex - 2) == U"pr"sv)
-        T(0) = U"is burning";
+    if (CodesEnd(U"01") && T(0) == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr")) T(0) = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives) && WordClass < 3) {
         Restore_Word_Case();
@@ -115,7 +114,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"from the bottom"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"on the basis of";
         WordClass = 81;
     }
@@ -127,7 +126,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     // The subject's pronoun from a given name (the lists hold lower-case names).
     if (InList(T(0), MaleNames)) PossessivePronoun = U"his";
     if (InList(T(0), FemaleNames)) PossessivePronoun = U"her";
-    if (CodesEnd(U"01") && T(0) == U"to be caused by"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -187,7 +186,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+        Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag_At(TargetIndex, U"  ");

@@ -33,12 +33,12 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
     if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"iin")) return Complete(U"05");
-    if (CodesEnd(U"01") && Headword == U"toimia"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Headword == U"toimia"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" "sv && T(-3) == U" "sv &&
         Ends_With(T(-4), U" is"))
@@ -59,8 +59,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         WordClass = 5;
     }
     if (Lower_Is(SourceWord, Headword) && InList(T(0), NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
-    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu"sv)
-        Plural = 1;
+    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && Tag_Is(TargetIndex - 2, U"Nu")) Plural = 1;
     if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
         Merge_Back(2, U"de " + T(0));
         Remove_Last_Code();
@@ -115,7 +114,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(T(0), U"for ", U"to ");
-    if (T(0) == U"rise"sv && CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 1;
+    if (T(0) == U"rise"sv && CodesEnd(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
@@ -149,7 +148,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
             return true;
         }
         if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
-            TagAt(TargetIndex - 2) == U"g1"sv) {
+            Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, U"for " + T(0) + U" " + T(-2));
             Set_Code_At(TargetIndex, U"88");
             RuleFired = 1;

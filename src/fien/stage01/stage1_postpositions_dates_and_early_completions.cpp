@@ -115,7 +115,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (T(0) == U"is returning"sv && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
     // A number and the noun after it in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         if (Plural > 0) Make_Plural_Form();
         T(-2) += U" " + T(0);
         Set_Tag_At(TargetIndex - 2, U"g1");
@@ -126,10 +126,10 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         T(0) = U"people";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv)
+        Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A simple past verb after a noun is complete.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {

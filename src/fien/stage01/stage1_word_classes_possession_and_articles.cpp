@@ -123,20 +123,20 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
             return true;
         }
         if (CodesEnd(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
-            PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
+            PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, T(-2) + U"'s " + T(0));
             Set_Tag_At(TargetIndex, U"  ");
             return true;
         }
         if (CodesEnd(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
-            TagAt(TargetIndex - 2) == U"  "sv) {
+            Tag_Is(TargetIndex - 2, U"  ")) {
             T(0) = U"win";
             WordClass = 3;
         }
         // Before punctuation the previous slot is neutral.
-        if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr"sv && T(-1) != U" "sv)
+        if (CodesEnd(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && T(-1) != U" "sv)
             Set_Previous_Code(U"88");
-        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1"sv &&
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !Tag_Is(TargetIndex - 2, U"g1") &&
             T(-1) != U" "sv)
             Set_Previous_Code(U"88");
     }
@@ -145,7 +145,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
         if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-            Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
+            Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
             Set_Tag_At(TargetIndex - 2, U"g1");
     }
     if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");

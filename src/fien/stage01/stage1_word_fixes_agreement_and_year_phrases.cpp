@@ -188,7 +188,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Complete(U"01");
     }
     if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" my your our their his her its ") && TagAt(TargetIndex - 2) == U"g1"sv) {
+        InList(PendingWord, U" my your our their his her its ") && Tag_Is(TargetIndex - 2, U"g1")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         // The two codes before give way to the joined word's one.
