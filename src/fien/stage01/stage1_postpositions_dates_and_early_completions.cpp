@@ -68,7 +68,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
     if (Lower_Proof(SourceWord)) Lower_In_Place(T(0));
     if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
-    if (Starts_With(SourceWord, U"K") && T(0) == U"month"sv) T(0) = U"moon";
+    if (T(0) == U"month"sv && Starts_With(SourceWord, U"K")) T(0) = U"moon";
     if (T(0) == U"carried out"sv && WordClass == 4) {
         WordClass = 5;
         Gen(0) = 1;
@@ -93,7 +93,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         Remove_Final(T(0), U"issa");
         PendingWord = U"in";
     }
-    if (Starts_With(T(0), U"with ") && WordClass == 9) {
+    if (WordClass == 9 && Starts_With(T(0), U"with ")) {
         Apply_To_Be_Rules();
         // The "to be" rules completed the word as a phrase of its own.
         if (RuleFired > 0) return true;
@@ -151,7 +151,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // An adjective after a noun is complete.
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
-    if (Ends_With(T(0), U" by") && WordClass == 8) {
+    if (WordClass == 8 && Ends_With(T(0), U" by")) {
         WordClass = 3;
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
