@@ -208,6 +208,16 @@ TEST(Stage1TextTests, PartTestAnswersAsContains) {
             EXPECT_EQ(Contains_Part(t, p), Contains(t, p)) << "\"" << To_Utf8(t) << "\" / \"" << To_Utf8(p) << "\"";
 }
 
+TEST(Stage1TextTests, WordTestAnswersAsEquality) {
+    const std::vector<TextView> words = {
+        U"",   U" ", U"he",    U"He",    U"she",     U"hen",     U"were",   U"wore",    U"shop",
+        U"- ", U"-", U"kello", U"Kello", U"lähtien", U"lähtiän", U"person", U"persona", U"ä",
+    };
+    for (TextView a : words)
+        for (TextView b : words)
+            EXPECT_EQ(Is_Word(a, b), a == b) << "\"" << To_Utf8(a) << "\" / \"" << To_Utf8(b) << "\"";
+}
+
 // The tests that open a run of rules read the end of the code trail
 // directly: they must answer as CodesEnd on every trail, the empty one, one
 // of odd length and one whose last code only ends in the code's digits.

@@ -21,6 +21,13 @@ inline bool Positive_Value(TextView s) {
     return Val(s) > 0;
 }
 
+// s == word. Short words often share a length with the word they are
+// compared with, and the standard comparison then goes out of line; the
+// first letters are compared here before it is called.
+inline bool Is_Word(TextView s, TextView word) {
+    return s.size() == word.size() && (s.empty() || s[0] == word[0]) && s == word;
+}
+
 // Contains(s, part). A text without the part's first letter cannot hold
 // it, so it is passed over without a search: most slots hold no blank,
 // hyphen or colon, which the parts searched for in every word begin with.
