@@ -1,6 +1,7 @@
 // Postposition rows, last part: positions and relations, the "by" phrases of
 // the "-malla" form, orders and amounts, and what one wears.
 #include "fien/stage01/postposition_rows.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -45,7 +46,7 @@ Exit By_Doing() {
 // "määrää" read as a verb after a noun is the amount of something.
 Exit Amount_Ordered() {
     if (!CodesEnd(U"01")) return Next;
-    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && S(1) != U" "sv) {
+    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && !Is_Word(S(1), U" "sv)) {
         T(0) = U"amount of";
         WordClass = 81;
     }

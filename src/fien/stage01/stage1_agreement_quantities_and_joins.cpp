@@ -87,7 +87,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (T(-2) == U"one"sv && S(-2) == U"yhtä"sv) T(-2) = U"just as";
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") &&
-        S(-1) == U", "sv)
+        Is_Word(S(-1), U", "sv))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive before "support": "support of the ...".
     if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && Tag_Is(TargetIndex - 2, U"g1")) {
@@ -98,7 +98,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     if (PendingWord == U"without"sv && WordClass != 5) PendingWord.clear();
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(-2), U" and")) Set_Code_At(TargetIndex - 2, U"88");
-    if (T(0) == U"his spouse"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty()) {
+    if (T(0) == U"his spouse"sv && Is_Word(S(1), U" "sv) && Capital_Proof(S(2)) && !S(2).empty()) {
         WordClass = 1;
         Join_Title_And_Name();
     }

@@ -167,7 +167,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     if (T(0) == U"able"sv) WordClass = 3;
     if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
-    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && S(1) != U" "sv) {
+    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
         T(0) = U"hardest";
         WordClass = 5;
     }

@@ -41,10 +41,10 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
     if (WordClass < 3) {
         if (Noun_After_Noun()) {
             if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-                S(-3) != U"- "sv)
+                !Is_Word(S(-3), U"- "sv))
                 T(-2) += U",";
             // A noun after a dash joins the word before.
-            if (CodesEnd(U"0301") && WordClass < 3 && S(-1) == U" -"sv) {
+            if (CodesEnd(U"0301") && WordClass < 3 && Is_Word(S(-1), U" -"sv)) {
                 Join_Previous();
                 Set_Tag(0, U"g1");
                 Set_Code(-2, U"88");
@@ -172,7 +172,8 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
                 handled = 1;
                 return true;
             }
-            if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-1) == U" -"sv) {
+            if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+                Is_Word(S(-1), U" -"sv)) {
                 Restore_Word_Case();
                 Join_Previous();
                 handled = 1;

@@ -29,7 +29,7 @@ void Invert_Have(Text& slot) {
 }  // namespace
 
 bool Extra_Questions_And_First_Words(long& handled) {
-    const bool question = SourceWords[SourceCount] == U"?"sv;
+    const bool question = Is_Word(SourceWords[SourceCount], U"?"sv);
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
 
@@ -63,7 +63,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
     if (In_Short_List(T(0), kPossessives)) WordClass = 98;
     if (In_Short_List(T(0), kSubjectPronouns)) WordClass = 29;
-    if (S(1) == U", "sv) CommaCount += 1;
+    if (Is_Word(S(1), U", "sv)) CommaCount += 1;
 
     // The first word of the sentence.
     if (TargetIndex == 1) {

@@ -120,7 +120,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
             handled = 1;
             return true;
         }
-        if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
+        if (CodesEnd(U"01") && InList(T(0), U" and or ") && !Is_Word(S(-1), U" "sv)) Set_Code(-2, U"88");
         if (Noun_After_Noun()) {
             if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
                 !Tagged(-2, U"pr"))
@@ -144,7 +144,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         }
         if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
         if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-            InList(PrevPendingWord, CasePrepositions) && S(-1) != U" "sv)
+            InList(PrevPendingWord, CasePrepositions) && !Is_Word(S(-1), U" "sv))
             Set_Code(-2, U"88");
         // "-tua" after "when": "when the N verbed".
         if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
@@ -157,8 +157,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
             return true;
         }
     }
-    if (TargetIndex > 2 && S(1) == U" "sv && WordClass < 3) Shorten_Quantity_Word(T(-2));
-    if (WordClass == 3 && T(0) == U"increase"sv && S(1) != U" "sv) T(0) = U"add";
+    if (TargetIndex > 2 && Is_Word(S(1), U" "sv) && WordClass < 3) Shorten_Quantity_Word(T(-2));
+    if (WordClass == 3 && T(0) == U"increase"sv && !Is_Word(S(1), U" "sv)) T(0) = U"add";
     // A participle with "by" after a genitive is an adjective.
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by") && Tense > 0 && Gen(-2) > 0) {
         Remove_Final(T(0), U" by");
@@ -167,15 +167,15 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         Tense = 0;
     }
     // "..., X tells" and "..., X says" at the end of a sentence.
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-3) == U", "sv &&
-        S(1) != U" "sv && InList(T(-2), U" tells says ")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Is_Word(S(-3), U", "sv) &&
+        !Is_Word(S(1), U" "sv) && InList(T(-2), U" tells says ")) {
         Restore_Word_Case();
         Put_According_To(T(0));
         handled = 1;
         return true;
     }
     if (CodesEnd(U"01") && InList(T(0), U" tells tell say ") && SourceIndex + 1 >= SourceCount &&
-        CommaCount == 1 && T(-3) == U", "sv) {
+        CommaCount == 1 && Is_Word(T(-3), U", "sv)) {
         if (T(0) != U"tells"sv) T(0) += U"s";
         const Text article = Lower_Proof(T(-2)) ? U"the " : U"";
         Put_According_To(article + T(-2));
@@ -192,7 +192,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         WordClass = 1;
         Plural = 1;
     }
-    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) && S(1) != U" "sv)
+    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) &&
+        !Is_Word(S(1), U" "sv))
         PendingWord = U"to";
     if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && TargetIndex == 1) {
         Restore_Word_Case();

@@ -33,7 +33,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (TargetIndex > 2 && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ed")) Set_Previous_Code(U"03");
     // Every rule of this run asks for a noun after a noun.
     if (Noun_After_Noun()) {
-        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -"sv) {
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Is_Word(S(-1), U" -"sv)) {
             Merge_Back(2, T(-2) + U" " + T(0));
             Remove_Last_Code();
         }
@@ -88,7 +88,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Gen(0) = 1;
     }
     // "is" and a perfect participle after a noun: "has" before it.
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && S(1) != U" "sv && T(-2) == U"is"sv &&
+    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && !Is_Word(S(1), U" "sv) && T(-2) == U"is"sv &&
         Tag_Is(TargetIndex - 4, U"pr")) {
         Make_Past_Form();
         Merge_Back(4, U"has " + T(0) + U" " + T(-4));
@@ -138,7 +138,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Consume(2);
     }
     // An auxiliary before punctuation is neutral.
-    if (const long p = First_Code(U"95"); p > 0 && T(-1) != U" "sv) Set_Code_At(p, U"88");
+    if (const long p = First_Code(U"95"); p > 0 && !Is_Word(T(-1), U" "sv)) Set_Code_At(p, U"88");
     if (CodesEnd(U"05") && T(0) == U"class"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
@@ -147,7 +147,7 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (Last_Code_Is(U"01")) {
         if (CodesEnd(U"01") && T(0) == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
         if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && Tag_Is(TargetIndex - 2, U"g1") &&
-            S(1) == U", "sv) {
+            Is_Word(S(1), U", "sv)) {
             Append_Code(U"01");
             Set_Previous_Code(U"88");
             return true;
@@ -197,8 +197,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
             Tag_Is(TargetIndex - 2, U"g1"))
             Set_Previous_Code(U"88");
         // A word left untranslated before a capitalised word: a name.
-        if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" "sv && !S(2).empty() &&
-            Capital_Proof(S(2)))
+        if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && Is_Word(S(1), U" "sv) &&
+            !S(2).empty() && Capital_Proof(S(2)))
             Join_Title_And_Name();
     }
     return false;

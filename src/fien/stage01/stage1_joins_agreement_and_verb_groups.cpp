@@ -45,7 +45,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     if (CodesEnd(U"01") && T(0) == U"and"sv) return Complete(U"88");
     // A coordinated compound whose first half ends in a hyphen.
-    if (CodesEnd(U"0188") && WordClass < 3 && S(-3) == U"- "sv && T(-2) == U"and"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Is_Word(S(-3), U"- "sv) && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
@@ -54,7 +54,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && Tag_Is(1, U"pr")) {
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && !Is_Word(S(1), U" "sv) &&
+        Tag_Is(1, U"pr")) {
         std::swap(T(-4), T(0));
         return Complete(U"88");
     }
@@ -167,7 +168,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (TargetIndex > 2 && PendingWord == U"to"sv && WordClass < 3 && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     // "lisää" before punctuation: "more".
-    if (T(0) == U"increase"sv && TargetIndex > 2 && S(1) != U" "sv && S(0) == U"lisää"sv &&
+    if (T(0) == U"increase"sv && TargetIndex > 2 && !Is_Word(S(1), U" "sv) && S(0) == U"lisää"sv &&
         Lower_Proof(T(-2))) {
         T(0) = U"more";
         WordClass = 5;

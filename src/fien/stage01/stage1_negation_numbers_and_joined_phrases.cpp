@@ -176,7 +176,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
-    if (CodesEnd(U"01") && WordClass == 5 && T(-1) == U", "sv) Set_Code_At(TargetIndex - 2, U"88");
+    if (CodesEnd(U"01") && WordClass == 5 && Is_Word(T(-1), U", "sv)) Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"01") && T(0) == U"in front of"sv && S(-2) == U"euron"sv) {
         T(0) = U"for";
         WordClass = 81;

@@ -185,7 +185,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv) Release_Previous_Slot();
     }
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && !Is_Word(S(1), U" "sv) &&
         Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));

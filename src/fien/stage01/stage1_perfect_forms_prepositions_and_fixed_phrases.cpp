@@ -40,7 +40,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" "sv && T(-3) == U" "sv &&
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Is_Word(T(-1), U" "sv) && Is_Word(T(-3), U" "sv) &&
         Ends_With(T(-4), U" is"))
         Replace_Final(T(-4), U" is", U" has");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&

@@ -21,11 +21,14 @@ inline bool Positive_Value(TextView s) {
     return Val(s) > 0;
 }
 
-// s == word. Short words often share a length with the word they are
-// compared with, and the standard comparison then goes out of line; the
-// first letters are compared here before it is called.
+// s == word. Short words and separators often share a length with the
+// word they are compared with, and the standard comparison then goes out of
+// line; here the letters are compared inline, the first one first.
 inline bool Is_Word(TextView s, TextView word) {
-    return s.size() == word.size() && (s.empty() || s[0] == word[0]) && s == word;
+    if (s.size() != word.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] != word[i]) return false;
+    return true;
 }
 
 // Contains(s, part). A text without the part's first letter cannot hold

@@ -82,7 +82,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Merge_Back(2, U"about " + T(0));
         Remove_Last_Code();
     }
-    if (T(0) == U"it is"sv && SourceWords[SourceCount] == U"?"sv) T(0) = U"is it";
+    if (T(0) == U"it is"sv && Is_Word(SourceWords[SourceCount], U"?"sv)) T(0) = U"is it";
     if (WordClass == 5 && Ends_With(SourceWord, U"sti")) return Complete(U"05");
     if (T(0) == U"in any case"sv) S(1) = U", ";
     // "jottei": "so that no".
@@ -97,16 +97,18 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
     if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        S(0) == Headword && T(-1) == U", "sv)
+        S(0) == Headword && Is_Word(T(-1), U", "sv))
         return Complete(U"03");
     // Coordination written "X- ja Y".
-    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv) {
+    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && Is_Word(S(1), U"- "sv) &&
+        S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv && PendingWord.empty()) {
+    if (CodesEnd(U"05") && WordClass < 3 && Is_Word(S(1), U"- "sv) && S(2) == U"ja"sv &&
+        PendingWord.empty()) {
         Restore_Word_Case();
         T(-2) += U" " + T(0) + U" and";
         Consume(2);
@@ -134,18 +136,18 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
             WordClass = 3;
         }
         // Before punctuation the previous slot is neutral.
-        if (CodesEnd(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && T(-1) != U" "sv)
+        if (CodesEnd(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && !Is_Word(T(-1), U" "sv))
             Set_Previous_Code(U"88");
         if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !Tag_Is(TargetIndex - 2, U"g1") &&
-            T(-1) != U" "sv)
+            !Is_Word(T(-1), U" "sv))
             Set_Previous_Code(U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Previous_Code(U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && !Is_Word(T(-1), U" "sv)) Set_Previous_Code(U"88");
     if (Noun_After_Noun()) {
         if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
         if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-            Ends_With(T(-2), U" and") && S(-3) == U"- "sv && Tag_Is(TargetIndex - 2, U"  "))
+            Ends_With(T(-2), U" and") && Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  "))
             Set_Tag_At(TargetIndex - 2, U"g1");
     }
     if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");
@@ -177,7 +179,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Tense = 0;
     }
     // A genitive after a verb: "the" before a lower-case word.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && S(1) != U" "sv) {
+    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Is_Word(S(1), U" "sv)) {
         const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
         Restore_Word_Case();
         T(0) = prefix + T(0);

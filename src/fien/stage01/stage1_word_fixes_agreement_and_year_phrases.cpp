@@ -79,7 +79,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         WordClass = 98;
     }
     if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
-    if (T(0) == U"calculates"sv && S(1) != U" "sv) T(0) = U"lowers";
+    if (T(0) == U"calculates"sv && !Is_Word(S(1), U" "sv)) T(0) = U"lowers";
     // Adjectives and names stay singular.
     if (WordClass == 5 || WordClass == 2) {
         KeepSingular = 1;
@@ -175,7 +175,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && Plural > 0 && SourceWords[SourceCount] == U"?"sv &&
+    if (WordClass == 3 && Plural > 0 && Is_Word(SourceWords[SourceCount], U"?"sv) &&
         In_List_Lower(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" is";
         Plural = 0;
@@ -219,7 +219,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         return Complete(U"03");
     }
     // An "is" that ends a clause is kept from the later "is" rules.
-    if (S(1) != U" "sv) PunctuationPos = SourceIndex + 1;
+    if (!Is_Word(S(1), U" "sv)) PunctuationPos = SourceIndex + 1;
     if (const long q = SourceIndex + 1 == PunctuationPos && Tense != 2 ? First_Code(U"95") : 0;
         q > 0 && TargetWords[q] == U"is"sv) {
         Set_Code_At(q, U"88");
@@ -253,7 +253,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         WordClass = 3;
         Tense = 3;
     }
-    if (T(0) == U"since"sv && SourceWord == U"siten"sv && S(1) != U" "sv) {
+    if (T(0) == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
         TargetIndex -= 2;
         return true;
     }
