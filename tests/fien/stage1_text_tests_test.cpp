@@ -218,9 +218,10 @@ TEST(Stage1TextTests, WordTestAnswersAsEquality) {
             EXPECT_EQ(Is_Word(a, b), a == b) << "\"" << To_Utf8(a) << "\" / \"" << To_Utf8(b) << "\"";
 }
 
-// The tests that open a run of rules read the end of the code trail
-// directly: they must answer as CodesEnd on every trail, the empty one, one
-// of odd length and one whose last code only ends in the code's digits.
+// The tests of the trail's last codes read the end of ClassCodes directly:
+// they must answer as CodesEnd on every trail, the empty one, one of odd
+// length, one shorter than the codes and one whose last code only ends in
+// the code's digits.
 TEST(Stage1TextTests, LastCodeTestsAnswerAsCodesEnd) {
     const Text saved_codes = ClassCodes;
     const long saved_class = WordClass;
@@ -235,6 +236,10 @@ TEST(Stage1TextTests, LastCodeTestsAnswerAsCodesEnd) {
         for (const auto& code : codes)
             EXPECT_EQ(Last_Code_Is(code), CodesEnd(code))
                 << "\"" << To_Utf8(trail) << "\" / " << To_Utf8(code);
+        EXPECT_EQ(Last_Codes_Are(U"0301"), CodesEnd(U"0301")) << To_Utf8(trail);
+        EXPECT_EQ(Last_Codes_Are(U"0103"), CodesEnd(U"0103")) << To_Utf8(trail);
+        EXPECT_EQ(Last_Codes_Are(U"010301"), CodesEnd(U"010301")) << To_Utf8(trail);
+        EXPECT_EQ(Last_Codes_Are(U"950301"), CodesEnd(U"950301")) << To_Utf8(trail);
         for (long word_class : {-1L, 0L, 1L, 2L, 3L, 4L, 5L, 9L, 81L}) {
             WordClass = word_class;
             EXPECT_EQ(Noun_After_Noun(), WordClass < 3 && CodesEnd(U"01"))

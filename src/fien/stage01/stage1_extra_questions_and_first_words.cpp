@@ -33,7 +33,8 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
 
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) Set_Code(-2, U"88");
+    if (Last_Codes_Are(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
+        Set_Code(-2, U"88");
 
     // A waiting "to be" goes in front of the word; after "former" it is
     // "to be even more" and "former" goes.
@@ -92,7 +93,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // "-misesta" after a genitive: "for doing the thing".
-    if (PendingWord == U"from"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
+    if (PendingWord == U"from"sv && Last_Code_Is(U"01") && Ends_With(T(0), U"ing") &&
         InList(Right(S(0), 7), U" misesta misestä ") && Tagged(-2, U"g1")) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
@@ -103,7 +104,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // A held-back verb follows the noun before a word that is no noun.
-    if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+    if (Last_Code_Is(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
         PendingPhrase.clear();
@@ -128,7 +129,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
 
     // A verb in its base form after a genitive noun: "to" + verb.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tagged(-2, U"g1")) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Headword == SourceWord && Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         Append_Code(U"03");
         handled = 1;
@@ -136,7 +137,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // A genitive noun after a verb takes "the".
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord)) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord)) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         Append_Code(U"01");

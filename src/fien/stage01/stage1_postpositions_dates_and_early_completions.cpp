@@ -51,7 +51,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         Plural = 1;
         return Complete(U"03");
     }
-    if (!CodesEnd(U"01") && !CodesEnd(U"03") && TargetIndex > 2 && Is_Word(T(0), U"amount"sv) &&
+    if (!Last_Code_Is(U"01") && !Last_Code_Is(U"03") && TargetIndex > 2 && Is_Word(T(0), U"amount"sv) &&
         WordClass == 81) {
         T(0) = U"supposed";
         WordClass = 8;
@@ -117,7 +117,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     }
     if (Is_Word(T(0), U"is returning"sv) && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
     // A number and the noun after it in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         if (Plural > 0) Make_Plural_Form();
         T(-2) += U" " + T(0);
         Set_Tag_At(TargetIndex - 2, U"g1");
@@ -128,13 +128,13 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         T(0) = U"people";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
+    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
+    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
         Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A simple past verb after a noun is complete.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete(U"03");
     }
@@ -145,14 +145,14 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Is_Word(T(0), U"were"sv)) WordClass = 95;
     if (Is_Word(T(0), U"covered in"sv)) WordClass = 81;
     if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
-    if (CodesEnd(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
+    if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
     }
     if (Is_Word(T(0), U"he"sv) && PossessivePronoun == U"her"sv) T(0) = U"she";
     // An adjective after a noun is complete.
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (Last_Code_Is(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (WordClass == 8 && Ends_With(T(0), U" by")) {
         WordClass = 3;
         Append_Code(U"03");

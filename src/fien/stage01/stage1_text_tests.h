@@ -45,12 +45,24 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
 }
 
 // CodesEnd(code) for a code of two characters ("01"), read straight off the
-// end of ClassCodes: the test that opens a run of rules is asked of every
-// word, so it builds and calls nothing.
+// end of ClassCodes: the rules ask it dozens of times for every word, and
+// CodesEnd goes out of line to compare views of equal length.
 inline bool Last_Code_Is(const Char (&code)[3]) {
     const Text& codes = ClassCodes;
     const size_t n = codes.size();
     return n >= 2 && codes[n - 2] == code[0] && codes[n - 1] == code[1];
+}
+
+// CodesEnd(codes) for two or three codes ("0301", "010301"), read the same way.
+template <size_t N>
+inline bool Last_Codes_Are(const Char (&codes)[N]) {
+    static_assert(N > 1, "an empty code never ends the trail");
+    constexpr size_t k = N - 1;
+    const Text& trail = ClassCodes;
+    if (trail.size() < k) return false;
+    for (size_t i = 0; i < k; ++i)
+        if (trail[trail.size() - k + i] != codes[i]) return false;
+    return true;
 }
 
 // A noun after a noun: the word is of class 1 or 2 (or below) and the trail

@@ -46,7 +46,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
         Occurs(U" " + Left(T(0), blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
-    if (CodesEnd(U"88") && WordClass == 9 && blank > 0 &&
+    if (Last_Code_Is(U"88") && WordClass == 9 && blank > 0 &&
         Occurs(U" " + Left(T(0), blank), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
@@ -78,7 +78,7 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(T(0), NumberWords)) {
+    if (Last_Code_Is(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(T(0), NumberWords)) {
         Merge_Back(2, U"about " + T(0));
         Remove_Last_Code();
     }
@@ -100,14 +100,14 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         S(0) == Headword && Is_Word(T(-1), U", "sv))
         return Complete(U"03");
     // Coordination written "X- ja Y".
-    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && Is_Word(S(1), U"- "sv) &&
+    if (!Last_Code_Is(U"05") && !Last_Codes_Are(U"0103") && WordClass < 3 && Is_Word(S(1), U"- "sv) &&
         S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Is_Word(S(1), U"- "sv) && S(2) == U"ja"sv &&
+    if (Last_Code_Is(U"05") && WordClass < 3 && Is_Word(S(1), U"- "sv) && S(2) == U"ja"sv &&
         PendingWord.empty()) {
         Restore_Word_Case();
         T(-2) += U" " + T(0) + U" and";
@@ -118,35 +118,35 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
     }
     // Every rule of this run asks for a trail that ends in "01".
     if (Last_Code_Is(U"01")) {
-        if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
+        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
             PrevPendingWord != U"as"sv) {
             Append_Code(U"01");
             Set_Tag_At(TargetIndex - 2, U"pr");
             return true;
         }
-        if (CodesEnd(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
-            PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Last_Code_Is(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") &&
+            Gen(0) == 0 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, T(-2) + U"'s " + T(0));
             Set_Tag_At(TargetIndex, U"  ");
             return true;
         }
-        if (CodesEnd(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
+        if (Last_Code_Is(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
             Tag_Is(TargetIndex - 2, U"  ")) {
             T(0) = U"win";
             WordClass = 3;
         }
         // Before punctuation the previous slot is neutral.
-        if (CodesEnd(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && !Is_Word(T(-1), U" "sv))
+        if (Last_Code_Is(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && !Is_Word(T(-1), U" "sv))
             Set_Previous_Code(U"88");
-        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !Tag_Is(TargetIndex - 2, U"g1") &&
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && !Tag_Is(TargetIndex - 2, U"g1") &&
             !Is_Word(T(-1), U" "sv))
             Set_Previous_Code(U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !Is_Word(T(-1), U" "sv)) Set_Previous_Code(U"88");
+    if (Last_Code_Is(U"05") && WordClass < 3 && !Is_Word(T(-1), U" "sv)) Set_Previous_Code(U"88");
     if (Noun_After_Noun()) {
-        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
             Set_Tag_At(TargetIndex - 2, U"g1");
-        if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
+        if (SourceIndex > 4 && Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&
             Ends_With(T(-2), U" and") && Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  "))
             Set_Tag_At(TargetIndex - 2, U"g1");
     }
@@ -179,14 +179,14 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Tense = 0;
     }
     // A genitive after a verb: "the" before a lower-case word.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Is_Word(S(1), U" "sv)) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Is_Word(S(1), U" "sv)) {
         const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
         Restore_Word_Case();
         T(0) = prefix + T(0);
         return Complete(U"01");
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
         !Contains(T(0), U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
         T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();

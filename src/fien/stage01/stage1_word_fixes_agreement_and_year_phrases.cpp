@@ -120,41 +120,41 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
     if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
     // A held-back phrase goes after the previous word.
-    if ((!PendingWord.empty() || CodesEnd(U"01")) && !PendingPhrase.empty()) {
+    if ((!PendingWord.empty() || Last_Code_Is(U"01")) && !PendingPhrase.empty()) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
         T(-2) = U"more";
         Set_Code_At(TargetIndex - 2, U"05");
     }
     // A waiting preposition before an adjective or a noun after a neutral slot.
-    if (CodesEnd(U"88") && WordClass == 5 && !PendingWord.empty())
+    if (Last_Code_Is(U"88") && WordClass == 5 && !PendingWord.empty())
         return Place_Pending_Preposition(U"05", false);
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty())
+    if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty())
         return Place_Pending_Preposition(U"01", true);
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
-    if (CodesEnd(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
+    if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
+    if (Last_Codes_Are(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         T(-4) = Replace(T(-4), U" am ", U" have ");
         T(-4) = Replace(T(-4), U" are ", U" have ");
         T(-4) = Replace(T(-4), U" is ", U" has ");
     }
     if (T(0) == U"ticket"sv && TargetIndex > 2) {
-        if (CodesEnd(U"05")) T(0) = U"flag";
+        if (Last_Code_Is(U"05")) T(0) = U"flag";
         if (Capital_Proof(S(-2))) T(0) = U"flag";
     }
-    if (CodesEnd(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
+    if (Last_Code_Is(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
+    if (Last_Code_Is(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
         T(-2) = U"as " + T(-2) + U"'s";
         PendingWord.clear();
     }
-    if (CodesEnd(U"03") && T(0) == U"still"sv) {
+    if (Last_Code_Is(U"03") && T(0) == U"still"sv) {
         Merge_Back(2, U"still " + T(-2));
         return true;
     }
@@ -182,12 +182,12 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         IngForm = 1;
     }
     // A noun after a neutral slot is complete.
-    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty()) {
+    if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() &&
+    if (Last_Codes_Are(U"9805") && WordClass < 3 && !PendingWord.empty() &&
         InList(PendingWord, U" my your our their his her its ") && Tag_Is(TargetIndex - 2, U"g1")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
@@ -196,7 +196,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
+    if (Last_Code_Is(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
     if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
     if (SourceWord == U"vaikuta"sv && First_Code(U"78") > 0) {
         T(0) = U"affect";
@@ -225,7 +225,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Code_At(q, U"88");
         TargetWords[q] = U"xs";
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty()) {
         for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }
