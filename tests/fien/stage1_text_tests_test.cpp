@@ -208,6 +208,56 @@ TEST(Stage1TextTests, PartTestAnswersAsContains) {
             EXPECT_EQ(Contains_Part(t, p), Contains(t, p)) << "\"" << To_Utf8(t) << "\" / \"" << To_Utf8(p) << "\"";
 }
 
+TEST(Stage1TextTests, WordTestAnswersAsEquality) {
+    const std::vector<TextView> words = {
+        U"",   U" ", U"he",    U"He",    U"she",     U"hen",     U"were",   U"wore",    U"shop",
+        U"- ", U"-", U"kello", U"Kello", U"lähtien", U"lähtiän", U"person", U"persona", U"ä",
+    };
+    for (TextView a : words)
+        for (TextView b : words)
+            EXPECT_EQ(Is_Word(a, b), a == b) << "\"" << To_Utf8(a) << "\" / \"" << To_Utf8(b) << "\"";
+}
+
+// The tests of the trail's last codes read the end of ClassCodes directly:
+// they must answer as CodesEnd on every trail, the empty one, one of odd
+// length, one shorter than the codes and one whose last code only ends in
+// the code's digits.
+TEST(Stage1TextTests, LastCodeTestsAnswerAsCodesEnd) {
+    const Text saved_codes = ClassCodes;
+    const long saved_class = WordClass;
+    const std::vector<TextView> trails = {
+        U"",     U"0",    U"1",      U"01",  U"10",     U"001",  U"0101", U"0301",
+        U"0103", U"0110", U"8801",   U"880", U"010301", U"0188", U"01 ",  U" 01",
+        U"05",   U"0105", U"950301", U"29",  U"88",     U"9801", U"1101", U"0011",
+    };
+    const Char codes[][3] = {U"01", U"03", U"05", U"88", U"10", U"11"};
+    for (TextView trail : trails) {
+        ClassCodes = Text(trail);
+        for (const auto& code : codes)
+            EXPECT_EQ(Last_Code_Is(code), CodesEnd(code))
+                << "\"" << To_Utf8(trail) << "\" / " << To_Utf8(code);
+        EXPECT_EQ(Last_Codes_Are(U"0301"), CodesEnd(U"0301")) << To_Utf8(trail);
+        EXPECT_EQ(Last_Codes_Are(U"0103"), CodesEnd(U"0103")) << To_Utf8(trail);
+        EXPECT_EQ(Last_Codes_Are(U"010301"), CodesEnd(U"010301")) << To_Utf8(trail);
+        EXPECT_EQ(Last_Codes_Are(U"950301"), CodesEnd(U"950301")) << To_Utf8(trail);
+        for (long word_class : {-1L, 0L, 1L, 2L, 3L, 4L, 5L, 9L, 81L}) {
+            WordClass = word_class;
+            EXPECT_EQ(Noun_After_Noun(), WordClass < 3 && CodesEnd(U"01"))
+                << "\"" << To_Utf8(trail) << "\" class " << word_class;
+        }
+    }
+    ClassCodes = U"0301";
+    WordClass = 1;
+    EXPECT_TRUE(Noun_After_Noun());
+    WordClass = 3;
+    EXPECT_FALSE(Noun_After_Noun());
+    ClassCodes = U"010";
+    WordClass = 1;
+    EXPECT_FALSE(Noun_After_Noun());
+    ClassCodes = saved_codes;
+    WordClass = saved_class;
+}
+
 TEST(Stage1TextTests, InPlaceTrimAndLowerCaseAnswerAsTrimAndLCase) {
     const std::vector<TextView> texts = {
         U"",         U" ",         U"   ",          U"a",      U" a",    U"a ",

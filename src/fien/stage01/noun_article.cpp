@@ -26,7 +26,7 @@ void Choose_Noun_Article(Text& noun) {
     // An inflected noun-like word is left alone and not recorded.
     if (SourceWord != Headword && WordClass < 3) return;
     // A number word stands before the noun.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv) return;
+    if (CodesEnd(U"05") && Tag_Is(TargetIndex - 2, U"Nu")) return;
 
     const bool seen = Is_Seen_Noun(noun);
     if (!seen) SeenNouns += noun + U" ";

@@ -2,6 +2,7 @@
 // verbal nouns in "-minen" whose waiting case preposition is built in, and
 // the phrases of value, beginning and fullness.
 #include "fien/stage01/postposition_rows.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
@@ -23,7 +24,7 @@ Exit In_Relation_To() {
 
 // "arvosta" after a number: the number becomes the noun, "worth" the preposition.
 Exit Worth_After_Number() {
-    if (T(0) == U"from the value"sv && TargetIndex > 2 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (T(0) == U"from the value"sv && TargetIndex > 2 && Tag_Is(TargetIndex - 2, U"Nu")) {
         Set_Code_At(TargetIndex - 2, U"01");
         T(0) = U"worth";
         WordClass = 81;

@@ -1,6 +1,8 @@
 // Postposition rows, last part: positions and relations, the "by" phrases of
 // the "-malla" form, orders and amounts, and what one wears.
 #include "fien/stage01/postposition_rows.h"
+#include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -21,7 +23,7 @@ Exit In_The_Middle_Of() {
 
 Exit Against_Opposition() {
     if (CodesEnd(U"01") && T(0) == U"opposition"sv && Headword == U"vastaisia"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"against";
         WordClass = 81;
     }
@@ -44,11 +46,11 @@ Exit By_Doing() {
 // "määrää" read as a verb after a noun is the amount of something.
 Exit Amount_Ordered() {
     if (!CodesEnd(U"01")) return Next;
-    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && S(1) != U" "sv) {
+    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && !Is_Word(S(1), U" "sv)) {
         T(0) = U"amount of";
         WordClass = 81;
     }
-    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (T(0) == U"is ordering"sv && SourceToken == U"määrää"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"amount of";
         WordClass = 81;
     }
@@ -57,7 +59,7 @@ Exit Amount_Ordered() {
 
 Exit Since_The_Turn_Of() {
     if (CodesEnd(U"01") && InList(T(0), U"*since the turn of*on the basis of*", U'*') &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         WordClass = 81;
     return Next;
 }

@@ -37,7 +37,7 @@ Exit The_Life_Of() {
 // the phrase now carries it.
 Exit Starting_At() {
     if (!CodesEnd(U"05") || T(0) != U"while starting"sv) return Next;
-    if (TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (Tag_Is(TargetIndex - 2, U"Nu")) {
         T(0) = U"starting at";
         WordClass = 81;
     }

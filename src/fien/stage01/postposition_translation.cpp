@@ -36,11 +36,11 @@ bool Mark_Holds(Mark mark) {
         case Mark::Any:
             return true;
         case Mark::G1_Tag:
-            return TagAt(TargetIndex - 2) == U"g1"sv;
+            return Tag_Is(TargetIndex - 2, U"g1");
         case Mark::Genitive:
             return Gen(-2) > 0;
         case Mark::Nu_Tag:
-            return TagAt(TargetIndex - 2) == U"Nu"sv;
+            return Tag_Is(TargetIndex - 2, U"Nu");
     }
     return false;
 }
@@ -52,7 +52,7 @@ bool Row_Holds(const Postposition_Rule& row) {
            Equals(row.word, SourceWord) && (Unset(row.code) || CodesEnd(row.code)) &&
            Equals(row.pending, PendingWord) && Equals(row.prev_pending, PrevPendingWord) &&
            (row.word_class == 0 || WordClass == row.word_class) && (!row.prev_noun || PrevWordClass < 3) &&
-           (!row.punctuation_after || S(1) != U" "sv) && TargetIndex > row.beyond &&
+           (!row.punctuation_after || !Is_Word(S(1), U" "sv)) && TargetIndex > row.beyond &&
            (Unset(row.begins) || Starts_With(T(0), row.begins)) && Ends(row.ends, T(0)) &&
            Ends(row.word_ends, SourceWord) && Ends(row.token_ends, SourceToken) &&
            Ends(row.slot_ends, S(0)) && (Unset(row.one_of) || InList(T(0), row.one_of)) &&

@@ -20,7 +20,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     if (T(0) == U"fair"sv && Val(S(2)) > 0) T(0) = U"over";
     if (T(0) == U"see"sv) WordClass = 3;
     // A passive participle in -tta/-ttä is an adjective.
-    if (WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
         Tense = 3;
         Make_Past_Form();
         Tense = 0;
@@ -40,7 +40,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
         if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
-        if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
+        if (Ending_In(SourceToken, 3, U" vat vät ")) Plural = 1;
         if (PrevPlural > 0) {
             IngForm = 1;
             Make_Ing_Form();
@@ -53,7 +53,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         }
     }
     // A partitive object after a verb: "a" or "an".
-    if (WordClass < 3 && CodesEnd(U"03") &&
+    if (WordClass < 3 && Last_Code_Is(U"03") &&
         (Joins(SourceWord, Headword, U"ta"sv) || Joins(SourceWord, Headword, U"tä"sv))) {
         T(0) = (Occurs(Left(T(0), 1), U"aeiou") ? U"an " : U"a ") + T(0);
         return Complete(U"01");
@@ -78,19 +78,19 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Ends_In(SourceWord, 2, U" tu ty ")) {
+    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Ending_In(SourceWord, 2, U" tu ty ")) {
         if (InList(T(-2), U" was were ")) T(-2) = U"had been";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
+    if (Last_Code_Is(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
         if (T(-2) == U"well"sv) T(-2) = U"really";
         if (T(-2) == U"one"sv && S(-2) == U"yhtä"sv) T(-2) = U"just as";
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"  "sv &&
-        S(-1) == U", "sv)
+    if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") &&
+        Is_Word(S(-1), U", "sv))
         Set_Code_At(TargetIndex - 2, U"88");
     // A genitive before "support": "support of the ...".
-    if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && T(0) == U"support"sv && WordClass == 3 && Tag_Is(TargetIndex - 2, U"g1")) {
         WordClass = 1;
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
@@ -98,7 +98,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     }
     if (PendingWord == U"without"sv && WordClass != 5) PendingWord.clear();
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(-2), U" and")) Set_Code_At(TargetIndex - 2, U"88");
-    if (T(0) == U"his spouse"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty()) {
+    if (T(0) == U"his spouse"sv && Is_Word(S(1), U" "sv) && Capital_Proof(S(2)) && !S(2).empty()) {
         WordClass = 1;
         Join_Title_And_Name();
     }
@@ -109,53 +109,56 @@ bool Stage1_Agreement_Quantities_And_Joins() {
     if (Starts_With(T(0), U"by ") && !PrevPendingWord.empty() && TargetIndex > 2)
         Set_Code_At(TargetIndex - 2, U"88");
     // The third-person form of a present verb.
-    if ((CodesEnd(U"88") || CodesEnd(U"05")) && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if ((Last_Code_Is(U"88") || Last_Code_Is(U"05")) && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         Headword != S(0)) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is"sv) {
+    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 2 && T(-2) == U"is"sv) {
         T(-2) = U"has";
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"alongside"sv) WordClass = 81;
-    // A possessive determiner before a noun.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Set_Code_At(TargetIndex, U"88");
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && T(0) == U"alongside"sv) WordClass = 81;
+        // A possessive determiner before a noun.
+        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            !PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Set_Code_At(TargetIndex, U"88");
+            return true;
+        }
+        if (Last_Codes_Are(U"0301") && WordClass == 4 && Tag_Is(TargetIndex - 2, U"  "))
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (Last_Code_Is(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (Last_Code_Is(U"01") && SourceWord == U"hyväksi"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"accepted";
+            return Complete(U"88");
+        }
+        if (Last_Code_Is(U"01") && WordClass == 3 && S(0) == U"toimia"sv && PrevWordClass == 4) {
+            T(0) = U"action";
+            WordClass = 1;
+            Plural = 1;
+        }
+        // A genitive chain after a plural verb.
+        if (Last_Codes_Are(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
+            Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0 && Ending_In(S(-4), 3, U" vat vät ")) {
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Remove_Last_Code();
+            Set_Tag_At(TargetIndex, U"  ");
+        }
+        if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Tag_Is(1, U"  "))
+            Set_Code_At(1, U"88");
     }
-    if (CodesEnd(U"0301") && WordClass == 4 && TagAt(TargetIndex - 2) == U"  "sv)
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass == 4 && Capital_Proof(SourceWord) && PrevPlural > 0)
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && SourceWord == U"hyväksi"sv && TagAt(TargetIndex - 2) != U"g1"sv) {
-        T(0) = U"accepted";
-        return Complete(U"88");
-    }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == U"toimia"sv && PrevWordClass == 4) {
-        T(0) = U"action";
-        WordClass = 1;
-        Plural = 1;
-    }
-    // A genitive chain after a plural verb.
-    if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && !PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0 && Ends_In(S(-4), 3, U" vat vät ")) {
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Remove_Last_Code();
-        Set_Tag_At(TargetIndex, U"  ");
-    }
-    if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        TagAt(1) == U"  "sv)
-        Set_Code_At(1, U"88");
     // An adessive owner and "ei ole": "does not have".
-    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ends_In(S(-2), 3, U" lla llä ")) {
+    if (Starts_With(T(0), U"in ") && S(2) == U"ei ole"sv && Ending_In(S(-2), 3, U" lla llä ")) {
         Remove_Leading(T(0), U"in ");
         T(0) += U" does not have";
         Consume(2);
@@ -168,19 +171,22 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         WordClass = 95;
         Append_Code(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
-        return true;
-    }
-    if (CodesEnd(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
-        T(0) = PendingWord + U" " + T(0);
-        WordClass = 8;
-        PendingWord.clear();
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+            Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
+        if (Last_Code_Is(U"01") && !PendingWord.empty() && InList(T(0), DateWords)) {
+            T(0) = PendingWord + U" " + T(0);
+            WordClass = 8;
+            PendingWord.clear();
+        }
     }
     if (TargetIndex > 2 && WordClass == 3 && Plural > 0 && InList(T(-2), U" could would should must can "))
         Plural = 0;
-    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && T(0) == U"economy"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         T(0) = U"households";
         WordClass = 2;
     }

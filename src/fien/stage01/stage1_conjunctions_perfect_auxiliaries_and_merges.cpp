@@ -21,18 +21,18 @@ void Set_Previous_Code(TextView code) {
 }  // namespace
 
 bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
-    if (CodesEnd(U"010301") && T(0) == U"and"sv && Fired(Apply_Verb_Group_Rules)) return true;
-    if (CodesEnd(U"01") && T(0) == U"and"sv && !CodesEnd(U"0103")) {
+    if (Last_Codes_Are(U"010301") && T(0) == U"and"sv && Fired(Apply_Verb_Group_Rules)) return true;
+    if (Last_Code_Is(U"01") && T(0) == U"and"sv && !Last_Codes_Are(U"0103")) {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
     if (TargetIndex > 1 && !S(0).empty() && Capital_Proof(S(0)) && !S(2).empty() && Capital_Proof(S(2)))
         Join_Title_And_Name();
-    if (CodesEnd(U"03") && T(0) == U"he"sv) T(0) = U"him";
+    if (Last_Code_Is(U"03") && T(0) == U"he"sv) T(0) = U"him";
     // "is not" stays: "will be not" is no English form.
-    if (CodesEnd(U"29") && Starts_With(T(0), U"is ") && !Starts_With(T(0), U"is not"))
+    if (Last_Code_Is(U"29") && Starts_With(T(0), U"is ") && !Starts_With(T(0), U"is not"))
         Replace_Leading(T(0), U"is ", U"will be ");
-    if (CodesEnd(U"29") && WordClass == 3 && (PendingWord == U"is"sv || PendingWord == U"is being"sv))
+    if (Last_Code_Is(U"29") && WordClass == 3 && (PendingWord == U"is"sv || PendingWord == U"is being"sv))
         PendingWord = U"will be";
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && Ends_With(T(-4), U" am"))
         Replace_Final(T(-4), U" am", U" have");
@@ -50,37 +50,39 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         ClassCodes = U"88";
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"pp"sv && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
+    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag_Is(TargetIndex - 2, U"pp") && !S(0).empty() && Right(S(-2), 1) == Right(S(0), 1))
         Set_Previous_Code(U"05");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) T(-2) = Replace(T(-2), U"do not", U"have not");
     // Number words in one slot.
-    if (CodesEnd(U"05") && TagAt(TargetIndex - 2) == U"Nu"sv && InList(T(0), NumberWords)) {
+    if (Last_Code_Is(U"05") && Tag_Is(TargetIndex - 2, U"Nu") && InList(T(0), NumberWords)) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex - 2, U"g1");
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    // A registered association: "ry" stays with its name.
-    if (CodesEnd(U"01") && T(0) == U"ry"sv) {
-        Merge_Back(2, T(-2) + U" ry");
-        return true;
-    }
-    // A possessor before an adjective takes "'s" (or "'" when plural).
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(-2) += PrevPlural > 0 ? U"'" : U"'s";
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Set_Code_At(TargetIndex, U"05");
-        return true;
+    if (Last_Code_Is(U"01")) {
+        // A registered association: "ry" stays with its name.
+        if (Last_Code_Is(U"01") && T(0) == U"ry"sv) {
+            Merge_Back(2, T(-2) + U" ry");
+            return true;
+        }
+        // A possessor before an adjective takes "'s" (or "'" when plural).
+        if (Last_Code_Is(U"01") && !Last_Codes_Are(U"0301") && WordClass == 5 && Gen(0) > 0 &&
+            Tag_Is(TargetIndex - 2, U"g1")) {
+            T(-2) += PrevPlural > 0 ? U"'" : U"'s";
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Set_Code_At(TargetIndex, U"05");
+            return true;
+        }
     }
     // An adverb in -isen/-sti form: "-ly".
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Ends_With(S(0), U"sti") &&
-        Ends_With(S(-2), U"isen") && !Ends_With(T(-2), U"y")) {
+    if (Last_Code_Is(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
+        !Ends_With(S(0), U"sti") && Ends_With(S(-2), U"isen") && !Ends_With(T(-2), U"y")) {
         if (Ends_With(T(-2), U"ic")) T(-2) += U"al";
         T(-2) += U"ly";
     }
-    if (const long p = WordClass == 3 && Tense == 2 ? First_Code_Pos(U"95") : 0;
+    if (const long p = WordClass == 3 && Tense == 2 ? First_Code(U"95") : 0;
         p > 0 && TargetWords[p] == U"is not"sv) {
         TargetWords[p] = U"has not";
         Set_Code_At(p, U"88");
@@ -94,54 +96,58 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord))
+    if (Last_Code_Is(U"29") && WordClass == 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord))
         PendingWord.clear();
-    if (CodesEnd(U"05") && WordClass == 3 && T(-2) == U"older"sv) T(-2) = U"parent";
+    if (Last_Code_Is(U"05") && WordClass == 3 && T(-2) == U"older"sv) T(-2) = U"parent";
     if (TargetIndex > 2 && WordClass == 81 && Contains(T(-2), U" of ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
+    if (Last_Code_Is(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
         PrevWordClass < 3 && PrevPlural == 0)
         Set_Previous_Code(U"01");
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with "))
         Remove_Leading(T(0), U"with ");
-    if (CodesEnd(U"01") && InList(T(0), U" and or ")) {
+    if (Last_Code_Is(U"01") && InList(T(0), U" and or ")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 9 && Starts_With(T(0), U"with ")) {
+    if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(T(0), U"with ")) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Plural > 0 &&
-        TagAt(TargetIndex - 2) == U"g1"sv && PrevPlural == 0)
+    if (Last_Code_Is(U"01") && WordClass == 5 && !PendingWord.empty() && Plural > 0 &&
+        Tag_Is(TargetIndex - 2, U"g1") && PrevPlural == 0)
         Set_Previous_Code(U"88");
-    if (!CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0) {
+    if (!Last_Code_Is(U"05") && WordClass == 5 && Gen(0) > 0) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"in the figures"sv && TagAt(TargetIndex - 2) == U"pr"sv) {
-        T(0) = U"is promising";
-        WordClass = 8;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && T(0) == U"in the figures"sv && Tag_Is(TargetIndex - 2, U"pr")) {
+            T(0) = U"is promising";
+            WordClass = 8;
+        }
+        if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
+            Tag_Is(TargetIndex - 2, U"g1")) {
+            Merge_Back(2, T(-2) + U" " + T(0));
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"pr") &&
+            Starts_With(T(-2), U"as "))
+            Set_Tag_At(TargetIndex - 2, U"  ");
+        // An abbreviation in parentheses after its name.
+        if (Last_Code_Is(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
+            Merge_Back(2, T(-2) + U" (" + UCase(T(0)) + U")");
+            S(1) = U" ";
+            return true;
+        }
+        if (Last_Code_Is(U"01") && Starts_With(T(0), U"for ") && Ends_With(SourceWord, U"miseksi"))
+            WordClass = 81;
     }
-    if (CodesEnd(U"01") && Ends_With(SourceWord, U"misen") && Ends_With(S(2), U"seksi") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        Merge_Back(2, T(-2) + U" " + T(0));
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && TagAt(TargetIndex - 2) == U"pr"sv &&
-        Starts_With(T(-2), U"as "))
-        Set_Tag_At(TargetIndex - 2, U"  ");
-    // An abbreviation in parentheses after its name.
-    if (CodesEnd(U"01") && WordClass < 3 && Trim(S(-1)) == U"("sv && Trim(S(1)) == U")"sv) {
-        Merge_Back(2, T(-2) + U" (" + UCase(T(0)) + U")");
-        S(1) = U" ";
-        return true;
-    }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"for ") && Ends_With(SourceWord, U"miseksi")) WordClass = 81;
     // "Lasketaan": "let's calculate".
     if (TargetIndex == 1 && Capital_Proof(SourceWord) && PendingWord == U"is"sv && WordClass == 3) {
         PendingWord = U"let's";
@@ -154,14 +160,14 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         PendingWord.clear();
     }
     if (SourceWord == U"Kelan"sv) Gen(0) = 1;
-    if (CodesEnd(U"01") && T(0) == U"in the middle"sv) {
+    if (Last_Code_Is(U"01") && T(0) == U"in the middle"sv) {
         Merge_Back(2, U"in the middle of the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
     if (T(0) == U"able"sv) WordClass = 3;
     if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
-    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && S(1) != U" "sv) {
+    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
         T(0) = U"hardest";
         WordClass = 5;
     }

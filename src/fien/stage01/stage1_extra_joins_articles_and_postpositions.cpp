@@ -37,178 +37,201 @@ void Strip_Leading_Article(Text& slot) {
 }  // namespace
 
 bool Extra_Joins_Articles_And_Postpositions(long& handled) {
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-        S(-3) != U"- "sv)
-        T(-2) += U",";
-    // A noun after a dash joins the word before.
-    if (CodesEnd(U"0301") && WordClass < 3 && S(-1) == U" -"sv) {
-        Join_Previous();
-        Set_Tag(0, U"g1");
-        Set_Code(-2, U"88");
-        handled = 1;
-        return true;
+    // Every rule of this run asks for a word of class 1 or 2.
+    if (WordClass < 3) {
+        if (Noun_After_Noun()) {
+            if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
+                !Is_Word(S(-3), U"- "sv))
+                T(-2) += U",";
+            // A noun after a dash joins the word before.
+            if (Last_Codes_Are(U"0301") && WordClass < 3 && Is_Word(S(-1), U" -"sv)) {
+                Join_Previous();
+                Set_Tag(0, U"g1");
+                Set_Code(-2, U"88");
+                handled = 1;
+                return true;
+            }
+        }
+        // "N1 verbed ADJ N2" at the start of a sentence, reordered.
+        if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            Tag(-6, 4) == U"prpt"sv && !Contains(T(-4), U" ")) {
+            if (Plural > 0) Make_Plural_Form();
+            T(-6) = T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6);
+            TargetIndex -= 6;
+            ClassCodes = Left(ClassCodes, Len(ClassCodes) - 6) + U"88";
+            handled = 1;
+            return true;
+        }
+        // The article of a noun after a verb, an auxiliary or "be".
+        if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0))) {
+            long back = 99;
+            if (Last_Code_Is(U"03") || Last_Code_Is(U"95")) back = 0;
+            if (Last_Codes_Are(U"0305") || Last_Codes_Are(U"9505")) back = 2;
+            if (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" been")) back = 0;
+            if (back != 99) {
+                Choose_Noun_Article(T(-back));
+                return true;
+            }
+        }
+        if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0)
+            TargetWords[1] = U"The " + LCase(TargetWords[1]);
+        // A name after a title.
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+            In_List_Lower(S(-2), TitleWords)) {
+            Join_Previous();
+            Remove_Last_Code();
+            Gen(0) = 1;
+        }
     }
-    // "N1 verbed ADJ N2" at the start of a sentence, reordered.
-    if (Codes_Is(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 4) == U"prpt"sv && !Contains(T(-4), U" ")) {
-        if (Plural > 0) Make_Plural_Form();
-        T(-6) = T(-2) + U" " + T(0) + U" " + T(-4) + U" " + T(-6);
-        TargetIndex -= 6;
-        ClassCodes = Left(ClassCodes, Len(ClassCodes) - 6) + U"88";
-        handled = 1;
-        return true;
-    }
-    // The article of a noun after a verb, an auxiliary or "be".
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0))) {
-        long back = 99;
-        if (CodesEnd(U"03") || CodesEnd(U"95")) back = 0;
-        if (CodesEnd(U"0305") || CodesEnd(U"9505")) back = 2;
-        if (Ends_With(T(-2), U" be") || Ends_With(T(-2), U" been")) back = 0;
-        if (back != 99) {
-            Choose_Noun_Article(T(-back));
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") &&
+            Ends_With(Headword, U"miseksi")) {
+            T(-2) = T(0) + U" " + T(-2);
+            TargetIndex -= 2;
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+            Make_Past_Form();
+            Append_Code(U"03");
+            Set_Tag(0, U"pt");
+            handled = 1;
             return true;
         }
     }
-    if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0)
-        TargetWords[1] = U"The " + LCase(TargetWords[1]);
-    // A name after a title.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        In_List_Lower(S(-2), TitleWords)) {
-        Join_Previous();
-        Remove_Last_Code();
-        Gen(0) = 1;
-    }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"for ") && Ends_With(Headword, U"miseksi")) {
-        T(-2) = T(0) + U" " + T(-2);
-        TargetIndex -= 2;
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
-        Make_Past_Form();
-        Append_Code(U"03");
-        Set_Tag(0, U"pt");
-        handled = 1;
-        return true;
-    }
     // A number after a number word.
-    if (CodesEnd(U"05") && Val(T(0)) > 0) {
+    if (Last_Code_Is(U"05") && Val(T(0)) > 0) {
         Join_Previous();
         Set_Tag(0, U"Nu");
         handled = 1;
         return true;
     }
-    // A phrase led by the preposition the previous word waited for.
-    const long blank = First_Blank(T(0));
-    if (blank > 0 && CodesEnd(U"01") && WordClass == 9 && !PrevPendingWord.empty() &&
-        LCase(Left(T(0), blank)) == PrevPendingWord + U" " && Capital_Proof(SourceWord) &&
-        Lower_Proof(S(-2))) {
-        Join_Previous();
-        handled = 1;
-        return true;
+    if (Last_Code_Is(U"01")) {
+        // A phrase led by the preposition the previous word waited for.
+        const long blank = First_Blank(T(0));
+        if (blank > 0 && Last_Code_Is(U"01") && WordClass == 9 && !PrevPendingWord.empty() &&
+            LCase(Left(T(0), blank)) == PrevPendingWord + U" " && Capital_Proof(SourceWord) &&
+            Lower_Proof(S(-2))) {
+            Join_Previous();
+            handled = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01") && Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && Starts_With(T(-2), U"to be ")) Set_Code(-2, U"88");
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        Lower_Is(S(-2), U"aika"sv)) {
-        T(-2) = U"quite";
-        Set_Code(-2, U"05");
+    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0) Set_Tag(0, U"g1");
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
+            Lower_Is(S(-2), U"aika"sv)) {
+            T(-2) = U"quite";
+            Set_Code(-2, U"05");
+        }
+        // "N1 verbed N2" with a participle: "N2 which verbed the N1".
+        if (Last_Codes_Are(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv &&
+            !Contains(T(-4), U" ")) {
+            T(-6) = T(-2) + U" which " + T(-4) + U" the " + T(-6);
+            T(-4).clear();
+            T(-2).clear();
+            Set_Code(-6, U"888888");
+        }
+        // A four-word opening after a preposition phrase, reordered.
+        if (Codes_Is(U"010301") && WordClass > 2 && Tag_Is(1, U"pr") && !Contains(T(-4), U" ")) {
+            LCase_Char(TargetWords[1], 1);
+            TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
+            TargetIndex = 3;
+            TargetWords[3] = TargetWords[7];
+            ClassCodes = U"88";
+        }
     }
-    // "N1 verbed N2" with a participle: "N2 which verbed the N1".
-    if (CodesEnd(U"010301") && WordClass > 2 && Tag(-6, 6) == U"  pp  "sv && !Contains(T(-4), U" ")) {
-        T(-6) = T(-2) + U" which " + T(-4) + U" the " + T(-6);
-        T(-4).clear();
-        T(-2).clear();
-        Set_Code(-6, U"888888");
-    }
-    // A four-word opening after a preposition phrase, reordered.
-    if (Codes_Is(U"010301") && WordClass > 2 && TagAt(1) == U"pr"sv && !Contains(T(-4), U" ")) {
-        LCase_Char(TargetWords[1], 1);
-        TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
-        TargetIndex = 3;
-        TargetWords[3] = TargetWords[7];
-        ClassCodes = U"88";
-    }
-    // A genitive noun after a verb and a preposition phrase: "a N prep".
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
-        const Text article = Article_For_Joined_Noun();
-        T(-2) = article + U" " + T(0) + U" " + T(-2);
-        TargetIndex -= 2;
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
-    }
-    // A noun after a verb takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && !Ends_With(Headword, U"minen")) {
-        const Text article = Article_For_Joined_Noun();
-        T(0) = article + U" " + T(0);
-        Append_Code(U"01");
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Ends_With(T(-2), U" and")) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-1) == U" -"sv) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
+    // Every rule of this run asks for a word of class 1 or 2.
+    if (WordClass < 3) {
+        // A genitive noun after a verb and a preposition phrase: "a N prep".
+        if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
+            const Text article = Article_For_Joined_Noun();
+            T(-2) = article + U" " + T(0) + U" " + T(-2);
+            TargetIndex -= 2;
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
+        // A noun after a verb takes its article.
+        if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && !Ends_With(Headword, U"minen")) {
+            const Text article = Article_For_Joined_Noun();
+            T(0) = article + U" " + T(0);
+            Append_Code(U"01");
+            handled = 1;
+            return true;
+        }
+        if (Last_Codes_Are(U"0305") && WordClass == 2) Strip_Leading_Article(T(-2));
+        if (Noun_After_Noun()) {
+            if (Last_Codes_Are(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
+                Set_Code(-2, U"88");
+            if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+                Ends_With(T(-2), U" and")) {
+                Restore_Word_Case();
+                Join_Previous();
+                handled = 1;
+                return true;
+            }
+            if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+                Is_Word(S(-1), U" -"sv)) {
+                Restore_Word_Case();
+                Join_Previous();
+                handled = 1;
+                return true;
+            }
+        }
     }
     // Two adjectives joined by "and" or "or".
-    if (CodesEnd(U"0588") && WordClass == 5 && InList(T(-2), U" and or ")) {
+    if (Last_Codes_Are(U"0588") && WordClass == 5 && InList(T(-2), U" and or ")) {
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Remove_Last_Code();
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && Gen(0) > 0) {
-        Restore_Word_Case();
-        Set_Tag(-2, U"g1");
-        Join_Previous();
-        handled = 1;
-        return true;
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && WordClass < 3 && Ends_With(T(-2), U" and") && Gen(0) > 0) {
+            Restore_Word_Case();
+            Set_Tag(-2, U"g1");
+            Join_Previous();
+            handled = 1;
+            return true;
+        }
+        // A postposition after a noun met for the first time: "under a table".
+        if (Last_Code_Is(U"01") && WordClass == 81 && Gen(-2) == 0 && !Contains(T(-2), U" ") &&
+            !Is_Seen_Noun(PrevHeadword) && PrevPlural == 0 && Lower_Proof(T(-2))) {
+            SeenNouns += PrevHeadword + U" ";
+            const Text article = Vowel_Start(T(-2)) ? U" an " : U" a ";
+            T(-2) = T(0) + article + T(-2);
+            TargetIndex -= 2;
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
+        // A postposition after a genitive: the genitive loses its article.
+        if (Last_Code_Is(U"01") && WordClass == 81 && Gen(-2) > 0) {
+            Strip_Leading_Article(T(-2));
+            if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"the other"sv) {
+            T(-2) = U"other " + T(0);
+            TargetIndex -= 2;
+            Remove_Last_Code();
+            return true;
+        }
     }
-    // A postposition after a noun met for the first time: "under a table".
-    if (CodesEnd(U"01") && WordClass == 81 && Gen(-2) == 0 && !Contains(T(-2), U" ") &&
-        !Is_Seen_Noun(PrevHeadword) && PrevPlural == 0 && Lower_Proof(T(-2))) {
-        SeenNouns += PrevHeadword + U" ";
-        const Text article = Vowel_Start(T(-2)) ? U" an " : U" a ";
-        T(-2) = T(0) + article + T(-2);
-        TargetIndex -= 2;
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
-    }
-    // A postposition after a genitive: the genitive loses its article.
-    if (CodesEnd(U"01") && WordClass == 81 && Gen(-2) > 0) {
-        Strip_Leading_Article(T(-2));
-        if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"the other"sv) {
-        T(-2) = U"other " + T(0);
-        TargetIndex -= 2;
-        Remove_Last_Code();
-        return true;
-    }
-    if (CodesEnd(U"03") && WordClass == 3 && T(-2) == U"are can"sv) {
+    if (Last_Code_Is(U"03") && WordClass == 3 && T(-2) == U"are can"sv) {
         T(-2) = U"can";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && Ends_In(S(0), 3, U" nsa nsä ") &&
-        Tag(-2) == U"g1"sv) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) == 0 && Ends_In(S(0), 3, U" nsa nsä ") &&
+        Tagged(-2, U"g1")) {
         Join_Previous();
         Remove_Last_Code();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         T(-2) = U"as the " + T(-2) + U" " + T(0);
         TargetIndex -= 2;
         Remove_Last_Code();

@@ -24,73 +24,79 @@ bool Previous_Copied_Through() {
 }  // namespace
 
 bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
-    // A capitalised word with a waiting word after a name copied through.
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && !PendingWord.empty() &&
-        Previous_Copied_Through()) {
-        Restore_Word_Case();
-        Join_Previous();
-        Remove_Last_Code();
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
-        Tag(-2) == U"pr"sv && Capital_Proof(S(2)))
-        Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"  "sv &&
-        Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        Join_Previous();
-        Remove_Last_Code();
-        Gen(0) = Gen(2);
-    }
-    // An untranslated capitalised word: joined to a capitalised word before it.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
-        if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
+    // Names and noun groups: every rule of this run asks for a noun after a noun.
+    if (Noun_After_Noun()) {
+        // A capitalised word with a waiting word after a name copied through.
+        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && !PendingWord.empty() &&
+            Previous_Copied_Through()) {
             Restore_Word_Case();
             Join_Previous();
+            Remove_Last_Code();
         }
-        handled = 1;
-        return true;
+        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
+            Same_Lower(T(0), SourceWord) && Tagged(-2, U"pr") && Capital_Proof(S(2)))
+            Set_Code(-2, U"88");
+        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 &&
+            Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Join_Previous();
+            Remove_Last_Code();
+            Gen(0) = Gen(2);
+        }
+        // An untranslated capitalised word: joined to a capitalised word before it.
+        if (Last_Code_Is(U"01") && WordClass < 3 && T(0) == LCase(SourceWord) && Capital_Proof(SourceWord)) {
+            if (PrevPendingWord.empty() && Gen(-2) == 0 && Capital_Proof(S(-2))) {
+                Restore_Word_Case();
+                Join_Previous();
+            }
+            handled = 1;
+            return true;
+        }
+        if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") &&
+            Lower_Proof(S(-2)) && Capital_Proof(S(0))) {
+            Set_Code(-4, U"8888");
+            Set_Tag(-4, U"    ");
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
+            Same_Lower(T(0), SourceWord) && Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            Join_Previous();
+            handled = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && Tagged(-2, U"  ") && Lower_Is(S(-2), PrevHeadword) &&
+            Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
+            Join_Previous();
+            Gen(0) = Gen(2);
+            Remove_Last_Code();
+            return true;
+        }
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && Lower_Proof(S(-2)) &&
-        Capital_Proof(S(0))) {
-        Set_Code(-4, U"8888");
-        Set_Tag(-4, U"    ");
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) && Same_Lower(T(0), SourceWord) &&
-        Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Tag(-2) == U"  "sv && Lower_Is(S(-2), PrevHeadword) &&
-        Capital_Proof(SourceWord) && Capital_Proof(S(-2))) {
-        Join_Previous();
-        Gen(0) = Gen(2);
-        Remove_Last_Code();
-        return true;
-    }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
-        Append_Code(U"03");
-        handled = 1;
-        return true;
-    }
-    // The second word of a name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Plural == 0 && Capital_Proof(SourceWord) &&
-        Previous_Copied_Through()) {
-        Restore_Word_Case();
-        T(-2) = T(-2) + U" " + T(0);
-        if (Gen(0) > 0) Set_Tag(-2, U"g1");
-        TargetIndex -= 2;
-        handled = 1;
-        return true;
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) Set_Code(-2, U"88");
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) {
+            Append_Code(U"03");
+            handled = 1;
+            return true;
+        }
+        // The second word of a name.
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
+            Capital_Proof(SourceWord) && Lower_Is(S(-2), PrevHeadword)) {
+            Restore_Word_Case();
+            Join_Previous();
+            handled = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Plural == 0 &&
+            Capital_Proof(SourceWord) && Previous_Copied_Through()) {
+            Restore_Word_Case();
+            T(-2) = T(-2) + U" " + T(0);
+            if (Gen(0) > 0) Set_Tag(-2, U"g1");
+            TargetIndex -= 2;
+            handled = 1;
+            return true;
+        }
     }
 
     // "X-in Y": the joint becomes a waiting "in".
@@ -99,70 +105,81 @@ bool Extra_Names_Noun_Groups_And_Waiting_Prepositions(long& handled) {
         PendingWord = U"in";
         WordClass = 1;
     }
-    if (CodesEnd(U"8801") && WordClass == 3 && Headword == SourceWord &&
+    if (Last_Codes_Are(U"8801") && WordClass == 3 && Headword == SourceWord &&
         (Contains(T(-4), U"does not have") || Contains(T(-4), U"do not have")))
         Set_Code(-2, U"88");
 
-    // "A and B" between two genitives.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv && Tag(-4) == U"g1"sv) {
-        Restore_Word_Case();
-        T(-4) = T(-4) + U" and " + T(0);
-        TargetIndex -= 4;
-        Remove_Last_Code();
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"950301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
-        Restore_Word_Case();
-        Join_Previous();
-        handled = 1;
-        return true;
-    }
+    // A case preposition waits for its noun; asked only by the rules that need it.
+    const auto case_preposition_waits = [] {
+        return !PendingWord.empty() && InList(PendingWord, CasePrepositions);
+    };
 
-    // A case preposition waiting for its noun after a genitive: "in the G N".
-    const bool case_preposition_waits = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
-    if (CodesEnd(U"01") && WordClass < 3 && case_preposition_waits && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"g1"sv) {
-        Restore_Word_Case();
-        T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
-        TargetIndex -= 2;
-        Set_Tag(0, U"pr");
-        handled = 1;
-        return true;
-    }
-    if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits && Tag(-2) == U"g1"sv) {
-        T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
-        TargetIndex -= 2;
-        Set_Tag(0, U"pr");
-        handled = 1;
-        return true;
-    }
+    // Every rule of this run asks for a word of class 1 or 2.
+    if (WordClass < 3) {
+        // "A and B" between two genitives.
+        if (Last_Codes_Are(U"0188") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"and"sv &&
+            Tagged(-4, U"g1")) {
+            Restore_Word_Case();
+            T(-4) = T(-4) + U" and " + T(0);
+            TargetIndex -= 4;
+            Remove_Last_Code();
+            handled = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01")) {
+            if (Last_Codes_Are(U"950301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+                Restore_Word_Case();
+                Join_Previous();
+                handled = 1;
+                return true;
+            }
 
-    if (CodesEnd(U"01") && WordClass == 2 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Previous_Copied_Through()) {
-        Restore_Word_Case();
-        Join_Previous();
-        Remove_Last_Code();
-        return true;
-    }
-    // A possessive determiner and the noun that waited for it.
-    if (CodesEnd(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
-        Restore_Word_Case();
-        Join_Previous();
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
+            // A case preposition waiting for its noun after a genitive: "in the G N".
+            if (Last_Code_Is(U"01") && WordClass < 3 && case_preposition_waits() &&
+                PrevPendingWord != PendingWord && Tagged(-2, U"g1")) {
+                Restore_Word_Case();
+                T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+                TargetIndex -= 2;
+                Set_Tag(0, U"pr");
+                handled = 1;
+                return true;
+            }
+        }
+        if (Codes_Is(U"05") && WordClass < 3 && case_preposition_waits() && Tagged(-2, U"g1")) {
+            T(-2) = PendingWord + U" the " + T(-2) + U" " + T(0);
+            TargetIndex -= 2;
+            Set_Tag(0, U"pr");
+            handled = 1;
+            return true;
+        }
+
+        if (Last_Code_Is(U"01") && WordClass == 2 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Previous_Copied_Through()) {
+            Restore_Word_Case();
+            Join_Previous();
+            Remove_Last_Code();
+            return true;
+        }
+        // A possessive determiner and the noun that waited for it.
+        if (Last_Code_Is(U"98") && WordClass < 3 && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
+            Restore_Word_Case();
+            Join_Previous();
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
     }
     // A verb in its base form after "hän" or "se" takes its -s form.
-    if (CodesEnd(U"29") && WordClass == 3 && Headword == SourceWord && In_List_Lower(S(-2), U" hän se ")) {
+    if (Last_Code_Is(U"29") && WordClass == 3 && Headword == SourceWord &&
+        In_List_Lower(S(-2), U" hän se ")) {
         Plural = 1;
         Make_Plural_Form();
         Append_Code(U"03");
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
-        Tag(-2) == U"  "sv) {
+    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

@@ -18,8 +18,9 @@ constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr Short_List kSubjectPronouns(U" i you we they he she it ");
 
 // "i have" becomes "have I" in a question. Whole words only: "hawaii have"
-// keeps its "i".
+// keeps its "i". A slot without "have" holds none of the three.
 void Invert_Have(Text& slot) {
+    if (!Contains_Part(slot, U"have")) return;
     slot = Replace_Word(slot, U"i have", U"have I");
     slot = Replace_Word(slot, U"you have", U"have you");
     slot = Replace_Word(slot, U"we have", U"have we");
@@ -28,11 +29,12 @@ void Invert_Have(Text& slot) {
 }  // namespace
 
 bool Extra_Questions_And_First_Words(long& handled) {
-    const bool question = SourceWords[SourceCount] == U"?"sv;
+    const bool question = Is_Word(SourceWords[SourceCount], U"?"sv);
     if (TargetIndex > 1 && WordClass == 3 && Tense > 0 && question) Invert_Have(T(-2));
     if (TargetIndex > 1 && question) Invert_Have(T(0));
 
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) Set_Code(-2, U"88");
+    if (Last_Codes_Are(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
+        Set_Code(-2, U"88");
 
     // A waiting "to be" goes in front of the word; after "former" it is
     // "to be even more" and "former" goes.
@@ -62,35 +64,37 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
     if (In_Short_List(T(0), kPossessives)) WordClass = 98;
     if (In_Short_List(T(0), kSubjectPronouns)) WordClass = 29;
-    if (S(1) == U", "sv) CommaCount += 1;
+    if (Is_Word(S(1), U", "sv)) CommaCount += 1;
 
     // The first word of the sentence.
-    if (TargetIndex == 1 && WordClass == 29) {
-        ClassCodes = U"29";
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex == 1 && WordClass == 98) {
-        ClassCodes = U"98";
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
-        ClassCodes = U"01";
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
-        Restore_Word_Case();
-        ClassCodes = U"01";
-        Set_Tag(0, U"g1");
-        handled = 1;
-        return true;
+    if (TargetIndex == 1) {
+        if (TargetIndex == 1 && WordClass == 29) {
+            ClassCodes = U"29";
+            handled = 1;
+            return true;
+        }
+        if (TargetIndex == 1 && WordClass == 98) {
+            ClassCodes = U"98";
+            handled = 1;
+            return true;
+        }
+        if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
+            ClassCodes = U"01";
+            handled = 1;
+            return true;
+        }
+        if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
+            Restore_Word_Case();
+            ClassCodes = U"01";
+            Set_Tag(0, U"g1");
+            handled = 1;
+            return true;
+        }
     }
 
     // "-misesta" after a genitive: "for doing the thing".
-    if (PendingWord == U"from"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
-        InList(Right(S(0), 7), U" misesta misestä ") && Tag(-2) == U"g1"sv) {
+    if (PendingWord == U"from"sv && Last_Code_Is(U"01") && Ends_With(T(0), U"ing") &&
+        InList(Right(S(0), 7), U" misesta misestä ") && Tagged(-2, U"g1")) {
         T(-2) = U" for " + T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -100,7 +104,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // A held-back verb follows the noun before a word that is no noun.
-    if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
+    if (Last_Code_Is(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
         PendingPhrase.clear();
@@ -125,7 +129,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
 
     // A verb in its base form after a genitive noun: "to" + verb.
-    if (CodesEnd(U"01") && WordClass == 3 && Headword == SourceWord && Tag(-2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Headword == SourceWord && Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         Append_Code(U"03");
         handled = 1;
@@ -133,7 +137,7 @@ bool Extra_Questions_And_First_Words(long& handled) {
     }
 
     // A genitive noun after a verb takes "the".
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord)) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(SourceWord)) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         Append_Code(U"01");

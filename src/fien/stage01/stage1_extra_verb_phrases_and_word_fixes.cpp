@@ -62,7 +62,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         }
     }
     // A plural subject and its verb: "are" / "is" with the -ing form.
-    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tag(-2) == U"  "sv) {
+    if (Codes_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0 && Tagged(-2, U"  ")) {
         const Text auxiliary = PrevPlural > 0 ? U"are" : U"is";
         IngForm = 1;
         Make_Ing_Form();
@@ -71,9 +71,9 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tag(-2) == U"Nu"sv)
+    if (Last_Code_Is(U"05") && WordClass < 3 && Capital_Proof(SourceWord) && Gen(0) > 0 && Tagged(-2, U"Nu"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tag(-2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && T(0) == U"all"sv && SourceWord == U"koko"sv && Tagged(-2, U"g1")) {
         T(0) = U"size";
         WordClass = 1;
     }
@@ -88,8 +88,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         return true;
     }
     // The passive agent: "N verbed by the G".
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp"sv &&
-        Ends_With(T(-2), U" by")) {
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
         TargetIndex -= 4;
@@ -98,59 +98,67 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    // A capitalised word after a capitalised word: one name. The joined
-    // slot's own code goes, as in every other join that goes on.
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
-        PendingWord.empty() && Capital_Proof(T(-2)) && Tag(-2) == U"  "sv) {
-        Restore_Word_Case();
-        Join_Previous();
-        Gen(0) = Gen(2);
-        Remove_Last_Code();
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Noun_After_Noun()) {
+            // A capitalised word after a capitalised word: one name. The joined
+            // slot's own code goes, as in every other join that goes on.
+            if (TargetIndex > 3 && Last_Code_Is(U"01") && WordClass < 3 && Capital_Proof(SourceWord) &&
+                PendingWord.empty() && Capital_Proof(T(-2)) && Tagged(-2, U"  ")) {
+                Restore_Word_Case();
+                Join_Previous();
+                Gen(0) = Gen(2);
+                Remove_Last_Code();
+                return true;
+            }
+            if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) Set_Code(-2, U"88");
+        }
+        if (Last_Code_Is(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
+            Choose_Noun_Article(T(-2));
+            T(-2) = U"when " + T(-2);
+            Append_Code(U"88");
+            handled = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01") && InList(T(0), U" and or ") && !Is_Word(S(-1), U" "sv)) Set_Code(-2, U"88");
+        if (Noun_After_Noun()) {
+            if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
+                !Tagged(-2, U"pr"))
+                Set_Code(-2, U"88");
+            if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
+                !Tagged(-2, U"g1"))
+                Set_Code(-2, U"88");
+            // A possessive determiner, a noun and a noun: the two nouns join.
+            if (Last_Codes_Are(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
+                Join_Previous();
+                Remove_Last_Code();
+                return true;
+            }
+            // A title and the noun after it.
+            if (Last_Code_Is(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
+                Join_Previous();
+                Gen(0) = Gen(2);
+                Remove_Last_Code();
+                return true;
+            }
+        }
+        if (Last_Code_Is(U"01") && WordClass == 5) Set_Code(-2, U"88");
+        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
+            InList(PrevPendingWord, CasePrepositions) && !Is_Word(S(-1), U" "sv))
+            Set_Code(-2, U"88");
+        // "-tua" after "when": "when the N verbed".
+        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
+            Ends_In(S(0), 3, U" tua tyä ")) {
+            Make_Past_Form();
+            T(-2) = U"when " + T(-2) + U" " + T(0);
+            TargetIndex -= 2;
+            Set_Code(0, U"88");
+            handled = 1;
+            return true;
+        }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord == U"when"sv) {
-        Choose_Noun_Article(T(-2));
-        T(-2) = U"when " + T(-2);
-        Append_Code(U"88");
-        handled = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && InList(T(0), U" and or ") && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
-        Tag(-2) != U"pr"sv)
-        Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) != U"g1"sv)
-        Set_Code(-2, U"88");
-    // A possessive determiner, a noun and a noun: the two nouns join.
-    if (CodesEnd(U"9801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        Join_Previous();
-        Remove_Last_Code();
-        return true;
-    }
-    // A title and the noun after it.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(T(-2), TitleWords)) {
-        Join_Previous();
-        Gen(0) = Gen(2);
-        Remove_Last_Code();
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass == 5) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, CasePrepositions) && S(-1) != U" "sv)
-        Set_Code(-2, U"88");
-    // "-tua" after "when": "when the N verbed".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv &&
-        Ends_In(S(0), 3, U" tua tyä ")) {
-        Make_Past_Form();
-        T(-2) = U"when " + T(-2) + U" " + T(0);
-        TargetIndex -= 2;
-        Set_Code(0, U"88");
-        handled = 1;
-        return true;
-    }
-    if (TargetIndex > 2 && S(1) == U" "sv && WordClass < 3) Shorten_Quantity_Word(T(-2));
-    if (WordClass == 3 && T(0) == U"increase"sv && S(1) != U" "sv) T(0) = U"add";
+    if (TargetIndex > 2 && Is_Word(S(1), U" "sv) && WordClass < 3) Shorten_Quantity_Word(T(-2));
+    if (WordClass == 3 && T(0) == U"increase"sv && !Is_Word(S(1), U" "sv)) T(0) = U"add";
     // A participle with "by" after a genitive is an adjective.
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by") && Tense > 0 && Gen(-2) > 0) {
         Remove_Final(T(0), U" by");
@@ -159,15 +167,15 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         Tense = 0;
     }
     // "..., X tells" and "..., X says" at the end of a sentence.
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(-3) == U", "sv &&
-        S(1) != U" "sv && InList(T(-2), U" tells says ")) {
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Is_Word(S(-3), U", "sv) && !Is_Word(S(1), U" "sv) && InList(T(-2), U" tells says ")) {
         Restore_Word_Case();
         Put_According_To(T(0));
         handled = 1;
         return true;
     }
-    if (CodesEnd(U"01") && InList(T(0), U" tells tell say ") && SourceIndex + 1 >= SourceCount &&
-        CommaCount == 1 && T(-3) == U", "sv) {
+    if (Last_Code_Is(U"01") && InList(T(0), U" tells tell say ") && SourceIndex + 1 >= SourceCount &&
+        CommaCount == 1 && Is_Word(T(-3), U", "sv)) {
         if (T(0) != U"tells"sv) T(0) += U"s";
         const Text article = Lower_Proof(T(-2)) ? U"the " : U"";
         Put_According_To(article + T(-2));
@@ -179,12 +187,13 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         T(-2) = U"can";
         return true;
     }
-    if (TargetIndex > 2 && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tagged(-2, U"Nu")) {
         T(0) = U"finnish person";
         WordClass = 1;
         Plural = 1;
     }
-    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) && S(1) != U" "sv)
+    if (PrevWordClass > 2 && WordClass == 3 && PendingWord.empty() && Headword == S(0) &&
+        !Is_Word(S(1), U" "sv))
         PendingWord = U"to";
     if (WordClass == 1 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 && TargetIndex == 1) {
         Restore_Word_Case();
@@ -196,7 +205,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     // "it has" as whole words only: "bit has" stays.
     if (Contains(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";
-    if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
+    if (Last_Code_Is(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";
         WordClass = 1;
     }

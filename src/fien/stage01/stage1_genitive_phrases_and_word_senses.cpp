@@ -3,6 +3,7 @@
 // "clock", and a year number joined to "year".
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
+#include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -30,29 +31,36 @@ void Set_Previous_Code(TextView code) {
 
 bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (TargetIndex > 2 && Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ed")) Set_Previous_Code(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && S(-1) == U" -"sv) {
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Remove_Last_Code();
+    // Every rule of this run asks for a noun after a noun.
+    if (Noun_After_Noun()) {
+        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Is_Word(S(-1), U" -"sv)) {
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Remove_Last_Code();
+        }
+        if (Last_Codes_Are(U"0301") && WordClass < 3 && PendingWord == U"from"sv &&
+            Ends_In(S(-2), 3, U" nsa nsä ")) {
+            T(-2) = U"from the " + T(-2);
+            PendingWord.clear();
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty())
+            Set_Previous_Code(U"88");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && PendingWord == U"from"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
-        T(-2) = U"from the " + T(-2);
-        PendingWord.clear();
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty()) Set_Previous_Code(U"88");
-    if (CodesEnd(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n") &&
-        !Contains(T(-2), U" ")) {
+    if (Last_Code_Is(U"03") && WordClass == 9 && Starts_With(T(0), U"to be ") &&
+        Ends_With(SourceWord, U"n") && !Contains(T(-2), U" ")) {
         Remove_Leading(T(0), U"to be ");
         WordClass = 5;
         Gen(0) = 1;
         T(0) = U"the " + T(0);
     }
-    if (TargetIndex > 2 && PendingWord == U"when"sv && (InList(S(-2), U" ja tai ") || !CodesEnd(U"01")))
+    if (TargetIndex > 2 && PendingWord == U"when"sv && (InList(S(-2), U" ja tai ") || !Last_Code_Is(U"01")))
         PendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"was"sv && PrevPlural > 0) T(0) = U"were";
-    if (CodesEnd(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && T(0) == U"was"sv && PrevPlural > 0) T(0) = U"were";
+        if (Last_Code_Is(U"01") && T(0) == U"is"sv && PrevPlural > 0) T(0) = U"are";
+    }
     // "already" between a noun and the current word.
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4) == U"pr"sv && T(-2) == U"already"sv) {
+    if (Last_Codes_Are(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag_Is(TargetIndex - 4, U"pr") && T(-2) == U"already"sv) {
         LCase_Char(T(-4), 1);
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
@@ -60,25 +68,29 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Append_Code(U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 4 && PrevHeadword == S(-2)) return Join_Through_Separator();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && PrevHeadword == S(-2))
-        return Join_Through_Separator();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(-2), U"to be "))
-        Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
-        Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
-        Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all"sv) {
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && WordClass == 4 && PrevHeadword == S(-2)) return Join_Through_Separator();
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+            PrevHeadword == S(-2))
+            return Join_Through_Separator();
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+            Starts_With(T(-2), U"to be "))
+            Set_Tag_At(TargetIndex - 2, U"  ");
+        if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 1 && Contains(T(0), U" ") &&
+            Tag_Is(TargetIndex - 2, U"g1"))
+            Set_Previous_Code(U"88");
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 3, U" nsa nsä "))
+            Set_Tag_At(TargetIndex - 2, U"  ");
+    }
+    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) > 0 && T(-2) == U"all"sv) {
         Merge_Back(2, U"all " + T(0));
         Remove_Last_Code();
         Gen(0) = 1;
     }
     // "is" and a perfect participle after a noun: "has" before it.
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && S(1) != U" "sv && T(-2) == U"is"sv &&
-        TagAt(TargetIndex - 4) == U"pr"sv) {
+    if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 2 && !Is_Word(S(1), U" "sv) &&
+        T(-2) == U"is"sv && Tag_Is(TargetIndex - 4, U"pr")) {
         Make_Past_Form();
         Merge_Back(4, U"has " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);
@@ -127,23 +139,26 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         Consume(2);
     }
     // An auxiliary before punctuation is neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && T(-1) != U" "sv) Set_Code_At(p, U"88");
-    if (CodesEnd(U"05") && T(0) == U"class"sv && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (const long p = First_Code(U"95"); p > 0 && !Is_Word(T(-1), U" "sv)) Set_Code_At(p, U"88");
+    if (Last_Code_Is(U"05") && T(0) == U"class"sv && Tag_Is(TargetIndex - 2, U"Nu")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"over"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
-    if (CodesEnd(U"01") && WordClass < 3 && SourceWord == Headword && TagAt(TargetIndex - 2) == U"g1"sv &&
-        S(1) == U", "sv) {
-        Append_Code(U"01");
-        Set_Previous_Code(U"88");
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
-        Set_Previous_Code(U"05");
-    if (CodesEnd(U"01") && T(0) == U"on the edge"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(0) = U"on the edge of";
-        WordClass = 81;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && T(0) == U"over"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
+        if (Last_Code_Is(U"01") && WordClass < 3 && SourceWord == Headword &&
+            Tag_Is(TargetIndex - 2, U"g1") && Is_Word(S(1), U", "sv)) {
+            Append_Code(U"01");
+            Set_Previous_Code(U"88");
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_In(S(-2), 6, U" laisen läisen "))
+            Set_Previous_Code(U"05");
+        if (Last_Code_Is(U"01") && T(0) == U"on the edge"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"on the edge of";
+            WordClass = 81;
+        }
     }
     // "kello 7": "at 07:00". A token that is no whole number stays a word of its own.
     if (T(0) == U"clock"sv && Val(S(2)) > 0 && Len(S(2)) <= 2 && Is_Numeric(S(2))) {
@@ -151,8 +166,8 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
         T(0) = Len(S(2)) == 1 ? U"at 0" + hour + U":00" : U"at " + hour + U":00";
         Consume(2);
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") &&
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -178,13 +193,15 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     }
     if (!PendingWord.empty() && !PrevPendingWord.empty() && Starts_With(PendingWord, PrevPendingWord + U" "))
         PendingWord = PrevPendingWord;
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
-        Set_Previous_Code(U"88");
-    // A word left untranslated before a capitalised word: a name.
-    if (CodesEnd(U"01") && WordClass < 3 && T(0) == SourceWord && S(1) == U" "sv && !S(2).empty() &&
-        Capital_Proof(S(2)))
-        Join_Title_And_Name();
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && Capital_Proof(S(0)) && !Contains(T(-2), U" ") && Lower_Proof(S(-2)) &&
+            Tag_Is(TargetIndex - 2, U"g1"))
+            Set_Previous_Code(U"88");
+        // A word left untranslated before a capitalised word: a name.
+        if (Last_Code_Is(U"01") && WordClass < 3 && T(0) == SourceWord && Is_Word(S(1), U" "sv) &&
+            !S(2).empty() && Capital_Proof(S(2)))
+            Join_Title_And_Name();
+    }
     return false;
 }
 

@@ -43,9 +43,9 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         WordClass = 5;
         Tense = 0;
     }
-    if (CodesEnd(U"01") && T(0) == U"and"sv) return Complete(U"88");
+    if (Last_Code_Is(U"01") && T(0) == U"and"sv) return Complete(U"88");
     // A coordinated compound whose first half ends in a hyphen.
-    if (CodesEnd(U"0188") && WordClass < 3 && S(-3) == U"- "sv && T(-2) == U"and"sv) {
+    if (Last_Codes_Are(U"0188") && WordClass < 3 && Is_Word(S(-3), U"- "sv) && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
@@ -54,7 +54,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && S(1) != U" "sv && TagAt(1) == U"pr"sv) {
+    if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && !Is_Word(S(1), U" "sv) &&
+        Tag_Is(1, U"pr")) {
         std::swap(T(-4), T(0));
         return Complete(U"88");
     }
@@ -70,87 +71,96 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Val(S(-2)) > 0 && TagAt(TargetIndex - 2) == U"  "sv)
+    if (Last_Code_Is(U"05") && WordClass < 3 && Val(S(-2)) > 0 && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"Nu");
-    // The word before was copied through untranslated: one name.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        Set_Tag_At(TargetIndex, U"g1");
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
-        Set_Tag_At(TargetIndex, U"pr");
-        return true;
+    if (Noun_After_Noun()) {
+        // The word before was copied through untranslated: one name.
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            Set_Tag_At(TargetIndex, U"g1");
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Same_Lower(S(-2), T(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
+            Set_Tag_At(TargetIndex, U"pr");
+            return true;
+        }
     }
     if (ClassCodes.empty() && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {
         ClassCodes = U"05";
         return true;
     }
-    // Two capitalised words in a row are one name.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Capital_Proof(S(-2))) {
-        Restore_Word_Case();
-        T(-2) += U" " + T(0);
-        Remove_Last_Code();
-        TargetIndex -= 2;
-        Gen(0) = Gen(2);
+    if (WordClass < 3) {
+        // Two capitalised words in a row are one name.
+        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Capital_Proof(S(-2))) {
+            Restore_Word_Case();
+            T(-2) += U" " + T(0);
+            Remove_Last_Code();
+            TargetIndex -= 2;
+            Gen(0) = Gen(2);
+        }
+        if (Last_Codes_Are(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"pr"))
+            Set_Tag_At(TargetIndex - 4, U"  ");
+        if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            S(2) == U"ja"sv) {
+            Restore_Word_Case();
+            T(0) += U" and";
+            Consume(2);
+            return Complete(U"01");
+        }
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 4) == U"pr"sv)
-        Set_Tag_At(TargetIndex - 4, U"  ");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(2) == U"ja"sv) {
-        Restore_Word_Case();
-        T(0) += U" and";
-        Consume(2);
-        return Complete(U"01");
-    }
-    if (CodesEnd(U"05") && PrevWordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U"ly")) {
+    if (Last_Code_Is(U"05") && PrevWordClass == 5 && PendingWord == U"as"sv && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, U"as " + T(-2) + U" " + T(0));
         return true;
     }
-    // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
-        IngForm = 1;
-        Make_Ing_Form();
-        T(0) = U"are " + T(0);
-        return Complete(U"03");
+    if (Last_Code_Is(U"01")) {
+        // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
+        if (Last_Code_Is(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
+            IngForm = 1;
+            Make_Ing_Form();
+            T(0) = U"are " + T(0);
+            return Complete(U"03");
+        }
+        if (Last_Code_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
+            IngForm = 1;
+            Make_Ing_Form();
+            T(0) = U"is " + T(0);
+            return Complete(U"03");
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&
+            Starts_With(T(-2), PendingWord + U" ")) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            return true;
+        }
+        if (Last_Code_Is(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
+            Replace_Leading(T(0), U"is ", U"are ");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
-        IngForm = 1;
-        Make_Ing_Form();
-        T(0) = U"is " + T(0);
-        return Complete(U"03");
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), PendingWord + U" ")) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        return true;
-    }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && PrevPlural > 0)
-        Replace_Leading(T(0), U"is ", U"are ");
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
+    if (Last_Code_Is(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" "))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"n") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(SourceWord, U"n") &&
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, U"to the " + T(-2) + U" " + T(0));
         return true;
     }
     // "and not" before a present verb: "and does not" / "and do not".
-    if (CodesEnd(U"887801") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-6) == U"and"sv) {
+    if (Last_Codes_Are(U"887801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        T(-6) == U"and"sv) {
         T(-4) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetIndex -= 2;
         Set_Code_At(TargetIndex - 4, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && PrevWordClass < 3) Set_Code_At(TargetIndex - 2, U"01");
+    if (Last_Code_Is(U"05") && PrevWordClass < 3) Set_Code_At(TargetIndex - 2, U"01");
     if (Capital_Proof(SourceWord) && WordClass < 3) Upper_Char(T(0), 1);
-    if (PendingWord.empty() && CodesEnd(U"01") && Capital_Proof(SourceWord) && Lower_Is(T(0), Headword) &&
+    if (PendingWord.empty() && Last_Code_Is(U"01") && Capital_Proof(SourceWord) && Lower_Is(T(0), Headword) &&
         Capital_Proof(S(2)))
         return Complete(U"01");
-    if (CodesEnd(U"01") && T(0) == U"under"sv && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 81;
+    if (Last_Code_Is(U"01") && T(0) == U"under"sv && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 81;
     if (PossessivePronoun == U"their"sv && Starts_With(T(0), U"his "))
         Replace_Leading(T(0), U"his ", U"their ");
     if (TargetIndex > 2 && WordClass < 3) {
@@ -160,7 +170,7 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (TargetIndex > 2 && PendingWord == U"to"sv && WordClass < 3 && Starts_With(T(-2), U"to be "))
         Set_Code_At(TargetIndex - 2, U"88");
     // "lisää" before punctuation: "more".
-    if (T(0) == U"increase"sv && TargetIndex > 2 && S(1) != U" "sv && S(0) == U"lisää"sv &&
+    if (T(0) == U"increase"sv && TargetIndex > 2 && !Is_Word(S(1), U" "sv) && S(0) == U"lisää"sv &&
         Lower_Proof(T(-2))) {
         T(0) = U"more";
         WordClass = 5;
@@ -180,23 +190,25 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         PendingPhrase.clear();
         return Complete(U"88");
     }
-    if (CodesEnd(U"01") && Headword == U"päässä"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(0) = U"at the end of";
-        WordClass = 81;
-    }
-    if (CodesEnd(U"01") && SourceWord == U"määrää"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
-        T(0) = U"amount of";
-        WordClass = 81;
-    }
-    // A genitive before an adjective takes "'s".
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        WordClass = 1;
-        T(-2) += PrevPlural == 0 ? U"'s" : U"'";
-    }
-    if (CodesEnd(U"010301")) {
-        Remove_Leading(T(-2), U"a ");
-        if (Fired(Apply_Verb_Group_Rules)) return true;
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && Headword == U"päässä"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"at the end of";
+            WordClass = 81;
+        }
+        if (Last_Code_Is(U"01") && SourceWord == U"määrää"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"amount of";
+            WordClass = 81;
+        }
+        // A genitive before an adjective takes "'s".
+        if (Last_Code_Is(U"01") && !Last_Codes_Are(U"0301") && WordClass == 5 && !PendingWord.empty() &&
+            Tag_Is(TargetIndex - 2, U"g1")) {
+            WordClass = 1;
+            T(-2) += PrevPlural == 0 ? U"'s" : U"'";
+        }
+        if (Last_Codes_Are(U"010301")) {
+            Remove_Leading(T(-2), U"a ");
+            if (Fired(Apply_Verb_Group_Rules)) return true;
+        }
     }
     if (WordClass == 1 && InList(T(0), NumberWords)) WordClass = 5;
     if (T(0) == U"and not"sv) {

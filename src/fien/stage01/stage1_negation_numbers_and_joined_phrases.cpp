@@ -29,17 +29,17 @@ void Take_Negation(long n) {
 }  // namespace
 
 bool Stage1_Negation_Numbers_And_Joined_Phrases() {
-    if (CodesEnd(U"29") && WordClass < 3 && SourceWord == Headword && Lower_Is(T(-2), U"it"sv)) {
+    if (Last_Code_Is(U"29") && WordClass < 3 && SourceWord == Headword && Lower_Is(T(-2), U"it"sv)) {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Lower_Is(S(-2), U"viime"sv)) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && !PendingWord.empty() && Lower_Is(S(-2), U"viime"sv)) {
         Gen(-2) = 1;
         Set_Tag_At(TargetIndex - 2, U"g1");
     }
     // Two nouns with "and" between them in one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and"sv &&
-        TagAt(TargetIndex - 4) == U"  "sv) {
+    if (Last_Codes_Are(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"and"sv &&
+        Tag_Is(TargetIndex - 4, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -48,7 +48,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv && !PrevPendingWord.empty()) {
+    if (Last_Code_Is(U"01") && T(0) == U"company"sv && S(0) == U"seuraa"sv && !PrevPendingWord.empty()) {
         T(0) = U"follow";
         WordClass = 3;
     }
@@ -87,7 +87,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         }
     }
     // "when" and a perfect: "when the ... has ...".
-    if (CodesEnd(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Tense > 0 && PendingWord == U"when"sv) {
         if (Starts_With(T(0), U"be ")) {
             Remove_Leading(T(0), U"be ");
             Tense = 0;
@@ -106,21 +106,21 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     if (Right(ClassCodes, 6) == U"880301"sv && InList(T(-6), U" could would should must ") &&
-        TagAt(TargetIndex - 2) == U"g1"sv)
+        Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (T(0) == U"since the beginning"sv) {
         T(0) = U"since the beginning of";
         WordClass = 81;
     }
     if (T(0) == U"surrounded by"sv) WordClass = 81;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+        Tag_Is(TargetIndex - 2, U"g1")) {
         Make_Past_Form();
         return Complete(U"05");
     }
 
     // The negation word's slot, on the grid.
-    const long n = First_Code_Pos(U"78");
+    const long n = First_Code(U"78");
     if (n > 0 && WordClass == 3 && Tense == 2 && Ends_In(SourceWord, 4, U" teta tetä ")) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
@@ -136,7 +136,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         PendingWord = U"would not";
         Take_Negation(n);
     }
-    if (CodesEnd(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && WordClass == 3 && Tense == 2) {
+    if (Last_Code_Is(U"78") && Ends_In(SourceWord, 2, U" ta tä ") && WordClass == 3 && Tense == 2) {
         Set_Code_At(TargetIndex - 2, U"03");
         Make_Past_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -159,11 +159,11 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"is not able"sv) {
+    if (Last_Code_Is(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"is not able"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s ") &&
+    if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s ") &&
         Ends_In_Digit(T(-2))) {
         Plural = 1;
         Restore_Word_Case();
@@ -171,38 +171,38 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         return true;
     }
     // A possessive determiner, an adjective and a noun in one slot.
-    if (CodesEnd(U"9805") && WordClass < 3) {
+    if (Last_Codes_Are(U"9805") && WordClass < 3) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
-    if (CodesEnd(U"01") && WordClass == 5 && T(-1) == U", "sv) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"in front of"sv && S(-2) == U"euron"sv) {
+    if (Last_Code_Is(U"01") && WordClass == 5 && Is_Word(T(-1), U", "sv)) Set_Code_At(TargetIndex - 2, U"88");
+    if (Last_Code_Is(U"01") && T(0) == U"in front of"sv && S(-2) == U"euron"sv) {
         T(0) = U"for";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && T(0) == U"get"sv && SourceWord == U"päästä"sv &&
+        Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"after";
         WordClass = 81;
     }
-    if (CodesEnd(U"01") && T(0) == U"ended"sv && Capital_Proof(T(-2))) T(0) = U"decided";
-    if (CodesEnd(U"01") && WordClass == 5 && InList(T(0), NumberWords)) {
+    if (Last_Code_Is(U"01") && T(0) == U"ended"sv && Capital_Proof(T(-2))) T(0) = U"decided";
+    if (Last_Code_Is(U"01") && WordClass == 5 && InList(T(0), NumberWords)) {
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp"sv &&
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp"sv &&
         Ends_With(S(-2), U"iin"))
         Set_Tag_At(TargetIndex - 2, U"  ");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         TagAt(TargetIndex - 4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense != 3 && TagAt(TargetIndex - 2) == U"g1"sv)
+    if (Last_Code_Is(U"01") && WordClass == 3 && Tense != 3 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     // A noun after a number is plural and joins it.
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (Last_Code_Is(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 &&
+        Tag_Is(TargetIndex - 2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -210,7 +210,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"from ")) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && PendingWord == U"from"sv && Starts_With(T(-2), U"from ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");

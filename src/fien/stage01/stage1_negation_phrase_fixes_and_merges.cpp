@@ -43,7 +43,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     // A modal verb after the negation word takes the negation; whole words only,
     // so "American" keeps its "can".
-    if (const long p = First_Code_Pos(U"78"); p > 0) {
+    if (const long p = First_Code(U"78"); p > 0) {
         bool negated = false;
         for (const auto& row : kModalNegations) {
             const Text changed = Replace_Word(T(0), row.modal, row.negated);
@@ -63,16 +63,16 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         T(0) = U"away";
         WordClass = 8;
     }
-    if (const long p = T(0) == U"been"sv ? First_Code_Pos(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
+    if (const long p = T(0) == U"been"sv ? First_Code(U"95") : 0; p > 0 && TargetWords[p] == U"is"sv)
         TargetWords[p] = U"has";
     if (TargetIndex > 2 && PendingWord == U"would"sv && Contains(T(-2), U"does")) {
         T(-2) = Replace(T(-2), U"does", U"would");
         PendingWord.clear();
     }
-    if (CodesEnd(U"01") && T(0) == U"is returning"sv && TagAt(TargetIndex - 2) == U"pr"sv)
+    if (Last_Code_Is(U"01") && T(0) == U"is returning"sv && Tag_Is(TargetIndex - 2, U"pr"))
         T(0) = U"is burning";
     // A possessive determiner, an adjective and a noun in one slot.
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives) && WordClass < 3) {
+    if (Last_Code_Is(U"05") && !PendingWord.empty() && InList(PendingWord, kPossessives) && WordClass < 3) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + LCase(T(-2)) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");
@@ -81,13 +81,13 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     }
     if (T(0) == U"made"sv) WordClass = 8;
     if (T(0) == U"inability to meet"sv) WordClass = 81;
-    if (CodesEnd(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
+    if (Last_Code_Is(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
         PendingWord = U"for";
         T(0) = U"days";
         WordClass = 1;
     }
     // A function word after a noun is a neutral slot.
-    if (CodesEnd(U"01") && WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) {
+    if (Last_Code_Is(U"01") && WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) {
         Append_Code(U"88");
         RuleFired = 2;
         return true;
@@ -115,7 +115,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"from the bottom"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && T(0) == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"on the basis of";
         WordClass = 81;
     }
@@ -127,13 +127,14 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
     // The subject's pronoun from a given name (the lists hold lower-case names).
     if (InList(T(0), MaleNames)) PossessivePronoun = U"his";
     if (InList(T(0), FemaleNames)) PossessivePronoun = U"her";
-    if (CodesEnd(U"01") && T(0) == U"to be caused by"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"01") && T(0) == U"to be caused by"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"0378") && WordClass == 3 && PendingWord.empty() && Tense == 0) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"on "))
+    if (Last_Codes_Are(U"0378") && WordClass == 3 && PendingWord.empty() && Tense == 0)
+        return Complete(U"03");
+    if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"on "))
         Replace_Leading(T(-2), U"on ", U"with ");
     // A noun joins a list ending in "and" or "or".
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() &&
@@ -143,7 +144,7 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) {
+    if (Last_Code_Is(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) {
         TargetIndex -= 2;
         return true;
     }
@@ -162,36 +163,41 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             from = p + 1;
         }
     }
-    if (CodesEnd(U"01") && TargetIndex > 2 && Ends_With(SourceWord, U"minen") && WordClass < 3 &&
+    if (Last_Code_Is(U"01") && TargetIndex > 2 && Ends_With(SourceWord, U"minen") && WordClass < 3 &&
         Capital_Proof(S(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2) + U" ");
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (const long p = T(0) == U"gets"sv ? First_Code_Pos(U"78") : 0; p > 0) {
+    if (const long p = T(0) == U"gets"sv ? First_Code(U"78") : 0; p > 0) {
         T(0) = U"must not";
         WordClass = 8;
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 0) {
+    if (Last_Code_Is(U"78") && WordClass == 3 && Tense == 0) {
         T(-2) = U"does not";
         Set_Code_At(TargetIndex - 2, U"88");
     }
-    const Text prev_tag = TagAt(TargetIndex - 2);
-    if (CodesEnd(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv) Release_Previous_Slot();
-    if (CodesEnd(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv) Release_Previous_Slot();
+    // The three releases all ask for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        const Text prev_tag = TagAt(TargetIndex - 2);
+        if (Last_Code_Is(U"01") && WordClass == 4 && prev_tag == U"  "sv) Release_Previous_Slot();
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && prev_tag == U"  "sv)
+            Release_Previous_Slot();
+        if (Last_Codes_Are(U"0101") && WordClass < 3 && Gen(0) == 0 && prev_tag == U"pr"sv)
+            Release_Previous_Slot();
+    }
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv &&
-        TagAt(TargetIndex - 2) == U"pr"sv) {
+    if (Last_Codes_Are(U"0301") && WordClass < 3 && Gen(0) > 0 && !Is_Word(S(1), U" "sv) &&
+        Tag_Is(TargetIndex - 2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
     // An adjective and a noun in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"01");

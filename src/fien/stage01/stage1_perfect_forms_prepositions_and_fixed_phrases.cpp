@@ -20,7 +20,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         S(4).clear();
         T(0) = U"accept";
     }
-    if (CodesEnd(U"7805") && WordClass == 3 && PendingWord == U"would"sv && T(-2) == U"correct"sv) {
+    if (Last_Codes_Are(U"7805") && WordClass == 3 && PendingWord == U"would"sv && T(-2) == U"correct"sv) {
         T(-4) = U"would not really " + T(0);
         T(-2).clear();
         PendingWord.clear();
@@ -28,19 +28,20 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0103") && PendingWord == U"as"sv) {
+    if (Last_Codes_Are(U"0103") && PendingWord == U"as"sv) {
         Set_Code_At(TargetIndex - 2, U"88");
         Set_Tag_At(TargetIndex - 2, U"  ");
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"iin")) return Complete(U"05");
-    if (CodesEnd(U"01") && Headword == U"toimia"sv && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Code_Is(U"03") && Starts_With(T(0), U"to be ") && Ends_With(S(-2), U"iin"))
+        return Complete(U"05");
+    if (Last_Code_Is(U"01") && Headword == U"toimia"sv && Tag_Is(TargetIndex - 2, U"g1")) {
         T(0) = U"action";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv)
+    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-1) == U" "sv && T(-3) == U" "sv &&
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Is_Word(T(-1), U" "sv) && Is_Word(T(-3), U" "sv) &&
         Ends_With(T(-4), U" is"))
         Replace_Final(T(-4), U" is", U" has");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
@@ -59,14 +60,14 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         WordClass = 5;
     }
     if (Lower_Is(SourceWord, Headword) && InList(T(0), NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
-    if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 && TagAt(TargetIndex - 2) == U"Nu"sv)
+    if (Last_Code_Is(U"05") && PendingWord.empty() && Gen(0) == 0 && Tag_Is(TargetIndex - 2, U"Nu"))
         Plural = 1;
     if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
         Merge_Back(2, U"de " + T(0));
         Remove_Last_Code();
     }
     // "5. toukokuuta saakka": "up to the 5 may".
-    if (CodesEnd(U"05") && S(2) == U"saakka"sv && InList(T(0), DateWords) && Val(T(-2)) > 0) {
+    if (Last_Code_Is(U"05") && S(2) == U"saakka"sv && InList(T(0), DateWords) && Val(T(-2)) > 0) {
         T(-2) = U"up to the " + T(-2) + U" " + T(0);
         Consume(2);
         TargetIndex -= 2;
@@ -74,7 +75,7 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         return true;
     }
     // The illative after a verb: "to".
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Ends_With(SourceWord, U"iin")) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Ends_With(SourceWord, U"iin")) {
         PendingWord = U"to";
         Restore_Word_Case();
         T(0) = U"to " + T(0);
@@ -115,43 +116,46 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         T(-2) = U"really";
     if (TargetIndex > 2 && Starts_With(T(0), U"for ") && Starts_With(T(-2), U"from "))
         Replace_Leading(T(0), U"for ", U"to ");
-    if (T(0) == U"rise"sv && CodesEnd(U"01") && TagAt(TargetIndex - 2) == U"g1"sv) WordClass = 1;
+    if (T(0) == U"rise"sv && Last_Code_Is(U"01") && Tag_Is(TargetIndex - 2, U"g1")) WordClass = 1;
     // A verb whose source word is its first infinitive less the final vowel.
     if (Tense == 0 && WordClass == 3 &&
         (Joins(Headword, SourceWord, U"a"sv) || Joins(Headword, SourceWord, U"ä"sv)))
         return Complete(U"03");
-    if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"function"sv) {
+    if (Last_Code_Is(U"05") && WordClass == 3 && T(0) == U"function"sv) {
         T(0) = U"action";
         WordClass = 2;
     }
-    // Two nouns with the same waiting preposition share it.
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
-        return true;
-    }
-    // A negated present verb with a pronoun subject.
-    if (CodesEnd(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        InList(T(-6), U" he she it ")) {
-        T(-4) = U"does not ";
-        T(-2) = T(0) + U" " + U" the " + T(-2);
-        TargetIndex -= 2;
-        Set_Code_At(TargetIndex - 4, U"8888");
-        return true;
-    }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
-        Restore_Word_Case();
-        Merge_Back(2, U"map of " + T(0));
-        Set_Code_At(TargetIndex, U"88");
-        RuleFired = 1;
-        return true;
-    }
-    if (CodesEnd(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
-        TagAt(TargetIndex - 2) == U"g1"sv) {
-        Merge_Back(2, U"for " + T(0) + U" " + T(-2));
-        Set_Code_At(TargetIndex, U"88");
-        RuleFired = 1;
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        // Two nouns with the same waiting preposition share it.
+        if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord == PrevPendingWord) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
+        // A negated present verb with a pronoun subject.
+        if (Last_Codes_Are(U"297801") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+            InList(T(-6), U" he she it ")) {
+            T(-4) = U"does not ";
+            T(-2) = T(0) + U" " + U" the " + T(-2);
+            TargetIndex -= 2;
+            Set_Code_At(TargetIndex - 4, U"8888");
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"from"sv && Lower_Is(T(-2), U"map"sv)) {
+            Restore_Word_Case();
+            Merge_Back(2, U"map of " + T(0));
+            Set_Code_At(TargetIndex, U"88");
+            RuleFired = 1;
+            return true;
+        }
+        if (Last_Code_Is(U"01") && Ends_With(S(0), U"miseen") && Ends_With(T(0), U"ing") &&
+            Tag_Is(TargetIndex - 2, U"g1")) {
+            Merge_Back(2, U"for " + T(0) + U" " + T(-2));
+            Set_Code_At(TargetIndex, U"88");
+            RuleFired = 1;
+            return true;
+        }
     }
     return false;
 }

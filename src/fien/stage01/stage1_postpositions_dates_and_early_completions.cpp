@@ -44,19 +44,20 @@ constexpr uint64_t kPostpositionPhraseLengths = [] {
 }  // namespace
 
 bool Stage1_Postpositions_Dates_And_Early_Completions() {
-    if (Contains(T(0), U" resident ")) T(0) = Replace(T(0), U" resident ", U" ");
+    if (Contains_Part(T(0), U" resident ")) T(0) = Replace(T(0), U" resident ", U" ");
     // The first half of a hyphenated compound pair.
-    if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"trade";
-    if (T(0) == U"threatens"sv) {
+    if (Is_Word(T(0), U"shop"sv) && Is_Word(S(1), U"- "sv)) T(0) = U"trade";
+    if (Is_Word(T(0), U"threatens"sv)) {
         Plural = 1;
         return Complete(U"03");
     }
-    if (!CodesEnd(U"01") && !CodesEnd(U"03") && TargetIndex > 2 && T(0) == U"amount"sv && WordClass == 81) {
+    if (!Last_Code_Is(U"01") && !Last_Code_Is(U"03") && TargetIndex > 2 && Is_Word(T(0), U"amount"sv) &&
+        WordClass == 81) {
         T(0) = U"supposed";
         WordClass = 8;
     }
     // "tammikuusta 2000 lähtien": "since january 2000".
-    if (S(4) == U"lähtien"sv && Val(S(2)) > 0 && InList(T(0), DateWords)) {
+    if (Is_Word(S(4), U"lähtien"sv) && Val(S(2)) > 0 && InList(T(0), DateWords)) {
         T(0) = U"since " + T(0) + U" " + S(2);
         Consume(4);
         WordClass = 8;
@@ -68,8 +69,8 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
     if (Ends_With(T(0), U" all") && Ends_With(SourceWord, U"koko")) Replace_Final(T(0), U" all", U" size");
     if (Lower_Proof(SourceWord)) Lower_In_Place(T(0));
     if (Lower_Is(S(0), U"he"sv)) T(0) = U"they";
-    if (Starts_With(SourceWord, U"K") && T(0) == U"month"sv) T(0) = U"moon";
-    if (T(0) == U"carried out"sv && WordClass == 4) {
+    if (Is_Word(T(0), U"month"sv) && Starts_With(SourceWord, U"K")) T(0) = U"moon";
+    if (Is_Word(T(0), U"carried out"sv) && WordClass == 4) {
         WordClass = 5;
         Gen(0) = 1;
     }
@@ -84,7 +85,7 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
             }
         }
     }
-    if (Headword == U"muistoksi"sv) {
+    if (Is_Word(Headword, U"muistoksi"sv)) {
         WordClass = 81;
         T(0) = U"in memory of";
     }
@@ -93,16 +94,17 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
         Remove_Final(T(0), U"issa");
         PendingWord = U"in";
     }
-    if (Starts_With(T(0), U"with ") && WordClass == 9) {
+    if (WordClass == 9 && Starts_With(T(0), U"with ")) {
         Apply_To_Be_Rules();
         // The "to be" rules completed the word as a phrase of its own.
         if (RuleFired > 0) return true;
     }
-    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"it is not"sv) T(-4) = U"it has not";
+    if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && Is_Word(T(-4), U"it is not"sv))
+        T(-4) = U"it has not";
     if (TargetIndex > 2) {
         if (Gen(-2) != 0 && Contains(T(-2), U" of ")) Gen(-2) = 0;
         // A clock time after "kello": "5" becomes "05:00".
-        if (S(-2) == U"kello"sv && Val(T(0)) > 0) {
+        if (Is_Word(S(-2), U"kello"sv) && Val(T(0)) > 0) {
             if (Len(T(0)) == 2) T(0) += U":00";
             if (Len(T(0)) == 1) T(0) = U"0" + T(0) + U":00";
         }
@@ -113,53 +115,54 @@ bool Stage1_Postpositions_Dates_And_Early_Completions() {
             Tense = 2;
         }
     }
-    if (T(0) == U"is returning"sv && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
+    if (Is_Word(T(0), U"is returning"sv) && SourceIndex + 2 >= SourceCount) T(0) = U"is burning";
     // A number and the noun after it in one slot.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"Nu"sv) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"Nu")) {
         if (Plural > 0) Make_Plural_Form();
         T(-2) += U" " + T(0);
         Set_Tag_At(TargetIndex - 2, U"g1");
         TargetIndex -= 2;
         return true;
     }
-    if (T(0) == U"person"sv && Plural > 0) {
+    if (Is_Word(T(0), U"person"sv) && Plural > 0) {
         T(0) = U"people";
         WordClass = 2;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) == U"pr"sv)
+    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"pr"))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv)
+    if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && PrevPlural > 0 &&
+        Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A simple past verb after a noun is complete.
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (Last_Code_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (T(0) == U"for years"sv && Val(S(2)) > 0) {
+    if (Is_Word(T(0), U"for years"sv) && Val(S(2)) > 0) {
         T(0) = U"year";
         Gen(0) = 1;
     }
-    if (T(0) == U"were"sv) WordClass = 95;
-    if (T(0) == U"covered in"sv) WordClass = 81;
+    if (Is_Word(T(0), U"were"sv)) WordClass = 95;
+    if (Is_Word(T(0), U"covered in"sv)) WordClass = 81;
     if (In_Short_List(T(0), kObjectPronouns)) WordClass = 8;
-    if (CodesEnd(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
+    if (Last_Code_Is(U"01") && Ends_With(SourceWord, U"miseksi") && PendingWord == U"for"sv) {
         T(0) = U"for " + T(0);
         PendingWord.clear();
         WordClass = 81;
     }
-    if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
+    if (Is_Word(T(0), U"he"sv) && PossessivePronoun == U"her"sv) T(0) = U"she";
     // An adjective after a noun is complete.
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
-    if (Ends_With(T(0), U" by") && WordClass == 8) {
+    if (Last_Code_Is(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 8 && Ends_With(T(0), U" by")) {
         WordClass = 3;
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    // A negated auxiliary is a neutral slot.
-    for (TextView negated : {U" do not"sv, U" does not"sv, U" did not"sv})
-        if (Ends_With(T(0), negated)) return Complete(U"88");
+    // A negated auxiliary is a neutral slot (each ends in " not").
+    if (Ends_With(T(0), U" not"))
+        for (TextView negated : {U" do not"sv, U" does not"sv, U" did not"sv})
+            if (Ends_With(T(0), negated)) return Complete(U"88");
     return false;
 }
 

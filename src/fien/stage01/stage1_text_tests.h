@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
+#include "fien/word_tools/word_tests.h"
 #include "runtime/list_text.h"
 #include "runtime/text.h"
-#include "fien/word_tools/word_tests.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -18,6 +19,16 @@ namespace quorva {
 inline bool Positive_Value(TextView s) {
     if (!s.empty() && ((s[0] >= U'a' && s[0] <= U'z') || (s[0] >= U'A' && s[0] <= U'Z'))) return false;
     return Val(s) > 0;
+}
+
+// s == word. Short words and separators often share a length with the
+// word they are compared with, and the standard comparison then goes out of
+// line; here the letters are compared inline, the first one first.
+inline bool Is_Word(TextView s, TextView word) {
+    if (s.size() != word.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] != word[i]) return false;
+    return true;
 }
 
 // Contains(s, part). A text without the part's first letter cannot hold
@@ -33,7 +44,35 @@ inline bool Joins(TextView whole, TextView head, TextView tail) {
     return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
 }
 
+// CodesEnd(code) for a code of two characters ("01"), read straight off the
+// end of ClassCodes: the rules ask it dozens of times for every word, and
+// CodesEnd goes out of line to compare views of equal length.
+inline bool Last_Code_Is(const Char (&code)[3]) {
+    const Text& codes = ClassCodes;
+    const size_t n = codes.size();
+    return n >= 2 && codes[n - 2] == code[0] && codes[n - 1] == code[1];
+}
 
+// CodesEnd(codes) for two or three codes ("0301", "010301"), read the same way.
+template <size_t N>
+inline bool Last_Codes_Are(const Char (&codes)[N]) {
+    static_assert(N > 1, "an empty code never ends the trail");
+    constexpr size_t k = N - 1;
+    const Text& trail = ClassCodes;
+    if (trail.size() < k) return false;
+    for (size_t i = 0; i < k; ++i)
+        if (trail[trail.size() - k + i] != codes[i]) return false;
+    return true;
+}
+
+// A noun after a noun: the word is of class 1 or 2 (or below) and the trail
+// ends in "01". Long runs of rules ask this first, and it holds for fewer
+// than one word in ten, so a run whose every rule asks it is passed over as a
+// whole when it fails: a rule that does not fire changes nothing, so the
+// next rule of the run sees the same word and fails as well.
+inline bool Noun_After_Noun() {
+    return WordClass < 3 && Last_Code_Is(U"01");
+}
 
 // InList(word, list), remembering the last word asked and its answer: the
 // same head word is tested against the postposition list by more than one

@@ -43,16 +43,16 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Replace_Leading(T(0), U"was ", U"were ");
     const long blank = First_Blank(T(0));
     // The adessive owner: "with the man on" becomes "the man has".
-    if (WordClass == 9 && blank > 0 && Ends_In(SourceWord, 3, U" lla llä ") &&
+    if (WordClass == 9 && blank > 0 && Ending_In(SourceWord, 3, U" lla llä ") &&
         Occurs(U" " + Left(T(0), blank), U" at on with ") && Fired(Translate_Adessive_Have))
         return true;
-    if (CodesEnd(U"88") && WordClass == 9 && blank > 0 &&
+    if (Last_Code_Is(U"88") && WordClass == 9 && blank > 0 &&
         Occurs(U" " + Left(T(0), blank), CasePrepositions)) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && Ends_In(SourceWord, 3, U" lla llä ") &&
+    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
     for (const auto& row : kClassLists)
@@ -78,11 +78,11 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Tag_At(TargetIndex, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(T(0), NumberWords)) {
+    if (Last_Code_Is(U"05") && Gen(0) == 0 && T(-2) == U"about"sv && InList(T(0), NumberWords)) {
         Merge_Back(2, U"about " + T(0));
         Remove_Last_Code();
     }
-    if (T(0) == U"it is"sv && SourceWords[SourceCount] == U"?"sv) T(0) = U"is it";
+    if (T(0) == U"it is"sv && Is_Word(SourceWords[SourceCount], U"?"sv)) T(0) = U"is it";
     if (WordClass == 5 && Ends_With(SourceWord, U"sti")) return Complete(U"05");
     if (T(0) == U"in any case"sv) S(1) = U", ";
     // "jottei": "so that no".
@@ -96,17 +96,19 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         if (T(-2) == U"would support"sv) T(-2) = U"would be worth";
     }
     if (TargetIndex > 2 && WordClass < 3 && T(-2) == U"must not"sv) T(-2) = U"do not get";
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        S(0) == Headword && T(-1) == U", "sv)
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+        S(0) == Headword && Is_Word(T(-1), U", "sv))
         return Complete(U"03");
     // Coordination written "X- ja Y".
-    if (!CodesEnd(U"05") && !CodesEnd(U"0103") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv) {
+    if (!Last_Code_Is(U"05") && !Last_Codes_Are(U"0103") && WordClass < 3 && Is_Word(S(1), U"- "sv) &&
+        S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && S(1) == U"- "sv && S(2) == U"ja"sv && PendingWord.empty()) {
+    if (Last_Code_Is(U"05") && WordClass < 3 && Is_Word(S(1), U"- "sv) && S(2) == U"ja"sv &&
+        PendingWord.empty()) {
         Restore_Word_Case();
         T(-2) += U" " + T(0) + U" and";
         Consume(2);
@@ -114,35 +116,40 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Code_At(TargetIndex, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
-        PrevPendingWord != U"as"sv) {
-        Append_Code(U"01");
-        Set_Tag_At(TargetIndex - 2, U"pr");
-        return true;
+    // Every rule of this run asks for a trail that ends in "01".
+    if (Last_Code_Is(U"01")) {
+        if (Last_Code_Is(U"01") && WordClass == 9 && Starts_With(T(0), U"as ") && !PrevPendingWord.empty() &&
+            PrevPendingWord != U"as"sv) {
+            Append_Code(U"01");
+            Set_Tag_At(TargetIndex - 2, U"pr");
+            return true;
+        }
+        if (Last_Code_Is(U"01") && WordClass < 3 && Ending_In(Headword, 6, U" lainen läinen ") &&
+            Gen(0) == 0 && PendingWord.empty() && Tag_Is(TargetIndex - 2, U"g1")) {
+            Merge_Back(2, T(-2) + U"'s " + T(0));
+            Set_Tag_At(TargetIndex, U"  ");
+            return true;
+        }
+        if (Last_Code_Is(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
+            Tag_Is(TargetIndex - 2, U"  ")) {
+            T(0) = U"win";
+            WordClass = 3;
+        }
+        // Before punctuation the previous slot is neutral.
+        if (Last_Code_Is(U"01") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"pr") && !Is_Word(T(-1), U" "sv))
+            Set_Previous_Code(U"88");
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && !Tag_Is(TargetIndex - 2, U"g1") &&
+            !Is_Word(T(-1), U" "sv))
+            Set_Previous_Code(U"88");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_In(Headword, 6, U" lainen läinen ") && Gen(0) == 0 &&
-        PendingWord.empty() && TagAt(TargetIndex - 2) == U"g1"sv) {
-        Merge_Back(2, T(-2) + U"'s " + T(0));
-        Set_Tag_At(TargetIndex, U"  ");
-        return true;
+    if (Last_Code_Is(U"05") && WordClass < 3 && !Is_Word(T(-1), U" "sv)) Set_Previous_Code(U"88");
+    if (Noun_After_Noun()) {
+        if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
+            Set_Tag_At(TargetIndex - 2, U"g1");
+        if (SourceIndex > 4 && Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&
+            Ends_With(T(-2), U" and") && Is_Word(S(-3), U"- "sv) && Tag_Is(TargetIndex - 2, U"  "))
+            Set_Tag_At(TargetIndex - 2, U"g1");
     }
-    if (CodesEnd(U"01") && SourceWord == U"voita"sv && T(0) == U"butter"sv &&
-        TagAt(TargetIndex - 2) == U"  "sv) {
-        T(0) = U"win";
-        WordClass = 3;
-    }
-    // Before punctuation the previous slot is neutral.
-    if (CodesEnd(U"01") && WordClass < 3 && TagAt(TargetIndex - 2) == U"pr"sv && T(-1) != U" "sv)
-        Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && TagAt(TargetIndex - 2) != U"g1"sv &&
-        T(-1) != U" "sv)
-        Set_Previous_Code(U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && T(-1) != U" "sv) Set_Previous_Code(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and"))
-        Set_Tag_At(TargetIndex - 2, U"g1");
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        Ends_With(T(-2), U" and") && S(-3) == U"- "sv && TagAt(TargetIndex - 2) == U"  "sv)
-        Set_Tag_At(TargetIndex - 2, U"g1");
     if (!PrevPendingWord.empty() && T(0) == U"by calling"sv) return Complete(U"03");
     // "toukokuun 5. päivänä": "on the 5 may".
     if (S(4) == U"päivänä"sv && Val(S(2)) > 0 && InList(T(0), DateWords)) {
@@ -172,14 +179,14 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Tense = 0;
     }
     // A genitive after a verb: "the" before a lower-case word.
-    if (CodesEnd(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && S(1) != U" "sv) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Is_Word(S(1), U" "sv)) {
         const Text prefix = Capital_Proof(SourceWord) ? U" " : U"the ";
         Restore_Word_Case();
         T(0) = prefix + T(0);
         return Complete(U"01");
     }
     // "was"/"is" and a passive participle: "had been"/"has been".
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
+    if (Last_Code_Is(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
         !Contains(T(0), U" ") && (T(-2) == U"was"sv || T(-2) == U"is"sv)) {
         T(-2) = T(-2) == U"was"sv ? U"had been" : U"has been";
         Make_Past_Form();

@@ -79,7 +79,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         WordClass = 98;
     }
     if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
-    if (T(0) == U"calculates"sv && S(1) != U" "sv) T(0) = U"lowers";
+    if (T(0) == U"calculates"sv && !Is_Word(S(1), U" "sv)) T(0) = U"lowers";
     // Adjectives and names stay singular.
     if (WordClass == 5 || WordClass == 2) {
         KeepSingular = 1;
@@ -120,41 +120,41 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
     if (WordClass < 3 && Plural == 0) PluralSubjectMark = 0;
     // A held-back phrase goes after the previous word.
-    if ((!PendingWord.empty() || CodesEnd(U"01")) && !PendingPhrase.empty()) {
+    if ((!PendingWord.empty() || Last_Code_Is(U"01")) && !PendingPhrase.empty()) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
+    if (Last_Code_Is(U"03") && WordClass < 3 && Plural > 0 && Lower_Is(S(-2), U"lisää"sv)) {
         T(-2) = U"more";
         Set_Code_At(TargetIndex - 2, U"05");
     }
     // A waiting preposition before an adjective or a noun after a neutral slot.
-    if (CodesEnd(U"88") && WordClass == 5 && !PendingWord.empty())
+    if (Last_Code_Is(U"88") && WordClass == 5 && !PendingWord.empty())
         return Place_Pending_Preposition(U"05", false);
-    if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty())
+    if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty())
         return Place_Pending_Preposition(U"01", true);
-    if (CodesEnd(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
-    if (CodesEnd(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
+    if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
+    if (Last_Codes_Are(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         T(-4) = Replace(T(-4), U" am ", U" have ");
         T(-4) = Replace(T(-4), U" are ", U" have ");
         T(-4) = Replace(T(-4), U" is ", U" has ");
     }
     if (T(0) == U"ticket"sv && TargetIndex > 2) {
-        if (CodesEnd(U"05")) T(0) = U"flag";
+        if (Last_Code_Is(U"05")) T(0) = U"flag";
         if (Capital_Proof(S(-2))) T(0) = U"flag";
     }
-    if (CodesEnd(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
+    if (Last_Code_Is(U"01") && WordClass == 4 && !PrevPendingWord.empty()) {
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"g1");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
+    if (Last_Code_Is(U"05") && WordClass == 3 && S(0) == Headword) return Complete(U"03");
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord == U"as"sv && Ends_In(S(-2), 3, U" nsa nsä ")) {
         T(-2) = U"as " + T(-2) + U"'s";
         PendingWord.clear();
     }
-    if (CodesEnd(U"03") && T(0) == U"still"sv) {
+    if (Last_Code_Is(U"03") && T(0) == U"still"sv) {
         Merge_Back(2, U"still " + T(-2));
         return true;
     }
@@ -175,20 +175,20 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && Plural > 0 && SourceWords[SourceCount] == U"?"sv &&
+    if (WordClass == 3 && Plural > 0 && Is_Word(SourceWords[SourceCount], U"?"sv) &&
         In_List_Lower(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" is";
         Plural = 0;
         IngForm = 1;
     }
     // A noun after a neutral slot is complete.
-    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty()) {
+    if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"9805") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" my your our their his her its ") && TagAt(TargetIndex - 2) == U"g1"sv) {
+    if (Last_Codes_Are(U"9805") && WordClass < 3 && !PendingWord.empty() &&
+        InList(PendingWord, U" my your our their his her its ") && Tag_Is(TargetIndex - 2, U"g1")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         // The two codes before give way to the joined word's one.
@@ -196,13 +196,13 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
+    if (Last_Code_Is(U"29") && Ends_With(T(0), U"ing") && Lower_Is(T(-2), U"they"sv)) T(-2) += U" are";
     if (PendingWord == U"i"sv && WordClass == 3 && !Ends_With(SourceWord, U"n")) PendingWord.clear();
-    if (SourceWord == U"vaikuta"sv && First_Code_Pos(U"78") > 0) {
+    if (SourceWord == U"vaikuta"sv && First_Code(U"78") > 0) {
         T(0) = U"affect";
         WordClass = 3;
     }
-    if (SourceWord == U"muuta"sv && First_Code_Pos(U"78") > 0) {
+    if (SourceWord == U"muuta"sv && First_Code(U"78") > 0) {
         T(0) = U"change";
         WordClass = 3;
     }
@@ -212,21 +212,20 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Code_At(p, U"88");
         return Complete(U"03");
     }
-    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code_Pos(U"78") : 0;
-        p > 0) {
+    if (const long p = WordClass == 3 && Tense == 0 && PendingWord.empty() ? First_Code(U"78") : 0; p > 0) {
         T(0) = (PrevPlural == 0 ? U"does not " : U"do not ") + T(0);
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
         return Complete(U"03");
     }
     // An "is" that ends a clause is kept from the later "is" rules.
-    if (S(1) != U" "sv) PunctuationPos = SourceIndex + 1;
-    if (const long q = SourceIndex + 1 == PunctuationPos && Tense != 2 ? First_Code_Pos(U"95") : 0;
+    if (!Is_Word(S(1), U" "sv)) PunctuationPos = SourceIndex + 1;
+    if (const long q = SourceIndex + 1 == PunctuationPos && Tense != 2 ? First_Code(U"95") : 0;
         q > 0 && TargetWords[q] == U"is"sv) {
         Set_Code_At(q, U"88");
         TargetWords[q] = U"xs";
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty()) {
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty()) {
         for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }
@@ -254,7 +253,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         WordClass = 3;
         Tense = 3;
     }
-    if (T(0) == U"since"sv && SourceWord == U"siten"sv && S(1) != U" "sv) {
+    if (T(0) == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
         TargetIndex -= 2;
         return true;
     }
