@@ -115,7 +115,7 @@ void Build_Sentence() {
     };
     // Most fixes are not in a given sentence: a filter of the sentence rules
     // them out before a search.
-    Pair_Filter held(OutputSentence);
+    Sentence_Filter held(OutputSentence);
     for (const auto& fix : kPhraseFixes)
         Replace_If_Held(OutputSentence, held, fix[0], fix[1]);
 

@@ -33,7 +33,7 @@ void Replace_All(Text& text, TextView find, TextView with) {
 // long lists of replacements; a pattern that the filter of the text rules out
 // is not searched for.
 template <size_t N>
-void Replace_In_Order(Text& text, Pair_Filter& held, const TextView (&table)[N][2]) {
+void Replace_In_Order(Text& text, Sentence_Filter& held, const TextView (&table)[N][2]) {
     for (const auto& row : table)
         Replace_If_Held(text, held, row[0], row[1]);
 }
@@ -132,7 +132,7 @@ void Clean_Sentence_Text(Text& text) {
         {U" .", U"."},
         {U" :", U":"},
     };
-    Pair_Filter held(text);
+    Sentence_Filter held(text);
     Replace_In_Order(text, held, kReplacements);
 
     if (Space_Digits_After_Letters(text)) held.Reset(text);
