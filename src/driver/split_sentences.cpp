@@ -5,6 +5,7 @@
 
 #include "driver/translate.h"
 #include "preparation/pair_filter.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -18,7 +19,7 @@ namespace {
 // Every occurrence, left to right; a text without the pattern is not
 // copied (the working text is the whole text of the run).
 void Replace_All(Text& text, TextView find, TextView with) {
-    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+    if (Find_Text(text, find) != Text::npos) text = Replace(text, find, with);
 }
 
 // Stands for a dot that must not end a sentence while the marks are set. A
@@ -227,14 +228,14 @@ void Split_Sentences() {
 
     // The pieces between the marks, empty ones included.
     long count = 1;
-    for (size_t p = marked.find(U"@@"); p != Text::npos; p = marked.find(U"@@", p + 2))
+    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", p + 2))
         ++count;
     LastSentenceIndex = count - 1;
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
     long index = 0;
     size_t from = 0;
-    for (size_t p = marked.find(U"@@"); p != Text::npos; p = marked.find(U"@@", from)) {
+    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
         SourceSentenceStarts[index] = static_cast<long>(from);
         SourceSentences[index++] = marked.substr(from, p - from);
         from = p + 2;

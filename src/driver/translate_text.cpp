@@ -13,6 +13,7 @@
 #include "postedit/post_editing.h"
 #include "preparation/prepare_sentence.h"
 #include "runtime/channels.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 #include "windows/forms.h"
@@ -33,7 +34,7 @@ constexpr long kEmptyUserDatabaseBytes = 4;
 // Every occurrence, left to right; a text without the pattern is not
 // copied.
 void Replace_All(Text& text, TextView find, TextView with) {
-    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+    if (Find_Text(text, find) != Text::npos) text = Replace(text, find, with);
 }
 
 bool Is_Blank(const Text& s) {

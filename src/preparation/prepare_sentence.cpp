@@ -9,6 +9,7 @@
 
 #include "lexicon/word_lists.h"
 #include "preparation/pair_filter.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
@@ -25,7 +26,7 @@ namespace {
 // Replaces every occurrence in place; a text without the pattern is left
 // untouched (no copy), which is the usual case.
 void Replace_All(Text& text, TextView find, TextView with) {
-    if (text.find(find) == Text::npos) return;
+    if (Find_Text(text, find) == Text::npos) return;
     text = Replace(text, find, with);
 }
 
