@@ -7,6 +7,7 @@
 #include "driver/translate.h"
 #include "lexicon/word_lists.h"
 #include "preparation/prepare_sentence.h"
+#include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -69,7 +70,7 @@ void Swap_Slots(long a, long b) {
 void Take_Off_Leading_Marks() {
     // Most tokens begin with no mark: they are answered without a copy.
     const TextView start = Skip_Leading_Blanks(S(0));
-    if (start.empty() || PunctuationChars.find(start[0]) == Text::npos) return;
+    if (start.empty() || Find_Text(PunctuationChars, start.substr(0, 1)) == TextView::npos) return;
     const Text trimmed = Trim(S(0));
     // After the first mark an apostrophe is a quote too (".'Talo"): inside a
     // Finnish word it never follows a mark.

@@ -189,7 +189,8 @@ void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
 // separator before it, and the pass's separator is written after the token.
 void Close_Pass() {
     Text& token = Token();
-    if (!token.empty() && SourceCount > 1 && PunctuationChars.find(token[0]) != Text::npos) {
+    if (!token.empty() && SourceCount > 1 &&
+        Find_Text(PunctuationChars, TextView(token).substr(0, 1)) != TextView::npos) {
         Separator_Before() += token[0];
         token.erase(0, 1);
     }
