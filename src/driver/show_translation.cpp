@@ -22,11 +22,16 @@ namespace {
 constexpr Char kSoftHyphen = U'\u00AD';
 constexpr Char kEnDash = U'\u2013';
 
-void Squeeze_Blanks_In_Place(Text& s) {
+// En dashes and soft hyphens become hyphens and runs of blanks are folded, in
+// one pass over the text (a hyphen is no blank, so the order of the steps
+// does not matter).
+void Hyphens_And_Squeezed_Blanks_In_Place(Text& s) {
     size_t write = 0;
     for (size_t read = 0; read < s.size(); ++read) {
-        if (s[read] == U' ' && write > 0 && s[write - 1] == U' ') continue;
-        s[write++] = s[read];
+        Char c = s[read];
+        if (c == kEnDash || c == kSoftHyphen) c = U'-';
+        if (c == U' ' && write > 0 && s[write - 1] == U' ') continue;
+        s[write++] = c;
     }
     s.resize(write);
 }
@@ -106,10 +111,7 @@ void Release(Text& s) {
 
 void Begin_Layout() {
     Text& layout = TextBuffers[4];
-    for (Char& c : layout) {
-        if (c == kEnDash || c == kSoftHyphen) c = U'-';
-    }
-    Squeeze_Blanks_In_Place(layout);
+    Hyphens_And_Squeezed_Blanks_In_Place(layout);
     Replace_In_Place(layout, U"\na@@", U"\n@@");
     g_layout = LayoutRun{};
     g_layout.begun = true;

@@ -170,8 +170,8 @@ void Finish_Sentence() {
         working += U"\r";
         OutputSentence = Mid(OutputSentence, 2);
     }
-    OutputSentence = Trim(OutputSentence);
-    if (LCase(Left(OutputSentence, 8)) == U"the the "sv) OutputSentence = Mid(OutputSentence, 5);
+    Trim_In_Place(OutputSentence);
+    if (Lower_Is(TextView(OutputSentence).substr(0, 8), U"the the ")) OutputSentence.erase(0, 4);
     if (Starts_With(working, U"\"")) {
         working.erase(0, 1);
         OutputSentence += U"\"";
