@@ -159,7 +159,9 @@ void Clean_Sentence_Text(Text& text) {
 
     // Every sentence ends with a mark.
     if (!text.empty() && TextView(U".!:;?").find(text.back()) == TextView::npos) text += U".";
-    Replace_All(text, U"\u2019", U"'");
+    // Nothing written since the filter last followed the text is a closing
+    // single quote, so the filter still answers for that character.
+    if (held.May_Hold(U"\u2019")) Replace_All(text, U"\u2019", U"'");
 }
 
 // The pieces between the blanks, into `pieces`; the texts that `pieces` held
@@ -215,9 +217,13 @@ void Prepare_Sentence() {
     // The split recorded where the sentence begins; its first word stands
     // after the blanks that the trim removes.
     const long leading_blanks = static_cast<long>(std::min(stored.find_first_not_of(U' '), stored.size()));
-    stored = Trim(stored);
-    Replace_All(stored, U"\":", U"\"");
-    Replace_All(stored, U"\u2013:", U"-");
+    Trim_In_Place(stored);
+    // Both replacements need a quotation mark or an en dash, which few
+    // sentences hold: one look for either spares the two searches.
+    if (std::any_of(stored.begin(), stored.end(), [](Char c) { return c == U'"' || c == U'\u2013'; })) {
+        Replace_All(stored, U"\":", U"\"");
+        Replace_All(stored, U"\u2013:", U"-");
+    }
 
     Clear_Source_Slots();
     SourceCount = 0;
@@ -230,7 +236,7 @@ void Prepare_Sentence() {
 
     if (!stored.empty()) Show_Progress(SourceSentenceStarts[SentenceIndex] + leading_blanks + 1);
 
-    stored = Trim(stored);
+    Trim_In_Place(stored);
     if (Ends_With(stored, U" :")) stored = Left(stored, Len(stored) - 2) + U":";
     if (stored.empty()) return;
     Yield_To_Window();
