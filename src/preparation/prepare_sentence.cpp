@@ -108,6 +108,13 @@ bool Space_Digits_After_Letters(Text& text) {
     return true;
 }
 
+bool May_Hold_Digit_Or_Plus(const Sentence_Filter& held) {
+    for (const Char c : TextView(U"0123456789+")) {
+        if (held.May_Hold(TextView(&c, 1))) return true;
+    }
+    return false;
+}
+
 // Replacements on the whole sentence, in this order.
 void Clean_Sentence_Text(Text& text) {
     static const TextView kReplacements[][2] = {
@@ -136,7 +143,9 @@ void Clean_Sentence_Text(Text& text) {
     Sentence_Filter held(text);
     Replace_In_Order(text, held, kReplacements);
 
-    if (Space_Digits_After_Letters(text)) held.Reset(text);
+    // A sentence without a digit or "+", which the filter tells without
+    // reading it again, has nothing to space.
+    if (May_Hold_Digit_Or_Plus(held) && Space_Digits_After_Letters(text)) held.Reset(text);
 
     static const TextView kFurtherReplacements[][2] = {
         {U"  ", U" "},
