@@ -1,6 +1,8 @@
 // Sentence assembly: a few word-level fixes on the target slots, the join of
 // the slots into OutputSentence, a short table of phrase fixes and the letter
 // case of the sentence's first letter.
+#include <algorithm>
+
 #include "driver/token_text.h"
 #include "driver/translate.h"
 #include "preparation/pair_filter.h"
@@ -90,7 +92,7 @@ void Build_Sentence() {
         if (TargetWords[j] == U"tei"sv || TargetWords[j] == U"teivät"sv) TargetWords[j] = U"teki";
         OutputSentence += TargetWords[j];
     }
-    OutputSentence = LTrim(OutputSentence);
+    OutputSentence.erase(0, std::min(OutputSentence.find_first_not_of(U' '), OutputSentence.size()));
     if (OutputSentence.empty()) {
         OutputSentence = U" ";
         return;
@@ -115,7 +117,7 @@ void Build_Sentence() {
     };
     // Most fixes are not in a given sentence: a filter of the sentence rules
     // them out before a search.
-    Pair_Filter held(OutputSentence);
+    Sentence_Filter held(OutputSentence);
     for (const auto& fix : kPhraseFixes)
         Replace_If_Held(OutputSentence, held, fix[0], fix[1]);
 
@@ -124,7 +126,8 @@ void Build_Sentence() {
         Char& initial = OutputSentence[0];
         initial = PrevSentenceLastChar == U","sv ? LCase_Char(initial) : UCase_Char(initial);
     }
-    PrevSentenceLastChar = Right(Trim(OutputSentence), 1);
+    const TextView kept = Trimmed(OutputSentence);
+    PrevSentenceLastChar = Text(kept.substr(kept.empty() ? 0 : kept.size() - 1));
     if (Starts_With(OutputSentence, U". ")) OutputSentence.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "driver/translate.h"
 #include "lexicon/word_lists.h"
 #include "preparation/prepare_sentence.h"
+#include "runtime/fast_find.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -44,15 +45,21 @@ void Copy_With_Separator() {
     Append_Code(U"09");
 }
 
-void Copy_Blank_Token() {
-    if (Is_Blank(S(0))) Copy_One(S(0));
+// True when the token was copied.
+bool Copy_Blank_Token() {
+    if (!Is_Blank(S(0))) return false;
+    Copy_One(S(0));
+    return true;
 }
 
 // The trimmed token begins with a backslash not followed by an apostrophe
-// (the blanks that a trim takes off the end are no apostrophe).
-void Copy_Backslash_Token() {
+// (the blanks that a trim takes off the end are no apostrophe). True when
+// the token was copied.
+bool Copy_Backslash_Token() {
     TextView t = Skip_Leading_Blanks(S(0));
-    if (Starts_With(t, U"\\") && !Starts_With(t, U"\\'")) Copy_One(S(0));
+    if (!Starts_With(t, U"\\") || Starts_With(t, U"\\'")) return false;
+    Copy_One(S(0));
+    return true;
 }
 
 void Swap_Slots(long a, long b) {
@@ -69,7 +76,7 @@ void Swap_Slots(long a, long b) {
 void Take_Off_Leading_Marks() {
     // Most tokens begin with no mark: they are answered without a copy.
     const TextView start = Skip_Leading_Blanks(S(0));
-    if (start.empty() || PunctuationChars.find(start[0]) == Text::npos) return;
+    if (start.empty() || Find_Text(PunctuationChars, start.substr(0, 1)) == TextView::npos) return;
     const Text trimmed = Trim(S(0));
     // After the first mark an apostrophe is a quote too (".'Talo"): inside a
     // Finnish word it never follows a mark.
@@ -189,10 +196,15 @@ void Join_Tokens() {
         T(0) += U"'";
         S(0) = Mid(S(0), 2);
     }
-    Copy_Blank_Token();
-    Copy_Backslash_Token();
-    Copy_Blank_Token();
-    Copy_Backslash_Token();
+    // The second look is made only when the first copied a token: the tests
+    // read nothing but the token at the cursor, so on a token that neither
+    // copied they give the same answer again.
+    const bool blank_copied = Copy_Blank_Token();
+    const bool backslash_copied = Copy_Backslash_Token();
+    if (blank_copied || backslash_copied) {
+        Copy_Blank_Token();
+        Copy_Backslash_Token();
+    }
     Take_Off_Leading_Marks();
     Copy_Blank_Token();
     // Finnish to English only: characters 8 and 9 of the direction are "SE".

@@ -7,6 +7,7 @@
 
 #include "driver/translate.h"
 #include "fien/stage13/stage13_state.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 #include "windows/forms.h"
@@ -15,14 +16,22 @@ namespace quorva {
 
 namespace {
 
-const Text kSoftHyphen = U"\u00AD";
-const Text kEnDash = U"\u2013";
+// Characters, not texts: the loops below compare every character of the
+// text with them, and a character is not read again from memory that the
+// loop writes.
+constexpr Char kSoftHyphen = U'\u00AD';
+constexpr Char kEnDash = U'\u2013';
 
-void Squeeze_Blanks_In_Place(Text& s) {
+// En dashes and soft hyphens become hyphens and runs of blanks are folded, in
+// one pass over the text (a hyphen is no blank, so the order of the steps
+// does not matter).
+void Hyphens_And_Squeezed_Blanks_In_Place(Text& s) {
     size_t write = 0;
     for (size_t read = 0; read < s.size(); ++read) {
-        if (s[read] == U' ' && write > 0 && s[write - 1] == U' ') continue;
-        s[write++] = s[read];
+        Char c = s[read];
+        if (c == kEnDash || c == kSoftHyphen) c = U'-';
+        if (c == U' ' && write > 0 && s[write - 1] == U' ') continue;
+        s[write++] = c;
     }
     s.resize(write);
 }
@@ -30,6 +39,8 @@ void Squeeze_Blanks_In_Place(Text& s) {
 // A sentence in the form in which the layout text holds it: trimmed, soft
 // hyphens and en dashes written as hyphens, runs of blanks folded, in one
 // pass (a hyphen is no blank, so the order of the steps does not matter).
+// The result is written into room made for the whole trimmed sentence and
+// cut to what was written.
 Text Layout_Form(TextView sentence) {
     size_t end = sentence.size();
     while (end > 0 && sentence[end - 1] == U' ')
@@ -37,14 +48,17 @@ Text Layout_Form(TextView sentence) {
     size_t first = 0;
     while (first < end && sentence[first] == U' ')
         ++first;
-    Text out;
-    out.reserve(end - first);
+    Text out(end - first, U' ');
+    Char* write = out.data();
+    Char last = U'\0';
     for (size_t i = first; i < end; ++i) {
         Char c = sentence[i];
-        if (c == kSoftHyphen[0] || c == kEnDash[0]) c = U'-';
-        if (c == U' ' && !out.empty() && out.back() == U' ') continue;
-        out += c;
+        if (c == kSoftHyphen || c == kEnDash) c = U'-';
+        if (c == U' ' && last == U' ') continue;
+        *write++ = c;
+        last = c;
     }
+    out.resize(static_cast<size_t>(write - out.data()));
     return out;
 }
 
@@ -97,10 +111,7 @@ void Release(Text& s) {
 
 void Begin_Layout() {
     Text& layout = TextBuffers[4];
-    for (Char& c : layout) {
-        if (c == kEnDash[0] || c == kSoftHyphen[0]) c = U'-';
-    }
-    Squeeze_Blanks_In_Place(layout);
+    Hyphens_And_Squeezed_Blanks_In_Place(layout);
     Replace_In_Place(layout, U"\na@@", U"\n@@");
     g_layout = LayoutRun{};
     g_layout.begun = true;
@@ -119,7 +130,7 @@ void Lay_Sentences(long last, bool translated) {
         const Text& split_form = Split_Form(i);
         Text sentence = Layout_Form(split_form);
         if (!sentence.empty()) {
-            size_t p = layout.find(sentence, g_layout.from);
+            size_t p = Find_Text(layout, sentence, g_layout.from);
             if (p != Text::npos) {
                 g_layout.result.append(layout, g_layout.from, p - g_layout.from);
                 g_layout.result += Laid_In_Translation(i, translated, split_form);

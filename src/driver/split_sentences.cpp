@@ -5,6 +5,7 @@
 
 #include "driver/translate.h"
 #include "preparation/pair_filter.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -18,7 +19,7 @@ namespace {
 // Every occurrence, left to right; a text without the pattern is not
 // copied (the working text is the whole text of the run).
 void Replace_All(Text& text, TextView find, TextView with) {
-    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+    if (Find_Text(text, find) != Text::npos) text = Replace(text, find, with);
 }
 
 // Stands for a dot that must not end a sentence while the marks are set. A
@@ -120,7 +121,30 @@ bool Mark_Dashes_Between_Digits(Text& text) {
 // words becomes a sentence mark, so no word is cut off.
 constexpr long kMostWordsInSentence = 400;
 
+// Walks the text as the marking does and stops at the first blank that
+// would become a sentence mark; true when there is one.
+bool Has_Over_Long_Sentence(TextView text) {
+    long words = 0;
+    bool in_word = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Char c = text[i];
+        if (c == U'@' && i + 1 < text.size() && text[i + 1] == U'@') {
+            ++i;
+            words = 0;
+            in_word = false;
+        } else if (c == U' ') {
+            if (in_word && ++words >= kMostWordsInSentence) return true;
+            in_word = false;
+        } else {
+            in_word = true;
+        }
+    }
+    return false;
+}
+
 void Mark_Over_Long_Sentences(Text& text) {
+    // Almost every text has no sentence so long: it is read, not copied.
+    if (!Has_Over_Long_Sentence(text)) return;
     Text out;
     out.reserve(text.size() + text.size() / 512);
     long words = 0;
@@ -166,24 +190,32 @@ void Protect_Dots(Text& text) {
 // would find, and at every place the blank line is tried before the line break,
 // as the left-to-right replacement of the blank lines leaves it.
 void Mark_Sentence_Ends(Text& text) {
-    Text out;
-    out.reserve(text.size() + text.size() / 16 + 2);
+    // Every mark adds two characters and nothing else adds any: the marked
+    // text is written into room made for it at once.
     const size_t size = text.size();
+    size_t marks = 0;
+    for (const Char c : text)
+        marks += c == U'?' || c == U'!' || c == U'.';
+    Text out(size + 2 * marks, U'\0');
+    Char* write = out.data();
     for (size_t i = 0; i < size; ++i) {
         Char c = text[i];
         if (c == U'\r' && i + 1 < size && text[i + 1] == U'\n') {
             if (i + 3 < size && text[i + 2] == U'\r' && text[i + 3] == U'\n') i += 2;
             ++i;
-            out += U"@@";
+            *write++ = U'@';
+            *write++ = U'@';
         } else if (c == U'?' || c == U'!' || c == U'.') {
-            out += c;
-            out += U"@@";
+            *write++ = c;
+            *write++ = U'@';
+            *write++ = U'@';
         } else if (c == kProtectedDot) {
-            out += U'.';
+            *write++ = U'.';
         } else {
-            out += c;
+            *write++ = c;
         }
     }
+    out.resize(static_cast<size_t>(write - out.data()));
     text = std::move(out);
 }
 
@@ -227,14 +259,14 @@ void Split_Sentences() {
 
     // The pieces between the marks, empty ones included.
     long count = 1;
-    for (size_t p = marked.find(U"@@"); p != Text::npos; p = marked.find(U"@@", p + 2))
+    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", p + 2))
         ++count;
     LastSentenceIndex = count - 1;
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
     long index = 0;
     size_t from = 0;
-    for (size_t p = marked.find(U"@@"); p != Text::npos; p = marked.find(U"@@", from)) {
+    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
         SourceSentenceStarts[index] = static_cast<long>(from);
         SourceSentences[index++] = marked.substr(from, p - from);
         from = p + 2;

@@ -13,6 +13,7 @@
 #include "postedit/post_editing.h"
 #include "preparation/prepare_sentence.h"
 #include "runtime/channels.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 #include "windows/forms.h"
@@ -33,7 +34,7 @@ constexpr long kEmptyUserDatabaseBytes = 4;
 // Every occurrence, left to right; a text without the pattern is not
 // copied.
 void Replace_All(Text& text, TextView find, TextView with) {
-    if (text.find(find) != Text::npos) text = Replace(text, find, with);
+    if (Find_Text(text, find) != Text::npos) text = Replace(text, find, with);
 }
 
 bool Is_Blank(const Text& s) {
@@ -131,29 +132,31 @@ bool Clean_Up_Tokens() {
     long& SC = SourceCount;
 
     if (SC == 2 && SW(2) == U" "sv) SW(2) = U". ";
-    SW(SC - 1) = Replace(SW(SC - 1), U".", U"");
+    // The dots of the separator before the last slot go; the trims below are
+    // read as views, not copied.
+    if (SW(SC - 1).find(U'.') != Text::npos) std::erase(SW(SC - 1), U'.');
     if (Len(SW(SC)) >= 4) {
         SC += 1;
         SW(SC) = U".";
     }
     Yield_To_Window();
     if (InterruptRequest > 0) return false;
-    if (Starts_With(SW(1), U"'")) SW(1) = Mid(SW(1), 2);
-    if (SC > 2 && Trim(SW(SC)) == U"."sv && Trim(SW(SC - 1)) == U"."sv) SC -= 1;
-    if (SC == 2 && Trim(SW(2)).empty()) SC = 1;
+    if (Starts_With(SW(1), U"'")) SW(1).erase(0, 1);
+    if (SC > 2 && Trimmed(SW(SC)) == U"."sv && Trimmed(SW(SC - 1)) == U"."sv) SC -= 1;
+    if (SC == 2 && Trimmed(SW(2)).empty()) SC = 1;
     if (Len(TextBuffers[1]) <= 2) TextBuffers[1].clear();
     // A question mark standing as the last word becomes the closing separator.
-    if (SC > 2 && Trim(SW(SC - 1)) == U"?"sv) SC -= 1;
-    if (Starts_With(SW(1), U"\"")) SW(1) = Mid(SW(1), 2);
-    SW(SC) = Trim(SW(SC));
-    if (Len(Trim(SW(SC))) >= 3) {
+    if (SC > 2 && Trimmed(SW(SC - 1)) == U"?"sv) SC -= 1;
+    if (Starts_With(SW(1), U"\"")) SW(1).erase(0, 1);
+    Trim_In_Place(SW(SC));
+    if (Len(SW(SC)) >= 3) {
         SC += 1;
         SW(SC) = U" ";
     }
-    if (Starts_With(SW(1), U"'")) SW(1) = Mid(SW(1), 2);
+    if (Starts_With(SW(1), U"'")) SW(1).erase(0, 1);
     if (SingleWordMode > 0) SC = 1;
     if (SW(SC).empty()) SW(SC) = U".";
-    if (Trim(SW(SC)).empty()) SW(SC) = U":";
+    if (Trimmed(SW(SC)).empty()) SW(SC) = U":";
     return true;
 }
 
@@ -167,8 +170,8 @@ void Finish_Sentence() {
         working += U"\r";
         OutputSentence = Mid(OutputSentence, 2);
     }
-    OutputSentence = Trim(OutputSentence);
-    if (LCase(Left(OutputSentence, 8)) == U"the the "sv) OutputSentence = Mid(OutputSentence, 5);
+    Trim_In_Place(OutputSentence);
+    if (Lower_Is(TextView(OutputSentence).substr(0, 8), U"the the ")) OutputSentence.erase(0, 4);
     if (Starts_With(working, U"\"")) {
         working.erase(0, 1);
         OutputSentence += U"\"";

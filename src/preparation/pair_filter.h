@@ -4,8 +4,11 @@
 // each one reads the whole text; the filter reads the text once.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
+#include "runtime/fast_find.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -15,19 +18,30 @@ namespace quorva {
 // cannot occur in it. A character or pair may be taken for held when it is
 // not (the search then decides), never the reverse. The filter answers for
 // the text it was last made from: after the text changes, Reset it.
-class Pair_Filter {
+//
+// `kBits` is the size of the table, a power of two: the whole text of a run
+// needs a large one, so that its pairs leave most bits clear; a sentence holds
+// a few hundred pairs at most, and a small table is cleared in a few stores
+// every time the filter is made.
+template <uint32_t kBits>
+class Pair_Filter_Of {
+    static_assert(kBits >= 64 && (kBits & (kBits - 1)) == 0, "the table is a power of two of bits");
+
   public:
-    Pair_Filter() = default;
-    explicit Pair_Filter(TextView text) { Reset(text); }
+    Pair_Filter_Of() { Clear(); }
+    explicit Pair_Filter_Of(TextView text) { Reset(text); }
 
     void Reset(TextView text) {
-        for (uint64_t& word : bits_)
-            word = 0;
-        Char previous = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            Set(Char_Bit(text[i]));
-            if (i > 0) Set(Pair_Bit(previous, text[i]));
-            previous = text[i];
+        Clear();
+        // The first character is set as a character and as the pair (0,
+        // character), which are the same bit; every later one as a character
+        // and as the pair with the character before it.
+        uint32_t before = 0;
+        for (const Char c : text) {
+            const uint32_t after = static_cast<uint32_t>(c) * kAfter;
+            Set(after >> kShift);
+            Set((before ^ after) >> kShift);
+            before = static_cast<uint32_t>(c) * kBefore;
         }
     }
 
@@ -42,27 +56,85 @@ class Pair_Filter {
         return true;
     }
 
+    // The text was changed at `at`, where `length` characters now stand
+    // (none: two pieces were joined there); the rest of the text is as it
+    // was when the filter was made. Adds the characters that stand there and
+    // every pair that touches them, or the pair that joins the pieces.
+    void Add_Around(TextView text, size_t at, size_t length) {
+        const size_t end = std::min(at + length, text.size());
+        for (size_t i = at; i < end; ++i)
+            Set(Char_Bit(text[i]));
+        for (size_t i = at > 0 ? at - 1 : 0; i < end && i + 1 < text.size(); ++i)
+            Set(Pair_Bit(text[i], text[i + 1]));
+    }
+
   private:
-    static constexpr uint32_t kBits = 8192;
+    static constexpr uint32_t kBefore = 0x9E3779B1u;
+    static constexpr uint32_t kAfter = 0x85EBCA77u;
+    static constexpr int kShift = 32 - std::countr_zero(kBits);
 
     // Characters and pairs share one table: a character takes the slot of
     // the pair (0, character).
     static uint32_t Pair_Bit(Char a, Char b) {
-        return ((static_cast<uint32_t>(a) * 0x9E3779B1u) ^ (static_cast<uint32_t>(b) * 0x85EBCA77u)) >> 19;
+        return ((static_cast<uint32_t>(a) * kBefore) ^ (static_cast<uint32_t>(b) * kAfter)) >> kShift;
     }
     static uint32_t Char_Bit(Char c) { return Pair_Bit(0, c); }
+    void Clear() {
+        for (uint64_t& word : bits_)
+            word = 0;
+    }
     void Set(uint32_t bit) { bits_[bit >> 6] |= uint64_t{1} << (bit & 63); }
     bool Is_Set(uint32_t bit) const { return (bits_[bit >> 6] >> (bit & 63)) & 1; }
 
-    uint64_t bits_[kBits / 64] = {};
+    uint64_t bits_[kBits / 64];
 };
 
-// Replaces every occurrence of `find` by `with` (as Replace does) when the
-// text holds it, and keeps `held` up to date with the text.
-inline void Replace_If_Held(Text& text, Pair_Filter& held, TextView find, TextView with) {
-    if (!held.May_Hold(find) || text.find(find) == Text::npos) return;
-    text = Replace(text, find, with);
-    held.Reset(text);
+// For the whole text of a run.
+using Pair_Filter = Pair_Filter_Of<8192>;
+// For one sentence, as prepared or as built.
+using Sentence_Filter = Pair_Filter_Of<1024>;
+
+// Replaces every occurrence of `find` by `with` (as Replace does: left to
+// right, none overlapping) when the text holds it, and keeps `held` up to
+// date with the text. A pair of the new text either stood in the old text
+// already (inside a piece that is copied) or touches an inserted `with`, or
+// joins two pieces where `with` is empty: only those pairs are added, so the
+// filter is not made again from the whole text.
+template <uint32_t kBits>
+[[gnu::noinline]] void Replace_Held(Text& text, Pair_Filter_Of<kBits>& held, TextView find, TextView with) {
+    const TextView all(text);
+    size_t hit = Find_Text(all, find);
+    if (hit == TextView::npos) return;
+    Text out;
+    out.reserve(text.size() + with.size());
+    size_t from = 0;
+    size_t inserts = 0;
+    // Where the first few `with` stand in the new text; past those, the
+    // filter is made again from the whole text.
+    constexpr size_t kNoted = 16;
+    size_t noted[kNoted];
+    for (; hit != TextView::npos; hit = Find_Text(all, find, from)) {
+        out.append(all.substr(from, hit - from));
+        if (inserts < kNoted) noted[inserts] = out.size();
+        ++inserts;
+        out.append(with);
+        from = hit + find.size();
+    }
+    out.append(all.substr(from));
+    text = std::move(out);
+    if (inserts > kNoted) {
+        held.Reset(text);
+        return;
+    }
+    for (size_t i = 0; i < inserts; ++i)
+        held.Add_Around(text, noted[i], with.size());
+}
+
+// Most patterns of a list are ruled out by the filter: that test is made in
+// place, the search and the replacement in one shared body.
+template <uint32_t kBits>
+inline void Replace_If_Held(Text& text, Pair_Filter_Of<kBits>& held, TextView find, TextView with) {
+    if (!find.empty() && held.May_Hold(find)) Replace_Held(text, held, find, with);
 }
 
 }  // namespace quorva

@@ -183,7 +183,7 @@ bool Apply_First_Token_Rules() {
     }
 
     // "näyttää" X "-lta": the word in -lta/-ltä moves next to the verb.
-    if (In_Words(Tail_View(Token(), 3), U" lta ltä ") && SourceCount > 4 &&
+    if ((Ends_With(Token(), U"lta") || Ends_With(Token(), U"ltä")) && SourceCount > 4 &&
         Starts_With(Slot(SourceCount - 4), U"näyt")) {
         Swap_With_Previous();
         listed = ask();

@@ -9,6 +9,7 @@
 
 #include "lexicon/word_lists.h"
 #include "preparation/pair_filter.h"
+#include "runtime/fast_find.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
@@ -25,7 +26,7 @@ namespace {
 // Replaces every occurrence in place; a text without the pattern is left
 // untouched (no copy), which is the usual case.
 void Replace_All(Text& text, TextView find, TextView with) {
-    if (text.find(find) == Text::npos) return;
+    if (Find_Text(text, find) == Text::npos) return;
     text = Replace(text, find, with);
 }
 
@@ -33,7 +34,7 @@ void Replace_All(Text& text, TextView find, TextView with) {
 // long lists of replacements; a pattern that the filter of the text rules out
 // is not searched for.
 template <size_t N>
-void Replace_In_Order(Text& text, Pair_Filter& held, const TextView (&table)[N][2]) {
+void Replace_In_Order(Text& text, Sentence_Filter& held, const TextView (&table)[N][2]) {
     for (const auto& row : table)
         Replace_If_Held(text, held, row[0], row[1]);
 }
@@ -107,6 +108,13 @@ bool Space_Digits_After_Letters(Text& text) {
     return true;
 }
 
+bool May_Hold_Digit_Or_Plus(const Sentence_Filter& held) {
+    for (const Char c : TextView(U"0123456789+")) {
+        if (held.May_Hold(TextView(&c, 1))) return true;
+    }
+    return false;
+}
+
 // Replacements on the whole sentence, in this order.
 void Clean_Sentence_Text(Text& text) {
     static const TextView kReplacements[][2] = {
@@ -132,10 +140,12 @@ void Clean_Sentence_Text(Text& text) {
         {U" .", U"."},
         {U" :", U":"},
     };
-    Pair_Filter held(text);
+    Sentence_Filter held(text);
     Replace_In_Order(text, held, kReplacements);
 
-    if (Space_Digits_After_Letters(text)) held.Reset(text);
+    // A sentence without a digit or "+", which the filter tells without
+    // reading it again, has nothing to space.
+    if (May_Hold_Digit_Or_Plus(held) && Space_Digits_After_Letters(text)) held.Reset(text);
 
     static const TextView kFurtherReplacements[][2] = {
         {U"  ", U" "},
@@ -158,7 +168,9 @@ void Clean_Sentence_Text(Text& text) {
 
     // Every sentence ends with a mark.
     if (!text.empty() && TextView(U".!:;?").find(text.back()) == TextView::npos) text += U".";
-    Replace_All(text, U"\u2019", U"'");
+    // Nothing written since the filter last followed the text is a closing
+    // single quote, so the filter still answers for that character.
+    if (held.May_Hold(U"\u2019")) Replace_All(text, U"\u2019", U"'");
 }
 
 // The pieces between the blanks, into `pieces`; the texts that `pieces` held
@@ -188,7 +200,8 @@ void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
 // separator before it, and the pass's separator is written after the token.
 void Close_Pass() {
     Text& token = Token();
-    if (!token.empty() && SourceCount > 1 && PunctuationChars.find(token[0]) != Text::npos) {
+    if (!token.empty() && SourceCount > 1 &&
+        Find_Text(PunctuationChars, TextView(token).substr(0, 1)) != TextView::npos) {
         Separator_Before() += token[0];
         token.erase(0, 1);
     }
@@ -213,9 +226,13 @@ void Prepare_Sentence() {
     // The split recorded where the sentence begins; its first word stands
     // after the blanks that the trim removes.
     const long leading_blanks = static_cast<long>(std::min(stored.find_first_not_of(U' '), stored.size()));
-    stored = Trim(stored);
-    Replace_All(stored, U"\":", U"\"");
-    Replace_All(stored, U"\u2013:", U"-");
+    Trim_In_Place(stored);
+    // Both replacements need a quotation mark or an en dash, which few
+    // sentences hold: one look for either spares the two searches.
+    if (std::any_of(stored.begin(), stored.end(), [](Char c) { return c == U'"' || c == U'\u2013'; })) {
+        Replace_All(stored, U"\":", U"\"");
+        Replace_All(stored, U"\u2013:", U"-");
+    }
 
     Clear_Source_Slots();
     SourceCount = 0;
@@ -228,7 +245,7 @@ void Prepare_Sentence() {
 
     if (!stored.empty()) Show_Progress(SourceSentenceStarts[SentenceIndex] + leading_blanks + 1);
 
-    stored = Trim(stored);
+    Trim_In_Place(stored);
     if (Ends_With(stored, U" :")) stored = Left(stored, Len(stored) - 2) + U":";
     if (stored.empty()) return;
     Yield_To_Window();

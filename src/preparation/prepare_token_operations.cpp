@@ -19,19 +19,17 @@ long VetiPos, KaataaPos, NostaaPos, MaksaaPos, PelastaaPos, KirjataPos, KutsuPos
 long PaasiPos, PaastaPos, PaastiinPos, PyytamaanPos, SaadaPos, PhraseVerbPos;
 
 void Reset_Remembered_Positions() {
-    for (long* position :
-         {&EiPos,        &OnPos,      &OnPos2,        &OliPos,        &OlisiPos,     &OlisiVoinutPos,
-          &EtteiPos,     &EiOlePos,   &EiVoiPos,      &EivatPos,      &EivatPos2,    &EikoPos,
-          &NegVerbPos,   &OlenPos,    &IsPos,         &ModalPos,      &OvatPos,      &OllutPos,
-          &EdesPos,      &AinaPos,    &JaPos,         &MitaPos,       &MihinPos,     &LahellaPos,
-          &PitiPos,      &PitaaPos,   &PitaisiPos,    &OtaPos,        &OttaaPos,     &OttiPos,
-          &TekeePos,     &TekiPos,    &KavivatPos,    &HyokkaaPos,    &LaittaaPos,   &JattaaPos,
-          &JattaaPos2,   &JattaaPos3, &KaivataPos,    &AstuuPos,      &PeriPos,      &SytyttaaPos,
-          &VetaaPos,     &VetiPos,    &KaataaPos,     &NostaaPos,     &MaksaaPos,    &PelastaaPos,
-          &KirjataPos,   &KutsuPos,   &PaasePos,      &PaasiPos,      &PaastaPos,    &PaastiinPos,
-          &PyytamaanPos, &SaadaPos,   &PhraseVerbPos, &PitaaTokenPos, &EikaTokenPos, &SekaTokenPos}) {
-        *position = 0;
-    }
+    // One store each, not a list of their addresses walked for every sentence.
+    EiPos = OnPos = OnPos2 = OliPos = OlisiPos = OlisiVoinutPos = 0;
+    EtteiPos = EiOlePos = EiVoiPos = EivatPos = EivatPos2 = EikoPos = 0;
+    NegVerbPos = OlenPos = IsPos = ModalPos = OvatPos = OllutPos = 0;
+    EdesPos = AinaPos = JaPos = MitaPos = MihinPos = LahellaPos = 0;
+    PitiPos = PitaaPos = PitaisiPos = OtaPos = OttaaPos = OttiPos = 0;
+    TekeePos = TekiPos = KavivatPos = HyokkaaPos = LaittaaPos = JattaaPos = 0;
+    JattaaPos2 = JattaaPos3 = KaivataPos = AstuuPos = PeriPos = SytyttaaPos = 0;
+    VetaaPos = VetiPos = KaataaPos = NostaaPos = MaksaaPos = PelastaaPos = 0;
+    KirjataPos = KutsuPos = PaasePos = PaasiPos = PaastaPos = PaastiinPos = 0;
+    PyytamaanPos = SaadaPos = PhraseVerbPos = PitaaTokenPos = EikaTokenPos = SekaTokenPos = 0;
 }
 
 // ---- token operations -------------------------------------------------------

@@ -67,4 +67,61 @@ TEST(SentenceSplitting, InitialsByTargetLanguage) {
     EXPECT_EQ(Split(U"We are all set now.@@", U"QUORVA_ES")[0], U"We are ready now.");
 }
 
+// `count` words "sana" one blank apart, the last one followed by `end`.
+Text Words(long count, TextView end = U".") {
+    Text text;
+    for (long i = 0; i < count; ++i) {
+        if (i > 0) text += U' ';
+        text += U"sana";
+    }
+    return text + Text(end);
+}
+
+// A sentence as the number of its words "sana" and the other characters
+// than blanks after it, "_" in front when it begins with a blank: "400",
+// "1.", "_300?".
+std::string Shape(const Text& sentence) {
+    long words = 0;
+    std::string rest;
+    for (size_t i = 0; i < sentence.size(); ++i) {
+        if (TextView(sentence).substr(i, 4) == U"sana") {
+            ++words;
+            i += 3;
+        } else if (sentence[i] != U' ') {
+            rest += To_Utf8(Text(1, sentence[i]));
+        }
+    }
+    const std::string start = !sentence.empty() && sentence[0] == U' ' ? "_" : "";
+    return sentence.empty() ? "" : start + std::to_string(words) + rest;
+}
+
+TEST(SentenceSplitting, OverLongSentencesGoOnInTheNext) {
+    // A blank after every 400th word becomes a sentence mark; a sentence of
+    // 400 words or fewer is kept whole, and every sentence mark (a dot, a
+    // question mark, a line break, "@@") starts the count again.
+    struct Case {
+        Text working;
+        std::vector<std::string> shapes;
+    };
+    const Case cases[] = {
+        {Words(399) + U"@@", {"399.", ""}},
+        {Words(400) + U"@@", {"400.", ""}},
+        {Words(401) + U"@@", {"400", "1.", ""}},
+        {Words(1000, U"") + U"@@", {"400", "400", "200", ""}},
+        // A dot before a small letter ends no sentence; a question mark does.
+        {Words(300) + U" " + Words(300) + U"@@", {"400", "200.", ""}},
+        {Words(300, U"?") + U" " + Words(300) + U"@@", {"300?", "_300.", ""}},
+        {Words(300, U"\r\n") + Words(300) + U"@@", {"300", "300.", ""}},
+        {Words(300, U"@@") + Words(300) + U"@@", {"300", "300.", ""}},
+        // Blanks that follow no word count no word.
+        {U"  " + Words(399, U"   ") + U"@@", {"_399", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> shapes;
+        for (const Text& sentence : Split(c.working))
+            shapes.push_back(Shape(sentence));
+        EXPECT_EQ(shapes, c.shapes) << c.working.size() << " characters";
+    }
+}
+
 }  // namespace quorva

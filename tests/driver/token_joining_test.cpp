@@ -121,4 +121,27 @@ TEST(TokenJoining, TokensThatAreNotWordsGoThrough) {
     EXPECT_EQ(Join(U"QUORVA_ES", {U"cat\"", U" ", U"eats", U"."}).tokens[1], U"\" ");
 }
 
+TEST(TokenJoining, BlankAndBackslashTokensInARowAllGoThrough) {
+    // Each copied token brings the next one to the cursor, which is looked at
+    // again; a word stops the copying, and a backslash with an apostrophe is
+    // no code.
+    struct Case {
+        std::vector<Text> tokens;
+        long source_index;
+        Text targets;
+    };
+    const Case cases[] = {
+        {{U"talo", U" ", U"on", U"."}, 1, U""},
+        {{U"\\abc", U" ", U"\\def", U" ", U"  ", U"talo", U"."}, 6, U"\\abc| |\\def| |  "},
+        {{U"\\abc", U" ", U" \\def", U"  ", U"talo", U"."}, 5, U"\\abc| | \\def|  "},
+        {{U"\\abc", U" ", U"\\'s", U" ", U"talo", U"."}, 3, U"\\abc| "},
+        {{U"  ", U" ", U"talo", U"."}, 3, U"  | "},
+    };
+    for (const Case& c : cases) {
+        const Joined joined = Join(U"QUORVA_SE", c.tokens);
+        EXPECT_EQ(joined.source_index, c.source_index) << To_Utf8(c.tokens[0]) << " " << To_Utf8(c.tokens[2]);
+        EXPECT_EQ(joined.targets, c.targets) << To_Utf8(c.tokens[0]) << " " << To_Utf8(c.tokens[2]);
+    }
+}
+
 }  // namespace quorva

@@ -216,7 +216,25 @@ TEST(WordGate, GatedListAnswersAsThePlainList) {
     }
 }
 
-TEST(PairFilter, NeverRulesOutAPatternThatOccurs) {
+// Every piece of up to six characters of `text` is held by `held`.
+template <class Filter>
+void Expect_Holds_Every_Piece(const Filter& held, const Text& text, const std::string& where) {
+    EXPECT_TRUE(held.May_Hold(U""));
+    for (size_t start = 0; start < text.size(); ++start) {
+        for (size_t length = 1; length <= 6 && start + length <= text.size(); ++length) {
+            const TextView pattern = TextView(text).substr(start, length);
+            EXPECT_TRUE(held.May_Hold(pattern))
+                << where << ": " << To_Utf8(text) << " / " << To_Utf8(Text(pattern));
+        }
+    }
+}
+
+template <class Filter>
+class PairFilter : public ::testing::Test {};
+using Filter_Sizes = ::testing::Types<Pair_Filter, Sentence_Filter>;
+TYPED_TEST_SUITE(PairFilter, Filter_Sizes);
+
+TYPED_TEST(PairFilter, NeverRulesOutAPatternThatOccurs) {
     const Text texts[] = {
         U"",
         U"a",
@@ -226,36 +244,57 @@ TEST(PairFilter, NeverRulesOutAPatternThatOccurs) {
         U"I'm sure it can't be: won't do!\r\nUusi rivi\r\n\r\nja 10 000 + 5",
     };
     for (const Text& text : texts) {
-        const Pair_Filter held(text);
-        EXPECT_TRUE(held.May_Hold(U""));
-        for (size_t start = 0; start < text.size(); ++start) {
-            for (size_t length = 1; length <= 6 && start + length <= text.size(); ++length) {
-                const TextView pattern = TextView(text).substr(start, length);
-                EXPECT_TRUE(held.May_Hold(pattern)) << To_Utf8(text) << " / " << To_Utf8(Text(pattern));
-            }
-        }
+        const TypeParam held(text);
+        Expect_Holds_Every_Piece(held, text, "made");
     }
-    // It does rule patterns out: a character or a pair that the text lacks.
+    // A filter made again forgets the text before.
+    TypeParam held(U"zzz");
+    held.Reset(U"Kissa on iso.");
+    EXPECT_FALSE(held.May_Hold(U"zz"));
+}
+
+TEST(PairFilter, RulesOutWhatTheTextLacks) {
     const Pair_Filter held(U"Kissa on iso.");
     for (const Text absent : {U"z", U"\u2019", U"so.x", U" .", U"ssi", U"KI"})
         EXPECT_FALSE(held.May_Hold(absent)) << To_Utf8(absent);
+    const Pair_Filter empty(U"");
+    EXPECT_FALSE(empty.May_Hold(U"a"));
 }
 
-TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
-    // Each replacement may make text that a later one finds ("( " after the
-    // first row, "  " after the second): the filter follows the text.
+// The filter is brought up to date around each replacement rather than made
+// again: after every row it still holds every piece of the text, and the text
+// is that of the plain replacements. The rows insert at the start and the
+// end, remove text so that two pieces meet, insert ä and ö, replace one
+// character by itself, and make more replacements in one text than are
+// noted one by one.
+TYPED_TEST(PairFilter, ReplacementsInOrderAsThePlainReplacements) {
     const TextView rows[][2] = {
-        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "}, {U"ab", U""}, {U"", U"?"}, {U"b", U"b"},
+        {U"*", U"( "}, {U"( ", U"("}, {U"x", U"  "}, {U"  ", U" "}, {U"ab", U""},  {U"", U"?"},
+        {U"b", U"b"},  {U"q", U"äö"}, {U"k", U""},   {U"ö", U"Ö "}, {U"e", U"ee"}, {U"c", U"c"},
     };
-    const Text texts[] = {U"", U"*", U"a*b x", U"xxab", U"ei mitään", U"aab*(  x ab"};
+    const Text texts[] = {
+        U"",
+        U"*",
+        U"a*b x",
+        U"xxab",
+        U"ei mitään",
+        U"aab*(  x ab",
+        U"q",
+        U"kqk akb ab",
+        U"abxabxabxabxabxabxabxabxabxabxabxabxabxabxabxabxabxabxab",
+        U"e e e e e e e e e e e e e e e e e e e e",
+        U"käkkkäk xqx *q* ee",
+    };
     for (const Text& start : texts) {
         Text plain = start;
         Text filtered = start;
-        Pair_Filter held(filtered);
+        TypeParam held(filtered);
         for (const auto& row : rows) {
             plain = Replace(plain, row[0], row[1]);
             Replace_If_Held(filtered, held, row[0], row[1]);
-            EXPECT_EQ(filtered, plain) << To_Utf8(start) << " after " << To_Utf8(Text(row[0]));
+            const std::string where = To_Utf8(start) + " after " + To_Utf8(Text(row[0]));
+            EXPECT_EQ(filtered, plain) << where;
+            Expect_Holds_Every_Piece(held, filtered, where);
         }
     }
 }

@@ -99,6 +99,15 @@ TEST(PrepareRules, PhraseJoins) {
         {U"pyytää hänet selvityksen nyt", U"pyytää| |selvityksen| |hänet| |nyt|."},
         {U"pyytää hänet ne selvityksen nyt", U"pyytää| |hänet| |ne| |selvityksen| |nyt|."},
         {U"Mitä täällä käy nyt", U"mitä käy| |täällä| |nyt|."},
+        // "näyttää" X "-lta/-ltä": the word in -lta or -ltä comes right
+        // after the verb; a word shorter than the ending, or with another
+        // ending, stays where it is.
+        {U"näyttää hän hyvältä nyt", U"näyttää| |hyvältä| |hän| |nyt|."},
+        {U"näytti se pahalta nyt", U"näytti| |pahalta| |se| |nyt|."},
+        {U"näyttää se lta nyt", U"näyttää| |lta| |se| |nyt|."},
+        {U"näyttää se ta nyt", U"näyttää| |se| |ta| |nyt|."},
+        {U"näyttää se hyvä nyt", U"näyttää| |se| |hyvä| |nyt|."},
+        {U"hän näyttää hyvältä", U"hän| |näyttää| |hyvältä|."},
     };
     Expect_Prepared_Both_Ways(cases);
 }

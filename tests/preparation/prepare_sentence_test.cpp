@@ -31,12 +31,19 @@ TEST(PrepareSentence, EntryStepsAndWholeSentenceReplacements) {
         {U"he asettaa hänet syytteeseen nyt", U"he| |asettaa| |syytteeseen| |hänet| || |nyt|."},
         // A plus sign glued to a lower-case word is spaced off.
         {U"luku+1 on", U"luku| |+| |1| |on|."},
+        // Closing single quotes are apostrophes; an en dash before a colon
+        // is a hyphen.
+        {U"se on \u2019hyvä\u2019 nyt", U"se| |on| '|hyvä|' |nyt|."},
+        {U"kissa \u2013: koira", U"kissa| -|| |koira|."},
+        {U"hän sanoi! \"kyllä\" nyt", U"hän| |sanoi| \"|kyllä|\" |nyt|."},
     };
     Expect_Prepared_Both_Ways(cases);
 
     // The entry steps rewrite the stored sentence itself.
     Prepare(U"  \"Hei\": sanoi hän  ");
     EXPECT_EQ(SourceSentences[0], U"\"Hei\" sanoi hän");
+    Prepare(U" kissa \u2013: koira ");
+    EXPECT_EQ(SourceSentences[0], U"kissa - koira");
 }
 
 // The run resets the sentence state (class codes and slot tags among it)
