@@ -166,7 +166,7 @@ void Apply_Replacement_Table(Text& sentence, const Replacement_Table& table) {
     while (true) {
         const std::uint32_t r = First_Matching_Row(sentence, table, next);
         if (r >= table.Rows.size()) return;
-        sentence = Replace(sentence, table.Rows[r].find, table.Rows[r].with);
+        Replace_In_Place(sentence, table.Rows[r].find, table.Rows[r].with);
         next = r + 1;
     }
 }
