@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage06/leading_word_test.h"
 
 namespace quorva {
 
@@ -53,7 +54,7 @@ void Choose_Case_Preposition(long& flag) {
     const long blank_pos = InStr(T(0), U" ");
 
     // Only a case preposition, "with", "as" or a one-word translation goes on.
-    if (!Occurs(U" " + Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") &&
+    if (!Leads_In_List(Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") &&
         !Starts_With(T(0), U"as "))
         return;
 

@@ -13,6 +13,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage06/leading_word_test.h"
 
 namespace quorva {
 
@@ -142,7 +143,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     v.BlankPos = InStr(T(0), U" ");
     if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
         !Starts_With(T(0), U"to have ")) {
-        if (Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
+        if (Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
             !InList(T(-2), U" and or ")) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");

@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
 
 namespace quorva {
 
@@ -35,7 +36,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     // A function-word phrase led by a case preposition is a noun phrase.
     v.Pos = InStr(T(0), U" ");
     if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
-        Occurs(U" " + Left(T(0), v.Pos), CasePrepositions) && !CodesEnd(U"01"))
+        Leads_In_List(Left(T(0), v.Pos), CasePrepositions) && !CodesEnd(U"01"))
         return Complete_Tagged(U"01", U"pr");
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty()) {
         if (Plural > 0) Make_Plural_Form();

@@ -10,6 +10,7 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
 
 namespace quorva {
 
@@ -59,7 +60,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         Set_Code(-2, U"88");
     v.BlankPos = InStr(T(0), U" ");
     if (PendingWord.empty() && v.BlankPos > 0 && WordClass == 9 &&
-        Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions)) {
+        Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions)) {
         // A "to be" rule that completes the word ends the list and the word.
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;

@@ -11,6 +11,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
 
 namespace quorva {
 
@@ -78,7 +79,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
     if (WordClass == 9 && TargetIndex > 2 && Contains(T(0), U" ")) {
         const long blank = InStr(T(0), U" ");
         // A "to be" rule that completes the word ends the list and the word.
-        if (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with ")) {
+        if (Leads_In_List(Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with ")) {
             Apply_To_Be_Rules();
             if (RuleFired > 0) return true;
         }

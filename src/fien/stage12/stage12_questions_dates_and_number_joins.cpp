@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage06/leading_word_test.h"
 
 namespace quorva {
 
@@ -26,7 +27,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
     // A phrase that opens with a preposition keeps it in lower case.
     const long blank = InStr(T(0), U" ");
-    if (blank > 0 && Occurs(U" " + LCase(Left(T(0), blank)), CasePrepositions)) LCase_Char(T(0), 1);
+    if (blank > 0 && Leads_In_List(LCase(Left(T(0), blank)), CasePrepositions)) LCase_Char(T(0), 1);
     if (SourceIndex > 2 && PossessivePronoun == U"its"sv && WordClass == 3 && Plural > 0 &&
         PendingWord.empty() && Capital_Proof(S(-2)))
         PossessivePronoun = U"his";
