@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/fien_stage5.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,7 +27,7 @@ void Clear_Negative_Verb(long pos) {
 }  // namespace
 
 void Make_Negative_Form(long& handled) {
-    const long negation_pos = First_Code_Pos(U"78");
+    const long negation_pos = First_Code(U"78");
     const Text pending = LCase(PendingWord);
     if (Tense < 3 && PendingWord.empty()) {
         T(0) = Negation_For(Plural) + U" " + T(0);

@@ -5,6 +5,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -42,7 +43,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     }
     // Of two auxiliaries the earlier one becomes neutral, unless it is the
     // first word or the word just before this one.
-    const long first_auxiliary = First_Code_Pos(U"95");
+    const long first_auxiliary = First_Code(U"95");
     if (first_auxiliary > 2 && first_auxiliary != TargetIndex - 2 &&
         Find_Code(U"95", first_auxiliary + 2) > 0)
         Set_Code_At(first_auxiliary, U"88");
@@ -117,7 +118,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (v.NegationPos > First_Code_Pos(U"95") && WordClass == 3 && PendingWord.empty())
+    if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty())
         return Negated_Verb(v);
     if (TargetIndex > 2 && Contains(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     return false;
@@ -125,7 +126,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
 
 bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     v.BlankPos = InStr(T(0), U" ");
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
     if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tag(-2) == U"pr"sv &&
         Left(T(0), v.BlankPos) == Left(T(-2), v.BlankPos)) {
@@ -225,7 +226,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Lower_Is(S(-2), U"näin"sv))
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
-    if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
+    if (TargetIndex > 1 && First_Code(U"78") == 0 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
         PendingWord.empty() && Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
         SourceToken != Headword)
         return Long_Vowel_Progressive(v);

@@ -5,6 +5,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -96,12 +97,12 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && !Has_Code(U"78") && InList(T(-2), U" can could would should ") && WordClass == 3 &&
-        Tense == 0 && PendingWord.empty())
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && InList(T(-2), U" can could would should ") &&
+        WordClass == 3 && Tense == 0 && PendingWord.empty())
         return Complete(U"03");
     if (InList(SourceToken, Postpositions)) WordClass = 81;
     // A passive participle with no auxiliary in the sentence is an adjective.
-    if (!Has_Code(U"95") && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
+    if (First_Code(U"95") == 0 && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;

@@ -5,6 +5,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -146,7 +147,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
 }
 
 bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     if (Contains(T(0), U" ") && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&

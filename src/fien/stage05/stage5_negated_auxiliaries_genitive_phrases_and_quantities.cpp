@@ -7,6 +7,7 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -23,7 +24,7 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     // The negation goes onto the auxiliary that leads T[0]: "is not going".
     if (Contains(T(0), U" ") && v.NegationPos > 0) {
         v.StageText = Left(T(0), InStr(T(0), U" "));

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -123,7 +124,7 @@ bool Verb_Phrases() {
             return Complete(U"03");
         }
     }
-    if (T(0) == U"is suspected"sv && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"is suspected"sv && First_Code(U"78") == 0) return Complete_Tagged(U"03", U"pp");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-2) == U"is not"sv) T(-2) = U"has not been";
         if (T(-2) == U"are not"sv) T(-2) = U"have not been";
@@ -182,7 +183,7 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 1 && !Has_Code(U"78") && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }

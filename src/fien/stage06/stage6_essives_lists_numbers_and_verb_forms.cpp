@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -99,7 +100,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
         PendingWord = U"will be";
     }
-    if (CodesEnd(U"01") && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (CodesEnd(U"01") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ")) {
         v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
         T(0) = Replace_Word(T(0), U"be ", v.InsertWord);

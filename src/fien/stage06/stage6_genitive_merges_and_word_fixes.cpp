@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -65,7 +66,8 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (!Has_Code(U"78") && CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Headword == SourceToken) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && Tense == 0 &&
+        Headword == SourceToken) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -124,12 +126,12 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = v.Article + U" " + T(0);
     }
     if (InList(T(0), kPossessives)) return Complete_Tagged(U"98", U"g1");
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv && First_Code(U"78") == 0) {
         Make_Past_Form();
         T(0) = U"would be " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && !Has_Code(U"78") &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && First_Code(U"78") == 0 &&
         Gen(0) == 0 && Ends_With(SourceToken, U"eet") && Blank(-2)) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -55,7 +56,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && SourceIndex > 2 && Capital_Proof(S(-2)) &&
         S(-1) == U" "sv)
         Join_Title_And_Name();
-    if (WordClass == 3 && Tense == 1 && !Has_Code(U"78") && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
@@ -64,7 +65,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "-massa": "is doing".
-    if (!Has_Code(U"78") && WordClass == 3 && IngForm == 1 && Ends_In(SourceToken, 5, U" massa mässä ")) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 1 &&
+        Ends_In(SourceToken, 5, U" massa mässä ")) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -124,9 +126,11 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         if (v.CapitalCount == 2) Join_Title_And_Name();
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (WordClass == 3 && Headword == S(0) && S(1) != U" "sv && !Has_Code(U"78") && PendingPhrase.empty())
+    if (WordClass == 3 && Headword == S(0) && S(1) != U" "sv && First_Code(U"78") == 0 &&
+        PendingPhrase.empty())
         return Complete(U"03");
-    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && !Has_Code(U"78") && Ends_With(T(-4), U" be"))
+    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
+        Ends_With(T(-4), U" be"))
         Tense = 2;
     if (SourceWords[SourceCount] == U"?"sv && In_List_Lower(T(0), U" what where when why which "))
         PendingPhrase = U"does";
@@ -203,14 +207,14 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 4 && !Has_Code(U"78") && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
+    if (TargetIndex > 4 && First_Code(U"78") == 0 && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
         T(-4) == U"is"sv) {
         T(-4) = U"has";
         Make_Past_Form();
         return Complete(U"88");
     }
-    if (!Has_Code(U"78") && !Has_Code(U"95") && CodesEnd(U"01") && PrevPlural > 0 && WordClass == 3 &&
-        Tense == 2 && Ends_With(SourceToken, U"eet")) {
+    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && CodesEnd(U"01") && PrevPlural > 0 &&
+        WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet")) {
         Make_Past_Form();
         return Complete(U"88");
     }

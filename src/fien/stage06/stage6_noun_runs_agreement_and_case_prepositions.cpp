@@ -14,6 +14,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -174,7 +175,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         PendingWord.clear();
         WordClass = 81;
     }
-    if (WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") && First_Code(U"78") == 0) {
         PendingWord = PrevPlural == 0 ? U"was" : U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -65,7 +66,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
 
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     if (v.NegationPos > 0 && WordClass == 3 && Tense == 0 && TargetWords[v.NegationPos] == U"is not"sv)
         Set_Code_At(v.NegationPos, U"88");
     if (v.NegationPos > 0 && Starts_With(T(0), U"would ")) {
@@ -150,7 +151,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0 && !Has_Code(U"78")) {
+    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0 && First_Code(U"78") == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -188,7 +189,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return true;
     if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (!Has_Code(U"78") && InList(T(0), U" can could would should ") && DeferredVerb.empty())
+    if (First_Code(U"78") == 0 && InList(T(0), U" can could would should ") && DeferredVerb.empty())
         return Complete(U"03");
     Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".

@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -53,7 +54,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 8;
     }
     // A verb after a sign is a verb of its own.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !Has_Code(U"78") &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
         Headword == S(0) && T(-1) != U" "sv)
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass < 3 && Headword == S(0) && Ends_With(T(-2), U" be")) {
@@ -63,13 +64,13 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" have")) Tense = 2;
     // A participle with a case preposition waiting is an adjective.
-    if (!Has_Code(U"78") && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
         InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && !Has_Code(U"78")) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && First_Code(U"78") == 0) {
         if (Ends_With(T(-2), U" and")) return Complete(U"03");
         if (T(-2) == U"which"sv) {
             Plural = 1;
@@ -110,7 +111,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return true;
 
     // The negation moves onto the verb after it.
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     if (v.NegationPos > 0 && T(0) == U"more"sv && SourceToken == U"enää"sv) {
         T(0) = U"no longer";
         Clear_Negation_Slot(v.NegationPos);
@@ -206,7 +207,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return Complete(U"95");
 
     // "was" of an earlier auxiliary phrase before a past participle: "had".
-    v.AuxPos = First_Code_Pos(U"95");
+    v.AuxPos = First_Code(U"95");
     if (v.AuxPos > 0 && WordClass == 3 && Tense == 2) {
         Text& aux = TargetWords[v.AuxPos];
         Replace_All(aux, U" am ", U" have ");
@@ -222,7 +223,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         if (Ends_With(S(-2), U"lainen")) Set_Code(-2, U"05");
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -171,7 +172,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
     }
     // A verb that stands in an inflected form is complete as it is.
-    if (!Has_Code(U"78") && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
         SourceToken != Headword)
         return Complete(U"03");
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
@@ -218,7 +219,8 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Ends_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
-    if (!Has_Code(U"78") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 && PendingWord.empty())
+    if (First_Code(U"78") == 0 && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 &&
+        PendingWord.empty())
         return Complete_Tagged(U"03", U"pp");
     return false;
 }

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -72,7 +73,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
 
     // "would be" is marked so that a later perfect makes it "would have".
-    if (!Has_Code(U"78") && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv)
+    if (First_Code(U"78") == 0 && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv)
         return Complete(U"97");
     if (PossessivePronoun == U"her"sv) {
         if (PendingWord == U"his"sv) PendingWord = U"her";

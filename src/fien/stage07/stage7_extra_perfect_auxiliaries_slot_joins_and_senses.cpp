@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -63,14 +64,14 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         T(-2) = U"the " + T(-2);
     // A bare past participle after a noun: "has"/"have" in its slot, the
     // participle in a slot of its own after it.
-    if (CodesEnd(U"01") && !Has_Code(U"95") && WordClass == 3 && Tense == 2 &&
+    if (CodesEnd(U"01") && First_Code(U"95") == 0 && WordClass == 3 && Tense == 2 &&
         Ends_In(S(0), 2, U" ut yt et ")) {
         const Text participle = T(0);
         T(0) = PrevPlural == 0 ? U"has" : U"have";
         Append_Code(U"95");
         Split_Off(participle);
     }
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (T(0) == U"been"sv && negation > 0) {
         T(0) = U"has not been";
         Neutralise_Slot(negation);

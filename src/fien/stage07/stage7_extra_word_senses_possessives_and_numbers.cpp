@@ -8,6 +8,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -87,7 +88,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
         if (Starts_With(T(0), U"his ")) Replace_Words(T(0), U"his ", U"their ");
         if (Starts_With(T(0), U"her ")) Replace_Words(T(0), U"her ", U"their ");
     }
-    if (Has_Code(U"78") && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
+    if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
     if (Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(0), U" ") && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {

@@ -12,6 +12,7 @@
 #include "fien/stage07/stage7_extra.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -89,7 +90,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         PendingWord.clear();
     }
 
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (Ends_With(T(0), U" Has")) Replace_Words(T(0), U" Has", U" has");
     if (Ends_With(T(0), U" Have")) Replace_Words(T(0), U" Have", U" have");
     if (Ends_With(T(0), U" has") && v.Pos > 0 && S(0) == U"on"sv)

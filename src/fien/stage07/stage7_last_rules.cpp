@@ -11,13 +11,14 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Last_Rules(Stage7_Values& v) {
-    v.Pos = First_Code_Pos(U"95");
+    v.Pos = First_Code(U"95");
     if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
@@ -98,7 +99,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
     if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A base-form verb after its own noun form: "is"/"are" and the -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && S(1) == U" "sv && DeferredVerb.empty() &&
-        !Has_Code(U"78") && S(-2) == PrevHeadword) {
+        First_Code(U"78") == 0 && S(-2) == PrevHeadword) {
         v.Aux = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();

@@ -8,6 +8,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -143,7 +144,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return Complete(U"03");
     }
     // A simple past while the sentence holds no negation.
-    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }

@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -30,7 +31,7 @@ bool Digit_At_Both_Ends(TextView s) {
 
 bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" is are ") &&
-        !Has_Code(U"95") && !Has_Code(U"78")) {
+        First_Code(U"95") == 0 && First_Code(U"78") == 0) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"03", U"pp");

@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -46,14 +47,14 @@ bool Will_Future() {
 }  // namespace
 
 bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
-    v.Pos = First_Code_Pos(U"95");
+    v.Pos = First_Code(U"95");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         Perfect_From_Auxiliary(v.Pos);
         Set_Code_At(v.Pos, U"88");
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    v.Pos = First_Code_Pos(U"97");
+    v.Pos = First_Code(U"97");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         Replace_Words(Slot(v.Pos), U" be", U" have");
         Set_Code_At(v.Pos, U"88");
@@ -75,7 +76,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
         Gen(0) == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");

@@ -9,6 +9,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -129,7 +130,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"01");
         return true;
     }
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (v.Pos == 0 && CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"be ")) {
         T(0) = U"been injured";
         if (T(-2) == U"is"sv) T(-2) = U"has";

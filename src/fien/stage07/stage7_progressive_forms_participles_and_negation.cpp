@@ -7,6 +7,7 @@
 #include "fien/stage07/word_sense_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -43,7 +44,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
             IngForm = 0;
         }
         v.Aux = PrevPlural == 0 ? U"is " : U"are ";
-        v.Pos = First_Code_Pos(U"78");
+        v.Pos = First_Code(U"78");
         if (v.Pos > 0) {
             v.Aux += U"not ";
             Neutralise_Slot(v.Pos);
@@ -87,7 +88,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     // Negation by the first "not" of the sentence: its slot is emptied and
     // its wording stands before the verb.
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
         InList(PendingWord, U" is are ")) {
         Make_Past_Form();

@@ -9,13 +9,14 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
@@ -143,7 +144,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         return true;
     }
     if (WordClass < 3 && Plural > 0 && PossessivePronoun == U"its"sv) PossessivePronoun = U"their";
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (v.Pos > 0 && T(0) == U"could"sv) {
         T(0) = U"could not";
         Neutralise_Slot(v.Pos);

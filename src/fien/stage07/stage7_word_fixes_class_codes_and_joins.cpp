@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -81,7 +82,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         T(0) = U"attack";
         S(4).clear();
     }
-    if (T(0) == U"is expected"sv && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"is expected"sv && First_Code(U"78") == 0) return Complete_Tagged(U"03", U"pp");
     // "that not" in one slot: "that", a blank separator and "not" of its own.
     if (T(0) == U"that not"sv) {
         T(0) = U"that";
@@ -141,7 +142,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (CodesEnd(U"02")) Set_Code(-2, U"01");
 
     // A participle after "be ": an adjective for a -tta/-ttä form, else a perfect.
-    if (!Has_Code(U"78") && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
+    if (First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
         PendingWord.empty()) {
         if (Ends_In(SourceToken, 3, U" tta ttä ")) {
             Remove_Words(T(0), U"be ");

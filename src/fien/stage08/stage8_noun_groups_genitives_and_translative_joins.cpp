@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -24,7 +25,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     // A dictionary-form verb after a noun and before punctuation is the
     // noun's present tense.
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(1) != U" "sv && DeferredVerb.empty() &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         if (PrevPlural == 0) {
             Plural = 1;
             Make_Plural_Form();

@@ -11,6 +11,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -86,7 +87,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"88");
     }
     // A modal after "not" takes it: "can not".
-    long CodePos = First_Code_Pos(U"78");
+    long CodePos = First_Code(U"78");
     if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not"sv) {
         T(0) += U" not";
         Use_Up_Negation(CodePos);
@@ -104,7 +105,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"03");
     // A waiting form of "be" takes the negation: "is not". The negation slot
     // is used up, so no later verb of the sentence meets it again.
-    CodePos = First_Code_Pos(U"78");
+    CodePos = First_Code(U"78");
     if (CodePos > 0 && !PendingWord.empty() && InList(PendingWord, U" is are am was were ")) {
         Use_Up_Negation(CodePos);
         PendingWord += U" not";
@@ -114,20 +115,20 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         CodePos = InStr(T(-2), U" ");
         if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
     }
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
         Make_Past_Form();
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Has_Code(U"78") && Starts_With(T(0), U"can ")) {
-        CodePos = First_Code_Pos(U"78");
+    if (First_Code(U"78") > 0 && Starts_With(T(0), U"can ")) {
+        CodePos = First_Code(U"78");
         T(0) = Replace_Word(T(0), U"can ", U"cannot ");
         Use_Up_Negation(CodePos);
     }
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete(U"03");
     }
@@ -148,7 +149,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     // in -sti before it follows "become".
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Starts_With(T(0), U"become ")) {
-        CodePos = First_Code_Pos(U"95");
+        CodePos = First_Code(U"95");
         if (LookupFound > 0 && CodePos > 0) {
             Text& aux = TargetWords[CodePos];
             if (aux == U"is"sv) aux = U"has";

@@ -8,6 +8,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -68,7 +69,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     }
     if (CodesEnd(U"01") && MarkedFlag > 0 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A negated perfect: "don't"/"do not" at the first negation is "have not".
-    long CodePos = First_Code_Pos(U"78");
+    long CodePos = First_Code(U"78");
     if (WordClass == 3 && Tense == 2 && CodePos > 0 &&
         (TargetWords[CodePos] == U"don't"sv || TargetWords[CodePos] == U"do not"sv)) {
         TargetWords[CodePos] = U"have not";
@@ -160,7 +161,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (!Has_Code(U"78") && PendingWord == U"to"sv && WordClass == 3 && Tense == 0) {
+    if (First_Code(U"78") == 0 && PendingWord == U"to"sv && WordClass == 3 && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -88,7 +89,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -158,7 +159,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"01");
         T(-2) = U"group";
     }
-    if (WordClass == 3 && !Has_Code(U"78") && PendingWord == U"would"sv) {
+    if (WordClass == 3 && First_Code(U"78") == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }

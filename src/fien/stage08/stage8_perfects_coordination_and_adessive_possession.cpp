@@ -10,6 +10,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -65,9 +66,9 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // A participle after an earlier auxiliary: the auxiliary at the first
     // "95" becomes the perfect or pluperfect one.
-    long CodePos = First_Code_Pos(U"95");
+    long CodePos = First_Code(U"95");
     if (CodePos > 0 && WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         Text& aux = TargetWords[CodePos];
         if (aux == U"is"sv) aux = U"has";
         if (aux == U"are"sv || aux == U"am"sv) aux = U"have";

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -57,7 +58,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = WorkText + U" " + Replace(T(0), U"will be ", U"");
     }
     if (Tense == 3) Plural = 0;
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 && !Has_Code(U"78"))
+    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0)
         return Complete(U"03");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
@@ -86,7 +87,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
     }
     if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated"sv) T(-2) = U"dropped";
     if (SourceIndex > 4 && T(0) == U"to years"sv && S(-4) == U"vuodesta"sv) WordClass = 8;
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
         Plural == 0 && Tense == 0) {
         if (T(-2) == U"can be"sv) Tense = 2;
         if (Ends_With(T(-2), U"possible") || Ends_With(T(-2), U"intention")) {

@@ -13,6 +13,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -59,7 +60,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && SourceToken == Headword &&
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && SourceToken == Headword &&
         PendingWord.empty() && Tense == 0 && In_List_Lower(T(-2), U" which what "))
         Plural = 1;
     // An agent phrase before a genitive: the "by" goes and the agent is the
@@ -116,7 +117,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     // "together" after take: "clash". The verb is the one at the second
     // "03" of the trail, or at the only one.
-    long CodePos = First_Code_Pos(U"03");
+    long CodePos = First_Code(U"03");
     if (CodePos > 0) {
         const long second = Find_Code(U"03", CodePos + 1);
         if (second > 0) CodePos = second;

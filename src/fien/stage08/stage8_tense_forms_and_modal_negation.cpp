@@ -6,6 +6,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -69,7 +70,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Plural = 0;
     }
     if (WordClass == 3 && Tense == 1 && DeferredVerb.empty() && PendingPhrase.empty() &&
-        PendingWord.empty() && !Has_Code(U"78")) {
+        PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -116,7 +117,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Drop_Code_Chars(4);
     }
     // "be" after a negation: "has not"/"have not"; the negation slot empties.
-    long CodePos = First_Code_Pos(U"78");
+    long CodePos = First_Code(U"78");
     if (CodePos > 0 && T(0) == U"be"sv) {
         T(0) = PrevPlural > 0 ? Text(U"have not") : Text(U"has not");
         TargetWords[CodePos].clear();
@@ -131,7 +132,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         T(0) += U" not";
         return Complete(U"95");
     }
-    if (!Has_Code(U"78") && InList(T(0), kStage8Modals)) return Complete(U"95");
+    if (First_Code(U"78") == 0 && InList(T(0), kStage8Modals)) return Complete(U"95");
     // A dictionary-form verb one or two words after a modal.
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && DeferredVerb.empty() &&
         InList(T(-2), kStage8Modals))
@@ -152,10 +153,10 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
             T(-1) = U", ";
         }
     }
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken != Headword && !Has_Code(U"78") &&
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken != Headword && First_Code(U"78") == 0 &&
         DeferredVerb.empty() && Tense == 0 && PendingWord.empty() && Plural == 0)
         return Complete(U"03");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && !Has_Code(U"78") &&
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && First_Code(U"78") == 0 &&
         DeferredVerb.empty() && Tense == 0 && PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -170,25 +171,25 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && Gen(-2) > 0) WordClass = 2;
     // A participle after an auxiliary: the auxiliary becomes perfect and the
     // participle joins it.
-    if (CodesEnd(U"95") && !Has_Code(U"78") && WordClass == 3 && Tense == 2) {
+    if (CodesEnd(U"95") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 2) {
         Perfect_Auxiliary_Before(U"has", U"have", U"had");
         return Join_Participle_To_Auxiliary();
     }
-    if (CodesEnd(U"95") && !Has_Code(U"78") && WordClass == 3 && Tense == 3) {
+    if (CodesEnd(U"95") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 3) {
         Perfect_Auxiliary_Before(U"has been", U"have been", U"had been");
         return Join_Participle_To_Auxiliary();
     }
     // An auxiliary inside the previous phrase becomes perfect; the verb is
     // left to the later rules.
-    if (!Has_Code(U"78") && !Has_Code(U"95") && TargetIndex > 2 && WordClass == 3 && Tense == 2 &&
+    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && TargetIndex > 2 && WordClass == 3 && Tense == 2 &&
         S(-1) == U" "sv) {
         if (Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (Starts_With(T(-2), U"are ")) T(-2) = Replace_Word(T(-2), U"are ", U"have ");
         if (Ends_With(T(-2), U" was")) T(-2) = Replace_Word(T(-2), U" was", U" had");
         if (Ends_With(T(-2), U" were")) T(-2) = Replace_Word(T(-2), U" were", U" had");
     }
-    if (CodesEnd(U"01") && !Has_Code(U"78") && PrevPlural == 0 && WordClass == 3 && SourceToken == Headword &&
-        S(1) != U" "sv) {
+    if (CodesEnd(U"01") && First_Code(U"78") == 0 && PrevPlural == 0 && WordClass == 3 &&
+        SourceToken == Headword && S(1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -84,7 +85,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     // A participle: the auxiliary at the first "95" becomes perfect and neutral.
-    const long CodePos = First_Code_Pos(U"95");
+    const long CodePos = First_Code(U"95");
     if (WordClass == 3 && Tense > 1 && CodePos > 0) {
         Text& aux = TargetWords[CodePos];
         if (aux == U"is"sv) aux = U"has";
@@ -101,7 +102,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         Gen(0) = Gen(2);
         return true;
     }
-    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -119,7 +120,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (Tense == 0 && CodesEnd(U"01") && !Has_Code(U"78") && WordClass == 3 && S(0) == Headword &&
+    if (Tense == 0 && CodesEnd(U"01") && First_Code(U"78") == 0 && WordClass == 3 && S(0) == Headword &&
         PrevPlural > 0)
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&

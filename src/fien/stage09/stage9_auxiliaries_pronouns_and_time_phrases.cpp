@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -175,7 +176,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Set_Tag(0, U"pp");
         return true;
     }
-    const long p = First_Code_Pos(U"95");
+    const long p = First_Code(U"95");
     if (p > 0 && Perfect_Auxiliary_From_Verb(p)) return true;
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && T(-4) == U"has not"sv) {
         T(-4).clear();

@@ -8,6 +8,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -46,7 +47,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
         T(-2) == U"would like"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");

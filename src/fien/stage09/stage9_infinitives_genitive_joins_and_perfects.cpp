@@ -7,6 +7,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr TextView kPossessiveEndings = U" nsa nsä ";
 
 bool No_Negation() {
-    return !Has_Code(U"78");
+    return First_Code(U"78") == 0;
 }
 
 Text Has_Or_Have_Not() {
@@ -152,8 +153,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A negation further back: its slot takes the negated auxiliary.
-    if (Has_Code(U"78") && WordClass == 3 && Tense > 1) {
-        const long p = First_Code_Pos(U"78");
+    if (First_Code(U"78") > 0 && WordClass == 3 && Tense > 1) {
+        const long p = First_Code(U"78");
         const Text negation = Has_Or_Have_Not();
         Make_Participle_With_Been();
         TargetWords[p] = negation;
@@ -188,8 +189,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && !Has_Code(U"95") && PrevPendingWord.empty() && WordClass == 3 && Tense == 3 &&
-        Gen(0) == 0 && PendingWord.empty()) {
+    if (CodesEnd(U"01") && First_Code(U"95") == 0 && PrevPendingWord.empty() && WordClass == 3 &&
+        Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
         Text perfect = PrevPlural > 0 ? Text(U"have been ") : Text(U"has been ");
         if (Starts_With(T(0), U"be ")) perfect = U"has ";
         Make_Past_Form();

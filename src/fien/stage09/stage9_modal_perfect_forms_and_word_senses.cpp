@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -46,7 +47,7 @@ void Sell_Out() {
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Contains(T(-2), U":"))
         Set_Code(-2, U"88");
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");

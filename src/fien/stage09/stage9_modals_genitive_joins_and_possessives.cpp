@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -109,7 +110,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         if (Ends_With(T(-2), U"could") || Ends_With(T(-2), U"would") || Ends_With(T(-2), U"should"))
             return Complete(U"03");
     }
-    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
@@ -163,8 +164,8 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Tense = 1;
     }
     // A participle in -nut/-nyt after a noun: the present perfect.
-    if (TargetIndex > 2 && PrevWordClass == 1 && !Has_Code(U"95") && !Has_Code(U"78") && WordClass == 3 &&
-        Tense == 2 && Ends_In(SourceToken, 3, U" nut nyt ")) {
+    if (TargetIndex > 2 && PrevWordClass == 1 && First_Code(U"95") == 0 && First_Code(U"78") == 0 &&
+        WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 3, U" nut nyt ")) {
         const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
         Make_Past_Form();
         Append_Code(U"03");

@@ -8,6 +8,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -39,7 +40,7 @@ bool Owner_Phrase_With_The(TextView code) {
 }  // namespace
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
-    if (!Has_Code(U"78") && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
+    if (First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
         InList(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
@@ -76,7 +77,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     // At a mark or the end of the sentence the auxiliary of the clause is
     // no longer waiting for its verb.
-    if (Has_Code(U"95") && S(1) != U" "sv) Set_Code_At(First_Code_Pos(U"95"), U"88");
+    if (First_Code(U"95") > 0 && S(1) != U" "sv) Set_Code_At(First_Code(U"95"), U"88");
     if (CodesEnd(U"88")) {
         if (Contains(T(-2), U"'s ")) {
             Set_Code(-2, U"01");
@@ -199,7 +200,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && !Has_Code(U"78") && Tense == 0 &&
+    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
         Ends_With(T(-2), U" can"))
         return Complete(U"03");
     if (CodesEnd(U"0105") && S(1) == U" -"sv) Set_Code(-2, U"88");

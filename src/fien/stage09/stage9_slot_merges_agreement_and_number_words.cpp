@@ -11,6 +11,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -78,7 +79,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A base-form verb after a capitalised word takes its third-person form.
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Headword == SourceToken &&
-        !Has_Code(U"78") && Capital_Proof(S(-2)) && !Already_Third_Person()) {
+        First_Code(U"78") == 0 && Capital_Proof(S(-2)) && !Already_Third_Person()) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -221,8 +222,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = Gen(2);
         Gen(2) = 0;
     }
-    if (CodesEnd(U"05") && !Has_Code(U"78") && Lower_Is(S(0), Headword) && WordClass == 3 && Plural == 0 &&
-        Tense == 0)
+    if (CodesEnd(U"05") && First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && WordClass == 3 &&
+        Plural == 0 && Tense == 0)
         return Complete(U"03");
     return false;
 }

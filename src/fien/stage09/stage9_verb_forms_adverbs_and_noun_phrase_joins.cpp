@@ -13,6 +13,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -65,7 +66,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && !Has_Code(U"78") && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
         PendingWord.empty())
         return Complete(U"03");
     if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv && WordClass < 3)
@@ -89,7 +90,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (Lower_Is(SourceToken, U"hänen"sv)) PossessivePronoun = U"his";
     if (PendingWord == U"from"sv && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"get"sv && !Has_Code(U"78")) {
+    if (CodesEnd(U"01") && T(0) == U"get"sv && First_Code(U"78") == 0) {
         T(0) = Be_For_Previous() + U" getting";
         return Complete(U"88");
     }
@@ -104,7 +105,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         RuleFired = 0;
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (!Has_Code(U"78") && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
+    if (First_Code(U"78") == 0 && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
         S(0) == Headword) {
         if (CodesEnd(U"88")) return Infinitive_With_To();
         if (!Already_Third_Person()) Plural = 1;

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -157,7 +158,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         return Complete_With(U"03");
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        !Has_Code(U"78") && DeferredVerb.empty() && PrevPlural > 0)
+        First_Code(U"78") == 0 && DeferredVerb.empty() && PrevPlural > 0)
         return Complete_With(U"03");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         if (Starts_With(T(0), U"be "))

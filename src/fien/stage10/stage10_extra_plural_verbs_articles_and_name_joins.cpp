@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -148,7 +149,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (SourceToken == U"Yhdysvaltain"sv) Gen(0) = 1;
     if (WordClass == 8 && DeferredVerb.empty()) return Complete_With(U"88");
     // An auxiliary before a comma or a final mark turns neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) != U" "sv) Set_Code_At(p, U"88");
+    if (const long p = First_Code(U"95"); p > 0 && S(1) != U" "sv) Set_Code_At(p, U"88");
     if (Ends_With(S(0), U"potkut")) {
         Plural = 1;
         WordClass = 1;

@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -96,7 +97,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     if (PendingWord == U"from"sv && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
     // The negated perfect: the auxiliary and "not" go with the participle,
     // the negative verb's slot is emptied, and the participle is coded.
-    if (const long n = First_Code_Pos(U"78");
+    if (const long n = First_Code(U"78");
         WordClass == 3 && n > 0 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
         values.RuleText = PrevPlural == 0 ? U"has not " : U"have not ";
         Make_Past_Form();

@@ -10,6 +10,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -98,9 +99,9 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         WordClass = 29;
     }
     // An auxiliary before a comma turns neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) == U", "sv) Set_Code_At(p, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Has_Code(U"95") && PrevPendingWord.empty() &&
-        (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
+    if (const long p = First_Code(U"95"); p > 0 && S(1) == U", "sv) Set_Code_At(p, U"88");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && First_Code(U"95") == 0 &&
+        PrevPendingWord.empty() && (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
         Set_Code(-2, U"95");
     if (T(0) == U"highway"sv && Ends_With(S(2), U":lla"sv)) {
         T(0) = U"on the highway number " + Left(S(2), Len(S(2)) - 4);
@@ -110,7 +111,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     // A bare participle gets its auxiliary in its slot and moves on, still
     // the current word.
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 2, U" ut yt et ") &&
-        !Has_Code(U"95") && PrevPendingWord.empty())
+        First_Code(U"95") == 0 && PrevPendingWord.empty())
         Move_Word_On(Ends_With(SourceToken, U"et"sv) ? U"have" : U"has", U"95", T(0));
     if (CodesEnd(U"01") && PrevPlural == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         S(1) != U" "sv) {
@@ -153,7 +154,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (TargetIndex > 4 && T(0) == U"show"sv && WordClass == 3 &&
         In_List_Lower(T(-4), U" what where when why how "))
         T(0) = U"look";
-    if (const long p = First_Code_Pos(U"78"); p > 0 && PendingWord == U"would be"sv) {
+    if (const long p = First_Code(U"78"); p > 0 && PendingWord == U"would be"sv) {
         PendingWord = U"would not be";
         Set_Code_At(p, U"88");
         TargetWords[p].clear();
@@ -167,8 +168,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (Contains(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
     if (WordClass == 3 && Ends_With(T(0), U" on"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
     if (CodesEnd(U"98") && Ends_With(PendingWord, U" his"sv)) T(-2).clear();
-    if (Has_Code(U"78") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
-        const long p = First_Code_Pos(U"78");
+    if (First_Code(U"78") > 0 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
+        const long p = First_Code(U"78");
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
         T(0) = U"does not " + T(0);

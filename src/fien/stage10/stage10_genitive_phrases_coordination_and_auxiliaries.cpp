@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -190,7 +191,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (Has_Code(U"78") && WordClass == 3 && Fired(Place_Negated_Auxiliary)) return true;
+    if (First_Code(U"78") > 0 && WordClass == 3 && Fired(Place_Negated_Auxiliary)) return true;
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -75,7 +76,7 @@ bool Before_Continuation() {
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && !Has_Code(U"78") && Ends_With(PendingWord, U"would"sv)) {
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_With(PendingWord, U"would"sv)) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -170,7 +171,7 @@ bool After_Continuation() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         if (PendingWord == U"his"sv) PendingWord = U"he";
         T(0) = PendingWord + U" " + T(0);

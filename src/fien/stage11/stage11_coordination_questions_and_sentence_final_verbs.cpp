@@ -11,6 +11,7 @@
 #include "fien/verb_group/verb_group_rules.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -75,7 +76,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         TargetIndex = 1;
         return true;
     }
-    if (T(0) == U"feeling"sv && SourceWord == U"tunne"sv && Has_Code(U"78")) {
+    if (T(0) == U"feeling"sv && SourceWord == U"tunne"sv && First_Code(U"78") > 0) {
         T(0) = U"know";
         WordClass = 3;
     }

@@ -11,6 +11,7 @@
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -171,7 +172,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"have "))
         return Complete_Past_Participle();
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && DeferredVerb.empty() &&
-        !Has_Code(U"78"))
+        First_Code(U"78") == 0)
         return Complete_Past_Participle();
     // "3 vuoteen": "for 3 years", and "vuoteen" is passed over.
     if (Ends_In_Digit(T(0)) && S(2) == U"vuoteen"sv) {

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -200,7 +201,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"was"sv) T(-2) = U"had";
-    const long p = First_Code_Pos(U"95");
+    const long p = First_Code(U"95");
     if (WordClass == 3 && Tense > 1 && p > 0 && Gen(0) == 0 && PendingWord.empty()) {
         if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
         if (Tense == 3) {

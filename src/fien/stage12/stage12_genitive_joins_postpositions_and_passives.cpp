@@ -9,6 +9,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -36,7 +37,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     // A noun before a mark ends the clause: its auxiliary is neutral.
     if (WordClass < 3 && S(1) != U" "sv) {
-        const long p = First_Code_Pos(U"95");
+        const long p = First_Code(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Ends_With(T(0), U" by"sv) && Tense == 0 &&

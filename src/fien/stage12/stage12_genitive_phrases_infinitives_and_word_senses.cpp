@@ -8,6 +8,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -120,7 +121,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     if (T(0) == U"to it"sv && S(1) != U" "sv) T(0) = U"to";
     // Before a comma the first auxiliary is neutral.
     if (S(1) == U", "sv) {
-        const long p = First_Code_Pos(U"95");
+        const long p = First_Code(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
     if (WordClass == 8 && Occurs(U" ", T(0))) return Complete(U"88");

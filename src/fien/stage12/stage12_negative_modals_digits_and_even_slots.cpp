@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -97,7 +98,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     if (WordClass == 5 && Occurs(U" ", T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (DeferredVerb == U"ice"sv) DeferredVerb = U"remain";
     // The negative verb goes into "can" and the modals: "cannot", "would not".
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (negation > 0 && T(0) == U"can"sv) {
         T(0) = U"cannot";
         TargetWords[negation].clear();

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -34,7 +35,7 @@ bool Is_Number_Word_Or_Value(TextView word) {
 // earlier in the sentence goes behind the auxiliary and its slot is emptied.
 bool Perfect_After_Be() {
     Make_Past_Form();
-    const long p = First_Code_Pos(U"78");
+    const long p = First_Code(U"78");
     if (T(-2) == U"am"sv) T(-2) = U"have";
     if (T(-2) == U"is"sv) T(-2) = U"has";
     if (T(-2) == U"are"sv) T(-2) = U"have";

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -130,7 +131,7 @@ bool Stage13_Group_F() {
     }
 
     // the auxiliary before a past participle becomes that of the perfect.
-    const long p = First_Code_Pos(U"95");
+    const long p = First_Code(U"95");
     if (p > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
         if (TargetWords[p] == U"are"sv) TargetWords[p] = U"have";

@@ -8,6 +8,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -44,7 +45,7 @@ void Drop_Article_Of_Previous() {
 bool Stage13_Group_D() {
     // the negation of the Finnish negative verb moves to "can", a
     // modal or "have"; the negative verb's own slot is emptied.
-    const long p = First_Code_Pos(U"78");
+    const long p = First_Code(U"78");
     if (p > 0 && T(0) == U"can"sv && S(0) == U"voi"sv) {
         T(0) = U"cannot";
         Empty_Negation_Slot(p);
