@@ -2,6 +2,7 @@
 // and the be-form agrees with it: "my is" -> "i am".
 #include "fien/stage05/fien_stage5.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -37,7 +38,7 @@ void Possessive_To_Subject() {
         PendingWord = RTrim(be_form);
         return;
     }
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     T(0) = be_form + Mid(T(0), blank + 1);
 }
 

@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -148,7 +149,7 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     // The "to be" rules may complete the word themselves: it then keeps
     // the one code they gave it.
     if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && PendingWord.empty() && Gen(0) == 0 &&

@@ -125,7 +125,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
 }
 
 bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
     if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tag(-2) == U"pr"sv &&

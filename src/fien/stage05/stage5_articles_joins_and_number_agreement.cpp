@@ -4,6 +4,7 @@
 // phrases placed, number agreement of "is", "has" and "was", and the leading
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -49,7 +50,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         return Complete(U"01");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv &&
-        !Contains(T(-2), U" "))
+        !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // (A second "the" rule here asks for a class below 3 and of 9 at once
     // and so can never act; it is left out.)
@@ -66,9 +67,9 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     }
     // The previous word's preposition followed by a possessive: the whole
     // pending word goes before the previous slot and the word joins it.
-    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() && Contains(PendingWord, U" ")) {
+    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() && Has_Blank(PendingWord)) {
         v.StageText = PrevPendingWord + U" ";
-        const long blank = InStr(PendingWord, U" ");
+        const long blank = First_Blank(PendingWord);
         if (Left(PendingWord, blank - 1) == PrevPendingWord &&
             InList(Mid(PendingWord, blank + 1), kPossessives)) {
             T(-2) = Replace_Word(T(-2), v.StageText, PendingWord + U" ");

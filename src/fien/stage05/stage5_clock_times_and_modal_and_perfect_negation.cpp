@@ -110,7 +110,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() &&
         In_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
     return false;
 }

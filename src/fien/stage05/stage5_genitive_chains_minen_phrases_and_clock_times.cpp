@@ -148,7 +148,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
 
 bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     v.NegationPos = First_Code(U"78");
-    if (Contains(T(0), U" ") && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
+    if (Has_Blank(T(0)) && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&
         Ends_With(T(0), U"ing"sv)) {
@@ -241,7 +241,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
-    if (TargetIndex > 2 && WordClass == 3 && Contains(T(0), U" ") && Tense == 0 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && Has_Blank(T(0)) && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
     if (v.InfinitiveFlag == 0) return false;

@@ -26,8 +26,8 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
     }
     v.NegationPos = First_Code(U"78");
     // The negation goes onto the auxiliary that leads T[0]: "is not going".
-    if (Contains(T(0), U" ") && v.NegationPos > 0) {
-        v.StageText = Left(T(0), InStr(T(0), U" "));
+    if (Has_Blank(T(0)) && v.NegationPos > 0) {
+        v.StageText = Left(T(0), First_Blank(T(0)));
         if (Contains(U" is am are has have was were can could would should ", U" " + v.StageText)) {
             T(0) = Replace_Word(T(0), v.StageText, v.StageText + U"not ");
             Clear_Negation_Slot(v.NegationPos);
@@ -131,11 +131,11 @@ bool Of_The_And_Pending_Words() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 9 && Contains(T(0), U" ") &&
-        (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), InStr(T(0), U" ")))) &&
+    if (CodesEnd(U"88") && WordClass == 9 && Has_Blank(T(0)) &&
+        (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), First_Blank(T(0))))) &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1"sv && !Contains(T(-2), U" ") &&
+    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1"sv && !Has_Blank(T(-2)) &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -235,7 +235,7 @@ bool Quantities(Stage5_Locals& v) {
     }
     // A quantity word before a noun takes "of": "a couple of", "millions of".
     if (TargetIndex > 2 && WordClass != 3 && WordClass < 6 && PendingWord.empty()) {
-        const long blank = InStr(T(-2), U" ");
+        const long blank = First_Blank(T(-2));
         v.StageText = blank == 0 ? LCase(T(-2)) : Trim(Mid(T(-2), blank + 1));
         if (T(0) != U"clock"sv &&
             InList(v.StageText,

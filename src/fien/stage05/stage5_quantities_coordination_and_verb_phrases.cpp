@@ -115,7 +115,7 @@ bool To_Be_Rules_On_Previous_Word() {
 
 bool Verb_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (!Contains(T(0), U" ") && S(-2) == U"pitää"sv) {
+        if (!Has_Blank(T(0)) && S(-2) == U"pitää"sv) {
             T(-2) = U"should";
             return Complete(U"03");
         }
@@ -170,7 +170,7 @@ bool Verb_Phrases() {
 }
 
 bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (v.BlankPos > 0 && In_List_Lower(Left(T(0), v.BlankPos - 1), CasePrepositions)) T(0) = LCase(T(0));
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
         if (Lower_Is(T(-2), U"this"sv)) {

@@ -13,6 +13,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -33,7 +34,7 @@ void Complete_With_Preposition(long& flag) {
 
 // The head of a text: up to and including its first blank, "" without one.
 Text Head(TextView s) {
-    const long p = InStr(s, U" ");
+    const long p = First_Blank(s);
     return p > 0 ? Left(s, p) : Text();
 }
 
@@ -51,7 +52,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    const long blank_pos = InStr(T(0), U" ");
+    const long blank_pos = First_Blank(T(0));
 
     // Only a case preposition, "with", "as" or a one-word translation goes on.
     if (!Leads_In_List(Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") &&

@@ -203,7 +203,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
     if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A genitive after a genitive phrase of several words.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && Occurs(U" ", T(-2))) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
         return true;

@@ -102,7 +102,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         InList(S(-2), U" ja tai "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
-        if (!Occurs(U" ", T(-2))) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() &&
@@ -265,7 +265,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         WordClass = 8;
     }
     if (T(0) == U"foreign"sv && Lower_Is(SourceToken, U"ulkomaan"sv)) WordClass = 5;
-    if (!Occurs(U" ", SourceToken)) S(0) = SourceToken;
+    if (!Has_Blank(SourceToken)) S(0) = SourceToken;
     if (T(0) == U"no"sv) WordClass = 78;
     if (T(0) == U"female"sv) PossessivePronoun = U"her";
     if (T(0) == U"get"sv && S(0) == U"saavat"sv) WordClass = 3;

@@ -141,7 +141,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
 
     // A translation that begins with a preposition: the preposition waits
     // for the next word, or the case-ending routine decides.
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
         !Starts_With(T(0), U"to have ")) {
         if (Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
@@ -212,7 +212,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Occurs(U" ", T(0)) &&
+    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Has_Blank(T(0)) &&
         OriginalWordClass != 4 && In_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

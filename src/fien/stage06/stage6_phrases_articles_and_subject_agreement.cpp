@@ -241,7 +241,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"pp"sv && !Occurs(U" ", T(-2))) {
+        Tag(-2) == U"pp"sv && !Has_Blank(T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);
         Set_Code(-2, U"01");

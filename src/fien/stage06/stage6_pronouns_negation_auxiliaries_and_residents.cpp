@@ -42,7 +42,7 @@ void Clear_Negation_Slot(long pos) {
 
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (T(0) == U"man"sv) PossessivePronoun = U"his";
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && In_List_Lower(First_Word(T(0)), CasePrepositions))
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
@@ -105,7 +105,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 1;
     }
     // "helsinkiläinen": "Helsinki resident".
-    if (!Occurs(U" ", T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
+    if (!Has_Blank(T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
@@ -148,7 +148,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return true;
     }
     if (WordClass == 3 && v.NegationPos > 0 && Tense == 0 && PendingWord.empty()) {
-        v.BlankPos = InStr(T(0), U" ");
+        v.BlankPos = First_Blank(T(0));
         v.InsertWord.clear();
         if (v.BlankPos > 0 && InList(First_Word(T(0)), U" am is are was were ")) {
             v.InsertWord = Left(T(0), v.BlankPos) + U"not";

@@ -65,8 +65,8 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     }
     // A two-part name whose second part is capitalised in the source keeps
     // both capitals; the capital goes after the blank of the translation.
-    v.Pos = InStr(S(0), U" ");
-    const long blank_in_target = InStr(T(0), U" ");
+    v.Pos = First_Blank(S(0));
+    const long blank_in_target = First_Blank(T(0));
     if (v.Pos > 0 && blank_in_target > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), blank_in_target + 1);
@@ -86,7 +86,7 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
             return Complete_Tagged(U"03", U"pp");
         }
     }
-    v.Pos = InStr(T(0), U" ");
+    v.Pos = First_Blank(T(0));
     if (v.Pos > 0 && WordClass == 9) LCase_Char(T(0), 1);
     v.Pos = First_Code(U"95");
     if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");

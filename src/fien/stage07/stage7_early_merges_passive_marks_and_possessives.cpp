@@ -35,7 +35,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return Complete_Tagged(U"03", U"pp");
     if (TargetIndex > 2 && T(0) == U"around"sv && Gen(-2) == 0) return Complete(U"88");
     // A function-word phrase led by a case preposition is a noun phrase.
-    v.Pos = InStr(T(0), U" ");
+    v.Pos = First_Blank(T(0));
     if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
         Leads_In_List(Left(T(0), v.Pos), CasePrepositions) && !CodesEnd(U"01"))
         return Complete_Tagged(U"01", U"pr");

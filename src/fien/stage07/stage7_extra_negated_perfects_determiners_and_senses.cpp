@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -58,7 +59,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0 && Gen(-2) > 0 &&
         Begins_With_Small_Letter(S(-2)))
         Set_Code(-2, U"88");
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (PendingWord.empty() && v.BlankPos > 0 && WordClass == 9 &&
         Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions)) {
         // A "to be" rule that completes the word ends the list and the word.

@@ -58,9 +58,9 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
             if (Starts_With(T(-2), auxiliary)) Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(-2), U" "))
+    if (CodesEnd(U"0305") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"0305") && WordClass < 2 && Ends_In(S(0), 2, U" ta tä ") && !Contains(T(-2), U" "))
+    if (CodesEnd(U"0305") && WordClass < 2 && Ends_In(S(0), 2, U" ta tä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // A bare past participle after a noun: "has"/"have" in its slot, the
     // participle in a slot of its own after it.
@@ -77,8 +77,8 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         Neutralise_Slot(negation);
     }
     // A preposition phrase of class 9 goes to the "to be" rules.
-    if (WordClass == 9 && TargetIndex > 2 && Contains(T(0), U" ")) {
-        const long blank = InStr(T(0), U" ");
+    if (WordClass == 9 && TargetIndex > 2 && Has_Blank(T(0))) {
+        const long blank = First_Blank(T(0));
         // A "to be" rule that completes the word ends the list and the word.
         if (Leads_In_List(Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with ")) {
             Apply_To_Be_Rules();

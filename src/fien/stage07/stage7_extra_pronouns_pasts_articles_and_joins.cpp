@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -40,7 +41,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         if (Starts_With(PendingWord, U"is ") && S(-2) == U"nuoria"sv)
             Replace_Words(PendingWord, U"is ", U"are ");
     }
-    if (CodesEnd(U"0301") && WordClass == 9 && !Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"0301") && WordClass == 9 && !Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     // A simple past after a lone noun in its base form.
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
         Lower_Is(S(-2), PrevHeadword)) {

@@ -12,6 +12,7 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -93,7 +94,7 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
         LookupFound = 0;
         TargetIndex = before.target_index;
     }
-    if (LookupFound > 0 && appended && WordClass == 9 && Contains(T(0), U" ")) {
+    if (LookupFound > 0 && appended && WordClass == 9 && Has_Blank(T(0))) {
         // The "to be" rules work on the found phrase as the current word;
         // what they would write into the trail belongs to no slot yet.
         Apply_To_Be_Rules();

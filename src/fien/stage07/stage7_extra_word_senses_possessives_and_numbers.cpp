@@ -90,7 +90,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     }
     if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
-    if (Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(0), U" ") && PendingWord.empty() && Tense == 2 &&
+    if (Ends_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {
         WordClass = 5;
         Tense = 0;

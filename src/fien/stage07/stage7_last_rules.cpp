@@ -41,7 +41,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"must not"sv)
         return Complete(U"03");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Contains(T(0), U" ")) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Has_Blank(T(0))) {
         if (S(-2) == U"pitää"sv) T(-2) = U"should";
         if (S(-2) == U"saatetaan"sv) T(-2) = U"should";
     }

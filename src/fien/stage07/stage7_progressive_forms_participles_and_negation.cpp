@@ -33,7 +33,7 @@ bool Join_With_And_Two_Back() {
 bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     v.IngMode = 0;
     if (CodesEnd(U"01") && WordClass == 8 && Ends_In(SourceToken, 5, U" massa mässä ") &&
-        Ends_With(T(0), U"ing") && !Contains(T(0), U" "))
+        Ends_With(T(0), U"ing") && !Has_Blank(T(0)))
         v.IngMode = 1;
     if (WordClass == 3 && PendingWord.empty() && Plural > 0) v.IngMode = 2;
     // "is"/"are" and the -ing form; an earlier "not" joins them.

@@ -121,7 +121,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // "in the" after "in" keeps only the preposition.
-    if (WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
+    if (WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) &&
         Ends_With(SourceToken, U"n") && !PrevPendingWord.empty()) {
         v.Pos = Len(PrevPendingWord);
         if (Left(PendingWord, v.Pos + 1) == PrevPendingWord + U" ") PendingWord = Left(PendingWord, v.Pos);

@@ -109,8 +109,8 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         WordClass = 5;
         PendingWord = U"as";
     }
-    if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
-    if (!Contains(SourceToken, U" ") && InList(S(0), Postpositions)) WordClass = 81;
+    if (WordClass == 9 && !Has_Blank(T(0))) WordClass = 8;
+    if (!Has_Blank(SourceToken) && InList(S(0), Postpositions)) WordClass = 81;
 
     if (T(0) == U"is belonging"sv) WordClass = 8;
     if (T(0) == U"made by"sv || T(0) == U"at all"sv || T(0) == U"is searched for"sv)

@@ -89,7 +89,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 81 && Contains(SourceToken, U" ") && T(0) != U"night between"sv) WordClass = 8;
+    if (WordClass == 81 && Has_Blank(SourceToken) && T(0) != U"night between"sv) WordClass = 8;
     // "At" ... "up to" is "until": the current word is dropped.
     if (T(0) == U"up to"sv && TargetIndex > 2 && Starts_With(T(-2), U"At ")) {
         Replace_All(T(-2), U"At ", U"until ");

@@ -53,7 +53,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return true;
     }
     if (CodesEnd(U"8803") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense == 2 &&
-        Contains(T(-2), U" ")) {
+        Has_Blank(T(-2))) {
         if (Stage8_Fired(Agree_Is_Are)) return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv &&
@@ -112,7 +112,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     }
     // A verb after a phrase that ends with a modal.
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        CodePos = InStr(T(-2), U" ");
+        CodePos = First_Blank(T(-2));
         if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
     }
     if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 3 && Gen(0) == 1) {

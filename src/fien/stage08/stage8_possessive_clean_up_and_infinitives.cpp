@@ -96,7 +96,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         }
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && S(0) == Headword &&
-        PendingWord.empty() && Contains(T(-2), U" ")) {
+        PendingWord.empty() && Has_Blank(T(-2))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -8,6 +8,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -66,7 +67,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Plural = 1;
     }
     if (Starts_With(T(0), U"-"sv) && Ends_In_Digit(T(0))) return Complete(U"05");
-    if (TargetIndex == 1 && Contains(T(0), U" ")) LCase_Char(T(0), 1);
+    if (TargetIndex == 1 && Has_Blank(T(0))) LCase_Char(T(0), 1);
     if (TargetIndex == 1 && WordClass == 9 && !PendingWord.empty() && UCase(Left(T(0), 3)) == U"TO "sv) {
         Mid_Set(T(0), 1, U"t");
         PendingWord.clear();

@@ -193,7 +193,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return Complete(U"03");
     }
     if (CodesEnd(U"0301")) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         if (PendingWord.empty() && WordClass == 3 && Tense == 0 && T(-4) == U"is accompanying"sv) {
             T(-4) = U"could " + T(0);
             TargetIndex -= 2;

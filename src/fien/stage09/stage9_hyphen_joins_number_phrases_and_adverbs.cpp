@@ -124,13 +124,13 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     // A bare word between a verb phrase and a noun takes its article.
     if (CodesEnd(U"950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        !Contains(T(-2), U" ")) {
+        !Has_Blank(T(-2))) {
         long index = TargetIndex - 2;
         Text article;
         Choose_Article(index, article);
         if (!article.empty()) T(-2) = article + U" " + T(-2);
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
         Tag(-2) == U"g1"sv)
         T(-2) = U"the " + T(-2) + U"'s";
     // An -ly adverb goes inside a "to be" phrase before it, or stands alone.
@@ -171,7 +171,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (Contains(T(0), U" ") && In_List_Lower(First_Word(T(0)), CasePrepositions)) LCase_Char(T(0), 1);
+    if (Has_Blank(T(0)) && In_List_Lower(First_Word(T(0)), CasePrepositions)) LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"million ") && WordClass < 3) WordClass = 5;
     if (TargetIndex > 2) {
         if (T(0) == U"line"sv && S(0) == U"linjaa"sv && T(-2) != U" "sv) {

@@ -28,7 +28,7 @@ Text Has_Or_Have_Not() {
 // A passive participle standing alone gets "been" before it.
 void Make_Participle_With_Been() {
     Make_Past_Form();
-    if (!Contains(T(0), U" ") && Tense == 3) T(0) = U"been " + T(0);
+    if (!Has_Blank(T(0)) && Tense == 3) T(0) = U"been " + T(0);
 }
 
 // " is ", " are " and " am " become the perfect auxiliary in a slot before a

@@ -94,7 +94,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
     // A possessive that opens a function word's translation waits for the
     // noun: "his car" is "car" with "his" waiting.
-    const long n = InStr(T(0), U" ");
+    const long n = First_Blank(T(0));
     if (CodesEnd(U"05") && n > 0 && WordClass == 9 &&
         InList(Left(T(0), n - 1), U" my your our their his her its ")) {
         PendingWord = Left(T(0), n - 1);
@@ -105,7 +105,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         Ends_In(S(0), 3, U" ssa ssä ") && Ends_In(S(-2), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
         Gen(0) == 0 && Tag(-2) == U"pr"sv) {
         Make_Past_Form();
         Append_Code(U"03");

@@ -149,7 +149,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
     // A noun after a verb phrase takes its article.
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) != U"pp"sv &&
-        Contains(T(-2), U" ")) {
+        Has_Blank(T(-2))) {
         Text article;
         Choose_Article(TargetIndex, article);
         if (!article.empty()) T(0) = article + U" " + T(0);

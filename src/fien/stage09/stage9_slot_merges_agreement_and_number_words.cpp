@@ -52,8 +52,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // A two-word waiting phrase ("to his") whose first word opens the
     // previous slot: its second word takes the place of that slot's "the".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        Contains(PendingWord, U" ")) {
-        const long p = InStr(PendingWord, U" ");
+        Has_Blank(PendingWord)) {
+        const long p = First_Blank(PendingWord);
         if (Starts_With(T(-2), Left(PendingWord, p)) && Contains(T(-2), U" the ")) {
             const Text possessive = Mid(PendingWord, p + 1);
             const long at = InStr(T(-2), U" the ");

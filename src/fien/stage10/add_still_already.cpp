@@ -4,6 +4,7 @@
 // current word "still" goes inside the verb phrase before it.
 #include "fien/stage10/fien_stage10_extra.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -19,7 +20,7 @@ constexpr TextView kBeForms = U" is am are was were ";
 // placed.
 bool Place_Still(long k) {
     Text& phrase = T(k);
-    long p = InStr(phrase, U" ");
+    long p = First_Blank(phrase);
     if (Starts_With(phrase, U"to ")) p = 0;
     if (p == 0) {
         phrase = U"still " + phrase;

@@ -10,6 +10,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -46,7 +47,7 @@ void Perfect_Auxiliary_In(Text& slot) {
 }  // namespace
 
 Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values) {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && Contains(T(0), U" ") &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && Has_Blank(T(0)) &&
         PrevPendingWord.empty() && PrevPlural == 0 && Gen(-2) == 0) {
         Make_Plural_Form();
         return Complete_With(U"03");

@@ -41,7 +41,7 @@ void Remove_To_Be(Text& slot) {
 // otherwise the "to be" rules take the preposition. True when done.
 bool Leading_Preposition_Phrase(long& handled) {
     LCase_Char(T(0), 1);
-    const long b = InStr(T(0), U" ");
+    const long b = First_Blank(T(0));
     long p = InStr(CasePrepositions, U" " + LCase(Left(T(0), b)));
     const long q = InStr(U" me you us them him her it ", U" " + Mid(T(0), b + 1) + U" ");
     if (q > 0 && p > 0) {
@@ -212,7 +212,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         PendingWord = U"to be";
         Remove_To_Be(T(0));
     }
-    if (WordClass == 9 && Contains(T(0), U" ") && Leading_Preposition_Phrase(handled)) return O::Completes;
+    if (WordClass == 9 && Has_Blank(T(0)) && Leading_Preposition_Phrase(handled)) return O::Completes;
     return O::FallsThrough;
 }
 

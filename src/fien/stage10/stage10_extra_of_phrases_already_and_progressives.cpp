@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -59,7 +60,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         const Text Lead = possessive ? Text(U"the ") : Text();
         // Only this rule's own article goes in front.
         values.RuleText.clear();
-        if (Plural == 0 && !possessive && !Contains(T(0), U" ")) {
+        if (Plural == 0 && !possessive && !Has_Blank(T(0))) {
             long slot = TargetIndex;
             Choose_Article(slot, values.RuleText);
         }

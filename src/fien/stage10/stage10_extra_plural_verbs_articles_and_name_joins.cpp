@@ -88,7 +88,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (Starts_With(T(0), U"is ") && PrevWordClass < 3 && PrevPlural > 0)
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         values.RuleText = p > 0 ? Mid(T(-2), p + 1) : Text();
         if (!values.RuleText.empty() && InList(values.RuleText, U" can must could would should "))
             return Complete_With(U"03");
@@ -106,9 +106,9 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (Capital_Proof(S(0)) && Lower_Is(S(0), Headword) && PossessivePronoun == U"its"sv)
         PossessivePronoun = U"his";
     if (CodesEnd(U"0301") && WordClass == 8) {
-        const bool single_words = !Contains(T(-4), U" ") && !Contains(T(-2), U" ");
+        const bool single_words = !Has_Blank(T(-4)) && !Has_Blank(T(-2));
         if (single_words && Gen(-2) > 0) T(-2) = U"the " + T(-2);
-        if (!Contains(T(-4), U" ") && !Contains(T(-2), U" ") && Gen(-2) == 0 && PrevPlural == 0) {
+        if (!Has_Blank(T(-4)) && !Has_Blank(T(-2)) && Gen(-2) == 0 && PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             T(-2) = values.RuleText + U" " + T(-2);

@@ -163,7 +163,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
         Tag(-2) != U"Nu"sv) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
@@ -175,7 +175,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (CodesEnd(U"0301") && !Contains(T(-2), U" ") && PrevPendingWord.empty() && PrevPlural == 0) {
+    if (CodesEnd(U"0301") && !Has_Blank(T(-2)) && PrevPendingWord.empty() && PrevPlural == 0) {
         long slot = TargetIndex - 2;
         Choose_Article(slot, values.RuleText);
         T(-2) = values.RuleText + U" " + T(-2);

@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -51,7 +52,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         return O::Completes;
     }
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        !Contains(T(0), U" ")) {
+        !Has_Blank(T(0))) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -116,8 +117,8 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     if (Starts_With(T(0), U"himself ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"himself ", U"herself ");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !CodesEnd(U"88") &&
-        Contains(T(-2), U" ")) {
-        const Text First = LCase(Left(T(-2), InStr(T(-2), U" ")));
+        Has_Blank(T(-2))) {
+        const Text First = LCase(Left(T(-2), First_Blank(T(-2))));
         if (Contains(U" can could would should must ", U" " + First)) return Complete_With(U"03");
     }
     // "X- and Y": the first part, the conjunction and the current word in

@@ -11,6 +11,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -69,7 +70,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     }
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Contains(T(-2), U" "))
+        Has_Blank(T(-2)))
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Lower_Proof(T(-2)))

@@ -42,7 +42,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = U"in addition";
         WordClass = 8;
     }
-    if (WordClass == 8 && Contains(S(0), U" ")) return Complete(U"88");
+    if (WordClass == 8 && Has_Blank(S(0))) return Complete(U"88");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
@@ -81,7 +81,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Ends_In(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         if (p > 0 && Contains(U" a an the ", U" " + Left(T(-2), p))) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv && T(-3) != U" "sv) {

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,7 +27,7 @@ void Merge_With_Separator() {
 // A waiting phrase that repeats the first word of the previous slot goes
 // into it: "in the" + "in big" + "house" -> "in the big house".
 bool Merge_Repeated_Pending_Word() {
-    const long p = InStr(PendingWord, U" ");
+    const long p = First_Blank(PendingWord);
     const Text w = Left(PendingWord, p);
     if (!Lower_Is(Left(T(-2), p), w)) return false;
     Restore_Word_Case();
@@ -102,7 +103,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     }
     if (CodesEnd(U"88") && WordClass == 3 && Contains(T(-2), U"'s ")) Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        Contains(PendingWord, U" ") && Merge_Repeated_Pending_Word())
+        Has_Blank(PendingWord) && Merge_Repeated_Pending_Word())
         return true;
     if (CodesEnd(U"01") && PendingWord == U"in"sv && WordClass == 5 && Starts_With(T(-2), U"on "sv)) {
         T(0) = PendingWord + U" the " + T(0);
@@ -196,7 +197,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     }
     // A verb translated as one capitalised word is a name; every other verb
     // translation is lower case.
-    if (Capital_Proof(T(0)) && WordClass == 3 && InStr(T(0), U" ") == 0) {
+    if (Capital_Proof(T(0)) && WordClass == 3 && First_Blank(T(0)) == 0) {
         WordClass = 2;
         IngForm = 0;
     }

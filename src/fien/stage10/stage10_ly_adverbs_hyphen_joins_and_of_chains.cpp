@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -39,7 +40,7 @@ Text Next_To_Last_Letter(TextView s) {
 // start of a sentence the preposition waits for the next word; elsewhere
 // the "to be" rules take it. True when the word is done.
 bool Leading_Preposition() {
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (!(WordClass == 9 && p > 0 && !Starts_With(T(0), U"to be "sv) && !Starts_With(T(0), U"to have "sv)))
         return false;
     if (!Contains(CasePrepositions, U" " + LCase(Left(T(0), p)))) return false;

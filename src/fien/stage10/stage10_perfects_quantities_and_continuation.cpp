@@ -152,7 +152,7 @@ bool After_Continuation() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Contains(T(-2), U" ") &&
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Has_Blank(T(-2)) &&
         Capital_Proof(T(-2)) && Gen(-2) == 0) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
@@ -189,10 +189,10 @@ bool After_Continuation() {
             PendingWord.clear();
         }
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
         Gen(0) == 0)
         return Passive_Participle(PrevPlural == 0 ? U"has been " : U"have been ");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
         Gen(0) == 0)
         return Passive_Participle(U"been ");
     if (TargetIndex > 2 && Plural == 0 && Tense == 0 && PrevWordClass < 3 && !PrevPendingWord.empty() &&

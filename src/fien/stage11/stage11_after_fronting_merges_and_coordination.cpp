@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -115,7 +116,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"??");
         return true;
     }
-    if (Contains(T(0), U" ") && CodesEnd(U"01") && WordClass == 3 && Plural == 0 && PendingWord.empty() &&
+    if (Has_Blank(T(0)) && CodesEnd(U"01") && WordClass == 3 && Plural == 0 && PendingWord.empty() &&
         Tense == 0)
         Plural = 1;
     if (WordClass == 5 && Gen(0) > 0) {
@@ -157,7 +158,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(-2), U" ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(-2)) &&
         In_List_Lower(First_Word(T(-2)), CasePrepositions) && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
@@ -166,7 +167,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2))) {
         Set_Code(-2, U"88");
         Set_Tag(0, U"g1");
     }

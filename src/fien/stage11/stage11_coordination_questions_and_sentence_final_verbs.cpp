@@ -26,7 +26,7 @@ constexpr TextView kQuestionWords = U" what where when why how ";
 // genitive noun right before it, or with a pronoun or the negative verb
 // between them.
 bool Sentence_Final_Verb_After_Object() {
-    if (!(WordClass == 3 && PendingWord.empty() && !Contains(T(0), U" ") && TargetIndex > 2 &&
+    if (!(WordClass == 3 && PendingWord.empty() && !Has_Blank(T(0)) && TargetIndex > 2 &&
           SourceIndex + 2 >= SourceCount))
         return false;
     if (CodesEnd(U"01") && Gen(-2) != 0 && !Ends_In(S(0), 2, U" aa ää ")) return true;

@@ -112,7 +112,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && Gen(-2) > 0 &&
         PrevPlural == 0) {
         Neutral_Previous_Word();
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
     // After punctuation the previous noun no longer heads the phrase.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -37,7 +38,7 @@ bool Yes_No_Question() {
     if (!question_word && In_List_Lower(PendingWord, U" i you we they "))
         PendingWord = U"do " + PendingWord;
     if (!question_word && In_List_Lower(PendingWord, U" he she it ")) PendingWord = U"does " + PendingWord;
-    if (!Contains(PendingWord, U" ")) return false;
+    if (!Has_Blank(PendingWord)) return false;
     T(0) = PendingWord + U" " + T(0);
     return Complete(U"03");
 }
@@ -78,7 +79,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ")) {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0))) {
         if (T(-2) == U"is"sv) T(-2) = U"has been";
         if (T(-2) == U"are"sv) T(-2) = U"have been";
     }

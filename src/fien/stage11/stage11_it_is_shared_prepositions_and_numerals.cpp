@@ -12,6 +12,7 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -156,7 +157,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     }
     if (PrevWordClass == 5 && T(0) == U"as"sv && S(0) == U"kuin"sv) T(0) = U"than";
     // A two-word name: both words take a capital.
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (TargetIndex > 2 && WordClass == 2 && p > 0 && Capital_Proof(SourceToken)) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), p + 1);
@@ -210,7 +211,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         Append_Code(U"01");
@@ -245,7 +246,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     }
     if (TargetIndex == 3 && Gen(0) > 0 && Lower_Is(T(-2), U"in this"sv)) T(-2) = U"here is the";
     if (Codes_Is(U"01") && WordClass == 3 && PrevWordClass == 1 &&
-        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Contains(TargetWords[1], U" ") && PrevPlural == 0)
+        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Has_Blank(TargetWords[1]) && PrevPlural == 0)
         TargetWords[1] = U"a " + LCase(TargetWords[1]);
     if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && Ends_With(T(-2), U"not"))

@@ -10,6 +10,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -190,7 +191,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         SourceIndex += 2;
         return true;
     }
-    if (CodesEnd(U"03") && T(0) == U"still"sv && !Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && T(0) == U"still"sv && !Has_Blank(T(-2))) {
         T(-2) = U"still " + T(-2);
         TargetIndex -= 2;
         return true;

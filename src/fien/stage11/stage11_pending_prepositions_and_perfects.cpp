@@ -44,7 +44,7 @@ bool Second_Word_Progressive() {
 bool Stage11_Pending_Prepositions_And_Perfects() {
     if (WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(2)) && S(1) == U" "sv && Lower_Proof(S(0)) &&
         Gen(-2) == 0) {
-        const Text joint = Contains(T(0), U" ") ? U" " : U" the ";
+        const Text joint = Has_Blank(T(0)) ? U" " : U" the ";
         Restore_Word_Case();
         T(0) = PendingWord + joint + T(0);
         Append_Code(U"01");

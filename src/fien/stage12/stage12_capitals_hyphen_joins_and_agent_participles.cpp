@@ -9,6 +9,7 @@
 #include "fien/stage12/stage12_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -37,8 +38,8 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Occurs(U" ", T(0)))
-        Upper_Char(T(0), InStr(T(0), U" ") + 1);
+    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Has_Blank(T(0)))
+        Upper_Char(T(0), First_Blank(T(0)) + 1);
     if (CodesEnd(U"05") && WordClass < 3 && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Set_Code(-2, U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && T(0) == UCase(T(0))) Set_Tag(0, U"g1");

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -43,7 +44,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         return Complete(U"98");
     }
     // "his" + "his house": the determiner is not said twice.
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (p > 0 && CodesEnd(U"98") && InList(Left(T(0), p - 1), kDeterminers)) T(0) = Mid(T(0), p + 1);
     if (TargetIndex > 3 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
         Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))

@@ -69,7 +69,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty()) Set_Code(-2, U"01");
     // A postposition goes in front of its noun: "under the table".
-    if (CodesEnd(U"01") && WordClass == 81 && !Occurs(U" ", T(0))) {
+    if (CodesEnd(U"01") && WordClass == 81 && !Has_Blank(T(0))) {
         if (Starts_With(T(-2), U"from the ")) Replace_All(T(-2), U"from the ", U"");
         Text sep = PrevPendingWord.empty() ? U" the " : U" ";
         if (Capital_Proof(T(-2))) sep = U" ";

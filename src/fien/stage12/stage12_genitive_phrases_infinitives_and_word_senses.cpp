@@ -124,7 +124,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         const long p = First_Code(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
-    if (WordClass == 8 && Occurs(U" ", T(0))) return Complete(U"88");
+    if (WordClass == 8 && Has_Blank(T(0))) return Complete(U"88");
     return false;
 }
 

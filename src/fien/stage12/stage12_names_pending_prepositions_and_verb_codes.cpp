@@ -10,6 +10,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -102,7 +103,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     }
     if (WordClass == 3 && Ends_In(S(0), 3, U" vat vät ") && DeferredVerb.empty()) return Complete(U"03");
     // "in his" before "his X": the possessive already stands.
-    if (WordClass < 3 && InStr(PendingWord, U" ") > 0 && CodesEnd(U"98"))
+    if (WordClass < 3 && First_Blank(PendingWord) > 0 && CodesEnd(U"98"))
         PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");
     if (S(0) == U"jättivät"sv) {
         PossessivePronoun = U"their";

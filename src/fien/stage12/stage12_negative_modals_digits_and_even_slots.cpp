@@ -95,7 +95,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         WordClass = 8;
         DeferredVerb = U"bring";
     }
-    if (WordClass == 5 && Occurs(U" ", T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && Has_Blank(T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (DeferredVerb == U"ice"sv) DeferredVerb = U"remain";
     // The negative verb goes into "can" and the modals: "cannot", "would not".
     const long negation = First_Code(U"78");

@@ -14,6 +14,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -108,7 +109,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         Gen(2) = 0;
         return true;
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && !Occurs(U" ", T(0))) {
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && !Has_Blank(T(0))) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
         Make_Past_Form();

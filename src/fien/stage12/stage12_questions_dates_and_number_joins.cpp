@@ -10,6 +10,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,7 +27,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing"sv)) return Complete(U"03");
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
     // A phrase that opens with a preposition keeps it in lower case.
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (blank > 0 && Leads_In_List(LCase(Left(T(0), blank)), CasePrepositions)) LCase_Char(T(0), 1);
     if (SourceIndex > 2 && PossessivePronoun == U"its"sv && WordClass == 3 && Plural > 0 &&
         PendingWord.empty() && Capital_Proof(S(-2)))
@@ -61,7 +62,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         T(-2) = U"just";
     // A pending preposition goes in front of "his X".
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"88")) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         if (p > 0) PrevPendingWord = Left(T(-2), p - 1);
         if (!PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
             Restore_Word_Case();
@@ -73,7 +74,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Occurs(U" ", T(-2)) &&
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Has_Blank(T(-2)) &&
         Gen(-2) > 0) {
         Text article;
         Get_Article(T(-2), article);

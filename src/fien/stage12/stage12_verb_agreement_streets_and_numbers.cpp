@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -116,7 +117,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     if (CodesEnd(U"05")) {
         for (TextView ending : {TextView(U"a"), TextView(U"ä")})
-            if (WordClass == 1 && !Occurs(U" ", T(-2)) && S(0) == Headword + Text(ending))
+            if (WordClass == 1 && !Has_Blank(T(-2)) && S(0) == Headword + Text(ending))
                 T(-2) = U"the " + T(-2);
     }
     if (CodesEnd(U"9801") && PendingWord == T(-4)) PendingWord.clear();

@@ -11,6 +11,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -48,7 +49,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     // A function word that repeats the previous pending word joins it. When
     // the "to be" rules already joined or settled the word, it is complete
     // as they left it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Occurs(U" ", T(0)) &&
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Has_Blank(T(0)) &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         const long index_before = TargetIndex;
         const long fired_before = RuleFired;

@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -171,7 +172,7 @@ bool Stage13_Group_A() {
     // "did" and the verb keeps its base form.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense > 0 && PendingWord.empty() &&
         In_List_Lower(TargetWords[1], U" what where when why how ")) {
-        if (!Contains(TargetWords[3], U" ")) TargetWords[3] = U"the " + TargetWords[3];
+        if (!Has_Blank(TargetWords[3])) TargetWords[3] = U"the " + TargetWords[3];
         TargetWords[1] += U" did";
         Tense = 0;
         return Complete(U"03");

@@ -34,7 +34,7 @@ void Put_Before_Previous(TextView between) {
 // A word that begins with a blank reads as an empty first word, which the
 // double blanks of the preposition columns hold as well.
 bool Led_By_Case_Preposition(TextView word) {
-    const long blank = InStr(word, U" ");
+    const long blank = First_Blank(word);
     return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
 }
 
@@ -289,7 +289,7 @@ bool Stage13_Group_F() {
         return true;
     }
     // a word led by a possessive gives the subject's possessive pronoun.
-    if (WordClass > 5 && Contains(T(0), U" ") && InList(First_Word(T(0)), kPossessives)) {
+    if (WordClass > 5 && Has_Blank(T(0)) && InList(First_Word(T(0)), kPossessives)) {
         PossessivePronoun = First_Word(T(0));
         return Complete(U"88");
     }

@@ -61,7 +61,7 @@ bool Stage13_Group_D() {
         Empty_Negation_Slot(p);
     }
 
-    if (WordClass == 9 && !Contains(T(0), U" ") && DeferredVerb.empty()) return Complete(U"88");
+    if (WordClass == 9 && !Has_Blank(T(0)) && DeferredVerb.empty()) return Complete(U"88");
 
     if (Contains(S(0), U":") && !PendingWord.empty()) {
         T(0) = PendingWord + U" " + T(0);
@@ -213,7 +213,7 @@ bool Stage13_Group_D() {
         T(-2) = U"whole";
         Gen(-2) = 1;
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Contains(T(-4), U" ") && Gen(-2) > 0) {
+    if (CodesEnd(U"0388") && WordClass < 3 && Has_Blank(T(-4)) && Gen(-2) > 0) {
         Set_Code(-4, U"8801");
         Set_Tag(-2, U"g1");
     }

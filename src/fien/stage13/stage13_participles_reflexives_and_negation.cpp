@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -106,7 +107,7 @@ bool Stage13_Group_B_Before_Yield() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Ends_With(ClassCodes, U"8"sv) && Contains(T(0), U" ") && WordClass == 9 &&
+    if (Ends_With(ClassCodes, U"8"sv) && Has_Blank(T(0)) && WordClass == 9 &&
         InList(First_Word(T(0)), CasePrepositions))
         WordClass = 8;
     if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && Lower_Is(S(-2), PrevHeadword)) {
@@ -219,7 +220,7 @@ bool Stage13_Group_B_Before_Yield() {
     if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
 
     // a function word takes the phrase held back for it.
-    if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Contains(T(0), U" ") &&
+    if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Has_Blank(T(0)) &&
         !PendingPhrase.empty()) {
         T(0) = T(0) + U" " + PendingPhrase;
         DeferredVerb.clear();
@@ -240,11 +241,11 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 &&
-        Contains(T(-2), U" ") && Tag(-2) == U"Nu"sv)
+        Has_Blank(T(-2)) && Tag(-2) == U"Nu"sv)
         Set_Tag(-2, U"  ");
 
     // a genitive phrase after a verb.
-    if (CodesEnd(U"03") && Gen(0) > 0 && Contains(T(0), U" ")) {
+    if (CodesEnd(U"03") && Gen(0) > 0 && Has_Blank(T(0))) {
         Set_Code(-2, U"88");
         Append_Code(U"01");
         Set_Tag(-2, U"g1");

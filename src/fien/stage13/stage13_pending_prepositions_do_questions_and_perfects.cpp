@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -49,7 +50,7 @@ bool Preposition_Before_Possessor() {
 // with a blank reads as an empty first word, which the double blanks of the
 // preposition columns hold as well.
 bool Led_By_Case_Preposition(TextView word) {
-    const long blank = InStr(word, U" ");
+    const long blank = First_Blank(word);
     return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
 }
 
@@ -136,7 +137,7 @@ bool Stage13_Group_H() {
         WordClass = 1;
     }
     // a noun with a possessive ending makes the word before a possessor.
-    if (CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") && Lower_Proof(S(0)) &&
+    if (CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) && Lower_Proof(S(0)) &&
         Led_By_Case_Preposition(T(0)) && Ends_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
     if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
@@ -212,7 +213,7 @@ bool Stage13_Group_H() {
         Join_With_Previous();
         return true;
     }
-    if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
+    if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
         Lower_Is(S(-2), PrevHeadword))
@@ -236,7 +237,7 @@ bool Stage13_Group_H() {
         Set_Tag(0, U"??");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
+    if (CodesEnd(U"0301") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");

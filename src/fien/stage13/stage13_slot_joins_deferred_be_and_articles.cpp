@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -33,7 +34,7 @@ void Article_After_Be() {
     Text article;
     Get_Article(T(0), article);
     if (InList(T(-2), U" am is was be been has had being ")) T(0) = article + U" " + T(0);
-    const long blank = InStr(T(-2), U" ");
+    const long blank = First_Blank(T(-2));
     if (blank > 0 && InList(Mid(T(-2), blank + 1), U" am are is was were be been has have had being "))
         T(0) = article + U" " + T(0);
 }
@@ -204,9 +205,9 @@ bool Stage13_Group_E() {
     if (Contains(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
 
     // a phrase led by a case preposition keeps the source word's capital.
-    if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" "sv &&
+    if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Has_Blank(T(0)) && S(1) != U" "sv &&
         In_List_Lower(First_Word(T(0)), CasePrepositions)) {
-        if (Capital_Proof(S(0))) Upper_Char(T(0), InStr(T(0), U" ") + 1);
+        if (Capital_Proof(S(0))) Upper_Char(T(0), First_Blank(T(0)) + 1);
         return Complete(U"88");
     }
 

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -24,7 +25,7 @@ bool Possession_Question(TextView lead) {
     T(-2) = Plural > 0 ? U"do" : U"does";
     T(0) = Replace_Word(T(0), lead, U"");
     if (Plural > 0) Make_Plural_Form();
-    if (!Contains(T(0), U" ")) T(0) = U"the " + T(0);
+    if (!Has_Blank(T(0))) T(0) = U"the " + T(0);
     T(0) += U" have";
     return Complete(U"88");
 }
@@ -164,7 +165,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(0), U" ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(0)) &&
         Capital_Proof(S(2)) && Tag(-2) == U"g1"sv)
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.

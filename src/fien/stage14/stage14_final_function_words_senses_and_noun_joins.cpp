@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -58,7 +59,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (WordClass == 9 && near_end && v.BlankPos > 0 && Left(T(0), v.BlankPos - 1) != PrevPendingWord)
         return Complete(U"09");
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (p > 0 && Contains(U" i you we they he she it ", U" " + Left(T(0), p))) return Complete(U"88");
     if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"05") && S(0) == U"kuin"sv && T(0) == U"as"sv && Ends_With(S(-2), U"mpi"sv)) T(0) = U"than";
@@ -112,7 +113,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (Ends_With(T(0), U" of them"sv) && S(1) == U" "sv) S(1) = U", ";
     if (Ends_With(T(0), U" sister"sv)) PossessivePronoun = U"her";
     if (CodesEnd(U"7801") && S(0) == U"muuta"sv) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         T(0) = U"change";
         WordClass = 3;
     }

@@ -13,6 +13,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -100,8 +101,8 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     // A phrase led by a case preposition or "with" goes to the "have" and
     // "as" rules.
-    if (Contains(T(0), U" ") && !Starts_With(T(0), U"to be "sv) && WordClass == 9) {
-        v.BlankPos = InStr(T(0), U" ");
+    if (Has_Blank(T(0)) && !Starts_With(T(0), U"to be "sv) && WordClass == 9) {
+        v.BlankPos = First_Blank(T(0));
         if (Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) || Starts_With(T(0), U"with "sv))
             Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
@@ -164,7 +165,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         T(-2) = Replace_Word(T(-2), U" am", U" have been");
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Ends_With(T(-2), U" not"sv))
         return Complete(U"03");
-    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa"sv && !Contains(T(-2), U" ")) {
+    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa"sv && !Has_Blank(T(-2))) {
         T(-2) = U"pictures";
         Set_Code(-2, U"03");
     }

@@ -14,6 +14,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -41,11 +42,11 @@ bool Join_Coordinated_Adjective(Stage14_Values& v) {
 // A translation led by a case preposition or "with".
 bool Preposition_Led_Word(Stage14_Values& v) {
     v.WorkText.clear();
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (v.BlankPos > 0 &&
         (Starts_With(T(0), U"with "sv) || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
         v.WorkText = Left(T(0), v.BlankPos - 1);
-    if (v.WorkText.empty() || WordClass != 9 || !Contains(T(0), U" ") || InList(S(0), Postpositions) ||
+    if (v.WorkText.empty() || WordClass != 9 || !Has_Blank(T(0)) || InList(S(0), Postpositions) ||
         Starts_With(T(0), U"to be "sv))
         return false;
     if (CodesEnd(U"01") && Tag(-2) == U"  "sv) {
@@ -71,7 +72,7 @@ bool Possessive_Phrase() {
 
 // A plural verb phrase: the first word takes the plural form.
 bool Plural_Verb_Phrase(Stage14_Values& v) {
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     v.WorkText = Right(T(0), Len(T(0)) - v.BlankPos);
     T(0) = Left(T(0), v.BlankPos - 1);
     Make_Plural_Form();
@@ -83,7 +84,7 @@ bool Plural_Verb_Phrase(Stage14_Values& v) {
 
 bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) {
     if (CodesEnd(U"8801") && WordClass == 3 && In_List_Lower(T(-4), U" what where when why how ") &&
-        !Contains(T(-2), U" ") && Lower_Proof(T(-2)))
+        !Has_Blank(T(-2)) && Lower_Proof(T(-2)))
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"03") && Ends_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
@@ -139,7 +140,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         InList(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
         return true;
     if (Preposition_Led_Word(v)) return true;
-    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Contains(T(0), U" ")) {
+    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Has_Blank(T(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -214,7 +215,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Tense = 1;
     }
     if (T(0) == U"comes"sv) return Complete(U"03");
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(0), U" ") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Has_Blank(T(0)) &&
         LCase(T(0)) + U"n" == Headword)
         Gen(0) = 1;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
@@ -226,7 +227,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ends_In(S(-2), 3, U" vat vät "))
         Blank_Tags(-4, 4);
-    if (WordClass == 3 && Plural > 0 && Contains(T(0), U" ") && PendingWord.empty())
+    if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty())
         return Plural_Verb_Phrase(v);
     if (CodesEnd(U"8878") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
         InList(PendingWord, U" is are ")) {

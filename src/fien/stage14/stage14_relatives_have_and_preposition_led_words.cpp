@@ -11,6 +11,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -120,7 +121,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Tense = 2;
     }
     if (InList(T(0), U" i you we they he she it ") && PendingWord.empty() && Gen(0) == 0) WordClass = 29;
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) &&

@@ -11,6 +11,7 @@
 #include "fien/stage15/stage15_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -74,7 +75,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // A phrase led by a possessive determiner is a neutral slot.
     if (TargetIndex > 2) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         if (p > 0 && InList(Left(T(-2), p - 1), kDeterminers)) Set_Code_At(TargetIndex - 2, U"88");
     }
 
