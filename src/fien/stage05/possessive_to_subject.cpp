@@ -23,7 +23,7 @@ constexpr Subject_Form kSubjectForms[] = {
 }  // namespace
 
 void Possessive_To_Subject() {
-    if (!InList(PendingWord, U" is are ") && !Starts_With(T(0), U"is ") && !Starts_With(T(0), U"are "))
+    if (!In_Short_List(PendingWord, U" is are ") && !Starts_With(T(0), U"is ") && !Starts_With(T(0), U"are "))
         return;
     const Text possessive = LCase(T(-2));
     Text be_form;

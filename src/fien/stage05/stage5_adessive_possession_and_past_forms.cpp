@@ -59,7 +59,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
 
 // An adessive owner: "Matilla on" -> "Matti has", the verb consumed.
 bool Adessive_Owner(Stage5_Locals& v) {
-    if (!(WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" at in on with ") &&
+    if (!(WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, U" at in on with ") &&
           Ends_In(S(0), 3, U" lla llä ") && S(1) == U" "sv))
         return false;
     v.StageText.clear();
@@ -141,7 +141,8 @@ bool Clean_Ups_And_Negated_Auxiliaries() {
 bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
     if (WordClass < 3 && NumberWordPos == TargetIndex - 2) Plural = 1;
     NumberWordPos = In_Number_Words(T(0)) ? TargetIndex : 0;
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), U" last different ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        In_Short_List(T(-2), U" last different ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
@@ -169,7 +170,7 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" their his her its ") && Tag(-2) == U"g1"sv) {
+        In_Short_List(PendingWord, U" their his her its ") && Tag(-2) == U"g1"sv) {
         PendingWord.clear();
         Gen(0) = 1;
     }

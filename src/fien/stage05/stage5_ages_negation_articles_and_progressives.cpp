@@ -73,7 +73,8 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
 // "does not", "do not", "did not" or "has not" after the previous word.
 bool Negated_Verb(Stage5_Locals& v) {
     Clear_Negation_Slot(v.NegationPos);
-    const bool after_auxiliary = InList(T(-2), U" is are am was were has have had could would should ");
+    const bool after_auxiliary =
+        In_Short_List(T(-2), U" is are am was were has have had could would should ");
     if (after_auxiliary) {
         T(-2) += U" not";
         RuleFired = 1;
@@ -142,9 +143,9 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         Set_Tag(0, U" ");
         return true;
     }
-    if (CodesEnd(U"01") && InList(T(0), U" difference separation ") && Capital_Proof(S(-2)))
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" difference separation ") && Capital_Proof(S(-2)))
         T(0) = U"resignation";
-    if (CodesEnd(U"01") && InList(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
+    if (CodesEnd(U"01") && In_Short_List(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
         Contains(T(-2), U" and ")) {
         Join_Back(U"between " + T(-2));
         return true;
@@ -213,7 +214,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
     if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp"sv && PendingWord.empty())
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
-        InList(T(-2), U" that but if "))
+        In_Short_List(T(-2), U" that but if "))
         T(-2) += U" the";
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         for (TextView lead :

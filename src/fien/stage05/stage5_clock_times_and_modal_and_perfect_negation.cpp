@@ -45,7 +45,7 @@ bool Genitives_Clock_Times_And_Senses() {
         After_Before_Jalkeen();
         return true;
     }
-    if (TargetIndex > 2 && InList(T(0), U" day week month year ") && PendingWord.empty() &&
+    if (TargetIndex > 2 && In_Short_List(T(0), U" day week month year ") && PendingWord.empty() &&
         T(-2) == U"only"sv && S(2) == U"verran"sv) {
         Join_Back(U"only about a " + T(0));
         Consume(2);
@@ -70,7 +70,7 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     // "klo 8": "8 o clock" after an "at" already written.
     if (TargetIndex > 2 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && Len(T(0)) < 3 &&
-        InList(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
+        In_Short_List(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
         T(0) += U" o clock";
         Append_Code(U"88");
         S(1) = U", ";
@@ -87,7 +87,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     // The negation goes onto a modal: "could not".
-    if (TargetIndex > 2 && v.NegationPos > 0 && InList(T(0), U" can could would should ")) {
+    if (TargetIndex > 2 && v.NegationPos > 0 && In_Short_List(T(0), U" can could would should ")) {
         Clear_Negation_Slot(v.NegationPos);
         T(0) += U" not";
         return Complete(U"95");
@@ -97,7 +97,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && First_Code(U"78") == 0 && InList(T(-2), U" can could would should ") &&
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && In_Short_List(T(-2), U" can could would should ") &&
         WordClass == 3 && Tense == 0 && PendingWord.empty())
         return Complete(U"03");
     if (InList(SourceToken, Postpositions)) WordClass = 81;
@@ -108,7 +108,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         WordClass = 5;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() &&
-        In_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
+        In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
     const long blank = First_Blank(T(0));
     if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
@@ -171,7 +171,7 @@ bool Nominals_Ages_And_Genitive_Nouns() {
     }
     // "5 ja 6": the pair joins the first number's slot.
     if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-4) == U"Nu"sv && InList(T(-2), U" and or ")) {
+        Tag(-4) == U"Nu"sv && In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;

@@ -37,7 +37,8 @@ bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView 
 }
 
 bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
-    if (InList(Headword, U" minulta sinulta meiltä heiltä häneltä ")) return Complete_Tagged(U"01", U"pr");
+    if (In_Short_List(Headword, U" minulta sinulta meiltä heiltä häneltä "))
+        return Complete_Tagged(U"01", U"pr");
     if (TargetIndex > 2 && Contains(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
     if (TargetIndex > 2 && Contains(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
     if (WordClass == 5 && S(1) == U"- "sv) WordClass = 1;
@@ -161,7 +162,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     }
     if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(S(-2), U" ja tai vai ")) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && In_Short_List(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -199,7 +200,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
 // A clock hour after "kello" or "klo": "at 07:00", or "up to 07:00" before "asti".
 bool Clock_Hour(Stage5_Locals& v) {
     if (!(Len(T(0)) < 3 && Number_Of(T(0)) > 0 && SourceIndex > 2 && TargetIndex > 2 &&
-          InList(S(-2), U" kello klo ")))
+          In_Short_List(S(-2), U" kello klo ")))
         return false;
     v.StageText = U"at";
     if (Len(T(0)) == 2) T(0) += U":00";
@@ -253,7 +254,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (InList(T(-2), U" is are was were ")) {
+    if (In_Short_List(T(-2), U" is are was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -20,7 +20,7 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
         T(0) = U"to Earth";
         WordClass = 8;
     }
-    if (InList(T(0), U" spring summer autumn winter ") && Number_Of(S(2)) > 1000) {
+    if (In_Short_List(T(0), U" spring summer autumn winter ") && Number_Of(S(2)) > 1000) {
         T(0) += U" " + S(2);
         Consume(2);
     }
@@ -69,14 +69,14 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         Consume(2);
         return Complete_Tagged(U"05", U"Nu");
     }
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
     if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
         Restore_Word_Case();
         Plural = 0;
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (InList(T(0), U" is are ")) {
+    if (In_Short_List(T(0), U" is are ")) {
         WordClass = 95;
         return Complete(U"95");
     }
@@ -163,7 +163,7 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
         return Complete(U"03");
     // "he", "she" or "it" before a plain present verb: "he sees".
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
-        PendingPhrase.empty() && DeferredVerb.empty() && InList(T(-2), U" he she it ")) {
+        PendingPhrase.empty() && DeferredVerb.empty() && In_Short_List(T(-2), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

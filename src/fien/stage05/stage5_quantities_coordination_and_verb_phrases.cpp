@@ -48,7 +48,7 @@ bool Quantities_And_Joined_Phrases() {
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
         const bool same_word = Lower_Is(S(-2), PrevHeadword);
         if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
-        if (same_word && In_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
+        if (same_word && In_Short_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
     if (S(4) == U"lähtien"sv && In_Date_Words(T(0)) && Number_Of(S(2)) > 0) {
@@ -74,7 +74,7 @@ bool Coordination_And_Adverbs() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
         ((Tag(-4) == U"g1"sv && Gen(0) > 0) || (Tag(-4) == U"  "sv && Gen(0) == 0))) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
@@ -187,7 +187,7 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (InList(S(2), U" olleita oleville olevien ollutta olevassa ")) Consume(2);
+    if (In_Short_List(S(2), U" olleita oleville olevien ollutta olevassa ")) Consume(2);
     return false;
 }
 

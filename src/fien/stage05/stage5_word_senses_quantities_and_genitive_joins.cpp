@@ -4,6 +4,7 @@
 // to the verb-group rules.
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -40,7 +41,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         WordClass = 1;
     }
-    if (PendingWord.empty() && Gen(0) == 0 && In_List_Lower(T(0), U" quarter half third "))
+    if (PendingWord.empty() && Gen(0) == 0 && In_Short_List_Lower(T(0), U" quarter half third "))
         return Complete(U"01");
     if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
     if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");
@@ -109,7 +110,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         WordClass = 1;
         T(0) = U"vessel";
     }
-    if (CodesEnd(U"05") && InList(T(0), U" person resident ") && Number_Of(S(-2)) > 0) {
+    if (CodesEnd(U"05") && In_Short_List(T(0), U" person resident ") && Number_Of(S(-2)) > 0) {
         Plural = 1;
         Make_Plural_Form();
         Join_Back(T(-2) + U" " + T(0));

@@ -60,7 +60,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
 
     // "with" before "on"/"oli" is possession: the verb will say "has".
-    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && InList(S(2), U" on oli ")) {
+    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && In_Short_List(S(2), U" on oli ")) {
         T(0) = Replace_Word(T(0), U"with ", U"");
         PendingWord = U"on";
         WordClass = 1;
@@ -94,7 +94,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // "in the house and (in the) garden": one preposition for both.
-    if (TargetIndex > 4 && CodesEnd(U"0188") && InList(T(-2), U" and or ") && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") && Tag(-4) == U"pr"sv &&
         blank_pos > 0 && Head(T(0)) == LCase(Head(T(-4)))) {
         T(0) = Mid(T(0), blank_pos + 1);
         Apply_To_Be_Rules();
@@ -122,7 +122,7 @@ void Choose_Case_Preposition(long& flag) {
     Replace_All(T(0), U" The ", U" ");
     if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
         Remove_All(T(-2), U" people");
-    if (InList(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
+    if (In_Short_List(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
         WordClass = 5;
     if (In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"05") && PrevWordClass < 3) {

@@ -125,7 +125,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         (Number_Of(T(0)) > 0 || In_Number_Words(T(0))))
         v.WorkNumber = 1;
     if (v.WorkNumber > 0 &&
-        (Tag(-2) == U"Nu"sv || In_List_Lower(T(-2), U" almost over under almost nearly "))) {
+        (Tag(-2) == U"Nu"sv || In_Short_List_Lower(T(-2), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -173,7 +173,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_List_Lower(T(-2), U" what where when why how ")) {
+        In_Short_List_Lower(T(-2), U" what where when why how ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -183,7 +183,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // adessive name, which is "has"/"had".
     if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" "sv) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
-        if (InList(PendingWord, U" in on with ") && Ends_In(S(0), 3, U" lla llä ")) {
+        if (In_Short_List(PendingWord, U" in on with ") && Ends_In(S(0), 3, U" lla llä ")) {
             v.InsertWord.clear();
             if (S(2) == U"on"sv) v.InsertWord = U"has";
             if (S(2) == U"oli"sv) v.InsertWord = U"had";

@@ -99,7 +99,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
-        InList(S(-2), U" ja tai "))
+        In_Short_List(S(-2), U" ja tai "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);

@@ -33,7 +33,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     // A noun before "ja"/"tai" after a prepositional phrase.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" "sv &&
-        !PrevPendingWord.empty() && InList(S(2), U" ja tai ")) {
+        !PrevPendingWord.empty() && In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -132,7 +132,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
         Ends_With(T(-4), U" be"))
         Tense = 2;
-    if (SourceWords[SourceCount] == U"?"sv && In_List_Lower(T(0), U" what where when why which "))
+    if (SourceWords[SourceCount] == U"?"sv && In_Short_List_Lower(T(0), U" what where when why which "))
         PendingPhrase = U"does";
     if (CodesEnd(U"03") && T(0) == U"i bring"sv) {
         T(0) = U"that";
@@ -160,7 +160,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         SourceIndex > 2 && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // A hyphenated first part before "ja"/"tai" takes the conjunction.
-    if (WordClass < 3 && S(1) == U"- "sv && InList(S(2), U" ja tai ") && SourceIndex + 2 <= SourceCount) {
+    if (WordClass < 3 && S(1) == U"- "sv && In_Short_List(S(2), U" ja tai ") &&
+        SourceIndex + 2 <= SourceCount) {
         T(0) += S(2) == U"ja"sv ? U" and" : U" or";
         Consume(2);
         return Complete_Tagged(U"01", U"g1");
@@ -183,13 +184,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(-4) = Replace_Word(T(-4), U" does", U" has");
     // "X and Y" after a hyphenated first part, under one preposition.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
+        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
     }
-    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 &&
+        In_Short_List(T(-2), U" and or ") && Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;

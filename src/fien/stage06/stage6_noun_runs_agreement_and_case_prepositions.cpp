@@ -67,7 +67,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // "X and Y" with neither tagged: one slot.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
@@ -101,7 +101,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A participle after an object pronoun: "you are seen".
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
         v.InsertWord = U"is";
-        if (InList(S(-2), U" sinua minua meitä heitä ")) v.InsertWord = U"are";
+        if (In_Short_List(S(-2), U" sinua minua meitä heitä ")) v.InsertWord = U"are";
         Make_Past_Form();
         T(0) = v.InsertWord + U" " + T(0);
         return Complete_Tagged(U"03", U"pp");
@@ -145,7 +145,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
         !Starts_With(T(0), U"to have ")) {
         if (Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
-            !InList(T(-2), U" and or ")) {
+            !In_Short_List(T(-2), U" and or ")) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             PendingWord = Left(T(0), v.BlankPos - 1);
@@ -160,7 +160,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         if (RuleFired > 0) return true;
     }
     // An adessive before "on"/"oli" is the possessor: "Matilla on" is "Matti has".
-    if (S(1) == U" "sv && WordClass < 3 && InList(PendingWord, U" at on with in ") &&
+    if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" at on with in ") &&
         Ends_In(SourceToken, 3, U" lla llä ")) {
         if (S(2) == U"on"sv || S(2) == U"oli"sv) {
             Restore_Word_Case();
@@ -175,7 +175,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         PendingWord.clear();
         WordClass = 81;
     }
-    if (WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") && First_Code(U"78") == 0) {
+    if (WordClass == 3 && Tense == 2 && In_Short_List(PendingWord, U" was were ") && First_Code(U"78") == 0) {
         PendingWord = PrevPlural == 0 ? U"was" : U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);

@@ -25,7 +25,7 @@ constexpr TextView kPossessives = U" my your our their his her its ";
 }  // namespace
 
 bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
-    if (InList(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
     // The waiting verb or phrase follows this word.
     if (WordClass < 3 && !PendingPhrase.empty()) {
         Restore_Word_Case();
@@ -35,7 +35,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         DeferredVerb.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && In_List_Lower(T(-2), U" that but if ")) {
+    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword &&
+        In_Short_List_Lower(T(-2), U" that but if ")) {
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
         return Complete(U"01");
@@ -142,10 +143,10 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     }
     if (CodesEnd(U"01950305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         if (Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-        if (InList(T(-2), U" was were ")) T(-2) = U"had been";
+        if (In_Short_List(T(-2), U" was were ")) T(-2) = U"had been";
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Starts_With(T(0), U"be ") && InList(T(-2), U" was were "))
+        !Starts_With(T(0), U"be ") && In_Short_List(T(-2), U" was were "))
         T(-2) = U"had been";
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) != U" "sv) {
         Make_Plural_Form();
@@ -189,7 +190,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return true;
     if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (First_Code(U"78") == 0 && InList(T(0), U" can could would should ") && DeferredVerb.empty())
+    if (First_Code(U"78") == 0 && In_Short_List(T(0), U" can could would should ") && DeferredVerb.empty())
         return Complete(U"03");
     Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".

@@ -46,7 +46,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (WordClass == 9 && v.BlankPos > 0 && In_List_Lower(First_Word(T(0)), CasePrepositions))
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
-    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
     if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
     if (T(0) == U"then"sv && S(0) == U"sitten"sv && S(4) == U"alun"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"since the start of";
@@ -150,7 +150,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (WordClass == 3 && v.NegationPos > 0 && Tense == 0 && PendingWord.empty()) {
         v.BlankPos = First_Blank(T(0));
         v.InsertWord.clear();
-        if (v.BlankPos > 0 && InList(First_Word(T(0)), U" am is are was were ")) {
+        if (v.BlankPos > 0 && In_Short_List(First_Word(T(0)), U" am is are was were ")) {
             v.InsertWord = Left(T(0), v.BlankPos) + U"not";
             Clear_Negation_Slot(v.NegationPos);
             T(0) = v.InsertWord + U" " + Mid(T(0), v.BlankPos + 1);
@@ -217,7 +217,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     // An inhabitant word before a noun that names no person loses "resident".
     if (TargetIndex > 2 && WordClass < 3) {
-        v.WorkNumber = InList(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
+        v.WorkNumber = In_Short_List(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
         if (v.WorkNumber == 0 && Ends_With(T(-2), U" resident"))
             T(-2) = Replace_Word(T(-2), U" resident", U"");
         if (Ends_With(S(-2), U"lainen")) Set_Code(-2, U"05");

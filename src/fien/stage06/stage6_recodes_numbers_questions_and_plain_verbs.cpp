@@ -30,7 +30,8 @@ bool Led_By_Pending(TextView text) {
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && In_List_Lower(S(-2), U" eri viime koko ")) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 &&
+        In_Short_List_Lower(S(-2), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
         Drop_Code_Chars(2);
         TargetIndex -= 2;
@@ -59,7 +60,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
         if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
-            In_List_Lower(T(-2), U" what where when why how ")) {
+            In_Short_List_Lower(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
             if (Ends_With(TargetWords[1], U" do")) TargetWords[1] = Replace_Word(TargetWords[1], U" do", U"");
@@ -145,12 +146,12 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (SourceToken == Headword && WordClass == 3 && Lower_Is(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-            SourceToken == Headword && InList(T(-2), U" was were ")) {
+            SourceToken == Headword && In_Short_List(T(-2), U" was were ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
         // "oleva" translated "being" gives its slot to the word after it.
-        if (WordClass < 3 && InList(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
+        if (WordClass < 3 && In_Short_List(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
             TargetIndex -= 2;
             T(0) = T(2);
             Drop_Code_Chars(2);

@@ -50,7 +50,8 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (T(0) == U"in the background"sv && S(1) == U" "sv && Len(S(2)) >= 3 &&
         Mid(S(2), Len(S(2)) - 2, 2) == U"ss"sv)
         WordClass = 8;
-    if (InList(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0) WordClass = 98;
+    if (In_Short_List(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0)
+        WordClass = 98;
     // A perfect after a negation: "has not" after "ei", else "have not".
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
         T(-2) = S(-2) == U"ei"sv ? U"has not" : U"have not";

@@ -57,7 +57,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     }
     if (T(0) == U"Strike"sv && Starts_With(S(0), U"I") && TargetIndex > 2) T(0) = U"Isku";
     if (T(0) == U"lark"sv && Capital_Proof(S(0))) T(0) = Text(kLarkSurname);
-    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ")) WordClass = 29;
     if (T(0) == U"belongs"sv) {
         T(0) = U"involve";
         Plural = 1;

@@ -111,7 +111,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     }
     // "kone- ja laitetekniikka": the first part, the conjunction and the word.
     if (CodesEnd(U"0588") && !PendingWord.empty() && WordClass < 3 && S(-3) == U"- "sv &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
     }

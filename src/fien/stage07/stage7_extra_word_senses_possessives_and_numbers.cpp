@@ -31,7 +31,7 @@ void With_Previous_Word() {
         PendingWord = U"were";
         PrevPlural = 1;
     }
-    if (PendingWord.empty() && OriginalWordClass != 9 && InList(T(-2), U" many few several ") &&
+    if (PendingWord.empty() && OriginalWordClass != 9 && In_Short_List(T(-2), U" many few several ") &&
         WordClass < 3)
         Plural = 1;
     if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
@@ -70,8 +70,8 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv) Replace_Words(T(0), U"he ", U"they ");
     if (Left(S(0), 6) == kPlaceNameWord) T(0) = LCase(kPlaceNameWord);
-    if (InList(T(0), U" their his her its ")) PossessivePronoun = T(0);
-    if (InList(T(0), U" my your our their his her its ")) {
+    if (In_Short_List(T(0), U" their his her its ")) PossessivePronoun = T(0);
+    if (In_Short_List(T(0), U" my your our their his her its ")) {
         Append_Code(U"98");
         return true;
     }

@@ -64,7 +64,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         Join_And_Go_On();
 
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        In_List_Lower(S(-2), U" melkein lähes yli  "))
+        In_Short_List_Lower(S(-2), U" melkein lähes yli  "))
         Join_And_Go_On();
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord != PendingWord &&
         Tag(-2) == U"Nu"sv) {

@@ -31,8 +31,8 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
         if (Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(-2), U" ja tai ") &&
-        S(-3) == U"- "sv) {
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 &&
+        In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");

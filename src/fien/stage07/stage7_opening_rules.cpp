@@ -82,7 +82,8 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return Complete(U"88");
     }
     // An adjective before "ja"/"tai" goes with the word before it.
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && InList(S(2), U" ja tai ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         Join_To_Previous();
         Set_Code(0, U"01");

@@ -30,7 +30,7 @@ bool Digit_At_Both_Ends(TextView s) {
 }  // namespace
 
 bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
-    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" is are ") &&
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" is are ") &&
         First_Code(U"95") == 0 && First_Code(U"78") == 0) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
@@ -54,8 +54,8 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     // Number phrases: "about 20" in one slot, or the number on its own. Both
     // rules ask about the same T[0], so it is tested once.
     const bool number = TargetIndex > 2 && Is_Number();
-    if (number && (In_List_Lower(T(-2), U" under over about almost nearly different ") ||
-                   In_List_Lower(S(-2), U" alla yli melkein noin "))) {
+    if (number && (In_Short_List_Lower(T(-2), U" under over about almost nearly different ") ||
+                   In_Short_List_Lower(S(-2), U" alla yli melkein noin "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");

@@ -36,7 +36,7 @@ void Perfect_From_Auxiliary(long pos) {
             S(2).clear();
         }
     }
-    if (InList(auxiliary, U" was were ")) auxiliary = U"had";
+    if (In_Short_List(auxiliary, U" was were ")) auxiliary = U"had";
 }
 
 bool Will_Future() {

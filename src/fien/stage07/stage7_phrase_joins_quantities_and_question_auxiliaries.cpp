@@ -51,7 +51,8 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         T(-2) = U"has not been";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && InList(T(-2), U" was were ")) T(-2) = U"had";
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_Short_List(T(-2), U" was were "))
+        T(-2) = U"had";
     // A genitive noun after a possessive joins it.
     if (CodesEnd(U"98") && WordClass < 3 && Gen(0) > 0) {
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -140,7 +141,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
     // "Why (does the) dog bark?": the question auxiliary before the noun.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense < 2 && PendingWord.empty() &&
         SourceWords[SourceCount] == U"?"sv &&
-        In_List_Lower(TargetWords[1], U" what where when why how which ")) {
+        In_Short_List_Lower(TargetWords[1], U" what where when why how which ")) {
         v.Aux = PrevPlural == 0 ? U"does the " : U"do the ";
         if (Tense == 1) v.Aux = U"did the ";
         T(-2) = v.Aux + T(-2);

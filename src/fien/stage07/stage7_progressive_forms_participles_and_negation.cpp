@@ -90,7 +90,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     // its wording stands before the verb.
     v.Pos = First_Code(U"78");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, U" is are ")) {
+        In_Short_List(PendingWord, U" is are ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" not " + T(0);
         Complete_Tagged(U"03", U"pp");

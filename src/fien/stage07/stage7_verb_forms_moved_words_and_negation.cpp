@@ -51,7 +51,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Set_Code(-2, U"03");
     if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (InList(T(0), U" am is are was were ") && PendingWord.empty()) {
+    if (In_Short_List(T(0), U" am is are was were ") && PendingWord.empty()) {
         WordClass = 95;
         return Complete(U"95");
     }

@@ -96,9 +96,9 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         T(0) = U"former";
         WordClass = 5;
     }
-    if (In_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
-    if (In_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
-    if (In_List_Lower(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (In_Short_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List_Lower(T(0), U" my your our their his her its ")) WordClass = 98;
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     if (T(0) == U"his"sv && PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (T(0) == U"he"sv) PossessivePronoun = U"his";

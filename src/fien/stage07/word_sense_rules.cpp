@@ -8,6 +8,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -119,7 +120,7 @@ int Word_Sense_Rules() {
         T(-2) = U"quite";
         Set_Code(0, U"05");
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && In_Short_List(S(2), U" ja tai ") &&
         Numeric_Value(S(-2)) > 0)
         Plural = 1;
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&

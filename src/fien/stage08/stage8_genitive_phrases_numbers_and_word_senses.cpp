@@ -50,7 +50,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
         !Ends_With(T(-2), U" of")) {
         Text WorkText = (CodesEnd(U"0301") || CodesEnd(U"9501")) ? Text(U"the ") : Text();
-        if (TargetIndex > 4 && WorkText.empty() && InList(T(-4), U" am is are was were be been "))
+        if (TargetIndex > 4 && WorkText.empty() && In_Short_List(T(-4), U" am is are was were be been "))
             WorkText = U"the ";
         Restore_Word_Case();
         Merge_Back(2, WorkText + T(0) + U" of the " + T(-2));
@@ -66,7 +66,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     if (CodesEnd(U"98") && !PendingWord.empty() && InList(PendingWord, kStage8Possessives))
         PendingWord.clear();
     if (Contains(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
-    if (InList(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
+    if (In_Short_List(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"towards"sv && PrevPendingWord != U"to"sv) return Complete(U"88");
     if (CodesEnd(U"01") && S(0) == U"valvontaa"sv && WordClass == 3 && Gen(-2) > 0) {
         T(0) = U"supervision";
@@ -88,7 +88,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         if (Tag(-2) != U"Nu"sv && Headword + U"ä" == S(0)) Plural = 0;
     }
     // A noun before "ja" while a phrase is held back takes "and" into its slot.
-    if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && InList(S(2), U" ja ")) {
+    if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && In_Short_List(S(2), U" ja ")) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);

@@ -55,8 +55,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tag(-2) == U"  "sv) T(0) = U"fell";
     // Two adjectives joined by "and" or "or" after a genitive make one slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Ends_With(SourceToken, U"n") && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"0588") && WordClass == 5 && Ends_With(SourceToken, U"n") &&
+        In_Short_List(T(-2), U" and or ") && Tag(-4) == U"g1"sv) {
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
         Merge_Back(4, joined);
@@ -153,7 +153,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         PendingWord.clear();
     }
     // The participles of "olla" say nothing of their own in English.
-    if (InList(T(0), U" be being ") && InList(SourceToken, U" olevien oleva ollessa olleita "))
+    if (In_Short_List(T(0), U" be being ") && In_Short_List(SourceToken, U" olevien oleva ollessa olleita "))
         return Stage8_Drop_Current_Word();
     // "vuoden" and a year: the number is taken into the slot.
     if (T(0) == U"year"sv && S(0) == U"vuoden"sv && Number_Of(S(2)) > 0) {

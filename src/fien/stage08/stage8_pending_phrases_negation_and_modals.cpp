@@ -31,7 +31,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
         Contains(T(-2), U" of "))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_List_Lower(T(-2), U" do did does ")) {
+    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_Short_List_Lower(T(-2), U" do did does ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
@@ -106,7 +106,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     // A waiting form of "be" takes the negation: "is not". The negation slot
     // is used up, so no later verb of the sentence meets it again.
     CodePos = First_Code(U"78");
-    if (CodePos > 0 && !PendingWord.empty() && InList(PendingWord, U" is are am was were ")) {
+    if (CodePos > 0 && !PendingWord.empty() && In_Short_List(PendingWord, U" is are am was were ")) {
         Use_Up_Negation(CodePos);
         PendingWord += U" not";
     }
@@ -138,7 +138,8 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"01");
     }
     // A genitive, "and"/"or", an adjective and a genitive noun: one slot.
-    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) > 0 && InList(T(-4), U" and or ") && Gen(-6) > 0) {
+    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-4), U" and or ") &&
+        Gen(-6) > 0) {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(6, joined);
@@ -154,7 +155,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
             Text& aux = TargetWords[CodePos];
             if (aux == U"is"sv) aux = U"has";
             if (aux == U"are"sv) aux = U"have";
-            if (InList(aux, U" was were ")) aux = U"had";
+            if (In_Short_List(aux, U" was were ")) aux = U"had";
         }
         if (Ends_With(S(-2), U"sti")) {
             T(-2) = U"become " + T(-2);

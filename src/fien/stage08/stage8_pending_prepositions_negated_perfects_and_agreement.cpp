@@ -45,7 +45,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     }
     // A phrase opened by the same preposition, "and"/"or" and the noun: one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && Slot_Opens_With_Pending_Word(T(-4)) &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Merge_Back(4, joined);
@@ -151,11 +151,11 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // A degree word joins the adjective; the joined slot is the current word
     // for the rules after, so only the degree word's code leaves the trail.
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() &&
-        InList(S(-2), U" liian eri paljon hyvin ")) {
+        In_Short_List(S(-2), U" liian eri paljon hyvin ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (InList(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass > 2) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();

@@ -37,7 +37,7 @@ constexpr Appended kAdessivePossession[] = {
 bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A noun after a genitive and before "ja"/"tai" keeps its own slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 &&
-        InList(S(2), U" ja tai ")) {
+        In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -131,7 +131,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     // Three genitives over "and"/"or" make one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Gen(0) = 0;
@@ -166,7 +166,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Gen(0) = Gen(2);
     }
     // Adessive possession: the owner in -lla/-llä and the verb after it.
-    if (!PendingWord.empty() && InList(PendingWord, U" on with ") && Ends_In(S(0), 3, U" lla llä ")) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" on with ") && Ends_In(S(0), 3, U" lla llä ")) {
         for (const auto& row : kAdessivePossession) {
             if (S(2) == row.finnish) {
                 Restore_Word_Case();
@@ -178,14 +178,14 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // A degree or time word before an adjective joins it.
     if (PendingWord.empty() && WordClass == 5 && TargetIndex > 2 &&
-        In_List_Lower(S(-2), U" koko eri viime ensin jo yhä jälleen melkein ")) {
+        In_Short_List_Lower(S(-2), U" koko eri viime ensin jo yhä jälleen melkein ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
     // A front phrase, "and"/"or", a genitive and a noun make one slot.
     if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tag(-6, 6) == U"pr  g1"sv &&
-        InList(T(-4), U" and or ") && LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
+        In_Short_List(T(-4), U" and or ") && LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(4);

@@ -47,7 +47,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
     // and "there" are not pronouns.
     for (const TextView pronoun : {TextView(U"him "), TextView(U"her "), TextView(U"their ")})
         if (Starts_With(T(0), pronoun)) T(0) = Replace_Word(T(0), pronoun, U"");
-    if (!PendingWord.empty() && WordClass < 3 && InList(PendingWord, U" its his her their "))
+    if (!PendingWord.empty() && WordClass < 3 && In_Short_List(PendingWord, U" its his her their "))
         PendingWord.clear();
     if (S(0) == U"minkään"sv && T(0) == U"any"sv) {
         Gen(0) = 1;

@@ -33,14 +33,14 @@ constexpr Possessive_Mark kPossessiveMarks[] = {
 bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) {
         T(0) = U"her";
-        if (InList(S(2), U" on oli ")) T(0) = U"she";
+        if (In_Short_List(S(2), U" on oli ")) T(0) = U"she";
     }
-    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
     if (T(0) == U"he"sv && Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (T(0) == U"march"sv && Starts_With(S(0), U"maalis"sv)) T(0) = U"March";
     if (T(0) == U"eagle"sv && Starts_With(S(0), U"K"sv)) T(0) = U"Kotka";
     if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
-    if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
+    if (In_Short_List(T(0), U" i you we they he she it ")) return Complete(U"29");
     if (Contains(T(0), U"themselves") && PossessivePronoun == U"his"sv)
         Replace_All(T(0), U"themselves", U"himself");
     // The subject's possessive follows the last one the phrase names.

@@ -53,7 +53,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         T(-2) = U"action";
     // A waiting "was"/"were" after a pronoun makes the pluperfect or passive.
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, U" was were ")) {
+        In_Short_List(PendingWord, U" was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -61,7 +61,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         return true;
     }
     if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && SourceToken == Headword &&
-        PendingWord.empty() && Tense == 0 && In_List_Lower(T(-2), U" which what "))
+        PendingWord.empty() && Tense == 0 && In_Short_List_Lower(T(-2), U" which what "))
         Plural = 1;
     // An agent phrase before a genitive: the "by" goes and the agent is the
     // genitive.
@@ -109,7 +109,8 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Restore_Word_Case();
         return Complete(U"88");
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) == 0) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Gen(-4) == 0) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -125,7 +126,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (T(0) == U"together"sv && S(0) == U"yhteen"sv && CodePos > 0) {
         Text WorkText;
         if (TargetWords[CodePos] == U"take"sv) WorkText = U"clash";
-        if (InList(TargetWords[CodePos], U" took taken ")) WorkText = U"clashed";
+        if (In_Short_List(TargetWords[CodePos], U" took taken ")) WorkText = U"clashed";
         if (!WorkText.empty()) {
             TargetWords[CodePos] = WorkText;
             TargetIndex -= 2;
@@ -161,7 +162,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
         return Complete(U"88");
-    if (InList(T(0), U" am is are was were ")) return Stage8_Complete_Auxiliary();
+    if (In_Short_List(T(0), U" am is are was were ")) return Stage8_Complete_Auxiliary();
     if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && PendingWord.empty() && Tense == 0 &&
         Plural == 0) {
         T(0) = U"to " + T(0);

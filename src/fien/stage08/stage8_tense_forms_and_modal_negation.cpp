@@ -100,7 +100,8 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         return true;
     }
     // Two genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) > 0) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Gen(-4) > 0) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);

@@ -48,7 +48,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 &&
-        In_List_Lower(T(-2), U" attitude attitudes "))
+        In_Short_List_Lower(T(-2), U" attitude attitudes "))
         PendingWord = U"towards";
     // "both" before a later "että": the "että" becomes "ja" and "both" is given up.
     for (const long k : {4L, 6L}) {
@@ -68,7 +68,8 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         }
     }
     if (WordClass == 81 && TargetIndex > 2 && S(-1) != U" "sv) return Complete(U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) > 0) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Gen(-4) > 0) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);
@@ -89,8 +90,8 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     if (WordClass == 3 && Tense > 1 && CodePos > 0) {
         Text& aux = TargetWords[CodePos];
         if (aux == U"is"sv) aux = U"has";
-        if (InList(aux, U" am are ")) aux = U"have";
-        if (InList(aux, U" was were ")) aux = U"had";
+        if (In_Short_List(aux, U" am are ")) aux = U"have";
+        if (In_Short_List(aux, U" was were ")) aux = U"had";
         Set_Code_At(CodePos, U"88");
     }
     if (InList(T(0), kStage8Possessives) && PendingWord.empty() && Gen(0) == 0) return Complete(U"98");
@@ -145,7 +146,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tag(-4, 4) == U"prva"sv)
         Join_Title_And_Name();
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Plural == 0 && T(-1) == U" "sv && InList(S(-2), U" mahdollisuus mahdollisuutta ")) {
+        Plural == 0 && T(-1) == U" "sv && In_Short_List(S(-2), U" mahdollisuus mahdollisuutta ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

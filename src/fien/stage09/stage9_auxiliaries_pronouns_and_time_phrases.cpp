@@ -38,7 +38,7 @@ bool After_Partitive_Of_Previous() {
 bool Perfect_Auxiliary_From_Verb(long p) {
     Text& aux = TargetWords[p];
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && !Ends_With(S(0), U"iin") &&
-        InList(aux, U" was were ")) {
+        In_Short_List(aux, U" was were ")) {
         aux = U"had";
         Set_Code_At(p, U"88");
         Make_Past_Form();
@@ -126,7 +126,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return true;
     }
     if (DeferredVerb.empty() && CodesEnd(U"29") && S(0) == Headword && WordClass == 3 && Plural == 0 &&
-        InList(T(-2), U" he she it ") && !Already_Third_Person()) {
+        In_Short_List(T(-2), U" he she it ") && !Already_Third_Person()) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -169,7 +169,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Join_Title_And_Name();
     // "was" or "were" and a participle: the past perfect in one slot.
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        !Ends_With(S(0), U"iin") && InList(T(-2), U" was were ")) {
+        !Ends_With(S(0), U"iin") && In_Short_List(T(-2), U" was were ")) {
         Make_Past_Form();
         Merge_Back(2, U"had " + T(0));
         Set_Code(0, U"03");

@@ -36,7 +36,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     // "hundred", "thousand" ... join the number before them, which keeps its
     // code and tag so that a further one joins again.
     if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(0), U" hundred thousand million billion ") && Tag(-2) == U"Nu"sv) {
+        In_Short_List(T(0), U" hundred thousand million billion ") && Tag(-2) == U"Nu"sv) {
         Merge();
         return true;
     }

@@ -52,7 +52,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return Infinitive_With_To(U"03");
     // A possessor before a noun with a possessive is no longer a noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (InList(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
+        if (In_Short_List(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
         if (Ends_In(S(-2), 3, kPossessiveEndings)) Set_Code(-2, U"88");
     }
     // A base-form verb after a plural noun is an infinitive.

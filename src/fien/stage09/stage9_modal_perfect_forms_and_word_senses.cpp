@@ -96,7 +96,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     // noun: "his car" is "car" with "his" waiting.
     const long n = First_Blank(T(0));
     if (CodesEnd(U"05") && n > 0 && WordClass == 9 &&
-        InList(Left(T(0), n - 1), U" my your our their his her its ")) {
+        In_Short_List(Left(T(0), n - 1), U" my your our their his her its ")) {
         PendingWord = Left(T(0), n - 1);
         T(0) = Mid(T(0), n + 1);
         WordClass = 1;
@@ -114,7 +114,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         return true;
     }
     // Two owners joined by "and" or "or" and the noun they own.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
         Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));

@@ -81,7 +81,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
     if (WordClass < 3 && PendingWord.empty() && In_Number_Words(T(0))) WordClass = 5;
     // "over 10": the number joins the word before it.
-    if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
+    if (In_Short_List(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
         Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Append_Code(U"05");
@@ -95,7 +95,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Tense = 0;
     }
     // "ääni" after a number is a vote.
-    if (InList(T(0), U" sound noise voice ") && Starts_With(S(0), U"ään") && TargetIndex > 2 &&
+    if (In_Short_List(T(0), U" sound noise voice ") && Starts_With(S(0), U"ään") && TargetIndex > 2 &&
         (Number_Of(S(-2)) > 0 || In_Number_Words(T(-2)))) {
         T(0) = U"vote";
         Plural = 1;

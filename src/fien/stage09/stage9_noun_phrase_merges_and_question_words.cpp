@@ -41,7 +41,7 @@ bool Owner_Phrase_With_The(TextView code) {
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     if (First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
-        InList(S(-2), U" voinut voineet ")) {
+        In_Short_List(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
     }
@@ -131,7 +131,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Gen(0) = 1;
     }
     // The noun after a hyphenated pair joined by "ja" or "tai" ("X- and Y").
-    if (TargetIndex > 3 && WordClass < 3 && S(-3) == U"- "sv && InList(S(-2), U" ja tai ")) {
+    if (TargetIndex > 3 && WordClass < 3 && S(-3) == U"- "sv && In_Short_List(S(-2), U" ja tai ")) {
         Merge_With_Previous();
         Remove_Last_Code();
     }
@@ -161,7 +161,8 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 &&
-        (Ends_With(T(-2), U" parts") || Ends_With(T(-2), U" part") || InList(T(-2), U" part parts "))) {
+        (Ends_With(T(-2), U" parts") || Ends_With(T(-2), U" part") ||
+         In_Short_List(T(-2), U" part parts "))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" of " + T(0));
         return true;
@@ -185,7 +186,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, U" my your our their his her its ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
         Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
@@ -221,7 +222,8 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Consume(2);
     }
     // The first word of a hyphenated pair takes the conjunction: "X- and".
-    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U"- "sv && InList(S(2), U" ja tai ")) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U"- "sv &&
+        In_Short_List(S(2), U" ja tai ")) {
         const Text conjunction = S(2) == U"ja"sv ? Text(U"and") : Text(U"or");
         Restore_Word_Case();
         T(0) = T(0) + S(1) + conjunction;

@@ -33,7 +33,7 @@ bool Begins_With_Digit(TextView s) {
 // "X and Y" over three slots becomes one slot, which the rules below see as
 // the current word.
 void Join_Coordinated_Pair() {
-    if (InList(T(-2), U" and or ") && Tag(-4) != U"pr"sv) {
+    if (In_Short_List(T(-2), U" and or ") && Tag(-4) != U"pr"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -97,7 +97,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        In_List_Lower(T(-2), U" almost over under nearly too different ")) {
+        In_Short_List_Lower(T(-2), U" almost over under nearly too different ")) {
         Merge();
         Remove_Last_Code();
     }
@@ -141,7 +141,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         WordClass = 1;
     }
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(0), U" this that these those "))
+        In_Short_List(T(0), U" this that these those "))
         return Complete(U"05");
     // A number before a postposition joins the genitive before it.
     if (Number_Of(T(0)) > 0 && CodesEnd(U"01") && InList(S(2), Postpositions) && PendingWord.empty() &&
@@ -214,7 +214,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A degree word and a number word: one number, which the rules below
     // see as the current word.
-    if (TargetIndex > 2 && InList(T(-2), U" over under about almost nearly different ") &&
+    if (TargetIndex > 2 && In_Short_List(T(-2), U" over under about almost nearly different ") &&
         (T(0) == U"zero"sv || In_Number_Words(T(0)))) {
         Merge();
         Remove_Last_Code();

@@ -11,6 +11,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -137,12 +138,13 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         WordClass = 88;
     }
     // "still" placed by the adverb routine completes the word there.
-    if (WordClass == 3 && !PendingWord.empty() && InList(PendingWord, U" is are was were has have had ")) {
+    if (WordClass == 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" is are was were has have had ")) {
         const bool was_fired = handled > 0;
         Add_Still_Already(handled);
         if (!was_fired && handled > 0) return O::Completes;
     }
-    if (WordClass == 3 && InList(T(0), U" can must could would should ")) Plural = 0;
+    if (WordClass == 3 && In_Short_List(T(0), U" can must could would should ")) Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
         Ends_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
         Plural = 0;

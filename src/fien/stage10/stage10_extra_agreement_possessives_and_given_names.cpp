@@ -166,7 +166,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (TargetWords[1] == U"do"sv && !DeferredVerb.empty() && WordClass < 3 && Plural == 0)
         TargetWords[1] = U"does";
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
     if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
     if (Starts_With(T(0), U"to have ") && Ends_In(S(0), 3, U" nsa nsä "))
         T(0) = Replace(T(0), U"to have ", U"they have ");

@@ -13,6 +13,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -121,7 +122,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
-    if (InList(T(0), U" war battle struggle fight ")) {
+    if (In_Short_List(T(0), U" war battle struggle fight ")) {
         long n = 0;
         if (S(4) == U"vastaan"sv) n = 4;
         if (S(6) == U"vastaan"sv) n = 6;
@@ -165,7 +166,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     {
         const bool number = In_Number_Words(T(0)) || Number_Of(T(0)) > 0;
         if (TargetIndex > 2 && number && PendingWord.empty() &&
-            In_List_Lower(T(-2), U" under over about almost nearly different ")) {
+            In_Short_List_Lower(T(-2), U" under over about almost nearly different ")) {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Set_Tag(0, U"Nu");
             Set_Code(0, U"05");
@@ -215,7 +216,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         T(0) = Replace(T(0), U" resident ", U" ");
         PossessivePronoun = Plural > 0 ? U"their" : U"his";
     }
-    if (!PendingWord.empty() && InList(PendingWord, U" could would should have has ") &&
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" could would should have has ") &&
         values.NegationCodePos > 0) {
         PendingWord = PendingWord + U" not";
         TargetWords[values.NegationCodePos].clear();
@@ -250,7 +251,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (TargetIndex > 2 && WordClass == 3 && InList(PrevHeadword, U" minut sinut meidät heidät hänet sitä "))
+    if (TargetIndex > 2 && WordClass == 3 &&
+        In_Short_List(PrevHeadword, U" minut sinut meidät heidät hänet sitä "))
         Pronoun_To_Subject_Was();
     if (T(0) == U"give"sv && S(4) == U"periksi"sv) {
         T(0) = U"submit";

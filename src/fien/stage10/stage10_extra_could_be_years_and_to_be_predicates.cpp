@@ -74,8 +74,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (WordClass == 9 && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        Starts_With(T(0), PendingWord))
+    if (WordClass == 9 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" my your our their his her its ") && Starts_With(T(0), PendingWord))
         PendingWord.clear();
     if (values.NegationCodePos > 0 && Ends_With(T(0), U" be"sv)) {
         T(0) = Replace_Word(T(0), U" be", U" not be");
@@ -99,7 +99,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         T(0) = T(0) + U" " + S(2);
         Consume(2);
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && InList(S(2), U" ja tai ")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }

@@ -78,7 +78,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
+    if (In_Short_List(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
         S(4) == U"voi"sv) {
         T(0) = T(0) + U" can";
         S(4).clear();
@@ -213,7 +213,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (InList(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv) S(2) = U"jälkeen";
+    if (In_Short_List(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv)
+        S(2) = U"jälkeen";
     if (T(0) == U"biscuit"sv && S(1) != U" "sv) {
         T(0) = U"invented";
         WordClass = 8;
@@ -243,10 +244,10 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     if (CodesEnd(U"05") && WordClass < 3 && Gen(-2) > 0) {
         if (!PendingWord.empty() && PendingWord == PossessivePronoun)
             return Possessive_Before(PossessivePronoun);
-        if (InList(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
+        if (In_Short_List(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        In_List_Lower(T(-2), U" what where when how who "))
+        In_Short_List_Lower(T(-2), U" what where when how who "))
         Plural = 1;
     if (WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
     if (PendingWord == U"from"sv) {

@@ -90,7 +90,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
         const long p = First_Blank(T(-2));
         values.RuleText = p > 0 ? Mid(T(-2), p + 1) : Text();
-        if (!values.RuleText.empty() && InList(values.RuleText, U" can must could would should "))
+        if (!values.RuleText.empty() && In_Short_List(values.RuleText, U" can must could would should "))
             return Complete_With(U"03");
     }
     if (TargetIndex > 2 && WordClass < 3) {

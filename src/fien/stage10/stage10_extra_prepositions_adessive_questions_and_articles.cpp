@@ -69,7 +69,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         !Lower_Proof(S(0)) && Tag(-2) == U"Nu"sv)
         return Behind_Preposition();
     if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
+        In_Short_List(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
         InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
@@ -82,12 +82,12 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
     }
     if (SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv && !PendingWord.empty() &&
-        InList(PendingWord, U" with on in ") && TargetIndex > 2) {
+        In_Short_List(PendingWord, U" with on in ") && TargetIndex > 2) {
         Adessive_Question_Have(handled);
         if (handled > 0) return O::Completes;
     }
-    if (!PendingWord.empty() && InList(PendingWord, U" on in with ") && Ends_In(S(0), 3, U" lla llä ") &&
-        S(2) == U"on"sv && WordClass < 3) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" on in with ") &&
+        Ends_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv && WordClass < 3) {
         Restore_Word_Case();
         T(0) = T(0) + U" have";
         PendingWord.clear();
@@ -119,8 +119,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
-        Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        In_Short_List(S(2), U" ja tai ") && Tag(-2) == U"pr"sv) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
@@ -191,7 +191,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"pr  "sv) {
+        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"pr  "sv) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
             Restore_Word_Case();
@@ -201,7 +201,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

@@ -123,8 +123,8 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     }
     // "X- and Y": the first part, the conjunction and the current word in
     // one slot, with the current word's genitive mark.
-    if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() && In_List_Lower(T(-2), U" and or ") &&
-        S(-3) == U"- "sv) {
+    if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() &&
+        In_Short_List_Lower(T(-2), U" and or ") && S(-3) == U"- "sv) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);

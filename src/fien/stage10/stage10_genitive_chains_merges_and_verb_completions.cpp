@@ -87,7 +87,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         T(0) = U"in one";
         WordClass = 9;
     }
-    if (WordClass == 3 && InList(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (WordClass == 3 && In_Short_List(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
     if (T(0) == U"impact on"sv && S(0) == U"vaikutukset"sv) {
         T(0) = U"impact";
         Plural = 1;
@@ -112,11 +112,11 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     }
     if (T(0) == U"can"sv && S(0) == U"voi"sv) return Complete(U"95");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        InList(T(-4), U" can could would should must "))
+        In_Short_List(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
     if (S(1) == U" "sv && !PendingWord.empty() && Ends_In(S(0), 3, U" lla llä ") &&
-        InList(S(2), U" on ovat oli olivat "))
+        In_Short_List(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
         Restore_Word_Case();
@@ -197,7 +197,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && IngForm == 0)
         Perfect_From_Do_Support();
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" be"sv)) Tense = 2;
     if (TargetIndex > 2 && T(0) == U"year"sv && S(0) == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;

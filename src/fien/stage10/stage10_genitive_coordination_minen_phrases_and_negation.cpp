@@ -50,7 +50,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         SourceWords[SourceCount - 1].clear();
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (!InList(T(-2), U" and or ")) {
+        if (!In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Append_Code(U"01");
             Set_Tag(0, U"g1");
@@ -152,7 +152,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not"sv)
         T(-2) = U"does not get";
     if (TargetIndex > 4 && T(0) == U"show"sv && WordClass == 3 &&
-        In_List_Lower(T(-4), U" what where when why how "))
+        In_Short_List_Lower(T(-4), U" what where when why how "))
         T(0) = U"look";
     if (const long p = First_Code(U"78"); p > 0 && PendingWord == U"would be"sv) {
         PendingWord = U"would not be";
@@ -235,7 +235,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U" "sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && In_Short_List(T(-2), U" and or ") && S(-3) == U" "sv) {
         Set_Code(-2, U"88");
         // An untagged first conjunct: the pair is one slot, which keeps the
         // current word's genitive mark.

@@ -70,7 +70,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
     if (TargetIndex > 4 && WordClass < 3 && Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv &&
-        InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
+        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
@@ -140,7 +140,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord == U"was"sv &&
         Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"01");
-    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" was were ")) {
         if (TargetIndex > 2 && Tag(-2) == U"Nu"sv) PendingWord = U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);

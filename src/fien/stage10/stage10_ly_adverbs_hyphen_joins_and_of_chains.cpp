@@ -65,7 +65,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         return true;
     if (Leading_Preposition()) return true;
     // "X- ja Y": the coordinated word joins its first part.
-    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- "sv)
+    if (SourceIndex > 4 && CodesEnd(U"01") && In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv)
         Merge_And_Go_On();
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots

@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -162,7 +163,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Tense = 1;
     }
-    if (TargetIndex > 4 && PendingWord == U"his"sv && In_List_Lower(T(-4), U" his her their its "))
+    if (TargetIndex > 4 && PendingWord == U"his"sv && In_Short_List_Lower(T(-4), U" his her their its "))
         PendingWord.clear();
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";

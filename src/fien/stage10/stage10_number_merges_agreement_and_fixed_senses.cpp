@@ -13,6 +13,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -125,7 +126,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (Really_For_Well()) return true;
     // A degree word with its adjective: one slot; only the merged-away code
     // is cut.
-    if (WordClass == 5 && !PendingWord.empty() && InList(S(-2), U" niin oikean eri paljon hyvin liian ")) {
+    if (WordClass == 5 && !PendingWord.empty() &&
+        In_Short_List(S(-2), U" niin oikean eri paljon hyvin liian ")) {
         Merge_With_Separator();
         ClassCodes = Left(ClassCodes, TargetIndex - 1);
     }
@@ -189,9 +191,9 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (In_Number_Words(T(0))) NumberWordPos = TargetIndex;
     if (Starts_With(T(0), U"be "sv) && !PendingWord.empty()) {
         Text subject;
-        if (InList(PendingWord, U" you we they ")) subject = PendingWord + U" are";
-        if (InList(PendingWord, U" he she it ")) subject = PendingWord + U" is";
-        if (InList(PendingWord, U" i ")) subject = PendingWord + U" am";
+        if (In_Short_List(PendingWord, U" you we they ")) subject = PendingWord + U" are";
+        if (In_Short_List(PendingWord, U" he she it ")) subject = PendingWord + U" is";
+        if (In_Short_List(PendingWord, U" i ")) subject = PendingWord + U" am";
         if (!subject.empty()) PendingWord = subject;
     }
     if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
@@ -239,7 +241,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Merge_Back(2, U"there is still " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && !InList(T(0), U" and or ")) {
+    if (CodesEnd(U"01") && WordClass == 8 && !In_Short_List(T(0), U" and or ")) {
         Set_Code(-2, U"88");
         return Complete(U"88");
     }

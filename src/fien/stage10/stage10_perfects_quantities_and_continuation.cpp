@@ -147,7 +147,7 @@ bool After_Continuation() {
     }
     Yield_To_Window();
     if (WordClass == 3 && !PendingWord.empty() && Tense == 0 && IngForm == 0 &&
-        InList(PendingWord, U" i you we they he she it ")) {
+        In_Short_List(PendingWord, U" i you we they he she it ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
@@ -163,7 +163,7 @@ bool After_Continuation() {
         Merge_Back(2, U"there are no " + T(-2));
         return true;
     }
-    if (InList(T(0), U" and or ")) return Complete(U"88");
+    if (In_Short_List(T(0), U" and or ")) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and"sv) return Complete(U"88");
     if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();

@@ -27,7 +27,7 @@ void Merge_And_Drop_Code() {
 // on with the joined slot. A word that nothing joined is complete as a noun:
 // it takes its code, so the trail stays on its slots for the next word.
 bool Coordination() {
-    if (!(WordClass < 3 && InList(S(2), U" ja tai vai ") && PendingWord.empty())) return false;
+    if (!(WordClass < 3 && In_Short_List(S(2), U" ja tai vai ") && PendingWord.empty())) return false;
     Restore_Word_Case();
     if (Gen(0) > 0) Set_Tag(0, U"g1");
     Look_Ahead_Coordination();
@@ -171,7 +171,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Code(-2, U"88");
         Set_Tag(0, U"g1");
     }
-    if (WordClass == 3 && Tense == 2 && InList(Right(SourceToken, 3), U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && In_Short_List(Right(SourceToken, 3), U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -191,7 +191,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"  ");
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        (CodesEnd(U"98") || InList(T(-2), U" too almost every "))) {
+        (CodesEnd(U"98") || In_Short_List(T(-2), U" too almost every "))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");

@@ -41,7 +41,7 @@ bool Question_Word_First() {
 
 bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     // "X - and Y": the three words join in X's slot.
-    if (TargetIndex > 4 && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -49,7 +49,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // "vuosi sitten": "year ago", and the source word "sitten" is passed over.
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(2) == U"sitten"sv &&
-        InList(T(0), U" decade year month week day hour minute second ")) {
+        In_Short_List(T(0), U" decade year month week day hour minute second ")) {
         Restore_Word_Case();
         T(0) += U" ago";
         SourceIndex += 2;
@@ -87,7 +87,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
     }
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -125,7 +125,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     // A roman numeral after a noun joins it: "Kaarle XII".
-    if (CodesEnd(U"01") && S(1) == U" "sv && In_List_Lower(S(0), U" i ii iii iv v vi vii viii ix x ")) {
+    if (CodesEnd(U"01") && S(1) == U" "sv && In_Short_List_Lower(S(0), U" i ii iii iv v vi vii viii ix x ")) {
         T(-2) = T(-2) + U" " + UCase(S(0));
         TargetIndex -= 2;
         return true;
@@ -189,7 +189,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // "what will they ...": the question word takes " will" once; a second
     // rule for the same question never adds another.
-    if (TargetIndex == 3 && InList(T(0), U" i you we they he she it ") && Sentence_Is_Question() &&
+    if (TargetIndex == 3 && In_Short_List(T(0), U" i you we they he she it ") && Sentence_Is_Question() &&
         Question_Word_First())
         TargetWords[1] += U" will";
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Sentence_Is_Question() &&

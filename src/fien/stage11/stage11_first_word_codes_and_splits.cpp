@@ -92,7 +92,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         return Complete(U"88");
     // An adjective in a "do" question whose verb waits: "does ... the big".
     if (TargetIndex > 2 && WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) {
-        if (In_List_Lower(T(-2), U" do does did ")) T(0) = U"the " + T(0);
+        if (In_Short_List_Lower(T(-2), U" do does did ")) T(0) = U"the " + T(0);
         return Complete(U"05");
     }
     // A held-back verb stands after the noun it waited for.

@@ -7,6 +7,7 @@
 #include "fien/stage11/stage11_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -59,7 +60,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     if (T(0) == U"want"sv && SourceWord == U"haluaa"sv) Plural = 1;
     if (T(0) == U"a studio"sv) T(0) = U"A-studio";
-    if (InList(T(0), U" man boy uncle father gradfather grandfather grandad brother "))
+    if (In_Short_List(T(0), U" man boy uncle father gradfather grandfather grandad brother "))
         PossessivePronoun = U"his";
     if (PossessivePronoun == U"their"sv && Ends_With(PendingWord, U"his")) PossessivePronoun = U"his";
     if (WordClass == 3 && Tense == 0 && Ends_With(T(0), U" by")) {
@@ -68,7 +69,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (!DeferredVerb.empty()) PendingPhrase.clear();
-    if (InList(T(0), U" and or ")) return Complete(U"88");
+    if (In_Short_List(T(0), U" and or ")) return Complete(U"88");
     if (WordClass == 9 && T(0) == U"from the second"sv) {
         WordClass = 5;
         Append_Code(U"05");
@@ -119,7 +120,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (TargetIndex > 2) {
         After_Two_Words_Possessives();
         if (WordClass == 3 && Tense == 0 && PendingWord.empty() && SourceToken == Headword &&
-            InList(T(-2), U" but "))
+            In_Short_List(T(-2), U" but "))
             return Complete(U"03");
         Possessive_From_Words_Around();
     }
@@ -199,7 +200,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        Starts_With(T(-4), PendingWord + U" ") && InList(T(-2), U" and or ")) {
+        Starts_With(T(-4), PendingWord + U" ") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;

@@ -34,10 +34,11 @@ void Merge_Behind_Pending_Word() {
 // unless a question word leads the sentence.
 bool Yes_No_Question() {
     if (!(WordClass == 3 && Tense == 0 && !PendingWord.empty() && Sentence_Is_Question())) return false;
-    const bool question_word = In_List_Lower(TargetWords[1], U" what where when why how ");
-    if (!question_word && In_List_Lower(PendingWord, U" i you we they "))
+    const bool question_word = In_Short_List_Lower(TargetWords[1], U" what where when why how ");
+    if (!question_word && In_Short_List_Lower(PendingWord, U" i you we they "))
         PendingWord = U"do " + PendingWord;
-    if (!question_word && In_List_Lower(PendingWord, U" he she it ")) PendingWord = U"does " + PendingWord;
+    if (!question_word && In_Short_List_Lower(PendingWord, U" he she it "))
+        PendingWord = U"does " + PendingWord;
     if (!Has_Blank(PendingWord)) return false;
     T(0) = PendingWord + U" " + T(0);
     return Complete(U"03");
@@ -67,8 +68,8 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
         if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" my your our their his her its ") && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(-2, U"  ");
@@ -128,7 +129,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     }
     // A held-back verb follows the pronoun: "does he know".
     if (TargetIndex > 2 && WordClass > 5 && !DeferredVerb.empty()) {
-        if (T(-2) == U"do"sv && InList(T(0), U" he she it ")) T(-2) = U"does";
+        if (T(-2) == U"do"sv && In_Short_List(T(0), U" he she it ")) T(-2) = U"does";
         T(0) = T(0) + U" " + DeferredVerb;
         DeferredVerb.clear();
         return Complete(U"88");

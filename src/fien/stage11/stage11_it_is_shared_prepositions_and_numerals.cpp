@@ -97,7 +97,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && Headword == SourceToken &&
-        In_List_Lower(T(-2), U" that but if "))
+        In_Short_List_Lower(T(-2), U" that but if "))
         T(0) = U"the " + T(0);
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         long slot = TargetIndex - 2;
@@ -172,7 +172,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         return true;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -184,13 +184,14 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        InList(T(-2), U" own last ")) {
+    if (CodesEnd(U"05") && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" my your our their his her its ") &&
+        In_Short_List(T(-2), U" own last ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
     Yield_To_Window();
-    if (In_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
     if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
     if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);

@@ -73,7 +73,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Tag(-2) != U"pp"sv)
         return Complete(U"01");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
-        In_List_Lower(T(-2), U" come comes coming ")) {
+        In_Short_List_Lower(T(-2), U" come comes coming ")) {
         T(-2) = U"will";
         PendingWord.clear();
     }

@@ -90,7 +90,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         if (Ends_With(T(-2), U" are")) T(-2) = Replace_Word(T(-2), U" are", U" have");
         if (Ends_With(T(-2), U" am")) T(-2) = Replace_Word(T(-2), U" am", U" have");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && InList(T(-2), U" was were ")) T(-2) = U"had";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && In_Short_List(T(-2), U" was were "))
+        T(-2) = U"had";
     if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was"sv) T(0) = U"were";
     if (CodesEnd(U"02")) Set_Code(-2, U"01");
     if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -116,7 +117,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (Starts_With(T(0), U"to have ")) return Complete(U"88");
     if (T(0) == U"year"sv && WordClass == 8) WordClass = 1;
     if (Ends_With(T(0), U"man") && Plural == 0) PossessivePronoun = U"his";
-    if (InList(T(0), U" i you we they he she it ") && Gen(0) == 0 && PendingWord.empty()) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ") && Gen(0) == 0 && PendingWord.empty())
+        WordClass = 29;
     if (WordClass == 29 && TargetIndex == 1) {
         ClassCodes = U"29";
         return true;
@@ -193,7 +195,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (!PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") && Plural > 0) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" my your our their his her its ") &&
+        Plural > 0) {
         Make_Plural_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");

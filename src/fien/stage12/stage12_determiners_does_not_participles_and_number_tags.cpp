@@ -36,7 +36,8 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     if (In_List_Lower(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
-        if (TargetIndex > 2 && InList(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
+        if (TargetIndex > 2 && In_Short_List(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv))
+            T(-2) = U"does";
         return Complete(U"98");
     }
     if (In_List_Lower(T(0), kDeterminers)) {

@@ -134,7 +134,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     if (PendingWord == U"his"sv) PendingWord = PossessivePronoun;
-    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") &&
+    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && In_Short_List(PendingWord, U" was were ") &&
         S(2) == U"jo"sv) {
         PendingWord += U" already";
         Consume(2);

@@ -63,7 +63,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     // "olevaa" after a noun says nothing of its own.
     if (WordClass < 3 && S(2) == U"olevaa"sv) Consume(2);
     if (WordClass == 3 && S(0) == Headword && TargetIndex > 2 && Tense == 0 && SourceIndex > 2 &&
-        InList(S(-2), U" mahdollisuus ")) {
+        In_Short_List(S(-2), U" mahdollisuus ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -97,7 +97,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     if (CodesEnd(U"01") && WordClass == 3 && Lower_Is(T(-2), U"right"sv)) T(-2) = U"court";
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && Tense == 0 &&
-        In_List_Lower(T(-2), U" is are am was were ")) {
+        In_Short_List_Lower(T(-2), U" is are am was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -46,7 +46,7 @@ bool Is_Digits_Number(TextView s) {
 
 bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     if (TargetIndex > 2 && !PendingWord.empty() &&
-        In_List_Lower(T(-2), U" extemely extremely completely ")) {
+        In_Short_List_Lower(T(-2), U" extemely extremely completely ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
@@ -104,7 +104,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
     }
-    if (negation > 0 && InList(T(0), U" could would should must will have ")) {
+    if (negation > 0 && In_Short_List(T(0), U" could would should must will have ")) {
         T(0) += U" not";
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");

@@ -73,7 +73,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
+        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

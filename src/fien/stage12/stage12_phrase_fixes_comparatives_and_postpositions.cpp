@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -65,7 +66,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (TargetIndex > 2 && WordClass == 81 && T(-1) != U" "sv) WordClass = 8;
     // "Mitä" + "can": "What can ...?".
     if (TargetIndex > 2 && T(0) == U"can"sv && Stage12_Question() &&
-        InList(TargetWords[1], U" what where when why how ")) {
+        In_Short_List(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" can";
         TargetIndex -= 2;
         return true;

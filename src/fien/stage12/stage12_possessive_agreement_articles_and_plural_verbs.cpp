@@ -13,6 +13,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -31,7 +32,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
-        Lower_Proof(S(0)) && InList(T(-2), U" but if ")) {
+        Lower_Proof(S(0)) && In_Short_List(T(-2), U" but if ")) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
@@ -86,7 +87,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_List_Lower(T(-2), U" what where when why how  ")) {
+        In_Short_List_Lower(T(-2), U" what where when why how  ")) {
         if (Plural > 0) Make_Plural_Form();
         T(0) = (Capital_Proof(S(0)) ? U" " : U" the ") + T(0);
         return Complete(U"01");

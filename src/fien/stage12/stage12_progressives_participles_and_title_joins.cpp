@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -45,7 +46,8 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && Ends_With(T(-2), U"people"sv)) PrevPlural = 1;
     // An object pronoun before a verb in its base form goes behind it.
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && InList(T(-2), U" me you us them him her ")) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+        In_Short_List(T(-2), U" me you us them him her ")) {
         T(0) = T(0) + U" " + T(-2);
         T(-2).clear();
         Plural = 1;

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 bool Stage12_Questions_Dates_And_Number_Joins() {
     // "Where does the man live?": the question word takes the auxiliary.
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Stage12_Question() &&
-        !InList(S(2), U" on ovat oli ") && In_List_Lower(T(-2), U" what where when how why "))
+        !In_Short_List(S(2), U" on ovat oli ") && In_Short_List_Lower(T(-2), U" what where when how why "))
         T(-2) += Plural == 0 ? U" does" : U" do";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && !S(0).empty() &&
         Occurs(Right(S(0), 2), U"aaää") && Lower_Is(T(-2), U"which"sv))
@@ -64,7 +64,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"88")) {
         const long p = First_Blank(T(-2));
         if (p > 0) PrevPendingWord = Left(T(-2), p - 1);
-        if (!PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
+        if (!PrevPendingWord.empty() && In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
             return true;

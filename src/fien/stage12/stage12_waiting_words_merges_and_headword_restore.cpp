@@ -134,7 +134,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (WordClass == 9 && InList(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (WordClass == 9 && In_Short_List(T(0), U" my your our their his her its ")) WordClass = 98;
     if (CodesEnd(U"98") && !PendingWord.empty() && Occurs(U" " + T(-2), PendingWord)) T(-2).clear();
     if (CodesEnd(U"05") && PrevPendingWord == U"as"sv && WordClass == 9) Set_Code(-2, U"88");
     return false;

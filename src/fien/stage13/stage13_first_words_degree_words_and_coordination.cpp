@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -92,13 +93,13 @@ bool Stage13_Group_G() {
         WordClass = 1;
     }
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        InList(T(-2), U" closely very really too little under over still yet nearly almost ")) {
+        In_Short_List(T(-2), U" closely very really too little under over still yet nearly almost ")) {
         Join_With_Previous();
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0)) {
         if (S(-2) == U"saattaa"sv) T(-2) = U"could";
-        if (In_List_Lower(T(-2), U" what which ")) Plural = 1;
+        if (In_Short_List_Lower(T(-2), U" what which ")) Plural = 1;
     }
     // "joka" before a noun is "every".
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"which"sv &&
@@ -147,7 +148,7 @@ bool Stage13_Group_G() {
         return true;
     }
     // two genitive nouns joined by "and" or "or" become one word.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
         Tag(-4) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
@@ -222,7 +223,8 @@ bool Stage13_Group_G() {
     }
     // a degree word takes the figure after it as written; an empty next
     // token is no figure.
-    if (S(1) == U" "sv && In_List_Lower(T(0), U" only almost over under above nearly about different ") &&
+    if (S(1) == U" "sv &&
+        In_Short_List_Lower(T(0), U" only almost over under above nearly about different ") &&
         Ends_In_Digit(S(2)) && !Contains(S(2), U"-")) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
@@ -240,7 +242,7 @@ bool Stage13_Group_G() {
     if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ut yt ") && S(-2) == U"ei"sv)
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
-    if (WordClass == 9 && In_List_Lower(First_Word(T(0)), U" i you we they he she it "))
+    if (WordClass == 9 && In_Short_List_Lower(First_Word(T(0)), U" i you we they he she it "))
         return Complete(U"88");
     if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
         return Pending_Preposition_Before_Word();

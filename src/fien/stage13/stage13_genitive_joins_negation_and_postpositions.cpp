@@ -171,7 +171,7 @@ bool Stage13_Group_A() {
     // a past verb after a question word and a noun: the question takes
     // "did" and the verb keeps its base form.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense > 0 && PendingWord.empty() &&
-        In_List_Lower(TargetWords[1], U" what where when why how ")) {
+        In_Short_List_Lower(TargetWords[1], U" what where when why how ")) {
         if (!Has_Blank(TargetWords[3])) TargetWords[3] = U"the " + TargetWords[3];
         TargetWords[1] += U" did";
         Tense = 0;
@@ -215,7 +215,7 @@ bool Stage13_Group_A() {
         WordClass = 3;
         Plural = 1;
     }
-    if (InList(T(0), U" is are ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are ")) WordClass = 95;
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"create"sv) {
         WordClass = 81;
         T(0) = U"place of";
@@ -248,8 +248,9 @@ bool Stage13_Group_A() {
         Set_Code(-2, U"88");
 
     // a second adessive noun after one translated with "with" takes "with" too.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" in on with ") &&
-        InList(Right(S(0), 3), U" lla llä ") && Lower_Is(Left(T(-2), 5), U"with "sv))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" in on with ") && In_Short_List(Right(S(0), 3), U" lla llä ") &&
+        Lower_Is(Left(T(-2), 5), U"with "sv))
         PendingWord = U"with";
 
     // a genitive word joins the tagged possessor before it.

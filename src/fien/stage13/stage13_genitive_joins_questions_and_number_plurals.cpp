@@ -116,7 +116,7 @@ bool Stage13_Group_F() {
 
     // a question word, a noun and a verb: the noun takes "does the" or "do the".
     if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?"sv &&
-        In_List_Lower(TargetWords[1], U" how what where when why ")) {
+        In_Short_List_Lower(TargetWords[1], U" how what where when why ")) {
         T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
         Set_Code(-2, U"88");
     }

@@ -169,7 +169,7 @@ bool Stage13_Group_D() {
         return true;
     }
 
-    if (CodesEnd(U"01") && InList(T(0), U" and or ")) {
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" and or ")) {
         Join_With_Previous();
         return true;
     }
@@ -192,7 +192,7 @@ bool Stage13_Group_D() {
         Set_Tag(-2, U"pr");
     }
 
-    if (WordClass == 3 && Tense > 1 && InList(Right(S(0), 5), U" neita neitä ")) {
+    if (WordClass == 3 && Tense > 1 && In_Short_List(Right(S(0), 5), U" neita neitä ")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -242,7 +242,7 @@ bool Stage13_Group_D() {
 
     if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its "))
+        In_Short_List(PrevPendingWord, U" my your our their his her its "))
         Set_Tag(-2, U"xx");
 
     if (TargetIndex == 1 && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {

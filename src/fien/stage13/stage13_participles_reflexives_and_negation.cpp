@@ -86,7 +86,8 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"g1");
     }
 
-    if (WordClass == 3 && Tense == 2 && InList(Right(S(0), 3), U" tta ttä ")) Participle_As_Adjective();
+    if (WordClass == 3 && Tense == 2 && In_Short_List(Right(S(0), 3), U" tta ttä "))
+        Participle_As_Adjective();
 
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Tense == 0 && T(-1) == U" "sv &&
         Ends_With(T(-2), U"ways")) {
@@ -185,7 +186,7 @@ bool Stage13_Group_B_Before_Yield() {
     // a participle after "is", "are" or "am".
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && DeferredVerb.empty()) {
         if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
-        if (InList(PendingWord, U" is are am ")) {
+        if (In_Short_List(PendingWord, U" is are am ")) {
             Make_Past_Form();
             T(0) = PendingWord + U" " + T(0);
             Append_Code(U"03");
@@ -227,7 +228,7 @@ bool Stage13_Group_B_Before_Yield() {
         PendingPhrase.clear();
     }
 
-    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ")) WordClass = 29;
 
     // "edelleen" after the verb: "still" goes in front of it.
     if (CodesEnd(U"03") && S(0) == U"edelleen"sv && T(0) == U"still"sv && S(-2) == PrevHeadword) {
@@ -261,7 +262,8 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
     }
 
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && InList(PrevPendingWord, U" is are was were ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 &&
+        In_Short_List(PrevPendingWord, U" is are was were ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");

@@ -188,7 +188,7 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"05") && WordClass == 5 && Ends_With(T(-2), U" well"))
         T(-2) = Replace_Word(T(-2), U" well", U" really");
     // a degree word before a genitive joins it.
-    if (CodesEnd(U"0305") && Gen(0) > 0 && InList(T(-2), U" over under almost nearly different ")) {
+    if (CodesEnd(U"0305") && Gen(0) > 0 && In_Short_List(T(-2), U" over under almost nearly different ")) {
         Join_With_Previous();
         Set_Tag(-2, U"  g1");
         Set_Code(-2, U"88");
@@ -248,7 +248,7 @@ bool Stage13_Group_H() {
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 3) Perfect_Auxiliary_Before_Passive();
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_List_Lower(T(-2), U" was were "))
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_Short_List_Lower(T(-2), U" was were "))
         T(-2) = U"had";
     return false;
 }

@@ -33,9 +33,9 @@ bool Follows_Have(TextView previous) {
 void Article_After_Be() {
     Text article;
     Get_Article(T(0), article);
-    if (InList(T(-2), U" am is was be been has had being ")) T(0) = article + U" " + T(0);
+    if (In_Short_List(T(-2), U" am is was be been has had being ")) T(0) = article + U" " + T(0);
     const long blank = First_Blank(T(-2));
-    if (blank > 0 && InList(Mid(T(-2), blank + 1), U" am are is was were be been has have had being "))
+    if (blank > 0 && In_Short_List(Mid(T(-2), blank + 1), U" am are is was were be been has have had being "))
         T(0) = article + U" " + T(0);
 }
 
@@ -141,12 +141,12 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (InList(T(0), U" do does ") && Starts_With(DeferredVerb, U"be ")) {
+    if (In_Short_List(T(0), U" do does ") && Starts_With(DeferredVerb, U"be ")) {
         T(0) = U"is";
         DeferredVerb = Replace(DeferredVerb, U"be ", U"");
         return Complete(U"88");
     }
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
 
     // a held-back verb goes after the noun before the current word.
     if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
@@ -227,8 +227,8 @@ bool Stage13_Group_E() {
         if (Ends_With(T(-4), U" is") && T(-2) == U"not"sv) T(0) = article + U" " + T(0);
     }
 
-    if (S(1) == U" "sv && WordClass < 3 && InList(PendingWord, U" in on with ") &&
-        InList(Right(S(0), 3), U" lla llä ") && Adessive_Possession())
+    if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" in on with ") &&
+        In_Short_List(Right(S(0), 3), U" lla llä ") && Adessive_Possession())
         return true;
 
     if (TargetIndex == 5) {
@@ -247,7 +247,7 @@ bool Stage13_Group_E() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         T(-2) == U"can be"sv)
         Tense = 2;
-    if (CodesEnd(U"88") && Gen(0) > 0 && InList(Right(S(-2), 3), U" vat vät ")) {
+    if (CodesEnd(U"88") && Gen(0) > 0 && In_Short_List(Right(S(-2), 3), U" vat vät ")) {
         Set_Code(-2, U"88");
         PrevWordClass = 88;
     }

@@ -117,7 +117,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // Adjectives joined by "and" or "or" share one slot and one code.
     if (CodesEnd(U"0188") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -136,7 +136,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         S(1) = U" -";
     }
     // Names or nouns joined by "and" or "or": the phrase keeps the first code.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
         Tag(-4, 4) == U"g1  "sv) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -189,15 +189,16 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     long title_pos = InStr(TitleWords, U" " + T(0) + U" ");
     if (title_pos == 0) title_pos = InStr(TitleWords, U" " + S(0) + U" ");
     if (title_pos > 0 && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (In_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
     if (WordClass == 3 && TargetIndex > 2 && Lower_Is(S(0), Headword)) {
-        if (In_List_Lower(T(-2), U" now many some ")) return Complete(U"03");
+        if (In_Short_List_Lower(T(-2), U" now many some ")) return Complete(U"03");
         if (Lower_Is(T(-2), U"is accompanied"sv)) {
             T(-2) = U"could be";
             Tense = 2;
         }
     }
-    if (CodesEnd(U"95") && T(0) == U"it"sv && S(0) == U"se"sv && InList(T(-2), U" is am are was were ")) {
+    if (CodesEnd(U"95") && T(0) == U"it"sv && S(0) == U"se"sv &&
+        In_Short_List(T(-2), U" is am are was were ")) {
         T(0) = U"the";
         WordClass = 8;
     }
@@ -205,7 +206,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         TargetWords[1] = U"Do";
     if (Starts_With(T(0), U"become "sv) && PendingWord == U"to be"sv) PendingWord = U"to have";
     if (TargetIndex > 2 && PendingWord == U"from"sv && T(-2) == U"from here"sv) T(-2) = U"from this";
-    if (InList(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
+    if (In_Short_List(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
     // "sitä" before a verb: "verb it" in the pronoun's slot.
     if (CodesEnd(U"29") && WordClass == 3 && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");

@@ -192,8 +192,8 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (CodesEnd(U"038801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
         Starts_With(T(-4), U"to have "sv))
         Genitive_After_To_Have();
-    if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"  "sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 &&
+        In_Short_List(T(-2), U" and or ") && Tag(-4) == U"  "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Gen(0) = Gen(4);

@@ -90,7 +90,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     // The progressive after a noun: "is" or "are" and the -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && IngForm > 0 && Ends_In(S(0), 5, U" massa mässä ")) {
         Make_Ing_Form();
-        const bool plural = PrevPlural != 0 || In_List_Lower(T(-2), U" women ");
+        const bool plural = PrevPlural != 0 || In_Short_List_Lower(T(-2), U" women ");
         T(0) = (plural ? U"are " : U"is ") + T(0);
         return Complete(U"88");
     }

@@ -83,11 +83,11 @@ bool Plural_Verb_Phrase(Stage14_Values& v) {
 }  // namespace
 
 bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) {
-    if (CodesEnd(U"8801") && WordClass == 3 && In_List_Lower(T(-4), U" what where when why how ") &&
+    if (CodesEnd(U"8801") && WordClass == 3 && In_Short_List_Lower(T(-4), U" what where when why how ") &&
         !Has_Blank(T(-2)) && Lower_Proof(T(-2)))
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"03") && Ends_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -115,7 +115,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     // A case preposition before a possessive and its noun.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         InList(PendingWord, CasePrepositions) &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
+        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
@@ -137,7 +137,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 5 && SourceIndex + 4 < SourceCount && Gen(0) == 0 && PendingWord.empty() &&
-        InList(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
+        In_Short_List(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
         return true;
     if (Preposition_Led_Word(v)) return true;
     if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Has_Blank(T(0))) {
@@ -155,7 +155,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Tag(-4, 4) == U"ptg1"sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ta tä ") &&
-        InList(T(-2), U" no not don't doesn't ")) {
+        In_Short_List(T(-2), U" no not don't doesn't ")) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
         Make_Past_Form();
@@ -230,7 +230,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty())
         return Plural_Verb_Phrase(v);
     if (CodesEnd(U"8878") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, U" is are ")) {
+        In_Short_List(PendingWord, U" is are ")) {
         static constexpr TextView kDoToBe[][2] = {
             {U"i do", U"i am"}, {U"you do", U"you are"}, {U"we do", U"we are"}};
         for (const auto& row : kDoToBe) {

@@ -16,6 +16,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -129,7 +130,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     }
     // "own" after a possessive joins the noun; the joined word goes on.
     if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 &&
-        InList(PendingWord, U" my your our their his her its ") && InList(T(-2), U" own ")) {
+        In_Short_List(PendingWord, U" my your our their his her its ") && In_Short_List(T(-2), U" own ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
@@ -164,7 +165,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1"sv) Set_Tag(-4, U"  g1");
     if (Ends_With(Headword, U"minen"sv) && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
     if (CodesEnd(U"98") && WordClass == 3) Possessive_To_Subject();
-    if (InList(T(0), U" me us him her their its ")) WordClass = 98;
+    if (In_Short_List(T(0), U" me us him her their its ")) WordClass = 98;
     // A held-back verb goes after the last word before a mark.
     if (S(1) != U" "sv && !DeferredVerb.empty()) {
         if (Plural > 0) Restore_Word_Case();
@@ -275,7 +276,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         }
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        InList(T(-2), U" wait waits waited waiting "))
+        In_Short_List(T(-2), U" wait waits waited waiting "))
         T(-2) += U" for";
     if (CodesEnd(U"01") && T(0) == U"giant"sv && S(0) == U"jätti"sv) {
         T(0) = U"left";

@@ -56,7 +56,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");
     // Only with a word before it: at the first word there is no slot to join.
-    if (TargetIndex > 2 && InList(PrevPendingWord, U" his her their its ") &&
+    if (TargetIndex > 2 && In_Short_List(PrevPendingWord, U" his her their its ") &&
         T(0) == U"to be taken advantage of by"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -120,7 +120,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         WordClass = 3;
         Tense = 2;
     }
-    if (InList(T(0), U" i you we they he she it ") && PendingWord.empty() && Gen(0) == 0) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ") && PendingWord.empty() && Gen(0) == 0)
+        WordClass = 29;
     v.BlankPos = First_Blank(T(0));
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.

@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -175,7 +176,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
     if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
-        In_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
+        In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");

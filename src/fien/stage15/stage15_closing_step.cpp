@@ -21,7 +21,8 @@ bool Joins_Without_Article() {
     return Ends_With(PendingWord, U"being"sv) || PendingWord == U"to be"sv || PendingWord == U"was"sv ||
            PendingWord == U"would"sv || PendingWord == U"would be"sv || PendingWord == U"would have"sv ||
            PendingWord == U"were"sv || Has_Blank(PendingWord) ||
-           InList(PendingWord, U" i you we they he she it my your our their his her its ") || WordClass == 3;
+           In_Short_List(PendingWord, U" i you we they he she it my your our their his her its ") ||
+           WordClass == 3;
 }
 
 // A waiting phrase whose first word already leads the previous slot ("in
@@ -65,7 +66,7 @@ void Close_Word_With_Default_Code() {
     if (Merge_Into_Previous_Slot()) return;
 
     // Abstract nouns in "-uus", "-yys" take no article.
-    if (InList(Right(Headword, 3), U" uus yys ")) joint = U" ";
+    if (In_Short_List(Right(Headword, 3), U" uus yys ")) joint = U" ";
     if (!PendingWord.empty()) {
         T(0) = PendingWord + joint + T(0);
         Set_Tag_At(TargetIndex, U"pr");

@@ -38,7 +38,8 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // An active past participle ("-ut", "-yt") after "is": "has".
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && InList(Right(SourceToken, 2), U" ut yt ")) {
+    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 &&
+        In_Short_List(Right(SourceToken, 2), U" ut yt ")) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
     }
 
