@@ -6,6 +6,7 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -98,7 +99,7 @@ bool Negated_Verb(Stage5_Locals& v) {
 }
 
 bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
-    if (TargetIndex > 2 && Contains(T(0), U"year-old") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
+    if (TargetIndex > 2 && Holds(T(0), U"year-old") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     if (CodesEnd(U"05") && Ends_In_Digit(S(0)) && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     if (TargetIndex > 2 && WordClass == 1 && Gen(0) == 0 && Headword == SourceToken) {
         v.ChosenArticle = Occurs(Left(T(0), 1), U"aeiou") ? Text(U"an") : Text(U"a");
@@ -108,7 +109,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         }
     }
     if (v.NegationPos == 0 && Tense == 0 && PrevWordClass < 3 && WordClass == 3 &&
-        Ends_In(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
+        Ending_In_Short(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -121,7 +122,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
     }
     if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty())
         return Negated_Verb(v);
-    if (TargetIndex > 2 && Contains(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
+    if (TargetIndex > 2 && Holds(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     return false;
 }
 
@@ -146,7 +147,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     if (CodesEnd(U"01") && In_Short_List(T(0), U" difference separation ") && Capital_Proof(S(-2)))
         T(0) = U"resignation";
     if (CodesEnd(U"01") && In_Short_List(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
-        Contains(T(-2), U" and ")) {
+        Holds(T(-2), U" and ")) {
         Join_Back(U"between " + T(-2));
         return true;
     }
@@ -228,7 +229,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && First_Code(U"78") == 0 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
+        PendingWord.empty() && Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
         SourceToken != Headword)
         return Long_Vowel_Progressive(v);
     return false;

@@ -5,6 +5,7 @@
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -82,7 +83,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kPossessives) &&
-        Ends_In(S(-2), 5, U" lista listä ")) {
+        Ending_In_Short(S(-2), 5, U" lista listä ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
@@ -136,7 +137,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Starts_With(SlotTags, U"pr"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tag(-2) == U"pl"sv) {
-        if (!Contains(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
+        if (!Holds(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
         if (WordClass == 5) return Complete(U"05");
     }
     if (CodesEnd(U"01") && !DeferredVerb.empty()) {

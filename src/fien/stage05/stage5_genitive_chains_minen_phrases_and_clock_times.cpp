@@ -28,7 +28,7 @@ constexpr TextView kPossessives = U" my your our their his her its ";
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
-        Ends_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1"sv) {
+        Ending_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1"sv) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -39,8 +39,8 @@ bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView 
 bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
     if (In_Short_List(Headword, U" minulta sinulta meiltä heiltä häneltä "))
         return Complete_Tagged(U"01", U"pr");
-    if (TargetIndex > 2 && Contains(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
-    if (TargetIndex > 2 && Contains(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (TargetIndex > 2 && Holds(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (TargetIndex > 2 && Holds(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
     if (WordClass == 5 && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to"sv) {
         T(0) = Replace_Word(T(0), U"to have ", U"");
@@ -224,7 +224,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
     if (S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2)) && Same_Ignoring_Case(SourceToken, Headword))
         Join_Title_And_Name();
     if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 &&
-        Same_Ignoring_Case(SourceToken, Headword) && Contains(T(-2), U" of the "))
+        Same_Ignoring_Case(SourceToken, Headword) && Holds(T(-2), U" of the "))
         Set_Code(-2, U"01");
     // "kannattaa tehdä": "is worth doing".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&

@@ -8,6 +8,7 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -146,7 +147,8 @@ bool Of_The_And_Pending_Words() {
         }
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 3, U" vat vät ") && Ends_With(T(0), U"ing"))
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
+        Ends_With(T(0), U"ing"))
         return Complete(U"05");
     if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
@@ -169,7 +171,8 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
         return Complete(U"03");
     }
     // The -massa form: "is reading".
-    if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 && Ends_In(SourceToken, 5, U" massa mässä ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 &&
+        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
         v.StageText = PrevPlural > 0 ? Text(U"are ") : Text(U"is ");
         Make_Ing_Form();
         T(0) = v.StageText + T(0);
@@ -215,7 +218,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
             return Complete_Tagged(U"01", U"pr");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && Contains(T(-2), U"year-old"))
+    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && Holds(T(-2), U"year-old"))
         Set_Tag(-2, U"  ");
     if (Starts_With(T(0), U"to have been ")) return Complete(U"88");
     if (Ends_With(PendingWord, U" his")) PendingWord = Replace_Word(PendingWord, U" his", U"");

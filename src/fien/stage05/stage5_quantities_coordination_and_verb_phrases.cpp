@@ -197,7 +197,7 @@ bool Possessives_And_Word_Senses() {
     if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Starts_With(T(0), U"sanna")) PossessivePronoun = U"her";
-    if (Starts_With(T(0), U"oak ") && Contains(S(0), U"-")) T(0) = Replace_Word(T(0), U"oak ", U"January ");
+    if (Starts_With(T(0), U"oak ") && Holds(S(0), U"-")) T(0) = Replace_Word(T(0), U"oak ", U"January ");
     if (T(0) == U"leave"sv && SourceWords[SourceCount - 1] == U"välistä"sv) {
         T(0) = U"skip";
         WordClass = 3;

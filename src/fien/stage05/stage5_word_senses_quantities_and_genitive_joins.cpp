@@ -35,7 +35,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = U"lasted";
         return Complete_Tagged(U"03", U"pp");
     }
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A possessive after a word with a waiting preposition is dropped.
     if (Starts_With(T(0), U"his ") && PrevWordClass < 3 && !PrevPendingWord.empty()) {
         T(0) = Replace_Word(T(0), U"his ", U"");
@@ -118,7 +118,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return true;
     }
     // A noun with a possessive suffix joins the possessive determiner before it.
-    if (CodesEnd(U"98") && Ends_In(SourceToken, 3, kPossessiveSuffixes)) {
+    if (CodesEnd(U"98") && Ending_In(SourceToken, 3, kPossessiveSuffixes)) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         PendingWord.clear();
@@ -177,7 +177,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
-        Ends_In(S(-2), 3, kPossessiveSuffixes)) {
+        Ending_In(S(-2), 3, kPossessiveSuffixes)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }

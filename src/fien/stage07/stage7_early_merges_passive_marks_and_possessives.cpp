@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -65,7 +66,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     // An -ing form of a -minen noun in the elative goes before the word before.
     if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ends_In(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
+        Ending_In_Short(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
         T(-2) = T(0) + U" " + T(-2);
         Set_Code(0, U"88");
         TargetIndex -= 2;
@@ -95,7 +96,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     // A capitalised word and the noun after it are one name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(T(-2)) &&
-        !Ends_With(T(-2), U"'s") && !Contains(T(-2), U"'s")) {
+        !Ends_With(T(-2), U"'s") && !Holds(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = 0;

@@ -9,6 +9,7 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -26,8 +27,8 @@ void With_Previous_Word() {
     if (Tag(-2) == U"Nu"sv && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
     if (T(-2) == U"still"sv && S(-2) == U"yhä"sv && WordClass == 5 && PendingWord.empty() && Gen(0) > 0)
         WordClass = 8;
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
-    if (PendingWord == U"was"sv && WordClass == 3 && Contains(T(-2), U" and ")) {
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
+    if (PendingWord == U"was"sv && WordClass == 3 && Holds(T(-2), U" and ")) {
         PendingWord = U"were";
         PrevPlural = 1;
     }
@@ -81,7 +82,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
         Tense = 1;
     }
     if (T(0) == U"bee"sv && Starts_With(S(0), U"M")) T(0) = U"Mehiläinen";
-    if (PossessivePronoun == U"her"sv && Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (CodesEnd(U"01") && WordClass < 3 && DashPos == SourceIndex + 1) Set_Code(-2, U"88");
     if (TargetIndex > 2) With_Previous_Word();
     if (PossessivePronoun == U"their"sv) {
@@ -90,7 +91,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     }
     if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
-    if (Ends_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
+    if (Ending_In_Short(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {
         WordClass = 5;
         Tense = 0;

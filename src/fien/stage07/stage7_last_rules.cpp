@@ -96,7 +96,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         T(0) = U"is promising";
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Holds(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A base-form verb after its own noun form: "is"/"are" and the -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && S(1) == U" "sv && DeferredVerb.empty() &&
         First_Code(U"78") == 0 && S(-2) == PrevHeadword) {

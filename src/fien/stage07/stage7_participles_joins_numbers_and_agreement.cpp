@@ -118,11 +118,11 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
     if (Ends_With(T(0), U" he") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" he", U" she");
     if (T(0) == U"is "sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"are";
-    if (!PendingWord.empty() && PossessivePronoun == U"his"sv && Contains(PendingWord, U" its"))
+    if (!PendingWord.empty() && PossessivePronoun == U"his"sv && Holds(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" his");
-    if (!PendingWord.empty() && PossessivePronoun == U"their"sv && Contains(PendingWord, U" its"))
+    if (!PendingWord.empty() && PossessivePronoun == U"their"sv && Holds(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" their");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && Contains(T(-2), U" does "))
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && Holds(T(-2), U" does "))
         Replace_All(T(-2), U" does ", U" has ");
     return false;
 }

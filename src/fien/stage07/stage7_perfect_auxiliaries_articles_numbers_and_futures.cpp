@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -59,7 +60,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Replace_Words(Slot(v.Pos), U" be", U" have");
         Set_Code_At(v.Pos, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-2), U"do not"))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-2), U"do not"))
         Replace_Words(T(-2), U"do not", U"have not");
     // A postposition after a possessive phrase goes in front of it.
     if (CodesEnd(U"9888") && WordClass == 81) {
@@ -123,7 +124,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     // A present verb after a single noun at the start: a future with "will".
     v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
     if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Ends_In(S(0), 3, U" vat vät "))
+        Ending_In_Short(S(0), 3, U" vat vät "))
         return Will_Future();
     if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 &&
         PendingWord.empty() && S(0) == Headword)

@@ -44,7 +44,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         return true;
     }
-    if (Contains(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
     if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tag(-2) == U"pr"sv)
         Set_Code(-2, U"01");
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3) {

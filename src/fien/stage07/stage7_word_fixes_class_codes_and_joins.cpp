@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -103,7 +104,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (T(0) == U"his"sv && PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (T(0) == U"he"sv) PossessivePronoun = U"his";
     if (TargetIndex > 2 && Capital_Proof(S(0)) && PossessivePronoun == U"its"sv) PossessivePronoun = U"his";
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"his"sv) Replace_All(T(0), U" its ", U" his ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"his"sv) Replace_All(T(0), U" its ", U" his ");
     if (T(0) == U"as warm"sv) {
         T(0) = U"warm";
         WordClass = 5;
@@ -144,7 +145,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     // A participle after "be ": an adjective for a -tta/-ttä form, else a perfect.
     if (First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
         PendingWord.empty()) {
-        if (Ends_In(SourceToken, 3, U" tta ttä ")) {
+        if (Ending_In_Short(SourceToken, 3, U" tta ttä ")) {
             Remove_Words(T(0), U"be ");
             WordClass = 5;
             Tense = 0;
@@ -155,7 +156,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         }
     }
     if (Gen(0) == 0 && Len(S(0)) > 8 && CodesEnd(U"01") && WordClass == 5 && !PrevPendingWord.empty() &&
-        (Ends_In(S(0), 2, U" va vä ") || Ends_In(S(0), 3, U" via viä ")))
+        (Ending_In_Short(S(0), 2, U" va vä ") || Ending_In_Short(S(0), 3, U" via viä ")))
         Set_Tag(0, U"va");
     // Noun, participle and noun: the last noun first, "which is", the participle.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&

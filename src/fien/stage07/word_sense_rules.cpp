@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -102,7 +103,7 @@ int Word_Sense_Rules() {
         return kExit;
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
-        Gen(-2) == 0 && Ends_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+        Gen(-2) == 0 && Ending_In_Short(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         Append_Code(U"05");
         return kReturn;
@@ -169,7 +170,7 @@ int Word_Sense_Rules() {
     }
     // The noun already carries its possessive: the determiner before it goes.
     if (CodesEnd(U"98") &&
-        (Contains(T(0), U" his ") || Contains(T(0), U" their ") || Contains(T(0), U" its ")))
+        (Holds(T(0), U" his ") || Holds(T(0), U" their ") || Holds(T(0), U" its ")))
         T(-2).clear();
     if (T(0) == U"people"sv) PossessivePronoun = U"their";
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"by ") && Starts_With(T(-2), U"with "))
@@ -222,11 +223,12 @@ int Word_Sense_Rules() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (Ends_In(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
+    if (Ending_In_Short(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
     if (WordClass < 3 && S(2) == U"sekä"sv) S(2) = U"ja";
-    if (Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken && WordClass == 3)
+    if (Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken &&
+        WordClass == 3)
         Plural = 1;
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"business";
     if (T(0) == U"killed"sv) {
         T(0) = U"kill";

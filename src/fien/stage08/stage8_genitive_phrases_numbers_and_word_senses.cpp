@@ -65,7 +65,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
     if (CodesEnd(U"98") && !PendingWord.empty() && InList(PendingWord, kStage8Possessives))
         PendingWord.clear();
-    if (Contains(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
+    if (Holds(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
     if (In_Short_List(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"towards"sv && PrevPendingWord != U"to"sv) return Complete(U"88");
     if (CodesEnd(U"01") && S(0) == U"valvontaa"sv && WordClass == 3 && Gen(-2) > 0) {

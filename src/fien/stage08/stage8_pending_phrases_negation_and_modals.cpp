@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -29,7 +30,7 @@ void Use_Up_Negation(long CodePos) {
 
 bool Stage8_Pending_Phrases_Negation_And_Modals() {
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
-        Contains(T(-2), U" of "))
+        Holds(T(-2), U" of "))
         Set_Code(-2, U"01");
     if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_Short_List_Lower(T(-2), U" do did does ")) {
         T(-2) += U" " + PendingPhrase;
@@ -44,7 +45,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         if (Left(WorkText, 2) != Left(WorkText2, 2)) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && PrevPendingWord == U"to"sv &&
-        Ends_In(S(0), 3, U" aan een iin oon uun "))
+        Ending_In_Short(S(0), 3, U" aan een iin oon uun "))
         PendingWord = U"to";
     // The waiting word goes before the pronoun and its verb.
     if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to"sv && Tense == 0) {
@@ -78,7 +79,8 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv) {
+    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In_Short(S(0), 3, U" lla llä ") &&
+        S(2) == U"on"sv) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
         Restore_Word_Case();

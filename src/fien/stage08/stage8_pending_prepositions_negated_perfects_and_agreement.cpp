@@ -9,6 +9,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -67,7 +68,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         T(-2).clear();
         Set_Code(-4, U"8888");
     }
-    if (CodesEnd(U"01") && MarkedFlag > 0 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && MarkedFlag > 0 && Holds(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A negated perfect: "don't"/"do not" at the first negation is "have not".
     long CodePos = First_Code(U"78");
     if (WordClass == 3 && Tense == 2 && CodePos > 0 &&
@@ -80,7 +81,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // " of" before a word that is no noun or name says nothing.
     if (TargetIndex > 2 && WordClass > 2 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (WordClass == 3 && Tense == 3 && Ends_In(SourceToken, 5, U" neita neitä ")) Tense = 2;
+    if (WordClass == 3 && Tense == 3 && Ending_In_Short(SourceToken, 5, U" neita neitä ")) Tense = 2;
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // "do"/"does" before the subject agrees with it.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {

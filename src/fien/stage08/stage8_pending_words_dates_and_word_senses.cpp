@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -62,7 +63,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     // "between" a pair joined with "and": the word leads.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && T(-2) == U"between"sv &&
-        Contains(T(-4), U" and ")) {
+        Holds(T(-4), U" and ")) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + T(-2) + U" " + T(-4);
         Merge_Back(4, joined);
@@ -110,7 +111,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         WordClass = 8;
     }
     // An agent "by" after a -ma/-mä participle goes.
-    if (CodesEnd(U"03") && WordClass < 3 && Ends_With(T(-2), U" by") && Ends_In(S(-2), 2, U" ma mä ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Ends_With(T(-2), U" by") &&
+        Ending_In_Short(S(-2), 2, U" ma mä ")) {
         T(-2) = Replace_Word(T(-2), U" by", U"");
         Set_Code(-2, U"05");
     }
@@ -138,7 +140,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        Ends_In(S(0), 2, U" aa ee ii oo uu ää öö "))
+        Ending_In_Short(S(0), 2, U" aa ee ii oo uu ää öö "))
         Plural = 1;
     if (S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))

@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -42,7 +43,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = U"will come";
         WordClass = 8;
     }
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A leading object pronoun left from the Finnish word order goes; "other"
     // and "there" are not pronouns.
     for (const TextView pronoun : {TextView(U"him "), TextView(U"her "), TextView(U"their ")})
@@ -58,7 +59,8 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = WorkText + U" " + Replace(T(0), U"will be ", U"");
     }
     if (Tense == 3) Plural = 0;
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 && First_Code(U"78") == 0)
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();

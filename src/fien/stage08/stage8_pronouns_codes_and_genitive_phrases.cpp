@@ -41,7 +41,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
     if (T(0) == U"eagle"sv && Starts_With(S(0), U"K"sv)) T(0) = U"Kotka";
     if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
     if (In_Short_List(T(0), U" i you we they he she it ")) return Complete(U"29");
-    if (Contains(T(0), U"themselves") && PossessivePronoun == U"his"sv)
+    if (Holds(T(0), U"themselves") && PossessivePronoun == U"his"sv)
         Replace_All(T(0), U"themselves", U"himself");
     // The subject's possessive follows the last one the phrase names.
     for (const auto& mark : kPossessiveMarks)

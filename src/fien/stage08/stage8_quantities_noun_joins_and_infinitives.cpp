@@ -14,6 +14,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -72,7 +73,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
         Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Lower_Proof(S(-2)) && Gen(-2) > 0) {
         Restore_Word_Case();
@@ -102,7 +103,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ends_In(SourceToken, 5, U" mista mistä ") && Tag(-2) == U"g1"sv)
+        Ending_In_Short(SourceToken, 5, U" mista mistä ") && Tag(-2) == U"g1"sv)
         WordClass = 81;
     if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"prg1"sv &&
         Left(T(-4), Len(PendingWord)) == PendingWord) {
@@ -156,7 +157,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         PendingWord.clear();
         return true;
     }
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
         return Plural_Joined_To_Number();
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&

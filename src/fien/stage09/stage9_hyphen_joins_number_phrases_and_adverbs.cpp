@@ -9,6 +9,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -113,7 +114,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         return Complete(U"03");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevTense > 1 &&
-        Contains(T(-2), U"would")) {
+        Holds(T(-2), U"would")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"88");
@@ -143,14 +144,14 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         return Complete(U"05");
     }
     if (Plain_Noun_Without_Waiting_Word() && Gen(0) == 0 && Ends_With(T(-2), U" people") &&
-        Ends_In(S(-2), 6, U" laisia läisiä "))
+        Ending_In_Short(S(-2), 6, U" laisia läisiä "))
         T(-2) = Replace_Word(T(-2), U" people", U"");
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
-        Ends_In(S(-2), 4, U" mmin mman mmän ")) {
+        Ending_In_Short(S(-2), 4, U" mmin mman mmän ")) {
         Merge();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"belong"sv && Contains(T(-2), U" and ")) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"belong"sv && Holds(T(-2), U" and ")) return Complete(U"88");
     if (CodesEnd(U"88") && InList(T(0), kFrequencyAdverbs) && PrevWordClass == 3 &&
         Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");

@@ -53,7 +53,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     // A possessor before a noun with a possessive is no longer a noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         if (In_Short_List(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
-        if (Ends_In(S(-2), 3, kPossessiveEndings)) Set_Code(-2, U"88");
+        if (Ending_In(S(-2), 3, kPossessiveEndings)) Set_Code(-2, U"88");
     }
     // A base-form verb after a plural noun is an infinitive.
     if (CodesEnd(U"01") && PrevPlural > 0 && PrevPendingWord.empty() && No_Negation() &&
@@ -70,7 +70,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     // A noun with a possessive ending takes the possessive from the genitive
     // before it and becomes the genitive itself.
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ends_In(S(0), 3, kPossessiveEndings) &&
+    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ending_In(S(0), 3, kPossessiveEndings) &&
         Gen(-2) > 0) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -81,7 +81,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         PendingWord.clear();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, kPossessiveEndings)) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kPossessiveEndings)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
@@ -111,7 +111,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     if (T(0) == U"be responsible for"sv && TargetIndex > 2) {
-        const Text verb = (Contains(T(-2), U" and ") || PrevPlural > 0) ? Text(U"are ") : Text(U"is ");
+        const Text verb = (Holds(T(-2), U" and ") || PrevPlural > 0) ? Text(U"are ") : Text(U"is ");
         Replace_All(T(0), U"be ", verb);
     }
     if (T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) T(0) = U"belong";

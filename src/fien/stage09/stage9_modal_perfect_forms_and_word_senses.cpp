@@ -11,6 +11,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -45,7 +46,7 @@ void Sell_Out() {
 }  // namespace
 
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
-    if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Contains(T(-2), U":"))
+    if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Holds(T(-2), U":"))
         Set_Code(-2, U"88");
     if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
@@ -84,7 +85,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     }
     if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"is waited"sv) T(-2) = U"is expected";
     // A -tta/-ttä participle is an adjective in its past participle form.
-    if (Ends_In(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
+    if (Ending_In_Short(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -102,7 +103,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         WordClass = 1;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && !PendingWord.empty() &&
-        Ends_In(S(0), 3, U" ssa ssä ") && Ends_In(S(-2), 3, U" lla llä "))
+        Ending_In_Short(S(0), 3, U" ssa ssä ") && Ending_In_Short(S(-2), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&

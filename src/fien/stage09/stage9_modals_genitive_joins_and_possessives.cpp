@@ -11,6 +11,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -165,7 +166,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     // A participle in -nut/-nyt after a noun: the present perfect.
     if (TargetIndex > 2 && PrevWordClass == 1 && First_Code(U"95") == 0 && First_Code(U"78") == 0 &&
-        WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 3, U" nut nyt ")) {
+        WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 3, U" nut nyt ")) {
         const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
         Make_Past_Form();
         Append_Code(U"03");
@@ -175,7 +176,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?"sv)
         Replace_All(T(0), U"we can", U"can we");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Contains(T(-2), U"'s "))
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Holds(T(-2), U"'s "))
         Plural = 1;
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
@@ -204,7 +205,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         return Agent_Before_Previous();
     if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" "sv) return Agent_Before_Previous();
     // The possessive of the sentence's subject replaces a plain "its".
-    if (Contains(T(0), U" its ") && PossessivePronoun != U"its"sv)
+    if (Holds(T(0), U" its ") && PossessivePronoun != U"its"sv)
         Replace_All(T(0), U" its ", U" " + PossessivePronoun + U" ");
     if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", PossessivePronoun + U" ");
     if (Starts_With(T(0), U"its ")) PossessivePronoun = U"its";

@@ -79,7 +79,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     // no longer waiting for its verb.
     if (First_Code(U"95") > 0 && S(1) != U" "sv) Set_Code_At(First_Code(U"95"), U"88");
     if (CodesEnd(U"88")) {
-        if (Contains(T(-2), U"'s ")) {
+        if (Holds(T(-2), U"'s ")) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"g1");
         }
@@ -171,7 +171,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     if (T(0) == U"for the time being"sv && S(1) == U" "sv) S(1) = U", ";
     if (InList(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
     if (CodesEnd(U"01") && T(0) == U"towards"sv && Gen(-2) == 0) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(-2), U"'s ")) {
+    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Set_Tag(-2, U"g1");
     }

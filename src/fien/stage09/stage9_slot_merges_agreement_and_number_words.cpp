@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -54,7 +55,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Has_Blank(PendingWord)) {
         const long p = First_Blank(PendingWord);
-        if (Starts_With(T(-2), Left(PendingWord, p)) && Contains(T(-2), U" the ")) {
+        if (Starts_With(T(-2), Left(PendingWord, p)) && Holds(T(-2), U" the ")) {
             const Text possessive = Mid(PendingWord, p + 1);
             const long at = InStr(T(-2), U" the ");
             T(-2) = Left(T(-2), at - 1) + U" " + possessive + U" " + Mid(T(-2), at + 5);
@@ -88,7 +89,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        PendingWord != PrevPendingWord && !Ends_In(S(0), 3, U" lla llä "))
+        PendingWord != PrevPendingWord && !Ending_In_Short(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     // A degree word and an age: "aged almost 40".
     if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_List_Lower(T(-2), kDegreeWords)) {
@@ -186,8 +187,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A coordinated or plural subject makes the verb plural.
     if (TargetIndex > 2) {
-        if (Contains(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
-        if (Contains(T(-2), U" and ") && Starts_With(T(0), U"was "))
+        if (Holds(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
+        if (Holds(T(-2), U" and ") && Starts_With(T(0), U"was "))
             T(0) = Replace_Word(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"was ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"has ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"has ", U"have ");

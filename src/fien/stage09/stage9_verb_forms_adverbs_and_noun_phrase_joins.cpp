@@ -14,6 +14,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -66,10 +67,11 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
-        PendingWord.empty())
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
+        Tense == 0 && PendingWord.empty())
         return Complete(U"03");
-    if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv && WordClass < 3)
+    if (PendingWord == U"in"sv && Ending_In_Short(S(0), 3, U" lla llä ") && S(2) == U"has been"sv &&
+        WordClass < 3)
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -89,7 +91,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     if (Lower_Is(SourceToken, U"hänen"sv)) PossessivePronoun = U"his";
-    if (PendingWord == U"from"sv && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
+    if (PendingWord == U"from"sv && Ending_In_Short(Headword, 2, U" as äs ")) PendingWord.clear();
     if (CodesEnd(U"01") && T(0) == U"get"sv && First_Code(U"78") == 0) {
         T(0) = Be_For_Previous() + U" getting";
         return Complete(U"88");
@@ -191,7 +193,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (S(0) == Headword && PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0) {
         if (Gen(-2) > 0) return Infinitive_With_To();
-        if (Contains(T(-2), U"to have ")) return Infinitive_With_To();
+        if (Holds(T(-2), U"to have ")) return Infinitive_With_To();
     }
     // A noun in -a/-ä after a genitive in -n takes its preposition with "the".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -232,7 +234,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     // A present passive before a translative: "will be".
-    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ends_In(S(0), 3, U" aan ään ") &&
+    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ending_In_Short(S(0), 3, U" aan ään ") &&
         Ends_With(S(2), U"ksi")) {
         T(0) = Replace_Word(T(0), U"is ", U"will be ");
         T(0) = Replace_Word(T(0), U"are ", U"will be ");

@@ -14,6 +14,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -79,13 +80,13 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         PrevWordClass == 5)
         Set_Code(-2, U"05");
     if (WordClass == 5) {
-        if (CodesEnd(U"05") && Ends_In(SourceToken, 3, U" mpi ") && Gen(0) == 0 && PendingWord.empty() &&
-            T(-2) == U"earlier"sv)
+        if (CodesEnd(U"05") && Ending_In_Short(SourceToken, 3, U" mpi ") && Gen(0) == 0 &&
+            PendingWord.empty() && T(-2) == U"earlier"sv)
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && Ends_In(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
+        if (CodesEnd(U"01") && Ending_In_Short(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && PrevPendingWord.empty() && Ends_In(SourceToken, 4, U" mmin mman mmän ") &&
-            S(1) != U" "sv)
+        if (CodesEnd(U"01") && PrevPendingWord.empty() &&
+            Ending_In_Short(SourceToken, 4, U" mmin mman mmän ") && S(1) != U" "sv)
             return Comparative_With_Than();
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
@@ -138,9 +139,9 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return O::Completes;
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Contains(T(-2), U" and "))
+    if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Holds(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_In(SourceToken, 5, U" mista mistä ") &&
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In_Short(SourceToken, 5, U" mista mistä ") &&
         Tag(-2) == U"g1"sv) {
         WordClass = 1;
         PendingWord.clear();
@@ -211,8 +212,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         return Complete_With(U"03");
     if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U" his", U" her");
-    if (Contains(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
-    if (Contains(T(0), U" resident ")) {
+    if (Holds(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
+    if (Holds(T(0), U" resident ")) {
         T(0) = Replace(T(0), U" resident ", U" ");
         PossessivePronoun = Plural > 0 ? U"their" : U"his";
     }
@@ -230,7 +231,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         return O::Completes;
     }
     if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
-    if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ends_In(SourceToken, 2, U" ut yt ")) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ending_In_Short(SourceToken, 2, U" ut yt ")) {
         T(0) = Replace_Word(T(0), U"become ", U"");
         WordClass = 5;
         Tense = 0;

@@ -11,6 +11,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -89,8 +90,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (SourceToken == Headword && Ends_In(S(0), 2, U" aa ää ") && WordClass == 3 && TargetIndex > 2 &&
-        T(-1) != U" "sv) {
+    if (SourceToken == Headword && Ending_In_Short(S(0), 2, U" aa ää ") && WordClass == 3 &&
+        TargetIndex > 2 && T(-1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete_With(U"03");
@@ -117,9 +118,9 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return O::Completes;
     }
     // A "to be" word from -van/-vän: its code tells the next word's rules.
-    if (Ends_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
+    if (Ending_In_Short(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
         return Complete_With(U"92");
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3) {
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"are " + T(0);
@@ -143,7 +144,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (PossessivePronoun == U"her"sv && Contains(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
     if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tag(-4, 4) == U"prg1"sv) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);
@@ -191,7 +192,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
         if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
     }
-    if (Ends_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 && Tense == 2) {
+    if (Ending_In_Short(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 &&
+        Tense == 2) {
         Make_Past_Form();
         WordClass = 5;
         return Complete_With(U"05");

@@ -11,6 +11,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -29,7 +30,7 @@ O Complete_With(TextView code) {
 
 Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Values& values) {
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        Contains(T(-2), U"'s")) {
+        Holds(T(-2), U"'s")) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
@@ -48,7 +49,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Set_Code(-2, U"01");
     }
     // The Finnish third person plural.
-    if (WordClass == 3 && (Tense == 0 || Tense == 1) && Ends_In(SourceToken, 3, U" vat vät ")) {
+    if (WordClass == 3 && (Tense == 0 || Tense == 1) && Ending_In_Short(SourceToken, 3, U" vat vät ")) {
         if (Tense == 1) Make_Past_Form();
         Append_Code(U"03");
         PossessivePronoun = U"their";
@@ -64,7 +65,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         TargetIndex -= 2;
         return O::Leaves;
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && Contains(T(-2), U"'s ")) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
@@ -115,7 +116,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 &&
-        !Contains(T(-2), U" and ") && Gen(-2) > 0)
+        !Holds(T(-2), U" and ") && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) return Complete_With(U"88");
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {

@@ -146,7 +146,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Tense = 1;
     }
     if (T(0) == U"they"sv) PossessivePronoun = U"their";
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv)
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv)
         T(0) = Replace(T(0), U" his ", U" their ");
     if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
     if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";

@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -38,13 +39,13 @@ bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {
 // perfect: "do not" -> "have not", "why do you" -> "why have you".
 void Perfect_From_Do_Support() {
     Text& prev = T(-2);
-    if (Contains(prev, U" do ")) prev = Replace(prev, U" do ", U" have ");
+    if (Holds(prev, U" do ")) prev = Replace(prev, U" do ", U" have ");
     if (prev == U"don't"sv) prev = U"have not";
     if (prev == U"do not"sv) prev = U"have not";
     if (prev == U"doesn't"sv) prev = U"has not";
     if (prev == U"does not"sv) prev = U"has not";
-    if (Contains(prev, U" does ")) prev = Replace(prev, U" does ", U" has ");
-    if (Contains(prev, U" did ")) prev = Replace(prev, U" did ", U" had ");
+    if (Holds(prev, U" does ")) prev = Replace(prev, U" does ", U" has ");
+    if (Holds(prev, U" did ")) prev = Replace(prev, U" did ", U" had ");
 }
 
 // An -ly adverb in the previous slot behind a waiting preposition: "in the
@@ -75,7 +76,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Contains(T(-2), U" by "))
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Holds(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
     if (S(4) == U"jälkeen"sv && Lower_Is(T(0), U"a bit"sv)) {
@@ -115,7 +116,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         In_Short_List(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
-    if (S(1) == U" "sv && !PendingWord.empty() && Ends_In(S(0), 3, U" lla llä ") &&
+    if (S(1) == U" "sv && !PendingWord.empty() && Ending_In_Short(S(0), 3, U" lla llä ") &&
         In_Short_List(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
@@ -217,8 +218,8 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;
-    if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && PendingWord.empty() && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0)
+    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && PendingWord.empty() && Ending_In_Short(SourceToken, 3, U" vat vät ") && Tense == 0)
         return Complete(U"03");
     return false;
 }

@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -55,7 +56,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Fired(Rebuild_Of_Phrase))
         return true;
     if (T(0) == U"autumn"sv && S(1) == U"- "sv) T(0) = U"September";
-    if (TargetIndex > 2 && Ends_In(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
+    if (TargetIndex > 2 && Ending_In_Short(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, U"for " + T(0) + U" " + T(-2));
@@ -64,7 +65,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"their"sv)
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv)
         T(0) = Replace(T(0), U" its ", U" their ");
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
@@ -78,7 +79,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Gen(4) = 0;
     }
     if (TargetIndex > 2 && PrevWordClass != 8 && Starts_With(T(-2), U"have "sv) &&
-        Ends_In(S(-2), 3, U" aan ään "))
+        Ending_In_Short(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         const long p = First_Blank(T(-2));
@@ -100,7 +101,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ") &&
         !PrevPendingWord.empty()) {
         T(0) = Replace(T(0), U"to be ", U"");
         Append_Code(U"05");
@@ -171,7 +172,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 81 && Contains(T(-2), U"'s")) Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && WordClass == 81 && Holds(T(-2), U"'s")) Set_Code(-2, U"01");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Ends_With(S(0), U"n"sv)) {
         if (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" ")) T(-2) = Trim(T(-2));
         const Text c = Left(T(-2), 1);

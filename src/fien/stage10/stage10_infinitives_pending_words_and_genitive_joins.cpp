@@ -13,6 +13,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -101,7 +102,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Contains(T(-2), U"'s ")) Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && WordClass == 3 && Holds(T(-2), U"'s ")) Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Has_Blank(PendingWord) && Merge_Repeated_Pending_Word())
         return true;
@@ -219,7 +220,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by"sv)) {
-        if (PrevWordClass == 5 && Ends_In(S(-2), 4, U" mman mmän mmin ")) {
+        if (PrevWordClass == 5 && Ending_In_Short(S(-2), 4, U" mman mmän mmin ")) {
             Merge_With_Separator();
             Remove_Last_Code();
         }
@@ -227,7 +228,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && Contains(T(-2), U"'s") &&
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && Holds(T(-2), U"'s") &&
         PrevPlural == 0)
         Plural = 1;
     return false;

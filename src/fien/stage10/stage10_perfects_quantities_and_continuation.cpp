@@ -17,6 +17,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -86,10 +87,11 @@ bool Before_Continuation() {
         Set_Code(-2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 5 && Ends_In(S(0), 5, U" vista vistä ") && PendingWord == U"from"sv)
+    if (CodesEnd(U"95") && WordClass == 5 && Ending_In_Short(S(0), 5, U" vista vistä ") &&
+        PendingWord == U"from"sv)
         PendingWord.clear();
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Contains(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
+        Holds(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

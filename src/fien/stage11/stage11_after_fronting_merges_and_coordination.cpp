@@ -31,7 +31,7 @@ bool Coordination() {
     Restore_Word_Case();
     if (Gen(0) > 0) Set_Tag(0, U"g1");
     Look_Ahead_Coordination();
-    if (Contains(T(0), U" and ") || Contains(T(0), U" or ")) return false;
+    if (Holds(T(0), U" and ") || Holds(T(0), U" or ")) return false;
     if (Len(ClassCodes) < TargetIndex) Append_Code(U"01");
     return true;
 }

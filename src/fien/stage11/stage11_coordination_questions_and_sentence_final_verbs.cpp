@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -29,7 +30,7 @@ bool Sentence_Final_Verb_After_Object() {
     if (!(WordClass == 3 && PendingWord.empty() && !Has_Blank(T(0)) && TargetIndex > 2 &&
           SourceIndex + 2 >= SourceCount))
         return false;
-    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ends_In(S(0), 2, U" aa ää ")) return true;
+    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ending_In_Short(S(0), 2, U" aa ää ")) return true;
     return CodesEnd(U"0129") || CodesEnd(U"0178");
 }
 
@@ -82,7 +83,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // Third person plural verbs in -vat/-vät: "be " becomes "are " or "were ".
     if (WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty() &&
-        Ends_In(SourceWord, 3, U" vat vät ")) {
+        Ending_In_Short(SourceWord, 3, U" vat vät ")) {
         if (Tense == 0) Replace_At_Word_Start(T(0), U"be ", U"are ");
         if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
     }
@@ -138,7 +139,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
-        Ends_In(SourceWord, 2, U" aa ee ii oo uu ")) {
+        Ending_In_Short(SourceWord, 2, U" aa ee ii oo uu ")) {
         if (T(0) == U"say"sv) {
             T(0) = U"saying";
         } else {
@@ -156,7 +157,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     if (WordClass == 3 && PendingWord == U"is being"sv && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
-    if (PendingWord == U"will be"sv && (Contains(S(0), U"tetaan") || Contains(S(0), U"tetään")))
+    if (PendingWord == U"will be"sv && (Holds(S(0), U"tetaan") || Holds(S(0), U"tetään")))
         PendingWord = U"is being";
     if (PendingWord == U"is being"sv && WordClass == 3 && Tense == 2 && S(1) != U" "sv) PendingWord = U"is";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
@@ -184,8 +185,8 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Set_Tag(-2, U"  ");
     // Before a past participle the question's "do" and "does" become "have" and "has".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
-        if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
-        if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
+        if (Holds(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
+        if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
     // "what will they ...": the question word takes " will" once; a second
     // rule for the same question never adds another.
@@ -225,7 +226,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
-        PrevPendingWord == PossessivePronoun && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        PrevPendingWord == PossessivePronoun && Ending_In_Short(S(-2), 3, U" nsa nsä ")) {
         Gen(0) = 0;
         T(-2) = T(-2) + U"'s " + T(0);
         TargetIndex -= 2;

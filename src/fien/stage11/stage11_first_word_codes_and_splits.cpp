@@ -141,7 +141,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         SourceIndex += 2;
         return true;
     }
-    if (WordClass == 5 && Contains(T(0), U"year")) WordClass = 1;
+    if (WordClass == 5 && Holds(T(0), U"year")) WordClass = 1;
     if (PrevPendingWord.empty() && Codes_Is(U"010301") && WordClass > 2 && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Agent_Noun_In_Short_Sentence()) return true;

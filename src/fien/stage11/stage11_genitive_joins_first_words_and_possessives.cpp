@@ -8,6 +8,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -19,8 +20,8 @@ namespace {
 // two words.
 void After_Two_Words_Possessives() {
     if (PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
-    if (WordClass == 3 && Contains(T(-2), U" or ")) PrevPlural = 1;
-    if (WordClass == 3 && Contains(T(-2), U" and ")) PrevPlural = 1;
+    if (WordClass == 3 && Holds(T(-2), U" or ")) PrevPlural = 1;
+    if (WordClass == 3 && Holds(T(-2), U" and ")) PrevPlural = 1;
 }
 
 void Possessive_From_Words_Around() {
@@ -53,8 +54,8 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to"sv &&
-        Ends_In(SourceWord, 3, U" aan ään een iin oon uun lle ") && TagAt(TargetIndex - 4, 4) == U"g1pp"sv &&
-        Ends_With(T(-2), U" by")) {
+        Ending_In_Short(SourceWord, 3, U" aan ään een iin oon uun lle ") &&
+        TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         T(0) = U"to the " + T(0);
         PendingWord.clear();
     }

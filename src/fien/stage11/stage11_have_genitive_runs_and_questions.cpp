@@ -65,8 +65,8 @@ bool Shared_Pending_Phrase() {
 
 bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
-        if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
-        if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
+        if (Holds(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
+        if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
     if (CodesEnd(U"01") && !PendingWord.empty() &&
         In_Short_List(PendingWord, U" my your our their his her its ") && Tag(-2) == U"g1"sv) {

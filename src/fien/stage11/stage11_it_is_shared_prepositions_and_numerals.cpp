@@ -13,6 +13,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -193,7 +194,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     Yield_To_Window();
     if (In_Short_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
     if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In_Short(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -203,8 +204,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         WordClass = 8;
     }
     if (PossessivePronoun == U"her"sv) {
-        if (Contains(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
-        if (Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
+        if (Holds(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
+        if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     }
     if ((T(0) == U"do"sv || T(0) == U"does"sv) && !DeferredVerb.empty()) return Complete(U"88");
     if (T(0) == U"is found"sv && S(0) == U"löydy"sv) WordClass = 3;

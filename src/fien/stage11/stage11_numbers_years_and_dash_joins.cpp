@@ -11,6 +11,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -91,7 +92,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Ends_With(T(-2), U" be")) Tense = 2;
     if (Starts_With(T(0), U"its ") && PossessivePronoun == U"their"sv)
         Replace_At_Word_Start(T(0), U"its ", U"their ");
-    if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass < 3 && (Number_Of(PrevHeadword) > 0 || Number_Of(S(-2)) > 0)) Plural = 1;
     if (T(0) == U"woman"sv && S(0) == U"naista"sv) {
         WordClass = 1;
@@ -123,9 +124,9 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     if (Partitive_After_Genitive()) return true;
     // Before a past participle the auxiliary of the previous slot becomes "have"/"has".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && S(1) == U" "sv) {
-        if (Contains(T(-2), U" am ")) Replace_All(T(-2), U" am ", U" have ");
-        if (Contains(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
-        if (Contains(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
+        if (Holds(T(-2), U" am ")) Replace_All(T(-2), U" am ", U" have ");
+        if (Holds(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
+        if (Holds(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
     }
     if (WordClass < 3 && S(1) != U" "sv && !DeferredVerb.empty()) {
         Restore_Word_Case();
@@ -149,7 +150,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Number_Of(S(2)) == 0 &&
         Capital_Proof(S(2)) && !S(2).empty()) {
-        if (!Contains(S(2), U"-")) Join_Title_And_Name();
+        if (!Holds(S(2), U"-")) Join_Title_And_Name();
         if (TargetIndex % 2 == 0) TargetIndex -= 1;
     }
     if (CodesEnd(U"95")) {
@@ -197,7 +198,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         return true;
     }
     if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U"- and")) {
+    if (CodesEnd(U"01") && WordClass < 3 && Holds(T(-2), U"- and")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);

@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -28,7 +29,7 @@ bool Second_Word_Progressive() {
     if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
     if (Contains(U"aaää", Right(S(0), 2))) Plural = 1;
-    if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ")) Plural = 1;
     if (PrevPlural > 0 || Plural > 0) {
         const Text auxiliary = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
@@ -54,7 +55,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty() &&
         TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s"))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Holds(T(-2), U"'s"))
         Set_Code(-2, U"88");
     if (WordClass < 3 && !PendingWord.empty()) LastCaseEnding = Right(S(0), 3);
     if (WordClass > 2) LastCaseEnding = U"xxx";

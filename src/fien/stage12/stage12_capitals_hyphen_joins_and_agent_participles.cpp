@@ -20,7 +20,7 @@ namespace {
 // "X:n ... -aan/-lle": a past participle whose agent is the genitive before.
 bool Agent_Participle(TextView own_endings, TextView next_endings) {
     if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv &&
-          Ends_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ends_In(S(2), 3, next_endings)))
+          Ending_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ending_In(S(2), 3, next_endings)))
         return false;
     Tense = 2;
     Make_Past_Form();

@@ -11,6 +11,7 @@
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -89,7 +90,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
-        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         Gen(0) = 0;

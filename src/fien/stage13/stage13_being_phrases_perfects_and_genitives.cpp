@@ -120,7 +120,7 @@ bool Stage13_Group_C() {
     if (PendingWord == U"he has"sv && PossessivePronoun == U"their"sv) PendingWord = U"they have";
     if (In_Short_List(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
         PossessivePronoun = U"their";
-    if (Contains(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
+    if (Holds(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
 
     // the pending preposition goes in front of the number.
     if (T(0) == U"per cent"sv && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {

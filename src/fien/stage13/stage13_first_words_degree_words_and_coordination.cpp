@@ -13,6 +13,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -82,7 +83,8 @@ bool Stage13_Group_G() {
 
     if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
-    if (PrevWordClass == 95 && WordClass == 3 && Ends_In(S(0), 3, U" ava ävä ") && !PendingWord.empty()) {
+    if (PrevWordClass == 95 && WordClass == 3 && Ending_In_Short(S(0), 3, U" ava ävä ") &&
+        !PendingWord.empty()) {
         PendingWord.clear();
         IngForm = 1;
         Make_Ing_Form();
@@ -176,12 +178,12 @@ bool Stage13_Group_G() {
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && InList(T(-4), kModals))
         return Complete(U"03");
     if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        Ends_In(S(0), 4, U" maan mään ")) {
+        Ending_In_Short(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && Len(S(0)) > 8 && WordClass == 5 && Gen(0) == 0 && Ends_In(S(0), 3, U" ava ävä ") &&
-        Ends_With(T(0), U"ing")) {
+    if (CodesEnd(U"01") && Len(S(0)) > 8 && WordClass == 5 && Gen(0) == 0 &&
+        Ending_In_Short(S(0), 3, U" ava ävä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         return Complete(U"05");
     }
@@ -225,7 +227,7 @@ bool Stage13_Group_G() {
     // token is no figure.
     if (S(1) == U" "sv &&
         In_Short_List_Lower(T(0), U" only almost over under above nearly about different ") &&
-        Ends_In_Digit(S(2)) && !Contains(S(2), U"-")) {
+        Ends_In_Digit(S(2)) && !Holds(S(2), U"-")) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         Set_Tag(0, U"Nu");
@@ -239,7 +241,8 @@ bool Stage13_Group_G() {
         !Trim(S(-1)).empty())
         Set_Code(-2, U"88");
     // the Finnish negation before a past participle is a negated perfect.
-    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ut yt ") && S(-2) == U"ei"sv)
+    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 2, U" ut yt ") &&
+        S(-2) == U"ei"sv)
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
     if (WordClass == 9 && In_Short_List_Lower(First_Word(T(0)), U" i you we they he she it "))

@@ -12,6 +12,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -145,7 +146,7 @@ bool Stage13_Group_F() {
         T(0) = U"answer";
         WordClass = 3;
     }
-    if (WordClass == 8 && Contains(T(0), U" does ")) return Complete(U"88");
+    if (WordClass == 8 && Holds(T(0), U" does ")) return Complete(U"88");
     if (WordClass == 8 && Ends_With(T(0), U"does not")) return Complete(U"88");
 
     // "he" agrees with a woman or with a plural subject ("the" keeps its letters).
@@ -191,7 +192,7 @@ bool Stage13_Group_F() {
         T(-2) = U"they";
         PendingWord = U"were";
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Contains(T(-2), U" don't ")) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Holds(T(-2), U" don't ")) {
         Merge_Back(2, Replace(T(-2), U" don't ", U" would ") + U" not " + T(0));
         return true;
     }
@@ -217,7 +218,7 @@ bool Stage13_Group_F() {
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
-        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");

@@ -63,7 +63,7 @@ bool Stage13_Group_D() {
 
     if (WordClass == 9 && !Has_Blank(T(0)) && DeferredVerb.empty()) return Complete(U"88");
 
-    if (Contains(S(0), U":") && !PendingWord.empty()) {
+    if (Holds(S(0), U":") && !PendingWord.empty()) {
         T(0) = PendingWord + U" " + T(0);
         WordClass = 5;
         Gen(0) = 1;

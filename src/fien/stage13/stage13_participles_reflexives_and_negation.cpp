@@ -55,7 +55,7 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"gg");
         Gen(0) = 1;
     }
-    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane"))
+    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U"plane"))
         T(0) = U"infringe";
 
     // a capitalised noun after a verb is complete.
@@ -209,14 +209,14 @@ bool Stage13_Group_B_Before_Yield() {
         TextView possessive, reflexive;
     } kReflexives[] = {{U"their", U"themselves"}, {U"his", U"himself"}, {U"her", U"herself"}};
     for (const auto& row : kReflexives)
-        if (PossessivePronoun == row.possessive && Contains(T(0), U"itself"))
+        if (PossessivePronoun == row.possessive && Holds(T(0), U"itself"))
             T(0) = Replace(T(0), U"itself", row.reflexive);
 
     if (T(0) == U"orher"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"von"sv && Contains(S(0), U" der ")) T(0) = S(0);
+    if (T(0) == U"von"sv && Holds(S(0), U" der ")) T(0) = S(0);
     if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) Participle_As_Adjective();
     if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
 

@@ -202,7 +202,7 @@ bool Stage13_Group_E() {
         WordClass = 2;
         Plural = 0;
     }
-    if (Contains(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
 
     // a phrase led by a case preposition keeps the source word's capital.
     if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Has_Blank(T(0)) && S(1) != U" "sv &&

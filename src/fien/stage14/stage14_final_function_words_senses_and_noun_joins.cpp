@@ -10,6 +10,7 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -142,7 +143,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Merge_Back(2, T(-2) + U" service");
         return true;
     }
-    if (TargetIndex > 2 && PrevWordClass < 3 && Contains(T(-2), U" and ")) PossessivePronoun = U"their";
+    if (TargetIndex > 2 && PrevWordClass < 3 && Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && !DeferredVerb.empty()) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
@@ -174,8 +175,8 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
         if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
-        Ends_In(S(-2), 3, U" tta ttä "))
+    if (CodesEnd(U"03") && WordClass < 3 && Ending_In_Short(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
+        Ending_In_Short(S(-2), 3, U" tta ttä "))
         Set_Code(-2, U"05");
     // Two genitives before an adjective: the adjective is complete and the
     // genitive mark moves onto the previous word. At the second word of a
@@ -186,7 +187,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Set_Code(-2, U"88");
         return true;
     }
-    if (WordClass == 3 && Tense > 1 && TargetIndex > 2 && Contains(T(-2), U"'")) Set_Code(-2, U"88");
+    if (WordClass == 3 && Tense > 1 && TargetIndex > 2 && Holds(T(-2), U"'")) Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass < 3 && T(-2) == U"do not"sv) T(-2) = U"not";
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) Join_Nouns_With_And();
     if (CodesEnd(U"038801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&

@@ -51,7 +51,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (CodesEnd(U"0101") && Fired(Make_Which_Has_Relative)) return true;
     if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Ends_With(T(-4), U" be"sv))
         T(-4) = Replace_Word(T(-4), U" be", U" have");
-    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U" am "))
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U" am "))
         Replace_All(T(-2), U" am ", U" have ");
     if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");

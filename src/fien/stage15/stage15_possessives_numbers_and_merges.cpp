@@ -90,7 +90,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     if (English_Leading_Number(T(0)) > 0 && !Ends_With(T(0), U"old"sv) && PendingWord.empty() &&
         Gen(0) == 0) {
         Append_Code(U"05");
-        if (!Contains(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
+        if (!Holds(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
 
