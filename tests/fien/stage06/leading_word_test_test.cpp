@@ -15,9 +15,9 @@ namespace quorva {
 namespace {
 
 const TextView kHeads[] = {
-    U"in ", U"in", U"i ", U"into ", U"int ", U"from ", U"by ", U"of ", U"at ",  U"upon ", U"with ",
-    U"",    U" ",  U"  ", U"in  ",  U" in ", U"in in ", U"to be ", U"ä ", U"ö ", U"äö ", U"a ",
-    U"b ",  U"my ", U"its ", U"it ", U"their ", U"the ", U"With ", U"IN ", U"x", U"about ",
+    U"in ", U"in",  U"i ",   U"into ", U"int ",   U"from ",  U"by ",    U"of ", U"at ", U"upon ",  U"with ",
+    U"",    U" ",   U"  ",   U"in  ",  U" in ",   U"in in ", U"to be ", U"ä ",  U"ö ",  U"äö ",    U"a ",
+    U"b ",  U"my ", U"its ", U"it ",   U"their ", U"the ",   U"With ",  U"IN ", U"x",   U"about ",
 };
 
 void Expect_As_Plain_Search(TextView list) {
@@ -28,9 +28,9 @@ void Expect_As_Plain_Search(TextView list) {
 }
 
 TEST(LeadingWordTest, AnswersAsThePlainSearchInConstantLists) {
-    for (const TextView list : {TextView(U" my your our their his her its "), TextView(U" in  in  as from ä "),
-                                TextView(U"in at"), TextView(U" "), TextView(U""), TextView(U" ö  ä "),
-                                TextView(U"  in  ")})
+    for (const TextView list :
+         {TextView(U" my your our their his her its "), TextView(U" in  in  as from ä "), TextView(U"in at"),
+          TextView(U" "), TextView(U""), TextView(U" ö  ä "), TextView(U"  in  ")})
         Expect_As_Plain_Search(list);
 }
 
