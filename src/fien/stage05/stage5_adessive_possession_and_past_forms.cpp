@@ -19,7 +19,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     // A waiting case preposition goes before an adjective or number word,
     // or before a capitalised genitive as "in the X's Y".
     if (TargetIndex > 4 && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv) {
+        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1")) {
             Join_Back(PendingWord + U" the " + T(-2) + U"'s " + T(0));
             Set_Tag(0, U"pr");
             return true;
@@ -82,19 +82,19 @@ bool Adessive_Owner(Stage5_Locals& v) {
 
 bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
     if (TargetIndex > 2 && Starts_With(T(0), U"was ") && Holds(T(-2), U"year-old")) return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && In_Title_Words(T(-2)))
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && In_Title_Words(T(-2)))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) Set_Code(-2, U"05");
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) Set_Code(-2, U"05");
+    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
     if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tense == 0 && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -147,7 +147,7 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -155,27 +155,27 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
     // The "to be" rules may complete the word themselves: it then keeps
     // the one code they gave it.
     if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1"sv && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
+        Tagged(-2, U"g1") && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
         To_Be_Rules_Completed())
         return true;
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"01") && Ending_In_Short(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" their his her its ") && Tag(-2) == U"g1"sv) {
+        In_Short_List(PendingWord, U" their his her its ") && Tagged(-2, U"g1")) {
         PendingWord.clear();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         T(-2) = U"as " + T(-2);
         Restore_Word_Case();
         return Complete(U"88");
@@ -214,12 +214,12 @@ bool Word_Senses_Perfects_And_Past_Forms() {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1") && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tagged(-2, U"g1"))
         T(0) = U"condition";
     // A postposition after its genitive: "the house" + "behind" -> "behind the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         if (LCase(PrevHeadword) == LCase(T(-2))) Upper_Char(T(-2), 1);
         Join_Back(T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -240,7 +240,7 @@ bool Last_Fixes() {
         T(0) = U"from the end of " + T(0);
         Consume(2);
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tagged(-2, U"Nu"))
         PendingWord = U"of";
     if (T(0) == U"road"sv && Gen(0) > 0 && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += S(2);

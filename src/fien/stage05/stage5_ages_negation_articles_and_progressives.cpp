@@ -24,7 +24,7 @@ void Join_To_Quantity_Word() {
 
 bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && Ends_With(S(2), U"n") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
@@ -130,7 +130,7 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
     v.BlankPos = First_Blank(T(0));
     v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
-    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tagged(-2, U"pr") &&
         Left(T(0), v.BlankPos) == Left(T(-2), v.BlankPos)) {
         if (To_Be_Rules_Completed()) return true;
         Join_Back(T(-2) + U" " + T(0));
@@ -182,7 +182,7 @@ bool Long_Vowel_Progressive(Stage5_Locals& v) {
 }
 
 bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be ") &&
@@ -195,7 +195,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa"sv && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa"sv && Tagged(-2, U"g1")) {
         T(0) = U"wish";
         WordClass = 1;
     }
@@ -207,12 +207,12 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         return true;
     }
     if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) != U"pp"sv) {
+        !Tagged(-2, U"pp")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp"sv && PendingWord.empty())
+    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && PendingWord.empty())
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
         In_Short_List(T(-2), U" that but if "))

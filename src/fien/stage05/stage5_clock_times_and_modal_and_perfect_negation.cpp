@@ -116,14 +116,14 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
 }
 
 bool Code_Repairs_And_Word_Senses() {
-    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
         T(-2) == U"been"sv) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
     if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         T(0) = U"additional";
         WordClass = 5;
         Plural = 0;
@@ -155,7 +155,7 @@ bool Code_Repairs_And_Word_Senses() {
 
 bool Nominals_Ages_And_Genitive_Nouns() {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tag(-2) == U"g1"sv && InList(S(2), Postpositions)) {
+        Tagged(-2, U"g1") && InList(S(2), Postpositions)) {
         Join_Back(T(0) + U" the " + T(-2));
         return true;
     }
@@ -165,13 +165,13 @@ bool Nominals_Ages_And_Genitive_Nouns() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
     if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-4) == U"Nu"sv && In_Short_List(T(-2), U" and or ")) {
+        Tagged(-4, U"Nu") && In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
@@ -238,7 +238,7 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
     // for a trail that both ends and does not end in a verb, so it never acts.)
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-        if (Tag(-4) == U"g1"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"g1") && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();

@@ -28,7 +28,7 @@ constexpr TextView kPossessives = U" my your our their his her its ";
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
-        Ending_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1"sv) {
+        Ending_In(SourceToken, ending_length, endings) && Tagged(-2, U"g1")) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -82,7 +82,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
         Set_Code(-2, U"01");
     // Two nouns joined by "and" become one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"and"sv &&
-        Tag(-4) == U"  "sv) {
+        Tagged(-4, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -110,16 +110,16 @@ bool Genitive_Chains_And_Minen_Phrases() {
     }
     if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
     if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"nen"sv)) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu") && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia"sv && Tagged(-2, U"g1")) {
         T(0) = U"activity";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
@@ -130,9 +130,9 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1") && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1") &&
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A second verb joins a progressive before "and": "is singing and dancing".
@@ -154,24 +154,24 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&
         Ends_With(T(0), U"ing"sv)) {
         v.StageText = PendingWord == U"for"sv ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Join_Back(PendingWord + v.StageText + T(0) + U" " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tagged(-2, U"g1")) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && In_Short_List(S(-2), U" ja tai vai ")) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && In_Short_List(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv && Lower_Proof(S(-2))) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"05") && T(0) == U"situation"sv && S(0) == U"asemaa"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"situation"sv && S(0) == U"asemaa"sv && Tagged(-2, U"Nu")) {
         T(-2) += U" stations";
         Plural = 1;
         TargetIndex -= 2;

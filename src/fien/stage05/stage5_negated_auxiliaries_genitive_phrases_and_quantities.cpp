@@ -59,7 +59,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         }
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -85,7 +85,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
 }
 
 bool Senses_By_Phrases_And_Postpositions() {
-    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && PrevPlural > 0 && Tag(-2) != U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && PrevPlural > 0 && !Tagged(-2, U"g1")) {
         T(0) = U"quite";
         WordClass = 5;
     }
@@ -104,7 +104,7 @@ bool Senses_By_Phrases_And_Postpositions() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010301") && WordClass == 81 && Tagged(-2, U"g1") && Fired(Apply_Verb_Group_Rules))
         return true;
     return false;
 }
@@ -118,7 +118,7 @@ bool Of_The_And_Pending_Words() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -136,7 +136,7 @@ bool Of_The_And_Pending_Words() {
         (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), First_Blank(T(0))))) &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1"sv && !Has_Blank(T(-2)) &&
+    if (CodesEnd(U"88") && WordClass < 3 && Tagged(-2, U"g1") && !Has_Blank(T(-2)) &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -150,7 +150,7 @@ bool Of_The_And_Pending_Words() {
     if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
         Ends_With(T(0), U"ing"))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -194,7 +194,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0588") && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) Set_Code(-4, U"01");
+    if (CodesEnd(U"0588") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) Set_Code(-4, U"01");
     if (CodesEnd(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Tag(-6, 6) == U"g1  pp"sv) {
         v.ChosenArticle.clear();
@@ -207,18 +207,18 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
     if (CodesEnd(U"01950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv)
+    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv)
         Set_Code(-4, U"01");
     // A waiting preposition goes before the noun, with "the" unless it is a name.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         v.StageText = Capital_Proof(SourceWord) ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"  "sv) {
+        if (Tagged(-2, U"  ")) {
             Restore_Word_Case();
             T(0) = PendingWord + v.StageText + T(0);
             return Complete_Tagged(U"01", U"pr");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && Holds(T(-2), U"year-old"))
+    if (TargetIndex > 2 && WordClass < 3 && Tagged(-2, U"Nu") && Holds(T(-2), U"year-old"))
         Set_Tag(-2, U"  ");
     if (Starts_With(T(0), U"to have been ")) return Complete(U"88");
     if (Ends_With(PendingWord, U" his")) PendingWord = Replace_Word(PendingWord, U" his", U"");

@@ -75,7 +75,7 @@ bool Coordination_And_Adverbs() {
         return true;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
-        ((Tag(-4) == U"g1"sv && Gen(0) > 0) || (Tag(-4) == U"  "sv && Gen(0) == 0))) {
+        ((Tagged(-4, U"g1") && Gen(0) > 0) || (Tagged(-4, U"  ") && Gen(0) == 0))) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();

@@ -100,7 +100,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = U"until the year " + S(2);
         Consume(4);
     }
-    if (CodesEnd(U"01") && T(0) == U"at the time"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"at the time"sv && Tagged(-2, U"g1")) {
         Join_Back(U"at the time of the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -128,7 +128,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     }
     if (Open_Noun_Here() && T(-2) == U"is nothing"sv) T(-2) = U"there is no";
     // A counted noun joins its number: "3 houses".
-    if (CodesEnd(U"05") && Open_Noun_Here() && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Open_Noun_Here() && Tagged(-2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Join_Back(T(-2) + U" " + T(0));
@@ -139,7 +139,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (T(0) == U"to have left"sv) return Complete(U"88");
     if (CodesEnd(U"0103") && Open_Noun_Here() && Verb_Group_After_Participle(-4, -2)) return true;
     if (CodesEnd(U"010305") && Open_Noun_Here() && Verb_Group_After_Participle(-6, -4)) return true;
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1"))
         AdjectiveNounPos = TargetIndex - 2;
     // "vuoden 1990": the year joins "year".
     if (SourceToken == U"vuoden"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
@@ -152,15 +152,15 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     // ("after" before a clock time would go in front of it here, but a word
     // that is "after" never also ends in "o' clock", so no rule stands here.)
     if (CodesEnd(U"01") && WordClass == 3 && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tagged(-2, U"g1")) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and"sv)) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Ends_With(T(-2), U" and"sv)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"plenty of"sv && PrevPlural > 0) {
         Join_Back(U"plenty of " + T(-2));
@@ -183,12 +183,12 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     }
     // A -minen genitive after a genitive: "building the house".
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"misen"sv) && Ends_With(T(0), U"ing") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     return false;
 }
 

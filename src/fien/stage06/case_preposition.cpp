@@ -95,7 +95,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // "in the house and (in the) garden": one preposition for both.
-    if (TargetIndex > 4 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") &&
         blank_pos > 0 && Head(T(0)) == LCase(Head(T(-4)))) {
         T(0) = Mid(T(0), blank_pos + 1);
         Apply_To_Be_Rules();
@@ -159,7 +159,7 @@ void Choose_Case_Preposition(long& flag) {
         Set_Code(-2, U"88");
     }
     // A genitive before the word: "in the city's house".
-    if (TargetIndex > 2 && CodesEnd(U"01") && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -207,7 +207,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     if (Is_Capitalised(S(0)) && !T(0).empty()) Upper_Char(T(0), 1);
-    if (Tag(-2) == U"g1"sv) Gen(-2) = 1;
+    if (Tagged(-2, U"g1")) Gen(-2) = 1;
     // A verbal noun with a genitive object: "in building the house".
     if (Gen(-2) > 0 && Occurs(U"mise", Headword)) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));

@@ -39,7 +39,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
     // A waiting preposition before a word after a genitive joined by a sign.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && T(-1) != U" "sv) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && T(-1) != U" "sv) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
@@ -75,7 +75,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"01") && T(0) == U"point-of-view"sv && Capital_Proof(S(-2))) T(0) = U"population";
     // An adjective joined to its noun by a sign other than a blank.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        S(1) != U" "sv && Tag(-2) != U"va"sv) {
+        S(1) != U" "sv && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -126,7 +126,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         (Number_Of(T(0)) > 0 || In_Number_Words(T(0))))
         v.WorkNumber = 1;
     if (v.WorkNumber > 0 &&
-        (Tag(-2) == U"Nu"sv || In_Short_List_Lower(T(-2), U" almost over under almost nearly "))) {
+        (Tagged(-2, U"Nu") || In_Short_List_Lower(T(-2), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -157,7 +157,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"03");
     if (CodesEnd(U"01") && T(0) == U"station"sv && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         T(0) = U"position";
     if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
     // The same turn with an untagged phrase: "the door of the big house".
@@ -204,7 +204,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
     if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A genitive after a genitive phrase of several words.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && Has_Blank(T(-2))) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
         return true;
@@ -222,7 +222,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");

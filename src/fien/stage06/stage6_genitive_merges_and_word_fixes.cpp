@@ -39,7 +39,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"in order to ") && !PrevPendingWord.empty())
         return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         long previous = TargetIndex - 2;
         Choose_Article(previous, v.Article);
@@ -72,9 +72,9 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) return Complete(U"88");
     // Genitives joined with the word before them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -90,19 +90,19 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_With(PrevHeadword, U"minen"))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)) && !T(-2).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
         In_Short_List(S(-2), U" ja tai "))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
@@ -142,25 +142,25 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after"sv &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, U"after the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around"sv && Tag(-2) != U"g1"sv) Set_Code(-2, U"88");
+    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around"sv && !Tagged(-2, U"g1")) Set_Code(-2, U"88");
     if (TargetIndex > 4 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Starts_With(T(-4), U"to ") && Tag(-2) == U"g1"sv) {
+        Starts_With(T(-4), U"to ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         Set_Code(0, U"05");
@@ -179,7 +179,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // A genitive after an adjective tagged as a code-like mark: joined with
     // one blank (no joiner is chosen for it here).
-    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"05"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"05")) {
         v.InsertWord.clear();
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -193,7 +193,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         v.InsertWord = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -214,13 +214,13 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
             if (Lower_Is(T(-2), possessive)) T(-2) = Text(subject);
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"towards"sv && Starts_With(T(-2), U"to ") &&
         !Starts_With(T(-2), U"to be ")) {
@@ -228,12 +228,12 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
-        Tag(-2) == U"pr"sv && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
+        Tagged(-2, U"pr") && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
     if (TargetIndex > 2 && CodesEnd(U"01") && In_List_Lower(S(0), kDegreeWords)) Set_Code(-2, U"88");
     // A word after a prepositional phrase goes in front of it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -278,7 +278,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // "-ministeri" after a genitive: "the country's prime minister" in one slot.
     if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U"minister") && Plural == 0 &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");

@@ -75,7 +75,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && T(0) == U"to the land"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"to the land"sv && Tagged(-2, U"Nu")) {
         T(0) = U"countries";
         WordClass = 2;
         PendingWord = U"to";
@@ -111,7 +111,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         S(-2) == U"ja"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -151,7 +151,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -173,7 +173,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" others"))
         T(-2) = Replace_Word(T(-2), U" others", U" other");
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange"sv && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange"sv && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" visitors");
         Set_Code(0, U"01");
         return true;
@@ -191,7 +191,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Drop_Code_Chars(4);
     }
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4) == U"g1"sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"g1")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;

@@ -31,7 +31,7 @@ constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri 
 bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A noun after a number phrase, a verb and an adjective.
     if (TargetIndex > 2 && CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
@@ -40,7 +40,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Gen(0) = 0;
     }
     // A postposition after its genitive noun: "under the table".
-    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -52,7 +52,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     // A noun after its adjective: one slot, made plural after a number.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"Nu"sv) Plural = 1;
+        if (Tagged(-2, U"Nu")) Plural = 1;
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -112,7 +112,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -128,7 +128,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+        Gen(0) == 0 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -171,7 +171,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // A verbal noun in -minen after a genitive: "in building".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Ends_With(T(0), U"ing") && Tag(-2) == U"g1"sv) {
+        Ends_With(T(0), U"ing") && Tagged(-2, U"g1")) {
         T(0) = PendingWord + U" " + T(0);
         PendingWord.clear();
         WordClass = 81;
@@ -184,7 +184,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in"sv &&
-        Ending_In_Short(S(0), 5, U" sessa sessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 5, U" sessa sessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");
         return true;

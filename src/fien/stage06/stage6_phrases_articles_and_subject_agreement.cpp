@@ -60,7 +60,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         }
     }
     if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"    g1"sv) Set_Code(-4, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
         Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"from the carried out"sv) {
         T(0) = U"carried out by";
@@ -90,7 +90,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         WordClass = 3;
         Plural = 1;
     }
-    if (TargetIndex > 2 && Gen(-2) > 0 && Tag(-2) == U"pr"sv) Gen(-2) = 0;
+    if (TargetIndex > 2 && Gen(-2) > 0 && Tagged(-2, U"pr")) Gen(-2) = 0;
     // A plain verb at the head of the sentence.
     if (TargetIndex == 1 && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty()) {
         ClassCodes = U"03";
@@ -127,14 +127,14 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Plural = 1;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr"sv && T(-1) != U" "sv)
+        Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) &&
-        Tag(-2) == U"Nu"sv)
+        Tagged(-2, U"Nu"))
         Set_Tag(-2, U"  ");
     // A genitive name under the waiting preposition: "in the Finland's ...".
     if (TargetIndex > 2 && CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -142,7 +142,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01950305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
         if (In_Short_List(T(-2), U" was were ")) T(-2) = U"had been";
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -160,11 +160,11 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tag(-2) == U"pl"sv)
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tagged(-2, U"pl"))
         PendingWord = U"are";
     // The word joins the phrase of its preposition before it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"pr"sv &&
+        InList(PendingWord, CasePrepositions) && Tagged(-2, U"pr") &&
         Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -184,7 +184,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp"sv) Set_Code(-2, U"03");
+    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
     if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tag(-4, 4) == U"prpt"sv &&
         Fired(Apply_Verb_Group_Rules))
         return true;
@@ -242,7 +242,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"pp"sv && !Has_Blank(T(-2))) {
+        Tagged(-2, U"pp") && !Has_Blank(T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);
         Set_Code(-2, U"01");

@@ -47,7 +47,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
     if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
     if (T(0) == U"then"sv && S(0) == U"sitten"sv && S(4) == U"alun"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"since the start of";
         S(4).clear();

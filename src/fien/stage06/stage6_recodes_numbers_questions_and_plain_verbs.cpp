@@ -39,7 +39,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (Gen(2) > 0) Gen(0) = 1;
     }
     // A genitive after "was"/"were" and a number is a noun.
-    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1") &&
         (Starts_With(T(-4), U"was ") || Starts_With(T(-4), U"were ")))
         Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
@@ -87,7 +87,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     if (!CodesEnd(U"03") && WordClass != 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && Tag(-2) == U"Nu"sv && SourceToken == U"ilmaista"sv) {
+    if (CodesEnd(U"05") && Tagged(-2, U"Nu") && SourceToken == U"ilmaista"sv) {
         T(0) = U"free";
         WordClass = 5;
     }
@@ -112,7 +112,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     // A genitive number word after a genitive noun: "the house's two".
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 &&
-        Tag(-2) == U"g1"sv && LCase(S(-2)) == PrevHeadword + U"n") {
+        Tagged(-2, U"g1") && LCase(S(-2)) == PrevHeadword + U"n") {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -127,7 +127,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Make_Past_Form();
             return Complete(U"03");
         }
-        if (T(0) == U"attempts"sv && S(0) == U"yrityksiä"sv && Tag(-2) == U"g1"sv) {
+        if (T(0) == U"attempts"sv && S(0) == U"yrityksiä"sv && Tagged(-2, U"g1")) {
             T(0) = U"company";
             WordClass = 1;
             Plural = 1;
@@ -157,7 +157,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             T(0) = T(2);
             Drop_Code_Chars(2);
         }
-        if (Gen(-2) > 0 && Tag(-2) != U"g1"sv) Gen(-2) = 0;
+        if (Gen(-2) > 0 && !Tagged(-2, U"g1")) Gen(-2) = 0;
         if (WordClass < 3 && !Starts_With(S(-2), U"ihm") && Len(T(0)) > 10 && Ends_With(T(-2), U" people"))
             T(-2) = Replace_Word(T(-2), U" people", U"");
         if (T(-2) == U"do"sv && WordClass < 3 && Plural == 0) T(-2) = U"does";
@@ -209,17 +209,17 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tagged(-2, U"g1")) return Complete(U"88");
     if (T(0) == U"in other words"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 2, U" va vä ") &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv && Capital_Proof(T(-2)))
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
     if (First_Code(U"78") == 0 && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 &&

@@ -91,7 +91,7 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     v.Pos = First_Code(U"95");
     if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     // The second word of the sentence goes before a first word tagged with
     // its preposition.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr"sv) {
+    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         ClassCodes = U"88";
@@ -53,9 +53,9 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return Complete(U"88");
     }
     if (CodesEnd(U"01") && T(0) == U"support"sv && SourceToken == U"tukea"sv && WordClass == 3 &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         WordClass = 2;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv && Tagged(-2, U"g1")) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
@@ -104,7 +104,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return true;
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     return false;
 }

@@ -60,7 +60,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         return true;
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Ends_With(T(-2), U"ingly")) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Make_Past_Form();
         WordClass = 8;
         return true;

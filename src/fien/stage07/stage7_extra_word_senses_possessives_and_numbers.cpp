@@ -24,7 +24,7 @@ constexpr TextView kPlaceNameWord = U"Kallio";
 
 // The rules that need the word before the current one.
 void With_Previous_Word() {
-    if (Tag(-2) == U"Nu"sv && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
+    if (Tagged(-2, U"Nu") && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
     if (T(-2) == U"still"sv && S(-2) == U"yhä"sv && WordClass == 5 && PendingWord.empty() && Gen(0) > 0)
         WordClass = 8;
     if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");

@@ -68,7 +68,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         In_Short_List_Lower(S(-2), U" melkein lähes yli  "))
         Join_And_Go_On();
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;

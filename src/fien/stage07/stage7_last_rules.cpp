@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 bool Stage7_Last_Rules(Stage7_Values& v) {
     v.Pos = First_Code(U"95");
     if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
     if (S(2) == U"ja"sv && Numeric_Value(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In_Digit(S(4)) && SourceIndex + 4 <= SourceCount) {
@@ -82,7 +82,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Lower_Is(T(-2), U"does"sv))
         T(-2) = U"do";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of " + T(-2) + U" " + PendingPhrase);
         PendingPhrase.clear();
@@ -90,7 +90,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) != U"g1"sv && Tag(-2) != U"pr"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Tagged(-2, U"g1") && !Tagged(-2, U"pr"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"permit"sv && S(0) == U"lupaa"sv) {
         T(0) = U"is promising";

@@ -65,15 +65,15 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun after a genitive joins it.
-    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_To_Previous();
         Set_Tag(0, U"  ");
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"mark"sv && WordClass == 1 && Tag(-2) == U"Nu"sv) T(0) = U"character";
-    if (CodesEnd(U"05") && T(0) == U"on the ground"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"mark"sv && WordClass == 1 && Tagged(-2, U"Nu")) T(0) = U"character";
+    if (CodesEnd(U"05") && T(0) == U"on the ground"sv && Tagged(-2, U"Nu")) {
         T(0) = U"in the countries";
         WordClass = 9;
     }
@@ -92,7 +92,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun with a waiting preposition after a genitive: "in the house roof".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -125,7 +125,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tagged(-2, U"g1")) {
         Merge_Back(2, U"near the " + T(-2));
         Set_Code(0, U"88");
         return true;

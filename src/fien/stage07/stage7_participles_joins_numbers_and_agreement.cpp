@@ -38,7 +38,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     }
     // "from the house roof": the preposition and "the" before the genitive.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1"sv) {
+        InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -68,7 +68,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return Complete_Tagged(U"05", U"Nu");
     }
 
-    if (CodesEnd(U"0188") && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
+    if (CodesEnd(U"0188") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -76,7 +76,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Ends_With(T(-2), U"others"))
         Replace_Words(T(-2), U"others", U"other");
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }

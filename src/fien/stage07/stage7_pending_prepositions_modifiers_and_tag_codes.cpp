@@ -47,7 +47,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         if (Blank(-2) && Gen(-2) == 0) return Preposition_Before_Word(v.Aux);
     }
 
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp"sv) Set_Code(-2, U"03");
+    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
         Set_Code(-4, U"88");
     if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
@@ -136,7 +136,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         }
     }
     if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");

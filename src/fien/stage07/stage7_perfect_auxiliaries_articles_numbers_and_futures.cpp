@@ -84,7 +84,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     }
     // A lower-case genitive before a capitalised one gets its article again.
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         v.Count = 0;
         if (Starts_With(T(-2), U"the ")) {
             Remove_Words(T(-2), U"the ");
@@ -114,7 +114,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         if (Ends_In_Digit(T(0)) || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;

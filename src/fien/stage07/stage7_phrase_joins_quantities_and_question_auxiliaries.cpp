@@ -45,7 +45,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         return true;
     }
     if (Holds(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tag(-2) == U"pr"sv)
+    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tagged(-2, U"pr"))
         Set_Code(-2, U"01");
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3) {
         T(-2) = U"has not been";
@@ -66,7 +66,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // Noun and adjective go before the word tagged with its preposition.
     if (Adjective_After_Noun() && Tag(-4, 4) == U"pr  "sv) {
@@ -79,7 +79,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Merge_Back(2, T(0) + U" " + T(-2));
             Drop_Code_Chars(2);
             return Neutral_Untagged();
@@ -112,7 +112,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"  " + T(0));
         Set_Code(0, U"01");

@@ -56,15 +56,15 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 && PrevPlural > 0)
         PendingWord = U"are";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A participle after a preposition tag or after an untagged word.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        (Tag(-2) == U"pr"sv || Blank(-2)))
+        (Tagged(-2, U"pr") || Blank(-2)))
         return Past_Participle_Done();
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu") &&
         Holds(T(-2), U"year"))
         Set_Tag(-2, U"  ");
 
@@ -155,7 +155,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         PendingPhrase.clear();
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         return Past_Participle_Done();
     return false;
 }

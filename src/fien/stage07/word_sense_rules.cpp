@@ -151,7 +151,7 @@ int Word_Sense_Rules() {
             T(0) = PendingWord + U" " + T(0);
             PendingWord.clear();
         }
-        if (PendingWord.empty() && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) {
+        if (PendingWord.empty() && Tagged(-4, U"pr") && T(-2) == U"being"sv) {
             const Text which = Plural > 0 ? U"which are" : U"which is";
             Restore_Word_Case();
             Merge_Back(4, T(0) + U" " + which + U" " + T(-4));
@@ -161,7 +161,7 @@ int Word_Sense_Rules() {
             return kExit;
         }
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their"sv) {
         Replace_Words(T(0), U"his ", U"their ");

@@ -47,7 +47,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     // A noun after a genitive: "the roof of the house", with "the" in front
     // after a verb or a form of "be".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1") &&
         !Ends_With(T(-2), U" of")) {
         Text WorkText = (CodesEnd(U"0301") || CodesEnd(U"9501")) ? Text(U"the ") : Text();
         if (TargetIndex > 4 && WorkText.empty() && In_Short_List(T(-4), U" am is are was were be been "))
@@ -84,8 +84,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     // A partitive singular ("taloa") is no plural unless a number stands before it.
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
-        if (Tag(-2) != U"Nu"sv && Headword + U"a" == S(0)) Plural = 0;
-        if (Tag(-2) != U"Nu"sv && Headword + U"ä" == S(0)) Plural = 0;
+        if (!Tagged(-2, U"Nu") && Headword + U"a" == S(0)) Plural = 0;
+        if (!Tagged(-2, U"Nu") && Headword + U"ä" == S(0)) Plural = 0;
     }
     // A noun before "ja" while a phrase is held back takes "and" into its slot.
     if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && In_Short_List(S(2), U" ja ")) {
@@ -118,12 +118,12 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     // An untagged adjective joins the noun after it; the joined slot is the
     // current word for the rules after.
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PendingPhrase.empty() &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        !PrevPendingWord.empty() && Tag(-2) == U"Nu"sv)
+        !PrevPendingWord.empty() && Tagged(-2, U"Nu"))
         Set_Tag(-2, U"pr");
     // "its" and a verb: "to ... it".
     if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && T(-2) == U"its"sv) {
@@ -132,17 +132,17 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(2) == U"ja"sv && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"your name"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && T(0) == U"your name"sv && Tagged(-2, U"  ")) {
         T(0) = U"name";
         Tense = 1;
         WordClass = 3;
     }
     if (CodesEnd(U"01") && T(0) == U"difference"sv && Lower_Proof(S(-2))) return Complete(U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and")) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     // An adjective with a waiting word after a genitive noun opens a phrase
     // of its own: the noun is neutral and a comma separates them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Set_Code(-2, U"88");
         T(-1) = U", ";
     }
@@ -54,10 +54,10 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         T(0) = U"is " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tag(-2) == U"  "sv) T(0) = U"fell";
+    if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tagged(-2, U"  ")) T(0) = U"fell";
     // Two adjectives joined by "and" or "or" after a genitive make one slot.
     if (CodesEnd(U"0588") && WordClass == 5 && Ends_With(SourceToken, U"n") &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4) == U"g1"sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"g1")) {
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
         Merge_Back(4, joined);
@@ -65,7 +65,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     // A noun after a prepositional phrase is put in front of it.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Replace_All(T(-2), U" a ", U" the ");
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -75,7 +75,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     // A comparative in -man/-män after a genitive noun group joins it.
     if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Ending_In_Short(S(0), 3, U" man män ") &&
-        Tag(-4) == U"g1"sv) {
+        Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -126,15 +126,15 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         PendingWord.clear();
     }
     // A translative "to be " phrase before a noun is a front phrase.
-    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tag(-2) == U"  "sv && Starts_With(T(-2), U"to be "))
+    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tagged(-2, U"  ") && Starts_With(T(-2), U"to be "))
         Set_Tag(-2, U"pr");
-    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Tagged(-2, U"  ")) {
         T(0) = U"is functioning";
         WordClass = 8;
     }
     // A genitive chain: the genitive joins the genitive before it, with the
     // separator between them.
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

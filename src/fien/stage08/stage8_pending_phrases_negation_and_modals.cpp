@@ -65,14 +65,14 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  "sv) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
     // A number joins the word after it; the joined slot is the current word.
-    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         Plural = 1;
     if (CodesEnd(U"88") && T(0) == U"be"sv && S(0) == U"olla"sv) {
         T(0) = U"to be";
@@ -135,7 +135,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !S(2).empty() &&
-        Tag(-2) == U"  "sv && InList(S(2), Postpositions)) {
+        Tagged(-2, U"  ") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }

@@ -35,7 +35,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     // "to" before and "from" now: "from the" the current word and the previous one.
@@ -105,7 +105,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -113,7 +113,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     }
     // The waiting preposition before a parenthesis closed after a genitive.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")"sv &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");
@@ -122,12 +122,12 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Number_Of(S(-2)) > 0) Set_Code(-2, U"88");
     // A capitalised genitive joins the genitive word after it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tagged(-2, U"Nu") &&
         !Ends_With(S(-2), U"n")) {
         Restore_Word_Case();
         Append_Code(U"01");
@@ -138,7 +138,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         PendingWord == U"from"sv)
         PendingWord = U"of";
     // A noun after an untagged noun joins it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

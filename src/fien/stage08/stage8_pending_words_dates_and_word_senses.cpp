@@ -58,8 +58,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (CodesEnd(U"0388") && WordClass == 3 && S(0) == Headword && Starts_With(T(-4), U"to "))
         return Complete(U"03");
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4) == U"  "sv && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
-        if (Tag(-4) == U"  "sv && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
+        if (Tagged(-4, U"  ") && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
+        if (Tagged(-4, U"  ") && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
     }
     // "between" a pair joined with "and": the word leads.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && T(-2) == U"between"sv &&
@@ -73,12 +73,12 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     // Two genitives or two untagged nouns over "and" make one slot, which is
     // the current word for the rules after.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = 1;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"  "sv &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"  ") &&
         T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -146,7 +146,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kStage8Possessives) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");

@@ -102,8 +102,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv && Gen(-2) > 0) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Tagged(-2, U"Nu") && Gen(-2) > 0) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tagged(-2, U"g1")) {
         T(0) = U"amount";
         WordClass = 1;
     }
@@ -131,7 +131,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     if (CodesEnd(U"01") && PrevPlural == 1 && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     // Three genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
         In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);

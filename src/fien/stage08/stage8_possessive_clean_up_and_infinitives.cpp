@@ -35,7 +35,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
     if (CodesEnd(U"03") && WordClass < 3 && Plural == 0 && Starts_With(T(-2), U"have "))
         T(-2) = Replace_Word(T(-2), U"have ", U"has ");
     // A slot held with the "xx" tag is released as a noun.
-    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tag(-4) == U"xx"sv) {
+    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tagged(-4, U"xx")) {
         Set_Tag(-4, U"  ");
         Set_Code(-4, U"01");
     }

@@ -50,7 +50,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         T(0) = Replace_Word(T(0), U"his ", U"her ");
     if (Starts_With(T(0), U"her "sv) && PossessivePronoun == U"his"sv)
         T(0) = Replace_Word(T(0), U"her ", U"his ");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"n")) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu") && Ends_With(S(-2), U"n")) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }

@@ -71,7 +71,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         Plural = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
@@ -84,7 +84,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) return Complete(U"88");
     // A noun after a genitive before a lower-case word: "the roof of the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -92,18 +92,18 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (WordClass == 3 && PrevPlural > 0 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ending_In_Short(SourceToken, 5, U" mista mistä ") && Tag(-2) == U"g1"sv)
+        Ending_In_Short(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
         WordClass = 81;
     if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"prg1"sv &&
         Left(T(-4), Len(PendingWord)) == PendingWord) {
@@ -158,7 +158,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         return true;
     }
     if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         return Plural_Joined_To_Number();
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))

@@ -90,7 +90,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         return true;
     }
     // A genitive, a "to be " phrase in -van/-vän and a noun: the noun leads.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
         Starts_With(T(-2), U"to be ") && Ending_In_Short(S(-2), 3, U" van vän ")) {
         Remove_All(T(-2), U"to be ");
         Restore_Word_Case();

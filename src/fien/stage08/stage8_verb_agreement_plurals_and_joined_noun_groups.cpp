@@ -80,7 +80,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     // A capitalised source word gives a capital; a digit or a sign before
     // the word says nothing about its case.
     if (Capital_Proof(S(0)) && TargetIndex > 1 && !S(0).empty() && Is_Letter(S(0)[0])) Upper_Char(T(0), 1);
-    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tagged(-2, U"Nu")) {
         T(0) = Replace_Word(T(0), U"at ", U"");
         Merge_Back(2, U"at " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -118,7 +118,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     // Two untagged adjectives make one slot, which keeps the first one's code.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
@@ -126,7 +126,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         PrevPlural > 0)
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;

@@ -114,7 +114,7 @@ bool Negated_Auxiliary_From_Verb(long p) {
 }  // namespace
 
 bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv && S(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && Gen(-2) > 0) WordClass = 1;
     // A genitive before a plural noun: "X's nouns" in the genitive's slot.
@@ -240,7 +240,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
     if (Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
         !Already_Third_Person())
         Plural = 1;
-    if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tagged(-2, U"g1")) {
         T(0) = U"condition";
         WordClass = 1;
     }

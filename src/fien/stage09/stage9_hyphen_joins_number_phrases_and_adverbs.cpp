@@ -37,7 +37,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     // "hundred", "thousand" ... join the number before them, which keeps its
     // code and tag so that a further one joins again.
     if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(T(0), U" hundred thousand million billion ") && Tag(-2) == U"Nu"sv) {
+        In_Short_List(T(0), U" hundred thousand million billion ") && Tagged(-2, U"Nu")) {
         Merge();
         return true;
     }
@@ -132,7 +132,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         if (!article.empty()) T(-2) = article + U" " + T(-2);
     }
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         T(-2) = U"the " + T(-2) + U"'s";
     // An -ly adverb goes inside a "to be" phrase before it, or stands alone.
     if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"sti") && Ends_With(T(0), U"ly")) {
@@ -184,7 +184,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
             T(0) = U"line";
             WordClass = 1;
         }
-        if (Tag(-2) == U"p "sv) Set_Tag(-2, U"pr");
+        if (Tagged(-2, U"p ")) Set_Tag(-2, U"pr");
     }
     return false;
 }

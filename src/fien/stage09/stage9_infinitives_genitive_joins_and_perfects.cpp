@@ -104,7 +104,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"despite"sv && Tag(-2) != U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"despite"sv && !Tagged(-2, U"g1")) return Complete(U"88");
     if (CodesEnd(U"01") && Ends_In_Digit(T(0))) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
@@ -115,7 +115,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Replace_All(T(0), U"be ", verb);
     }
     if (T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) T(0) = U"belong";
-    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"pr");
         Set_Code(-2, U"01");
     }

@@ -107,7 +107,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         Set_Code(-2, U"88");
     if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"pr"sv) {
+        Gen(0) == 0 && Tagged(-2, U"pr")) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -116,7 +116,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     }
     // Two owners joined by "and" or "or" and the noun they own.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+        Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Remove_Last_Code();
@@ -221,7 +221,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && PrevWordClass < 3)
         Set_Code(-2, U"01");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"separate"sv && Gen(-2) > 0) {
         T(0) = U"separation";

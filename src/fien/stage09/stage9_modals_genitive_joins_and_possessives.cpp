@@ -115,7 +115,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -127,7 +127,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu"))
         Plural = 1;
     if (Shared_Preposition()) return true;
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(T(-2)) && Gen(-2) > 0) {
@@ -149,7 +149,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
     // A noun after a verb phrase takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) != U"pp"sv &&
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Tagged(-2, U"pp") &&
         Has_Blank(T(-2))) {
         Text article;
         Choose_Article(TargetIndex, article);
@@ -181,7 +181,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) != U"g1"sv) {
+        InList(PendingWord, CasePrepositions) && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
         const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
@@ -201,7 +201,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Join();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tagged(-2, U"g1"))
         return Agent_Before_Previous();
     if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" "sv) return Agent_Before_Previous();
     // The possessive of the sentence's subject replaces a plain "its".
@@ -227,7 +227,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         WordClass = 3;
         Tense = 2;
     }
-    if (CodesEnd(U"01") && T(0) == U"behind"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"behind"sv && Tagged(-2, U"g1")) {
         Merge_Back(2, U"behind the " + T(-2));
         Set_Tag(0, U"  ");
         Gen(0) = 0;
@@ -247,7 +247,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tagged(-2, U"g1")) {
         WordClass = 1;
         Plural = 1;
     }

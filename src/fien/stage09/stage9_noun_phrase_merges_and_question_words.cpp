@@ -175,7 +175,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Set_Code(-2, U"01");
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && T(0) == U"in a year"sv && S(0) == U"vuodessa"sv && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && T(0) == U"in a year"sv && S(0) == U"vuodessa"sv && Tagged(-2, U"Nu"))
         return Complete(U"88");
     // A name that owns the noun: "X's noun" in the owner's slot, which the
     // rules below see as the current word.

@@ -34,7 +34,7 @@ bool Begins_With_Digit(TextView s) {
 // "X and Y" over three slots becomes one slot, which the rules below see as
 // the current word.
 void Join_Coordinated_Pair() {
-    if (In_Short_List(T(-2), U" and or ") && Tag(-4) != U"pr"sv) {
+    if (In_Short_List(T(-2), U" and or ") && !Tagged(-4, U"pr")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -106,7 +106,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // closes the phrase.
     if (CodesEnd(U"01") && WordClass == 81) {
         const Text Joiner = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, T(0) + Joiner + T(-2));
             Set_Code(0, U"88");
             Set_Tag(0, U"  ");
@@ -114,7 +114,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" "sv && Tagged(-2, U"g1")) {
         Merge();
         return true;
     }

@@ -102,8 +102,8 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) Set_Code(-2, U"88");
     // A genitive, a participle with "by" and a noun: the verb group.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"g1"sv &&
-        Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp") && Ends_With(T(-2), U" by")) {
         RuleFired = 0;
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
@@ -213,18 +213,18 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     if (In_Number_Words(T(0))) WordClass = 5;
     if (Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv) && S(1) != U" "sv) {
         T(0) = U"seem";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"05") && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
     // A preposition phrase, a number and a noun: the number phrase goes in
     // front, in the preposition phrase's slot, which keeps its code.
-    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-4) == U"pr"sv &&
-        (Tag(-2) == U"Nu"sv || Blank(-2))) {
+    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        (Tagged(-2, U"Nu") || Blank(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         T(-4) = T(-2) + U" " + T(-4);

@@ -66,7 +66,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         return Complete_With(U"05");
     }
     if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         TargetWords[1] = PendingWord + U" " + TargetWords[1] + U" " + TargetWords[3];
         TargetIndex = 1;
@@ -74,12 +74,12 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"being used"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"being used"sv && Tagged(-2, U"g1")) {
         T(0) = U"use";
         PendingWord = U"in";
         WordClass = 2;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -99,8 +99,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     // stage 10 goes on with the word.
     if (CodesEnd(U"05") && WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty()) {
         values.RuleText.clear();
-        if (Tag(-2) == U"Nu"sv && Tense == 0) values.RuleText = U"are ";
-        if (Tag(-2) == U"Nu"sv && Tense == 1) values.RuleText = U"were ";
+        if (Tagged(-2, U"Nu") && Tense == 0) values.RuleText = U"are ";
+        if (Tagged(-2, U"Nu") && Tense == 1) values.RuleText = U"were ";
         if (!values.RuleText.empty()) {
             T(0) = Replace_Word(T(0), U"be ", values.RuleText);
             Append_Code(U"03");
@@ -113,13 +113,13 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         WordClass = 3;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr"sv && S(-1) != U" "sv)
+        Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() &&
         !PrevPendingWord.empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tag(-2) == U"g1"sv && PrevPlural == 0) {
+        Tagged(-2, U"g1") && PrevPlural == 0) {
         Restore_Word_Case();
         Merge_Back(2, U"to " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -133,7 +133,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Set_Tag(0, U"va");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) {
+    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) {
         T(-2) = Replace(T(-2), U"to be ", U"");
         std::swap(T(-4), T(0));
         WordClass = 88;

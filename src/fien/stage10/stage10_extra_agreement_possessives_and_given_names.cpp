@@ -59,7 +59,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     if (CodesEnd(U"01") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && WordClass == 3 && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code(-2, U"88");
-    if (T(0) == U"people"sv && TargetIndex > 2 && Tag(-2) == U"Nu"sv) {
+    if (T(0) == U"people"sv && TargetIndex > 2 && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"01");
         Merge_Back(2, T(-2) + U" people");
@@ -124,7 +124,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (T(0) == U"second"sv && S(4) == U"toinen"sv) T(0) = U"one";
     if (CodesEnd(U"010301") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && PendingWord.empty() &&
-        Tense == 0 && Plural == 0 && Tag(-4) == U"  "sv)
+        Tense == 0 && Plural == 0 && Tagged(-4, U"  "))
         return Infinitive();
     if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant"sv && S(-2) == U"ja jätti"sv) {
         T(-2) = U"and left";
@@ -150,7 +150,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         if (CodesEnd(U"05")) return Infinitive();
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
-        Tag(-2) == U"Nu"sv && Len(S(-2)) == 4) {
+        Tagged(-2, U"Nu") && Len(S(-2)) == 4) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         T(-1) = U", ";

@@ -69,7 +69,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv && S(-2) == PrevHeadword) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1") && S(-2) == PrevHeadword) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -92,7 +92,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
         long slot = TargetIndex;
         Choose_Article(slot, values.RuleText);
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Merge_Back(2, values.RuleText + U" " + T(0) + U" " + T(-2));
             return O::Completes;
         }
@@ -101,7 +101,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Merge_Back(2, U"own " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tagged(-2, U"g1")) {
         if (PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
@@ -114,7 +114,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"  ");
         return O::Completes;
     }
-    if (Codes_Is(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (Codes_Is(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
@@ -142,7 +142,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Holds(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In_Short(SourceToken, 5, U" mista mistä ") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         WordClass = 1;
         PendingWord.clear();
         if (S(1) == U" "sv) S(1) = U", ";
@@ -223,14 +223,14 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
     }
-    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tag(-4) == U"pr"sv &&
-        Tag(-2) == U"g1"sv && Starts_With(T(-4), PendingWord)) {
+    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"g1") && Starts_With(T(-4), PendingWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
     if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ending_In_Short(SourceToken, 2, U" ut yt ")) {
         T(0) = Replace_Word(T(0), U"become ", U"");
         WordClass = 5;
@@ -242,8 +242,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Tense = 2;
     }
     if (CodesEnd(U"88") && WordClass == 81) return Complete_With(U"88");
-    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-6) == U"pr"sv &&
-        Tag(-4) == U"pp"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tagged(-6, U"pr") &&
+        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         Set_Code(-4, U"03");

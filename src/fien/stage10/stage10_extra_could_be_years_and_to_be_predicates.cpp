@@ -193,7 +193,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         if (handled > 0) return O::Completes;
     }
     if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 &&
-        T(-1) != U" "sv && Tag(-2) == U"pr"sv)
+        T(-1) != U" "sv && Tagged(-2, U"pr"))
         Set_Code(-2, U"88");
     if (T(0) == U"just before"sv) return Complete_With(U"88");
     if (T(0) == U"is not"sv) WordClass = 95;

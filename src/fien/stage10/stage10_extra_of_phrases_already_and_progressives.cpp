@@ -55,7 +55,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     // A noun before a preposition phrase: "the roof of his house", "a roof
     // in the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr"sv && !CodesEnd(U"0301")) {
+        Tagged(-2, U"pr") && !CodesEnd(U"0301")) {
         const bool possessive = InList(PrevPendingWord, kPossessives);
         const Text Connector = possessive ? Text(U" of ") : Text(U" ");
         const Text Lead = possessive ? Text(U"the ") : Text();
@@ -112,7 +112,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"Nu")) {
         Set_Code(-2, U"88");
         Merge_Back(2, T(0) + U" " + T(-2));
         return O::Completes;
@@ -151,12 +151,12 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tagged(-2, U"pr") &&
         InList(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         if (PrevPlural == 0) Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         if (Ends_With(Headword, U"minen")) {
             Merge_Back(2, T(0) + U" of " + T(-2));
@@ -189,8 +189,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Lower_Proof(T(-2)) && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (TargetIndex > 2) {
-        if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
-        if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
+        if (Tagged(-2, U"pr") && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
+        if (Tagged(-2, U"pr") && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
     }
     if (Ending_In_Short(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 &&
         Tense == 2) {
@@ -204,14 +204,14 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
         PendingWord.empty() && Ends_With(T(-2), U" like"))
         return Infinitive();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return O::Completes;
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tag(-2) == U"  "sv) {
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tagged(-2, U"  ")) {
         Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }

@@ -44,7 +44,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Make_Past_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"0388") && WordClass < 3 && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
         Set_Code(-2, U"01");
     }

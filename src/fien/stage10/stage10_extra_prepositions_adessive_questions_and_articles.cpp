@@ -67,7 +67,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         PendingWord != U"as"sv)
         return Join_Previous();
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
-        !Lower_Proof(S(0)) && Tag(-2) == U"Nu"sv)
+        !Lower_Proof(S(0)) && Tagged(-2, U"Nu"))
         return Behind_Preposition();
     if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
         In_Short_List(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
@@ -121,7 +121,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         return O::Completes;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        In_Short_List(S(2), U" ja tai ") && Tag(-2) == U"pr"sv) {
+        In_Short_List(S(2), U" ja tai ") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
@@ -165,10 +165,10 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         return Complete_With(U"05");
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
-        Tag(-2) != U"Nu"sv) {
+        !Tagged(-2, U"Nu")) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
-        } else if (Tag(-4) != U"pp"sv) {
+        } else if (!Tagged(-4, U"pp")) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             Merge_Back(2, values.RuleText + U" " + T(-2) + T(-1) + T(0));
@@ -184,7 +184,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
         SourceIndex + 2 >= SourceCount)
         Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && S(-1) != U" "sv) {
+    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tagged(-2, U"g1") && S(-1) != U" "sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;

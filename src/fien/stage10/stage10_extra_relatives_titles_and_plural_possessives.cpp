@@ -58,7 +58,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tagged(-2, U"pr")) {
         T(0) = Replace(T(0), U"to have been ", U"");
         WordClass = 8;
     }

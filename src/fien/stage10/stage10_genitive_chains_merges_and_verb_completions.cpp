@@ -73,10 +73,10 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
         Has_Blank(T(-2)))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Holds(T(-2), U" by "))
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
     if (S(4) == U"jälkeen"sv && Lower_Is(T(0), U"a bit"sv)) {
@@ -157,7 +157,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         Set_Code(-2, U"88");
     // An adjective before its noun: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(0)) &&
-        Gen(-2) == 0 && Lower_Proof(T(0)) && Tag(-2) != U"va"sv) {
+        Gen(-2) == 0 && Lower_Proof(T(0)) && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -207,7 +207,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         PendingWord = U"for";
     }
     // A number after an adjective-coded word without a tag joins it.
-    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
         Merge_With_Separator();
         Set_Tag(0, U"Nu");
         return true;

@@ -34,7 +34,7 @@ void Move_Word_On(const Text& left, TextView code, Text word) {
 }  // namespace
 
 bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu") &&
         PrevHeadword == S(-2))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevPendingWord == U"in"sv && PendingWord == U"in"sv &&
@@ -58,19 +58,19 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
             return true;
         }
         // "cats and dogs" as one genitive slot.
-        if (Tag(-4) == U"g1"sv) {
+        if (Tagged(-4, U"g1")) {
             Restore_Word_Case();
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
             Remove_Last_Code();
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"  ");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Tag(-2) == U"pr"sv && S(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && T(0) == U"appeal for"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"appeal for"sv && Tagged(-2, U"g1")) {
         T(0) = U"pull";
         WordClass = 1;
     }
@@ -160,7 +160,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code_At(p, U"88");
         TargetWords[p].clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Tag(-2, U"g1");
@@ -199,7 +199,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -210,16 +210,16 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PrevWordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PrevWordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tagged(-2, U"g1") &&
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Ends_With(T(0), U"ing"sv) &&
-        Ending_In_Short(S(0), 5, U" mista mistä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 5, U" mista mistä ") && Tagged(-2, U"g1")) {
         if (S(1) == U" "sv && InList(S(2), Postpositions)) {
             Merge_With_Separator();
             return true;
@@ -231,7 +231,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(0), U"ing"sv) &&
         Ending_In_Short(S(0), 7, U" misesta misestä ") &&
-        (Tag(-2) == U"g1"sv || Starts_With(T(-2), U"to "sv))) {
+        (Tagged(-2, U"g1") || Starts_With(T(-2), U"to "sv))) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Gen(0) = 0;
         Set_Code(0, U"88");
@@ -241,7 +241,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(-2, U"88");
         // An untagged first conjunct: the pair is one slot, which keeps the
         // current word's genitive mark.
-        if (Tag(-4) == U"  "sv) {
+        if (Tagged(-4, U"  ")) {
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
             ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
             Gen(0) = Gen(4);

@@ -33,7 +33,7 @@ bool Passive_Of_Iin_Form() {
 bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An agent participle goes in front of its genitive: "written by the
     // company".
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -85,7 +85,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         const long p = First_Blank(T(-2));
         if (p > 0 && Contains(U" a an the ", U" " + Left(T(-2), p))) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv && T(-3) != U" "sv) {
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1") && T(-3) != U" "sv) {
         const Text s = PrevPlural > 0 ? Text(U"'") : Text(U"'s");
         Merge_Back(2, T(-2) + s + U" " + T(0));
         Set_Code(0, U"05");
@@ -142,7 +142,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"01");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" was were ")) {
-        if (TargetIndex > 2 && Tag(-2) == U"Nu"sv) PendingWord = U"were";
+        if (TargetIndex > 2 && Tagged(-2, U"Nu")) PendingWord = U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");

@@ -94,7 +94,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Consume(2);
     }
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-2) == U"pp"sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Codes_Is(U"010301") && PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules)) return true;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord == U"when"sv && Gen(-2) > 0) {
@@ -204,7 +204,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     }
     if (WordClass == 3) T(0) = LCase(T(0));
     if (T(0) == U"in the years"sv) return Complete(U"05");
-    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tagged(-2, U"g1") &&
         PrevPlural == 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));

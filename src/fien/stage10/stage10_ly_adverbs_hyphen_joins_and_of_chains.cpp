@@ -86,7 +86,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"sv))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -98,7 +98,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() &&
-        Tag(-2) == U"  "sv)
+        Tagged(-2, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Next_To_Last_Letter(S(-2)) != Next_To_Last_Letter(S(0)))
@@ -125,7 +125,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         return true;
     }
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");

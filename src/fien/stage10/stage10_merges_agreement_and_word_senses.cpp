@@ -105,7 +105,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     // A plural noun after its adjective: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -146,7 +146,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Tense = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"permit"sv && S(0) == U"lupaa"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && T(0) == U"permit"sv && S(0) == U"lupaa"sv && Tagged(-2, U"  ")) {
         T(0) = U"promise";
         WordClass = 3;
         Plural = 1;

@@ -41,7 +41,7 @@ bool Really_For_Well() {
 // "to be" word from a Finnish form in -i after a capitalised genitive: both
 // turn neutral.
 bool Neutral_To_Be_After_Genitive() {
-    if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Set_Code(-2, U"88");
         Append_Code(U"88");
         RuleFired = 1;
@@ -91,9 +91,9 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         TargetIndex -= 2;
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"g1");
         Merge_With_Separator();
         Set_Code(-2, U"01");
@@ -170,7 +170,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         T(0) = Replace_Word(T(0), U" by", U"");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");
     if (PendingWord == U"he has"sv && PossessivePronoun == U"her"sv) PendingWord = U"she has";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (Gen(0) > 0 && T(0) == U"hundreds of"sv) {
@@ -206,7 +206,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Headword == S(0) && PendingWord.empty())
         return Complete(U"05");
-    if (CodesEnd(U"01") && T(0) == U"between"sv && S(0) == U"välisen"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"between"sv && S(0) == U"välisen"sv && Tagged(-2, U"g1")) {
         TargetIndex -= 2;
         RuleFired = 1;
         return true;
@@ -218,7 +218,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     // An adjective or number word before its noun: one slot, coded as a
     // noun.
     if (CodesEnd(U"05") && !CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"Nu"sv) Plural = 1;
+        if (Tagged(-2, U"Nu")) Plural = 1;
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");

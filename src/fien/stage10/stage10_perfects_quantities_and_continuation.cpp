@@ -66,7 +66,7 @@ bool Before_Continuation() {
         Set_Code(-4, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pp"sv &&
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pp") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
@@ -97,7 +97,7 @@ bool Before_Continuation() {
         return Complete(U"03");
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"many"sv &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
     }

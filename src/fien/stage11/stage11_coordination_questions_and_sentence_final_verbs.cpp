@@ -98,7 +98,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2) == U"it"sv)
         T(-2) = U"the";
     if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = U"the " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
@@ -115,12 +115,12 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2) = Right(T(-2), Len(T(-2)) - Len(PendingWord) - 1);
         Set_Tag(-2, U"va");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"pr") &&
         InList(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tag(-2) == U"pr"sv && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"to die"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"to die"sv && Tagged(-2, U"g1")) {
         T(-2) = U"to " + T(-2) + U"'s death";
         TargetIndex -= 2;
         return true;
@@ -163,12 +163,12 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tag(-4) == U"pr"sv) {
+        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tagged(-4, U"pr")) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
         PastFormTense = 0;
     }
-    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
         T(-2) == U"being"sv) {
         T(-2) = T(0);
         TargetIndex -= 2;
@@ -214,7 +214,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         if (T(-2) == U"insist on"sv) T(-2) = U"demand";
         if (T(-2) == U"insists on"sv) T(-2) = U"demands";
     }
-    if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (WordClass < 3 && TargetIndex > 2 && Tagged(-2, U"Nu")) Plural = 1;
     if (CodesEnd(U"29") && WordClass == 5 && (In_Number_Words(T(0)) || Number_Of(S(0)) > 0) &&
         TargetIndex > 2 && T(-2) == U"it"sv) {
         T(0) = U"the " + T(0);

@@ -107,7 +107,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         T(-1) != U" "sv)
         PrevPendingWord = U"in";
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
         Neutral_Previous_Word();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && Gen(-2) > 0 &&
         PrevPlural == 0) {
@@ -122,8 +122,8 @@ bool Stage11_First_Word_Codes_And_Splits() {
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv) Plural = 1;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"01") && T(0) == U"i represent"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"01") && T(0) == U"i represent"sv && Tagged(-2, U"g1")) {
         T(0) = U"front";
         Gen(0) = 1;
         WordClass = 1;

@@ -19,7 +19,7 @@ namespace {
 // Rules that read the word before the previous one: only past the first
 // two words.
 void After_Two_Words_Possessives() {
-    if (PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
+    if (PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
     if (WordClass == 3 && Holds(T(-2), U" or ")) PrevPlural = 1;
     if (WordClass == 3 && Holds(T(-2), U" and ")) PrevPlural = 1;
 }
@@ -39,7 +39,7 @@ bool Pending_Marker_Differs(TextView a, TextView b) {
 
 bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(SourceWord, U"n") &&
-        Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -156,10 +156,10 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         }
     }
     for (TextView codes : {TextView(U"0301"), TextView(U"8801")})
-        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
             PendingWord == U"to"sv && Ends_With(S(0), U"n"))
             Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -184,7 +184,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     // Translative after a genitive: "to be the city's ...".
     if (CodesEnd(U"01") && Starts_With(LCase(T(0)), U"to be ") && Ends_With(SourceToken, U"ksi") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -192,9 +192,9 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tagged(-2, U"g1")) {
         T(-2) = T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
@@ -210,7 +210,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && S(1) != U" "sv &&
-        !PrevPendingWord.empty() && Tag(-2) == U"pr"sv) {
+        !PrevPendingWord.empty() && Tagged(-2, U"pr")) {
         Make_Past_Form();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;

@@ -69,7 +69,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
     if (CodesEnd(U"01") && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" my your our their his her its ") && Tag(-2) == U"g1"sv) {
+        In_Short_List(PendingWord, U" my your our their his her its ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(-2, U"  ");

@@ -74,7 +74,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tagged(-2, U"Nu")) {
         Replace_At_Word_Start(T(0), U"be ", U"were ");
         return Complete(U"88");
     }
@@ -103,7 +103,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         long slot = TargetIndex - 2;
         Strip_Article(slot);
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
             TargetIndex -= 2;
@@ -113,7 +113,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"pr"sv && Lower_Proof(T(-2)))
+        Tagged(-2, U"pr") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tags_Are(U"g1", U"pp", U"g1")) {
         Set_Code(-6, U"01");
@@ -135,7 +135,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1"))
         return Merge_Completes();
     if (CodesEnd(U"010301") && WordClass < 3 && Tags_Are(U"g1", U"pp", U"g1") &&
         Fired(Apply_Verb_Group_Rules))
@@ -164,7 +164,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Upper_Char(T(0), p + 1);
     }
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -172,7 +172,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
         In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -231,7 +231,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;

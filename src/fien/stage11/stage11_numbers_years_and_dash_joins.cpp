@@ -23,7 +23,7 @@ bool Partitive_After_Genitive() {
     long partitive = 0;
     if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"a") partitive = 1;
     if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"ä") partitive = 1;
-    if (!(partitive == 1 && Tag(-2) == U"g1"sv && PrevPlural == 0)) return false;
+    if (!(partitive == 1 && Tagged(-2, U"g1") && PrevPlural == 0)) return false;
     long slot = TargetIndex - 2;
     Text article;
     Choose_Article(slot, article);
@@ -71,7 +71,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"03") && WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
-        Tag(-2) != U"pp"sv)
+        !Tagged(-2, U"pp"))
         return Complete(U"01");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
         In_Short_List_Lower(T(-2), U" come comes coming ")) {
@@ -100,7 +100,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         PossessivePronoun = U"their";
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -109,8 +109,8 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && DeferredVerb.empty())
         return Complete(U"88");
-    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"Nu") &&
+        Tagged(-2, U"g1")) {
         Plural = 1;
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -140,7 +140,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         return true;
     }
     if (Pending_Phrase_Merged_Back()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -157,7 +157,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         if (T(-2) == U"is"sv && T(-1) != U" "sv) Set_Code(-2, U"88");
         if (T(-2) == U"is"sv && Tense == 2) T(-2) = U"has";
     }
-    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr") &&
         Starts_With(T(-2), U"to have ")) {
         Remove_All(T(-2), U"to have ");
         Set_Code(-2, U"03");
@@ -180,7 +180,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"very"sv && S(0) == U"kovin"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"very"sv && S(0) == U"kovin"sv && Tagged(-2, U"g1")) {
         T(0) = U"hardest";
         WordClass = 5;
     }
@@ -215,7 +215,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0))) {
         if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;

@@ -78,7 +78,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
         Set_Code(0, U"01");
@@ -101,7 +101,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  ")) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && LCase(PrevHeadword) == LCase(S(-2))) {
         Remove_All(T(0), U"to have been");
         Append_Code(U"01");
@@ -148,14 +148,14 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Second_Word_Progressive()) return true;
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         WordClass = 81;
     if (CodesEnd(U"01") && T(0) == U"more"sv && S(0) == U"lisää"sv && Capital_Proof(T(-2))) {
         T(0) = U"add";
@@ -185,8 +185,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         T(0) = article + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
+    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         if (T(0) == U"amount"sv) T(0) = U"amount of";
         const Text joint = Lower_Proof(T(-2)) ? U" the " : U" ";
         T(-2) = T(0) + joint + T(-2);

@@ -106,9 +106,9 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     if (TargetIndex > 4 && WordClass == 3 && PendingWord == U"is"sv && Tense > 1 &&
         Does_Not_To_Is_Not(-4, true))
         return true;
-    if (CodesEnd(U"05") && Tag(-2) == U" N"sv) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Tagged(-2, U" N")) Set_Tag(-2, U"Nu");
     if (CodesEnd(U"88") && WordClass == 2 && In_Number_Words(T(0))) WordClass = 5;
-    if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tagged(-2, U"Nu")) {
         T(0) = U"create";
         WordClass = 3;
     }

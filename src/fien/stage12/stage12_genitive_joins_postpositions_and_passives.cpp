@@ -157,7 +157,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         }
     }
     // Genitive, adjective: "the boy's big".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Join_With_Apostrophe(PrevPlural > 0);
         Gen(0) = 0;
         Set_Tag(0, U"  ");

@@ -91,14 +91,14 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return true;
     }
     // A postposition goes in front of its genitive: "in front of the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         const Text joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         Merge_Back(2, T(0) + joiner + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"is"sv && Tag(-2) == U"Nu"sv) T(0) = U"are";
+    if (CodesEnd(U"05") && T(0) == U"is"sv && Tagged(-2, U"Nu")) T(0) = U"are";
     // "an office of" + verb: only the final " of" goes.
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"sv))
         Remove_Final(T(-2), U" of");

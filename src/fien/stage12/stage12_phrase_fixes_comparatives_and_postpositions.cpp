@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (T(0) == U"can"sv && Lower_Is(S(0), U"saako"sv)) DeferredVerb = U"get";
     // "the couple" + genitive noun: "a couple of X".
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         if (T(-2) == U"couple"sv) Plural = 1;
         if (Starts_With(T(-2), U"the ")) T(-2) = U"a " + Replace_Word(T(-2), U"the ", U"") + U" of";
         Restore_Word_Case();

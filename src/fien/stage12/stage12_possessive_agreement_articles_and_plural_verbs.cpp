@@ -42,7 +42,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
     if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
         Set_Tag(-4, U"  g1");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && DeferredVerb.empty() &&
-        Tag(-2) == U"pt"sv) {
+        Tagged(-2, U"pt")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

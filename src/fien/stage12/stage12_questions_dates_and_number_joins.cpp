@@ -71,7 +71,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
             return true;
         }
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
@@ -90,14 +90,14 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
-        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         Gen(0) = 0;
         return true;
     }
     // Number, noun: "three houses".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));

@@ -43,13 +43,13 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         return true;
     }
     if (plain_noun && !PrevPendingWord.empty() && InList(PrevPendingWord, CasePrepositions) &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Comma_After_Phrase();
         return true;
     }
-    if (plain_noun && TargetIndex > 3 && PrevPendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (plain_noun && TargetIndex > 3 && PrevPendingWord.empty() && Tagged(-2, U"g1")) {
         const Text link = (Capital_Proof(S(0)) || Capital_Proof(S(-2))) ? U" of " : U" of the ";
         Restore_Word_Case();
         Merge_Back(2, T(0) + link + T(-2));

@@ -117,7 +117,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Merge_Into_Previous();
         if (Ends_With(Headword, U"inen"sv)) Set_Code(0, U"01");
         return true;

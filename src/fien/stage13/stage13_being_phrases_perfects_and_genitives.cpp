@@ -140,7 +140,7 @@ bool Stage13_Group_C() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
 
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -172,7 +172,7 @@ bool Stage13_Group_C() {
     }
 
     // a genitive coordinated with "and" or "or" joins its adjective.
-    if (CodesEnd(U"018805") && Gen(0) > 0 && Tag(-6) == U"g1"sv && In_Short_List(T(-4), U" and or ")) {
+    if (CodesEnd(U"018805") && Gen(0) > 0 && Tagged(-6, U"g1") && In_Short_List(T(-4), U" and or ")) {
         Join_With_Previous();
         Gen(0) = 1;
         Gen(2) = 0;
@@ -210,7 +210,7 @@ bool Stage13_Group_C() {
 
     // a possessive before an adjective and its noun.
     if (CodesEnd(U"05") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"ns");
@@ -233,7 +233,7 @@ bool Stage13_Group_C() {
         return Complete(U"05");
     }
 
-    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
+    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -243,12 +243,12 @@ bool Stage13_Group_C() {
 
     // two genitives coordinated by "and" or "or" become one phrase.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"ns"sv && In_Short_List(T(-2), U" and or ")) {
+        if (Tagged(-4, U"ns") && In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
             Set_Tag(-4, U"g1");
         }
-        if (Tag(-4) == U"g1"sv && In_Short_List(T(-2), U" and or ")) {
+        if (Tagged(-4, U"g1") && In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));

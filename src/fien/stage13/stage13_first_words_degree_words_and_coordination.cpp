@@ -113,7 +113,7 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass < 3 && InList(PendingWord, kPossessives) &&
         Starts_With(T(-2), PendingWord + U" "))
         PendingWord.clear();
-    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tagged(-2, U"Nu")) {
         T(0) = U"parents";
         WordClass = 2;
         Plural = 1;
@@ -141,7 +141,7 @@ bool Stage13_Group_G() {
         Set_Code(-2, U"88");
 
     // a noun before a mark goes in front of the preposition phrase before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pr") &&
         S(1) != U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -151,7 +151,7 @@ bool Stage13_Group_G() {
     }
     // two genitive nouns joined by "and" or "or" become one word.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+        Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -219,7 +219,7 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), kDegreeWords)) Degree_Word_Takes_Next();
 
     if (CodesEnd(U"88") && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Plural = 1;
         Set_Code(-2, U"05");
     }
@@ -235,7 +235,7 @@ bool Stage13_Group_G() {
     }
     if (CodesEnd(U"05") && WordClass == 1) {
         if (Ends_In_Digit(T(-2))) Plural = 1;
-        if (Tag(-2) == U"Nu"sv) Plural = 1;
+        if (Tagged(-2, U"Nu")) Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
         !Trim(S(-1)).empty())
@@ -247,7 +247,7 @@ bool Stage13_Group_G() {
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
     if (WordClass == 9 && In_Short_List_Lower(First_Word(T(0)), U" i you we they he she it "))
         return Complete(U"88");
-    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
+    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  "))
         return Pending_Preposition_Before_Word();
     return false;
 }

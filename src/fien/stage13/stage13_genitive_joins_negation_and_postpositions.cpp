@@ -124,7 +124,7 @@ bool Stage13_Group_A() {
     if (PendingWord == U"were"sv && PrevPlural == 0) PendingWord = U"was";
 
     // a base-form verb after a word that took a preposition.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tag(-2) == U"pr"sv) {
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tagged(-2, U"pr")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -254,7 +254,7 @@ bool Stage13_Group_A() {
         PendingWord = U"with";
 
     // a genitive word joins the tagged possessor before it.
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Restore_Word_Case();
         return true;

@@ -50,12 +50,12 @@ void Negated_Perfect_Of_Passive() {
 // The Finnish negative verb before a noun subject: its slot is emptied and
 // the noun takes "does not" or "do not" after it.
 void Negation_After_Subject() {
-    if (Tag(-2) == U"  "sv && PrevPlural == 0) {
+    if (Tagged(-2, U"  ") && PrevPlural == 0) {
         T(-2) += U" does not";
         T(-4).clear();
         Set_Code(-4, U"88");
     }
-    if (Tag(-2) == U"  "sv && PrevPlural > 0) {
+    if (Tagged(-2, U"  ") && PrevPlural > 0) {
         T(-2) += U" do not";
         T(-4).clear();
         Set_Code(-4, U"88");
@@ -80,13 +80,13 @@ bool Stage13_Group_F() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Gen(-2) == 0) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Gen(-2) == 0) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tag(-2) == U"pp"sv) return Complete(U"88");
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tagged(-2, U"pp")) return Complete(U"88");
 
     // the English word of a postposition goes in front of its genitive noun;
     // a closing mark after it stays.
@@ -126,7 +126,7 @@ bool Stage13_Group_F() {
 
     // a past "be" after a number-tagged subject ("maybe" keeps its letters).
     if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Tense = 0;
     }
@@ -169,7 +169,7 @@ bool Stage13_Group_F() {
 
     if (CodesEnd(U"95") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Gen(-2) == 0) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -208,7 +208,7 @@ bool Stage13_Group_F() {
 
     // a plural noun after a singular genitive joins it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tag(-2) == U"g1"sv && PrevPlural == 0) {
+        Tagged(-2, U"g1") && PrevPlural == 0) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -218,19 +218,19 @@ bool Stage13_Group_F() {
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
-        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) {
         Remove_All(T(0), U"to have ");
         Join_With_Previous();
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Put_Before_Previous(U" ");
         Set_Tag(0, U"  ");

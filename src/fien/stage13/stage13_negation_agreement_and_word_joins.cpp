@@ -94,7 +94,7 @@ bool Stage13_Group_D() {
         PrevPlural > 0)
         return Complete(U"03");
 
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Join_With_Previous();
         return true;
     }
@@ -115,7 +115,7 @@ bool Stage13_Group_D() {
 
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
         PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") &&
-        Tag(-2) == U"  "sv && Ends_With(S(-2), U"ksi"))
+        Tagged(-2, U"  ") && Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
@@ -141,14 +141,14 @@ bool Stage13_Group_D() {
     // a "pr" word before "and" is neutral. An empty previous word
     // matches the double blank of the list, as it always has.
     if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
-        Tag(-4) == U"pr"sv)
+        Tagged(-4, U"pr"))
         Set_Code(-4, U"88");
 
     if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && TargetIndex > 2 && !PrevPendingWord.empty())
         return Complete(U"88");
     if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && S(-2) == U"joissa"sv) return Complete(U"09");
 
-    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tagged(-2, U"Nu")) Plural = 1;
 
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
         Set_Code(-2, U"88");
@@ -163,7 +163,7 @@ bool Stage13_Group_D() {
     if (CodesEnd(U"05") && WordClass > 2 && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
     // an adjective after a figure joins it; an empty slot is no figure.
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tagged(-2, U"  ")) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;
@@ -178,8 +178,8 @@ bool Stage13_Group_D() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  "sv) Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tagged(-2, U"g1")) {
         Put_Before_Previous(U" the ");
         Set_Code(0, U"88");
         return true;
@@ -223,7 +223,7 @@ bool Stage13_Group_D() {
 
     // an agent phrase goes in front of its possessor.
     if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 &&
-        (Tag(-2) == U"g1"sv || Gen(-2) > 0)) {
+        (Tagged(-2, U"g1") || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;
         Set_Code(-2, U"88");

@@ -125,14 +125,14 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"near"sv && WordClass == 81 && Tag(-2) == U"pr"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"near"sv && WordClass == 81 && Tagged(-2, U"pr")) return Complete(U"88");
 
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(2) == U"ja"sv &&
-        SourceIndex + 4 <= SourceCount && Tag(-2) == U"  "sv && PrevPlural == 0)
+        SourceIndex + 4 <= SourceCount && Tagged(-2, U"  ") && PrevPlural == 0)
         return Coordinated_Verbs();
 
     // two number words make one number.
-    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Gen(0) > 0 && Tagged(-2, U"g1") &&
         In_Number_Words(T(-2))) {
         Join_With_Previous();
         return true;
@@ -152,7 +152,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     // a lower-case noun after a capitalised possessor joins it.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lower_Proof(S(0)) && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Lower_Proof(S(0)) && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -161,7 +161,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"from nearby"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"from nearby"sv && Tagged(-2, U"g1")) {
         Merge_Back(2, U"from nearby " + T(-2));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -170,12 +170,12 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // an adjective after a number word joins it.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Join_With_Previous();
         return true;
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1")) return Complete(U"88");
 
     // "is" closing a sentence after a pending word: "there is ...".
     if (CodesEnd(U"01") && T(0) == U"is"sv && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
@@ -242,7 +242,7 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 &&
-        Has_Blank(T(-2)) && Tag(-2) == U"Nu"sv)
+        Has_Blank(T(-2)) && Tagged(-2, U"Nu"))
         Set_Tag(-2, U"  ");
 
     // a genitive phrase after a verb.

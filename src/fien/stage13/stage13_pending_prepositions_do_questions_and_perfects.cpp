@@ -93,7 +93,7 @@ void Perfect_Auxiliary_Before_Passive() {
 
 bool Stage13_Group_H() {
     // a preposition from a case ending goes before the noun.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + Article_Before(T(0)) + T(0);
@@ -130,10 +130,10 @@ bool Stage13_Group_H() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
         return Preposition_Before_Possessor();
 
-    if (CodesEnd(U"05") && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tagged(-2, U"Nu")) {
         T(0) = U"finnish person";
         WordClass = 1;
     }
@@ -161,13 +161,13 @@ bool Stage13_Group_H() {
     }
     // a present verb after a noun takes the added ending.
     if (DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && S(0) == SourceToken && Plural == 0 &&
-        Tense == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
+        Tense == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     // a possessor before a verb and the noun after it.
-    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1") &&
         T(-1) == U" "sv) {
         T(-2) += Possessive_Ending(PrevPlural);
         Restore_Word_Case();
@@ -177,7 +177,7 @@ bool Stage13_Group_H() {
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Remove_Last_Code();
         Set_Tag(0, U"  ");
@@ -201,7 +201,7 @@ bool Stage13_Group_H() {
     }
     if (CodesEnd(U"0301") && Gen(0) > 0 && Plural > 0 && WordClass < 3 && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Set_Code(0, U"05");
@@ -209,14 +209,14 @@ bool Stage13_Group_H() {
     }
     // a word that went through untranslated continues the name before it.
     if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 &&
-        Tag(-2) == U"  "sv && Capital_Proof(S(-2))) {
+        Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
     }
     if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu") &&
         Lower_Is(S(-2), PrevHeadword))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
@@ -243,7 +243,7 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
     if (CodesEnd(U"05") && WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;

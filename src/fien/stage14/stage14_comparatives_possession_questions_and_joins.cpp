@@ -69,7 +69,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && Gen(-2) == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && Gen(-2) == 0)
         Gen(-2) = 1;
     const bool question = SourceWords[SourceCount] == U"?"sv;
     if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && Lower_Is(T(-2), U"is"sv))
@@ -129,7 +129,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
     if (Ends_With(T(0), U" by"sv) && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
     // A next word that begins with a dash hangs on this one.
     if (Starts_With(S(2), U"-"sv)) {
@@ -154,20 +154,20 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // The word goes in front of a slot put in front before it.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Restore_Word_Case();
         LCase_Char(T(-2), 1);
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(0)) &&
-        Capital_Proof(S(2)) && Tag(-2) == U"g1"sv)
+        Capital_Proof(S(2)) && Tagged(-2, U"g1"))
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.
     if (In_Number_Words(T(0)) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
@@ -238,7 +238,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
     if (WordClass == 3 && TargetIndex > 3 && Lower_Is(S(0), Headword) && CodesEnd(U"01") &&
-        Tag(-2) == U"  "sv && T(-3) != U" "sv) {
+        Tagged(-2, U"  ") && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = (PrevPlural > 0 ? U"are " : U"is ") + T(0);

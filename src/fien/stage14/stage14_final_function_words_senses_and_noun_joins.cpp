@@ -62,7 +62,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
     const long p = First_Blank(T(0));
     if (p > 0 && Contains(U" i you we they he she it ", U" " + Left(T(0), p))) return Complete(U"88");
-    if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"88") && Tagged(-2, U"g1")) Set_Tag(-2, U"  ");
     if (CodesEnd(U"05") && S(0) == U"kuin"sv && T(0) == U"as"sv && Ends_With(S(-2), U"mpi"sv)) T(0) = U"than";
     if (WordClass == 5 && DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // A noun joins the noun or the adjective before it.
@@ -93,7 +93,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         PendingWord = U"would not";
         Set_Code(-4, U"88");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-4) == U"  "sv)
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-4, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"8801") && WordClass == 5 && Gen(0) == 0 && !DeferredVerb.empty() &&
         Tag(-4, 4) == U"??g1"sv) {
@@ -194,20 +194,20 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Starts_With(T(-4), U"to have "sv))
         Genitive_After_To_Have();
     if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4) == U"  "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tag(-2) == U"g1"sv) {
+        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tagged(-2, U"g1")) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     // A preposition, a genitive and its noun: "in the house's garden".
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) != U"pp"sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Tagged(-4, U"pp") &&
         S(-2) == PrevHeadword + U"n") {
         Restore_Word_Case();
         const TextView ending = PrevPlural > 0 ? U"' " : U"'s ";
@@ -217,7 +217,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         const TextView ending = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
@@ -229,7 +229,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"is"sv) T(-4) = U"has";
         if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Text article;
         Get_Article(T(0), article);

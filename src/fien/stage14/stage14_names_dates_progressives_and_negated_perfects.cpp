@@ -52,9 +52,9 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         return Complete(U"01");
     }
     // The word before a comma turns neutral.
-    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) != U"pr"sv && T(-1) == U", "sv)
+    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && !Tagged(-2, U"pr") && T(-1) == U", "sv)
         Set_Code(-2, U"88");
-    if (WordClass == 9 && TargetIndex > 2 && Tag(-2) != U"pr"sv && T(-1) == U", "sv) Set_Code(-2, U"88");
+    if (WordClass == 9 && TargetIndex > 2 && !Tagged(-2, U"pr") && T(-1) == U", "sv) Set_Code(-2, U"88");
     // "by ...ing" goes in front of its noun; a blank after it becomes a
     // comma (a final mark stays).
     if (Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01")) {
@@ -83,7 +83,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     if (Starts_With(S(0), U"O"sv) && T(0) == U"luck"sv) T(0) = U"Onni";
     if (Starts_With(S(0), U"V"sv) && T(0) == U"wool"sv) T(0) = U"Villa";
-    if (T(0) == U"older"sv && S(0) == U"vanhemmasta"sv && TargetIndex > 2 && Tag(-2) == U"Nu"sv) {
+    if (T(0) == U"older"sv && S(0) == U"vanhemmasta"sv && TargetIndex > 2 && Tagged(-2, U"Nu")) {
         T(0) = U"of parents";
         return Complete(U"88");
     }
@@ -119,7 +119,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Tag(-2, U"  ");
     if (T(0) == U"tuuli"sv && TargetIndex == 1) T(0) = U"wind";
     if (!kOrphanSurname.empty() && Starts_With(S(0), U"o"sv) && T(0) == kOrphanSurname) T(0) = U"orphan";
@@ -136,23 +136,23 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         SourceIndex += 2;
         Set_Code(-2, U"01");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pr") &&
         !Trim(S(-1)).empty()) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && S(0) == U"paikkaa"sv && T(0) == U"place"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && S(0) == U"paikkaa"sv && T(0) == U"place"sv && Tagged(-2, U"  ")) {
         T(0) = U"patch up";
         WordClass = 3;
         Plural = 1;
     }
     if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword && Ends_With(S(-2), U"sti"sv))
         return Complete(U"03");
-    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) != U"g1"sv) {
+    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete(U"01");
     }

@@ -50,13 +50,13 @@ bool Preposition_Led_Word(Stage14_Values& v) {
     if (v.WorkText.empty() || WordClass != 9 || !Has_Blank(T(0)) || InList(S(0), Postpositions) ||
         Starts_With(T(0), U"to be "sv))
         return false;
-    if (CodesEnd(U"01") && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;
     }
     if (NumberWordPos == TargetIndex - 2) Plural = 1;
-    if (TargetIndex > 2 && Tag(-2) == U"Nu"sv && S(-2) == PrevHeadword) {
+    if (TargetIndex > 2 && Tagged(-2, U"Nu") && S(-2) == PrevHeadword) {
         Plural = 0;
         Set_Code(-2, U"88");
     }
@@ -187,7 +187,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && T(0) == U"meet"sv && S(0) == U"tapaa"sv && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && T(0) == U"meet"sv && S(0) == U"tapaa"sv && Tagged(-2, U"Nu")) {
         T(0) = U"ways";
         WordClass = 2;
         Plural = 1;

@@ -79,7 +79,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         !InList(PrevPendingWord, CasePrepositions))
         Set_Tag(-2, U"  ");
     // "-misen" after a genitive: "X's doing".
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(S(0), U"misen"sv) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(S(0), U"misen"sv) && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
@@ -96,7 +96,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Agree_Possessive_Pronoun();
     // A number word after a numeral: one slot marked as a number.
     if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && In_Number_Words(T(0)) &&
-        Tag(-2) == U"  "sv && Number_Of(S(-2)) > 0) {
+        Tagged(-2, U"  ") && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"Nu");
         return true;
@@ -112,7 +112,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu"))
         Plural = 1;
     const auto after_genitive_adjective = [] {
         return CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty();
@@ -123,7 +123,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if (after_genitive_adjective() &&
         ((Tag(-4, 4) == U"pr  "sv && T(-1) == U" "sv) || (Tag(-4, 4) == U"prNu"sv && T(-1) == U" "sv)))
         return Word_Put_In_Front_Join();
-    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -211,7 +211,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     }
     if (WordClass == 9 && Starts_With(T(0), U"with "sv) && (S(2) == U"on"sv || S(2) == U"ei ole"sv))
         T(0) = Replace_Word(T(0), U"with ", U"on ");
-    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && Tag(-2) != U"Nu"sv && WordClass < 3 &&
+    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && !Tagged(-2, U"Nu") && WordClass < 3 &&
         PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ") &&
@@ -253,7 +253,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return Complete(U"88");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && T(0) == U"economy"sv &&
+    if (TargetIndex > 2 && WordClass < 3 && Tagged(-2, U"Nu") && T(0) == U"economy"sv &&
         S(0) == U"taloutta"sv) {
         T(0) = U"home";
         Plural = 1;
@@ -266,7 +266,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (Holds(T(-2), U"'s  ")) Set_Code(-2, U"88");
     }
     // A genitive name before an adjective: "X's big".
-    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tagged(-2, U"g1") &&
         T(-1) == U" "sv) {
         Merge_Back(2, T(-2) + (PrevPlural > 0 ? U"'" : U"'s") + U" " + T(0));
         Drop_Code_Chars(2);

@@ -46,7 +46,7 @@ bool First_Word() {
 
 bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr"sv && T(-1) == U" "sv)
+        Tagged(-2, U"pr") && T(-1) == U" "sv)
         return Noun_Before_Preposition_Led_Word();
     if (CodesEnd(U"0101") && Fired(Make_Which_Has_Relative)) return true;
     if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Ends_With(T(-4), U" be"sv))
@@ -89,7 +89,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(-2) = U"i pay";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tagged(-2, U"Nu")) Plural = 1;
     if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tag(-4, 4) == U"pcg1"sv) PendingWord = U"of";
     // "per cent" joins the number before it.
     if (CodesEnd(U"05") && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
@@ -126,7 +126,7 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = 0;

@@ -92,7 +92,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) == U"  "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tagged(-2, U"  "))
         return Genitive_Noun();
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         Restore_Word_Case();
@@ -133,7 +133,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -184,7 +184,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return true;
     }
     if (CodesEnd(U"05") && PendingWord.empty() && T(-2) == U"from the young"sv) Set_Code(-2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pr"))
         Gen(-2) = 0;
     if (CodesEnd(U"0301") && !PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
