@@ -29,7 +29,8 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
         T(0) = PendingWord + U" " + v.ChosenArticle + U" " + T(0);
         return Complete_Tagged(U"05", U"pr");
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Tag(-6, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010305") && WordClass < 3 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"09") && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         T(0) = Replace_Word(T(0), U"to be the ", U"");

@@ -127,7 +127,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     Strip_Leading_Article();
     if (CodesEnd(U"0301") && !CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4, 4) == U"ppg1"sv) {
+        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");

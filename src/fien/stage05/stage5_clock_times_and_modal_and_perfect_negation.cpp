@@ -59,7 +59,7 @@ bool Genitives_Clock_Times_And_Senses() {
     }
     if (CodesEnd(U"98")) Possessive_To_Subject();
     if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv &&
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
         Ends_With(T(-2), U" by")) {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
@@ -117,8 +117,8 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
 
 bool Code_Repairs_And_Word_Senses() {
     if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
-        T(-2) == U"been"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-2) == U"been"sv) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
@@ -237,7 +237,7 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
     // (A rule for a genitive after "to have" would stand here, but it asks
     // for a trail that both ends and does not end in a verb, so it never acts.)
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
         if (Tagged(-4, U"g1") && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {

@@ -111,7 +111,7 @@ bool Senses_By_Phrases_And_Postpositions() {
 
 bool Of_The_And_Pending_Words() {
     if (CodesEnd(U"030105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"  g1  "sv && Starts_With(T(-6), U"is ")) {
+        Tagged(-6, U"  ") && Tagged(-4, U"g1") && Tagged(-2, U"  ") && Starts_With(T(-6), U"is ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" of the " + T(-4));
         Remove_Last_Code();
@@ -196,7 +196,7 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
     }
     if (CodesEnd(U"0588") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) Set_Code(-4, U"01");
     if (CodesEnd(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-6, 6) == U"g1  pp"sv) {
+        Tagged(-6, U"g1") && Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
         v.ChosenArticle.clear();
         if (S(0) == Headword) Choose_Article(TargetIndex, v.ChosenArticle);
         Restore_Word_Case();

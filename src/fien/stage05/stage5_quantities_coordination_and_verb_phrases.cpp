@@ -137,7 +137,7 @@ bool Verb_Phrases() {
     // A -va participle and its noun before the current word: one phrase led
     // by the waiting preposition.
     if (WordClass < 3 && CodesEnd(U"0105") && !PendingWord.empty() && PrevPendingWord == PendingWord &&
-        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr"sv &&
+        Occurs(Right(PrevHeadword, 2), U"vavä") && Tagged(-4, U"  ") && Tagged(-2, U"pr") &&
         To_Be_Rules_On_Previous_Word()) {
         Set_Tag(-2, U"va");
         Merge_Back(4, PendingWord + U" the " + T(0) + U" " + T(-2) + U" " + T(-4));
@@ -145,8 +145,8 @@ bool Verb_Phrases() {
         return Complete(U"88");
     }
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpp"sv) Set_Code(-2, U"03");
-        if (Tag(-4, 4) == U"pr  "sv) {
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Set_Code(-2, U"03");
+        if (Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
             Restore_Word_Case();
             TargetWords[1] = T(-2) + U" " + T(0) + U" " + TargetWords[1];
             TargetIndex = 1;
@@ -155,8 +155,8 @@ bool Verb_Phrases() {
         }
     }
     if (T(0) == U"is not"sv) return Complete(U"95");
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prva"sv &&
-        Starts_With(T(-4), U"to be "))
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"va") && Starts_With(T(-4), U"to be "))
         Set_Code(-4, U"88");
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))

@@ -94,7 +94,8 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (T(0) == U"they"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
     if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv)
         T(-2) = U"will come";
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 4) == U"  pt"sv) Set_Code(-4, U"88");
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"pt"))
+        Set_Code(-4, U"88");
     // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
     if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"asti"sv) {
         T(0) = U"until the year " + S(2);

@@ -92,8 +92,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"88");
     }
     // An adjective and noun before a postposition form one untagged group.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"    "sv &&
-        InList(S(2), Postpositions))
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && InList(S(2), Postpositions))
         Set_Code(-4, U"88");
     // A passive after an "-sti" adverb speaks of the future.
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv &&
@@ -135,7 +135,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // Noun, adjective and a tagged phrase before them turned round into one
     // slot: "the big house's door" order.
     if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4, 4) == U"prva"sv) {
+        Tagged(-4, U"pr") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
@@ -162,7 +162,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
     // The same turn with an untagged phrase: "the door of the big house".
     if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-4, 4) == U"  va"sv) {
+        Tagged(-4, U"  ") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
         TargetIndex -= 4;

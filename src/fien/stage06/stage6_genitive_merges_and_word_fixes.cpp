@@ -47,10 +47,11 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"  pp"sv && Ends_With(S(-2), U"iin"))
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
+        Ends_With(S(-2), U"iin"))
         Set_Tag(-2, U"  ");
-    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv &&
-        Ends_With(T(-2), U"ly")) {
+    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ") && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         return true;
@@ -171,7 +172,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp"sv &&
+    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Ends_With(S(-2), U"iin")) {
         Set_Tag(-4, U"pr");
         Set_Tag(-2, U"  ");
@@ -202,7 +203,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        PrevWordClass == 3 && Tag(-4, 4) == U"pr  "sv && Ends_With(T(-2), U"ing"))
+        PrevWordClass == 3 && Tagged(-4, U"pr") && Tagged(-2, U"  ") && Ends_With(T(-2), U"ing"))
         Set_Code(-4, U"88");
     // "my" after "when": "when i".
     if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 3 && PendingWord == U"when"sv) {

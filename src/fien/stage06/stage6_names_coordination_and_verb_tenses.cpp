@@ -61,7 +61,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prpp"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pp")) {
         Set_Code(-2, U"03");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }

@@ -60,7 +60,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr    "sv) {
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -68,7 +68,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // "X and Y" with neither tagged: one slot.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;

@@ -59,7 +59,9 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"    g1"sv) Set_Code(-4, U"88");
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"g1"))
+        Set_Code(-4, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
         Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"from the carried out"sv) {
@@ -171,7 +173,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv) {
-        if (Tag(-6, 4) == U"prpt"sv) Apply_Verb_Group_Rules(RuleFired);
+        if (Tagged(-6, U"pr") && Tagged(-4, U"pt")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
@@ -185,8 +187,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return Complete(U"03");
     }
     if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
-    if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tag(-4, 4) == U"prpt"sv &&
-        Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pt") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();

@@ -106,8 +106,8 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     // "helsinkiläinen": "Helsinki resident".
     if (!Has_Blank(T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
-        Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
 
     // The negation moves onto the verb after it.

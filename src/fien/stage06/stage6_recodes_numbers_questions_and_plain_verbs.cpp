@@ -185,7 +185,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         PendingWord = U"of";
     if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty()) {
         v.WorkNumber = Len(PendingWord) + 1;
-        if (TargetIndex > 4 && Tag(-4, 4) == U"prg1"sv && Led_By_Pending(T(-4))) {
+        if (TargetIndex > 4 && Tagged(-4, U"pr") && Tagged(-2, U"g1") && Led_By_Pending(T(-4))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"88");

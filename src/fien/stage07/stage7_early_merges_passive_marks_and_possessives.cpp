@@ -29,7 +29,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         if (WordClass == 2) WordClass = 1;
-        if (Tag(-4, 4) == U"prpp"sv) Apply_Verb_Group_Rules(RuleFired);
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0)

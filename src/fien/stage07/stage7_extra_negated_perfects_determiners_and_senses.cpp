@@ -96,7 +96,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         return true;
     }
     // A genitive agent phrase: genitive, participle ("by" dropped) and noun.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Ends_With(T(-2), U" by")) Remove_Words(T(-2), U" by");
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);

@@ -66,7 +66,8 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         return true;
     }
     // The article of the previous noun, between a participle and the word.
-    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"  ptg1"sv) {
+    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tagged(-6, U"  ") &&
+        Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
         Text article;
         Get_Article(T(-2), article);
         T(-2) = article + U" " + T(-2);
@@ -119,7 +120,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     // A participle phrase before a noun becomes a "which" clause after it.
     if (CodesEnd(U"019503") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
         Restore_Word_Case();
-        if (Tag(-6, 6) == U"pr  pp"sv) {
+        if (Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
             Merge_Back(6, T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6));
             Drop_Code_Chars(6);
             WordClass = 8;
@@ -127,7 +128,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         }
     }
     if (CodesEnd(U"010505") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tag(-6, 6) == U"prva  "sv) {
+        Tagged(-6, U"pr") && Tagged(-4, U"va") && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }

@@ -128,7 +128,7 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
 bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals& v) {
     // "being" after a slot tagged with its preposition: "which is".
     if ((WordClass > 2 || !PendingWord.empty() || Gen(0) > 0) && CodesEnd(U"018801") && T(-4) == U"being"sv &&
-        Tag(-6, 6) == U"pr    "sv) {
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         T(-6) = T(-2) + U" which is " + T(-6);
         T(-1) = U", ";
         T(-4).clear();

@@ -28,8 +28,10 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Consume(4);
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-        if (Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"g1") && Tagged(-2, U"pp") && Ends_With(T(-2), U" by") &&
+            Fired(Apply_Verb_Group_Rules))
+            return true;
     }
     if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 &&
         In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv) {

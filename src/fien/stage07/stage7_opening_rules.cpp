@@ -130,13 +130,13 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
-        T(-2) == U"been"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-2) == U"been"sv) {
         Set_Tag(-4, U"prpp");
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-4, 4) == U"ptg1"sv && Lower_Proof(T(-2))) {
+        Tagged(-4, U"pt") && Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
         T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }

@@ -48,9 +48,9 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
     }
 
     if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pp") && Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
-    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
+    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
 
     if (TargetIndex > 2 && PendingWord == U"for"sv && Starts_With(T(-2), U"to be ")) PendingWord = U"to be";
@@ -147,7 +147,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         return Preposition_Before_Word(v.Aux);
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ending_In_Short(S(-2), 3, U" via viä ") && Tag(-4, 4) == U"prva"sv)
+        Ending_In_Short(S(-2), 3, U" via viä ") && Tagged(-4, U"pr") && Tagged(-2, U"va"))
         Set_Tag(-4, U"pr  ");
     return false;
 }

@@ -100,7 +100,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     if (Codes_Is(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
         PrevPlural > 0) {
         v.Count = 0;
-        if (Tag(-4, 4) == U"pr  "sv && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
+        if (Tagged(-4, U"pr") && Tagged(-2, U"  ") &&
+            (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
             v.Count = 1;
         if (v.Count > 0) {
             Set_Tag(-2, U"pp");

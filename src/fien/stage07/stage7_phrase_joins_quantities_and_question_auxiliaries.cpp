@@ -69,7 +69,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // Noun and adjective go before the word tagged with its preposition.
-    if (Adjective_After_Noun() && Tag(-4, 4) == U"pr  "sv) {
+    if (Adjective_After_Noun() && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);

@@ -70,10 +70,12 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty()) {
         v.Count = Len(PendingWord) + 1;
-        if (Tag(-4, 4) == U"pr  "sv && T(-2) == U"and"sv && LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
+        if (Tagged(-4, U"pr") && Tagged(-2, U"  ") && T(-2) == U"and"sv &&
+            LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
             return Join_With_And_Two_Back();
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv && T(-2) == U"and"sv)
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+        T(-2) == U"and"sv)
         return Join_With_And_Two_Back();
 
     if (TargetIndex > 2 && T(0) == U"loading"sv && S(0) == U"latausta"sv && Numeric_Value(S(-2)) > 0) {

@@ -160,7 +160,8 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         Set_Tag(0, U"va");
     // Noun, participle and noun: the last noun first, "which is", the participle.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        ((Tag(-4, 4) == U"prva"sv && T(-1) == U" "sv) || Tag(-4, 4) == U"g1va"sv)) {
+        ((Tagged(-4, U"pr") && Tagged(-2, U"va") && T(-1) == U" "sv) ||
+         (Tagged(-4, U"g1") && Tagged(-2, U"va")))) {
         Restore_Word_Case();
         v.Aux = Ends_With(T(-2), U"ing") && Plural == 0 ? U"which is" : U"";
         Merge_Back(4, T(0) + U" " + v.Aux + U" " + T(-2) + U" " + T(-4));

@@ -59,7 +59,8 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tag(-6, 6) == U"prppg1"sv) {
+    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1")) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();

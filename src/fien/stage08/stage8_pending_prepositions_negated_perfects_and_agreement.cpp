@@ -62,7 +62,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // A front phrase before a noun moves behind it, closed by a comma. Its
     // first letter is lowered only when it moves: a phrase that stays where it
     // is keeps its case ("Finland").
-    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4) + U",";
         T(-2).clear();
@@ -93,7 +93,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         S(4).clear();
     }
     // A noun and an adjective move in front of a front phrase.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         const Text joined = T(-2) + U" " + T(0) + U" " + T(-4);
         Merge_Back(4, joined);
@@ -102,7 +103,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
@@ -134,7 +135,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"Nug1"sv &&
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"Nu") && Tagged(-2, U"g1") &&
         PendingWord == U"from"sv)
         PendingWord = U"of";
     // A noun after an untagged noun joins it.

@@ -185,8 +185,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Lower_Is(S(-2), U"puolalainen"sv) && Lower_Is(T(-2), U"pole"sv))
         T(-2) = U"polish";
     // "being" between a front phrase and a participle: the participle leads.
-    if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tag(-4, 4) == U"pr  "sv &&
-        T(-2) == U"being"sv) {
+    if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-2) == U"being"sv) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + LCase(T(-4));
         Merge_Back(4, joined);

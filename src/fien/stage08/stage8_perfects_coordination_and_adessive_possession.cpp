@@ -83,7 +83,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A genitive before a postposition after a -va/-vä participle: the
     // participle's slot is marked and loses its genitive mark.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
-        Tag(-4, 4) == U"prg1"sv && Ending_In_Short(PrevHeadword, 2, U" va vä ")) {
+        Tagged(-4, U"pr") && Tagged(-2, U"g1") && Ending_In_Short(PrevHeadword, 2, U" va vä ")) {
         Set_Tag(-2, U"va");
         Gen(-2) = 0;
     }
@@ -186,8 +186,9 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Gen(0) = Gen(2);
     }
     // A front phrase, "and"/"or", a genitive and a noun make one slot.
-    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tag(-6, 6) == U"pr  g1"sv &&
-        In_Short_List(T(-4), U" and or ") && LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
+    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tagged(-6, U"pr") &&
+        Tagged(-4, U"  ") && Tagged(-2, U"g1") && In_Short_List(T(-4), U" and or ") &&
+        LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(4);

@@ -82,7 +82,8 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Join_Title_And_Name();
     // A genitive, a number and a noun: "the 5 houses of the man". The "'s"
     // goes only when the phrase is rebuilt; otherwise the possessive stays.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         if (Ends_With(T(-4), U"'s")) Replace_All(T(-4), U"'s", U"");
         Restore_Word_Case();
         const Text joined = T(-2) + T(-1) + T(0) + U" of the " + T(-4);

@@ -105,7 +105,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
         Ending_In_Short(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
         WordClass = 81;
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"prg1"sv &&
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"g1") &&
         Left(T(-4), Len(PendingWord)) == PendingWord) {
         Restore_Word_Case();
         return Complete(U"88");

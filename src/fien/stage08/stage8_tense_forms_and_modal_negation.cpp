@@ -44,7 +44,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // A postposition after a front phrase, a participle and a genitive takes
     // the lead: the postposition first, then the words from the nearest back.
-    if (CodesEnd(U"010501") && WordClass == 81 && Tag(-6, 6) == U"prvag1"sv) {
+    if (CodesEnd(U"010501") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"va") && Tagged(-2, U"g1")) {
         const Text group = T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6);
         Merge_Back(6, group);
         Drop_Code_Chars(6);

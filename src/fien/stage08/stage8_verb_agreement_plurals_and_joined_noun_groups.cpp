@@ -144,7 +144,8 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-2));
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-4));
     if (WordClass == 3 && Ending_In_Short(S(0), 2, U" ee ii oo uu ")) Plural = 1;
-    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tag(-4, 4) == U"prva"sv)
+    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tagged(-4, U"pr") &&
+        Tagged(-2, U"va"))
         Join_Title_And_Name();
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
         Plural == 0 && T(-1) == U" "sv && In_Short_List(S(-2), U" mahdollisuus mahdollisuutta ")) {

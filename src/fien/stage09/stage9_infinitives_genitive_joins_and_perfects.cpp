@@ -121,7 +121,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     // A genitive, a number and a genitive noun: one noun phrase, plural, that
     // the rules below see as the current word.
-    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1Nu"sv) {
+    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"Nu")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Plural = 1;
         Drop_Code_Chars(4);

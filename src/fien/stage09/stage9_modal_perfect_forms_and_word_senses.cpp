@@ -173,14 +173,14 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0 &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
         return Infinitive_With_To();
-    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptNu"sv &&
+    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"Nu") &&
         Ends_With(S(-2), U"n"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && In_Number_Words(T(0)) && T(-2) == U"fair"sv) T(-2) = U"in excess of";
     // "X and adjective noun": one slot, which the rules below see as the
     // current word.
     if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-4) == U"and"sv &&
-        Tag(-6, 6) == U"      "sv) {
+        Tagged(-6, U"  ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Merge_Back(6, T(-6) + U" and " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(6);
     }

@@ -71,7 +71,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A noun after a number after a preposition phrase, before "ja".
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && S(2) == U"ja"sv && Gen(0) == 0 &&
-        Tag(-4, 4) == U"prNu"sv) {
+        Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge();
         Set_Tag(0, U"  ");

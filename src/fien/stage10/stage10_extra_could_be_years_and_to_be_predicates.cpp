@@ -123,7 +123,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         }
     }
     if (Codes_Is(U"010301") && S(1) != U" "sv && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr  g1"sv && Starts_With(TargetWords[1], U"to be ")) {
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"g1") && Starts_With(TargetWords[1], U"to be ")) {
         Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
@@ -131,7 +131,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         TargetIndex = 1;
         return O::Completes;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Tag(-4, 4) == U"prNu"sv) {
+    if (CodesEnd(U"0105") && WordClass == 81 && Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
         T(-4) = T(0) + U" " + T(-4);
         TargetIndex -= 2;
         return O::Completes;
@@ -183,7 +183,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
             }
         }
     }
-    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"prpp  "sv) {
+    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tagged(-6, U"pr") &&
+        Tagged(-4, U"pp") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         Set_Code(-2, U"01");

@@ -127,7 +127,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return Complete_With(U"03");
     }
     if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"g1ppg1"sv) {
+        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(-2, U"03");
@@ -145,7 +145,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return O::Completes;
     }
     if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
-    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tag(-4, 4) == U"prg1"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tagged(-4, U"pr") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);
         Gen(0) = 0;

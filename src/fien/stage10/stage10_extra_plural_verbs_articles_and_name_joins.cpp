@@ -119,7 +119,8 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         !Holds(T(-2), U" and ") && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) return Complete_With(U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Apply_Verb_Group_Rules(handled);
         if (handled > 0) return O::Completes;
     }

@@ -192,7 +192,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"pr  "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
             Restore_Word_Case();
@@ -202,7 +202,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

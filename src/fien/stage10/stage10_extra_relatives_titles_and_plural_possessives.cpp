@@ -162,7 +162,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Append_Code(U"78");
         return O::Completes;
     }
-    if (CodesEnd(U"018801") && WordClass == 81 && Tag(-6, 6) == U"g1ppg1"sv) {
+    if (CodesEnd(U"018801") && WordClass == 81 && Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         T(-6) = T(0) + U" the " + T(-2) + U" " + T(-4) + U" the " + T(-6);
         TargetIndex -= 6;
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 6) + U"88";

@@ -126,10 +126,10 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     }
     if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-6, 6) == U"prptg1"sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-6, U"pr") && Tagged(-4, U"pt") && Tagged(-2, U"g1") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-6, 6) == U"prpt  "sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-6, U"pr") && Tagged(-4, U"pt") && Tagged(-2, U"  ") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         (Ends_With(T(-2), U" able"sv) || Ends_With(T(-2), U" like"sv))) {

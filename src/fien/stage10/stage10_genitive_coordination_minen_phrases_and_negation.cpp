@@ -180,7 +180,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass > 7 && Tag(-4, 4) == U"prpp"sv && Starts_With(T(-2), U"will be "sv)) {
+    if (CodesEnd(U"0103") && WordClass > 7 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
+        Starts_With(T(-2), U"will be "sv)) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-2, U"88");

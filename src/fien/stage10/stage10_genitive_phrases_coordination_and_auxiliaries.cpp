@@ -109,7 +109,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return true;
     }
     // Three opening words tagged "  va": slot 1 takes them in reverse order.
-    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"  va"sv) {
+    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"  ") &&
+        Tagged(-2, U"va")) {
         Restore_Word_Case();
         TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
         ClassCodes = U"88";

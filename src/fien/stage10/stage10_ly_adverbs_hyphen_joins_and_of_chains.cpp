@@ -70,7 +70,8 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots
     // become one, the current word first.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prva"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-2) = Replace_Word(T(-2), U"the ", U"");
         if (T(-2) == U"using"sv) T(-2) = U"being used";
@@ -135,7 +136,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     // the house" in the slot of the genitive.
     if (CodesEnd(U"0101") && !PendingWord.empty() && PendingWord == PrevPendingWord) {
         const bool differ = Left(Right(S(-2), 2), 1) != Left(Right(S(0), 2), 1);
-        if (Tag(-4, 4) == U"g1pr"sv && !differ) {
+        if (Tagged(-4, U"g1") && Tagged(-2, U"pr") && !differ) {
             Restore_Word_Case();
             Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
             Set_Code(0, U"88");
@@ -144,7 +145,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
             return true;
         }
     }
-    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tag(-4, 4) == U"g1pr"sv) {
+    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tagged(-4, U"g1") && Tagged(-2, U"pr")) {
         T(-4) = T(-2) + U" of the " + T(-4);
         // The previous word now stands inside the slot before it.
         T(-2).clear();
@@ -208,7 +209,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     // A form of the headword plus "ta"/"tä" after a participle is done
     // here; it keeps its slot with the code its class gives it.
-    if (TargetIndex > 4 && CodesEnd(U"0103") && Tag(-4, 4) == U"  pp"sv &&
+    if (TargetIndex > 4 && CodesEnd(U"0103") && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
         (Headword + U"ta" == S(0) || Headword + U"tä" == S(0)))
         return Complete(Default_Class_Code(WordClass));
     return false;

@@ -57,8 +57,8 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
-        T(-3) == U" "sv && T(-1) == U" "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-3) == U" "sv && T(-1) == U" "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";

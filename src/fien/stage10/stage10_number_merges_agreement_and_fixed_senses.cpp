@@ -100,7 +100,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         return true;
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && PrevPendingWord.empty() && Gen(0) == 0 &&
-        S(2) != U" "sv && (Tag(-4, 4) == U"prNu"sv || Tag(-4, 4) == U"pr  "sv)) {
+        S(2) != U" "sv &&
+        ((Tagged(-4, U"pr") && Tagged(-2, U"Nu")) || (Tagged(-4, U"pr") && Tagged(-2, U"  ")))) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
@@ -198,7 +199,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         if (!subject.empty()) PendingWord = subject;
     }
     if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
-        Tag(-4, 4) == U"  g1"sv) {
+        Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -225,11 +226,11 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tag(-4, 4) == U"prpp"sv &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr  pp"sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"98") && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
         Merge_Back(2, T(0));

@@ -92,7 +92,7 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         return Complete(U"01");
     }
     // A genitive chain behind the pending word: "in the X Y".
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"  g1"sv) {
+    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

@@ -52,7 +52,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
     // The word before goes in front of the preposition phrase two back.
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-4, U"8888");

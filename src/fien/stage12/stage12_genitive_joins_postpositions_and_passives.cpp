@@ -100,7 +100,8 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // Genitive noun, noun: "the boy's dog".
-    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  g1"sv) {
+    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+        Tagged(-2, U"g1")) {
         Join_With_Apostrophe(PrevPlural != 0);
         Set_Tag(0, U" ");
         Gen(0) = 0;

@@ -36,7 +36,8 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     }
     // Genitive noun, adjective, noun: "big door of the house". The merged
     // phrase goes on to the following rules as the current word.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Plural = 0;
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
@@ -44,7 +45,8 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp"sv)
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp"))
         Set_Code(-2, U"03");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
         PendingWord.empty() && T(-1) == U" "sv) {

@@ -49,7 +49,8 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return Complete(U"03");
     }
     // Genitive, adjective, noun: "red roof of the house", one neutral slot.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
         Drop_Code_Chars(4);

@@ -39,7 +39,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
+    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Tag(-4, U"  g1");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && DeferredVerb.empty() &&
         Tagged(-2, U"pt")) {

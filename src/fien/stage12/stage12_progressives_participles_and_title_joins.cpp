@@ -68,7 +68,8 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         return Complete(U"03");
     }
     // Noun, participle with its preposition, noun: the verb-group rules.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
+        Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && !PrevPendingWord.empty()) {
         Set_Tag(0, U"pp");

@@ -92,7 +92,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         }
     }
     // "kolme vuotta" + "to years": "for three years".
-    if (CodesEnd(U"0505") && T(0) == U"to years"sv && Tag(-4, 4) == U"  Nu"sv) {
+    if (CodesEnd(U"0505") && T(0) == U"to years"sv && Tagged(-4, U"  ") && Tagged(-2, U"Nu")) {
         T(-4) = U"for " + T(-4) + U" " + T(-2) + U" years";
         Drop_Code_Chars(4);
         Append_Code(U"88");

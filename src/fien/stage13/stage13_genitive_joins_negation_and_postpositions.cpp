@@ -266,7 +266,8 @@ bool Stage13_Group_A() {
     }
 
     // the word tagged "pr" moves behind the two words that follow it.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" " + T(-4));
         Set_Code(0, U"88");

@@ -163,7 +163,7 @@ bool Stage13_Group_F() {
         T(0) = U"sometimes";
         WordClass = 8;
     }
-    if (Codes_Is(U"0103") && WordClass == 5 && Tag(-4, 4) == U"  pt"sv) Set_Code(-4, U"88");
+    if (Codes_Is(U"0103") && WordClass == 5 && Tagged(-4, U"  ") && Tagged(-2, U"pt")) Set_Code(-4, U"88");
 
     Plural_After_Number_Word();
 

@@ -100,7 +100,7 @@ bool Stage13_Group_H() {
         return Complete(U"01");
     }
     // a genitive after a noun with a preposition goes in front of it.
-    if (CodesEnd(U"0101") && Gen(0) > 0 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
@@ -142,7 +142,7 @@ bool Stage13_Group_H() {
         Led_By_Case_Preposition(T(0)) && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
     if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tag(-4, 4) == U"ptg1"sv) {
+        Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
@@ -195,7 +195,8 @@ bool Stage13_Group_H() {
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tag(-6, 6) == U"  pp  "sv) {
+    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tagged(-6, U"  ") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"  ")) {
         Set_Tag(-6, U"pr");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }

@@ -241,7 +241,8 @@ bool Stage13_Group_E() {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
+    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
     if (Codes_Is(U"01") && Starts_With(T(0), U"was ")) ClassCodes = U"88";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&

@@ -118,7 +118,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // Adjectives joined by "and" or "or" share one slot and one code.
     if (CodesEnd(U"0188") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -138,7 +138,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // Names or nouns joined by "and" or "or": the phrase keeps the first code.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
-        Tag(-4, 4) == U"g1  "sv) {
+        Tagged(-4, U"g1") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;

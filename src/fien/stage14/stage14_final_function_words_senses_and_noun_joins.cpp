@@ -32,7 +32,7 @@ void Join_Nouns_With_And() {
     bool mixed = false;
     if (!First_Is_Capital(S(0)) && First_Is_Capital(S(-4))) mixed = true;
     if (First_Is_Capital(S(0)) && !First_Is_Capital(S(-4))) mixed = true;
-    if (Tag(-4, 4) == U"    "sv && T(-2) == U"and"sv && !mixed) {
+    if (Tagged(-4, U"  ") && Tagged(-2, U"  ") && T(-2) == U"and"sv && !mixed) {
         T(-4) = T(-4) + U" and " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -96,7 +96,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-4, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"8801") && WordClass == 5 && Gen(0) == 0 && !DeferredVerb.empty() &&
-        Tag(-4, 4) == U"??g1"sv) {
+        Tagged(-4, U"??") && Tagged(-2, U"g1")) {
         const TextView ending = PrevPlural == 0 ? U"'s " : U"' ";
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
@@ -226,8 +226,8 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         return true;
     }
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"is"sv) T(-4) = U"has";
-        if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"are"sv) T(-4) = U"have";
+        if (Tagged(-6, U"  ") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && T(-4) == U"is"sv) T(-4) = U"has";
+        if (Tagged(-6, U"  ") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && T(-4) == U"are"sv) T(-4) = U"have";
     }
     if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tagged(-2, U"pr")) {
         Restore_Word_Case();

@@ -110,7 +110,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     if (T(0) == U"can be"sv && PendingWord.empty()) WordClass = 95;
     // A postposition in front of the two nouns before it.
-    if (CodesEnd(U"0101") && WordClass == 81 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && WordClass == 81 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         const TextView joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         T(-4) = T(0) + Text(joiner) + T(-2) + U" " + T(-4);
         TargetIndex -= 4;

@@ -95,8 +95,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prpp"sv &&
-        Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 4, U" eita eitä ")) {
         Make_Past_Form();
@@ -134,8 +134,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 &&
         Starts_With(T(-4), U"to "sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
-        Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp") && Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 5 && SourceIndex + 4 < SourceCount && Gen(0) == 0 && PendingWord.empty() &&
         In_Short_List(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
@@ -147,13 +147,13 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     }
     // After a dash: "X and Y" in one slot, going on without a code.
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && DashPos == SourceIndex - 3 &&
-        Tag(-4, 4) == U"    "sv && T(-2) == U"and"sv) {
+        Tagged(-4, U"  ") && Tagged(-2, U"  ") && T(-2) == U"and"sv) {
         T(-4) = T(-4) + U" and " + T(0);
         Drop_Code_Chars(4);
         TargetIndex -= 4;
     }
     if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
-        Tag(-4, 4) == U"ptg1"sv)
+        Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 2, U" ta tä ") &&
         In_Short_List(T(-2), U" no not don't doesn't ")) {

@@ -118,10 +118,11 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         return CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty();
     };
     if (after_genitive_adjective() && T(-1) != U" "sv) Set_Code(-2, U"88");
-    if (after_genitive_adjective() && Tag(-4, 4) == U"g1  "sv && T(-3) == U" "sv && T(-1) == U" "sv)
+    if (after_genitive_adjective() && Tagged(-4, U"g1") && Tagged(-2, U"  ") && T(-3) == U" "sv &&
+        T(-1) == U" "sv)
         return Of_The_Join();
-    if (after_genitive_adjective() &&
-        ((Tag(-4, 4) == U"pr  "sv && T(-1) == U" "sv) || (Tag(-4, 4) == U"prNu"sv && T(-1) == U" "sv)))
+    if (after_genitive_adjective() && ((Tagged(-4, U"pr") && Tagged(-2, U"  ") && T(-1) == U" "sv) ||
+                                       (Tagged(-4, U"pr") && Tagged(-2, U"Nu") && T(-1) == U" "sv)))
         return Word_Put_In_Front_Join();
     if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
@@ -163,7 +164,8 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     }
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "sv))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1"sv) Set_Tag(-4, U"  g1");
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
+        Set_Tag(-4, U"  g1");
     if (Ends_With(Headword, U"minen"sv) && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
     if (CodesEnd(U"98") && WordClass == 3) Possessive_To_Subject();
     if (In_Short_List(T(0), U" me us him her their its ")) WordClass = 98;

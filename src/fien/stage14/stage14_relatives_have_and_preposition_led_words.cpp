@@ -90,7 +90,8 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tagged(-2, U"Nu")) Plural = 1;
-    if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tag(-4, 4) == U"pcg1"sv) PendingWord = U"of";
+    if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tagged(-4, U"pc") && Tagged(-2, U"g1"))
+        PendingWord = U"of";
     // "per cent" joins the number before it.
     if (CodesEnd(U"05") && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" per cent");

@@ -86,7 +86,8 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"tuhansia"sv) Plural = 1;
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  va"sv)
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+        Tagged(-2, U"va"))
         return Rebuild_Sentence_Start();
     if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword && Gen(-2) > 0) {
         T(0) = U"to " + T(0);
@@ -173,8 +174,8 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         PendingWord.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"ptprpr"sv &&
-        Starts_With(T(-2), U"to have "sv))
+    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"pt") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pr") && Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
     if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
         In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
