@@ -13,7 +13,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // A leading article is taken off; its other occurrences go too, but only
 // as whole words, so "a pizza bar" keeps the "a" of "pizza".
@@ -72,7 +72,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         v.StageText = PrevPendingWord + U" ";
         const long blank = First_Blank(PendingWord);
         if (Left(PendingWord, blank - 1) == PrevPendingWord &&
-            InList(Mid(PendingWord, blank + 1), kPossessives)) {
+            In_Short_List(Mid(PendingWord, blank + 1), kPossessives)) {
             T(-2) = Replace_Word(T(-2), v.StageText, PendingWord + U" ");
             Restore_Word_Case();
             Join_Back(T(-2) + U" " + T(0));
@@ -82,7 +82,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Number_Of(T(0)) > 0 &&
         Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kPossessives) &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
         Ending_In_Short(S(-2), 5, U" lista listä ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();

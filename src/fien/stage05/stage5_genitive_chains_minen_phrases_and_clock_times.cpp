@@ -22,7 +22,7 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
     return true;
 }
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
@@ -103,7 +103,7 @@ bool Genitive_Chains_And_Minen_Phrases() {
         return Complete_Tagged(U"01", U"g1");
     }
     if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceToken, U"miseksi"sv) &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Join_Back(U"for " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
 
 }  // namespace
@@ -83,7 +83,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -127,7 +127,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
     }
-    if (InList(T(0), kPossessives)) return Complete_Tagged(U"98", U"g1");
+    if (In_Short_List(T(0), kPossessives)) return Complete_Tagged(U"98", U"g1");
     if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv && First_Code(U"78") == 0) {
         Make_Past_Form();
         T(0) = U"would be " + T(0);

@@ -24,7 +24,7 @@ using namespace std::string_view_literals;
 namespace {
 
 // A word after these degree and quantity words belongs to their slot.
-constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
+constexpr Short_List kDegreeWords(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
 
 }  // namespace
 
@@ -214,7 +214,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete_Tagged(U"01", U"g1");
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Has_Blank(T(0)) &&
-        OriginalWordClass != 4 && In_List_Lower(S(-2), kDegreeWords)) {
+        OriginalWordClass != 4 && In_Short_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 }  // namespace
 
@@ -118,7 +118,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         PrevPendingWord == PendingWord && Lower_Proof(S(-2)))
@@ -240,7 +240,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (PrevWordClass == 5 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         SourceIndex > 2 && Ends_With(S(-2), U"sti"))
         return Complete(U"03");
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&

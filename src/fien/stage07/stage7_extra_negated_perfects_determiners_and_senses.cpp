@@ -23,7 +23,7 @@ namespace {
 // A Finnish surname that is also a form of the adjective for "thin"; the
 // dictionary leaves it as it is, in lower case.
 constexpr TextView kThinSurname = U"laihia";
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // The first character is a letter that upper-casing changes: a digit, a
 // sign or the empty text is no small letter here.
@@ -72,13 +72,13 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         T(-2) == U"was"sv)
         T(-2) = U"had";
     // A possessive phrase and an -aisen form: one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, kPossessives) &&
+    if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
         Ending_In_Short(S(-2), 5, U" aisen äisen ")) {
         Join_Into_Previous_Slot();
         Gen(0) = 0;
     }
     if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && WordClass < 3 &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         PrevPendingWord.clear();
     }

@@ -24,7 +24,7 @@ constexpr TextView kDegreeWordsBeforeNoun =
     U" after before extremely all almost over next already still also again after ";
 constexpr TextView kDegreeWordsBeforeAdjective =
     U" extremely all almost over next already still also again after ";
-constexpr TextView kFinnishDeterminers = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
+constexpr Short_List kFinnishDeterminers(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
 
 // The waiting preposition goes before the word with `article`; the word is
 // complete as a noun tagged with its preposition.
@@ -104,7 +104,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Consume(2);
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && PendingWord.empty() &&
-        In_List_Lower(S(-2), kFinnishDeterminers)) {
+        In_Short_List_Lower(S(-2), kFinnishDeterminers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 // "-ing" phrases after "when" that take " for"; "queuing" is also accepted in
 // its two spellings beside the misspelt one that the dictionary may hold.
 constexpr TextView kWhenWaitingFor =
@@ -163,7 +163,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         T(-2) = U"after " + T(-2);
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && Gen(-2) == 0 && InList(PendingWord, kPossessives)) Set_Tag(0, U"pr");
+    if (TargetIndex > 2 && Gen(-2) == 0 && In_Short_List(PendingWord, kPossessives)) Set_Tag(0, U"pr");
     if (T(0) == U"driven by"sv) return Complete_Tagged(U"03", U"pp");
     if (Ends_In_Digit(S(0)) && S(2) == U"lasta"sv) {
         T(0) += U" children";

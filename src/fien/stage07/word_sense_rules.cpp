@@ -25,7 +25,7 @@ constexpr TextView kWhichGivenName = U"Kumpi";
 constexpr TextView kStonySurname = U"Kivinen";
 constexpr TextView kFlameSurname = U"Loimu";
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kFinnishDegreeWords =
     U" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
 
@@ -147,7 +147,7 @@ int Word_Sense_Rules() {
         Set_Code(-2, U"88");
     // A noun after "being" and a preposition-tagged word: "X which is being ...".
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0) {
-        if (InList(PendingWord, kPossessives)) {
+        if (In_Short_List(PendingWord, kPossessives)) {
             T(0) = PendingWord + U" " + T(0);
             PendingWord.clear();
         }

@@ -45,7 +45,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Replace_All(T(0), U"themselves", U"himself");
     // The subject's possessive follows the last one the phrase names.
     for (const auto& mark : kPossessiveMarks)
-        if (Contains(T(0), mark.framed)) PossessivePronoun = Text(mark.pronoun);
+        if (Holds(T(0), mark.framed)) PossessivePronoun = Text(mark.pronoun);
     if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"his ", U"her ");
     if (Starts_With(T(0), U"her "sv) && PossessivePronoun == U"his"sv)

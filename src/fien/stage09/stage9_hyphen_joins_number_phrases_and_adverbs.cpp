@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kFrequencyAdverbs = U" now also often still really sometimes however ";
+constexpr Short_List kFrequencyAdverbs(U" now also often still really sometimes however ");
 
 void Merge() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -152,13 +152,13 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         return true;
     }
     if (CodesEnd(U"01") && T(0) == U"belong"sv && Holds(T(-2), U" and ")) return Complete(U"88");
-    if (CodesEnd(U"88") && InList(T(0), kFrequencyAdverbs) && PrevWordClass == 3 &&
+    if (CodesEnd(U"88") && In_Short_List(T(0), kFrequencyAdverbs) && PrevWordClass == 3 &&
         Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && PendingWord.empty())
         Replace_All(T(-4), U" is ", U" has ");
     // A frequency adverb after "is", or in front of any other verb.
-    if (CodesEnd(U"03") && InList(T(0), kFrequencyAdverbs)) {
+    if (CodesEnd(U"03") && In_Short_List(T(0), kFrequencyAdverbs)) {
         if (Starts_With(T(-2), U"is "))
             T(-2) = Replace_Word(T(-2), U"is ", U"is " + T(0) + U" ");
         else

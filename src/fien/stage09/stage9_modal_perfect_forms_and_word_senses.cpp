@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kModals = U" can could would should must ";
+constexpr Short_List kModals(U" can could would should must ");
 
 void Merge() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -154,10 +154,10 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
             T(-2) = U"could";
             return Complete(U"03");
         }
-        if (InList(T(-2), kModals)) return Complete(U"03");
+        if (In_Short_List(T(-2), kModals)) return Complete(U"03");
         if (T(-2) == U"can be"sv || T(-2) == U"could be"sv) Tense = 2;
     }
-    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 && InList(T(-4), kModals))
+    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 && In_Short_List(T(-4), kModals))
         return Complete(U"03");
     if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");

@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kClauseWords = U" what where when how why that then but if ";
+constexpr Short_List kClauseWords(U" what where when how why that then but if ");
 constexpr TextView kQuestionWords = U" what where when how why which ";
 
 void Merge_With_Previous() {
@@ -135,7 +135,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Merge_With_Previous();
         Remove_Last_Code();
     }
-    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_List_Lower(T(-2), kClauseWords)) {
+    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_Short_List_Lower(T(-2), kClauseWords)) {
         if (WordClass < 3) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);

@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDegreeWords = U" almost over under nearly different ";
+constexpr Short_List kDegreeWords(U" almost over under nearly different ");
 constexpr TextView kSubjectPronouns = U" i you we they he she it ";
 
 void Merge() {
@@ -92,7 +92,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         PendingWord != PrevPendingWord && !Ending_In_Short(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     // A degree word and an age: "aged almost 40".
-    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_List_Lower(T(-2), kDegreeWords)) {
+    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
         const Text AgeText = LCase(T(-2) + U" " + Left(T(0), Len(T(0)) - 9));
         Merge_Back(2, U"aged " + AgeText);
         return true;
@@ -150,7 +150,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Merge();
         return true;
     }
-    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 && In_List_Lower(T(0), kDegreeWords))
+    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 &&
+        In_Short_List_Lower(T(0), kDegreeWords))
         return Complete(U"05");
     if (CodesEnd(U"05") && T(0) == U"in the position"sv && S(0) == U"kohdalla"sv && Ends_With(S(-2), U"n")) {
         Merge_Back(2, U"for those " + T(-2));

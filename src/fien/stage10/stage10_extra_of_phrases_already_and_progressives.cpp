@@ -21,7 +21,7 @@ namespace {
 
 using O = Extra_Outcome;
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 O Complete_With(TextView code) {
     Append_Code(code);
@@ -56,7 +56,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     // in the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
         Tagged(-2, U"pr") && !CodesEnd(U"0301")) {
-        const bool possessive = InList(PrevPendingWord, kPossessives);
+        const bool possessive = In_Short_List(PrevPendingWord, kPossessives);
         const Text Connector = possessive ? Text(U" of ") : Text(U" ");
         const Text Lead = possessive ? Text(U"the ") : Text();
         // Only this rule's own article goes in front.
@@ -152,7 +152,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"  ");
     }
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tagged(-2, U"pr") &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         if (PrevPlural == 0) Plural = 1;
     }

@@ -24,7 +24,7 @@ constexpr TextView kFemaleNouns =
     U" mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
 // "gradfather" and "dranddad" were misspelt entries; the right spellings
 // stand beside them so the words they meant are found.
-constexpr TextView kMaleNouns = U" man male boy uncle gradfather dranddad grandfather granddad son ";
+constexpr Short_List kMaleNouns(U" man male boy uncle gradfather dranddad grandfather granddad son ");
 
 void Merge_And_Go_On() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -183,7 +183,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     if (CodesEnd(U"02")) Mid_Set(ClassCodes, TargetIndex - 1, 1, U"1");
     if (In_List_Lower(T(0), kFemaleNouns)) PossessivePronoun = U"her";
-    if (InList(T(0), kMaleNouns)) PossessivePronoun = U"his";
+    if (In_Short_List(T(0), kMaleNouns)) PossessivePronoun = U"his";
     if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
         T(0) = Replace(T(0), U"from the ", U"up to the ");
     if (Starts_With(T(0), U"to have "sv) && S(1) == U" "sv && InList(S(2), Postpositions)) {

@@ -20,7 +20,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kQuestionWords = U" what where when why how ";
 
 // A one-word verb at the end of the sentence after its object noun: with a
@@ -116,7 +116,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Set_Tag(-2, U"va");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"pr") &&
-        InList(PrevPendingWord, kPossessives))
+        In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
@@ -181,7 +181,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Set_Code(-2, U"88");
         PrevPendingWord = U"xx";
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // Before a past participle the question's "do" and "does" become "have" and "has".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {

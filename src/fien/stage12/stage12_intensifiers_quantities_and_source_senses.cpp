@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kIntensifiers = U" badly much really extremely ";
+constexpr Short_List kIntensifiers(U" badly much really extremely ");
 
 // A male given name that is also a common noun ("brother"): capitalised, it
 // is the name.
@@ -35,13 +35,13 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         if (Ends_With(T(-2), U"loads"sv)) T(-2) += U" of";
     }
     const bool under_case_preposition = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
-    if (CodesEnd(U"05") && under_case_preposition && InList(T(-2), kIntensifiers)) {
+    if (CodesEnd(U"05") && under_case_preposition && In_Short_List(T(-2), kIntensifiers)) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
     // "really" + participle: one adjective, "really broken".
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && under_case_preposition &&
-        InList(T(-2), kIntensifiers)) {
+        In_Short_List(T(-2), kIntensifiers)) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -51,7 +51,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Gen(0) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), kIntensifiers)) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), kIntensifiers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"g1");
         return true;

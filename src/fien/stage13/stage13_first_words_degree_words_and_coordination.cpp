@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kModals = U" can will could would should must ";
 // Words that take the adjective or number after them into their own slot.
 constexpr TextView kDegreeWords = U" too under over about almost nearly different ";
@@ -110,7 +110,7 @@ bool Stage13_Group_G() {
         Remove_Last_Code();
     }
     // the possessive already heads the previous target word.
-    if (TargetIndex > 2 && WordClass < 3 && InList(PendingWord, kPossessives) &&
+    if (TargetIndex > 2 && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
         Starts_With(T(-2), PendingWord + U" "))
         PendingWord.clear();
     if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tagged(-2, U"Nu")) {
@@ -189,7 +189,7 @@ bool Stage13_Group_G() {
     }
 
     // the word before is no longer the head of a phrase of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
         In_Long_List(S(2), Postpositions))

@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kModalsAndHave = U" could would should must has have had ";
+constexpr Short_List kModalsAndHave(U" could would should must has have had ");
 
 void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -51,12 +51,12 @@ bool Stage13_Group_D() {
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (InList(T(0), kModalsAndHave) && p > 0) {
+    if (In_Short_List(T(0), kModalsAndHave) && p > 0) {
         T(0) += U" not";
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (InList(PendingWord, kModalsAndHave) && p > 0) {
+    if (In_Short_List(PendingWord, kModalsAndHave) && p > 0) {
         PendingWord += U" not";
         Empty_Negation_Slot(p);
     }

@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDoForms = U" do does did ";
+constexpr Short_List kDoForms(U" do does did ");
 
 void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -232,9 +232,9 @@ bool Stage13_Group_H() {
     }
     if (CodesEnd(U"01") && Ends_With(S(0), U"minen") && Gen(-2) > 0) return Verbal_Noun_After_Genitive();
 
-    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_List_Lower(T(-2), kDoForms))
+    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_Short_List_Lower(T(-2), kDoForms))
         return Subject_Into_Do_Question();
-    if (InList(T(0), kDoForms) && !DeferredVerb.empty()) {
+    if (In_Short_List(T(0), kDoForms) && !DeferredVerb.empty()) {
         Append_Code(U"03");
         Set_Tag(0, U"??");
         return true;
