@@ -65,7 +65,8 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
     for (Char c = 0; c < 256; ++c)
         if (narrow[c]) table.Class_Of[c] = static_cast<std::uint16_t>(table.Class_Count++);
     std::sort(table.Wide_Chars.begin(), table.Wide_Chars.end());
-    table.Wide_Chars.erase(std::unique(table.Wide_Chars.begin(), table.Wide_Chars.end()), table.Wide_Chars.end());
+    table.Wide_Chars.erase(std::unique(table.Wide_Chars.begin(), table.Wide_Chars.end()),
+                           table.Wide_Chars.end());
     for (size_t w = 0; w < table.Wide_Chars.size(); ++w)
         table.Wide_Classes.push_back(table.Class_Count++);
     const size_t classes = table.Class_Count;

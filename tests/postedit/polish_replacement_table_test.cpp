@@ -178,9 +178,10 @@ TEST(PolishReplacementTable, CharactersOutsideTheFindTextsBreakAMatch) {
     const std::vector<Replacement_Row> rows = {
         {U"ab", U"X"}, {U"–€", U"E"}, {U"ÿa", U"Y"}, {U"b–", U"Z"}, {U"\u0001", U"_"}};
     const Replacement_Table table = Prepare_Replacement_Table(rows);
-    for (const Text& sentence : {Text(U"a\u0002b"), Text(U"aéb"), Text(U"a€b"), Text(U"–—€"), Text(U"ab"),
-                                 Text(U"xxab"), Text(U"ab–€"), Text(U"–€ab"), Text(U"ÿÿab–"), Text(U"ÿ\u0100a"),
-                                 Text(U"\u0001a\u0001b\u0001"), Text(U"ḁ𝄞ñ"), Text(U"a"), Text(U"")}) {
+    for (const Text& sentence :
+         {Text(U"a\u0002b"), Text(U"aéb"), Text(U"a€b"), Text(U"–—€"), Text(U"ab"), Text(U"xxab"),
+          Text(U"ab–€"), Text(U"–€ab"), Text(U"ÿÿab–"), Text(U"ÿ\u0100a"), Text(U"\u0001a\u0001b\u0001"),
+          Text(U"ḁ𝄞ñ"), Text(U"a"), Text(U"")}) {
         Text plain = sentence;
         Apply_Replacement_Rows(plain, rows);
         Text prepared = sentence;
