@@ -46,7 +46,9 @@ bool Speaks_Of_Text(TextView s) {
 }  // namespace
 
 void Fix_Translate_Verb() {
-    // Without a topic word nothing changes.
+    // Every form replaced below holds "urn": without it nothing changes,
+    // whatever the tests find. Nor does anything change without a topic word.
+    if (!Contains(OutputSentence, U"urn")) return;
     if (!Speaks_Of_Text(OutputSentence)) return;
 
     if (InStr(LCase(OutputSentence), U" turns ") > 0) {

@@ -16,9 +16,10 @@ using namespace std::string_view_literals;
 namespace {
 
 // Every occurrence, left to right, without rescanning the replacement; a
-// sentence that does not hold the text is left untouched (and not copied).
+// sentence that does not hold the text is left untouched, and one that does
+// is rewritten in place unless the replacement is longer.
 void Replace_All(Text& s, TextView find, TextView with) {
-    if (s.find(find) != Text::npos) s = Replace(s, find, with);
+    Replace_In_Place(s, find, with);
 }
 
 void Drop_Last(Text& s, size_t n) {
@@ -80,7 +81,7 @@ void Polish_English() {
     Text& s = OutputSentence;
 
     // Blanks, commas and stray marks.
-    s = Trim(s);
+    Trim_In_Place(s);
     const Marks marks = Marks_Of(s);
     if (marks.Double_Blank) Replace_All(s, U"  ", U" ");
     if (Ends_With(s, U",")) s.back() = U'.';

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,13 +24,14 @@ struct Replacement_Row {
 };
 
 // A table prepared once for fast application: the find texts of the rows form
-// one automaton (a trie of the texts with failure links) that reads the
-// sentence once and meets every occurrence of every row. One pass finds the
-// first row, in table order, that occurs anywhere in the sentence; the rows
-// before it cannot match and are passed over, that row is applied as written,
-// and the search goes on from the next row over the new sentence. So the
-// result is that of the plain loop, with one pass per row that applies
-// instead of one search per row.
+// one automaton (a trie of the texts with failure links, resolved in advance
+// into one next node for every node and character) that reads the sentence
+// once, one table step a character, and meets every occurrence of every row.
+// One pass finds the first row, in table order, that occurs anywhere in the
+// sentence; the rows before it cannot match and are passed over, that row is
+// applied as written, and the search goes on from the next row over the new
+// sentence. So the result is that of the plain loop, with one pass per row
+// that applies instead of one search per row.
 struct Replacement_Table {
     struct Prepared_Row {
         TextView find;
@@ -37,29 +39,32 @@ struct Replacement_Table {
     };
     std::vector<Prepared_Row> Rows;
     // A node of the automaton stands for the text read along the trie from
-    // the root (node 0). Its edges are Edge_Chars/Edge_Targets[First_Edge ..
-    // First_Edge + Edge_Count); a node with many edges also has 256 entries
-    // in Dense_Next from Dense (0: no edge; kNo_Node: no such entries) for the characters below 256.
-    // Fail is the node of the longest proper suffix of its text that is also
-    // in the trie. The rows whose find text is exactly the node's text are
-    // Node_Rows[First_Row .. First_Row + Row_Count), in table order; Output
-    // is the node itself when it has rows, else the nearest node along the
-    // failure links that has (kNo_Node when none).
+    // the root (node 0). Fail is the node of the longest proper suffix of its
+    // text that is also in the trie. The rows whose find text is exactly the
+    // node's text are Node_Rows[First_Row .. First_Row + Row_Count), in table
+    // order; Output is the node itself when it has rows, else the nearest
+    // node along the failure links that has (kNo_Node when none).
     static constexpr std::uint32_t kNo_Node = 0xFFFFFFFFu;
     struct Node {
-        std::uint32_t First_Edge = 0;
-        std::uint32_t Edge_Count = 0;
-        std::uint32_t Dense = kNo_Node;
         std::uint32_t Fail = 0;
         std::uint32_t Output = kNo_Node;
         std::uint32_t First_Row = 0;
         std::uint32_t Row_Count = 0;
     };
     std::vector<Node> Nodes;
-    std::vector<Char> Edge_Chars;
-    std::vector<std::uint32_t> Edge_Targets;
-    std::vector<std::uint32_t> Dense_Next;
     std::vector<std::uint32_t> Node_Rows;
+    // The characters of the find texts, numbered from 1 in order of value;
+    // every other character is class 0 and leads back to the root from any
+    // node. Class_Of holds the classes of the characters below 256,
+    // Wide_Chars/Wide_Classes those of the others, by ascending character.
+    std::uint32_t Class_Count = 1;
+    std::uint16_t Class_Of[256] = {};
+    std::vector<Char> Wide_Chars;
+    std::vector<std::uint32_t> Wide_Classes;
+    // The node after reading a character of class k in node n, the failure
+    // links already followed: Next[n * Class_Count + k]. Every entry is
+    // written by the preparation, so the array starts uninitialised.
+    std::unique_ptr<std::uint32_t[]> Next;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);

@@ -169,6 +169,27 @@ TEST(PolishReplacementTable, WideAlphabetsAgreeWithThePlainLoop) {
     }
 }
 
+// Characters that no find text holds all fall into one class that leads back
+// to the root: one between the parts of a find text must break the match,
+// whether it is below 256 or above, next to a find text made of wide
+// characters, at either end of the sentence and where the sentence holds only
+// such characters.
+TEST(PolishReplacementTable, CharactersOutsideTheFindTextsBreakAMatch) {
+    const std::vector<Replacement_Row> rows = {
+        {U"ab", U"X"}, {U"–€", U"E"}, {U"ÿa", U"Y"}, {U"b–", U"Z"}, {U"\u0001", U"_"}};
+    const Replacement_Table table = Prepare_Replacement_Table(rows);
+    for (const Text& sentence :
+         {Text(U"a\u0002b"), Text(U"aéb"), Text(U"a€b"), Text(U"–—€"), Text(U"ab"), Text(U"xxab"),
+          Text(U"ab–€"), Text(U"–€ab"), Text(U"ÿÿab–"), Text(U"ÿ\u0100a"), Text(U"\u0001a\u0001b\u0001"),
+          Text(U"ḁ𝄞ñ"), Text(U"a"), Text(U"")}) {
+        Text plain = sentence;
+        Apply_Replacement_Rows(plain, rows);
+        Text prepared = sentence;
+        Apply_Replacement_Table(prepared, table);
+        EXPECT_EQ(To_Utf8(prepared), To_Utf8(plain)) << To_Utf8(sentence);
+    }
+}
+
 // The English table and the final phrase fixes, prepared as the one table
 // that Polish_English runs, give what their rows give run one by one. The
 // sentences are made of the rows' own find and replacement texts, so that

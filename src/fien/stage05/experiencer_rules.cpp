@@ -3,6 +3,7 @@
 // and becomes the subject with its be-form in the past ("i am").
 #include "fien/stage05/fien_stage5.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -10,7 +11,7 @@ using namespace std::string_view_literals;
 
 void Apply_Experiencer_Rules() {
     // The list is compared as written: a capitalised first word stays.
-    if (InList(T(-2), U" me you us them him ") && Tense == 0) {
+    if (In_Short_List(T(-2), U" me you us them him ") && Tense == 0) {
         Merge_Back(2, T(0) + U" " + T(-2));
         WordClass = 3;
         Remove_Last_Code();

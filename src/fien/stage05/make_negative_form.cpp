@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "fien/stage05/fien_stage5.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,14 +27,14 @@ void Clear_Negative_Verb(long pos) {
 }  // namespace
 
 void Make_Negative_Form(long& handled) {
-    const long negation_pos = First_Code_Pos(U"78");
+    const long negation_pos = First_Code(U"78");
     const Text pending = LCase(PendingWord);
     if (Tense < 3 && PendingWord.empty()) {
         T(0) = Negation_For(Plural) + U" " + T(0);
-    } else if (InList(pending, U" i you we they he she it ") && Tense < 3) {
-        const long plural = InList(pending, U" i you we they ") ? 1 : 0;
+    } else if (In_Short_List(pending, U" i you we they he she it ") && Tense < 3) {
+        const long plural = In_Short_List(pending, U" i you we they ") ? 1 : 0;
         T(0) = PendingWord + U" " + Negation_For(plural) + U" " + T(0);
-    } else if (InList(pending, U" was were has have had ") && Tense == 2) {
+    } else if (In_Short_List(pending, U" was were has have had ") && Tense == 2) {
         // The auxiliary takes the one "not": "has not broken".
         PendingWord += U" not";
         Clear_Negative_Verb(negation_pos);

@@ -2,6 +2,7 @@
 // and the be-form agrees with it: "my is" -> "i am".
 #include "fien/stage05/fien_stage5.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -22,7 +23,7 @@ constexpr Subject_Form kSubjectForms[] = {
 }  // namespace
 
 void Possessive_To_Subject() {
-    if (!InList(PendingWord, U" is are ") && !Starts_With(T(0), U"is ") && !Starts_With(T(0), U"are "))
+    if (!In_Short_List(PendingWord, U" is are ") && !Starts_With(T(0), U"is ") && !Starts_With(T(0), U"are "))
         return;
     const Text possessive = LCase(T(-2));
     Text be_form;
@@ -37,7 +38,7 @@ void Possessive_To_Subject() {
         PendingWord = RTrim(be_form);
         return;
     }
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     T(0) = be_form + Mid(T(0), blank + 1);
 }
 

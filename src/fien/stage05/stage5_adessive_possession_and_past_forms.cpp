@@ -6,6 +6,8 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,7 +19,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
     // A waiting case preposition goes before an adjective or number word,
     // or before a capitalised genitive as "in the X's Y".
     if (TargetIndex > 4 && WordClass == 5 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        if (Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv) {
+        if (Capital_Proof(T(-2)) && Tagged(-2, U"g1")) {
             Join_Back(PendingWord + U" the " + T(-2) + U"'s " + T(0));
             Set_Tag(0, U"pr");
             return true;
@@ -27,7 +29,8 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
         T(0) = PendingWord + U" " + v.ChosenArticle + U" " + T(0);
         return Complete_Tagged(U"05", U"pr");
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Tag(-6, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010305") && WordClass < 3 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"09") && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         T(0) = Replace_Word(T(0), U"to be the ", U"");
@@ -58,8 +61,8 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
 
 // An adessive owner: "Matilla on" -> "Matti has", the verb consumed.
 bool Adessive_Owner(Stage5_Locals& v) {
-    if (!(WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" at in on with ") &&
-          Ends_In(S(0), 3, U" lla llä ") && S(1) == U" "sv))
+    if (!(WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, U" at in on with ") &&
+          Ending_In_Short(S(0), 3, U" lla llä ") && S(1) == U" "sv))
         return false;
     v.StageText.clear();
     if (S(2) == U"tulee"sv && S(4) == U"olla"sv) {
@@ -79,20 +82,20 @@ bool Adessive_Owner(Stage5_Locals& v) {
 }
 
 bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
-    if (TargetIndex > 2 && Starts_With(T(0), U"was ") && Contains(T(-2), U"year-old")) return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && In_Title_Words(T(-2)))
+    if (TargetIndex > 2 && Starts_With(T(0), U"was ") && Holds(T(-2), U"year-old")) return Complete(U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && In_Title_Words(T(-2)))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by")) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) Set_Code(-2, U"05");
-    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) Set_Code(-2, U"05");
+    if (TargetIndex > 3 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"05");
     if (T(0) == U"impact on"sv && PendingWord == U"would"sv) T(0) = U"seem";
     if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tense == 0 && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -140,39 +143,40 @@ bool Clean_Ups_And_Negated_Auxiliaries() {
 bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
     if (WordClass < 3 && NumberWordPos == TargetIndex - 2) Plural = 1;
     NumberWordPos = In_Number_Words(T(0)) ? TargetIndex : 0;
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(T(-2), U" last different ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        In_Short_List(T(-2), U" last different ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     // The "to be" rules may complete the word themselves: it then keeps
     // the one code they gave it.
     if (WordClass == 9 && CodesEnd(U"01") && v.BlankPos > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1"sv && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
+        Tagged(-2, U"g1") && Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) &&
         To_Be_Rules_Completed())
         return true;
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Ends_In(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ending_In_Short(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
+        Tagged(-2, U"g1")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Join_Back(T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, U" their his her its ") && Tag(-2) == U"g1"sv) {
+        In_Short_List(PendingWord, U" their his her its ") && Tagged(-2, U"g1")) {
         PendingWord.clear();
         Gen(0) = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         T(-2) = U"as " + T(-2);
         Restore_Word_Case();
         return Complete(U"88");
@@ -211,12 +215,12 @@ bool Word_Senses_Perfects_And_Past_Forms() {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1") && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && T(0) == U"space"sv && SourceToken == U"tilaa"sv && Tagged(-2, U"g1"))
         T(0) = U"condition";
     // A postposition after its genitive: "the house" + "behind" -> "behind the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         if (LCase(PrevHeadword) == LCase(T(-2))) Upper_Char(T(-2), 1);
         Join_Back(T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
@@ -231,12 +235,13 @@ bool Word_Senses_Perfects_And_Past_Forms() {
 bool Last_Fixes() {
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     if (CodesEnd(U"01") && WordClass != 9 && WordClass > 2 && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
-    if (WordClass == 5 && Len(SourceToken) < 8 && Ends_In(SourceToken, 2, U" va vä ")) return Complete(U"05");
+    if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In_Short(SourceToken, 2, U" va vä "))
+        return Complete(U"05");
     if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta"sv) {
         T(0) = U"from the end of " + T(0);
         Consume(2);
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"from"sv && Tagged(-2, U"Nu"))
         PendingWord = U"of";
     if (T(0) == U"road"sv && Gen(0) > 0 && S(1) == U" "sv && Ends_In_Digit(S(2))) {
         T(0) += S(2);

@@ -5,6 +5,8 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -22,7 +24,7 @@ void Join_To_Quantity_Word() {
 
 bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     if (Number_Of(T(0)) > 0 && CodesEnd(U"05") && PendingWord.empty() && Ends_With(S(2), U"n") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
@@ -42,7 +44,7 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
     }
     // Of two auxiliaries the earlier one becomes neutral, unless it is the
     // first word or the word just before this one.
-    const long first_auxiliary = First_Code_Pos(U"95");
+    const long first_auxiliary = First_Code(U"95");
     if (first_auxiliary > 2 && first_auxiliary != TargetIndex - 2 &&
         Find_Code(U"95", first_auxiliary + 2) > 0)
         Set_Code_At(first_auxiliary, U"88");
@@ -72,7 +74,8 @@ bool Numbers_Dates_And_Class_Fixes(Stage5_Locals& v) {
 // "does not", "do not", "did not" or "has not" after the previous word.
 bool Negated_Verb(Stage5_Locals& v) {
     Clear_Negation_Slot(v.NegationPos);
-    const bool after_auxiliary = InList(T(-2), U" is are am was were has have had could would should ");
+    const bool after_auxiliary =
+        In_Short_List(T(-2), U" is are am was were has have had could would should ");
     if (after_auxiliary) {
         T(-2) += U" not";
         RuleFired = 1;
@@ -96,7 +99,7 @@ bool Negated_Verb(Stage5_Locals& v) {
 }
 
 bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
-    if (TargetIndex > 2 && Contains(T(0), U"year-old") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
+    if (TargetIndex > 2 && Holds(T(0), U"year-old") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     if (CodesEnd(U"05") && Ends_In_Digit(S(0)) && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     if (TargetIndex > 2 && WordClass == 1 && Gen(0) == 0 && Headword == SourceToken) {
         v.ChosenArticle = Occurs(Left(T(0), 1), U"aeiou") ? Text(U"an") : Text(U"a");
@@ -106,7 +109,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         }
     }
     if (v.NegationPos == 0 && Tense == 0 && PrevWordClass < 3 && WordClass == 3 &&
-        Ends_In(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
+        Ending_In_Short(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -117,17 +120,17 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         Clear_Negation_Slot(v.NegationPos);
         return Complete(U"88");
     }
-    if (v.NegationPos > First_Code_Pos(U"95") && WordClass == 3 && PendingWord.empty())
+    if (v.NegationPos > First_Code(U"95") && WordClass == 3 && PendingWord.empty())
         return Negated_Verb(v);
-    if (TargetIndex > 2 && Contains(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
+    if (TargetIndex > 2 && Holds(T(0), U"year-olds") && Is_Quantity_Word(T(-2))) Join_To_Quantity_Word();
     return false;
 }
 
 bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
-    v.BlankPos = InStr(T(0), U" ");
-    v.NegationPos = First_Code_Pos(U"78");
+    v.BlankPos = First_Blank(T(0));
+    v.NegationPos = First_Code(U"78");
     // Two phrases led by the same preposition become one.
-    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass == 9 && v.BlankPos > 0 && Tagged(-2, U"pr") &&
         Left(T(0), v.BlankPos) == Left(T(-2), v.BlankPos)) {
         if (To_Be_Rules_Completed()) return true;
         Join_Back(T(-2) + U" " + T(0));
@@ -141,10 +144,10 @@ bool Shared_First_Words_Between_And_Participles(Stage5_Locals& v) {
         Set_Tag(0, U" ");
         return true;
     }
-    if (CodesEnd(U"01") && InList(T(0), U" difference separation ") && Capital_Proof(S(-2)))
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" difference separation ") && Capital_Proof(S(-2)))
         T(0) = U"resignation";
-    if (CodesEnd(U"01") && InList(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
-        Contains(T(-2), U" and ")) {
+    if (CodesEnd(U"01") && In_Short_List(S(0), U" väliä välistä ") && T(0) == U"between"sv &&
+        Holds(T(-2), U" and ")) {
         Join_Back(U"between " + T(-2));
         return true;
     }
@@ -179,7 +182,7 @@ bool Long_Vowel_Progressive(Stage5_Locals& v) {
 }
 
 bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0)) && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be ") &&
@@ -192,7 +195,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(-2) = U"the";
         Set_Code(-2, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa"sv && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == U"tahtoa"sv && Tagged(-2, U"g1")) {
         T(0) = U"wish";
         WordClass = 1;
     }
@@ -204,15 +207,15 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         return true;
     }
     if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) != U"pp"sv) {
+        !Tagged(-2, U"pp")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tag(-2) == U"pp"sv && PendingWord.empty())
+    if (CodesEnd(U"03") && !CodesEnd(U"0103") && WordClass < 3 && Tagged(-2, U"pp") && PendingWord.empty())
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
-        InList(T(-2), U" that but if "))
+        In_Short_List(T(-2), U" that but if "))
         T(-2) += U" the";
     if (TargetIndex > 2 && Starts_With(T(0), U"to be ") && Starts_With(T(-2), U"to be ")) {
         for (TextView lead :
@@ -225,8 +228,8 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         Lower_Is(S(-2), U"näin"sv))
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
-    if (TargetIndex > 1 && !Has_Code(U"78") && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
+    if (TargetIndex > 1 && First_Code(U"78") == 0 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
+        PendingWord.empty() && Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
         SourceToken != Headword)
         return Long_Vowel_Progressive(v);
     return false;

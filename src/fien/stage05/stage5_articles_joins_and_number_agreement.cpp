@@ -4,6 +4,8 @@
 // phrases placed, number agreement of "is", "has" and "was", and the leading
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -11,7 +13,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // A leading article is taken off; its other occurrences go too, but only
 // as whole words, so "a pizza bar" keeps the "a" of "pizza".
@@ -25,7 +27,7 @@ void Strip_Leading_Article() {
 bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     // "suurempia kuin": the plural comparison joins and takes "as".
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && S(2) == U"kuin"sv && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"  "sv) {
+        Gen(0) == 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0) + U" as");
         Consume(2);
@@ -48,13 +50,13 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv &&
-        !Contains(T(-2), U" "))
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  ") &&
+        !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // (A second "the" rule here asks for a class below 3 and of 9 at once
     // and so can never act; it is left out.)
     if (CodesEnd(U"01") && T(0) == U"over"sv && SourceToken == U"yli"sv && S(1) != U" "sv &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Join_Back(U"over the " + T(-2));
         return true;
     }
@@ -66,11 +68,11 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     }
     // The previous word's preposition followed by a possessive: the whole
     // pending word goes before the previous slot and the word joins it.
-    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() && Contains(PendingWord, U" ")) {
+    if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() && Has_Blank(PendingWord)) {
         v.StageText = PrevPendingWord + U" ";
-        const long blank = InStr(PendingWord, U" ");
+        const long blank = First_Blank(PendingWord);
         if (Left(PendingWord, blank - 1) == PrevPendingWord &&
-            InList(Mid(PendingWord, blank + 1), kPossessives)) {
+            In_Short_List(Mid(PendingWord, blank + 1), kPossessives)) {
             T(-2) = Replace_Word(T(-2), v.StageText, PendingWord + U" ");
             Restore_Word_Case();
             Join_Back(T(-2) + U" " + T(0));
@@ -78,14 +80,14 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Number_Of(T(0)) > 0 &&
-        Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kPossessives) &&
-        Ends_In(S(-2), 5, U" lista listä ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
+        Ending_In_Short(S(-2), 5, U" lista listä ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && PendingWord.empty() && Tag(-2) == U"  "sv &&
+    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && PendingWord.empty() && Tagged(-2, U"  ") &&
         Number_Of(S(-2)) > 0) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
@@ -117,7 +119,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     }
     // "5 ja 6": the second number joins the first.
     if (CodesEnd(U"0588") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4) == U"Nu"sv && T(-2) == U"and"sv) {
+        Tagged(-4, U"Nu") && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Remove_Last_Code();
         return true;
@@ -125,7 +127,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     Strip_Leading_Article();
     if (CodesEnd(U"0301") && !CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4, 4) == U"ppg1"sv) {
+        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");
@@ -134,8 +136,8 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Starts_With(SlotTags, U"pr"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tag(-2) == U"pl"sv) {
-        if (!Contains(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"is ") && Tagged(-2, U"pl")) {
+        if (!Holds(T(-2), U"year")) T(0) = Replace_Word(T(0), U"is ", U"are ");
         if (WordClass == 5) return Complete(U"05");
     }
     if (CodesEnd(U"01") && !DeferredVerb.empty()) {

@@ -5,6 +5,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -44,7 +45,7 @@ bool Genitives_Clock_Times_And_Senses() {
         After_Before_Jalkeen();
         return true;
     }
-    if (TargetIndex > 2 && InList(T(0), U" day week month year ") && PendingWord.empty() &&
+    if (TargetIndex > 2 && In_Short_List(T(0), U" day week month year ") && PendingWord.empty() &&
         T(-2) == U"only"sv && S(2) == U"verran"sv) {
         Join_Back(U"only about a " + T(0));
         Consume(2);
@@ -58,7 +59,7 @@ bool Genitives_Clock_Times_And_Senses() {
     }
     if (CodesEnd(U"98")) Possessive_To_Subject();
     if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv &&
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
         Ends_With(T(-2), U" by")) {
         Set_Code(-2, U"05");
         Set_Tag(-2, U"g1");
@@ -69,7 +70,7 @@ bool Genitives_Clock_Times_And_Senses() {
         return true;
     // "klo 8": "8 o clock" after an "at" already written.
     if (TargetIndex > 2 && Number_Of(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 && Len(T(0)) < 3 &&
-        InList(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
+        In_Short_List(S(-2), U" klo kello ") && T(-2) == U"at"sv) {
         T(0) += U" o clock";
         Append_Code(U"88");
         S(1) = U", ";
@@ -86,7 +87,7 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     // The negation goes onto a modal: "could not".
-    if (TargetIndex > 2 && v.NegationPos > 0 && InList(T(0), U" can could would should ")) {
+    if (TargetIndex > 2 && v.NegationPos > 0 && In_Short_List(T(0), U" can could would should ")) {
         Clear_Negation_Slot(v.NegationPos);
         T(0) += U" not";
         return Complete(U"95");
@@ -96,33 +97,33 @@ bool Participles_Modals_And_Negation(Stage5_Locals& v) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    if (TargetIndex > 2 && !Has_Code(U"78") && InList(T(-2), U" can could would should ") && WordClass == 3 &&
-        Tense == 0 && PendingWord.empty())
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && In_Short_List(T(-2), U" can could would should ") &&
+        WordClass == 3 && Tense == 0 && PendingWord.empty())
         return Complete(U"03");
     if (InList(SourceToken, Postpositions)) WordClass = 81;
     // A passive participle with no auxiliary in the sentence is an adjective.
-    if (!Has_Code(U"95") && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
+    if (First_Code(U"95") == 0 && WordClass == 3 && Tense == 3 && !Occurs(Right(S(0), 1), U"uy")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() &&
-        In_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
+        In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä "))
         Apply_Experiencer_Rules();
-    const long blank = InStr(T(0), U" ");
+    const long blank = First_Blank(T(0));
     if (CodesEnd(U"29") && blank > 0 && LCase(T(-2)) == Left(T(0), blank - 1)) T(-2).clear();
     return false;
 }
 
 bool Code_Repairs_And_Word_Senses() {
-    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
-        T(-2) == U"been"sv) {
+    if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-2) == U"been"sv) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
     if (CodesEnd(U"01") && T(0) == U"add"sv && SourceToken == U"lisää"sv && S(1) == U" "sv &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         T(0) = U"additional";
         WordClass = 5;
         Plural = 0;
@@ -154,7 +155,7 @@ bool Code_Repairs_And_Word_Senses() {
 
 bool Nominals_Ages_And_Genitive_Nouns() {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tag(-2) == U"g1"sv && InList(S(2), Postpositions)) {
+        Tagged(-2, U"g1") && InList(S(2), Postpositions)) {
         Join_Back(T(0) + U" the " + T(-2));
         return true;
     }
@@ -164,13 +165,13 @@ bool Nominals_Ages_And_Genitive_Nouns() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
     // "5 ja 6": the pair joins the first number's slot.
     if (Number_Of(T(0)) > 0 && CodesEnd(U"0588") && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-4) == U"Nu"sv && InList(T(-2), U" and or ")) {
+        Tagged(-4, U"Nu") && In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
         return true;
@@ -236,8 +237,8 @@ bool Negated_Perfects_And_Verb_Group(Stage5_Locals& v) {
     // (A rule for a genitive after "to have" would stand here, but it asks
     // for a trail that both ends and does not end in a verb, so it never acts.)
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-        if (Tag(-4) == U"g1"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"g1") && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0388") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ")) {
         Restore_Word_Case();

@@ -5,6 +5,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -21,13 +22,13 @@ bool Same_Ignoring_Case(TextView a, TextView b) {
     return true;
 }
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // A -minen noun in a case that reads "for" joins the genitive before it:
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
-        Ends_In(SourceToken, ending_length, endings) && Tag(-2) == U"g1"sv) {
+        Ending_In(SourceToken, ending_length, endings) && Tagged(-2, U"g1")) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -36,9 +37,10 @@ bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView 
 }
 
 bool Pronouns_Prepositions_And_Can(Stage5_Locals& v) {
-    if (InList(Headword, U" minulta sinulta meiltä heiltä häneltä ")) return Complete_Tagged(U"01", U"pr");
-    if (TargetIndex > 2 && Contains(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
-    if (TargetIndex > 2 && Contains(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (In_Short_List(Headword, U" minulta sinulta meiltä heiltä häneltä "))
+        return Complete_Tagged(U"01", U"pr");
+    if (TargetIndex > 2 && Holds(T(0), U" his ") && S(-2) == U"hänen"sv) return Complete(U"88");
+    if (TargetIndex > 2 && Holds(T(0), U" her ") && S(-2) == U"hänen"sv) return Complete(U"88");
     if (WordClass == 5 && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && PrevPendingWord == U"to"sv) {
         T(0) = Replace_Word(T(0), U"to have ", U"");
@@ -80,7 +82,7 @@ bool Numbers_Quantities_And_Dates(Stage5_Locals& v) {
         Set_Code(-2, U"01");
     // Two nouns joined by "and" become one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-2) == U"and"sv &&
-        Tag(-4) == U"  "sv) {
+        Tagged(-4, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -101,23 +103,23 @@ bool Genitive_Chains_And_Minen_Phrases() {
         return Complete_Tagged(U"01", U"g1");
     }
     if (CodesEnd(U"01") && PendingWord == U"for"sv && Ends_With(SourceToken, U"miseksi"sv) &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Join_Back(U"for " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (Minen_Phrase_Joins_Genitive(U"from", 5, U" sesta sestä ")) return true;
     if (Minen_Phrase_Joins_Genitive(U"for", 6, U" miseen misiin ")) return true;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"nen"sv)) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu") && Ends_With(S(-2), U"nen"sv)) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == U"toimia"sv && Tagged(-2, U"g1")) {
         T(0) = U"activity";
         WordClass = 1;
         Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + T(-1) + T(0));
         return true;
@@ -128,9 +130,9 @@ bool Genitive_Chains_And_Minen_Phrases() {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv && PrevPlural == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1") && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1") &&
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     // A second verb joins a progressive before "and": "is singing and dancing".
@@ -146,30 +148,30 @@ bool Genitive_Chains_And_Minen_Phrases() {
 }
 
 bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
-    v.NegationPos = First_Code_Pos(U"78");
-    if (Contains(T(0), U" ") && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
+    v.NegationPos = First_Code(U"78");
+    if (Has_Blank(T(0)) && WordClass < 3 && InList(First_Word(T(0)), CasePrepositions)) WordClass = 9;
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 1;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen"sv) &&
         Ends_With(T(0), U"ing"sv)) {
         v.StageText = PendingWord == U"for"sv ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Join_Back(PendingWord + v.StageText + T(0) + U" " + T(-2));
             Set_Code(0, U"88");
             return true;
         }
     }
-    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Lower_Is(T(0), U"in finland"sv) && Tagged(-2, U"g1")) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"being"sv && !PrevPendingWord.empty()) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && InList(S(-2), U" ja tai vai ")) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && In_Short_List(S(-2), U" ja tai vai ")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv && Lower_Proof(S(-2))) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (CodesEnd(U"05") && T(0) == U"situation"sv && S(0) == U"asemaa"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"situation"sv && S(0) == U"asemaa"sv && Tagged(-2, U"Nu")) {
         T(-2) += U" stations";
         Plural = 1;
         TargetIndex -= 2;
@@ -198,7 +200,7 @@ bool Prepositions_Names_And_Kello(Stage5_Locals& v) {
 // A clock hour after "kello" or "klo": "at 07:00", or "up to 07:00" before "asti".
 bool Clock_Hour(Stage5_Locals& v) {
     if (!(Len(T(0)) < 3 && Number_Of(T(0)) > 0 && SourceIndex > 2 && TargetIndex > 2 &&
-          InList(S(-2), U" kello klo ")))
+          In_Short_List(S(-2), U" kello klo ")))
         return false;
     v.StageText = U"at";
     if (Len(T(0)) == 2) T(0) += U":00";
@@ -222,7 +224,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
     if (S(1) == U" "sv && WordClass < 3 && Capital_Proof(S(2)) && Same_Ignoring_Case(SourceToken, Headword))
         Join_Title_And_Name();
     if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 &&
-        Same_Ignoring_Case(SourceToken, Headword) && Contains(T(-2), U" of the "))
+        Same_Ignoring_Case(SourceToken, Headword) && Holds(T(-2), U" of the "))
         Set_Code(-2, U"01");
     // "kannattaa tehdä": "is worth doing".
     if (WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty() &&
@@ -240,7 +242,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
-    if (TargetIndex > 2 && WordClass == 3 && Contains(T(0), U" ") && Tense == 0 && PendingWord.empty() &&
+    if (TargetIndex > 2 && WordClass == 3 && Has_Blank(T(0)) && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && v.NegationPos == 0)
         v.InfinitiveFlag = 1;
     if (v.InfinitiveFlag == 0) return false;
@@ -252,7 +254,7 @@ bool Names_Worth_Clock_And_Infinitives(Stage5_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (InList(T(-2), U" is are was were ")) {
+    if (In_Short_List(T(-2), U" is are was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -7,6 +7,8 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -19,14 +21,14 @@ bool Places_Seasons_Negation_And_Yhta(Stage5_Locals& v) {
         T(0) = U"to Earth";
         WordClass = 8;
     }
-    if (InList(T(0), U" spring summer autumn winter ") && Number_Of(S(2)) > 1000) {
+    if (In_Short_List(T(0), U" spring summer autumn winter ") && Number_Of(S(2)) > 1000) {
         T(0) += U" " + S(2);
         Consume(2);
     }
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     // The negation goes onto the auxiliary that leads T[0]: "is not going".
-    if (Contains(T(0), U" ") && v.NegationPos > 0) {
-        v.StageText = Left(T(0), InStr(T(0), U" "));
+    if (Has_Blank(T(0)) && v.NegationPos > 0) {
+        v.StageText = Left(T(0), First_Blank(T(0)));
         if (Contains(U" is am are has have was were can could would should ", U" " + v.StageText)) {
             T(0) = Replace_Word(T(0), v.StageText, v.StageText + U"not ");
             Clear_Negation_Slot(v.NegationPos);
@@ -57,7 +59,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         }
         if (Starts_With(T(0), U"was ")) T(0) = Replace_Word(T(0), U"was ", U"were ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Ends_With(T(-2), U" and") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         return true;
@@ -68,14 +70,14 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
         Consume(2);
         return Complete_Tagged(U"05", U"Nu");
     }
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
     if (T(0) == U"year"sv && Ends_In_Digit(S(2))) {
         Restore_Word_Case();
         Plural = 0;
         T(0) += U" " + S(2);
         Consume(2);
     }
-    if (InList(T(0), U" is are ")) {
+    if (In_Short_List(T(0), U" is are ")) {
         WordClass = 95;
         return Complete(U"95");
     }
@@ -83,7 +85,7 @@ bool Plural_Genitives_Still_And_Auxiliaries() {
 }
 
 bool Senses_By_Phrases_And_Postpositions() {
-    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && PrevPlural > 0 && Tag(-2) != U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"time"sv && S(0) == U"aika"sv && PrevPlural > 0 && !Tagged(-2, U"g1")) {
         T(0) = U"quite";
         WordClass = 5;
     }
@@ -102,21 +104,21 @@ bool Senses_By_Phrases_And_Postpositions() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010301") && WordClass == 81 && Tagged(-2, U"g1") && Fired(Apply_Verb_Group_Rules))
         return true;
     return false;
 }
 
 bool Of_The_And_Pending_Words() {
     if (CodesEnd(U"030105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"  g1  "sv && Starts_With(T(-6), U"is ")) {
+        Tagged(-6, U"  ") && Tagged(-4, U"g1") && Tagged(-2, U"  ") && Starts_With(T(-6), U"is ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" of the " + T(-4));
         Remove_Last_Code();
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_Back(T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -130,11 +132,11 @@ bool Of_The_And_Pending_Words() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"88") && WordClass == 9 && Contains(T(0), U" ") &&
-        (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), InStr(T(0), U" ")))) &&
+    if (CodesEnd(U"88") && WordClass == 9 && Has_Blank(T(0)) &&
+        (Starts_With(T(0), U"with ") || Contains(CasePrepositions, U" " + Left(T(0), First_Blank(T(0))))) &&
         Fired(Apply_Have_And_As_Rules))
         return true;
-    if (CodesEnd(U"88") && WordClass < 3 && Tag(-2) == U"g1"sv && !Contains(T(-2), U" ") &&
+    if (CodesEnd(U"88") && WordClass < 3 && Tagged(-2, U"g1") && !Has_Blank(T(-2)) &&
         Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
@@ -145,9 +147,10 @@ bool Of_The_And_Pending_Words() {
         }
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 3, U" vat vät ") && Ends_With(T(0), U"ing"))
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
+        Ends_With(T(0), U"ing"))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -162,13 +165,14 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
         return Complete(U"03");
     // "he", "she" or "it" before a plain present verb: "he sees".
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 0 && PendingWord.empty() && S(0) == Headword &&
-        PendingPhrase.empty() && DeferredVerb.empty() && InList(T(-2), U" he she it ")) {
+        PendingPhrase.empty() && DeferredVerb.empty() && In_Short_List(T(-2), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     // The -massa form: "is reading".
-    if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 && Ends_In(SourceToken, 5, U" massa mässä ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 &&
+        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
         v.StageText = PrevPlural > 0 ? Text(U"are ") : Text(U"is ");
         Make_Ing_Form();
         T(0) = v.StageText + T(0);
@@ -190,9 +194,9 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"0588") && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) Set_Code(-4, U"01");
+    if (CodesEnd(U"0588") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) Set_Code(-4, U"01");
     if (CodesEnd(U"019503") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-6, 6) == U"g1  pp"sv) {
+        Tagged(-6, U"g1") && Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
         v.ChosenArticle.clear();
         if (S(0) == Headword) Choose_Article(TargetIndex, v.ChosenArticle);
         Restore_Word_Case();
@@ -203,18 +207,18 @@ bool Names_Genitive_Pairs_And_Articles(Stage5_Locals& v) {
     if (CodesEnd(U"01950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv)
+    if (CodesEnd(U"0588") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv)
         Set_Code(-4, U"01");
     // A waiting preposition goes before the noun, with "the" unless it is a name.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         v.StageText = Capital_Proof(SourceWord) ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"  "sv) {
+        if (Tagged(-2, U"  ")) {
             Restore_Word_Case();
             T(0) = PendingWord + v.StageText + T(0);
             return Complete_Tagged(U"01", U"pr");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && Contains(T(-2), U"year-old"))
+    if (TargetIndex > 2 && WordClass < 3 && Tagged(-2, U"Nu") && Holds(T(-2), U"year-old"))
         Set_Tag(-2, U"  ");
     if (Starts_With(T(0), U"to have been ")) return Complete(U"88");
     if (Ends_With(PendingWord, U" his")) PendingWord = Replace_Word(PendingWord, U" his", U"");
@@ -234,7 +238,7 @@ bool Quantities(Stage5_Locals& v) {
     }
     // A quantity word before a noun takes "of": "a couple of", "millions of".
     if (TargetIndex > 2 && WordClass != 3 && WordClass < 6 && PendingWord.empty()) {
-        const long blank = InStr(T(-2), U" ");
+        const long blank = First_Blank(T(-2));
         v.StageText = blank == 0 ? LCase(T(-2)) : Trim(Mid(T(-2), blank + 1));
         if (T(0) != U"clock"sv &&
             InList(v.StageText,

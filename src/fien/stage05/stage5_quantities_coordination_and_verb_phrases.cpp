@@ -6,6 +6,7 @@
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -47,7 +48,7 @@ bool Quantities_And_Joined_Phrases() {
     if (WordClass == 5 && CodesEnd(U"05") && !PendingWord.empty()) {
         const bool same_word = Lower_Is(S(-2), PrevHeadword);
         if (same_word && In_Number_Words(LCase(T(-2)))) Set_Code(-2, U"88");
-        if (same_word && In_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
+        if (same_word && In_Short_List_Lower(T(-2), U" quarter half third ")) Set_Code(-2, U"88");
     }
     // "toukokuusta 5 lähtien": "since May 5".
     if (S(4) == U"lähtien"sv && In_Date_Words(T(0)) && Number_Of(S(2)) > 0) {
@@ -73,8 +74,8 @@ bool Coordination_And_Adverbs() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && InList(T(-2), U" and or ") &&
-        ((Tag(-4) == U"g1"sv && Gen(0) > 0) || (Tag(-4) == U"  "sv && Gen(0) == 0))) {
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
+        ((Tagged(-4, U"g1") && Gen(0) > 0) || (Tagged(-4, U"  ") && Gen(0) == 0))) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
         Remove_Last_Code();
@@ -114,7 +115,7 @@ bool To_Be_Rules_On_Previous_Word() {
 
 bool Verb_Phrases() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        if (!Contains(T(0), U" ") && S(-2) == U"pitää"sv) {
+        if (!Has_Blank(T(0)) && S(-2) == U"pitää"sv) {
             T(-2) = U"should";
             return Complete(U"03");
         }
@@ -123,7 +124,7 @@ bool Verb_Phrases() {
             return Complete(U"03");
         }
     }
-    if (T(0) == U"is suspected"sv && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"is suspected"sv && First_Code(U"78") == 0) return Complete_Tagged(U"03", U"pp");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-2) == U"is not"sv) T(-2) = U"has not been";
         if (T(-2) == U"are not"sv) T(-2) = U"have not been";
@@ -136,7 +137,7 @@ bool Verb_Phrases() {
     // A -va participle and its noun before the current word: one phrase led
     // by the waiting preposition.
     if (WordClass < 3 && CodesEnd(U"0105") && !PendingWord.empty() && PrevPendingWord == PendingWord &&
-        Occurs(Right(PrevHeadword, 2), U"vavä") && Tag(-4, 4) == U"  pr"sv &&
+        Occurs(Right(PrevHeadword, 2), U"vavä") && Tagged(-4, U"  ") && Tagged(-2, U"pr") &&
         To_Be_Rules_On_Previous_Word()) {
         Set_Tag(-2, U"va");
         Merge_Back(4, PendingWord + U" the " + T(0) + U" " + T(-2) + U" " + T(-4));
@@ -144,8 +145,8 @@ bool Verb_Phrases() {
         return Complete(U"88");
     }
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpp"sv) Set_Code(-2, U"03");
-        if (Tag(-4, 4) == U"pr  "sv) {
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Set_Code(-2, U"03");
+        if (Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
             Restore_Word_Case();
             TargetWords[1] = T(-2) + U" " + T(0) + U" " + TargetWords[1];
             TargetIndex = 1;
@@ -154,8 +155,8 @@ bool Verb_Phrases() {
         }
     }
     if (T(0) == U"is not"sv) return Complete(U"95");
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prva"sv &&
-        Starts_With(T(-4), U"to be "))
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"va") && Starts_With(T(-4), U"to be "))
         Set_Code(-4, U"88");
     if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
@@ -169,7 +170,7 @@ bool Verb_Phrases() {
 }
 
 bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (v.BlankPos > 0 && In_List_Lower(Left(T(0), v.BlankPos - 1), CasePrepositions)) T(0) = LCase(T(0));
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
         if (Lower_Is(T(-2), U"this"sv)) {
@@ -182,11 +183,11 @@ bool Lower_Case_Phrases_And_Infinitives(Stage5_Locals& v) {
             return Complete(U"03");
         }
     }
-    if (WordClass == 3 && Tense == 1 && !Has_Code(U"78") && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (InList(S(2), U" olleita oleville olevien ollutta olevassa ")) Consume(2);
+    if (In_Short_List(S(2), U" olleita oleville olevien ollutta olevassa ")) Consume(2);
     return false;
 }
 
@@ -196,7 +197,7 @@ bool Possessives_And_Word_Senses() {
     if (Starts_With(T(0), U"she ") && PossessivePronoun == U"his"sv)
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (Starts_With(T(0), U"sanna")) PossessivePronoun = U"her";
-    if (Starts_With(T(0), U"oak ") && Contains(S(0), U"-")) T(0) = Replace_Word(T(0), U"oak ", U"January ");
+    if (Starts_With(T(0), U"oak ") && Holds(S(0), U"-")) T(0) = Replace_Word(T(0), U"oak ", U"January ");
     if (T(0) == U"leave"sv && SourceWords[SourceCount - 1] == U"välistä"sv) {
         T(0) = U"skip";
         WordClass = 3;

@@ -4,6 +4,7 @@
 // to the verb-group rules.
 #include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -34,13 +35,13 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         T(0) = U"lasted";
         return Complete_Tagged(U"03", U"pp");
     }
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A possessive after a word with a waiting preposition is dropped.
     if (Starts_With(T(0), U"his ") && PrevWordClass < 3 && !PrevPendingWord.empty()) {
         T(0) = Replace_Word(T(0), U"his ", U"");
         WordClass = 1;
     }
-    if (PendingWord.empty() && Gen(0) == 0 && In_List_Lower(T(0), U" quarter half third "))
+    if (PendingWord.empty() && Gen(0) == 0 && In_Short_List_Lower(T(0), U" quarter half third "))
         return Complete(U"01");
     if (WordClass > 2 || (!PendingWord.empty() && Gen(0) == 0)) AdjectiveNounPos = 0;
     if (Starts_With(T(0), U"fuss ")) T(0) = Replace_Word(T(0), U"fuss ", U"fussed ");
@@ -93,13 +94,14 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (T(0) == U"they"sv && TargetIndex > 2 && Starts_With(T(-2), U"to be ")) T(0) = U"them";
     if (S(0) == Headword && TargetIndex > 2 && WordClass == 3 && T(-2) == U"is coming"sv)
         T(-2) = U"will come";
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 4) == U"  pt"sv) Set_Code(-4, U"88");
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"pt"))
+        Set_Code(-4, U"88");
     // "vuosia 1990 asti": "until the year 1990", the year and "asti" consumed.
     if (T(0) == U"for years"sv && Ends_In_Digit(S(2)) && S(4) == U"asti"sv) {
         T(0) = U"until the year " + S(2);
         Consume(4);
     }
-    if (CodesEnd(U"01") && T(0) == U"at the time"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"at the time"sv && Tagged(-2, U"g1")) {
         Join_Back(U"at the time of the " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -109,7 +111,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         WordClass = 1;
         T(0) = U"vessel";
     }
-    if (CodesEnd(U"05") && InList(T(0), U" person resident ") && Number_Of(S(-2)) > 0) {
+    if (CodesEnd(U"05") && In_Short_List(T(0), U" person resident ") && Number_Of(S(-2)) > 0) {
         Plural = 1;
         Make_Plural_Form();
         Join_Back(T(-2) + U" " + T(0));
@@ -117,7 +119,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return true;
     }
     // A noun with a possessive suffix joins the possessive determiner before it.
-    if (CodesEnd(U"98") && Ends_In(SourceToken, 3, kPossessiveSuffixes)) {
+    if (CodesEnd(U"98") && Ending_In(SourceToken, 3, kPossessiveSuffixes)) {
         Restore_Word_Case();
         Join_Back(T(-2) + U" " + T(0));
         PendingWord.clear();
@@ -127,7 +129,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     }
     if (Open_Noun_Here() && T(-2) == U"is nothing"sv) T(-2) = U"there is no";
     // A counted noun joins its number: "3 houses".
-    if (CodesEnd(U"05") && Open_Noun_Here() && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Open_Noun_Here() && Tagged(-2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Join_Back(T(-2) + U" " + T(0));
@@ -138,7 +140,7 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     if (T(0) == U"to have left"sv) return Complete(U"88");
     if (CodesEnd(U"0103") && Open_Noun_Here() && Verb_Group_After_Participle(-4, -2)) return true;
     if (CodesEnd(U"010305") && Open_Noun_Here() && Verb_Group_After_Participle(-6, -4)) return true;
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1"))
         AdjectiveNounPos = TargetIndex - 2;
     // "vuoden 1990": the year joins "year".
     if (SourceToken == U"vuoden"sv && S(1) == U" "sv && Ends_In_Digit(S(2))) {
@@ -151,15 +153,15 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
     // ("after" before a clock time would go in front of it here, but a word
     // that is "after" never also ends in "o' clock", so no rule stands here.)
     if (CodesEnd(U"01") && WordClass == 3 && S(-1) != U" "sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_In_Digit(SourceToken) && Tagged(-2, U"g1")) {
         Join_Back(T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and"sv)) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Ends_With(T(-2), U" and"sv)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && PrevPlural == 0 && Gen(0) > 0 && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"plenty of"sv && PrevPlural > 0) {
         Join_Back(U"plenty of " + T(-2));
@@ -176,18 +178,18 @@ bool Stage5_Word_Senses_Quantities_And_Genitive_Joins(Stage5_Locals& /*v*/) {
         return Complete(U"01");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"n"sv) && PendingWord == U"to"sv &&
-        Ends_In(S(-2), 3, kPossessiveSuffixes)) {
+        Ending_In(S(-2), 3, kPossessiveSuffixes)) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
     // A -minen genitive after a genitive: "building the house".
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(SourceToken, U"misen"sv) && Ends_With(T(0), U"ing") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Join_Back(T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"05") && Starts_With(T(0), U"year") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     return false;
 }
 

@@ -12,6 +12,9 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -21,7 +24,7 @@ namespace {
 
 // Finnish degree and quantity words that share the preposition of the word
 // after them ("koko talossa": "in the whole house").
-constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko yli ";
+constexpr Short_List kDegreeWords(U" kaikki kauan liian oma niin näin ensi eri viime koko melko yli ");
 
 // Completes the current word as a noun with a preposition.
 void Complete_With_Preposition(long& flag) {
@@ -32,7 +35,7 @@ void Complete_With_Preposition(long& flag) {
 
 // The head of a text: up to and including its first blank, "" without one.
 Text Head(TextView s) {
-    const long p = InStr(s, U" ");
+    const long p = First_Blank(s);
     return p > 0 ? Left(s, p) : Text();
 }
 
@@ -40,7 +43,7 @@ Text Head(TextView s) {
 
 void Choose_Case_Preposition(long& flag) {
     // "to" after "from": the whole "from ... to ..." phrase is one slot.
-    if (SourceIndex > 2 && PrevPendingWord == U"to"sv && !Ends_In(SourceToken, 3, U" nsa nsä ") &&
+    if (SourceIndex > 2 && PrevPendingWord == U"to"sv && !Ending_In_Short(SourceToken, 3, U" nsa nsä ") &&
         Right(S(-2), 1) != Right(S(0), 1)) {
         Complete_With_Preposition(flag);
         return;
@@ -50,15 +53,15 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    const long blank_pos = InStr(T(0), U" ");
+    const long blank_pos = First_Blank(T(0));
 
     // Only a case preposition, "with", "as" or a one-word translation goes on.
-    if (!Occurs(U" " + Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") &&
+    if (!Leads_In_List(Head(T(0)), CasePrepositions) && !Starts_With(T(0), U"with ") &&
         !Starts_With(T(0), U"as "))
         return;
 
     // "with" before "on"/"oli" is possession: the verb will say "has".
-    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && InList(S(2), U" on oli ")) {
+    if (Starts_With(T(0), U"with ") && S(1) == U" "sv && In_Short_List(S(2), U" on oli ")) {
         T(0) = Replace_Word(T(0), U"with ", U"");
         PendingWord = U"on";
         WordClass = 1;
@@ -70,7 +73,7 @@ void Choose_Case_Preposition(long& flag) {
     if (SourceIndex > 4 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Tag(-2, U"g1");
     // Two adessives in a row are both instruments: "with ... with ...".
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
-        Ends_In(S(-2), 3, U" lla llä "))
+        Ending_In_Short(S(-2), 3, U" lla llä "))
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Number_Of(S(-2)) > 0 &&
         Starts_With(T(-2), U"in ")) {
@@ -92,7 +95,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // "in the house and (in the) garden": one preposition for both.
-    if (TargetIndex > 4 && CodesEnd(U"0188") && InList(T(-2), U" and or ") && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && CodesEnd(U"0188") && In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") &&
         blank_pos > 0 && Head(T(0)) == LCase(Head(T(-4)))) {
         T(0) = Mid(T(0), blank_pos + 1);
         Apply_To_Be_Rules();
@@ -102,7 +105,8 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // An inessive then an adessive: the place is complete as it stands.
-    if (SourceIndex > 2 && Ends_In(S(-2), 3, U" ssa ssä ") && Ends_In(S(0), 3, U" lla llä ")) {
+    if (SourceIndex > 2 && Ending_In_Short(S(-2), 3, U" ssa ssä ") &&
+        Ending_In_Short(S(0), 3, U" lla llä ")) {
         Complete_With_Preposition(flag);
         return;
     }
@@ -120,7 +124,7 @@ void Choose_Case_Preposition(long& flag) {
     Replace_All(T(0), U" The ", U" ");
     if (CodesEnd(U"01") && WordClass < 3 && !Starts_With(S(-2), U"ihm") && Ends_With(T(-2), U" people"))
         Remove_All(T(-2), U" people");
-    if (InList(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
+    if (In_Short_List(T(0), U" first second third fourth fifth sixth seventh eighth eigth ninth tenth "))
         WordClass = 5;
     if (In_Number_Words(T(0))) WordClass = 5;
     if (CodesEnd(U"05") && PrevWordClass < 3) {
@@ -155,7 +159,7 @@ void Choose_Case_Preposition(long& flag) {
         Set_Code(-2, U"88");
     }
     // A genitive before the word: "in the city's house".
-    if (TargetIndex > 2 && CodesEnd(U"01") && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -163,7 +167,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     Restore_Word_Case();
-    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && In_List_Lower(S(-2), kDegreeWords)) {
+    if (TargetIndex > 2 && SourceIndex > 2 && CodesEnd(U"05") && In_Short_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         PendingWord.clear();
@@ -174,7 +178,7 @@ void Choose_Case_Preposition(long& flag) {
         flag = 1;
         return;
     }
-    if (!CodesEnd(U"05") && SourceIndex > 2 && In_List_Lower(S(-2), kDegreeWords)) {
+    if (!CodesEnd(U"05") && SourceIndex > 2 && In_Short_List_Lower(S(-2), kDegreeWords)) {
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         PendingWord.clear();
@@ -203,7 +207,7 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     if (Is_Capitalised(S(0)) && !T(0).empty()) Upper_Char(T(0), 1);
-    if (Tag(-2) == U"g1"sv) Gen(-2) = 1;
+    if (Tagged(-2, U"g1")) Gen(-2) = 1;
     // A verbal noun with a genitive object: "in building the house".
     if (Gen(-2) > 0 && Occurs(U"mise", Headword)) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));

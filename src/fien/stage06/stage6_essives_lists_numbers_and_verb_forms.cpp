@@ -12,6 +12,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -24,7 +26,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
-        PrevPendingWord == U"as"sv && Ends_In(S(0), 2, U" na nä ")) {
+        PrevPendingWord == U"as"sv && Ending_In_Short(S(0), 2, U" na nä ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -37,7 +39,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
     // A waiting preposition before a word after a genitive joined by a sign.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && T(-1) != U" "sv) {
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && T(-1) != U" "sv) {
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
@@ -55,7 +57,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     // "-uus"/"-yys" nouns take an infinitive: "the possibility to go".
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Plural == 0 &&
-        Ends_In(S(-2), 3, U" uus yys ")) {
+        Ending_In_Short(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -73,7 +75,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"01") && T(0) == U"point-of-view"sv && Capital_Proof(S(-2))) T(0) = U"population";
     // An adjective joined to its noun by a sign other than a blank.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        S(1) != U" "sv && Tag(-2) != U"va"sv) {
+        S(1) != U" "sv && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -90,8 +92,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete(U"88");
     }
     // An adjective and noun before a postposition form one untagged group.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"    "sv &&
-        InList(S(2), Postpositions))
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+        Tagged(-2, U"  ") && InList(S(2), Postpositions))
         Set_Code(-4, U"88");
     // A passive after an "-sti" adverb speaks of the future.
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv &&
@@ -99,7 +101,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
         PendingWord = U"will be";
     }
-    if (CodesEnd(U"01") && !Has_Code(U"78") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
+    if (CodesEnd(U"01") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         Starts_With(T(0), U"be ")) {
         v.InsertWord = PrevPlural > 0 ? U"are " : U"is ";
         T(0) = Replace_Word(T(0), U"be ", v.InsertWord);
@@ -113,8 +115,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return true;
     }
     // Two adessives in a row are instruments: "with".
-    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Ends_In(SourceToken, 3, U" lla llä ") &&
-        Starts_With(T(0), U"in ") && Ends_In(S(-2), 3, U" lla llä "))
+    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Ending_In_Short(SourceToken, 3, U" lla llä ") &&
+        Starts_With(T(0), U"in ") && Ending_In_Short(S(-2), 3, U" lla llä "))
         T(0) = Replace_Word(T(0), U"in ", U"with ");
 
     // Numbers after a number or after "almost", "over", "under" are one group.
@@ -124,7 +126,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         (Number_Of(T(0)) > 0 || In_Number_Words(T(0))))
         v.WorkNumber = 1;
     if (v.WorkNumber > 0 &&
-        (Tag(-2) == U"Nu"sv || In_List_Lower(T(-2), U" almost over under almost nearly "))) {
+        (Tagged(-2, U"Nu") || In_Short_List_Lower(T(-2), U" almost over under almost nearly "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -133,7 +135,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // Noun, adjective and a tagged phrase before them turned round into one
     // slot: "the big house's door" order.
     if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-4, 4) == U"prva"sv) {
+        Tagged(-4, U"pr") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
@@ -155,12 +157,12 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Ends_With(T(-2), U"ing"))
         Set_Code(-2, U"03");
     if (CodesEnd(U"01") && T(0) == U"station"sv && Starts_With(SourceToken, U"asema") && Lower_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         T(0) = U"position";
     if (TargetIndex == 1 && WordClass == 8) return Complete(U"88");
     // The same turn with an untagged phrase: "the door of the big house".
     if (TargetIndex > 4 && CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-4, 4) == U"  va"sv) {
+        Tagged(-4, U"  ") && Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-4) = T(0) + U" " + T(-2) + U" the " + T(-4);
         TargetIndex -= 4;
@@ -172,7 +174,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"was "))
         T(0) = Replace_Word(T(0), U"was ", U"were ");
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_List_Lower(T(-2), U" what where when why how ")) {
+        In_Short_List_Lower(T(-2), U" what where when why how ")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -182,7 +184,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // adessive name, which is "has"/"had".
     if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" "sv) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
-        if (InList(PendingWord, U" in on with ") && Ends_In(S(0), 3, U" lla llä ")) {
+        if (In_Short_List(PendingWord, U" in on with ") && Ending_In_Short(S(0), 3, U" lla llä ")) {
             v.InsertWord.clear();
             if (S(2) == U"on"sv) v.InsertWord = U"has";
             if (S(2) == U"oli"sv) v.InsertWord = U"had";
@@ -202,7 +204,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"88");
     if (CodesEnd(U"03") && Gen(0) > 0 && S(1) != U" "sv) T(0) = U"the " + T(0);
     // A genitive after a genitive phrase of several words.
-    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv && Occurs(U" ", T(-2))) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1") && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(-1) + T(0));
         return true;
@@ -220,7 +222,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (TargetIndex > 2 && CodesEnd(U"05") && PendingWord == PossessivePronoun && WordClass < 3 &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");

@@ -10,6 +10,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
 
 }  // namespace
@@ -37,7 +39,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"in order to ") && !PrevPendingWord.empty())
         return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord == U"as"sv && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         long previous = TargetIndex - 2;
         Choose_Article(previous, v.Article);
@@ -45,10 +47,11 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"  pp"sv && Ends_With(S(-2), U"iin"))
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
+        Ends_With(S(-2), U"iin"))
         Set_Tag(-2, U"  ");
-    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv &&
-        Ends_With(T(-2), U"ly")) {
+    if (TargetIndex > 2 && CodesEnd(U"0105") && WordClass == 5 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ") && Ends_With(T(-2), U"ly")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
         return true;
@@ -65,13 +68,14 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (!Has_Code(U"78") && CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Headword == SourceToken) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"88") && WordClass == 3 && Tense == 0 &&
+        Headword == SourceToken) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) return Complete(U"88");
     // Genitives joined with the word before them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -79,7 +83,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -87,20 +91,20 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_With(PrevHeadword, U"minen"))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)) && !T(-2).empty()) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Ends_With(Headword, U"mpi") &&
-        InList(S(-2), U" ja tai "))
+        In_Short_List(S(-2), U" ja tai "))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
-        if (!Occurs(U" ", T(-2))) T(-2) = U"the " + T(-2);
+    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() &&
@@ -110,7 +114,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && PrevPendingWord == U"by"sv)
         T(0) = Replace_Word(T(0), U"with ", U"by ");
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
-        Ends_In(Headword, 2, U" va vä "))
+        Ending_In_Short(Headword, 2, U" va vä "))
         return Complete_Tagged(U"05", U"va");
     // A verb or phrase that waited joins the previous word.
     if (!CodesEnd(U"88") && WordClass == 8 && !PendingPhrase.empty()) {
@@ -123,13 +127,13 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
     }
-    if (InList(T(0), kPossessives)) return Complete_Tagged(U"98", U"g1");
-    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv && !Has_Code(U"78")) {
+    if (In_Short_List(T(0), kPossessives)) return Complete_Tagged(U"98", U"g1");
+    if (WordClass == 3 && Tense == 2 && PendingWord == U"would be"sv && First_Code(U"78") == 0) {
         Make_Past_Form();
         T(0) = U"would be " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && !Has_Code(U"78") &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && First_Code(U"78") == 0 &&
         Gen(0) == 0 && Ends_With(SourceToken, U"eet") && Blank(-2)) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
@@ -139,25 +143,25 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && PendingWord == U"after"sv &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, U"after the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && Codes_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around"sv && Tag(-2) != U"g1"sv) Set_Code(-2, U"88");
+    if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"around"sv && !Tagged(-2, U"g1")) Set_Code(-2, U"88");
     if (TargetIndex > 4 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Starts_With(T(-4), U"to ") && Tag(-2) == U"g1"sv) {
+        Starts_With(T(-4), U"to ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         Set_Code(0, U"05");
@@ -168,7 +172,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp"sv &&
+    if (TargetIndex > 4 && Codes_Is(U"0103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Ends_With(S(-2), U"iin")) {
         Set_Tag(-4, U"pr");
         Set_Tag(-2, U"  ");
@@ -176,7 +180,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // A genitive after an adjective tagged as a code-like mark: joined with
     // one blank (no joiner is chosen for it here).
-    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"05"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"05")) {
         v.InsertWord.clear();
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -190,7 +194,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         v.InsertWord = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + v.InsertWord + U" " + T(0));
@@ -199,7 +203,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        PrevWordClass == 3 && Tag(-4, 4) == U"pr  "sv && Ends_With(T(-2), U"ing"))
+        PrevWordClass == 3 && Tagged(-4, U"pr") && Tagged(-2, U"  ") && Ends_With(T(-2), U"ing"))
         Set_Code(-4, U"88");
     // "my" after "when": "when i".
     if (TargetIndex > 2 && CodesEnd(U"98") && WordClass == 3 && PendingWord == U"when"sv) {
@@ -211,13 +215,13 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
             if (Lower_Is(T(-2), possessive)) T(-2) = Text(subject);
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U" inside") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 9 && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"01") && T(0) == U"towards"sv && Starts_With(T(-2), U"to ") &&
         !Starts_With(T(-2), U"to be ")) {
@@ -225,12 +229,12 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) == U" "sv &&
-        Tag(-2) == U"pr"sv && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
+        Tagged(-2, U"pr") && Capital_Proof(S(0)) && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
     if (TargetIndex > 2 && CodesEnd(U"01") && In_List_Lower(S(0), kDegreeWords)) Set_Code(-2, U"88");
     // A word after a prepositional phrase goes in front of it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -253,7 +257,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(-2) = Replace_Word(T(-2), U"to ", U"");
     if (TargetIndex > 2 && PrevPendingWord == U"to"sv && PendingWord == U"from"sv && T(-1) != U" "sv)
         PrevPendingWord.clear();
-    if (S(0) == U"olleessa"sv && Ends_In(S(2), 3, U" ssa ssä ")) {
+    if (S(0) == U"olleessa"sv && Ending_In_Short(S(2), 3, U" ssa ssä ")) {
         Drop_Current_Word();
         return true;
     }
@@ -263,7 +267,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         WordClass = 8;
     }
     if (T(0) == U"foreign"sv && Lower_Is(SourceToken, U"ulkomaan"sv)) WordClass = 5;
-    if (!Occurs(U" ", SourceToken)) S(0) = SourceToken;
+    if (!Has_Blank(SourceToken)) S(0) = SourceToken;
     if (T(0) == U"no"sv) WordClass = 78;
     if (T(0) == U"female"sv) PossessivePronoun = U"her";
     if (T(0) == U"get"sv && S(0) == U"saavat"sv) WordClass = 3;
@@ -275,7 +279,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     }
     // "-ministeri" after a genitive: "the country's prime minister" in one slot.
     if (TargetIndex > 2 && CodesEnd(U"01") && Ends_With(T(0), U"minister") && Plural == 0 &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");

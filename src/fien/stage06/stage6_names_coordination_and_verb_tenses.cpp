@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -32,7 +34,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(-2) = Replace_Word(T(-2), U" be", U" have");
     // A noun before "ja"/"tai" after a prepositional phrase.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && S(1) == U" "sv &&
-        !PrevPendingWord.empty() && InList(S(2), U" ja tai ")) {
+        !PrevPendingWord.empty() && In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -55,16 +57,18 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && SourceIndex > 2 && Capital_Proof(S(-2)) &&
         S(-1) == U" "sv)
         Join_Title_And_Name();
-    if (WordClass == 3 && Tense == 1 && !Has_Code(U"78") && PendingWord.empty()) {
+    if (WordClass == 3 && Tense == 1 && First_Code(U"78") == 0 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prpp"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pp")) {
         Set_Code(-2, U"03");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     // "-massa": "is doing".
-    if (!Has_Code(U"78") && WordClass == 3 && IngForm == 1 && Ends_In(SourceToken, 5, U" massa mässä ")) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 1 &&
+        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -72,7 +76,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && T(0) == U"to the land"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"to the land"sv && Tagged(-2, U"Nu")) {
         T(0) = U"countries";
         WordClass = 2;
         PendingWord = U"to";
@@ -108,7 +112,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") &&
         S(-2) == U"ja"sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -124,11 +128,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         if (v.CapitalCount == 2) Join_Title_And_Name();
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (WordClass == 3 && Headword == S(0) && S(1) != U" "sv && !Has_Code(U"78") && PendingPhrase.empty())
+    if (WordClass == 3 && Headword == S(0) && S(1) != U" "sv && First_Code(U"78") == 0 &&
+        PendingPhrase.empty())
         return Complete(U"03");
-    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && !Has_Code(U"78") && Ends_With(T(-4), U" be"))
+    if (TargetIndex > 4 && WordClass == 3 && Headword == S(0) && First_Code(U"78") == 0 &&
+        Ends_With(T(-4), U" be"))
         Tense = 2;
-    if (SourceWords[SourceCount] == U"?"sv && In_List_Lower(T(0), U" what where when why which "))
+    if (SourceWords[SourceCount] == U"?"sv && In_Short_List_Lower(T(0), U" what where when why which "))
         PendingPhrase = U"does";
     if (CodesEnd(U"03") && T(0) == U"i bring"sv) {
         T(0) = U"that";
@@ -146,7 +152,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -156,7 +162,8 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         SourceIndex > 2 && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // A hyphenated first part before "ja"/"tai" takes the conjunction.
-    if (WordClass < 3 && S(1) == U"- "sv && InList(S(2), U" ja tai ") && SourceIndex + 2 <= SourceCount) {
+    if (WordClass < 3 && S(1) == U"- "sv && In_Short_List(S(2), U" ja tai ") &&
+        SourceIndex + 2 <= SourceCount) {
         T(0) += S(2) == U"ja"sv ? U" and" : U" or";
         Consume(2);
         return Complete_Tagged(U"01", U"g1");
@@ -167,7 +174,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     if (CodesEnd(U"01") && WordClass < 3 && Plural > 0 && Ends_With(T(-2), U" others"))
         T(-2) = Replace_Word(T(-2), U" others", U" other");
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
-    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange"sv && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && T(0) == U"strange"sv && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" visitors");
         Set_Code(0, U"01");
         return true;
@@ -179,13 +186,13 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         T(-4) = Replace_Word(T(-4), U" does", U" has");
     // "X and Y" after a hyphenated first part, under one preposition.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
+        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
     }
-    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+    if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 &&
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"g1")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
@@ -203,14 +210,14 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (TargetIndex > 4 && !Has_Code(U"78") && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
+    if (TargetIndex > 4 && First_Code(U"78") == 0 && CodesEnd(U"9588") && WordClass == 3 && Tense == 2 &&
         T(-4) == U"is"sv) {
         T(-4) = U"has";
         Make_Past_Form();
         return Complete(U"88");
     }
-    if (!Has_Code(U"78") && !Has_Code(U"95") && CodesEnd(U"01") && PrevPlural > 0 && WordClass == 3 &&
-        Tense == 2 && Ends_With(SourceToken, U"eet")) {
+    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && CodesEnd(U"01") && PrevPlural > 0 &&
+        WordClass == 3 && Tense == 2 && Ends_With(SourceToken, U"eet")) {
         Make_Past_Form();
         return Complete(U"88");
     }

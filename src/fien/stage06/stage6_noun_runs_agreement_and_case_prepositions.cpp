@@ -13,6 +13,9 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -21,14 +24,14 @@ using namespace std::string_view_literals;
 namespace {
 
 // A word after these degree and quantity words belongs to their slot.
-constexpr TextView kDegreeWords = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
+constexpr Short_List kDegreeWords(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
 
 }  // namespace
 
 bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A noun after a number phrase, a verb and an adjective.
     if (TargetIndex > 2 && CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
@@ -37,7 +40,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Gen(0) = 0;
     }
     // A postposition after its genitive noun: "under the table".
-    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass == 81 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -49,7 +52,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     // A noun after its adjective: one slot, made plural after a number.
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"Nu"sv) Plural = 1;
+        if (Tagged(-2, U"Nu")) Plural = 1;
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -57,7 +60,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return true;
     }
     if (TargetIndex > 2 && CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr    "sv) {
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
@@ -65,7 +68,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // "X and Y" with neither tagged: one slot.
     if (TargetIndex > 4 && CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + U" " + T(0);
         TargetIndex -= 4;
@@ -99,17 +102,17 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     // A participle after an object pronoun: "you are seen".
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty()) {
         v.InsertWord = U"is";
-        if (InList(S(-2), U" sinua minua meitä heitä ")) v.InsertWord = U"are";
+        if (In_Short_List(S(-2), U" sinua minua meitä heitä ")) v.InsertWord = U"are";
         Make_Past_Form();
         T(0) = v.InsertWord + U" " + T(0);
         return Complete_Tagged(U"03", U"pp");
     }
     if (CodesEnd(U"03") && PrevTense > 0 && Starts_With(T(0), U"to have ")) return Complete(U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" ttu tty ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-2), 3, U" ttu tty ")) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
     }
@@ -125,7 +128,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Number_Of(T(0)) > 0 && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+        Gen(0) == 0 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -139,11 +142,11 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
 
     // A translation that begins with a preposition: the preposition waits
     // for the next word, or the case-ending routine decides.
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && !Starts_With(T(0), U"to be ") &&
         !Starts_With(T(0), U"to have ")) {
-        if (Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
-            !InList(T(-2), U" and or ")) {
+        if (Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions) && CodesEnd(U"88") &&
+            !In_Short_List(T(-2), U" and or ")) {
             Append_Code(U"01");
             Set_Tag(0, U"pr");
             PendingWord = Left(T(0), v.BlankPos - 1);
@@ -158,8 +161,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         if (RuleFired > 0) return true;
     }
     // An adessive before "on"/"oli" is the possessor: "Matilla on" is "Matti has".
-    if (S(1) == U" "sv && WordClass < 3 && InList(PendingWord, U" at on with in ") &&
-        Ends_In(SourceToken, 3, U" lla llä ")) {
+    if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" at on with in ") &&
+        Ending_In_Short(SourceToken, 3, U" lla llä ")) {
         if (S(2) == U"on"sv || S(2) == U"oli"sv) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
@@ -168,20 +171,20 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // A verbal noun in -minen after a genitive: "in building".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Ends_With(T(0), U"ing") && Tag(-2) == U"g1"sv) {
+        Ends_With(T(0), U"ing") && Tagged(-2, U"g1")) {
         T(0) = PendingWord + U" " + T(0);
         PendingWord.clear();
         WordClass = 81;
     }
-    if (WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 2 && In_Short_List(PendingWord, U" was were ") && First_Code(U"78") == 0) {
         PendingWord = PrevPlural == 0 ? U"was" : U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in"sv && Ends_In(S(0), 5, U" sessa sessä ") &&
-        Tag(-2) == U"g1"sv) {
+    if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in"sv &&
+        Ending_In_Short(S(0), 5, U" sessa sessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");
         return true;
@@ -210,8 +213,8 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
-    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Occurs(U" ", T(0)) &&
-        OriginalWordClass != 4 && In_List_Lower(S(-2), kDegreeWords)) {
+    if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && !Has_Blank(T(0)) &&
+        OriginalWordClass != 4 && In_Short_List_Lower(S(-2), kDegreeWords)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);

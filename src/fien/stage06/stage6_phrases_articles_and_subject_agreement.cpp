@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -19,12 +20,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 }  // namespace
 
 bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
-    if (InList(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
     // The waiting verb or phrase follows this word.
     if (WordClass < 3 && !PendingPhrase.empty()) {
         Restore_Word_Case();
@@ -34,7 +35,8 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         DeferredVerb.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword && In_List_Lower(T(-2), U" that but if ")) {
+    if (TargetIndex > 2 && WordClass < 3 && S(0) == Headword &&
+        In_Short_List_Lower(T(-2), U" that but if ")) {
         Choose_Article(TargetIndex, v.Article);
         T(0) = v.Article + U" " + T(0);
         return Complete(U"01");
@@ -57,15 +59,17 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
             return Complete(U"01");
         }
     }
-    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"    g1"sv) Set_Code(-4, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"  ") && Tagged(-4, U"  ") &&
+        Tagged(-2, U"g1"))
+        Set_Code(-4, U"88");
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
         Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && T(0) == U"from the carried out"sv) {
         T(0) = U"carried out by";
         return Complete_Tagged(U"03", U"pp");
     }
 
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     if (v.NegationPos > 0 && WordClass == 3 && Tense == 0 && TargetWords[v.NegationPos] == U"is not"sv)
         Set_Code_At(v.NegationPos, U"88");
     if (v.NegationPos > 0 && Starts_With(T(0), U"would ")) {
@@ -88,7 +92,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         WordClass = 3;
         Plural = 1;
     }
-    if (TargetIndex > 2 && Gen(-2) > 0 && Tag(-2) == U"pr"sv) Gen(-2) = 0;
+    if (TargetIndex > 2 && Gen(-2) > 0 && Tagged(-2, U"pr")) Gen(-2) = 0;
     // A plain verb at the head of the sentence.
     if (TargetIndex == 1 && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty()) {
         ClassCodes = U"03";
@@ -114,7 +118,7 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (TargetIndex > 2 && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
         PrevPendingWord == PendingWord && Lower_Proof(S(-2)))
@@ -125,14 +129,14 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Plural = 1;
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr"sv && T(-1) != U" "sv)
+        Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && Occurs(U"year-old", T(-2)) &&
-        Tag(-2) == U"Nu"sv)
+        Tagged(-2, U"Nu"))
         Set_Tag(-2, U"  ");
     // A genitive name under the waiting preposition: "in the Finland's ...".
     if (TargetIndex > 2 && CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -140,17 +144,17 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         return true;
     }
     if (CodesEnd(U"01950305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-        if (InList(T(-2), U" was were ")) T(-2) = U"had been";
+        if (Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (In_Short_List(T(-2), U" was were ")) T(-2) = U"had been";
     }
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Starts_With(T(0), U"be ") && InList(T(-2), U" was were "))
+        !Starts_With(T(0), U"be ") && In_Short_List(T(-2), U" was were "))
         T(-2) = U"had been";
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) != U" "sv) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0 && !Has_Code(U"78")) {
+    if (WordClass == 3 && PendingWord == U"would"sv && Tense == 0 && First_Code(U"78") == 0) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -158,18 +162,18 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tag(-2) == U"pl"sv)
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"is"sv && Tagged(-2, U"pl"))
         PendingWord = U"are";
     // The word joins the phrase of its preposition before it.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"pr"sv &&
+        InList(PendingWord, CasePrepositions) && Tagged(-2, U"pr") &&
         Starts_With(T(-2), PendingWord + U" ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv) {
-        if (Tag(-6, 4) == U"prpt"sv) Apply_Verb_Group_Rules(RuleFired);
+        if (Tagged(-6, U"pr") && Tagged(-4, U"pt")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Gen(0) == 0 && PendingWord.empty() &&
@@ -182,13 +186,13 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp"sv) Set_Code(-2, U"03");
-    if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tag(-4, 4) == U"prpt"sv &&
-        Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
+    if (CodesEnd(U"0103") && WordClass < 3 && SourceToken == Headword && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pt") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (T(0) == U"capital city"sv && S(1) == U" "sv && Capital_Proof(S(2)) && !S(2).empty())
         Join_Title_And_Name();
-    if (!Has_Code(U"78") && InList(T(0), U" can could would should ") && DeferredVerb.empty())
+    if (First_Code(U"78") == 0 && In_Short_List(T(0), U" can could would should ") && DeferredVerb.empty())
         return Complete(U"03");
     Replace_All(T(0), U" person ", U" ");
     // A possessive of a genitive source word is "the".
@@ -236,11 +240,11 @@ bool Stage6_Phrases_Articles_And_Subject_Agreement(Stage6_Locals& v) {
     if (PrevWordClass == 5 && WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
         SourceIndex > 2 && Ends_With(S(-2), U"sti"))
         return Complete(U"03");
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // A noun after a one-word participle: the pair is one noun.
     if (TargetIndex > 2 && CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"pp"sv && !Occurs(U" ", T(-2))) {
+        Tagged(-2, U"pp") && !Has_Blank(T(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + U" " + T(0);
         Set_Code(-2, U"01");

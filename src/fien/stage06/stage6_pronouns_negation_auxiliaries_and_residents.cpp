@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -41,19 +42,19 @@ void Clear_Negation_Slot(long pos) {
 
 bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     if (T(0) == U"man"sv) PossessivePronoun = U"his";
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (WordClass == 9 && v.BlankPos > 0 && In_List_Lower(First_Word(T(0)), CasePrepositions))
         LCase_Char(T(0), 1);
     if (T(0) == U"and"sv || T(0) == U"left unpaid"sv) return Complete(U"88");
-    if (InList(T(0), U" is are am was were ")) WordClass = 95;
-    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
+    if (CodesEnd(U"05") && WordClass < 3 && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
     if (T(0) == U"then"sv && S(0) == U"sitten"sv && S(4) == U"alun"sv && SourceIndex + 4 <= SourceCount) {
         T(0) = U"since the start of";
         S(4).clear();
         WordClass = 8;
     }
     // A verb after a sign is a verb of its own.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !Has_Code(U"78") &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && First_Code(U"78") == 0 &&
         Headword == S(0) && T(-1) != U" "sv)
         return Complete(U"03");
     if (TargetIndex > 2 && WordClass < 3 && Headword == S(0) && Ends_With(T(-2), U" be")) {
@@ -63,13 +64,13 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" have")) Tense = 2;
     // A participle with a case preposition waiting is an adjective.
-    if (!Has_Code(U"78") && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense > 1 && !PendingWord.empty() &&
         InList(PendingWord, CasePrepositions)) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && !Has_Code(U"78")) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && First_Code(U"78") == 0) {
         if (Ends_With(T(-2), U" and")) return Complete(U"03");
         if (T(-2) == U"which"sv) {
             Plural = 1;
@@ -104,13 +105,13 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         WordClass = 1;
     }
     // "helsinkiläinen": "Helsinki resident".
-    if (!Occurs(U" ", T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
-        Fired(Apply_Verb_Group_Rules))
+    if (!Has_Blank(T(0)) && Lower_Source_Is(S(0), T(0), U"lainen"sv)) T(0) += U" resident";
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
 
     // The negation moves onto the verb after it.
-    v.NegationPos = First_Code_Pos(U"78");
+    v.NegationPos = First_Code(U"78");
     if (v.NegationPos > 0 && T(0) == U"more"sv && SourceToken == U"enää"sv) {
         T(0) = U"no longer";
         Clear_Negation_Slot(v.NegationPos);
@@ -147,9 +148,9 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return true;
     }
     if (WordClass == 3 && v.NegationPos > 0 && Tense == 0 && PendingWord.empty()) {
-        v.BlankPos = InStr(T(0), U" ");
+        v.BlankPos = First_Blank(T(0));
         v.InsertWord.clear();
-        if (v.BlankPos > 0 && InList(First_Word(T(0)), U" am is are was were ")) {
+        if (v.BlankPos > 0 && In_Short_List(First_Word(T(0)), U" am is are was were ")) {
             v.InsertWord = Left(T(0), v.BlankPos) + U"not";
             Clear_Negation_Slot(v.NegationPos);
             T(0) = v.InsertWord + U" " + Mid(T(0), v.BlankPos + 1);
@@ -206,7 +207,7 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
         return Complete(U"95");
 
     // "was" of an earlier auxiliary phrase before a past participle: "had".
-    v.AuxPos = First_Code_Pos(U"95");
+    v.AuxPos = First_Code(U"95");
     if (v.AuxPos > 0 && WordClass == 3 && Tense == 2) {
         Text& aux = TargetWords[v.AuxPos];
         Replace_All(aux, U" am ", U" have ");
@@ -216,13 +217,13 @@ bool Stage6_Pronouns_Negation_Auxiliaries_And_Residents(Stage6_Locals& v) {
     }
     // An inhabitant word before a noun that names no person loses "resident".
     if (TargetIndex > 2 && WordClass < 3) {
-        v.WorkNumber = InList(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
+        v.WorkNumber = In_Short_List(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
         if (v.WorkNumber == 0 && Ends_With(T(-2), U" resident"))
             T(-2) = Replace_Word(T(-2), U" resident", U"");
         if (Ends_With(S(-2), U"lainen")) Set_Code(-2, U"05");
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PrevPendingWord.empty() && PendingWord.empty() &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }

@@ -12,6 +12,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -29,14 +31,15 @@ bool Led_By_Pending(TextView text) {
 bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     if (CodesEnd(U"03") && PendingWord == U"to"sv && Starts_With(T(-2), U"to ")) Set_Code(-2, U"88");
     // "eri", "viime", "koko" belong with the word after them.
-    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 && In_List_Lower(S(-2), U" eri viime koko ")) {
+    if (TargetIndex > 2 && CodesEnd(U"05") && WordClass < 3 &&
+        In_Short_List_Lower(S(-2), U" eri viime koko ")) {
         T(-2) = T(-2) + T(-1) + T(0);
         Drop_Code_Chars(2);
         TargetIndex -= 2;
         if (Gen(2) > 0) Gen(0) = 1;
     }
     // A genitive after "was"/"were" and a number is a noun.
-    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1") &&
         (Starts_With(T(-4), U"was ") || Starts_With(T(-4), U"were ")))
         Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
@@ -58,7 +61,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
         // "Missä on ...?": "where is", and no auxiliary "do" at the front.
         if (S(2) == U"on"sv && SourceIndex + 2 <= SourceCount &&
-            In_List_Lower(T(-2), U" what where when why how ")) {
+            In_Short_List_Lower(T(-2), U" what where when why how ")) {
             T(-2) += U" is";
             S(2).clear();
             if (Ends_With(TargetWords[1], U" do")) TargetWords[1] = Replace_Word(TargetWords[1], U" do", U"");
@@ -84,7 +87,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     if (!CodesEnd(U"03") && WordClass != 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && Tag(-2) == U"Nu"sv && SourceToken == U"ilmaista"sv) {
+    if (CodesEnd(U"05") && Tagged(-2, U"Nu") && SourceToken == U"ilmaista"sv) {
         T(0) = U"free";
         WordClass = 5;
     }
@@ -109,7 +112,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
     }
     // A genitive number word after a genitive noun: "the house's two".
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && PrevPlural == 0 &&
-        Tag(-2) == U"g1"sv && LCase(S(-2)) == PrevHeadword + U"n") {
+        Tagged(-2, U"g1") && LCase(S(-2)) == PrevHeadword + U"n") {
         Merge_Back(2, T(-2) + U"'s " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -124,7 +127,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
             Make_Past_Form();
             return Complete(U"03");
         }
-        if (T(0) == U"attempts"sv && S(0) == U"yrityksiä"sv && Tag(-2) == U"g1"sv) {
+        if (T(0) == U"attempts"sv && S(0) == U"yrityksiä"sv && Tagged(-2, U"g1")) {
             T(0) = U"company";
             WordClass = 1;
             Plural = 1;
@@ -144,17 +147,17 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         if (SourceToken == Headword && WordClass == 3 && Lower_Is(T(-2), U"from others"sv))
             T(-2) = U"remember";
         if (CodesEnd(U"95") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-            SourceToken == Headword && InList(T(-2), U" was were ")) {
+            SourceToken == Headword && In_Short_List(T(-2), U" was were ")) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
         // "oleva" translated "being" gives its slot to the word after it.
-        if (WordClass < 3 && InList(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
+        if (WordClass < 3 && In_Short_List(S(-2), U" oleva olevan olevia ") && T(-2) == U"being"sv) {
             TargetIndex -= 2;
             T(0) = T(2);
             Drop_Code_Chars(2);
         }
-        if (Gen(-2) > 0 && Tag(-2) != U"g1"sv) Gen(-2) = 0;
+        if (Gen(-2) > 0 && !Tagged(-2, U"g1")) Gen(-2) = 0;
         if (WordClass < 3 && !Starts_With(S(-2), U"ihm") && Len(T(0)) > 10 && Ends_With(T(-2), U" people"))
             T(-2) = Replace_Word(T(-2), U" people", U"");
         if (T(-2) == U"do"sv && WordClass < 3 && Plural == 0) T(-2) = U"does";
@@ -171,7 +174,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         }
     }
     // A verb that stands in an inflected form is complete as it is.
-    if (!Has_Code(U"78") && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 0 && Tense == 0 && PendingWord.empty() &&
         SourceToken != Headword)
         return Complete(U"03");
     if (CodesEnd(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
@@ -182,7 +185,7 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         PendingWord = U"of";
     if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty()) {
         v.WorkNumber = Len(PendingWord) + 1;
-        if (TargetIndex > 4 && Tag(-4, 4) == U"prg1"sv && Led_By_Pending(T(-4))) {
+        if (TargetIndex > 4 && Tagged(-4, U"pr") && Tagged(-2, U"g1") && Led_By_Pending(T(-4))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code(0, U"88");
@@ -206,19 +209,21 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"in other words"sv && Tagged(-2, U"g1")) return Complete(U"88");
     if (T(0) == U"in other words"sv && TargetIndex > 2 && T(-1) != U" "sv) return Complete(U"88");
     if (TargetIndex > 2 && CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ends_In(SourceToken, 2, U" va vä ") && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 2, U" va vä ") &&
+        Tagged(-2, U"g1"))
         return Complete(U"05");
-    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv && Capital_Proof(T(-2)))
+    if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (WordClass == 5 && Ends_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
-    if (!Has_Code(U"78") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 && PendingWord.empty())
+    if (WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
+    if (First_Code(U"78") == 0 && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 &&
+        PendingWord.empty())
         return Complete_Tagged(U"03", U"pp");
     return false;
 }

@@ -7,6 +7,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -55,7 +56,8 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
         return Complete(U"03");
     }
     // "is" and "be done": "has been done"; both slots end neutral.
-    if (!Has_Code(U"78") && CodesEnd(U"95") && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2) {
+    if (First_Code(U"78") == 0 && CodesEnd(U"95") && Starts_With(T(0), U"be ") && WordClass == 3 &&
+        Tense == 2) {
         T(-2) = Perfect_Auxiliary(T(-2));
         Replace_Words(T(0), U"be ", U"been ");
         Set_Code(-2, U"88");
@@ -63,15 +65,15 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
     }
     // A two-part name whose second part is capitalised in the source keeps
     // both capitals; the capital goes after the blank of the translation.
-    v.Pos = InStr(S(0), U" ");
-    const long blank_in_target = InStr(T(0), U" ");
+    v.Pos = First_Blank(S(0));
+    const long blank_in_target = First_Blank(T(0));
     if (v.Pos > 0 && blank_in_target > 0 && Capital_Proof(Mid(S(0), v.Pos + 1, 1))) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), blank_in_target + 1);
     }
     // A passive participle with the auxiliary earlier in the sentence.
-    v.Pos = First_Code_Pos(U"95");
-    if (!Has_Code(U"78") && v.Pos > 0 && !Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 3) {
+    v.Pos = First_Code(U"95");
+    if (First_Code(U"78") == 0 && v.Pos > 0 && !Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 3) {
         v.Aux.clear();
         const Text& auxiliary = Slot(v.Pos);
         if (auxiliary == U"is"sv) v.Aux = U"has been";
@@ -84,12 +86,12 @@ bool Stage7_Auxiliaries_Negation_And_Perfects(Stage7_Values& v) {
             return Complete_Tagged(U"03", U"pp");
         }
     }
-    v.Pos = InStr(T(0), U" ");
+    v.Pos = First_Blank(T(0));
     if (v.Pos > 0 && WordClass == 9) LCase_Char(T(0), 1);
-    v.Pos = First_Code_Pos(U"95");
+    v.Pos = First_Code(U"95");
     if (v.Pos > 0 && WordClass != 3 && S(1) != U" "sv) Set_Code_At(v.Pos, U"88");
     // A number word tagged as such joins the genitive noun after it.
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Plural = 1;
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -6,6 +6,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -60,7 +61,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"is ")) Replace_Words(T(0), U"is ", U"are ");
 
     if (CodesEnd(U"0305") && Gen(0) > 0 && Ends_With(T(-2), U"ly")) Set_Code(-2, U"88");
-    if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"88") && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
@@ -82,7 +83,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         S(4).clear();
     }
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && T(-2) == U"only"sv) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"g1");
         Gen(-2) = 1;
     }
@@ -95,13 +96,13 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         return Complete_Tagged(U"01", U"pr");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"pr"sv && Lower_Proof(S(-2))) {
+        Tagged(-2, U"pr") && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"01", U"pr");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"g1"sv && Capital_Proof(S(-2))) {
+        Tagged(-2, U"g1") && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -114,7 +115,7 @@ bool Stage7_Comparatives_Codes_And_Names(Stage7_Values& v) {
         return Complete(U"01");
     }
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && PendingPhrase.empty() &&
-        S(2) != U"on"sv && Tag(-2) == U"g1"sv) {
+        S(2) != U"on"sv && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"01");

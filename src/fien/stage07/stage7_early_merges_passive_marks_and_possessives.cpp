@@ -10,6 +10,9 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -18,7 +21,7 @@ using namespace std::string_view_literals;
 bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     // The second word of the sentence goes before a first word tagged with
     // its preposition.
-    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr"sv) {
+    if (Codes_Is(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         ClassCodes = U"88";
@@ -26,16 +29,16 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
         if (WordClass == 2) WordClass = 1;
-        if (Tag(-4, 4) == U"prpp"sv) Apply_Verb_Group_Rules(RuleFired);
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0)
         return Complete_Tagged(U"03", U"pp");
     if (TargetIndex > 2 && T(0) == U"around"sv && Gen(-2) == 0) return Complete(U"88");
     // A function-word phrase led by a case preposition is a noun phrase.
-    v.Pos = InStr(T(0), U" ");
+    v.Pos = First_Blank(T(0));
     if (WordClass == 9 && v.Pos > 0 && !Starts_With(T(0), U"to be ") && !Starts_With(T(0), U"to have ") &&
-        Occurs(U" " + Left(T(0), v.Pos), CasePrepositions) && !CodesEnd(U"01"))
+        Leads_In_List(Left(T(0), v.Pos), CasePrepositions) && !CodesEnd(U"01"))
         return Complete_Tagged(U"01", U"pr");
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty()) {
         if (Plural > 0) Make_Plural_Form();
@@ -50,9 +53,9 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return Complete(U"88");
     }
     if (CodesEnd(U"01") && T(0) == U"support"sv && SourceToken == U"tukea"sv && WordClass == 3 &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         WordClass = 2;
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord == U"when"sv && Tagged(-2, U"g1")) {
         T(-2) = U"when " + T(-2);
         Make_Past_Form();
         return Complete(U"03");
@@ -63,7 +66,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     // An -ing form of a -minen noun in the elative goes before the word before.
     if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ends_In(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
+        Ending_In_Short(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
         T(-2) = T(0) + U" " + T(-2);
         Set_Code(0, U"88");
         TargetIndex -= 2;
@@ -71,7 +74,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
 
     // "would be" is marked so that a later perfect makes it "would have".
-    if (!Has_Code(U"78") && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv)
+    if (First_Code(U"78") == 0 && PendingPhrase.empty() && DeferredVerb.empty() && T(0) == U"would be"sv)
         return Complete(U"97");
     if (PossessivePronoun == U"her"sv) {
         if (PendingWord == U"his"sv) PendingWord = U"her";
@@ -93,7 +96,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     // A capitalised word and the noun after it are one name.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Capital_Proof(T(-2)) &&
-        !Ends_With(T(-2), U"'s") && !Contains(T(-2), U"'s")) {
+        !Ends_With(T(-2), U"'s") && !Holds(T(-2), U"'s")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = 0;
@@ -101,7 +104,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
         return true;
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     return false;
 }

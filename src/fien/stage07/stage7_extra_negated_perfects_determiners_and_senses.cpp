@@ -10,6 +10,9 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -20,7 +23,7 @@ namespace {
 // A Finnish surname that is also a form of the adjective for "thin"; the
 // dictionary leaves it as it is, in lower case.
 constexpr TextView kThinSurname = U"laihia";
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 // The first character is a letter that upper-casing changes: a digit, a
 // sign or the empty text is no small letter here.
@@ -41,14 +44,15 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         WordClass = 5;
     }
     if (T(0) == U"affect"sv && WordClass == 3 && S(1) == U" "sv && Tense == 0 && PendingWord.empty() &&
-        Ends_In(S(2), 3, U" van vän ")) {
+        Ending_In_Short(S(2), 3, U" van vän ")) {
         WordClass = 8;
         T(0) = U"seem";
     }
     if (T(0) == U"in the background"sv && S(1) == U" "sv && Len(S(2)) >= 3 &&
         Mid(S(2), Len(S(2)) - 2, 2) == U"ss"sv)
         WordClass = 8;
-    if (InList(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0) WordClass = 98;
+    if (In_Short_List(T(0), U" my your our his her its ") && PendingWord.empty() && Gen(0) == 0)
+        WordClass = 98;
     // A perfect after a negation: "has not" after "ei", else "have not".
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 2) {
         T(-2) = S(-2) == U"ei"sv ? U"has not" : U"have not";
@@ -57,23 +61,24 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (CodesEnd(U"01") && WordClass < 3 && Capital_Proof(S(0)) && Numeric_Value(T(0)) == 0 && Gen(-2) > 0 &&
         Begins_With_Small_Letter(S(-2)))
         Set_Code(-2, U"88");
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (PendingWord.empty() && v.BlankPos > 0 && WordClass == 9 &&
-        Occurs(U" " + Left(T(0), v.BlankPos), CasePrepositions)) {
+        Leads_In_List(Left(T(0), v.BlankPos), CasePrepositions)) {
         // A "to be" rule that completes the word ends the list and the word.
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
-    if (Ends_In(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 && T(-2) == U"was"sv)
+    if (Ending_In_Short(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
+        T(-2) == U"was"sv)
         T(-2) = U"had";
     // A possessive phrase and an -aisen form: one slot.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, kPossessives) &&
-        Ends_In(S(-2), 5, U" aisen äisen ")) {
+    if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
+        Ending_In_Short(S(-2), 5, U" aisen äisen ")) {
         Join_Into_Previous_Slot();
         Gen(0) = 0;
     }
     if (CodesEnd(U"01") && PendingWord.empty() && Gen(0) == 0 && WordClass < 3 &&
-        InList(PrevPendingWord, kPossessives)) {
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         PrevPendingWord.clear();
     }
@@ -85,12 +90,13 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (T(0) == U"red-throated diver"sv && Capital_Proof(S(0))) T(0) = U"Kaakkuri";
     if (CodesEnd(U"78") && S(1) != U" "sv && WordClass != 3) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 5, U" aista äistä ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
+        Ending_In_Short(S(-2), 5, U" aista äistä ")) {
         Join_Into_Previous_Slot();
         return true;
     }
     // A genitive agent phrase: genitive, participle ("by" dropped) and noun.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Ends_With(T(-2), U" by")) Remove_Words(T(-2), U" by");
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);

@@ -11,6 +11,9 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -43,12 +46,12 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
     if (Tense == 2 && TargetIndex > 2 && WordClass == 3) {
         if (Ends_With(T(-2), U" is")) Replace_Words(T(-2), U" is", U" has");
         if (Ends_With(T(-2), U" are")) Replace_Words(T(-2), U" are", U" have");
-        if (Contains(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
-        if (Contains(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
+        if (Holds(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
+        if (Holds(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
     }
     if (Tense == 2 && TargetIndex > 4 && WordClass == 3) {
-        if (Contains(T(-4), U" is ")) Replace_All(T(-4), U" is ", U" has ");
-        if (Contains(T(-4), U" are ")) Replace_All(T(-4), U" are ", U" have ");
+        if (Holds(T(-4), U" is ")) Replace_All(T(-4), U" is ", U" has ");
+        if (Holds(T(-4), U" are ")) Replace_All(T(-4), U" are ", U" have ");
     }
     if (CodeAt(1) == U"95"sv && WordClass == 3 && Tense == 2 && Lower_Is(TargetWords[1], U"is"sv))
         TargetWords[1] = U"has";
@@ -56,29 +59,29 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
             if (Starts_With(T(-2), auxiliary)) Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(-2), U" "))
+    if (CodesEnd(U"0305") && WordClass < 3 && Ending_In_Short(S(0), 3, U" tta ttä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"0305") && WordClass < 2 && Ends_In(S(0), 2, U" ta tä ") && !Contains(T(-2), U" "))
+    if (CodesEnd(U"0305") && WordClass < 2 && Ending_In_Short(S(0), 2, U" ta tä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // A bare past participle after a noun: "has"/"have" in its slot, the
     // participle in a slot of its own after it.
-    if (CodesEnd(U"01") && !Has_Code(U"95") && WordClass == 3 && Tense == 2 &&
-        Ends_In(S(0), 2, U" ut yt et ")) {
+    if (CodesEnd(U"01") && First_Code(U"95") == 0 && WordClass == 3 && Tense == 2 &&
+        Ending_In_Short(S(0), 2, U" ut yt et ")) {
         const Text participle = T(0);
         T(0) = PrevPlural == 0 ? U"has" : U"have";
         Append_Code(U"95");
         Split_Off(participle);
     }
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (T(0) == U"been"sv && negation > 0) {
         T(0) = U"has not been";
         Neutralise_Slot(negation);
     }
     // A preposition phrase of class 9 goes to the "to be" rules.
-    if (WordClass == 9 && TargetIndex > 2 && Contains(T(0), U" ")) {
-        const long blank = InStr(T(0), U" ");
+    if (WordClass == 9 && TargetIndex > 2 && Has_Blank(T(0))) {
+        const long blank = First_Blank(T(0));
         // A "to be" rule that completes the word ends the list and the word.
-        if (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with ")) {
+        if (Leads_In_List(Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with ")) {
             Apply_To_Be_Rules();
             if (RuleFired > 0) return true;
         }
@@ -111,7 +114,8 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
             WordClass = 2;
         }
     }
-    if (WordClass == 5 && !PendingWord.empty() && Ends_In(S(0), 3, U" nsa nsä ") && Ends_With(T(0), U"ing")) {
+    if (WordClass == 5 && !PendingWord.empty() && Ending_In_Short(S(0), 3, U" nsa nsä ") &&
+        Ends_With(T(0), U"ing")) {
         Subject_From_Possessive();
         T(0) = PendingWord + U" " + T(0);
         WordClass = 8;
@@ -121,7 +125,8 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         T(-2) == U"ends"sv && S(-2) == U"loput"sv)
         T(-2) = U"rest of the";
     if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"former"sv) Join_Into_Previous_Slot();
-    if (CodesEnd(U"0305") && !PendingWord.empty() && WordClass < 3 && Ends_In(PrevHeadword, 3, U" ava ävä "))
+    if (CodesEnd(U"0305") && !PendingWord.empty() && WordClass < 3 &&
+        Ending_In_Short(PrevHeadword, 3, U" ava ävä "))
         Join_Into_Previous_Slot();
     if (CodesEnd(U"01") && S(0) == U"purkua"sv && Gen(-2) > 0) {
         T(0) = U"easing";

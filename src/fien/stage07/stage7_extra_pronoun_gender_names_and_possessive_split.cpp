@@ -7,6 +7,8 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -37,7 +39,7 @@ void End_Sentence_Before_Last_Word() {
 bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals& v) {
     if (T(0) == U"he"sv && S(0) == U"he"sv) T(0) = U"they";
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"she"sv && PossessivePronoun == U"his"sv) T(0) = U"he";
     if (Ends_With(T(0), U" needle")) Replace_Words(T(0), U" needle", U" spike");
     if (T(0) == U"drive"sv && S(0) == U"Aja"sv && TargetIndex > 2) {
@@ -55,7 +57,7 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     }
     if (T(0) == U"Strike"sv && Starts_With(S(0), U"I") && TargetIndex > 2) T(0) = U"Isku";
     if (T(0) == U"lark"sv && Capital_Proof(S(0))) T(0) = Text(kLarkSurname);
-    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ")) WordClass = 29;
     if (T(0) == U"belongs"sv) {
         T(0) = U"involve";
         Plural = 1;
@@ -168,8 +170,8 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     if (T(0) == U"pondweed"sv && SourceToken == U"Vita"sv) T(0) = U"Vita";
     if (Ends_With(T(0), U" him") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" him", U" her");
     // A possessive determiner leading a function-word phrase waits for the noun.
-    v.BlankPos = InStr(T(0), U" ");
-    if (WordClass == 9 && v.BlankPos > 0 && Occurs(U" " + Left(T(0), v.BlankPos), kPossessives)) {
+    v.BlankPos = First_Blank(T(0));
+    if (WordClass == 9 && v.BlankPos > 0 && Leads_In_List(Left(T(0), v.BlankPos), kPossessives)) {
         PendingWord = Left(T(0), v.BlankPos - 1);
         T(0) = Right(T(0), Len(T(0)) - v.BlankPos);
         WordClass = 1;

@@ -12,6 +12,8 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -40,7 +42,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         if (Starts_With(PendingWord, U"is ") && S(-2) == U"nuoria"sv)
             Replace_Words(PendingWord, U"is ", U"are ");
     }
-    if (CodesEnd(U"0301") && WordClass == 9 && !Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"0301") && WordClass == 9 && !Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     // A simple past after a lone noun in its base form.
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
         Lower_Is(S(-2), PrevHeadword)) {
@@ -49,7 +51,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         WordClass = 8;
         return true;
     }
-    if (Codes_Is(U"01") && WordClass == 3 && Ends_In(S(0), 3, U" vat vät ")) {
+    if (Codes_Is(U"01") && WordClass == 3 && Ending_In_Short(S(0), 3, U" vat vät ")) {
         if (Tense > 0) {
             Make_Past_Form();
             Tense = 0;
@@ -58,13 +60,14 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         return true;
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Ends_With(T(-2), U"ingly")) Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Make_Past_Form();
         WordClass = 8;
         return true;
     }
     // The article of the previous noun, between a participle and the word.
-    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"  ptg1"sv) {
+    if (Codes_Is(U"018801") && !PendingWord.empty() && WordClass < 3 && Tagged(-6, U"  ") &&
+        Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
         Text article;
         Get_Article(T(-2), article);
         T(-2) = article + U" " + T(-2);
@@ -110,14 +113,14 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
     }
     // "kone- ja laitetekniikka": the first part, the conjunction and the word.
     if (CodesEnd(U"0588") && !PendingWord.empty() && WordClass < 3 && S(-3) == U"- "sv &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
     }
     // A participle phrase before a noun becomes a "which" clause after it.
     if (CodesEnd(U"019503") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0) {
         Restore_Word_Case();
-        if (Tag(-6, 6) == U"pr  pp"sv) {
+        if (Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"pp")) {
             Merge_Back(6, T(0) + U" which " + T(-4) + U" " + T(-2) + U" " + T(-6));
             Drop_Code_Chars(6);
             WordClass = 8;
@@ -125,7 +128,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         }
     }
     if (CodesEnd(U"010505") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tag(-6, 6) == U"prva  "sv) {
+        Tagged(-6, U"pr") && Tagged(-4, U"va") && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }

@@ -12,6 +12,8 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -93,7 +95,7 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
         LookupFound = 0;
         TargetIndex = before.target_index;
     }
-    if (LookupFound > 0 && appended && WordClass == 9 && Contains(T(0), U" ")) {
+    if (LookupFound > 0 && appended && WordClass == 9 && Has_Blank(T(0))) {
         // The "to be" rules work on the found phrase as the current word;
         // what they would write into the trail belongs to no slot yet.
         Apply_To_Be_Rules();
@@ -126,7 +128,7 @@ bool Join_Suspended_Compound(Stage7_Extra_Locals& v) {
 bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals& v) {
     // "being" after a slot tagged with its preposition: "which is".
     if ((WordClass > 2 || !PendingWord.empty() || Gen(0) > 0) && CodesEnd(U"018801") && T(-4) == U"being"sv &&
-        Tag(-6, 6) == U"pr    "sv) {
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         T(-6) = T(-2) + U" which is " + T(-6);
         T(-1) = U", ";
         T(-4).clear();
@@ -154,7 +156,7 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         return true;
     }
     if (CodesEnd(U"0103") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Ends_In(S(-2), 2, U" tu ty ")) {
+        Ending_In_Short(S(-2), 2, U" tu ty ")) {
         Set_Code(-2, U"05");
         return true;
     }

@@ -8,6 +8,8 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -22,15 +24,15 @@ constexpr TextView kPlaceNameWord = U"Kallio";
 
 // The rules that need the word before the current one.
 void With_Previous_Word() {
-    if (Tag(-2) == U"Nu"sv && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
+    if (Tagged(-2, U"Nu") && PrevPlural > 0 && PrevWordClass < 3) Set_Tag(-2, U"  ");
     if (T(-2) == U"still"sv && S(-2) == U"yhä"sv && WordClass == 5 && PendingWord.empty() && Gen(0) > 0)
         WordClass = 8;
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
-    if (PendingWord == U"was"sv && WordClass == 3 && Contains(T(-2), U" and ")) {
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv) Replace_All(T(0), U" his ", U" their ");
+    if (PendingWord == U"was"sv && WordClass == 3 && Holds(T(-2), U" and ")) {
         PendingWord = U"were";
         PrevPlural = 1;
     }
-    if (PendingWord.empty() && OriginalWordClass != 9 && InList(T(-2), U" many few several ") &&
+    if (PendingWord.empty() && OriginalWordClass != 9 && In_Short_List(T(-2), U" many few several ") &&
         WordClass < 3)
         Plural = 1;
     if (WordClass < 3 && Numeric_Value(T(-2)) > 0) Plural = 1;
@@ -69,8 +71,8 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"their"sv) Replace_Words(T(0), U"he ", U"they ");
     if (Left(S(0), 6) == kPlaceNameWord) T(0) = LCase(kPlaceNameWord);
-    if (InList(T(0), U" their his her its ")) PossessivePronoun = T(0);
-    if (InList(T(0), U" my your our their his her its ")) {
+    if (In_Short_List(T(0), U" their his her its ")) PossessivePronoun = T(0);
+    if (In_Short_List(T(0), U" my your our their his her its ")) {
         Append_Code(U"98");
         return true;
     }
@@ -80,16 +82,16 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
         Tense = 1;
     }
     if (T(0) == U"bee"sv && Starts_With(S(0), U"M")) T(0) = U"Mehiläinen";
-    if (PossessivePronoun == U"her"sv && Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     if (CodesEnd(U"01") && WordClass < 3 && DashPos == SourceIndex + 1) Set_Code(-2, U"88");
     if (TargetIndex > 2) With_Previous_Word();
     if (PossessivePronoun == U"their"sv) {
         if (Starts_With(T(0), U"his ")) Replace_Words(T(0), U"his ", U"their ");
         if (Starts_With(T(0), U"her ")) Replace_Words(T(0), U"her ", U"their ");
     }
-    if (Has_Code(U"78") && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
+    if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
-    if (Ends_In(S(0), 3, U" tta ttä ") && !Contains(T(0), U" ") && PendingWord.empty() && Tense == 2 &&
+    if (Ending_In_Short(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {
         WordClass = 5;
         Tense = 0;

@@ -9,22 +9,23 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1 && T(-2) == U"would be"sv) T(-2) = U"would have";
     // A lower-case genitive before a capitalised genitive is no noun of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && LCase(T(-2)) == LCase(S(-2))) Set_Tag(-2, U"g1");
     // A word before ")" joins the genitive before it, separator and all.
     if (CodesEnd(U"01") && WordClass < 3 && Trim(S(1)) == U")"sv && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
@@ -51,7 +52,7 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"to times"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"to times"sv && Tagged(-2, U"Nu")) {
         Merge_Back(2, U"about " + T(-2));
         return true;
     }
@@ -65,7 +66,7 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
     }
     if (CodesEnd(U"88") && WordClass < 3 && Gen(0) > 0 && T(-2) != U"and"sv)
         return Complete_Tagged(U"01", U"g1");
-    if (CodesEnd(U"05") && WordClass == 5 && In_Number_Words(T(0)) && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass == 5 && In_Number_Words(T(0)) && Tagged(-2, U"Nu") &&
         PendingWord.empty()) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -79,8 +80,8 @@ bool Stage7_Genitives_Joins_And_Fixed_Words(Stage7_Values&) {
     if (CodesEnd(U"05") && PendingWord == U"with"sv && WordClass < 3 && Starts_With(T(-2), U"on "))
         Replace_Words(T(-2), U"on ", U"with ");
     Stage7_Neita_Participle();
-    if (Contains(T(0), U" Its ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" Its ", U" the ");
-    if (Contains(T(0), U" His ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" His ", U" the ");
+    if (Holds(T(0), U" Its ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" Its ", U" the ");
+    if (Holds(T(0), U" His ") && Ends_With(SourceToken, U"n")) Replace_All(T(0), U" His ", U" the ");
     if (Lower_Is(S(0), U"tapaako"sv) && DeferredVerb == U"kill"sv) DeferredVerb = U"meet";
     if (!DeferredVerb.empty() && CodesEnd(U"29")) {
         T(-2) = T(-2) + U" " + DeferredVerb;

@@ -12,6 +12,8 @@
 #include "fien/stage07/stage7_extra.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -63,10 +65,10 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
         Join_And_Go_On();
 
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        In_List_Lower(S(-2), U" melkein lähes yli  "))
+        In_Short_List_Lower(S(-2), U" melkein lähes yli  "))
         Join_And_Go_On();
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && PrevPendingWord != PendingWord &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
         return true;
@@ -84,12 +86,13 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
 
     if (WordClass < 3 && !PendingWord.empty() && In_Date_Words(T(0))) Upper_Char(T(0), 1);
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        PrevPendingWord == PendingWord && Tag(-4, 4) == U"prpr"sv && Ends_In(PrevHeadword, 2, U" va vä ")) {
+        PrevPendingWord == PendingWord && Tagged(-4, U"pr") && Tagged(-2, U"pr") &&
+        Ending_In_Short(PrevHeadword, 2, U" va vä ")) {
         To_Be_Rules_On_Previous_Word();
         PendingWord.clear();
     }
 
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (Ends_With(T(0), U" Has")) Replace_Words(T(0), U" Has", U" has");
     if (Ends_With(T(0), U" Have")) Replace_Words(T(0), U" Have", U" have");
     if (Ends_With(T(0), U" has") && v.Pos > 0 && S(0) == U"on"sv)

@@ -11,15 +11,16 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Last_Rules(Stage7_Values& v) {
-    v.Pos = First_Code_Pos(U"95");
+    v.Pos = First_Code(U"95");
     if (v.Pos > 0 && S(1) == U", "sv) Set_Code_At(v.Pos, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
+    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
     // "5 ja 6": the second number is taken in, when it stands in this sentence.
     if (S(2) == U"ja"sv && Numeric_Value(T(0)) > 0 && PendingWord.empty() && Gen(0) == 0 &&
         Ends_In_Digit(S(4)) && SourceIndex + 4 <= SourceCount) {
@@ -27,11 +28,13 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Consume(4);
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules)) return true;
-        if (Tag(-4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules)) return true;
+        if (Tagged(-4, U"g1") && Tagged(-2, U"pp") && Ends_With(T(-2), U" by") &&
+            Fired(Apply_Verb_Group_Rules))
+            return true;
     }
-    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && InList(S(-2), U" ja tai ") &&
-        S(-3) == U"- "sv) {
+    if (SourceIndex > 4 && CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 &&
+        In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Tag(0, U"g1");
@@ -40,7 +43,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"must not"sv)
         return Complete(U"03");
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Contains(T(0), U" ")) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && !Has_Blank(T(0))) {
         if (S(-2) == U"pitää"sv) T(-2) = U"should";
         if (S(-2) == U"saatetaan"sv) T(-2) = U"should";
     }
@@ -81,7 +84,7 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Lower_Is(T(-2), U"does"sv))
         T(-2) = U"do";
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of " + T(-2) + U" " + PendingPhrase);
         PendingPhrase.clear();
@@ -89,16 +92,16 @@ bool Stage7_Last_Rules(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) != U"g1"sv && Tag(-2) != U"pr"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Tagged(-2, U"g1") && !Tagged(-2, U"pr"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && PrevPlural == 0 && T(0) == U"permit"sv && S(0) == U"lupaa"sv) {
         T(0) = U"is promising";
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && WordClass < 3 && Holds(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A base-form verb after its own noun form: "is"/"are" and the -ing form.
     if (CodesEnd(U"01") && WordClass == 3 && Headword == S(0) && S(1) == U" "sv && DeferredVerb.empty() &&
-        !Has_Code(U"78") && S(-2) == PrevHeadword) {
+        First_Code(U"78") == 0 && S(-2) == PrevHeadword) {
         v.Aux = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
         Make_Ing_Form();

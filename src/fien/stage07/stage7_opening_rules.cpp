@@ -8,6 +8,8 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -35,7 +37,8 @@ void Strip_Stray_Articles() {
 // A "-neita"/"-neitä" passive participle after a noun: after a waiting word
 // it is a perfect, otherwise an adjective made of the participle.
 void Stage7_Neita_Participle() {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && Ends_In(SourceToken, 5, U" neita neitä ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 &&
+        Ending_In_Short(SourceToken, 5, U" neita neitä ")) {
         if (!PrevPendingWord.empty()) Tense = 2;
         if (Tense == 3) {
             Make_Past_Form();
@@ -62,15 +65,15 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return true;
     }
     // A noun after a genitive joins it.
-    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 2 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Join_To_Previous();
         Set_Tag(0, U"  ");
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"mark"sv && WordClass == 1 && Tag(-2) == U"Nu"sv) T(0) = U"character";
-    if (CodesEnd(U"05") && T(0) == U"on the ground"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"mark"sv && WordClass == 1 && Tagged(-2, U"Nu")) T(0) = U"character";
+    if (CodesEnd(U"05") && T(0) == U"on the ground"sv && Tagged(-2, U"Nu")) {
         T(0) = U"in the countries";
         WordClass = 9;
     }
@@ -81,14 +84,15 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         return Complete(U"88");
     }
     // An adjective before "ja"/"tai" goes with the word before it.
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && InList(S(2), U" ja tai ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+        In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         Join_To_Previous();
         Set_Code(0, U"01");
         return true;
     }
     // A noun with a waiting preposition after a genitive: "in the house roof".
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -104,7 +108,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
     }
     // "is not" before a base-form verb is "does not".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        Contains(T(-2), U" is not ")) {
+        Holds(T(-2), U" is not ")) {
         Replace_All(T(-2), U" is not ", U" does not ");
         return Complete(U"03");
     }
@@ -121,29 +125,29 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"near"sv && SourceToken == U"lähellä"sv && Tagged(-2, U"g1")) {
         Merge_Back(2, U"near the " + T(-2));
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
-        T(-2) == U"been"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-2) == U"been"sv) {
         Set_Tag(-4, U"prpp");
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-4, 4) == U"ptg1"sv && Lower_Proof(T(-2))) {
+        Tagged(-4, U"pt") && Tagged(-2, U"g1") && Lower_Proof(T(-2))) {
         T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
     // A base-form verb after a word that waited for it: "to" and the verb.
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && Headword == S(0) &&
-        !Ends_In(SourceToken, 2, U" ee ii oo uu ")) {
+        !Ending_In_Short(SourceToken, 2, U" ee ii oo uu ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A simple past while the sentence holds no negation.
-    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }

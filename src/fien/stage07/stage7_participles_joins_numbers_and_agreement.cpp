@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -29,15 +30,15 @@ bool Digit_At_Both_Ends(TextView s) {
 }  // namespace
 
 bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
-    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" is are ") &&
-        !Has_Code(U"95") && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" is are ") &&
+        First_Code(U"95") == 0 && First_Code(U"78") == 0) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete_Tagged(U"03", U"pp");
     }
     // "from the house roof": the preposition and "the" before the genitive.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1"sv) {
+        InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -53,8 +54,8 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     // Number phrases: "about 20" in one slot, or the number on its own. Both
     // rules ask about the same T[0], so it is tested once.
     const bool number = TargetIndex > 2 && Is_Number();
-    if (number && (In_List_Lower(T(-2), U" under over about almost nearly different ") ||
-                   In_List_Lower(S(-2), U" alla yli melkein noin "))) {
+    if (number && (In_Short_List_Lower(T(-2), U" under over about almost nearly different ") ||
+                   In_Short_List_Lower(S(-2), U" alla yli melkein noin "))) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
@@ -67,7 +68,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
         return Complete_Tagged(U"05", U"Nu");
     }
 
-    if (CodesEnd(U"0188") && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
+    if (CodesEnd(U"0188") && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
@@ -75,7 +76,7 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Ends_With(T(-2), U"others"))
         Replace_Words(T(-2), U"others", U"other");
-    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv) {
+    if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete_Tagged(U"01", U"g1");
     }
@@ -117,11 +118,11 @@ bool Stage7_Participles_Joins_Numbers_And_Agreement(Stage7_Values&) {
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U"he ", U"she ");
     if (Ends_With(T(0), U" he") && PossessivePronoun == U"her"sv) Replace_Words(T(0), U" he", U" she");
     if (T(0) == U"is "sv && PrevWordClass < 3 && PrevPlural > 0) T(0) = U"are";
-    if (!PendingWord.empty() && PossessivePronoun == U"his"sv && Contains(PendingWord, U" its"))
+    if (!PendingWord.empty() && PossessivePronoun == U"his"sv && Holds(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" his");
-    if (!PendingWord.empty() && PossessivePronoun == U"their"sv && Contains(PendingWord, U" its"))
+    if (!PendingWord.empty() && PossessivePronoun == U"their"sv && Holds(PendingWord, U" its"))
         Replace_Words(PendingWord, U" its", U" their");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && Contains(T(-2), U" does "))
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && Holds(T(-2), U" does "))
         Replace_All(T(-2), U" does ", U" has ");
     return false;
 }

@@ -10,6 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -23,7 +24,7 @@ constexpr TextView kDegreeWordsBeforeNoun =
     U" after before extremely all almost over next already still also again after ";
 constexpr TextView kDegreeWordsBeforeAdjective =
     U" extremely all almost over next already still also again after ";
-constexpr TextView kFinnishDeterminers = U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ";
+constexpr Short_List kFinnishDeterminers(U" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ");
 
 // The waiting preposition goes before the word with `article`; the word is
 // complete as a noun tagged with its preposition.
@@ -46,10 +47,10 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         if (Blank(-2) && Gen(-2) == 0) return Preposition_Before_Word(v.Aux);
     }
 
-    if (CodesEnd(U"05") && WordClass < 3 && Tag(-2) == U"pp"sv) Set_Code(-2, U"03");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Tagged(-2, U"pp")) Set_Code(-2, U"03");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pp") && Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
-    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
+    if (CodesEnd(U"010301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
 
     if (TargetIndex > 2 && PendingWord == U"for"sv && Starts_With(T(-2), U"to be ")) PendingWord = U"to be";
@@ -76,7 +77,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 &&
-        PrevPendingWord != PendingWord && Ends_In(S(-2), 3, U" nsa nsä "))
+        PrevPendingWord != PendingWord && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
     if (CodesEnd(U"05") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U" -"sv) {
         Restore_Word_Case();
@@ -103,7 +104,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Consume(2);
     }
     if (WordClass < 3 && SourceIndex > 2 && TargetIndex > 2 && PendingWord.empty() &&
-        In_List_Lower(S(-2), kFinnishDeterminers)) {
+        In_Short_List_Lower(S(-2), kFinnishDeterminers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
@@ -135,7 +136,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         }
     }
     if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -146,7 +147,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         return Preposition_Before_Word(v.Aux);
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ends_In(S(-2), 3, U" via viä ") && Tag(-4, 4) == U"prva"sv)
+        Ending_In_Short(S(-2), 3, U" via viä ") && Tagged(-4, U"pr") && Tagged(-2, U"va"))
         Set_Tag(-4, U"pr  ");
     return false;
 }

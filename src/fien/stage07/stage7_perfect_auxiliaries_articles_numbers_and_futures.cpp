@@ -10,6 +10,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 // "-ing" phrases after "when" that take " for"; "queuing" is also accepted in
 // its two spellings beside the misspelt one that the dictionary may hold.
 constexpr TextView kWhenWaitingFor =
@@ -35,7 +37,7 @@ void Perfect_From_Auxiliary(long pos) {
             S(2).clear();
         }
     }
-    if (InList(auxiliary, U" was were ")) auxiliary = U"had";
+    if (In_Short_List(auxiliary, U" was were ")) auxiliary = U"had";
 }
 
 bool Will_Future() {
@@ -46,19 +48,19 @@ bool Will_Future() {
 }  // namespace
 
 bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
-    v.Pos = First_Code_Pos(U"95");
+    v.Pos = First_Code(U"95");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         Perfect_From_Auxiliary(v.Pos);
         Set_Code_At(v.Pos, U"88");
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
-    v.Pos = First_Code_Pos(U"97");
+    v.Pos = First_Code(U"97");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         Replace_Words(Slot(v.Pos), U" be", U" have");
         Set_Code_At(v.Pos, U"88");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Contains(T(-2), U"do not"))
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-2), U"do not"))
         Replace_Words(T(-2), U"do not", U"have not");
     // A postposition after a possessive phrase goes in front of it.
     if (CodesEnd(U"9888") && WordClass == 81) {
@@ -75,14 +77,14 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
         Gen(0) == 0) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pp");
     }
     // A lower-case genitive before a capitalised one gets its article again.
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Lower_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         v.Count = 0;
         if (Starts_With(T(-2), U"the ")) {
             Remove_Words(T(-2), U"the ");
@@ -98,7 +100,8 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     if (Codes_Is(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevWordClass == 3 &&
         PrevPlural > 0) {
         v.Count = 0;
-        if (Tag(-4, 4) == U"pr  "sv && (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
+        if (Tagged(-4, U"pr") && Tagged(-2, U"  ") &&
+            (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
             v.Count = 1;
         if (v.Count > 0) {
             Set_Tag(-2, U"pp");
@@ -112,7 +115,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         if (Ends_In_Digit(T(0)) || In_Number_Words(T(0))) Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) > 0 && T(-1) == U" "sv && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"05");
         return true;
@@ -122,7 +125,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     // A present verb after a single noun at the start: a future with "will".
     v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
     if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Ends_In(S(0), 3, U" vat vät "))
+        Ending_In_Short(S(0), 3, U" vat vät "))
         return Will_Future();
     if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 &&
         PendingWord.empty() && S(0) == Headword)
@@ -160,7 +163,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
         T(-2) = U"after " + T(-2);
         PendingWord.clear();
     }
-    if (TargetIndex > 2 && Gen(-2) == 0 && InList(PendingWord, kPossessives)) Set_Tag(0, U"pr");
+    if (TargetIndex > 2 && Gen(-2) == 0 && In_Short_List(PendingWord, kPossessives)) Set_Tag(0, U"pr");
     if (T(0) == U"driven by"sv) return Complete_Tagged(U"03", U"pp");
     if (Ends_In_Digit(S(0)) && S(2) == U"lasta"sv) {
         T(0) += U" children";

@@ -9,6 +9,7 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -43,14 +44,15 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Merge_Back(2, T(0) + T(-1) + T(-2));
         return true;
     }
-    if (Contains(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
-    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tag(-2) == U"pr"sv)
+    if (Holds(T(0), U" person ")) Replace_All(T(0), U" person ", U" ");
+    if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty() && Tagged(-2, U"pr"))
         Set_Code(-2, U"01");
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3) {
         T(-2) = U"has not been";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && InList(T(-2), U" was were ")) T(-2) = U"had";
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_Short_List(T(-2), U" was were "))
+        T(-2) = U"had";
     // A genitive noun after a possessive joins it.
     if (CodesEnd(U"98") && WordClass < 3 && Gen(0) > 0) {
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -64,10 +66,10 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"g1"sv && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"g1") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     // Noun and adjective go before the word tagged with its preposition.
-    if (Adjective_After_Noun() && Tag(-4, 4) == U"pr  "sv) {
+    if (Adjective_After_Noun() && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + U" " + T(0) + U" " + T(-4));
         Drop_Code_Chars(4);
@@ -77,7 +79,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Merge_Back(2, T(0) + U" " + T(-2));
             Drop_Code_Chars(2);
             return Neutral_Untagged();
@@ -110,7 +112,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"  " + T(0));
         Set_Code(0, U"01");
@@ -129,7 +131,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
         Set_Code(0, U"01");
         return true;
     }
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (v.Pos == 0 && CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"be ")) {
         T(0) = U"been injured";
         if (T(-2) == U"is"sv) T(-2) = U"has";
@@ -139,7 +141,7 @@ bool Stage7_Phrase_Joins_Quantities_And_Question_Auxiliaries(Stage7_Values& v) {
     // "Why (does the) dog bark?": the question auxiliary before the noun.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense < 2 && PendingWord.empty() &&
         SourceWords[SourceCount] == U"?"sv &&
-        In_List_Lower(TargetWords[1], U" what where when why how which ")) {
+        In_Short_List_Lower(TargetWords[1], U" what where when why how which ")) {
         v.Aux = PrevPlural == 0 ? U"does the " : U"do the ";
         if (Tense == 1) v.Aux = U"did the ";
         T(-2) = v.Aux + T(-2);

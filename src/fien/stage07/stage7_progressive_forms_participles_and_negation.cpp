@@ -7,6 +7,8 @@
 #include "fien/stage07/word_sense_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -31,8 +33,8 @@ bool Join_With_And_Two_Back() {
 
 bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     v.IngMode = 0;
-    if (CodesEnd(U"01") && WordClass == 8 && Ends_In(SourceToken, 5, U" massa mässä ") &&
-        Ends_With(T(0), U"ing") && !Contains(T(0), U" "))
+    if (CodesEnd(U"01") && WordClass == 8 && Ending_In_Short(SourceToken, 5, U" massa mässä ") &&
+        Ends_With(T(0), U"ing") && !Has_Blank(T(0)))
         v.IngMode = 1;
     if (WordClass == 3 && PendingWord.empty() && Plural > 0) v.IngMode = 2;
     // "is"/"are" and the -ing form; an earlier "not" joins them.
@@ -43,7 +45,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
             IngForm = 0;
         }
         v.Aux = PrevPlural == 0 ? U"is " : U"are ";
-        v.Pos = First_Code_Pos(U"78");
+        v.Pos = First_Code(U"78");
         if (v.Pos > 0) {
             v.Aux += U"not ";
             Neutralise_Slot(v.Pos);
@@ -54,24 +56,26 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord == U"is"sv && Tense == 2 && PrevPlural > 0)
         PendingWord = U"are";
-    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && SourceToken == Headword && Tagged(-2, U"g1")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // A participle after a preposition tag or after an untagged word.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        (Tag(-2) == U"pr"sv || Blank(-2)))
+        (Tagged(-2, U"pr") || Blank(-2)))
         return Past_Participle_Done();
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv &&
-        Contains(T(-2), U"year"))
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu") &&
+        Holds(T(-2), U"year"))
         Set_Tag(-2, U"  ");
 
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty()) {
         v.Count = Len(PendingWord) + 1;
-        if (Tag(-4, 4) == U"pr  "sv && T(-2) == U"and"sv && LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
+        if (Tagged(-4, U"pr") && Tagged(-2, U"  ") && T(-2) == U"and"sv &&
+            LCase(Left(T(-4), v.Count)) == PendingWord + U" ")
             return Join_With_And_Two_Back();
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1  "sv && T(-2) == U"and"sv)
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"  ") &&
+        T(-2) == U"and"sv)
         return Join_With_And_Two_Back();
 
     if (TargetIndex > 2 && T(0) == U"loading"sv && S(0) == U"latausta"sv && Numeric_Value(S(-2)) > 0) {
@@ -87,9 +91,9 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
 
     // Negation by the first "not" of the sentence: its slot is emptied and
     // its wording stands before the verb.
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (v.Pos > 0 && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, U" is are ")) {
+        In_Short_List(PendingWord, U" is are ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" not " + T(0);
         Complete_Tagged(U"03", U"pp");
@@ -153,7 +157,7 @@ bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
         PendingPhrase.clear();
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         return Past_Participle_Done();
     return false;
 }

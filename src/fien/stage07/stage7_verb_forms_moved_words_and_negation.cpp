@@ -9,13 +9,14 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 using namespace std::string_view_literals;
 
 bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         return Complete_Tagged(U"03", U"pt");
     }
@@ -48,9 +49,9 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     }
     if (CodesEnd(U"88") && PrevWordClass == 3 && PrevTense == 0 && Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
-    if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tag(-4) == U"pp"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"010301") && PrevPendingWord.empty() && Tagged(-4, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (InList(T(0), U" am is are was were ") && PendingWord.empty()) {
+    if (In_Short_List(T(0), U" am is are was were ") && PendingWord.empty()) {
         WordClass = 95;
         return Complete(U"95");
     }
@@ -60,7 +61,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     }
     // A participle after a genitive, with the waiting case preposition in front.
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) == U"g1"sv) {
+        InList(PendingWord, CasePrepositions) && Tagged(-2, U"g1")) {
         Make_Past_Form();
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"pr");
@@ -68,8 +69,8 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         Tense = 0;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"boy"sv && SourceToken == U"poika"sv && Tag(-2) == U"g1"sv) T(0) = U"son";
-    if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && T(0) == U"boy"sv && SourceToken == U"poika"sv && Tagged(-2, U"g1")) T(0) = U"son";
+    if (CodesEnd(U"01") && T(0) == U"girl"sv && SourceToken == U"tyttö"sv && Tagged(-2, U"g1"))
         T(0) = U"daughter";
     if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-2) == U"accompanied"sv) {
         T(-2) = U"could have";
@@ -87,15 +88,15 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
     }
     if (CodesEnd(U"01") && PendingWord == U"after"sv) {
         if (WordClass == 3 && Tense > 0) Make_Past_Form();
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             T(-2) = U"after the " + T(-2);
             return Complete(U"88");
         }
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
     // "5 and 6": the second number joins the first over the "and" slot.
     if (CodesEnd(U"0588") && WordClass == 5 && Numeric_Value(T(0)) > 0 && T(-2) == U"and"sv &&
-        Tag(-4) == U"Nu"sv) {
+        Tagged(-4, U"Nu")) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(2);
         return true;
@@ -120,7 +121,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         PendingWord == PrevPendingWord && Lower_Proof(S(-2)) && Capital_Proof(S(0)))
         Set_Code(-2, U"88");
     // "in the" after "in" keeps only the preposition.
-    if (WordClass < 3 && !PendingWord.empty() && Contains(PendingWord, U" ") &&
+    if (WordClass < 3 && !PendingWord.empty() && Has_Blank(PendingWord) &&
         Ends_With(SourceToken, U"n") && !PrevPendingWord.empty()) {
         v.Pos = Len(PrevPendingWord);
         if (Left(PendingWord, v.Pos + 1) == PrevPendingWord + U" ") PendingWord = Left(PendingWord, v.Pos);
@@ -143,7 +144,7 @@ bool Stage7_Verb_Forms_Moved_Words_And_Negation(Stage7_Values& v) {
         return true;
     }
     if (WordClass < 3 && Plural > 0 && PossessivePronoun == U"its"sv) PossessivePronoun = U"their";
-    v.Pos = First_Code_Pos(U"78");
+    v.Pos = First_Code(U"78");
     if (v.Pos > 0 && T(0) == U"could"sv) {
         T(0) = U"could not";
         Neutralise_Slot(v.Pos);

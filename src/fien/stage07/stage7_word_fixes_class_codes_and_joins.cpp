@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -81,7 +83,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         T(0) = U"attack";
         S(4).clear();
     }
-    if (T(0) == U"is expected"sv && !Has_Code(U"78")) return Complete_Tagged(U"03", U"pp");
+    if (T(0) == U"is expected"sv && First_Code(U"78") == 0) return Complete_Tagged(U"03", U"pp");
     // "that not" in one slot: "that", a blank separator and "not" of its own.
     if (T(0) == U"that not"sv) {
         T(0) = U"that";
@@ -95,21 +97,21 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         T(0) = U"former";
         WordClass = 5;
     }
-    if (In_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
-    if (In_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
-    if (In_List_Lower(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (In_Short_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List_Lower(T(0), U" my your our their his her its ")) WordClass = 98;
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     if (T(0) == U"his"sv && PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (T(0) == U"he"sv) PossessivePronoun = U"his";
     if (TargetIndex > 2 && Capital_Proof(S(0)) && PossessivePronoun == U"its"sv) PossessivePronoun = U"his";
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"his"sv) Replace_All(T(0), U" its ", U" his ");
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"his"sv) Replace_All(T(0), U" its ", U" his ");
     if (T(0) == U"as warm"sv) {
         T(0) = U"warm";
         WordClass = 5;
         PendingWord = U"as";
     }
-    if (WordClass == 9 && !Contains(T(0), U" ")) WordClass = 8;
-    if (!Contains(SourceToken, U" ") && InList(S(0), Postpositions)) WordClass = 81;
+    if (WordClass == 9 && !Has_Blank(T(0))) WordClass = 8;
+    if (!Has_Blank(SourceToken) && InList(S(0), Postpositions)) WordClass = 81;
 
     if (T(0) == U"is belonging"sv) WordClass = 8;
     if (T(0) == U"made by"sv || T(0) == U"at all"sv || T(0) == U"is searched for"sv)
@@ -141,9 +143,9 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     if (CodesEnd(U"02")) Set_Code(-2, U"01");
 
     // A participle after "be ": an adjective for a -tta/-ttä form, else a perfect.
-    if (!Has_Code(U"78") && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
+    if (First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
         PendingWord.empty()) {
-        if (Ends_In(SourceToken, 3, U" tta ttä ")) {
+        if (Ending_In_Short(SourceToken, 3, U" tta ttä ")) {
             Remove_Words(T(0), U"be ");
             WordClass = 5;
             Tense = 0;
@@ -154,11 +156,12 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         }
     }
     if (Gen(0) == 0 && Len(S(0)) > 8 && CodesEnd(U"01") && WordClass == 5 && !PrevPendingWord.empty() &&
-        (Ends_In(S(0), 2, U" va vä ") || Ends_In(S(0), 3, U" via viä ")))
+        (Ending_In_Short(S(0), 2, U" va vä ") || Ending_In_Short(S(0), 3, U" via viä ")))
         Set_Tag(0, U"va");
     // Noun, participle and noun: the last noun first, "which is", the participle.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        ((Tag(-4, 4) == U"prva"sv && T(-1) == U" "sv) || Tag(-4, 4) == U"g1va"sv)) {
+        ((Tagged(-4, U"pr") && Tagged(-2, U"va") && T(-1) == U" "sv) ||
+         (Tagged(-4, U"g1") && Tagged(-2, U"va")))) {
         Restore_Word_Case();
         v.Aux = Ends_With(T(-2), U"ing") && Plural == 0 ? U"which is" : U"";
         Merge_Back(4, T(0) + U" " + v.Aux + U" " + T(-2) + U" " + T(-4));

@@ -8,6 +8,8 @@
 #include "fien/stage07/stage7_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -23,7 +25,7 @@ constexpr TextView kWhichGivenName = U"Kumpi";
 constexpr TextView kStonySurname = U"Kivinen";
 constexpr TextView kFlameSurname = U"Loimu";
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kFinnishDegreeWords =
     U" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
 
@@ -101,7 +103,7 @@ int Word_Sense_Rules() {
         return kExit;
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
-        Gen(-2) == 0 && Ends_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+        Gen(-2) == 0 && Ending_In_Short(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         Append_Code(U"05");
         return kReturn;
@@ -119,7 +121,7 @@ int Word_Sense_Rules() {
         T(-2) = U"quite";
         Set_Code(0, U"05");
     }
-    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
+    if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && In_Short_List(S(2), U" ja tai ") &&
         Numeric_Value(S(-2)) > 0)
         Plural = 1;
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
@@ -145,11 +147,11 @@ int Word_Sense_Rules() {
         Set_Code(-2, U"88");
     // A noun after "being" and a preposition-tagged word: "X which is being ...".
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0) {
-        if (InList(PendingWord, kPossessives)) {
+        if (In_Short_List(PendingWord, kPossessives)) {
             T(0) = PendingWord + U" " + T(0);
             PendingWord.clear();
         }
-        if (PendingWord.empty() && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) {
+        if (PendingWord.empty() && Tagged(-4, U"pr") && T(-2) == U"being"sv) {
             const Text which = Plural > 0 ? U"which are" : U"which is";
             Restore_Word_Case();
             Merge_Back(4, T(0) + U" " + which + U" " + T(-4));
@@ -159,7 +161,7 @@ int Word_Sense_Rules() {
             return kExit;
         }
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
     if (Starts_With(T(0), U"his ") && PossessivePronoun == U"their"sv) {
         Replace_Words(T(0), U"his ", U"their ");
@@ -168,7 +170,7 @@ int Word_Sense_Rules() {
     }
     // The noun already carries its possessive: the determiner before it goes.
     if (CodesEnd(U"98") &&
-        (Contains(T(0), U" his ") || Contains(T(0), U" their ") || Contains(T(0), U" its ")))
+        (Holds(T(0), U" his ") || Holds(T(0), U" their ") || Holds(T(0), U" its ")))
         T(-2).clear();
     if (T(0) == U"people"sv) PossessivePronoun = U"their";
     if (TargetIndex > 2 && WordClass == 9 && Starts_With(T(0), U"by ") && Starts_With(T(-2), U"with "))
@@ -221,11 +223,12 @@ int Word_Sense_Rules() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (Ends_In(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
+    if (Ending_In_Short(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
     if (WordClass < 3 && S(2) == U"sekä"sv) S(2) = U"ja";
-    if (Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken && WordClass == 3)
+    if (Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken &&
+        WordClass == 3)
         Plural = 1;
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     if (T(0) == U"shop"sv && S(1) == U"- "sv) T(0) = U"business";
     if (T(0) == U"killed"sv) {
         T(0) = U"kill";

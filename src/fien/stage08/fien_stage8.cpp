@@ -5,6 +5,7 @@
 #include "fien/fien_stages.h"
 #include "fien/stage08/stage8_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -32,7 +33,7 @@ bool Stage8_Fired(void (*routine)(long& handled)) {
 }
 
 bool Stage8_Complete_Auxiliary() {
-    if (InList(PendingWord, U" i you we they he she it ")) {
+    if (In_Short_List(PendingWord, U" i you we they he she it ")) {
         T(0) = PendingWord + U" " + T(0);
         PendingWord.clear();
     }

@@ -7,6 +7,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -46,10 +47,10 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     // A noun after a genitive: "the roof of the house", with "the" in front
     // after a verb or a form of "be".
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1") &&
         !Ends_With(T(-2), U" of")) {
         Text WorkText = (CodesEnd(U"0301") || CodesEnd(U"9501")) ? Text(U"the ") : Text();
-        if (TargetIndex > 4 && WorkText.empty() && InList(T(-4), U" am is are was were be been "))
+        if (TargetIndex > 4 && WorkText.empty() && In_Short_List(T(-4), U" am is are was were be been "))
             WorkText = U"the ";
         Restore_Word_Case();
         Merge_Back(2, WorkText + T(0) + U" of the " + T(-2));
@@ -58,14 +59,15 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tag(-6, 6) == U"prppg1"sv) {
+    if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && Tagged(-6, U"pr") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1")) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) return Complete_Genitive_Noun();
     if (CodesEnd(U"98") && !PendingWord.empty() && InList(PendingWord, kStage8Possessives))
         PendingWord.clear();
-    if (Contains(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
-    if (InList(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
+    if (Holds(T(0), U" he ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" he ", U" she ");
+    if (In_Short_List(T(0), U" north south east west ") && S(1) == U"- "sv) WordClass = 1;
     if (CodesEnd(U"01") && T(0) == U"towards"sv && PrevPendingWord != U"to"sv) return Complete(U"88");
     if (CodesEnd(U"01") && S(0) == U"valvontaa"sv && WordClass == 3 && Gen(-2) > 0) {
         T(0) = U"supervision";
@@ -83,11 +85,11 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     }
     // A partitive singular ("taloa") is no plural unless a number stands before it.
     if (TargetIndex > 2 && WordClass < 3 && Plural > 0) {
-        if (Tag(-2) != U"Nu"sv && Headword + U"a" == S(0)) Plural = 0;
-        if (Tag(-2) != U"Nu"sv && Headword + U"ä" == S(0)) Plural = 0;
+        if (!Tagged(-2, U"Nu") && Headword + U"a" == S(0)) Plural = 0;
+        if (!Tagged(-2, U"Nu") && Headword + U"ä" == S(0)) Plural = 0;
     }
     // A noun before "ja" while a phrase is held back takes "and" into its slot.
-    if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && InList(S(2), U" ja ")) {
+    if (WordClass < 3 && PendingWord.empty() && !PendingPhrase.empty() && In_Short_List(S(2), U" ja ")) {
         Restore_Word_Case();
         T(0) += U" and";
         Consume(2);
@@ -107,7 +109,7 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         return Complete_Genitive_Noun();
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (!Has_Code(U"78") && CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
+    if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && Tense == 1 && PendingWord.empty() &&
         Starts_With(T(0), U"be ") && Ends_With(T(-2), U"people")) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Append_Code(U"03");
@@ -117,12 +119,12 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
     // An untagged adjective joins the noun after it; the joined slot is the
     // current word for the rules after.
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PendingPhrase.empty() &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        !PrevPendingWord.empty() && Tag(-2) == U"Nu"sv)
+        !PrevPendingWord.empty() && Tagged(-2, U"Nu"))
         Set_Tag(-2, U"pr");
     // "its" and a verb: "to ... it".
     if (CodesEnd(U"98") && WordClass == 3 && Headword == SourceToken && T(-2) == U"its"sv) {
@@ -131,17 +133,17 @@ bool Stage8_Genitive_Phrases_Numbers_And_Word_Senses() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && S(2) == U"ja"sv && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && T(0) == U"your name"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && T(0) == U"your name"sv && Tagged(-2, U"  ")) {
         T(0) = U"name";
         Tense = 1;
         WordClass = 3;
     }
     if (CodesEnd(U"01") && T(0) == U"difference"sv && Lower_Proof(S(-2))) return Complete(U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Ends_With(T(-2), U" and")) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Ends_With(T(-2), U" and")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;

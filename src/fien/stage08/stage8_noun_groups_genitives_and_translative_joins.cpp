@@ -9,6 +9,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,14 +19,14 @@ using namespace std::string_view_literals;
 bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     // An adjective with a waiting word after a genitive noun opens a phrase
     // of its own: the noun is neutral and a comma separates them.
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Set_Code(-2, U"88");
         T(-1) = U", ";
     }
     // A dictionary-form verb after a noun and before punctuation is the
     // noun's present tense.
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(1) != U" "sv && DeferredVerb.empty() &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         if (PrevPlural == 0) {
             Plural = 1;
             Make_Plural_Form();
@@ -52,10 +54,10 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         T(0) = U"is " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tag(-2) == U"  "sv) T(0) = U"fell";
+    if (CodesEnd(U"01") && T(0) == U"calculated"sv && Tagged(-2, U"  ")) T(0) = U"fell";
     // Two adjectives joined by "and" or "or" after a genitive make one slot.
-    if (CodesEnd(U"0588") && WordClass == 5 && Ends_With(SourceToken, U"n") && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"0588") && WordClass == 5 && Ends_With(SourceToken, U"n") &&
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"g1")) {
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(2);
         Merge_Back(4, joined);
@@ -63,7 +65,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
     }
     // A noun after a prepositional phrase is put in front of it.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Replace_All(T(-2), U" a ", U" the ");
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -72,8 +74,8 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // A comparative in -man/-män after a genitive noun group joins it.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Ends_In(S(0), 3, U" man män ") &&
-        Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Ending_In_Short(S(0), 3, U" man män ") &&
+        Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         Set_Code(0, U"01");
@@ -88,7 +90,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         DeferredVerb.clear();
         Set_Code(-2, U"88");
     }
-    if (WordClass == 81 && Contains(SourceToken, U" ") && T(0) != U"night between"sv) WordClass = 8;
+    if (WordClass == 81 && Has_Blank(SourceToken) && T(0) != U"night between"sv) WordClass = 8;
     // "At" ... "up to" is "until": the current word is dropped.
     if (T(0) == U"up to"sv && TargetIndex > 2 && Starts_With(T(-2), U"At ")) {
         Replace_All(T(-2), U"At ", U"until ");
@@ -124,15 +126,15 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         PendingWord.clear();
     }
     // A translative "to be " phrase before a noun is a front phrase.
-    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tag(-2) == U"  "sv && Starts_With(T(-2), U"to be "))
+    if (CodesEnd(U"01") && Ends_With(S(-2), U"ksi") && Tagged(-2, U"  ") && Starts_With(T(-2), U"to be "))
         Set_Tag(-2, U"pr");
-    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && T(0) == U"action"sv && S(0) == U"toimi"sv && Tagged(-2, U"  ")) {
         T(0) = U"is functioning";
         WordClass = 8;
     }
     // A genitive chain: the genitive joins the genitive before it, with the
     // separator between them.
-    if (CodesEnd(U"01") && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -152,7 +154,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         PendingWord.clear();
     }
     // The participles of "olla" say nothing of their own in English.
-    if (InList(T(0), U" be being ") && InList(SourceToken, U" olevien oleva ollessa olleita "))
+    if (In_Short_List(T(0), U" be being ") && In_Short_List(SourceToken, U" olevien oleva ollessa olleita "))
         return Stage8_Drop_Current_Word();
     // "vuoden" and a year: the number is taken into the slot.
     if (T(0) == U"year"sv && S(0) == U"vuoden"sv && Number_Of(S(2)) > 0) {

@@ -11,6 +11,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -28,9 +30,9 @@ void Use_Up_Negation(long CodePos) {
 
 bool Stage8_Pending_Phrases_Negation_And_Modals() {
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevWordClass < 3 &&
-        Contains(T(-2), U" of "))
+        Holds(T(-2), U" of "))
         Set_Code(-2, U"01");
-    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_List_Lower(T(-2), U" do did does ")) {
+    if (CodesEnd(U"88") && !PendingPhrase.empty() && !In_Short_List_Lower(T(-2), U" do did does ")) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
@@ -43,7 +45,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         if (Left(WorkText, 2) != Left(WorkText2, 2)) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && PrevPendingWord == U"to"sv &&
-        Ends_In(S(0), 3, U" aan een iin oon uun "))
+        Ending_In_Short(S(0), 3, U" aan een iin oon uun "))
         PendingWord = U"to";
     // The waiting word goes before the pronoun and its verb.
     if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to"sv && Tense == 0) {
@@ -52,7 +54,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return true;
     }
     if (CodesEnd(U"8803") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && PrevTense == 2 &&
-        Contains(T(-2), U" ")) {
+        Has_Blank(T(-2))) {
         if (Stage8_Fired(Agree_Is_Are)) return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv &&
@@ -63,21 +65,22 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  "sv) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
     // A number joins the word after it; the joined slot is the current word.
-    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         Plural = 1;
     if (CodesEnd(U"88") && T(0) == U"be"sv && S(0) == U"olla"sv) {
         T(0) = U"to be";
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv) {
+    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In_Short(S(0), 3, U" lla llä ") &&
+        S(2) == U"on"sv) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");
         Restore_Word_Case();
@@ -86,7 +89,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"88");
     }
     // A modal after "not" takes it: "can not".
-    long CodePos = First_Code_Pos(U"78");
+    long CodePos = First_Code(U"78");
     if (CodePos > 0 && InList(T(0), kStage8PlainModals) && TargetWords[CodePos] == U"not"sv) {
         T(0) += U" not";
         Use_Up_Negation(CodePos);
@@ -104,40 +107,41 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"03");
     // A waiting form of "be" takes the negation: "is not". The negation slot
     // is used up, so no later verb of the sentence meets it again.
-    CodePos = First_Code_Pos(U"78");
-    if (CodePos > 0 && !PendingWord.empty() && InList(PendingWord, U" is are am was were ")) {
+    CodePos = First_Code(U"78");
+    if (CodePos > 0 && !PendingWord.empty() && In_Short_List(PendingWord, U" is are am was were ")) {
         Use_Up_Negation(CodePos);
         PendingWord += U" not";
     }
     // A verb after a phrase that ends with a modal.
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty()) {
-        CodePos = InStr(T(-2), U" ");
+        CodePos = First_Blank(T(-2));
         if (CodePos > 0 && InList(Mid(T(-2), CodePos + 1), kStage8PlainModals)) return Complete(U"03");
     }
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 3 && Gen(0) == 1) {
         Make_Past_Form();
         WordClass = 5;
         Append_Code(U"05");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Has_Code(U"78") && Starts_With(T(0), U"can ")) {
-        CodePos = First_Code_Pos(U"78");
+    if (First_Code(U"78") > 0 && Starts_With(T(0), U"can ")) {
+        CodePos = First_Code(U"78");
         T(0) = Replace_Word(T(0), U"can ", U"cannot ");
         Use_Up_Negation(CodePos);
     }
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 3 && Gen(0) == 0 && PendingWord.empty() &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         Make_Past_Form();
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !S(2).empty() &&
-        Tag(-2) == U"  "sv && InList(S(2), Postpositions)) {
+        Tagged(-2, U"  ") && InList(S(2), Postpositions)) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A genitive, "and"/"or", an adjective and a genitive noun: one slot.
-    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) > 0 && InList(T(-4), U" and or ") && Gen(-6) > 0) {
+    if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-4), U" and or ") &&
+        Gen(-6) > 0) {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(6, joined);
@@ -148,12 +152,12 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
     // in -sti before it follows "become".
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
         Starts_With(T(0), U"become ")) {
-        CodePos = First_Code_Pos(U"95");
+        CodePos = First_Code(U"95");
         if (LookupFound > 0 && CodePos > 0) {
             Text& aux = TargetWords[CodePos];
             if (aux == U"is"sv) aux = U"has";
             if (aux == U"are"sv) aux = U"have";
-            if (InList(aux, U" was were ")) aux = U"had";
+            if (In_Short_List(aux, U" was were ")) aux = U"had";
         }
         if (Ends_With(S(-2), U"sti")) {
             T(-2) = U"become " + T(-2);

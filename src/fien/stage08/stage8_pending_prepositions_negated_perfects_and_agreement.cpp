@@ -8,6 +8,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -33,7 +35,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && !PendingWord.empty() && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     // "to" before and "from" now: "from the" the current word and the previous one.
@@ -44,7 +46,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     }
     // A phrase opened by the same preposition, "and"/"or" and the noun: one slot.
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && Slot_Opens_With_Pending_Word(T(-4)) &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Merge_Back(4, joined);
@@ -60,15 +62,15 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // A front phrase before a noun moves behind it, closed by a comma. Its
     // first letter is lowered only when it moves: a phrase that stays where it
     // is keeps its case ("Finland").
-    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && MarkedFlag > 0 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4) + U",";
         T(-2).clear();
         Set_Code(-4, U"8888");
     }
-    if (CodesEnd(U"01") && MarkedFlag > 0 && Contains(T(-2), U" of the ")) Set_Code(-2, U"88");
+    if (CodesEnd(U"01") && MarkedFlag > 0 && Holds(T(-2), U" of the ")) Set_Code(-2, U"88");
     // A negated perfect: "don't"/"do not" at the first negation is "have not".
-    long CodePos = First_Code_Pos(U"78");
+    long CodePos = First_Code(U"78");
     if (WordClass == 3 && Tense == 2 && CodePos > 0 &&
         (TargetWords[CodePos] == U"don't"sv || TargetWords[CodePos] == U"do not"sv)) {
         TargetWords[CodePos] = U"have not";
@@ -79,7 +81,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // " of" before a word that is no noun or name says nothing.
     if (TargetIndex > 2 && WordClass > 2 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (WordClass == 3 && Tense == 3 && Ends_In(SourceToken, 5, U" neita neitä ")) Tense = 2;
+    if (WordClass == 3 && Tense == 3 && Ending_In_Short(SourceToken, 5, U" neita neitä ")) Tense = 2;
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // "do"/"does" before the subject agrees with it.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
@@ -91,7 +93,8 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         S(4).clear();
     }
     // A noun and an adjective move in front of a front phrase.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         const Text joined = T(-2) + U" " + T(0) + U" " + T(-4);
         Merge_Back(4, joined);
@@ -100,10 +103,10 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1pp"sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"pp")) {
         if (Stage8_Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -111,7 +114,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     }
     // The waiting preposition before a parenthesis closed after a genitive.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Trim(T(-1)) == U")"sv &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Gen(0) = 0;
         Set_Tag(0, U"pr");
@@ -120,23 +123,23 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     if (CodesEnd(U"01") && WordClass < 3 && S(1) == U"- "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Number_Of(S(-2)) > 0) Set_Code(-2, U"88");
     // A capitalised genitive joins the genitive word after it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && Capital_Proof(S(0)) && Gen(0) > 0 && Tagged(-2, U"Nu") &&
         !Ends_With(S(-2), U"n")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"Nug1"sv &&
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"Nu") && Tagged(-2, U"g1") &&
         PendingWord == U"from"sv)
         PendingWord = U"of";
     // A noun after an untagged noun joins it.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
@@ -150,17 +153,17 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // A degree word joins the adjective; the joined slot is the current word
     // for the rules after, so only the degree word's code leaves the trail.
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() &&
-        InList(S(-2), U" liian eri paljon hyvin ")) {
+        In_Short_List(S(-2), U" liian eri paljon hyvin ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (InList(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !PendingPhrase.empty()) return Complete(U"88");
     if (CodesEnd(U"01") && !PendingPhrase.empty() && WordClass > 2) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (!Has_Code(U"78") && PendingWord == U"to"sv && WordClass == 3 && Tense == 0) {
+    if (First_Code(U"78") == 0 && PendingWord == U"to"sv && WordClass == 3 && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -56,12 +58,12 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     if (CodesEnd(U"0388") && WordClass == 3 && S(0) == Headword && Starts_With(T(-4), U"to "))
         return Complete(U"03");
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-4) == U"  "sv && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
-        if (Tag(-4) == U"  "sv && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
+        if (Tagged(-4, U"  ") && Starts_With(T(-2), U"has ")) Set_Code(-2, U"88");
+        if (Tagged(-4, U"  ") && Starts_With(T(-2), U"have ")) Set_Code(-2, U"88");
     }
     // "between" a pair joined with "and": the word leads.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && T(-2) == U"between"sv &&
-        Contains(T(-4), U" and ")) {
+        Holds(T(-4), U" and ")) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + T(-2) + U" " + T(-4);
         Merge_Back(4, joined);
@@ -71,12 +73,12 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     // Two genitives or two untagged nouns over "and" make one slot, which is
     // the current word for the rules after.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv && T(-2) == U"and"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
         Gen(0) = 1;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"  "sv &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"  ") &&
         T(-2) == U"and"sv) {
         Merge_Back(4, T(-4) + U" and " + T(0));
         Drop_Code_Chars(4);
@@ -88,7 +90,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -109,7 +111,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         WordClass = 8;
     }
     // An agent "by" after a -ma/-mä participle goes.
-    if (CodesEnd(U"03") && WordClass < 3 && Ends_With(T(-2), U" by") && Ends_In(S(-2), 2, U" ma mä ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Ends_With(T(-2), U" by") &&
+        Ending_In_Short(S(-2), 2, U" ma mä ")) {
         T(-2) = Replace_Word(T(-2), U" by", U"");
         Set_Code(-2, U"05");
     }
@@ -137,13 +140,13 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        Ends_In(S(0), 2, U" aa ee ii oo uu ää öö "))
+        Ending_In_Short(S(0), 2, U" aa ee ii oo uu ää öö "))
         Plural = 1;
     if (S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, kStage8Possessives) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code(0, U"88");
@@ -158,7 +161,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"01");
         T(-2) = U"group";
     }
-    if (WordClass == 3 && !Has_Code(U"78") && PendingWord == U"would"sv) {
+    if (WordClass == 3 && First_Code(U"78") == 0 && PendingWord == U"would"sv) {
         T(0) = U"would " + T(0);
         return Complete(U"03");
     }
@@ -182,8 +185,8 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Lower_Is(S(-2), U"puolalainen"sv) && Lower_Is(T(-2), U"pole"sv))
         T(-2) = U"polish";
     // "being" between a front phrase and a participle: the participle leads.
-    if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tag(-4, 4) == U"pr  "sv &&
-        T(-2) == U"being"sv) {
+    if (Gen(0) == 0 && PendingWord.empty() && WordClass < 3 && CodesEnd(U"0188") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-2) == U"being"sv) {
         Restore_Word_Case();
         const Text joined = T(0) + U" " + LCase(T(-4));
         Merge_Back(4, joined);

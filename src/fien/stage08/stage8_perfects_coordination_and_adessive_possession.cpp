@@ -10,6 +10,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -36,12 +38,12 @@ constexpr Appended kAdessivePossession[] = {
 bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A noun after a genitive and before "ja"/"tai" keeps its own slot.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Gen(-2) > 0 &&
-        InList(S(2), U" ja tai ")) {
+        In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
     // A participle in -tta/-ttä is an adjective.
-    if (WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 3, U" tta ttä ")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -65,9 +67,9 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // A participle after an earlier auxiliary: the auxiliary at the first
     // "95" becomes the perfect or pluperfect one.
-    long CodePos = First_Code_Pos(U"95");
+    long CodePos = First_Code(U"95");
     if (CodePos > 0 && WordClass == 3 && Tense > 1 && PendingWord.empty() && Gen(0) == 0 &&
-        !Has_Code(U"78")) {
+        First_Code(U"78") == 0) {
         Text& aux = TargetWords[CodePos];
         if (aux == U"is"sv) aux = U"has";
         if (aux == U"are"sv || aux == U"am"sv) aux = U"have";
@@ -81,7 +83,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A genitive before a postposition after a -va/-vä participle: the
     // participle's slot is marked and loses its genitive mark.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
-        Tag(-4, 4) == U"prg1"sv && Ends_In(PrevHeadword, 2, U" va vä ")) {
+        Tagged(-4, U"pr") && Tagged(-2, U"g1") && Ending_In_Short(PrevHeadword, 2, U" va vä ")) {
         Set_Tag(-2, U"va");
         Gen(-2) = 0;
     }
@@ -100,8 +102,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv && Gen(-2) > 0) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Tagged(-2, U"Nu") && Gen(-2) > 0) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"01") && T(0) == U"is ordering"sv && Tagged(-2, U"g1")) {
         T(0) = U"amount";
         WordClass = 1;
     }
@@ -129,8 +131,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     if (CodesEnd(U"01") && PrevPlural == 1 && Starts_With(T(0), U"is "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     // Three genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
-        InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + U" " + T(0);
         Gen(0) = 0;
@@ -165,7 +167,8 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         Gen(0) = Gen(2);
     }
     // Adessive possession: the owner in -lla/-llä and the verb after it.
-    if (!PendingWord.empty() && InList(PendingWord, U" on with ") && Ends_In(S(0), 3, U" lla llä ")) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" on with ") &&
+        Ending_In_Short(S(0), 3, U" lla llä ")) {
         for (const auto& row : kAdessivePossession) {
             if (S(2) == row.finnish) {
                 Restore_Word_Case();
@@ -177,14 +180,15 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // A degree or time word before an adjective joins it.
     if (PendingWord.empty() && WordClass == 5 && TargetIndex > 2 &&
-        In_List_Lower(S(-2), U" koko eri viime ensin jo yhä jälleen melkein ")) {
+        In_Short_List_Lower(S(-2), U" koko eri viime ensin jo yhä jälleen melkein ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = Gen(2);
     }
     // A front phrase, "and"/"or", a genitive and a noun make one slot.
-    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tag(-6, 6) == U"pr  g1"sv &&
-        InList(T(-4), U" and or ") && LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
+    if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tagged(-6, U"pr") &&
+        Tagged(-4, U"  ") && Tagged(-2, U"g1") && In_Short_List(T(-4), U" and or ") &&
+        LCase(Left(T(-6), Len(PendingWord) + 1)) == PendingWord + U" ") {
         Restore_Word_Case();
         const Text joined = T(-6) + U" " + T(-4) + U" " + T(-2) + U" " + T(0);
         Drop_Code_Chars(4);

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -33,7 +35,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
     if (CodesEnd(U"03") && WordClass < 3 && Plural == 0 && Starts_With(T(-2), U"have "))
         T(-2) = Replace_Word(T(-2), U"have ", U"has ");
     // A slot held with the "xx" tag is released as a noun.
-    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tag(-4) == U"xx"sv) {
+    if (CodesEnd(U"8803") && WordClass < 3 && Plural == 0 && Tagged(-4, U"xx")) {
         Set_Tag(-4, U"  ");
         Set_Code(-4, U"01");
     }
@@ -41,12 +43,12 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = U"will come";
         WordClass = 8;
     }
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");
     // A leading object pronoun left from the Finnish word order goes; "other"
     // and "there" are not pronouns.
     for (const TextView pronoun : {TextView(U"him "), TextView(U"her "), TextView(U"their ")})
         if (Starts_With(T(0), pronoun)) T(0) = Replace_Word(T(0), pronoun, U"");
-    if (!PendingWord.empty() && WordClass < 3 && InList(PendingWord, U" its his her their "))
+    if (!PendingWord.empty() && WordClass < 3 && In_Short_List(PendingWord, U" its his her their "))
         PendingWord.clear();
     if (S(0) == U"minkään"sv && T(0) == U"any"sv) {
         Gen(0) = 1;
@@ -57,7 +59,8 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = WorkText + U" " + Replace(T(0), U"will be ", U"");
     }
     if (Tense == 3) Plural = 0;
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 && !Has_Code(U"78"))
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 &&
+        First_Code(U"78") == 0)
         return Complete(U"03");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
@@ -86,7 +89,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
     }
     if (TargetIndex > 2 && Number_Of(T(0)) > 0 && T(-2) == U"calculated"sv) T(-2) = U"dropped";
     if (SourceIndex > 4 && T(0) == U"to years"sv && S(-4) == U"vuodesta"sv) WordClass = 8;
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && Lower_Is(SourceToken, Headword) &&
         Plural == 0 && Tense == 0) {
         if (T(-2) == U"can be"sv) Tense = 2;
         if (Ends_With(T(-2), U"possible") || Ends_With(T(-2), U"intention")) {
@@ -95,7 +98,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         }
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && S(0) == Headword &&
-        PendingWord.empty() && Contains(T(-2), U" ")) {
+        PendingWord.empty() && Has_Blank(T(-2))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

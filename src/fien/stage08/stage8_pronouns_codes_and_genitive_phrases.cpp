@@ -8,6 +8,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -32,24 +33,24 @@ constexpr Possessive_Mark kPossessiveMarks[] = {
 bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
     if (T(0) == U"his"sv && PossessivePronoun == U"her"sv) {
         T(0) = U"her";
-        if (InList(S(2), U" on oli ")) T(0) = U"she";
+        if (In_Short_List(S(2), U" on oli ")) T(0) = U"she";
     }
-    if (InList(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
     if (T(0) == U"he"sv && Lower_Is(S(0), U"he"sv)) T(0) = U"they";
     if (T(0) == U"march"sv && Starts_With(S(0), U"maalis"sv)) T(0) = U"March";
     if (T(0) == U"eagle"sv && Starts_With(S(0), U"K"sv)) T(0) = U"Kotka";
     if (InList(T(0), AuxiliaryWords)) return Stage8_Complete_Auxiliary();
-    if (InList(T(0), U" i you we they he she it ")) return Complete(U"29");
-    if (Contains(T(0), U"themselves") && PossessivePronoun == U"his"sv)
+    if (In_Short_List(T(0), U" i you we they he she it ")) return Complete(U"29");
+    if (Holds(T(0), U"themselves") && PossessivePronoun == U"his"sv)
         Replace_All(T(0), U"themselves", U"himself");
     // The subject's possessive follows the last one the phrase names.
     for (const auto& mark : kPossessiveMarks)
-        if (Contains(T(0), mark.framed)) PossessivePronoun = Text(mark.pronoun);
+        if (Holds(T(0), mark.framed)) PossessivePronoun = Text(mark.pronoun);
     if (Starts_With(T(0), U"his "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"his ", U"her ");
     if (Starts_With(T(0), U"her "sv) && PossessivePronoun == U"his"sv)
         T(0) = Replace_Word(T(0), U"her ", U"his ");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv && Ends_With(S(-2), U"n")) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu") && Ends_With(S(-2), U"n")) {
         Set_Tag(-2, U"g1");
         Plural = 1;
     }
@@ -66,7 +67,7 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Plural = 1;
     }
     if (Starts_With(T(0), U"-"sv) && Ends_In_Digit(T(0))) return Complete(U"05");
-    if (TargetIndex == 1 && Contains(T(0), U" ")) LCase_Char(T(0), 1);
+    if (TargetIndex == 1 && Has_Blank(T(0))) LCase_Char(T(0), 1);
     if (TargetIndex == 1 && WordClass == 9 && !PendingWord.empty() && UCase(Left(T(0), 3)) == U"TO "sv) {
         Mid_Set(T(0), 1, U"t");
         PendingWord.clear();
@@ -81,7 +82,8 @@ bool Stage8_Pronouns_Codes_And_Genitive_Phrases() {
         Join_Title_And_Name();
     // A genitive, a number and a noun: "the 5 houses of the man". The "'s"
     // goes only when the phrase is rebuilt; otherwise the possessive stays.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         if (Ends_With(T(-4), U"'s")) Replace_All(T(-4), U"'s", U"");
         Restore_Word_Case();
         const Text joined = T(-2) + T(-1) + T(0) + U" of the " + T(-4);

@@ -13,6 +13,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -52,15 +54,15 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         T(-2) = U"action";
     // A waiting "was"/"were" after a pronoun makes the pluperfect or passive.
     if (CodesEnd(U"29") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, U" was were ")) {
+        In_Short_List(PendingWord, U" was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && !Has_Code(U"78") && WordClass == 3 && SourceToken == Headword &&
-        PendingWord.empty() && Tense == 0 && In_List_Lower(T(-2), U" which what "))
+    if (TargetIndex > 2 && First_Code(U"78") == 0 && WordClass == 3 && SourceToken == Headword &&
+        PendingWord.empty() && Tense == 0 && In_Short_List_Lower(T(-2), U" which what "))
         Plural = 1;
     // An agent phrase before a genitive: the "by" goes and the agent is the
     // genitive.
@@ -69,9 +71,9 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Lower_Proof(S(-2)) && Gen(-2) > 0) {
         Restore_Word_Case();
@@ -82,7 +84,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) return Complete(U"88");
     // A noun after a genitive before a lower-case word: "the roof of the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -90,25 +92,26 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
     if (WordClass == 3 && PrevPlural > 0 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ends_In(SourceToken, 5, U" mista mistä ") && Tag(-2) == U"g1"sv)
+        Ending_In_Short(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
         WordClass = 81;
-    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"prg1"sv &&
+    if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"g1") &&
         Left(T(-4), Len(PendingWord)) == PendingWord) {
         Restore_Word_Case();
         return Complete(U"88");
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) == 0) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Gen(-4) == 0) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -116,7 +119,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     // "together" after take: "clash". The verb is the one at the second
     // "03" of the trail, or at the only one.
-    long CodePos = First_Code_Pos(U"03");
+    long CodePos = First_Code(U"03");
     if (CodePos > 0) {
         const long second = Find_Code(U"03", CodePos + 1);
         if (second > 0) CodePos = second;
@@ -124,7 +127,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     if (T(0) == U"together"sv && S(0) == U"yhteen"sv && CodePos > 0) {
         Text WorkText;
         if (TargetWords[CodePos] == U"take"sv) WorkText = U"clash";
-        if (InList(TargetWords[CodePos], U" took taken ")) WorkText = U"clashed";
+        if (In_Short_List(TargetWords[CodePos], U" took taken ")) WorkText = U"clashed";
         if (!WorkText.empty()) {
             TargetWords[CodePos] = WorkText;
             TargetIndex -= 2;
@@ -154,13 +157,13 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         PendingWord.clear();
         return true;
     }
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv)
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         return Plural_Joined_To_Number();
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&
         (Starts_With(T(-2), U"is ") || Starts_With(T(-2), U"are ")))
         return Complete(U"88");
-    if (InList(T(0), U" am is are was were ")) return Stage8_Complete_Auxiliary();
+    if (In_Short_List(T(0), U" am is are was were ")) return Stage8_Complete_Auxiliary();
     if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && PendingWord.empty() && Tense == 0 &&
         Plural == 0) {
         T(0) = U"to " + T(0);

@@ -6,6 +6,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -42,7 +44,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // A postposition after a front phrase, a participle and a genitive takes
     // the lead: the postposition first, then the words from the nearest back.
-    if (CodesEnd(U"010501") && WordClass == 81 && Tag(-6, 6) == U"prvag1"sv) {
+    if (CodesEnd(U"010501") && WordClass == 81 && Tagged(-6, U"pr") && Tagged(-4, U"va") && Tagged(-2, U"g1")) {
         const Text group = T(0) + U" the " + T(-2) + U" " + T(-4) + U" " + T(-6);
         Merge_Back(6, group);
         Drop_Code_Chars(6);
@@ -57,7 +59,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Tense = 0;
         WordClass = 5;
     }
-    if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     if (Ends_With(T(0), U"-year-old") && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     // A verb whose headword is the word itself with "da"/"dä" is a past form.
     if (WordClass == 3 && Headword == S(0) + U"da") {
@@ -69,7 +71,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Plural = 0;
     }
     if (WordClass == 3 && Tense == 1 && DeferredVerb.empty() && PendingPhrase.empty() &&
-        PendingWord.empty() && !Has_Code(U"78")) {
+        PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -88,8 +90,8 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         return true;
     }
     // A genitive, a "to be " phrase in -van/-vän and a noun: the noun leads.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
-        Starts_With(T(-2), U"to be ") && Ends_In(S(-2), 3, U" van vän ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+        Starts_With(T(-2), U"to be ") && Ending_In_Short(S(-2), 3, U" van vän ")) {
         Remove_All(T(-2), U"to be ");
         Restore_Word_Case();
         const Text joined = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -99,7 +101,8 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         return true;
     }
     // Two genitives over "and"/"or" make one slot.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) > 0) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Gen(-4) > 0) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);
@@ -116,7 +119,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Drop_Code_Chars(4);
     }
     // "be" after a negation: "has not"/"have not"; the negation slot empties.
-    long CodePos = First_Code_Pos(U"78");
+    long CodePos = First_Code(U"78");
     if (CodePos > 0 && T(0) == U"be"sv) {
         T(0) = PrevPlural > 0 ? Text(U"have not") : Text(U"has not");
         TargetWords[CodePos].clear();
@@ -131,7 +134,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         T(0) += U" not";
         return Complete(U"95");
     }
-    if (!Has_Code(U"78") && InList(T(0), kStage8Modals)) return Complete(U"95");
+    if (First_Code(U"78") == 0 && InList(T(0), kStage8Modals)) return Complete(U"95");
     // A dictionary-form verb one or two words after a modal.
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && DeferredVerb.empty() &&
         InList(T(-2), kStage8Modals))
@@ -142,7 +145,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     // An adjective after a noun: a -va/-vä participle stays attached, another
     // adjective opens a phrase of its own after a comma.
     if (CodesEnd(U"01") && WordClass == 5) {
-        if (PendingWord.empty() && Gen(0) == 0 && Ends_In(Headword, 2, U" va vä ")) {
+        if (PendingWord.empty() && Gen(0) == 0 && Ending_In_Short(Headword, 2, U" va vä ")) {
             Append_Code(U"05");
             Set_Tag(0, U"va");
             return true;
@@ -152,10 +155,10 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
             T(-1) = U", ";
         }
     }
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken != Headword && !Has_Code(U"78") &&
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken != Headword && First_Code(U"78") == 0 &&
         DeferredVerb.empty() && Tense == 0 && PendingWord.empty() && Plural == 0)
         return Complete(U"03");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && !Has_Code(U"78") &&
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && First_Code(U"78") == 0 &&
         DeferredVerb.empty() && Tense == 0 && PendingWord.empty()) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -170,25 +173,25 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     if (CodesEnd(U"01") && T(0) == U"support"sv && WordClass == 3 && Gen(-2) > 0) WordClass = 2;
     // A participle after an auxiliary: the auxiliary becomes perfect and the
     // participle joins it.
-    if (CodesEnd(U"95") && !Has_Code(U"78") && WordClass == 3 && Tense == 2) {
+    if (CodesEnd(U"95") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 2) {
         Perfect_Auxiliary_Before(U"has", U"have", U"had");
         return Join_Participle_To_Auxiliary();
     }
-    if (CodesEnd(U"95") && !Has_Code(U"78") && WordClass == 3 && Tense == 3) {
+    if (CodesEnd(U"95") && First_Code(U"78") == 0 && WordClass == 3 && Tense == 3) {
         Perfect_Auxiliary_Before(U"has been", U"have been", U"had been");
         return Join_Participle_To_Auxiliary();
     }
     // An auxiliary inside the previous phrase becomes perfect; the verb is
     // left to the later rules.
-    if (!Has_Code(U"78") && !Has_Code(U"95") && TargetIndex > 2 && WordClass == 3 && Tense == 2 &&
+    if (First_Code(U"78") == 0 && First_Code(U"95") == 0 && TargetIndex > 2 && WordClass == 3 && Tense == 2 &&
         S(-1) == U" "sv) {
         if (Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (Starts_With(T(-2), U"are ")) T(-2) = Replace_Word(T(-2), U"are ", U"have ");
         if (Ends_With(T(-2), U" was")) T(-2) = Replace_Word(T(-2), U" was", U" had");
         if (Ends_With(T(-2), U" were")) T(-2) = Replace_Word(T(-2), U" were", U" had");
     }
-    if (CodesEnd(U"01") && !Has_Code(U"78") && PrevPlural == 0 && WordClass == 3 && SourceToken == Headword &&
-        S(1) != U" "sv) {
+    if (CodesEnd(U"01") && First_Code(U"78") == 0 && PrevPlural == 0 && WordClass == 3 &&
+        SourceToken == Headword && S(1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

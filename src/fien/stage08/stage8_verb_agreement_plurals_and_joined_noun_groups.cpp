@@ -9,6 +9,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -47,7 +49,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     if (PendingWord == U"to"sv && WordClass < 3 && TargetIndex > 2 &&
-        In_List_Lower(T(-2), U" attitude attitudes "))
+        In_Short_List_Lower(T(-2), U" attitude attitudes "))
         PendingWord = U"towards";
     // "both" before a later "että": the "että" becomes "ja" and "both" is given up.
     for (const long k : {4L, 6L}) {
@@ -67,7 +69,8 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         }
     }
     if (WordClass == 81 && TargetIndex > 2 && S(-1) != U" "sv) return Complete(U"88");
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") && Gen(-4) > 0) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Gen(-4) > 0) {
         Restore_Word_Case();
         const Text joined = T(-4) + U" " + T(-2) + T(-1) + T(0);
         Merge_Back(4, joined);
@@ -77,19 +80,19 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     // A capitalised source word gives a capital; a digit or a sign before
     // the word says nothing about its case.
     if (Capital_Proof(S(0)) && TargetIndex > 1 && !S(0).empty() && Is_Letter(S(0)[0])) Upper_Char(T(0), 1);
-    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"at kilo") && Tagged(-2, U"Nu")) {
         T(0) = Replace_Word(T(0), U"at ", U"");
         Merge_Back(2, U"at " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return true;
     }
     // A participle: the auxiliary at the first "95" becomes perfect and neutral.
-    const long CodePos = First_Code_Pos(U"95");
+    const long CodePos = First_Code(U"95");
     if (WordClass == 3 && Tense > 1 && CodePos > 0) {
         Text& aux = TargetWords[CodePos];
         if (aux == U"is"sv) aux = U"has";
-        if (InList(aux, U" am are ")) aux = U"have";
-        if (InList(aux, U" was were ")) aux = U"had";
+        if (In_Short_List(aux, U" am are ")) aux = U"have";
+        if (In_Short_List(aux, U" was were ")) aux = U"had";
         Set_Code_At(CodePos, U"88");
     }
     if (InList(T(0), kStage8Possessives) && PendingWord.empty() && Gen(0) == 0) return Complete(U"98");
@@ -101,7 +104,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         Gen(0) = Gen(2);
         return true;
     }
-    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense == 1 && PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -115,15 +118,15 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
         return true;
     }
     // Two untagged adjectives make one slot, which keeps the first one's code.
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (Tense == 0 && CodesEnd(U"01") && !Has_Code(U"78") && WordClass == 3 && S(0) == Headword &&
+    if (Tense == 0 && CodesEnd(U"01") && First_Code(U"78") == 0 && WordClass == 3 && S(0) == Headword &&
         PrevPlural > 0)
         return Complete(U"03");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(Headword, U"minen") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -140,11 +143,12 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-2));
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-4));
-    if (WordClass == 3 && Ends_In(S(0), 2, U" ee ii oo uu ")) Plural = 1;
-    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tag(-4, 4) == U"prva"sv)
+    if (WordClass == 3 && Ending_In_Short(S(0), 2, U" ee ii oo uu ")) Plural = 1;
+    if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tagged(-4, U"pr") &&
+        Tagged(-2, U"va"))
         Join_Title_And_Name();
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Plural == 0 && T(-1) == U" "sv && InList(S(-2), U" mahdollisuus mahdollisuutta ")) {
+        Plural == 0 && T(-1) == U" "sv && In_Short_List(S(-2), U" mahdollisuus mahdollisuutta ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -37,7 +39,7 @@ bool After_Partitive_Of_Previous() {
 bool Perfect_Auxiliary_From_Verb(long p) {
     Text& aux = TargetWords[p];
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && !Ends_With(S(0), U"iin") &&
-        InList(aux, U" was were ")) {
+        In_Short_List(aux, U" was were ")) {
         aux = U"had";
         Set_Code_At(p, U"88");
         Make_Past_Form();
@@ -98,7 +100,7 @@ bool Negated_Auxiliary_From_Verb(long p) {
         aux = U"has not";
         Set_Code_At(p, U"88");
     }
-    if (Ends_In(SourceToken, 2, U" ta tä ") && Tense == 2) {
+    if (Ending_In_Short(SourceToken, 2, U" ta tä ") && Tense == 2) {
         aux = U"is not";
         Set_Code_At(p, U"88");
         Make_Past_Form();
@@ -112,7 +114,7 @@ bool Negated_Auxiliary_From_Verb(long p) {
 }  // namespace
 
 bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv && S(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass == 3 && T(0) == U"function"sv && Gen(-2) > 0) WordClass = 1;
     // A genitive before a plural noun: "X's nouns" in the genitive's slot.
@@ -125,7 +127,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return true;
     }
     if (DeferredVerb.empty() && CodesEnd(U"29") && S(0) == Headword && WordClass == 3 && Plural == 0 &&
-        InList(T(-2), U" he she it ") && !Already_Third_Person()) {
+        In_Short_List(T(-2), U" he she it ") && !Already_Third_Person()) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -168,14 +170,14 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         Join_Title_And_Name();
     // "was" or "were" and a participle: the past perfect in one slot.
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        !Ends_With(S(0), U"iin") && InList(T(-2), U" was were ")) {
+        !Ends_With(S(0), U"iin") && In_Short_List(T(-2), U" was were ")) {
         Make_Past_Form();
         Merge_Back(2, U"had " + T(0));
         Set_Code(0, U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    const long p = First_Code_Pos(U"95");
+    const long p = First_Code(U"95");
     if (p > 0 && Perfect_Auxiliary_From_Verb(p)) return true;
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && T(-4) == U"has not"sv) {
         T(-4).clear();
@@ -192,7 +194,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return Complete(U"03");
     }
     if (CodesEnd(U"0301")) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         if (PendingWord.empty() && WordClass == 3 && Tense == 0 && T(-4) == U"is accompanying"sv) {
             T(-4) = U"could " + T(0);
             TargetIndex -= 2;
@@ -235,10 +237,10 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         WordClass = 2;
     }
     if (T(0) == U"who"sv && S(0) == U"WHO"sv) T(0) = U"WHO";
-    if (Ends_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
+    if (Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
         !Already_Third_Person())
         Plural = 1;
-    if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tagged(-2, U"g1")) {
         T(0) = U"condition";
         WordClass = 1;
     }

@@ -8,6 +8,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -15,7 +17,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kFrequencyAdverbs = U" now also often still really sometimes however ";
+constexpr Short_List kFrequencyAdverbs(U" now also often still really sometimes however ");
 
 void Merge() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -35,7 +37,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     // "hundred", "thousand" ... join the number before them, which keeps its
     // code and tag so that a further one joins again.
     if (CodesEnd(U"05") && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(0), U" hundred thousand million billion ") && Tag(-2) == U"Nu"sv) {
+        In_Short_List(T(0), U" hundred thousand million billion ") && Tagged(-2, U"Nu")) {
         Merge();
         return true;
     }
@@ -46,7 +48,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
         T(-2) == U"would like"sv) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
@@ -112,7 +114,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         return Complete(U"03");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && PrevTense > 1 &&
-        Contains(T(-2), U"would")) {
+        Holds(T(-2), U"would")) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"88");
@@ -123,14 +125,14 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
     }
     // A bare word between a verb phrase and a noun takes its article.
     if (CodesEnd(U"950305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        !Contains(T(-2), U" ")) {
+        !Has_Blank(T(-2))) {
         long index = TargetIndex - 2;
         Text article;
         Choose_Article(index, article);
         if (!article.empty()) T(-2) = article + U" " + T(-2);
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
-        Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
+        Tagged(-2, U"g1"))
         T(-2) = U"the " + T(-2) + U"'s";
     // An -ly adverb goes inside a "to be" phrase before it, or stands alone.
     if (TargetIndex > 2 && WordClass == 5 && Ends_With(S(0), U"sti") && Ends_With(T(0), U"ly")) {
@@ -142,21 +144,21 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         return Complete(U"05");
     }
     if (Plain_Noun_Without_Waiting_Word() && Gen(0) == 0 && Ends_With(T(-2), U" people") &&
-        Ends_In(S(-2), 6, U" laisia läisiä "))
+        Ending_In_Short(S(-2), 6, U" laisia läisiä "))
         T(-2) = Replace_Word(T(-2), U" people", U"");
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
-        Ends_In(S(-2), 4, U" mmin mman mmän ")) {
+        Ending_In_Short(S(-2), 4, U" mmin mman mmän ")) {
         Merge();
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"belong"sv && Contains(T(-2), U" and ")) return Complete(U"88");
-    if (CodesEnd(U"88") && InList(T(0), kFrequencyAdverbs) && PrevWordClass == 3 &&
+    if (CodesEnd(U"01") && T(0) == U"belong"sv && Holds(T(-2), U" and ")) return Complete(U"88");
+    if (CodesEnd(U"88") && In_Short_List(T(0), kFrequencyAdverbs) && PrevWordClass == 3 &&
         Starts_With(T(-2), U"is "))
         Set_Code(-2, U"03");
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1 && PendingWord.empty())
         Replace_All(T(-4), U" is ", U" has ");
     // A frequency adverb after "is", or in front of any other verb.
-    if (CodesEnd(U"03") && InList(T(0), kFrequencyAdverbs)) {
+    if (CodesEnd(U"03") && In_Short_List(T(0), kFrequencyAdverbs)) {
         if (Starts_With(T(-2), U"is "))
             T(-2) = Replace_Word(T(-2), U"is ", U"is " + T(0) + U" ");
         else
@@ -170,7 +172,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         Set_Tag(0, U"Nu");
         return true;
     }
-    if (Contains(T(0), U" ") && In_List_Lower(First_Word(T(0)), CasePrepositions)) LCase_Char(T(0), 1);
+    if (Has_Blank(T(0)) && In_List_Lower(First_Word(T(0)), CasePrepositions)) LCase_Char(T(0), 1);
     if (Starts_With(T(0), U"million ") && WordClass < 3) WordClass = 5;
     if (TargetIndex > 2) {
         if (T(0) == U"line"sv && S(0) == U"linjaa"sv && T(-2) != U" "sv) {
@@ -182,7 +184,7 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
             T(0) = U"line";
             WordClass = 1;
         }
-        if (Tag(-2) == U"p "sv) Set_Tag(-2, U"pr");
+        if (Tagged(-2, U"p ")) Set_Tag(-2, U"pr");
     }
     return false;
 }

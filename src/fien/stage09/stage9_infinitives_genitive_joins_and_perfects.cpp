@@ -7,6 +7,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr TextView kPossessiveEndings = U" nsa nsä ";
 
 bool No_Negation() {
-    return !Has_Code(U"78");
+    return First_Code(U"78") == 0;
 }
 
 Text Has_Or_Have_Not() {
@@ -27,7 +28,7 @@ Text Has_Or_Have_Not() {
 // A passive participle standing alone gets "been" before it.
 void Make_Participle_With_Been() {
     Make_Past_Form();
-    if (!Contains(T(0), U" ") && Tense == 3) T(0) = U"been " + T(0);
+    if (!Has_Blank(T(0)) && Tense == 3) T(0) = U"been " + T(0);
 }
 
 // " is ", " are " and " am " become the perfect auxiliary in a slot before a
@@ -51,8 +52,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return Infinitive_With_To(U"03");
     // A possessor before a noun with a possessive is no longer a noun of its own.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
-        if (InList(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
-        if (Ends_In(S(-2), 3, kPossessiveEndings)) Set_Code(-2, U"88");
+        if (In_Short_List(PrevPendingWord, U" his her their its ")) Set_Code(-2, U"88");
+        if (Ending_In(S(-2), 3, kPossessiveEndings)) Set_Code(-2, U"88");
     }
     // A base-form verb after a plural noun is an infinitive.
     if (CodesEnd(U"01") && PrevPlural > 0 && PrevPendingWord.empty() && No_Negation() &&
@@ -69,7 +70,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
     }
     // A noun with a possessive ending takes the possessive from the genitive
     // before it and becomes the genitive itself.
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ends_In(S(0), 3, kPossessiveEndings) &&
+    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ending_In(S(0), 3, kPossessiveEndings) &&
         Gen(-2) > 0) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -80,7 +81,7 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         PendingWord.clear();
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-2), 3, kPossessiveEndings)) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kPossessiveEndings)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
@@ -103,24 +104,24 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Merge_Back(2, T(-2) + U" and");
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"despite"sv && Tag(-2) != U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"despite"sv && !Tagged(-2, U"g1")) return Complete(U"88");
     if (CodesEnd(U"01") && Ends_In_Digit(T(0))) {
         Append_Code(U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
     if (T(0) == U"be responsible for"sv && TargetIndex > 2) {
-        const Text verb = (Contains(T(-2), U" and ") || PrevPlural > 0) ? Text(U"are ") : Text(U"is ");
+        const Text verb = (Holds(T(-2), U" and ") || PrevPlural > 0) ? Text(U"are ") : Text(U"is ");
         Replace_All(T(0), U"be ", verb);
     }
     if (T(0) == U"hear"sv && SourceToken == U"kuulunut"sv) T(0) = U"belong";
-    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"88") && WordClass == 3 && Tense > 1 && !PrevPendingWord.empty() && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"pr");
         Set_Code(-2, U"01");
     }
     // A genitive, a number and a genitive noun: one noun phrase, plural, that
     // the rules below see as the current word.
-    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"g1Nu"sv) {
+    if (CodesEnd(U"0505") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") && Tagged(-2, U"Nu")) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Plural = 1;
         Drop_Code_Chars(4);
@@ -152,8 +153,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         return true;
     }
     // A negation further back: its slot takes the negated auxiliary.
-    if (Has_Code(U"78") && WordClass == 3 && Tense > 1) {
-        const long p = First_Code_Pos(U"78");
+    if (First_Code(U"78") > 0 && WordClass == 3 && Tense > 1) {
+        const long p = First_Code(U"78");
         const Text negation = Has_Or_Have_Not();
         Make_Participle_With_Been();
         TargetWords[p] = negation;
@@ -188,8 +189,8 @@ bool Stage9_Infinitives_Genitive_Joins_And_Perfects() {
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && !Has_Code(U"95") && PrevPendingWord.empty() && WordClass == 3 && Tense == 3 &&
-        Gen(0) == 0 && PendingWord.empty()) {
+    if (CodesEnd(U"01") && First_Code(U"95") == 0 && PrevPendingWord.empty() && WordClass == 3 &&
+        Tense == 3 && Gen(0) == 0 && PendingWord.empty()) {
         Text perfect = PrevPlural > 0 ? Text(U"have been ") : Text(U"has been ");
         if (Starts_With(T(0), U"be ")) perfect = U"has ";
         Make_Past_Form();

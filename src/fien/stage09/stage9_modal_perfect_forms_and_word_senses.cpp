@@ -10,6 +10,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,7 +19,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kModals = U" can could would should must ";
+constexpr Short_List kModals(U" can could would should must ");
 
 void Merge() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -44,9 +46,9 @@ void Sell_Out() {
 }  // namespace
 
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
-    if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Contains(T(-2), U":"))
+    if (!PendingWord.empty() && TargetIndex > 2 && (WordClass < 3 || WordClass == 5) && Holds(T(-2), U":"))
         Set_Code(-2, U"88");
-    if (!Has_Code(U"78") && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
+    if (First_Code(U"78") == 0 && WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pt");
@@ -83,7 +85,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     }
     if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"is waited"sv) T(-2) = U"is expected";
     // A -tta/-ttä participle is an adjective in its past participle form.
-    if (Ends_In(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
+    if (Ending_In_Short(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -93,19 +95,19 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         T(0) = Replace_Word(T(0), U"be ", PrevPlural == 0 ? U"is " : U"are ");
     // A possessive that opens a function word's translation waits for the
     // noun: "his car" is "car" with "his" waiting.
-    const long n = InStr(T(0), U" ");
+    const long n = First_Blank(T(0));
     if (CodesEnd(U"05") && n > 0 && WordClass == 9 &&
-        InList(Left(T(0), n - 1), U" my your our their his her its ")) {
+        In_Short_List(Left(T(0), n - 1), U" my your our their his her its ")) {
         PendingWord = Left(T(0), n - 1);
         T(0) = Mid(T(0), n + 1);
         WordClass = 1;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && !PendingWord.empty() &&
-        Ends_In(S(0), 3, U" ssa ssä ") && Ends_In(S(-2), 3, U" lla llä "))
+        Ending_In_Short(S(0), 3, U" ssa ssä ") && Ending_In_Short(S(-2), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
-        Gen(0) == 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
+        Gen(0) == 0 && Tagged(-2, U"pr")) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
@@ -113,8 +115,8 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         return true;
     }
     // Two owners joined by "and" or "or" and the noun they own.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Remove_Last_Code();
@@ -152,10 +154,10 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
             T(-2) = U"could";
             return Complete(U"03");
         }
-        if (InList(T(-2), kModals)) return Complete(U"03");
+        if (In_Short_List(T(-2), kModals)) return Complete(U"03");
         if (T(-2) == U"can be"sv || T(-2) == U"could be"sv) Tense = 2;
     }
-    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 && InList(T(-4), kModals))
+    if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 0 && In_Short_List(T(-4), kModals))
         return Complete(U"03");
     if (PendingWord.empty() && TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
@@ -171,14 +173,14 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0 &&
         Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing"))
         return Infinitive_With_To();
-    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptNu"sv &&
+    if (CodesEnd(U"0305") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"Nu") &&
         Ends_With(S(-2), U"n"))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && In_Number_Words(T(0)) && T(-2) == U"fair"sv) T(-2) = U"in excess of";
     // "X and adjective noun": one slot, which the rules below see as the
     // current word.
     if (CodesEnd(U"018805") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && T(-4) == U"and"sv &&
-        Tag(-6, 6) == U"      "sv) {
+        Tagged(-6, U"  ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Merge_Back(6, T(-6) + U" and " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(6);
     }
@@ -219,7 +221,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     if (CodesEnd(U"88") && WordClass == 3 && Plural > 0 && PendingWord.empty() && PrevWordClass < 3)
         Set_Code(-2, U"01");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && T(0) == U"separate"sv && Gen(-2) > 0) {
         T(0) = U"separation";

@@ -10,6 +10,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -80,7 +82,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     if (T(0) == U"is functioned"sv && S(1) != U" "sv) T(0) = U"will proceed";
     if (WordClass < 3 && PendingWord.empty() && In_Number_Words(T(0))) WordClass = 5;
     // "over 10": the number joins the word before it.
-    if (InList(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
+    if (In_Short_List(T(0), U" over under about almost nearly different ") && S(1) == U" "sv &&
         Ends_In_Digit(S(2))) {
         T(0) = T(0) + U" " + S(2);
         Append_Code(U"05");
@@ -94,7 +96,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Tense = 0;
     }
     // "ääni" after a number is a vote.
-    if (InList(T(0), U" sound noise voice ") && Starts_With(S(0), U"ään") && TargetIndex > 2 &&
+    if (In_Short_List(T(0), U" sound noise voice ") && Starts_With(S(0), U"ään") && TargetIndex > 2 &&
         (Number_Of(S(-2)) > 0 || In_Number_Words(T(-2)))) {
         T(0) = U"vote";
         Plural = 1;
@@ -109,11 +111,11 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         if (Ends_With(T(-2), U"could") || Ends_With(T(-2), U"would") || Ends_With(T(-2), U"should"))
             return Complete(U"03");
     }
-    if (!Has_Code(U"78") && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
+    if (First_Code(U"78") == 0 && TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 &&
         PendingWord.empty() && Plural == 0 && Dictionary_Form_Verb())
         return true;
     // A noun after a genitive and a neutral word: "noun of the genitive".
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -125,7 +127,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu"))
         Plural = 1;
     if (Shared_Preposition()) return true;
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(T(-2)) && Gen(-2) > 0) {
@@ -147,8 +149,8 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (CodesEnd(U"95") && WordClass == 8) return Complete(U"88");
     // A noun after a verb phrase takes its article.
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) != U"pp"sv &&
-        Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Tagged(-2, U"pp") &&
+        Has_Blank(T(-2))) {
         Text article;
         Choose_Article(TargetIndex, article);
         if (!article.empty()) T(0) = article + U" " + T(0);
@@ -163,8 +165,8 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Tense = 1;
     }
     // A participle in -nut/-nyt after a noun: the present perfect.
-    if (TargetIndex > 2 && PrevWordClass == 1 && !Has_Code(U"95") && !Has_Code(U"78") && WordClass == 3 &&
-        Tense == 2 && Ends_In(SourceToken, 3, U" nut nyt ")) {
+    if (TargetIndex > 2 && PrevWordClass == 1 && First_Code(U"95") == 0 && First_Code(U"78") == 0 &&
+        WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 3, U" nut nyt ")) {
         const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
         Make_Past_Form();
         Append_Code(U"03");
@@ -174,12 +176,12 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     if (Ends_With(T(0), U"we can") && SourceWords[SourceCount] == U"?"sv)
         Replace_All(T(0), U"we can", U"can we");
-    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Contains(T(-2), U"'s "))
+    if (CodesEnd(U"88") && WordClass == 3 && SourceToken == Headword && Tense == 0 && Holds(T(-2), U"'s "))
         Plural = 1;
     // A waiting preposition in front of its noun, with "the" before a common
     // noun.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && PendingWord != PrevPendingWord &&
-        InList(PendingWord, CasePrepositions) && Tag(-2) != U"g1"sv) {
+        InList(PendingWord, CasePrepositions) && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         if (In_Date_Words(T(0))) Upper_Char(T(0), 1);
         const Text link = Lower_Proof(T(0)) ? Text(U" the ") : Text(U" ");
@@ -199,11 +201,11 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Join();
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by") && S(1) != U" "sv && Tagged(-2, U"g1"))
         return Agent_Before_Previous();
     if (CodesEnd(U"01") && Starts_With(T(0), U"by ") && S(1) != U" "sv) return Agent_Before_Previous();
     // The possessive of the sentence's subject replaces a plain "its".
-    if (Contains(T(0), U" its ") && PossessivePronoun != U"its"sv)
+    if (Holds(T(0), U" its ") && PossessivePronoun != U"its"sv)
         Replace_All(T(0), U" its ", U" " + PossessivePronoun + U" ");
     if (Starts_With(T(0), U"its ")) T(0) = Replace_Word(T(0), U"its ", PossessivePronoun + U" ");
     if (Starts_With(T(0), U"its ")) PossessivePronoun = U"its";
@@ -225,7 +227,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         WordClass = 3;
         Tense = 2;
     }
-    if (CodesEnd(U"01") && T(0) == U"behind"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"behind"sv && Tagged(-2, U"g1")) {
         Merge_Back(2, U"behind the " + T(-2));
         Set_Tag(0, U"  ");
         Gen(0) = 0;
@@ -245,7 +247,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
         Consume(2);
         WordClass = 5;
     }
-    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"rise"sv && SourceToken == U"nousua"sv && Tagged(-2, U"g1")) {
         WordClass = 1;
         Plural = 1;
     }

@@ -8,6 +8,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -15,7 +16,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kClauseWords = U" what where when how why that then but if ";
+constexpr Short_List kClauseWords(U" what where when how why that then but if ");
 constexpr TextView kQuestionWords = U" what where when how why which ";
 
 void Merge_With_Previous() {
@@ -39,8 +40,8 @@ bool Owner_Phrase_With_The(TextView code) {
 }  // namespace
 
 bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
-    if (!Has_Code(U"78") && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
-        InList(S(-2), U" voinut voineet ")) {
+    if (First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && TargetIndex > 2 && WordClass == 3 &&
+        In_Short_List(S(-2), U" voinut voineet ")) {
         T(-2) = U"could have";
         Tense = 2;
     }
@@ -76,9 +77,9 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     }
     // At a mark or the end of the sentence the auxiliary of the clause is
     // no longer waiting for its verb.
-    if (Has_Code(U"95") && S(1) != U" "sv) Set_Code_At(First_Code_Pos(U"95"), U"88");
+    if (First_Code(U"95") > 0 && S(1) != U" "sv) Set_Code_At(First_Code(U"95"), U"88");
     if (CodesEnd(U"88")) {
-        if (Contains(T(-2), U"'s ")) {
+        if (Holds(T(-2), U"'s ")) {
             Set_Code(-2, U"01");
             Set_Tag(-2, U"g1");
         }
@@ -130,11 +131,11 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Gen(0) = 1;
     }
     // The noun after a hyphenated pair joined by "ja" or "tai" ("X- and Y").
-    if (TargetIndex > 3 && WordClass < 3 && S(-3) == U"- "sv && InList(S(-2), U" ja tai ")) {
+    if (TargetIndex > 3 && WordClass < 3 && S(-3) == U"- "sv && In_Short_List(S(-2), U" ja tai ")) {
         Merge_With_Previous();
         Remove_Last_Code();
     }
-    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_List_Lower(T(-2), kClauseWords)) {
+    if (PendingWord.empty() && !In_Question() && TargetIndex > 2 && In_Short_List_Lower(T(-2), kClauseWords)) {
         if (WordClass < 3) {
             Restore_Word_Case();
             T(0) = U"the " + T(0);
@@ -160,7 +161,8 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) == 0 &&
-        (Ends_With(T(-2), U" parts") || Ends_With(T(-2), U" part") || InList(T(-2), U" part parts "))) {
+        (Ends_With(T(-2), U" parts") || Ends_With(T(-2), U" part") ||
+         In_Short_List(T(-2), U" part parts "))) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" of " + T(0));
         return true;
@@ -169,11 +171,11 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
     if (T(0) == U"for the time being"sv && S(1) == U" "sv) S(1) = U", ";
     if (InList(SourceToken, Postpositions) && WordClass != 3) WordClass = 81;
     if (CodesEnd(U"01") && T(0) == U"towards"sv && Gen(-2) == 0) return Complete(U"88");
-    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(-2), U"'s ")) {
+    if (CodesEnd(U"88") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Set_Tag(-2, U"g1");
     }
-    if (CodesEnd(U"05") && T(0) == U"in a year"sv && S(0) == U"vuodessa"sv && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && T(0) == U"in a year"sv && S(0) == U"vuodessa"sv && Tagged(-2, U"Nu"))
         return Complete(U"88");
     // A name that owns the noun: "X's noun" in the owner's slot, which the
     // rules below see as the current word.
@@ -184,7 +186,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, U" my your our their his her its ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
         Gen(-2) > 0) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
@@ -199,7 +201,7 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && !Has_Code(U"78") && Tense == 0 &&
+    if (CodesEnd(U"03") && WordClass == 3 && PendingWord.empty() && First_Code(U"78") == 0 && Tense == 0 &&
         Ends_With(T(-2), U" can"))
         return Complete(U"03");
     if (CodesEnd(U"0105") && S(1) == U" -"sv) Set_Code(-2, U"88");
@@ -220,7 +222,8 @@ bool Stage9_Noun_Phrase_Merges_And_Question_Words() {
         Consume(2);
     }
     // The first word of a hyphenated pair takes the conjunction: "X- and".
-    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U"- "sv && InList(S(2), U" ja tai ")) {
+    if (PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U"- "sv &&
+        In_Short_List(S(2), U" ja tai ")) {
         const Text conjunction = S(2) == U"ja"sv ? Text(U"and") : Text(U"or");
         Restore_Word_Case();
         T(0) = T(0) + S(1) + conjunction;

@@ -11,6 +11,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -18,7 +20,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDegreeWords = U" almost over under nearly different ";
+constexpr Short_List kDegreeWords(U" almost over under nearly different ");
 constexpr TextView kSubjectPronouns = U" i you we they he she it ";
 
 void Merge() {
@@ -32,7 +34,7 @@ bool Begins_With_Digit(TextView s) {
 // "X and Y" over three slots becomes one slot, which the rules below see as
 // the current word.
 void Join_Coordinated_Pair() {
-    if (InList(T(-2), U" and or ") && Tag(-4) != U"pr"sv) {
+    if (In_Short_List(T(-2), U" and or ") && !Tagged(-4, U"pr")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -51,9 +53,9 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // A two-word waiting phrase ("to his") whose first word opens the
     // previous slot: its second word takes the place of that slot's "the".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        Contains(PendingWord, U" ")) {
-        const long p = InStr(PendingWord, U" ");
-        if (Starts_With(T(-2), Left(PendingWord, p)) && Contains(T(-2), U" the ")) {
+        Has_Blank(PendingWord)) {
+        const long p = First_Blank(PendingWord);
+        if (Starts_With(T(-2), Left(PendingWord, p)) && Holds(T(-2), U" the ")) {
             const Text possessive = Mid(PendingWord, p + 1);
             const long at = InStr(T(-2), U" the ");
             T(-2) = Left(T(-2), at - 1) + U" " + possessive + U" " + Mid(T(-2), at + 5);
@@ -69,7 +71,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A noun after a number after a preposition phrase, before "ja".
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && S(2) == U"ja"sv && Gen(0) == 0 &&
-        Tag(-4, 4) == U"prNu"sv) {
+        Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge();
         Set_Tag(0, U"  ");
@@ -78,7 +80,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A base-form verb after a capitalised word takes its third-person form.
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Headword == SourceToken &&
-        !Has_Code(U"78") && Capital_Proof(S(-2)) && !Already_Third_Person()) {
+        First_Code(U"78") == 0 && Capital_Proof(S(-2)) && !Already_Third_Person()) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -87,16 +89,16 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        PendingWord != PrevPendingWord && !Ends_In(S(0), 3, U" lla llä "))
+        PendingWord != PrevPendingWord && !Ending_In_Short(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     // A degree word and an age: "aged almost 40".
-    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_List_Lower(T(-2), kDegreeWords)) {
+    if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {
         const Text AgeText = LCase(T(-2) + U" " + Left(T(0), Len(T(0)) - 9));
         Merge_Back(2, U"aged " + AgeText);
         return true;
     }
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        In_List_Lower(T(-2), U" almost over under nearly too different ")) {
+        In_Short_List_Lower(T(-2), U" almost over under nearly too different ")) {
         Merge();
         Remove_Last_Code();
     }
@@ -104,7 +106,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     // closes the phrase.
     if (CodesEnd(U"01") && WordClass == 81) {
         const Text Joiner = Capital_Proof(T(-2)) ? Text(U" ") : Text(U" the ");
-        if (Tag(-2) == U"g1"sv) {
+        if (Tagged(-2, U"g1")) {
             Merge_Back(2, T(0) + Joiner + T(-2));
             Set_Code(0, U"88");
             Set_Tag(0, U"  ");
@@ -112,7 +114,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && T(-1) == U" "sv && Tagged(-2, U"g1")) {
         Merge();
         return true;
     }
@@ -140,7 +142,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         WordClass = 1;
     }
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(0), U" this that these those "))
+        In_Short_List(T(0), U" this that these those "))
         return Complete(U"05");
     // A number before a postposition joins the genitive before it.
     if (Number_Of(T(0)) > 0 && CodesEnd(U"01") && InList(S(2), Postpositions) && PendingWord.empty() &&
@@ -148,7 +150,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Merge();
         return true;
     }
-    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 && In_List_Lower(T(0), kDegreeWords))
+    if (Begins_With_Digit(S(2)) && PendingWord.empty() && Gen(0) == 0 &&
+        In_Short_List_Lower(T(0), kDegreeWords))
         return Complete(U"05");
     if (CodesEnd(U"05") && T(0) == U"in the position"sv && S(0) == U"kohdalla"sv && Ends_With(S(-2), U"n")) {
         Merge_Back(2, U"for those " + T(-2));
@@ -185,8 +188,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A coordinated or plural subject makes the verb plural.
     if (TargetIndex > 2) {
-        if (Contains(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
-        if (Contains(T(-2), U" and ") && Starts_With(T(0), U"was "))
+        if (Holds(T(-2), U" and ") && PendingWord == U"was"sv) PendingWord = U"were";
+        if (Holds(T(-2), U" and ") && Starts_With(T(0), U"was "))
             T(0) = Replace_Word(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"was ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"was ", U"were ");
         if (Starts_With(T(0), U"has ") && PrevPlural > 0) T(0) = Replace_Word(T(0), U"has ", U"have ");
@@ -213,7 +216,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A degree word and a number word: one number, which the rules below
     // see as the current word.
-    if (TargetIndex > 2 && InList(T(-2), U" over under about almost nearly different ") &&
+    if (TargetIndex > 2 && In_Short_List(T(-2), U" over under about almost nearly different ") &&
         (T(0) == U"zero"sv || In_Number_Words(T(0)))) {
         Merge();
         Remove_Last_Code();
@@ -221,8 +224,8 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Gen(0) = Gen(2);
         Gen(2) = 0;
     }
-    if (CodesEnd(U"05") && !Has_Code(U"78") && Lower_Is(S(0), Headword) && WordClass == 3 && Plural == 0 &&
-        Tense == 0)
+    if (CodesEnd(U"05") && First_Code(U"78") == 0 && Lower_Is(S(0), Headword) && WordClass == 3 &&
+        Plural == 0 && Tense == 0)
         return Complete(U"03");
     return false;
 }

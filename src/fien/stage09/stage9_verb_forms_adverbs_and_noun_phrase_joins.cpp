@@ -13,6 +13,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -65,10 +67,11 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && !Has_Code(U"78") && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0 &&
-        PendingWord.empty())
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
+        Tense == 0 && PendingWord.empty())
         return Complete(U"03");
-    if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv && WordClass < 3)
+    if (PendingWord == U"in"sv && Ending_In_Short(S(0), 3, U" lla llä ") && S(2) == U"has been"sv &&
+        WordClass < 3)
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
         Restore_Word_Case();
@@ -88,8 +91,8 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     if (Lower_Is(SourceToken, U"hänen"sv)) PossessivePronoun = U"his";
-    if (PendingWord == U"from"sv && Ends_In(Headword, 2, U" as äs ")) PendingWord.clear();
-    if (CodesEnd(U"01") && T(0) == U"get"sv && !Has_Code(U"78")) {
+    if (PendingWord == U"from"sv && Ending_In_Short(Headword, 2, U" as äs ")) PendingWord.clear();
+    if (CodesEnd(U"01") && T(0) == U"get"sv && First_Code(U"78") == 0) {
         T(0) = Be_For_Previous() + U" getting";
         return Complete(U"88");
     }
@@ -99,12 +102,12 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0) Set_Code(-2, U"88");
     // A genitive, a participle with "by" and a noun: the verb group.
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"g1"sv &&
-        Tag(-2) == U"pp"sv && Ends_With(T(-2), U" by")) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp") && Ends_With(T(-2), U" by")) {
         RuleFired = 0;
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
-    if (!Has_Code(U"78") && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
+    if (First_Code(U"78") == 0 && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
         S(0) == Headword) {
         if (CodesEnd(U"88")) return Infinitive_With_To();
         if (!Already_Third_Person()) Plural = 1;
@@ -190,7 +193,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     }
     if (S(0) == Headword && PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Tense == 0) {
         if (Gen(-2) > 0) return Infinitive_With_To();
-        if (Contains(T(-2), U"to have ")) return Infinitive_With_To();
+        if (Holds(T(-2), U"to have ")) return Infinitive_With_To();
     }
     // A noun in -a/-ä after a genitive in -n takes its preposition with "the".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -210,18 +213,18 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         if (Gen(0) > 0) Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"01") && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && Tagged(-2, U"Nu")) Set_Tag(-2, U"  ");
     if (In_Number_Words(T(0))) WordClass = 5;
     if (Lower_Is(T(0), U"impact on"sv) && Lower_Is(S(0), U"vaikuttaa"sv) && S(1) != U" "sv) {
         T(0) = U"seem";
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"05") && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (CodesEnd(U"05") && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
     // A preposition phrase, a number and a noun: the number phrase goes in
     // front, in the preposition phrase's slot, which keeps its code.
-    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-4) == U"pr"sv &&
-        (Tag(-2) == U"Nu"sv || Blank(-2))) {
+    if (CodesEnd(U"0105") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        (Tagged(-2, U"Nu") || Blank(-2))) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         T(-4) = T(-2) + U" " + T(-4);
@@ -231,7 +234,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     // A present passive before a translative: "will be".
-    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ends_In(S(0), 3, U" aan ään ") &&
+    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ending_In_Short(S(0), 3, U" aan ään ") &&
         Ends_With(S(2), U"ksi")) {
         T(0) = Replace_Word(T(0), U"is ", U"will be ");
         T(0) = Replace_Word(T(0), U"are ", U"will be ");

@@ -4,6 +4,7 @@
 // current word "still" goes inside the verb phrase before it.
 #include "fien/stage10/fien_stage10_extra.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -11,7 +12,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kAdverbs = U" jo yhä myös taas nyt jälleen ";
+constexpr Short_List kAdverbs(U" jo yhä myös taas nyt jälleen ");
 constexpr TextView kBeForms = U" is am are was were ";
 
 // "still" into the verb phrase in slot `k`: in front of a one-word verb or
@@ -19,7 +20,7 @@ constexpr TextView kBeForms = U" is am are was were ";
 // placed.
 bool Place_Still(long k) {
     Text& phrase = T(k);
-    long p = InStr(phrase, U" ");
+    long p = First_Blank(phrase);
     if (Starts_With(phrase, U"to ")) p = 0;
     if (p == 0) {
         phrase = U"still " + phrase;
@@ -38,8 +39,8 @@ bool Place_Still(long k) {
 void Add_Still_Already(long& handled) {
     if (PendingWord == U"is"sv && PrevWordClass < 3 && PrevPlural > 0) PendingWord = U"are";
     long d = 0;
-    if (InList(S(2), kAdverbs) && SourceIndex + 2 <= SourceCount) d = 2;
-    if (InList(S(4), kAdverbs) && SourceIndex + 4 <= SourceCount) d = 4;
+    if (In_Short_List(S(2), kAdverbs) && SourceIndex + 2 <= SourceCount) d = 2;
+    if (In_Short_List(S(4), kAdverbs) && SourceIndex + 4 <= SourceCount) d = 4;
     if (d > 0) {
         const Text Adverb = SourceWords[SourceIndex + d];
         if (Adverb == U"jo"sv) PendingWord += U" already";

@@ -8,6 +8,7 @@
 #include "fien/stage10/stage10_extra_blocks.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -27,7 +28,7 @@ constexpr size_t kYieldBefore = std::size(kBlocks) - 1;
 
 void FiEn_Stage_10_Extra(long& handled) {
     Extra_Values values;
-    values.NegationCodePos = First_Code_Pos(U"78");
+    values.NegationCodePos = First_Code(U"78");
     for (size_t i = 0; i <= std::size(kBlocks); ++i) {
         if (i == kYieldBefore) Yield_To_Window();
         if (i == std::size(kBlocks)) break;

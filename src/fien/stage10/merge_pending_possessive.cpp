@@ -5,11 +5,12 @@
 #include "fien/stage10/stage10_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 void Merge_Pending_Possessive(long& handled) {
-    const long p = InStr(PendingWord, U" ");
+    const long p = First_Blank(PendingWord);
     const Text Tail = Right(PendingWord, Len(PendingWord) - p);
     if (!Contains(U" their his her its ", U" " + Tail + U" ")) return;
     if (Left(T(-2), p) != Left(PendingWord, p)) return;

@@ -9,6 +9,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -77,7 +78,7 @@ void Name_Possessive_Pronoun(long& handled) {
         handled = 1;
         return;
     }
-    if (LookupFound > 0 && Gen(0) > 0 && Contains(T(-1), U" ")) {
+    if (LookupFound > 0 && Gen(0) > 0 && Has_Blank(T(-1))) {
         TargetIndex -= 1;
         WordClass = 1;
         Gen(0) = 0;

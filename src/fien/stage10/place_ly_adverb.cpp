@@ -5,6 +5,7 @@
 #include "fien/stage10/stage10_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -19,7 +20,7 @@ constexpr TextView kAdverbAuxiliaries = U" is are am are was were has be been sh
 
 void Place_Ly_Adverb(long& handled) {
     if (!(CodesEnd(U"03") && WordClass == 5 && Ends_With(S(0), U"sti"sv) && Ends_With(T(0), U"ly"sv))) return;
-    const long p = InStr(T(-2), U" ");
+    const long p = First_Blank(T(-2));
     if (p > 0) {
         // The first word with its blank must be a listed auxiliary; a slot
         // opening with a blank reads as two blanks and is never one.

@@ -5,11 +5,12 @@
 #include "dictionary/lookup.h"
 #include "fien/stage10/stage10_blocks.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
 void Place_Negated_Auxiliary(long& handled) {
-    const long p = First_Code_Pos(U"78");
+    const long p = First_Code(U"78");
     if (p == 0) return;
     if (!PendingWord.empty() && Tense == 0) {
         // The waiting auxiliary ("will") is used as it is.

@@ -3,6 +3,7 @@
 // present only the pronoun stays.
 #include "fien/stage10/fien_stage10_extra.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -16,7 +17,7 @@ void Pronoun_To_Subject_Was() {
     };
     for (const auto& p : pronouns)
         if (T(-2) == p.object) T(-2) = Text(p.subject);
-    if (Contains(T(-2), U" ") && Tense == 0) T(-2) = Left(T(-2), InStr(T(-2), U" ") - 1);
+    if (Has_Blank(T(-2)) && Tense == 0) T(-2) = Left(T(-2), First_Blank(T(-2)) - 1);
 }
 
 }  // namespace quorva

@@ -11,6 +11,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -43,7 +45,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (T(0) == U"under"sv && SourceToken == U"alle"sv) WordClass = 5;
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        Ends_In(SourceToken, 2, U" ee ii oo uu yy öö "))
+        Ending_In_Short(SourceToken, 2, U" ee ii oo uu yy öö "))
         Plural = 1;
     if (WordClass == 3 && PendingWord == U"to"sv && Tense == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
@@ -56,15 +58,15 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (WordClass == 3 && S(0) == Headword && PossessivePronoun == U"their"sv) PossessivePronoun = U"his";
     // Participles that are adjectives here.
-    if (WordClass == 3 && ((Tense == 2 && Ends_In(SourceToken, 3, U" tta ttä ")) ||
-                           (Tense == 3 && Ends_In(SourceToken, 5, U" mista mistä ")))) {
+    if (WordClass == 3 && ((Tense == 2 && Ending_In_Short(SourceToken, 3, U" tta ttä ")) ||
+                           (Tense == 3 && Ending_In_Short(SourceToken, 5, U" mista mistä ")))) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
         return Complete_With(U"05");
     }
     if (Codes_Is(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         TargetWords[1] = PendingWord + U" " + TargetWords[1] + U" " + TargetWords[3];
         TargetIndex = 1;
@@ -72,20 +74,20 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && T(0) == U"being used"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"being used"sv && Tagged(-2, U"g1")) {
         T(0) = U"use";
         PendingWord = U"in";
         WordClass = 2;
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
         return O::Completes;
     }
     if (TargetIndex > 2 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
-    if (PossessivePronoun == U"her"sv && Contains(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
-    if (PossessivePronoun == U"their"sv && Contains(T(0), U" his "))
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" her ");
+    if (PossessivePronoun == U"their"sv && Holds(T(0), U" his "))
         T(0) = Replace(T(0), U" his ", U" their ");
     if (Ends_With(T(0), U"point-of-view")) T(0) = Replace(T(0), U"point-of-view", U"population");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && T(-2) == U"has been"sv) Tense = 2;
@@ -97,8 +99,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     // stage 10 goes on with the word.
     if (CodesEnd(U"05") && WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty()) {
         values.RuleText.clear();
-        if (Tag(-2) == U"Nu"sv && Tense == 0) values.RuleText = U"are ";
-        if (Tag(-2) == U"Nu"sv && Tense == 1) values.RuleText = U"were ";
+        if (Tagged(-2, U"Nu") && Tense == 0) values.RuleText = U"are ";
+        if (Tagged(-2, U"Nu") && Tense == 1) values.RuleText = U"were ";
         if (!values.RuleText.empty()) {
             T(0) = Replace_Word(T(0), U"be ", values.RuleText);
             Append_Code(U"03");
@@ -111,13 +113,13 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
         WordClass = 3;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr"sv && S(-1) != U" "sv)
+        Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && S(1) == U" "sv && WordClass < 3 && PendingWord.empty() &&
         !PrevPendingWord.empty() && InList(S(2), Postpositions))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tag(-2) == U"g1"sv && PrevPlural == 0) {
+        Tagged(-2, U"g1") && PrevPlural == 0) {
         Restore_Word_Case();
         Merge_Back(2, U"to " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -126,25 +128,26 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     // Finnish present participles in -va/-vä and -vaa/-vää.
     if (CodesEnd(U"01") && Gen(0) == 0 && WordClass == 5 &&
-        (Ends_In(S(0), 2, U" va vä ") || Ends_In(S(0), 3, U" vaa vää ")) && Ends_With(T(0), U"ing") &&
-        PendingWord.empty() && (Gen(-2) > 0 || !PrevPendingWord.empty())) {
+        (Ending_In_Short(S(0), 2, U" va vä ") || Ending_In_Short(S(0), 3, U" vaa vää ")) &&
+        Ends_With(T(0), U"ing") && PendingWord.empty() && (Gen(-2) > 0 || !PrevPendingWord.empty())) {
         Set_Tag(0, U"va");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv) {
+    if (CodesEnd(U"0192") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr")) {
         T(-2) = Replace(T(-2), U"to be ", U"");
         std::swap(T(-4), T(0));
         WordClass = 88;
     }
     // "still" placed by the adverb routine completes the word there.
-    if (WordClass == 3 && !PendingWord.empty() && InList(PendingWord, U" is are was were has have had ")) {
+    if (WordClass == 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" is are was were has have had ")) {
         const bool was_fired = handled > 0;
         Add_Still_Already(handled);
         if (!was_fired && handled > 0) return O::Completes;
     }
-    if (WordClass == 3 && InList(T(0), U" can must could would should ")) Plural = 0;
+    if (WordClass == 3 && In_Short_List(T(0), U" can must could would should ")) Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
-        Ends_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
+        Ending_In_Short(S(0), 2, U" aa ää ") && Gen(-2) > 0)
         Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
         PendingWord = PrevPlural > 0 ? U"are" : U"is";

@@ -10,6 +10,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -46,7 +48,7 @@ void Perfect_Auxiliary_In(Text& slot) {
 }  // namespace
 
 Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_Values& values) {
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && Contains(T(0), U" ") &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && SourceToken == Headword && Has_Blank(T(0)) &&
         PrevPendingWord.empty() && PrevPlural == 0 && Gen(-2) == 0) {
         Make_Plural_Form();
         return Complete_With(U"03");
@@ -57,7 +59,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     if (CodesEnd(U"01") && PrevPendingWord == U"as"sv) Set_Tag(-2, U"  ");
     if (CodesEnd(U"01") && WordClass == 3 && Len(T(-2)) == Len(S(-2))) PrevPlural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) != U" "sv) Set_Code(-2, U"88");
-    if (T(0) == U"people"sv && TargetIndex > 2 && Tag(-2) == U"Nu"sv) {
+    if (T(0) == U"people"sv && TargetIndex > 2 && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"  ");
         Set_Code(-2, U"01");
         Merge_Back(2, T(-2) + U" people");
@@ -80,7 +82,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         T(0) = U"woman";
         Plural = 1;
     }
-    if (Contains(T(0), U"people")) PossessivePronoun = U"their";
+    if (Holds(T(0), U"people")) PossessivePronoun = U"their";
     if (T(0) == U"young women"sv) {
         T(0) = U"young woman";
         Plural = 1;
@@ -122,7 +124,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (T(0) == U"second"sv && S(4) == U"toinen"sv) T(0) = U"one";
     if (CodesEnd(U"010301") && WordClass == 3 && S(0) == Headword && PrevPlural > 0 && PendingWord.empty() &&
-        Tense == 0 && Plural == 0 && Tag(-4) == U"  "sv)
+        Tense == 0 && Plural == 0 && Tagged(-4, U"  "))
         return Infinitive();
     if (TargetIndex > 2 && Gen(0) > 0 && T(-2) == U"and giant"sv && S(-2) == U"ja jätti"sv) {
         T(-2) = U"and left";
@@ -143,12 +145,12 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         PendingWord.empty() && Plural == 0)
         return Infinitive();
     if (WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        Ends_In(S(-2), 3, U" ton tön ")) {
+        Ending_In_Short(S(-2), 3, U" ton tön ")) {
         if (CodesEnd(U"01") && PrevPlural == 0) return Infinitive();
         if (CodesEnd(U"05")) return Infinitive();
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
-        Tag(-2) == U"Nu"sv && Len(S(-2)) == 4) {
+        Tagged(-2, U"Nu") && Len(S(-2)) == 4) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         T(-1) = U", ";
@@ -165,9 +167,9 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
     }
     if (TargetWords[1] == U"do"sv && !DeferredVerb.empty() && WordClass < 3 && Plural == 0)
         TargetWords[1] = U"does";
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
     if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
-    if (Starts_With(T(0), U"to have ") && Ends_In(S(0), 3, U" nsa nsä "))
+    if (Starts_With(T(0), U"to have ") && Ending_In_Short(S(0), 3, U" nsa nsä "))
         T(0) = Replace(T(0), U"to have ", U"they have ");
     if (PendingWord == U"as"sv && Ends_With(T(0), U" day")) PendingWord = U"on";
     if (WordClass == 3 && Tense == 2) {

@@ -13,6 +13,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -67,7 +69,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"pr");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv && S(-2) == PrevHeadword) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1") && S(-2) == PrevHeadword) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -78,19 +80,19 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         PrevWordClass == 5)
         Set_Code(-2, U"05");
     if (WordClass == 5) {
-        if (CodesEnd(U"05") && Ends_In(SourceToken, 3, U" mpi ") && Gen(0) == 0 && PendingWord.empty() &&
-            T(-2) == U"earlier"sv)
+        if (CodesEnd(U"05") && Ending_In_Short(SourceToken, 3, U" mpi ") && Gen(0) == 0 &&
+            PendingWord.empty() && T(-2) == U"earlier"sv)
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && Ends_In(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
+        if (CodesEnd(U"01") && Ending_In_Short(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && PrevPendingWord.empty() && Ends_In(SourceToken, 4, U" mmin mman mmän ") &&
-            S(1) != U" "sv)
+        if (CodesEnd(U"01") && PrevPendingWord.empty() &&
+            Ending_In_Short(SourceToken, 4, U" mmin mman mmän ") && S(1) != U" "sv)
             return Comparative_With_Than();
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
         long slot = TargetIndex;
         Choose_Article(slot, values.RuleText);
-        if (Tag(-2) == U"pr"sv) {
+        if (Tagged(-2, U"pr")) {
             Merge_Back(2, values.RuleText + U" " + T(0) + U" " + T(-2));
             return O::Completes;
         }
@@ -99,7 +101,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Merge_Back(2, U"own " + T(0));
         Remove_Last_Code();
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing") && Tagged(-2, U"g1")) {
         if (PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
@@ -112,7 +114,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"  ");
         return O::Completes;
     }
-    if (Codes_Is(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (Codes_Is(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         Gen(0) = 0;
@@ -121,7 +123,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         if (S(1) == U" "sv) S(1) = U", ";
         return O::Completes;
     }
-    if (InList(T(0), U" war battle struggle fight ")) {
+    if (In_Short_List(T(0), U" war battle struggle fight ")) {
         long n = 0;
         if (S(4) == U"vastaan"sv) n = 4;
         if (S(6) == U"vastaan"sv) n = 6;
@@ -137,10 +139,10 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return O::Completes;
     }
-    if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Contains(T(-2), U" and "))
+    if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Holds(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_In(SourceToken, 5, U" mista mistä ") &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In_Short(SourceToken, 5, U" mista mistä ") &&
+        Tagged(-2, U"g1")) {
         WordClass = 1;
         PendingWord.clear();
         if (S(1) == U" "sv) S(1) = U", ";
@@ -165,7 +167,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     {
         const bool number = In_Number_Words(T(0)) || Number_Of(T(0)) > 0;
         if (TargetIndex > 2 && number && PendingWord.empty() &&
-            In_List_Lower(T(-2), U" under over about almost nearly different ")) {
+            In_Short_List_Lower(T(-2), U" under over about almost nearly different ")) {
             Merge_Back(2, T(-2) + T(-1) + T(0));
             Set_Tag(0, U"Nu");
             Set_Code(0, U"05");
@@ -210,26 +212,26 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         return Complete_With(U"03");
     if (Ends_With(T(0), U" his") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U" his", U" her");
-    if (Contains(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
-    if (Contains(T(0), U" resident ")) {
+    if (Holds(SourceToken, U"eiden") && WordClass < 3) Plural = 1;
+    if (Holds(T(0), U" resident ")) {
         T(0) = Replace(T(0), U" resident ", U" ");
         PossessivePronoun = Plural > 0 ? U"their" : U"his";
     }
-    if (!PendingWord.empty() && InList(PendingWord, U" could would should have has ") &&
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" could would should have has ") &&
         values.NegationCodePos > 0) {
         PendingWord = PendingWord + U" not";
         TargetWords[values.NegationCodePos].clear();
         Set_Code_At(values.NegationCodePos, U"88");
     }
-    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tag(-4) == U"pr"sv &&
-        Tag(-2) == U"g1"sv && Starts_With(T(-4), PendingWord)) {
+    if (CodesEnd(U"0501") && !PendingWord.empty() && WordClass < 3 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"g1") && Starts_With(T(-4), PendingWord)) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tag(-2) == U"g1"sv) Set_Code(-2, U"01");
-    if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ends_In(SourceToken, 2, U" ut yt ")) {
+    if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
+    if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ending_In_Short(SourceToken, 2, U" ut yt ")) {
         T(0) = Replace_Word(T(0), U"become ", U"");
         WordClass = 5;
         Tense = 0;
@@ -240,8 +242,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Tense = 2;
     }
     if (CodesEnd(U"88") && WordClass == 81) return Complete_With(U"88");
-    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tag(-6) == U"pr"sv &&
-        Tag(-4) == U"pp"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"018801") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && Tagged(-6, U"pr") &&
+        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         Set_Code(-4, U"03");
@@ -250,7 +252,8 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (TargetIndex > 2 && WordClass == 3 && InList(PrevHeadword, U" minut sinut meidät heidät hänet sitä "))
+    if (TargetIndex > 2 && WordClass == 3 &&
+        In_Short_List(PrevHeadword, U" minut sinut meidät heidät hänet sitä "))
         Pronoun_To_Subject_Was();
     if (T(0) == U"give"sv && S(4) == U"periksi"sv) {
         T(0) = U"submit";

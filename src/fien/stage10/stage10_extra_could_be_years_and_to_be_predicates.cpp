@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -40,7 +41,7 @@ void Remove_To_Be(Text& slot) {
 // otherwise the "to be" rules take the preposition. True when done.
 bool Leading_Preposition_Phrase(long& handled) {
     LCase_Char(T(0), 1);
-    const long b = InStr(T(0), U" ");
+    const long b = First_Blank(T(0));
     long p = InStr(CasePrepositions, U" " + LCase(Left(T(0), b)));
     const long q = InStr(U" me you us them him her it ", U" " + Mid(T(0), b + 1) + U" ");
     if (q > 0 && p > 0) {
@@ -73,8 +74,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (WordClass == 9 && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        Starts_With(T(0), PendingWord))
+    if (WordClass == 9 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" my your our their his her its ") && Starts_With(T(0), PendingWord))
         PendingWord.clear();
     if (values.NegationCodePos > 0 && Ends_With(T(0), U" be"sv)) {
         T(0) = Replace_Word(T(0), U" be", U" not be");
@@ -98,7 +99,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         T(0) = T(0) + U" " + S(2);
         Consume(2);
     }
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && InList(S(2), U" ja tai ")) {
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && In_Short_List(S(2), U" ja tai ")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
@@ -122,7 +123,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         }
     }
     if (Codes_Is(U"010301") && S(1) != U" "sv && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr  g1"sv && Starts_With(TargetWords[1], U"to be ")) {
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"g1") && Starts_With(TargetWords[1], U"to be ")) {
         Restore_Word_Case();
         TargetWords[1] = T(-2) + T(-1) + T(0) + U" " + T(-4) + U" " + T(-6);
         ClassCodes = U"88";
@@ -130,7 +131,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         TargetIndex = 1;
         return O::Completes;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Tag(-4, 4) == U"prNu"sv) {
+    if (CodesEnd(U"0105") && WordClass == 81 && Tagged(-4, U"pr") && Tagged(-2, U"Nu")) {
         T(-4) = T(0) + U" " + T(-4);
         TargetIndex -= 2;
         return O::Completes;
@@ -157,7 +158,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         return Complete_With(U"03");
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        !Has_Code(U"78") && DeferredVerb.empty() && PrevPlural > 0)
+        First_Code(U"78") == 0 && DeferredVerb.empty() && PrevPlural > 0)
         return Complete_With(U"03");
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         if (Starts_With(T(0), U"be "))
@@ -182,7 +183,8 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
             }
         }
     }
-    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tag(-6, 6) == U"prpp  "sv) {
+    if (CodesEnd(U"010305") && PendingWord.empty() && WordClass < 3 && Tagged(-6, U"pr") &&
+        Tagged(-4, U"pp") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         Set_Code(-2, U"01");
@@ -192,7 +194,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         if (handled > 0) return O::Completes;
     }
     if (CodesEnd(U"01") && PendingWord.empty() && !PrevPendingWord.empty() && WordClass < 3 &&
-        T(-1) != U" "sv && Tag(-2) == U"pr"sv)
+        T(-1) != U" "sv && Tagged(-2, U"pr"))
         Set_Code(-2, U"88");
     if (T(0) == U"just before"sv) return Complete_With(U"88");
     if (T(0) == U"is not"sv) WordClass = 95;
@@ -211,7 +213,7 @@ Extra_Outcome Extra_Could_Be_Years_And_To_Be_Predicates(long& handled, Extra_Val
         PendingWord = U"to be";
         Remove_To_Be(T(0));
     }
-    if (WordClass == 9 && Contains(T(0), U" ") && Leading_Preposition_Phrase(handled)) return O::Completes;
+    if (WordClass == 9 && Has_Blank(T(0)) && Leading_Preposition_Phrase(handled)) return O::Completes;
     return O::FallsThrough;
 }
 

@@ -10,6 +10,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -19,7 +21,7 @@ namespace {
 
 using O = Extra_Outcome;
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 
 O Complete_With(TextView code) {
     Append_Code(code);
@@ -53,13 +55,13 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     // A noun before a preposition phrase: "the roof of his house", "a roof
     // in the house".
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr"sv && !CodesEnd(U"0301")) {
-        const bool possessive = InList(PrevPendingWord, kPossessives);
+        Tagged(-2, U"pr") && !CodesEnd(U"0301")) {
+        const bool possessive = In_Short_List(PrevPendingWord, kPossessives);
         const Text Connector = possessive ? Text(U" of ") : Text(U" ");
         const Text Lead = possessive ? Text(U"the ") : Text();
         // Only this rule's own article goes in front.
         values.RuleText.clear();
-        if (Plural == 0 && !possessive && !Contains(T(0), U" ")) {
+        if (Plural == 0 && !possessive && !Has_Blank(T(0))) {
             long slot = TargetIndex;
             Choose_Article(slot, values.RuleText);
         }
@@ -77,7 +79,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (InList(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
+    if (In_Short_List(T(0), U" what where when why how ") && SourceWords[SourceCount] == U"?"sv &&
         S(4) == U"voi"sv) {
         T(0) = T(0) + U" can";
         S(4).clear();
@@ -88,8 +90,8 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (SourceToken == Headword && Ends_In(S(0), 2, U" aa ää ") && WordClass == 3 && TargetIndex > 2 &&
-        T(-1) != U" "sv) {
+    if (SourceToken == Headword && Ending_In_Short(S(0), 2, U" aa ää ") && WordClass == 3 &&
+        TargetIndex > 2 && T(-1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
         return Complete_With(U"03");
@@ -110,22 +112,22 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (CodesEnd(U"05") && WordClass == 81 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 81 && Tagged(-2, U"Nu")) {
         Set_Code(-2, U"88");
         Merge_Back(2, T(0) + U" " + T(-2));
         return O::Completes;
     }
     // A "to be" word from -van/-vän: its code tells the next word's rules.
-    if (Ends_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
+    if (Ending_In_Short(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
         return Complete_With(U"92");
-    if (Ends_In(SourceToken, 3, U" vat vät ") && WordClass == 3) {
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"are " + T(0);
         return Complete_With(U"03");
     }
     if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"g1ppg1"sv) {
+        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(-2, U"03");
@@ -142,19 +144,19 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Set_Tag(0, U"g1");
         return O::Completes;
     }
-    if (PossessivePronoun == U"her"sv && Contains(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
-    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tag(-4, 4) == U"prg1"sv) {
+    if (PossessivePronoun == U"her"sv && Holds(T(0), U" he ")) T(0) = Replace(T(0), U" he ", U" she ");
+    if (CodesEnd(U"0105") && WordClass < 3 && S(0) == Headword && Tagged(-4, U"pr") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Drop_Code_Chars(2);
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tag(-2) == U"pr"sv &&
-        InList(PrevPendingWord, kPossessives)) {
+    if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Tagged(-2, U"pr") &&
+        In_Short_List(PrevPendingWord, kPossessives)) {
         Set_Tag(-2, U"  ");
         if (PrevPlural == 0) Plural = 1;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         if (Ends_With(Headword, U"minen")) {
             Merge_Back(2, T(0) + U" of " + T(-2));
@@ -187,10 +189,11 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         Lower_Proof(T(-2)) && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (TargetIndex > 2) {
-        if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
-        if (Tag(-2) == U"pr"sv && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
+        if (Tagged(-2, U"pr") && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
+        if (Tagged(-2, U"pr") && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
     }
-    if (Ends_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 && Tense == 2) {
+    if (Ending_In_Short(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 &&
+        Tense == 2) {
         Make_Past_Form();
         WordClass = 5;
         return Complete_With(U"05");
@@ -201,18 +204,19 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
         PendingWord.empty() && Ends_With(T(-2), U" like"))
         return Infinitive();
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return O::Completes;
     }
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tag(-2) == U"  "sv) {
+        Starts_With(T(-4), U"is ") && Ends_With(T(-4), U"ing") && Tagged(-2, U"  ")) {
         Merge_Back(2, U"the " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
-    if (InList(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv) S(2) = U"jälkeen";
+    if (In_Short_List(T(0), U" second minute hour day week month year ") && S(2) == U"päästä"sv)
+        S(2) = U"jälkeen";
     if (T(0) == U"biscuit"sv && S(1) != U" "sv) {
         T(0) = U"invented";
         WordClass = 8;
@@ -242,10 +246,10 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
     if (CodesEnd(U"05") && WordClass < 3 && Gen(-2) > 0) {
         if (!PendingWord.empty() && PendingWord == PossessivePronoun)
             return Possessive_Before(PossessivePronoun);
-        if (InList(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
+        if (In_Short_List(PendingWord, U" my your our ")) return Possessive_Before(PendingWord);
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        In_List_Lower(T(-2), U" what where when how who "))
+        In_Short_List_Lower(T(-2), U" what where when how who "))
         Plural = 1;
     if (WordClass < 3 && Capital_Proof(S(0))) Upper_Char(T(0), 1);
     if (PendingWord == U"from"sv) {

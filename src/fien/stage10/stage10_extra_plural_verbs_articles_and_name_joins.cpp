@@ -10,6 +10,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -28,7 +30,7 @@ O Complete_With(TextView code) {
 
 Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Values& values) {
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
-        Contains(T(-2), U"'s")) {
+        Holds(T(-2), U"'s")) {
         T(0) = U"to " + T(0);
         return Complete_With(U"03");
     }
@@ -42,12 +44,12 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Make_Past_Form();
         return Complete_With(U"03");
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (CodesEnd(U"0388") && WordClass < 3 && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");
         Set_Code(-2, U"01");
     }
     // The Finnish third person plural.
-    if (WordClass == 3 && (Tense == 0 || Tense == 1) && Ends_In(SourceToken, 3, U" vat vät ")) {
+    if (WordClass == 3 && (Tense == 0 || Tense == 1) && Ending_In_Short(SourceToken, 3, U" vat vät ")) {
         if (Tense == 1) Make_Past_Form();
         Append_Code(U"03");
         PossessivePronoun = U"their";
@@ -63,7 +65,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         TargetIndex -= 2;
         return O::Leaves;
     }
-    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && Contains(T(-2), U"'s ")) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceToken == Headword && Holds(T(-2), U"'s ")) {
         Set_Code(-2, U"01");
         Gen(-2) = 0;
         Set_Tag(-2, U"  ");
@@ -87,9 +89,9 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (Starts_With(T(0), U"is ") && PrevWordClass < 3 && PrevPlural > 0)
         T(0) = Replace_Word(T(0), U"is ", U"are ");
     if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         values.RuleText = p > 0 ? Mid(T(-2), p + 1) : Text();
-        if (!values.RuleText.empty() && InList(values.RuleText, U" can must could would should "))
+        if (!values.RuleText.empty() && In_Short_List(values.RuleText, U" can must could would should "))
             return Complete_With(U"03");
     }
     if (TargetIndex > 2 && WordClass < 3) {
@@ -105,19 +107,20 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (Capital_Proof(S(0)) && Lower_Is(S(0), Headword) && PossessivePronoun == U"its"sv)
         PossessivePronoun = U"his";
     if (CodesEnd(U"0301") && WordClass == 8) {
-        const bool single_words = !Contains(T(-4), U" ") && !Contains(T(-2), U" ");
+        const bool single_words = !Has_Blank(T(-4)) && !Has_Blank(T(-2));
         if (single_words && Gen(-2) > 0) T(-2) = U"the " + T(-2);
-        if (!Contains(T(-4), U" ") && !Contains(T(-2), U" ") && Gen(-2) == 0 && PrevPlural == 0) {
+        if (!Has_Blank(T(-4)) && !Has_Blank(T(-2)) && Gen(-2) == 0 && PrevPlural == 0) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             T(-2) = values.RuleText + U" " + T(-2);
         }
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && PrevPlural == 0 &&
-        !Contains(T(-2), U" and ") && Gen(-2) > 0)
+        !Holds(T(-2), U" and ") && Gen(-2) > 0)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) return Complete_With(U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Apply_Verb_Group_Rules(handled);
         if (handled > 0) return O::Completes;
     }
@@ -148,7 +151,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
     if (SourceToken == U"Yhdysvaltain"sv) Gen(0) = 1;
     if (WordClass == 8 && DeferredVerb.empty()) return Complete_With(U"88");
     // An auxiliary before a comma or a final mark turns neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) != U" "sv) Set_Code_At(p, U"88");
+    if (const long p = First_Code(U"95"); p > 0 && S(1) != U" "sv) Set_Code_At(p, U"88");
     if (Ends_With(S(0), U"potkut")) {
         Plural = 1;
         WordClass = 1;

@@ -9,6 +9,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -65,10 +67,10 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         PendingWord != U"as"sv)
         return Join_Previous();
     if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, CasePrepositions) && WordClass < 3 &&
-        !Lower_Proof(S(0)) && Tag(-2) == U"Nu"sv)
+        !Lower_Proof(S(0)) && Tagged(-2, U"Nu"))
         return Behind_Preposition();
     if (CodesEnd(U"01") && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
+        In_Short_List(PrevPendingWord, U" my your our their his her its ") && WordClass < 3 &&
         InList(PendingWord, CasePrepositions)) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
@@ -81,12 +83,12 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (values.RuleText != Right(S(-2), 2)) return Behind_Preposition();
     }
     if (SourceWords[SourceCount] == U"?"sv && S(2) == U"on"sv && !PendingWord.empty() &&
-        InList(PendingWord, U" with on in ") && TargetIndex > 2) {
+        In_Short_List(PendingWord, U" with on in ") && TargetIndex > 2) {
         Adessive_Question_Have(handled);
         if (handled > 0) return O::Completes;
     }
-    if (!PendingWord.empty() && InList(PendingWord, U" on in with ") && Ends_In(S(0), 3, U" lla llä ") &&
-        S(2) == U"on"sv && WordClass < 3) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" on in with ") &&
+        Ending_In_Short(S(0), 3, U" lla llä ") && S(2) == U"on"sv && WordClass < 3) {
         Restore_Word_Case();
         T(0) = T(0) + U" have";
         PendingWord.clear();
@@ -96,7 +98,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     if (PendingWord == U"from"sv && TargetIndex > 2 && Ends_With(T(-2), U"%")) PendingWord = U"of";
     // The negated perfect: the auxiliary and "not" go with the participle,
     // the negative verb's slot is emptied, and the participle is coded.
-    if (const long n = First_Code_Pos(U"78");
+    if (const long n = First_Code(U"78");
         WordClass == 3 && n > 0 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
         values.RuleText = PrevPlural == 0 ? U"has not " : U"have not ";
         Make_Past_Form();
@@ -118,8 +120,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Code(0, U"88");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && InList(S(2), U" ja tai ") &&
-        Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
+        In_Short_List(S(2), U" ja tai ") && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         return Complete_With(U"01");
     }
@@ -127,8 +129,8 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         T(-1) = U", ";
         Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 && Ends_In(S(2), 3, U" maa mää man män ") &&
-        Gen(-2) > 0) {
+    if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 &&
+        Ending_In_Short(S(2), 3, U" maa mää man män ") && Gen(-2) > 0) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");
@@ -162,11 +164,11 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Tag(0, U"g1");
         return Complete_With(U"05");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Contains(T(-2), U" ") &&
-        Tag(-2) != U"Nu"sv) {
+    if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !Has_Blank(T(-2)) &&
+        !Tagged(-2, U"Nu")) {
         if (Plural > 0) {
             T(-2) = U"the " + T(-2);
-        } else if (Tag(-4) != U"pp"sv) {
+        } else if (!Tagged(-4, U"pp")) {
             long slot = TargetIndex - 2;
             Choose_Article(slot, values.RuleText);
             Merge_Back(2, values.RuleText + U" " + T(-2) + T(-1) + T(0));
@@ -174,7 +176,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
             return O::Completes;
         }
     }
-    if (CodesEnd(U"0301") && !Contains(T(-2), U" ") && PrevPendingWord.empty() && PrevPlural == 0) {
+    if (CodesEnd(U"0301") && !Has_Blank(T(-2)) && PrevPendingWord.empty() && PrevPlural == 0) {
         long slot = TargetIndex - 2;
         Choose_Article(slot, values.RuleText);
         T(-2) = values.RuleText + U" " + T(-2);
@@ -182,7 +184,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
         SourceIndex + 2 >= SourceCount)
         Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && S(-1) != U" "sv) {
+    if (CodesEnd(U"01") && WordClass != 3 && !PendingWord.empty() && Tagged(-2, U"g1") && S(-1) != U" "sv) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
@@ -190,7 +192,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
     // "in the house and garden" when the first word keeps its preposition:
     // the three slots are one, and the code of the conjunction goes with it.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"pr  "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         values.RuleText = Left(T(-4), Len(PendingWord));
         if (values.RuleText == PendingWord) {
             Restore_Word_Case();
@@ -200,7 +202,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         }
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);

@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -51,13 +52,13 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         return O::Completes;
     }
     if (Codes_Is(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        !Contains(T(0), U" ")) {
+        !Has_Blank(T(0))) {
         Make_Past_Form();
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return O::Completes;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have been ") && Tagged(-2, U"pr")) {
         T(0) = Replace(T(0), U"to have been ", U"");
         WordClass = 8;
     }
@@ -116,14 +117,14 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
     if (Starts_With(T(0), U"himself ") && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"himself ", U"herself ");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && !CodesEnd(U"88") &&
-        Contains(T(-2), U" ")) {
-        const Text First = LCase(Left(T(-2), InStr(T(-2), U" ")));
+        Has_Blank(T(-2))) {
+        const Text First = LCase(Left(T(-2), First_Blank(T(-2))));
         if (Contains(U" can could would should must ", U" " + First)) return Complete_With(U"03");
     }
     // "X- and Y": the first part, the conjunction and the current word in
     // one slot, with the current word's genitive mark.
-    if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() && In_List_Lower(T(-2), U" and or ") &&
-        S(-3) == U"- "sv) {
+    if (CodesEnd(U"0588") && WordClass == 5 && !PendingWord.empty() &&
+        In_Short_List_Lower(T(-2), U" and or ") && S(-3) == U"- "sv) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         Gen(0) = Gen(4);
@@ -145,7 +146,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Tense = 1;
     }
     if (T(0) == U"they"sv) PossessivePronoun = U"their";
-    if (Contains(T(0), U" his ") && PossessivePronoun == U"their"sv)
+    if (Holds(T(0), U" his ") && PossessivePronoun == U"their"sv)
         T(0) = Replace(T(0), U" his ", U" their ");
     if (T(0) == U"himself"sv && PossessivePronoun == U"their"sv) T(0) = U"themselves";
     if (SourceToken == U"jotka"sv) PossessivePronoun = U"their";
@@ -161,7 +162,7 @@ Extra_Outcome Extra_Relatives_Titles_And_Plural_Possessives(long& handled, Extra
         Append_Code(U"78");
         return O::Completes;
     }
-    if (CodesEnd(U"018801") && WordClass == 81 && Tag(-6, 6) == U"g1ppg1"sv) {
+    if (CodesEnd(U"018801") && WordClass == 81 && Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         T(-6) = T(0) + U" the " + T(-2) + U" " + T(-4) + U" the " + T(-6);
         TargetIndex -= 6;
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 6) + U"88";

@@ -11,6 +11,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -37,13 +39,13 @@ bool Phrase_Around_Genitive(TextView phrase, TextView joiner) {
 // perfect: "do not" -> "have not", "why do you" -> "why have you".
 void Perfect_From_Do_Support() {
     Text& prev = T(-2);
-    if (Contains(prev, U" do ")) prev = Replace(prev, U" do ", U" have ");
+    if (Holds(prev, U" do ")) prev = Replace(prev, U" do ", U" have ");
     if (prev == U"don't"sv) prev = U"have not";
     if (prev == U"do not"sv) prev = U"have not";
     if (prev == U"doesn't"sv) prev = U"has not";
     if (prev == U"does not"sv) prev = U"has not";
-    if (Contains(prev, U" does ")) prev = Replace(prev, U" does ", U" has ");
-    if (Contains(prev, U" did ")) prev = Replace(prev, U" did ", U" had ");
+    if (Holds(prev, U" does ")) prev = Replace(prev, U" does ", U" has ");
+    if (Holds(prev, U" did ")) prev = Replace(prev, U" did ", U" had ");
 }
 
 // An -ly adverb in the previous slot behind a waiting preposition: "in the
@@ -69,12 +71,12 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     }
     if (CodesEnd(U"88") && WordClass == 3 && Headword == S(0) && Tense == 0 && PendingWord.empty() &&
-        Contains(T(-2), U" "))
+        Has_Blank(T(-2)))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Contains(T(-2), U" by "))
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Holds(T(-2), U" by "))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
     if (S(4) == U"jälkeen"sv && Lower_Is(T(0), U"a bit"sv)) {
@@ -86,7 +88,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         T(0) = U"in one";
         WordClass = 9;
     }
-    if (WordClass == 3 && InList(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
+    if (WordClass == 3 && In_Short_List(T(0), U" do does ") && !PendingPhrase.empty()) return Complete(U"88");
     if (T(0) == U"impact on"sv && S(0) == U"vaikutukset"sv) {
         T(0) = U"impact";
         Plural = 1;
@@ -111,11 +113,11 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     }
     if (T(0) == U"can"sv && S(0) == U"voi"sv) return Complete(U"95");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
-        InList(T(-4), U" can could would should must "))
+        In_Short_List(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
-    if (S(1) == U" "sv && !PendingWord.empty() && Ends_In(S(0), 3, U" lla llä ") &&
-        InList(S(2), U" on ovat oli olivat "))
+    if (S(1) == U" "sv && !PendingWord.empty() && Ending_In_Short(S(0), 3, U" lla llä ") &&
+        In_Short_List(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
         Restore_Word_Case();
@@ -124,10 +126,10 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     }
     if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-6, 6) == U"prptg1"sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-6, U"pr") && Tagged(-4, U"pt") && Tagged(-2, U"g1") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"010305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-6, 6) == U"prpt  "sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-6, U"pr") && Tagged(-4, U"pt") && Tagged(-2, U"  ") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         (Ends_With(T(-2), U" able"sv) || Ends_With(T(-2), U" like"sv))) {
@@ -155,7 +157,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         Set_Code(-2, U"88");
     // An adjective before its noun: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Lower_Proof(S(0)) &&
-        Gen(-2) == 0 && Lower_Proof(T(0)) && Tag(-2) != U"va"sv) {
+        Gen(-2) == 0 && Lower_Proof(T(0)) && !Tagged(-2, U"va")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -196,7 +198,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord.empty() && IngForm == 0)
         Perfect_From_Do_Support();
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0) && Ends_With(T(-2), U" be"sv)) Tense = 2;
     if (TargetIndex > 2 && T(0) == U"year"sv && S(0) == U"vuoteen"sv && Number_Of(S(-2)) > 0) {
         Plural = 1;
@@ -205,7 +207,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         PendingWord = U"for";
     }
     // A number after an adjective-coded word without a tag joins it.
-    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && Number_Of(T(0)) > 0 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
         Merge_With_Separator();
         Set_Tag(0, U"Nu");
         return true;
@@ -216,8 +218,8 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;
-    if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && PendingWord.empty() && Ends_In(SourceToken, 3, U" vat vät ") && Tense == 0)
+    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && PendingWord.empty() && Ending_In_Short(SourceToken, 3, U" vat vät ") && Tense == 0)
         return Complete(U"03");
     return false;
 }

@@ -10,6 +10,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -32,11 +34,11 @@ void Move_Word_On(const Text& left, TextView code, Text word) {
 }  // namespace
 
 bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu") &&
         PrevHeadword == S(-2))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevPendingWord == U"in"sv && PendingWord == U"in"sv &&
-        Ends_In(S(-2), 3, U" ssa ssä ") && Ends_In(S(0), 3, U" lla llä "))
+        Ending_In_Short(S(-2), 3, U" ssa ssä ") && Ending_In_Short(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
@@ -49,26 +51,26 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         SourceWords[SourceCount - 1].clear();
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (!InList(T(-2), U" and or ")) {
+        if (!In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Append_Code(U"01");
             Set_Tag(0, U"g1");
             return true;
         }
         // "cats and dogs" as one genitive slot.
-        if (Tag(-4) == U"g1"sv) {
+        if (Tagged(-4, U"g1")) {
             Restore_Word_Case();
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
             Remove_Last_Code();
             return true;
         }
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-2, U"g1") &&
         Lower_Proof(T(-2)))
         Set_Code(-2, U"  ");
-    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Tag(-2) == U"pr"sv && S(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Tagged(-2, U"pr") && S(-1) != U" "sv)
         Set_Tag(-2, U"  ");
-    if (CodesEnd(U"01") && T(0) == U"appeal for"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"appeal for"sv && Tagged(-2, U"g1")) {
         T(0) = U"pull";
         WordClass = 1;
     }
@@ -98,9 +100,9 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         WordClass = 29;
     }
     // An auxiliary before a comma turns neutral.
-    if (const long p = First_Code_Pos(U"95"); p > 0 && S(1) == U", "sv) Set_Code_At(p, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Has_Code(U"95") && PrevPendingWord.empty() &&
-        (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
+    if (const long p = First_Code(U"95"); p > 0 && S(1) == U", "sv) Set_Code_At(p, U"88");
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && First_Code(U"95") == 0 &&
+        PrevPendingWord.empty() && (T(-2) == U"is not"sv || T(-2) == U"are not"sv))
         Set_Code(-2, U"95");
     if (T(0) == U"highway"sv && Ends_With(S(2), U":lla"sv)) {
         T(0) = U"on the highway number " + Left(S(2), Len(S(2)) - 4);
@@ -109,8 +111,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     // A bare participle gets its auxiliary in its slot and moves on, still
     // the current word.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(SourceToken, 2, U" ut yt et ") &&
-        !Has_Code(U"95") && PrevPendingWord.empty())
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 2, U" ut yt et ") &&
+        First_Code(U"95") == 0 && PrevPendingWord.empty())
         Move_Word_On(Ends_With(SourceToken, U"et"sv) ? U"have" : U"has", U"95", T(0));
     if (CodesEnd(U"01") && PrevPlural == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         S(1) != U" "sv) {
@@ -151,24 +153,24 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && T(-2) == U"must not"sv)
         T(-2) = U"does not get";
     if (TargetIndex > 4 && T(0) == U"show"sv && WordClass == 3 &&
-        In_List_Lower(T(-4), U" what where when why how "))
+        In_Short_List_Lower(T(-4), U" what where when why how "))
         T(0) = U"look";
-    if (const long p = First_Code_Pos(U"78"); p > 0 && PendingWord == U"would be"sv) {
+    if (const long p = First_Code(U"78"); p > 0 && PendingWord == U"would be"sv) {
         PendingWord = U"would not be";
         Set_Code_At(p, U"88");
         TargetWords[p].clear();
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Tag(-2, U"g1");
         return true;
     }
-    if (Contains(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ")) T(0) = Replace(T(0), U" person ", U" ");
     if (WordClass == 3 && Ends_With(T(0), U" on"sv) && S(1) != U" "sv) T(0) = Replace_Word(T(0), U" on", U"");
     if (CodesEnd(U"98") && Ends_With(PendingWord, U" his"sv)) T(-2).clear();
-    if (Has_Code(U"78") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
-        const long p = First_Code_Pos(U"78");
+    if (First_Code(U"78") > 0 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty()) {
+        const long p = First_Code(U"78");
         TargetWords[p].clear();
         Set_Code_At(p, U"88");
         T(0) = U"does not " + T(0);
@@ -178,7 +180,8 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Make_Plural_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass > 7 && Tag(-4, 4) == U"prpp"sv && Starts_With(T(-2), U"will be "sv)) {
+    if (CodesEnd(U"0103") && WordClass > 7 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
+        Starts_With(T(-2), U"will be "sv)) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-2, U"88");
@@ -197,7 +200,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -208,16 +211,16 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PrevWordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PrevWordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"01") && (WordClass < 3 || WordClass == 5) && !PendingWord.empty() && Tagged(-2, U"g1") &&
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Ends_With(T(0), U"ing"sv) &&
-        Ends_In(S(0), 5, U" mista mistä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 5, U" mista mistä ") && Tagged(-2, U"g1")) {
         if (S(1) == U" "sv && InList(S(2), Postpositions)) {
             Merge_With_Separator();
             return true;
@@ -228,17 +231,18 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(0), U"ing"sv) &&
-        Ends_In(S(0), 7, U" misesta misestä ") && (Tag(-2) == U"g1"sv || Starts_With(T(-2), U"to "sv))) {
+        Ending_In_Short(S(0), 7, U" misesta misestä ") &&
+        (Tagged(-2, U"g1") || Starts_With(T(-2), U"to "sv))) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Gen(0) = 0;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U" "sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && In_Short_List(T(-2), U" and or ") && S(-3) == U" "sv) {
         Set_Code(-2, U"88");
         // An untagged first conjunct: the pair is one slot, which keeps the
         // current word's genitive mark.
-        if (Tag(-4) == U"  "sv) {
+        if (Tagged(-4, U"  ")) {
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
             ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
             Gen(0) = Gen(4);

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -31,7 +33,7 @@ bool Passive_Of_Iin_Form() {
 bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     // An agent participle goes in front of its genitive: "written by the
     // company".
-    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Ends_With(T(0), U" by"sv) && S(1) != U" "sv && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -41,7 +43,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = U"in addition";
         WordClass = 8;
     }
-    if (WordClass == 8 && Contains(S(0), U" ")) return Complete(U"88");
+    if (WordClass == 8 && Has_Blank(S(0))) return Complete(U"88");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {
         Make_Past_Form();
         Append_Code(U"03");
@@ -54,7 +56,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Fired(Rebuild_Of_Phrase))
         return true;
     if (T(0) == U"autumn"sv && S(1) == U"- "sv) T(0) = U"September";
-    if (TargetIndex > 2 && Ends_In(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
+    if (TargetIndex > 2 && Ending_In_Short(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, U"for " + T(0) + U" " + T(-2));
@@ -63,13 +65,13 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
             return true;
         }
     }
-    if (Contains(T(0), U" its ") && PossessivePronoun == U"their"sv)
+    if (Holds(T(0), U" its ") && PossessivePronoun == U"their"sv)
         T(0) = Replace(T(0), U" its ", U" their ");
     if (S(0) == U"olivat"sv || S(0) == U"ovat"sv) PossessivePronoun = U"their";
     // "X- ja Y": the first part, the conjunction and the current word in one
     // slot, which keeps the current word's genitive mark.
     if (TargetIndex > 4 && WordClass < 3 && Mid(ClassCodes, TargetIndex - 4, 4) == U"0188"sv &&
-        InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
+        In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4);
@@ -77,13 +79,13 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Gen(4) = 0;
     }
     if (TargetIndex > 2 && PrevWordClass != 8 && Starts_With(T(-2), U"have "sv) &&
-        Ends_In(S(-2), 3, U" aan ään "))
+        Ending_In_Short(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         if (p > 0 && Contains(U" a an the ", U" " + Left(T(-2), p))) Set_Code(-2, U"88");
     }
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv && T(-3) != U" "sv) {
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1") && T(-3) != U" "sv) {
         const Text s = PrevPlural > 0 ? Text(U"'") : Text(U"'s");
         Merge_Back(2, T(-2) + s + U" " + T(0));
         Set_Code(0, U"05");
@@ -99,7 +101,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ") &&
         !PrevPendingWord.empty()) {
         T(0) = Replace(T(0), U"to be ", U"");
         Append_Code(U"05");
@@ -107,7 +109,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         return true;
     }
     // Three opening words tagged "  va": slot 1 takes them in reverse order.
-    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"  va"sv) {
+    if (Codes_Is(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"  ") &&
+        Tagged(-2, U"va")) {
         Restore_Word_Case();
         TargetWords[1] = TargetWords[5] + U" " + TargetWords[3] + U" " + TargetWords[1];
         ClassCodes = U"88";
@@ -139,8 +142,8 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && PendingWord == U"was"sv &&
         Ends_With(T(-2), U"old"sv))
         Set_Code(-2, U"01");
-    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
-        if (TargetIndex > 2 && Tag(-2) == U"Nu"sv) PendingWord = U"were";
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" was were ")) {
+        if (TargetIndex > 2 && Tagged(-2, U"Nu")) PendingWord = U"were";
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -170,7 +173,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 81 && Contains(T(-2), U"'s")) Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && WordClass == 81 && Holds(T(-2), U"'s")) Set_Code(-2, U"01");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Ends_With(S(0), U"n"sv)) {
         if (Starts_With(T(-2), U" ") || Ends_With(T(-2), U" ")) T(-2) = Trim(T(-2));
         const Text c = Left(T(-2), 1);
@@ -190,7 +193,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (Has_Code(U"78") && WordClass == 3 && Fired(Place_Negated_Auxiliary)) return true;
+    if (First_Code(U"78") > 0 && WordClass == 3 && Fired(Place_Negated_Auxiliary)) return true;
     return false;
 }
 

@@ -12,6 +12,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -26,7 +28,7 @@ void Merge_With_Separator() {
 // A waiting phrase that repeats the first word of the previous slot goes
 // into it: "in the" + "in big" + "house" -> "in the big house".
 bool Merge_Repeated_Pending_Word() {
-    const long p = InStr(PendingWord, U" ");
+    const long p = First_Blank(PendingWord);
     const Text w = Left(PendingWord, p);
     if (!Lower_Is(Left(T(-2), p), w)) return false;
     Restore_Word_Case();
@@ -92,7 +94,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Consume(2);
     }
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-2) == U"pp"sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Codes_Is(U"010301") && PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules)) return true;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && PendingWord == U"when"sv && Gen(-2) > 0) {
@@ -100,9 +102,9 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (CodesEnd(U"88") && WordClass == 3 && Contains(T(-2), U"'s ")) Set_Code(-2, U"01");
+    if (CodesEnd(U"88") && WordClass == 3 && Holds(T(-2), U"'s ")) Set_Code(-2, U"01");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        Contains(PendingWord, U" ") && Merge_Repeated_Pending_Word())
+        Has_Blank(PendingWord) && Merge_Repeated_Pending_Word())
         return true;
     if (CodesEnd(U"01") && PendingWord == U"in"sv && WordClass == 5 && Starts_With(T(-2), U"on "sv)) {
         T(0) = PendingWord + U" the " + T(0);
@@ -196,13 +198,13 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
     }
     // A verb translated as one capitalised word is a name; every other verb
     // translation is lower case.
-    if (Capital_Proof(T(0)) && WordClass == 3 && InStr(T(0), U" ") == 0) {
+    if (Capital_Proof(T(0)) && WordClass == 3 && First_Blank(T(0)) == 0) {
         WordClass = 2;
         IngForm = 0;
     }
     if (WordClass == 3) T(0) = LCase(T(0));
     if (T(0) == U"in the years"sv) return Complete(U"05");
-    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass == 5 && Gen(0) > 0 && Plural == 0 && Tagged(-2, U"g1") &&
         PrevPlural == 0) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U"'s " + T(0));
@@ -218,7 +220,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by"sv)) {
-        if (PrevWordClass == 5 && Ends_In(S(-2), 4, U" mman mmän mmin ")) {
+        if (PrevWordClass == 5 && Ending_In_Short(S(-2), 4, U" mman mmän mmin ")) {
             Merge_With_Separator();
             Remove_Last_Code();
         }
@@ -226,7 +228,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && Contains(T(-2), U"'s") &&
+    if (TargetIndex > 2 && WordClass == 3 && Headword == SourceToken && Holds(T(-2), U"'s") &&
         PrevPlural == 0)
         Plural = 1;
     return false;

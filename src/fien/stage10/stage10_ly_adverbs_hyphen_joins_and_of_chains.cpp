@@ -12,6 +12,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -23,7 +24,7 @@ constexpr TextView kFemaleNouns =
     U" mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
 // "gradfather" and "dranddad" were misspelt entries; the right spellings
 // stand beside them so the words they meant are found.
-constexpr TextView kMaleNouns = U" man male boy uncle gradfather dranddad grandfather granddad son ";
+constexpr Short_List kMaleNouns(U" man male boy uncle gradfather dranddad grandfather granddad son ");
 
 void Merge_And_Go_On() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -39,7 +40,7 @@ Text Next_To_Last_Letter(TextView s) {
 // start of a sentence the preposition waits for the next word; elsewhere
 // the "to be" rules take it. True when the word is done.
 bool Leading_Preposition() {
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (!(WordClass == 9 && p > 0 && !Starts_With(T(0), U"to be "sv) && !Starts_With(T(0), U"to have "sv)))
         return false;
     if (!Contains(CasePrepositions, U" " + LCase(Left(T(0), p)))) return false;
@@ -64,12 +65,13 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         return true;
     if (Leading_Preposition()) return true;
     // "X- ja Y": the coordinated word joins its first part.
-    if (SourceIndex > 4 && CodesEnd(U"01") && InList(S(-2), U" ja tai ") && S(-3) == U"- "sv)
+    if (SourceIndex > 4 && CodesEnd(U"01") && In_Short_List(S(-2), U" ja tai ") && S(-3) == U"- "sv)
         Merge_And_Go_On();
     if (WordClass == 8) return Complete(U"88");
     // A noun after an adjective and a participle-led phrase: the three slots
     // become one, the current word first.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"prva"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"va")) {
         Restore_Word_Case();
         T(-2) = Replace_Word(T(-2), U"the ", U"");
         if (T(-2) == U"using"sv) T(-2) = U"being used";
@@ -85,7 +87,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ends_With(S(-2), U"sti"sv))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");
@@ -97,7 +99,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && PrevPendingWord.empty() &&
-        Tag(-2) == U"  "sv)
+        Tagged(-2, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         Next_To_Last_Letter(S(-2)) != Next_To_Last_Letter(S(0)))
@@ -124,7 +126,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
         return true;
     }
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2);
         return Complete(U"88");
@@ -134,7 +136,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     // the house" in the slot of the genitive.
     if (CodesEnd(U"0101") && !PendingWord.empty() && PendingWord == PrevPendingWord) {
         const bool differ = Left(Right(S(-2), 2), 1) != Left(Right(S(0), 2), 1);
-        if (Tag(-4, 4) == U"g1pr"sv && !differ) {
+        if (Tagged(-4, U"g1") && Tagged(-2, U"pr") && !differ) {
             Restore_Word_Case();
             Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
             Set_Code(0, U"88");
@@ -143,7 +145,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
             return true;
         }
     }
-    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tag(-4, 4) == U"g1pr"sv) {
+    if (CodesEnd(U"0101") && PendingWord != PrevPendingWord && Tagged(-4, U"g1") && Tagged(-2, U"pr")) {
         T(-4) = T(-2) + U" of the " + T(-4);
         // The previous word now stands inside the slot before it.
         T(-2).clear();
@@ -181,7 +183,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     if (CodesEnd(U"02")) Mid_Set(ClassCodes, TargetIndex - 1, 1, U"1");
     if (In_List_Lower(T(0), kFemaleNouns)) PossessivePronoun = U"her";
-    if (InList(T(0), kMaleNouns)) PossessivePronoun = U"his";
+    if (In_Short_List(T(0), kMaleNouns)) PossessivePronoun = U"his";
     if (S(2) == U"saakka"sv && Starts_With(T(0), U"from the "sv))
         T(0) = Replace(T(0), U"from the ", U"up to the ");
     if (Starts_With(T(0), U"to have "sv) && S(1) == U" "sv && InList(S(2), Postpositions)) {
@@ -207,7 +209,7 @@ bool Stage10_Ly_Adverbs_Hyphen_Joins_And_Of_Chains() {
     }
     // A form of the headword plus "ta"/"tä" after a participle is done
     // here; it keeps its slot with the code its class gives it.
-    if (TargetIndex > 4 && CodesEnd(U"0103") && Tag(-4, 4) == U"  pp"sv &&
+    if (TargetIndex > 4 && CodesEnd(U"0103") && Tagged(-4, U"  ") && Tagged(-2, U"pp") &&
         (Headword + U"ta" == S(0) || Headword + U"tä" == S(0)))
         return Complete(Default_Class_Code(WordClass));
     return false;

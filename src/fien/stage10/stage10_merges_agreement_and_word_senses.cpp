@@ -12,6 +12,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -55,8 +57,8 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Merge_With_Separator();
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"pr  "sv &&
-        T(-3) == U" "sv && T(-1) == U" "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ") && T(-3) == U" "sv && T(-1) == U" "sv) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
@@ -103,7 +105,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
     }
     // A plural noun after its adjective: one slot, coded as a noun.
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
@@ -144,7 +146,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Tense = 1;
     }
-    if (CodesEnd(U"01") && T(0) == U"permit"sv && S(0) == U"lupaa"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && T(0) == U"permit"sv && S(0) == U"lupaa"sv && Tagged(-2, U"  ")) {
         T(0) = U"promise";
         WordClass = 3;
         Plural = 1;
@@ -162,7 +164,7 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         WordClass = 3;
         Tense = 1;
     }
-    if (TargetIndex > 4 && PendingWord == U"his"sv && In_List_Lower(T(-4), U" his her their its "))
+    if (TargetIndex > 4 && PendingWord == U"his"sv && In_Short_List_Lower(T(-4), U" his her their its "))
         PendingWord.clear();
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
@@ -187,12 +189,12 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ends_In(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ")) {
         WordClass = 5;
         Gen(0) = 1;
         T(0) = Right(T(0), Len(T(0)) - 6);
     }
-    if (TargetIndex == 1 && PendingWord == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && PendingWord == U"to be "sv && Ending_In_Short(S(0), 3, U" van vän ")) {
         PendingWord.clear();
         WordClass = 5;
         Gen(0) = 1;

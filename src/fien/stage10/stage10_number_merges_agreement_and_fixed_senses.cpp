@@ -13,6 +13,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -39,7 +41,7 @@ bool Really_For_Well() {
 // "to be" word from a Finnish form in -i after a capitalised genitive: both
 // turn neutral.
 bool Neutral_To_Be_After_Genitive() {
-    if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+    if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Set_Code(-2, U"88");
         Append_Code(U"88");
         RuleFired = 1;
@@ -89,16 +91,17 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         TargetIndex -= 2;
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) {
         Set_Tag(-2, U"g1");
         Merge_With_Separator();
         Set_Code(-2, U"01");
         return true;
     }
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && PrevPendingWord.empty() && Gen(0) == 0 &&
-        S(2) != U" "sv && (Tag(-4, 4) == U"prNu"sv || Tag(-4, 4) == U"pr  "sv)) {
+        S(2) != U" "sv &&
+        ((Tagged(-4, U"pr") && Tagged(-2, U"Nu")) || (Tagged(-4, U"pr") && Tagged(-2, U"  ")))) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         ClassCodes = Left(ClassCodes, Len(ClassCodes) - 4) + U"88";
@@ -125,7 +128,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (Really_For_Well()) return true;
     // A degree word with its adjective: one slot; only the merged-away code
     // is cut.
-    if (WordClass == 5 && !PendingWord.empty() && InList(S(-2), U" niin oikean eri paljon hyvin liian ")) {
+    if (WordClass == 5 && !PendingWord.empty() &&
+        In_Short_List(S(-2), U" niin oikean eri paljon hyvin liian ")) {
         Merge_With_Separator();
         ClassCodes = Left(ClassCodes, TargetIndex - 1);
     }
@@ -161,13 +165,13 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Consume(2);
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be "sv) &&
-        Ends_In(S(-2), 3, U" van vän "))
+        Ending_In_Short(S(-2), 3, U" van vän "))
         T(-2) = Replace(T(-2), U"to be ", U"");
     if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(0), U" by"sv))
         T(0) = Replace_Word(T(0), U" by", U"");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"01");
     if (PendingWord == U"he has"sv && PossessivePronoun == U"her"sv) PendingWord = U"she has";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
         Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (Gen(0) > 0 && T(0) == U"hundreds of"sv) {
@@ -189,13 +193,13 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     if (In_Number_Words(T(0))) NumberWordPos = TargetIndex;
     if (Starts_With(T(0), U"be "sv) && !PendingWord.empty()) {
         Text subject;
-        if (InList(PendingWord, U" you we they ")) subject = PendingWord + U" are";
-        if (InList(PendingWord, U" he she it ")) subject = PendingWord + U" is";
-        if (InList(PendingWord, U" i ")) subject = PendingWord + U" am";
+        if (In_Short_List(PendingWord, U" you we they ")) subject = PendingWord + U" are";
+        if (In_Short_List(PendingWord, U" he she it ")) subject = PendingWord + U" is";
+        if (In_Short_List(PendingWord, U" i ")) subject = PendingWord + U" am";
         if (!subject.empty()) PendingWord = subject;
     }
     if (CodesEnd(U"0101") && Starts_With(T(0), U"to be "sv) && Ends_With(S(0), U"ksi"sv) &&
-        Tag(-4, 4) == U"  g1"sv) {
+        Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         RuleFired = 1;
@@ -203,7 +207,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     }
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass == 5 && Headword == S(0) && PendingWord.empty())
         return Complete(U"05");
-    if (CodesEnd(U"01") && T(0) == U"between"sv && S(0) == U"välisen"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"between"sv && S(0) == U"välisen"sv && Tagged(-2, U"g1")) {
         TargetIndex -= 2;
         RuleFired = 1;
         return true;
@@ -215,31 +219,31 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
     // An adjective or number word before its noun: one slot, coded as a
     // noun.
     if (CodesEnd(U"05") && !CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
-        if (Tag(-2) == U"Nu"sv) Plural = 1;
+        if (Tagged(-2, U"Nu")) Plural = 1;
         Restore_Word_Case();
         Merge_With_Separator();
         Set_Code(0, U"01");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tag(-4, 4) == U"prpp"sv &&
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-6, 6) == U"pr  pp"sv && Fired(Apply_Verb_Group_Rules))
+        Tagged(-6, U"pr") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"98") && !PendingWord.empty() && Lower_Is(T(-2), PendingWord)) {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }
-    if (Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (PendingWord == U"to be "sv && Ends_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (PendingWord == U"to be "sv && Ending_In_Short(S(0), 3, U" van vän ")) return Complete(U"88");
     if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still"sv && !S(1).empty() &&
         Gen(-2) == 0) {
         Merge_Back(2, U"there is still " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 8 && !InList(T(0), U" and or ")) {
+    if (CodesEnd(U"01") && WordClass == 8 && !In_Short_List(T(0), U" and or ")) {
         Set_Code(-2, U"88");
         return Complete(U"88");
     }

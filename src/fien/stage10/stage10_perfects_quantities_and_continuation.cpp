@@ -16,6 +16,8 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -64,7 +66,7 @@ bool Before_Continuation() {
         Set_Code(-4, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pp"sv &&
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pp") &&
         Fired(Apply_Verb_Group_Rules))
         return true;
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
@@ -75,7 +77,7 @@ bool Before_Continuation() {
         WordClass = 1;
         Plural = 1;
     }
-    if (WordClass == 3 && !Has_Code(U"78") && Ends_With(PendingWord, U"would"sv)) {
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ends_With(PendingWord, U"would"sv)) {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
@@ -85,16 +87,17 @@ bool Before_Continuation() {
         Set_Code(-2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 5 && Ends_In(S(0), 5, U" vista vistä ") && PendingWord == U"from"sv)
+    if (CodesEnd(U"95") && WordClass == 5 && Ending_In_Short(S(0), 5, U" vista vistä ") &&
+        PendingWord == U"from"sv)
         PendingWord.clear();
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Contains(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
+        Holds(T(-2), U"'s") && PrevWordClass == 1 && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"many"sv &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Plural = 1;
         Set_Tag(-2, U"Nu");
     }
@@ -146,12 +149,12 @@ bool After_Continuation() {
     }
     Yield_To_Window();
     if (WordClass == 3 && !PendingWord.empty() && Tense == 0 && IngForm == 0 &&
-        InList(PendingWord, U" i you we they he she it ")) {
+        In_Short_List(PendingWord, U" i you we they he she it ")) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Contains(T(-2), U" ") &&
+    if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Has_Blank(T(-2)) &&
         Capital_Proof(T(-2)) && Gen(-2) == 0) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
@@ -162,7 +165,7 @@ bool After_Continuation() {
         Merge_Back(2, U"there are no " + T(-2));
         return true;
     }
-    if (InList(T(0), U" and or ")) return Complete(U"88");
+    if (In_Short_List(T(0), U" and or ")) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass == 8 && T(-2) == U"and"sv) return Complete(U"88");
     if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
@@ -170,7 +173,7 @@ bool After_Continuation() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && !Has_Code(U"78")) {
+    if (WordClass == 3 && Tense > 1 && !PendingWord.empty() && First_Code(U"78") == 0) {
         Make_Past_Form();
         if (PendingWord == U"his"sv) PendingWord = U"he";
         T(0) = PendingWord + U" " + T(0);
@@ -188,10 +191,10 @@ bool After_Continuation() {
             PendingWord.clear();
         }
     }
-    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+    if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
         Gen(0) == 0)
         return Passive_Participle(PrevPlural == 0 ? U"has been " : U"have been ");
-    if (CodesEnd(U"88") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ") && PendingWord.empty() &&
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&
         Gen(0) == 0)
         return Passive_Participle(U"been ");
     if (TargetIndex > 2 && Plural == 0 && Tense == 0 && PrevWordClass < 3 && !PrevPendingWord.empty() &&

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,11 +27,11 @@ void Merge_And_Drop_Code() {
 // on with the joined slot. A word that nothing joined is complete as a noun:
 // it takes its code, so the trail stays on its slots for the next word.
 bool Coordination() {
-    if (!(WordClass < 3 && InList(S(2), U" ja tai vai ") && PendingWord.empty())) return false;
+    if (!(WordClass < 3 && In_Short_List(S(2), U" ja tai vai ") && PendingWord.empty())) return false;
     Restore_Word_Case();
     if (Gen(0) > 0) Set_Tag(0, U"g1");
     Look_Ahead_Coordination();
-    if (Contains(T(0), U" and ") || Contains(T(0), U" or ")) return false;
+    if (Holds(T(0), U" and ") || Holds(T(0), U" or ")) return false;
     if (Len(ClassCodes) < TargetIndex) Append_Code(U"01");
     return true;
 }
@@ -40,8 +41,8 @@ bool Coordination() {
 bool Stage11_After_Fronting_Merges_And_Coordination() {
     if (CodesEnd(U"01") && WordClass == 8 && Starts_With(T(0), U"has ") && PrevPlural == 0)
         return Complete(U"88");
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) == U"pt"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") &&
+        Tagged(-2, U"g1")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
         Set_Code(-2, U"88");
@@ -53,30 +54,30 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevWordClass == 5 && Tagged(-2, U"g1"))
         Merge_And_Drop_Code();
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }
-    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"pp"sv) Set_Code(-2, U"88");
+    if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"pp")) Set_Code(-2, U"88");
     // An adjective phrase after a prepositional noun goes in front of it.
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"pr"sv &&
-        Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-4) = T(-2) + T(-1) + T(0) + U" " + T(-4);
         TargetIndex -= 4;
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass == 81 && Number_Of(T(-2)) > 0 && Tag(-4) == U"g1"sv &&
-        Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"0105") && WordClass == 81 && Number_Of(T(-2)) > 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         T(-4) = T(0) + U", " + T(-4);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Plural = 1;
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
@@ -88,7 +89,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         if (T(-4) == U"is"sv) T(-4) = U"has";
         if (T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (T(0) == U"meet"sv && SourceToken == U"tapaa"sv && Tag(-2) == U"Nu"sv) {
+    if (T(0) == U"meet"sv && SourceToken == U"tapaa"sv && Tagged(-2, U"Nu")) {
         T(0) = U"way";
         WordClass = 1;
         Plural = 1;
@@ -97,7 +98,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         Lower_Is(T(-2), U"must not"sv))
         return Complete(U"03");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) != U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -115,7 +116,7 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"??");
         return true;
     }
-    if (Contains(T(0), U" ") && CodesEnd(U"01") && WordClass == 3 && Plural == 0 && PendingWord.empty() &&
+    if (Has_Blank(T(0)) && CodesEnd(U"01") && WordClass == 3 && Plural == 0 && PendingWord.empty() &&
         Tense == 0)
         Plural = 1;
     if (WordClass == 5 && Gen(0) > 0) {
@@ -152,13 +153,13 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         return true;
     }
     if (WordClass < 3 && !PendingWord.empty()) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(-2), U" ") &&
-        In_List_Lower(First_Word(T(-2)), CasePrepositions) && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(-2)) &&
+        In_List_Lower(First_Word(T(-2)), CasePrepositions) && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
@@ -166,11 +167,11 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2))) {
         Set_Code(-2, U"88");
         Set_Tag(0, U"g1");
     }
-    if (WordClass == 3 && Tense == 2 && InList(Right(SourceToken, 3), U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && In_Short_List(Right(SourceToken, 3), U" tta ttä ")) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -185,12 +186,12 @@ bool Stage11_After_Fronting_Merges_And_Coordination() {
         Set_Tag(0, U"pp");
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu")) {
         Merge_And_Drop_Code();
         Set_Tag(0, U"  ");
     }
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
-        (CodesEnd(U"98") || InList(T(-2), U" too almost every "))) {
+        (CodesEnd(U"98") || In_Short_List(T(-2), U" too almost every "))) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");

@@ -11,6 +11,8 @@
 #include "fien/verb_group/verb_group_rules.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -18,17 +20,17 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kQuestionWords = U" what where when why how ";
 
 // A one-word verb at the end of the sentence after its object noun: with a
 // genitive noun right before it, or with a pronoun or the negative verb
 // between them.
 bool Sentence_Final_Verb_After_Object() {
-    if (!(WordClass == 3 && PendingWord.empty() && !Contains(T(0), U" ") && TargetIndex > 2 &&
+    if (!(WordClass == 3 && PendingWord.empty() && !Has_Blank(T(0)) && TargetIndex > 2 &&
           SourceIndex + 2 >= SourceCount))
         return false;
-    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ends_In(S(0), 2, U" aa ää ")) return true;
+    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ending_In_Short(S(0), 2, U" aa ää ")) return true;
     return CodesEnd(U"0129") || CodesEnd(U"0178");
 }
 
@@ -40,7 +42,7 @@ bool Question_Word_First() {
 
 bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     // "X - and Y": the three words join in X's slot.
-    if (TargetIndex > 4 && WordClass < 3 && InList(T(-2), U" and or ") && S(-3) == U"- "sv) {
+    if (TargetIndex > 4 && WordClass < 3 && In_Short_List(T(-2), U" and or ") && S(-3) == U"- "sv) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -48,7 +50,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // "vuosi sitten": "year ago", and the source word "sitten" is passed over.
     if (WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && S(2) == U"sitten"sv &&
-        InList(T(0), U" decade year month week day hour minute second ")) {
+        In_Short_List(T(0), U" decade year month week day hour minute second ")) {
         Restore_Word_Case();
         T(0) += U" ago";
         SourceIndex += 2;
@@ -75,18 +77,18 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         TargetIndex = 1;
         return true;
     }
-    if (T(0) == U"feeling"sv && SourceWord == U"tunne"sv && Has_Code(U"78")) {
+    if (T(0) == U"feeling"sv && SourceWord == U"tunne"sv && First_Code(U"78") > 0) {
         T(0) = U"know";
         WordClass = 3;
     }
     // Third person plural verbs in -vat/-vät: "be " becomes "are " or "were ".
     if (WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty() &&
-        Ends_In(SourceWord, 3, U" vat vät ")) {
+        Ending_In_Short(SourceWord, 3, U" vat vät ")) {
         if (Tense == 0) Replace_At_Word_Start(T(0), U"be ", U"are ");
         if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
     }
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ")) {
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -96,7 +98,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2) == U"it"sv)
         T(-2) = U"the";
     if (CodesEnd(U"0301") && WordClass < 3 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = U"the " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
@@ -113,18 +115,18 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         T(-2) = Right(T(-2), Len(T(-2)) - Len(PendingWord) - 1);
         Set_Tag(-2, U"va");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tag(-2) == U"pr"sv &&
-        InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Tagged(-2, U"pr") &&
+        In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tag(-2) == U"pr"sv && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && T(0) == U"to die"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"to die"sv && Tagged(-2, U"g1")) {
         T(-2) = U"to " + T(-2) + U"'s death";
         TargetIndex -= 2;
         return true;
     }
     // A roman numeral after a noun joins it: "Kaarle XII".
-    if (CodesEnd(U"01") && S(1) == U" "sv && In_List_Lower(S(0), U" i ii iii iv v vi vii viii ix x ")) {
+    if (CodesEnd(U"01") && S(1) == U" "sv && In_Short_List_Lower(S(0), U" i ii iii iv v vi vii viii ix x ")) {
         T(-2) = T(-2) + U" " + UCase(S(0));
         TargetIndex -= 2;
         return true;
@@ -137,7 +139,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
-        Ends_In(SourceWord, 2, U" aa ee ii oo uu ")) {
+        Ending_In_Short(SourceWord, 2, U" aa ee ii oo uu ")) {
         if (T(0) == U"say"sv) {
             T(0) = U"saying";
         } else {
@@ -155,18 +157,18 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     if (WordClass == 3 && PendingWord == U"is being"sv && SourceIndex + 2 >= SourceCount) PendingWord = U"is";
-    if (PendingWord == U"will be"sv && (Contains(S(0), U"tetaan") || Contains(S(0), U"tetään")))
+    if (PendingWord == U"will be"sv && (Holds(S(0), U"tetaan") || Holds(S(0), U"tetään")))
         PendingWord = U"is being";
     if (PendingWord == U"is being"sv && WordClass == 3 && Tense == 2 && S(1) != U" "sv) PendingWord = U"is";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tag(-4) == U"pr"sv) {
+        PastDoneSourcePos == TargetIndex - 2 && PastFormTense == 2 && Tagged(-4, U"pr")) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
         PastFormTense = 0;
     }
-    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
         T(-2) == U"being"sv) {
         T(-2) = T(0);
         TargetIndex -= 2;
@@ -179,16 +181,16 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Set_Code(-2, U"88");
         PrevPendingWord = U"xx";
     }
-    if (CodesEnd(U"01") && !PrevPendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && !PrevPendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Tag(-2, U"  ");
     // Before a past participle the question's "do" and "does" become "have" and "has".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
-        if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
-        if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
+        if (Holds(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
+        if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
     // "what will they ...": the question word takes " will" once; a second
     // rule for the same question never adds another.
-    if (TargetIndex == 3 && InList(T(0), U" i you we they he she it ") && Sentence_Is_Question() &&
+    if (TargetIndex == 3 && In_Short_List(T(0), U" i you we they he she it ") && Sentence_Is_Question() &&
         Question_Word_First())
         TargetWords[1] += U" will";
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Sentence_Is_Question() &&
@@ -212,7 +214,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         if (T(-2) == U"insist on"sv) T(-2) = U"demand";
         if (T(-2) == U"insists on"sv) T(-2) = U"demands";
     }
-    if (WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (WordClass < 3 && TargetIndex > 2 && Tagged(-2, U"Nu")) Plural = 1;
     if (CodesEnd(U"29") && WordClass == 5 && (In_Number_Words(T(0)) || Number_Of(S(0)) > 0) &&
         TargetIndex > 2 && T(-2) == U"it"sv) {
         T(0) = U"the " + T(0);
@@ -224,7 +226,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
-        PrevPendingWord == PossessivePronoun && Ends_In(S(-2), 3, U" nsa nsä ")) {
+        PrevPendingWord == PossessivePronoun && Ending_In_Short(S(-2), 3, U" nsa nsä ")) {
         Gen(0) = 0;
         T(-2) = T(-2) + U"'s " + T(0);
         TargetIndex -= 2;

@@ -11,6 +11,7 @@
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -91,7 +92,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         return Complete(U"88");
     // An adjective in a "do" question whose verb waits: "does ... the big".
     if (TargetIndex > 2 && WordClass == 5 && !DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) {
-        if (In_List_Lower(T(-2), U" do does did ")) T(0) = U"the " + T(0);
+        if (In_Short_List_Lower(T(-2), U" do does did ")) T(0) = U"the " + T(0);
         return Complete(U"05");
     }
     // A held-back verb stands after the noun it waited for.
@@ -106,12 +107,12 @@ bool Stage11_First_Word_Codes_And_Splits() {
         T(-1) != U" "sv)
         PrevPendingWord = U"in";
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv && Lower_Proof(S(-2)))
+        Tagged(-2, U"g1") && Lower_Proof(S(-2)))
         Neutral_Previous_Word();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Plural > 0 && Gen(-2) > 0 &&
         PrevPlural == 0) {
         Neutral_Previous_Word();
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
     }
     // After punctuation the previous noun no longer heads the phrase.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && !PrevPendingWord.empty() &&
@@ -121,8 +122,8 @@ bool Stage11_First_Word_Codes_And_Splits() {
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord.empty() && T(-1) != U" "sv) Plural = 1;
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"Nu"sv) Set_Tag(-2, U"g1");
-    if (CodesEnd(U"01") && T(0) == U"i represent"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"Nu")) Set_Tag(-2, U"g1");
+    if (CodesEnd(U"01") && T(0) == U"i represent"sv && Tagged(-2, U"g1")) {
         T(0) = U"front";
         Gen(0) = 1;
         WordClass = 1;
@@ -140,7 +141,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
         SourceIndex += 2;
         return true;
     }
-    if (WordClass == 5 && Contains(T(0), U"year")) WordClass = 1;
+    if (WordClass == 5 && Holds(T(0), U"year")) WordClass = 1;
     if (PrevPendingWord.empty() && Codes_Is(U"010301") && WordClass > 2 && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Agent_Noun_In_Short_Sentence()) return true;
@@ -171,7 +172,7 @@ bool Stage11_First_Word_Codes_And_Splits() {
     if (CodesEnd(U"0195") && WordClass == 3 && Tense == 2 && Starts_With(T(0), U"have "))
         return Complete_Past_Participle();
     if (WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 && DeferredVerb.empty() &&
-        !Has_Code(U"78"))
+        First_Code(U"78") == 0)
         return Complete_Past_Participle();
     // "3 vuoteen": "for 3 years", and "vuoteen" is passed over.
     if (Ends_In_Digit(T(0)) && S(2) == U"vuoteen"sv) {

@@ -7,6 +7,8 @@
 #include "fien/stage11/stage11_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,9 +19,9 @@ namespace {
 // Rules that read the word before the previous one: only past the first
 // two words.
 void After_Two_Words_Possessives() {
-    if (PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
-    if (WordClass == 3 && Contains(T(-2), U" or ")) PrevPlural = 1;
-    if (WordClass == 3 && Contains(T(-2), U" and ")) PrevPlural = 1;
+    if (PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
+    if (WordClass == 3 && Holds(T(-2), U" or ")) PrevPlural = 1;
+    if (WordClass == 3 && Holds(T(-2), U" and ")) PrevPlural = 1;
 }
 
 void Possessive_From_Words_Around() {
@@ -37,7 +39,7 @@ bool Pending_Marker_Differs(TextView a, TextView b) {
 
 bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(SourceWord, U"n") &&
-        Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
         Set_Tag(0, U"pr");
@@ -52,14 +54,14 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to"sv &&
-        Ends_In(SourceWord, 3, U" aan ään een iin oon uun lle ") && TagAt(TargetIndex - 4, 4) == U"g1pp"sv &&
-        Ends_With(T(-2), U" by")) {
+        Ending_In_Short(SourceWord, 3, U" aan ään een iin oon uun lle ") &&
+        TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         T(0) = U"to the " + T(0);
         PendingWord.clear();
     }
     if (T(0) == U"want"sv && SourceWord == U"haluaa"sv) Plural = 1;
     if (T(0) == U"a studio"sv) T(0) = U"A-studio";
-    if (InList(T(0), U" man boy uncle father gradfather grandfather grandad brother "))
+    if (In_Short_List(T(0), U" man boy uncle father gradfather grandfather grandad brother "))
         PossessivePronoun = U"his";
     if (PossessivePronoun == U"their"sv && Ends_With(PendingWord, U"his")) PossessivePronoun = U"his";
     if (WordClass == 3 && Tense == 0 && Ends_With(T(0), U" by")) {
@@ -68,7 +70,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (!DeferredVerb.empty()) PendingPhrase.clear();
-    if (InList(T(0), U" and or ")) return Complete(U"88");
+    if (In_Short_List(T(0), U" and or ")) return Complete(U"88");
     if (WordClass == 9 && T(0) == U"from the second"sv) {
         WordClass = 5;
         Append_Code(U"05");
@@ -119,7 +121,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     if (TargetIndex > 2) {
         After_Two_Words_Possessives();
         if (WordClass == 3 && Tense == 0 && PendingWord.empty() && SourceToken == Headword &&
-            InList(T(-2), U" but "))
+            In_Short_List(T(-2), U" but "))
             return Complete(U"03");
         Possessive_From_Words_Around();
     }
@@ -154,10 +156,10 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         }
     }
     for (TextView codes : {TextView(U"0301"), TextView(U"8801")})
-        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv &&
+        if (CodesEnd(codes) && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") &&
             PendingWord == U"to"sv && Ends_With(S(0), U"n"))
             Set_Code(-2, U"88");
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -182,7 +184,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
     }
     // Translative after a genitive: "to be the city's ...".
     if (CodesEnd(U"01") && Starts_With(LCase(T(0)), U"to be ") && Ends_With(SourceToken, U"ksi") &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Remove_All(T(0), U"to be ");
         T(-2) = U"to be the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -190,16 +192,16 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv && Lower_Proof(T(-2)))
+    if (CodesEnd(U"01") && Capital_Proof(S(0)) && Gen(0) > 0 && Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(S(0), U"ksi") && Tagged(-2, U"g1")) {
         T(-2) = T(0) + U" the " + T(-2);
         TargetIndex -= 2;
         Set_Code(0, U"88");
         return true;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() &&
-        Starts_With(T(-4), PendingWord + U" ") && InList(T(-2), U" and or ")) {
+        Starts_With(T(-4), PendingWord + U" ") && In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -208,7 +210,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && S(1) != U" "sv &&
-        !PrevPendingWord.empty() && Tag(-2) == U"pr"sv) {
+        !PrevPendingWord.empty() && Tagged(-2, U"pr")) {
         Make_Past_Form();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -33,11 +34,12 @@ void Merge_Behind_Pending_Word() {
 // unless a question word leads the sentence.
 bool Yes_No_Question() {
     if (!(WordClass == 3 && Tense == 0 && !PendingWord.empty() && Sentence_Is_Question())) return false;
-    const bool question_word = In_List_Lower(TargetWords[1], U" what where when why how ");
-    if (!question_word && In_List_Lower(PendingWord, U" i you we they "))
+    const bool question_word = In_Short_List_Lower(TargetWords[1], U" what where when why how ");
+    if (!question_word && In_Short_List_Lower(PendingWord, U" i you we they "))
         PendingWord = U"do " + PendingWord;
-    if (!question_word && In_List_Lower(PendingWord, U" he she it ")) PendingWord = U"does " + PendingWord;
-    if (!Contains(PendingWord, U" ")) return false;
+    if (!question_word && In_Short_List_Lower(PendingWord, U" he she it "))
+        PendingWord = U"does " + PendingWord;
+    if (!Has_Blank(PendingWord)) return false;
     T(0) = PendingWord + U" " + T(0);
     return Complete(U"03");
 }
@@ -63,11 +65,11 @@ bool Shared_Pending_Phrase() {
 
 bool Stage11_Have_Genitive_Runs_And_Questions() {
     if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
-        if (Contains(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
-        if (Contains(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
+        if (Holds(T(-2), U" do ")) Replace_All(T(-2), U" do ", U" have ");
+        if (Holds(T(-2), U" does ")) Replace_All(T(-2), U" does ", U" has ");
     }
-    if (CodesEnd(U"01") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" my your our their his her its ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Behind_Pending_Word();
         Set_Tag(-2, U"  ");
@@ -78,7 +80,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
         return Complete(U"05");
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && Gen(0) > 0) Set_Code(-2, U"88");
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Contains(T(0), U" ")) {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0))) {
         if (T(-2) == U"is"sv) T(-2) = U"has been";
         if (T(-2) == U"are"sv) T(-2) = U"have been";
     }
@@ -127,7 +129,7 @@ bool Stage11_Have_Genitive_Runs_And_Questions() {
     }
     // A held-back verb follows the pronoun: "does he know".
     if (TargetIndex > 2 && WordClass > 5 && !DeferredVerb.empty()) {
-        if (T(-2) == U"do"sv && InList(T(0), U" he she it ")) T(-2) = U"does";
+        if (T(-2) == U"do"sv && In_Short_List(T(0), U" he she it ")) T(-2) = U"does";
         T(0) = T(0) + U" " + DeferredVerb;
         DeferredVerb.clear();
         return Complete(U"88");

@@ -12,6 +12,8 @@
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -72,7 +74,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 3 && Tense == 1 && Starts_With(T(0), U"be ") && Tagged(-2, U"Nu")) {
         Replace_At_Word_Start(T(0), U"be ", U"were ");
         return Complete(U"88");
     }
@@ -96,12 +98,12 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && Headword == SourceToken &&
-        In_List_Lower(T(-2), U" that but if "))
+        In_Short_List_Lower(T(-2), U" that but if "))
         T(0) = U"the " + T(0);
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         long slot = TargetIndex - 2;
         Strip_Article(slot);
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
             TargetIndex -= 2;
@@ -111,7 +113,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         }
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceToken) &&
-        Tag(-2) == U"pr"sv && Lower_Proof(T(-2)))
+        Tagged(-2, U"pr") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"018801") && WordClass < 3 && !PendingWord.empty() && Tags_Are(U"g1", U"pp", U"g1")) {
         Set_Code(-6, U"01");
@@ -133,7 +135,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && Tagged(-2, U"g1"))
         return Merge_Completes();
     if (CodesEnd(U"010301") && WordClass < 3 && Tags_Are(U"g1", U"pp", U"g1") &&
         Fired(Apply_Verb_Group_Rules))
@@ -156,13 +158,13 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     }
     if (PrevWordClass == 5 && T(0) == U"as"sv && S(0) == U"kuin"sv) T(0) = U"than";
     // A two-word name: both words take a capital.
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (TargetIndex > 2 && WordClass == 2 && p > 0 && Capital_Proof(SourceToken)) {
         Upper_Char(T(0), 1);
         Upper_Char(T(0), p + 1);
     }
     if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -170,8 +172,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Gen(0) = 0;
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"g1"sv &&
-        InList(T(-2), U" and or ")) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
+        In_Short_List(T(-2), U" and or ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -183,15 +185,16 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && !PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") &&
-        InList(T(-2), U" own last ")) {
+    if (CodesEnd(U"05") && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" my your our their his her its ") &&
+        In_Short_List(T(-2), U" own last ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
     Yield_To_Window();
-    if (In_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
     if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In_Short(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -201,8 +204,8 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         WordClass = 8;
     }
     if (PossessivePronoun == U"her"sv) {
-        if (Contains(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
-        if (Contains(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
+        if (Holds(T(0), U" he ")) Replace_All(T(0), U" he ", U" she ");
+        if (Holds(T(0), U" his ")) Replace_All(T(0), U" his ", U" her ");
     }
     if ((T(0) == U"do"sv || T(0) == U"does"sv) && !DeferredVerb.empty()) return Complete(U"88");
     if (T(0) == U"is found"sv && S(0) == U"löydy"sv) WordClass = 3;
@@ -210,7 +213,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         WordClass = 3;
         Plural = 1;
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && Has_Blank(T(-2))) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         Append_Code(U"01");
@@ -228,7 +231,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         T(-2) = T(0) + U" " + T(-2);
         TargetIndex -= 2;
@@ -245,7 +248,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     }
     if (TargetIndex == 3 && Gen(0) > 0 && Lower_Is(T(-2), U"in this"sv)) T(-2) = U"here is the";
     if (Codes_Is(U"01") && WordClass == 3 && PrevWordClass == 1 &&
-        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Contains(TargetWords[1], U" ") && PrevPlural == 0)
+        LCase(TargetWords[1]) != LCase(SourceWords[1]) && !Has_Blank(TargetWords[1]) && PrevPlural == 0)
         TargetWords[1] = U"a " + LCase(TargetWords[1]);
     if (TargetIndex > 2 && DeferredVerb.empty() && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         IngForm == 0 && Ends_With(T(-2), U"not"))

@@ -10,6 +10,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -21,7 +23,7 @@ bool Partitive_After_Genitive() {
     long partitive = 0;
     if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"a") partitive = 1;
     if (CodesEnd(U"01") && WordClass < 3 && SourceToken == Headword + U"ä") partitive = 1;
-    if (!(partitive == 1 && Tag(-2) == U"g1"sv && PrevPlural == 0)) return false;
+    if (!(partitive == 1 && Tagged(-2, U"g1") && PrevPlural == 0)) return false;
     long slot = TargetIndex - 2;
     Text article;
     Choose_Article(slot, article);
@@ -69,10 +71,10 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"03") && WordClass == 2 && Gen(0) == 0 && PendingWord.empty() && Lower_Proof(S(0)) &&
-        Tag(-2) != U"pp"sv)
+        !Tagged(-2, U"pp"))
         return Complete(U"01");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"to"sv &&
-        In_List_Lower(T(-2), U" come comes coming ")) {
+        In_Short_List_Lower(T(-2), U" come comes coming ")) {
         T(-2) = U"will";
         PendingWord.clear();
     }
@@ -90,7 +92,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Ends_With(T(-2), U" be")) Tense = 2;
     if (Starts_With(T(0), U"its ") && PossessivePronoun == U"their"sv)
         Replace_At_Word_Start(T(0), U"its ", U"their ");
-    if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass < 3 && (Number_Of(PrevHeadword) > 0 || Number_Of(S(-2)) > 0)) Plural = 1;
     if (T(0) == U"woman"sv && S(0) == U"naista"sv) {
         WordClass = 1;
@@ -98,7 +100,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         PossessivePronoun = U"their";
     }
     if (CodesEnd(U"05") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"  ");
@@ -107,8 +109,8 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ends_With(T(0), U"ing") && DeferredVerb.empty())
         return Complete(U"88");
-    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4) == U"Nu"sv &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0501") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"Nu") &&
+        Tagged(-2, U"g1")) {
         Plural = 1;
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
@@ -122,9 +124,9 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     if (Partitive_After_Genitive()) return true;
     // Before a past participle the auxiliary of the previous slot becomes "have"/"has".
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && S(1) == U" "sv) {
-        if (Contains(T(-2), U" am ")) Replace_All(T(-2), U" am ", U" have ");
-        if (Contains(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
-        if (Contains(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
+        if (Holds(T(-2), U" am ")) Replace_All(T(-2), U" am ", U" have ");
+        if (Holds(T(-2), U" is ")) Replace_All(T(-2), U" is ", U" has ");
+        if (Holds(T(-2), U" are ")) Replace_All(T(-2), U" are ", U" have ");
     }
     if (WordClass < 3 && S(1) != U" "sv && !DeferredVerb.empty()) {
         Restore_Word_Case();
@@ -138,7 +140,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         return true;
     }
     if (Pending_Phrase_Merged_Back()) return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         T(-2) = PendingWord + U" the " + T(-2) + T(-1) + T(0);
         TargetIndex -= 2;
@@ -148,14 +150,14 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Number_Of(S(2)) == 0 &&
         Capital_Proof(S(2)) && !S(2).empty()) {
-        if (!Contains(S(2), U"-")) Join_Title_And_Name();
+        if (!Holds(S(2), U"-")) Join_Title_And_Name();
         if (TargetIndex % 2 == 0) TargetIndex -= 1;
     }
     if (CodesEnd(U"95")) {
         if (T(-2) == U"is"sv && T(-1) != U" "sv) Set_Code(-2, U"88");
         if (T(-2) == U"is"sv && Tense == 2) T(-2) = U"has";
     }
-    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tag(-4) == U"pr"sv &&
+    if (TargetIndex > 4 && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pr") &&
         Starts_With(T(-2), U"to have ")) {
         Remove_All(T(-2), U"to have ");
         Set_Code(-2, U"03");
@@ -178,7 +180,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         TargetIndex -= 2;
         return true;
     }
-    if (CodesEnd(U"01") && T(0) == U"very"sv && S(0) == U"kovin"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"very"sv && S(0) == U"kovin"sv && Tagged(-2, U"g1")) {
         T(0) = U"hardest";
         WordClass = 5;
     }
@@ -190,13 +192,13 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
         SourceIndex += 2;
         return true;
     }
-    if (CodesEnd(U"03") && T(0) == U"still"sv && !Contains(T(-2), U" ")) {
+    if (CodesEnd(U"03") && T(0) == U"still"sv && !Has_Blank(T(-2))) {
         T(-2) = U"still " + T(-2);
         TargetIndex -= 2;
         return true;
     }
     if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) T(0) = U"her";
-    if (CodesEnd(U"01") && WordClass < 3 && Contains(T(-2), U"- and")) {
+    if (CodesEnd(U"01") && WordClass < 3 && Holds(T(-2), U"- and")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Gen(0) = Gen(2);
         Drop_Code_Chars(2);
@@ -213,7 +215,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Lower_Proof(S(0))) {
         if (Starts_With(T(-2), U"the ")) T(-2) = Replace_Word(T(-2), U"the ", U"");
-        if (Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        if (Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
             Restore_Word_Case();
             Merge_Back(2, T(-2) + T(-1) + T(0));
             return true;

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -27,7 +29,7 @@ bool Second_Word_Progressive() {
     if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
     if (Contains(U"aaää", Right(S(0), 2))) Plural = 1;
-    if (Ends_In(SourceToken, 3, U" vat vät ")) Plural = 1;
+    if (Ending_In_Short(SourceToken, 3, U" vat vät ")) Plural = 1;
     if (PrevPlural > 0 || Plural > 0) {
         const Text auxiliary = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;
@@ -43,7 +45,7 @@ bool Second_Word_Progressive() {
 bool Stage11_Pending_Prepositions_And_Perfects() {
     if (WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(2)) && S(1) == U" "sv && Lower_Proof(S(0)) &&
         Gen(-2) == 0) {
-        const Text joint = Contains(T(0), U" ") ? U" " : U" the ";
+        const Text joint = Has_Blank(T(0)) ? U" " : U" the ";
         Restore_Word_Case();
         T(0) = PendingWord + joint + T(0);
         Append_Code(U"01");
@@ -53,7 +55,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (CodesEnd(U"0103") && WordClass < 3 && !PendingWord.empty() &&
         TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Contains(T(-2), U"'s"))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Holds(T(-2), U"'s"))
         Set_Code(-2, U"88");
     if (WordClass < 3 && !PendingWord.empty()) LastCaseEnding = Right(S(0), 3);
     if (WordClass > 2) LastCaseEnding = U"xxx";
@@ -76,7 +78,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions) &&
-        Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         T(-2) = PendingWord + U" " + T(-2) + U"'s " + T(0);
         TargetIndex -= 2;
         Set_Code(0, U"01");
@@ -89,7 +91,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         if (Ends_With(T(-2), U" are")) T(-2) = Replace_Word(T(-2), U" are", U" have");
         if (Ends_With(T(-2), U" am")) T(-2) = Replace_Word(T(-2), U" am", U" have");
     }
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && InList(T(-2), U" was were ")) T(-2) = U"had";
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 3 && In_Short_List(T(-2), U" was were "))
+        T(-2) = U"had";
     if (CodesEnd(U"01") && PrevPlural > 0 && T(0) == U"was"sv) T(0) = U"were";
     if (CodesEnd(U"02")) Set_Code(-2, U"01");
     if (Codes_Is(U"0103") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
@@ -98,7 +101,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (CodesEnd(U"010301") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         PrevPendingWord.empty() && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv) Set_Code(-2, U"88");
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  ")) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && LCase(PrevHeadword) == LCase(S(-2))) {
         Remove_All(T(0), U"to have been");
         Append_Code(U"01");
@@ -115,7 +118,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
     if (Starts_With(T(0), U"to have ")) return Complete(U"88");
     if (T(0) == U"year"sv && WordClass == 8) WordClass = 1;
     if (Ends_With(T(0), U"man") && Plural == 0) PossessivePronoun = U"his";
-    if (InList(T(0), U" i you we they he she it ") && Gen(0) == 0 && PendingWord.empty()) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ") && Gen(0) == 0 && PendingWord.empty())
+        WordClass = 29;
     if (WordClass == 29 && TargetIndex == 1) {
         ClassCodes = U"29";
         return true;
@@ -144,14 +148,14 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Second_Word_Progressive()) return true;
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") &&
-        Tag(-2) == U"g1"sv)
+        Tagged(-2, U"g1"))
         WordClass = 81;
     if (CodesEnd(U"01") && T(0) == U"more"sv && S(0) == U"lisää"sv && Capital_Proof(T(-2))) {
         T(0) = U"add";
@@ -181,8 +185,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         T(0) = article + T(0);
         return Complete(U"01");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && Tag(-2) == U"Nu"sv) Plural = 1;
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 1 && Plural == 0 && Tagged(-2, U"Nu")) Plural = 1;
+    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         if (T(0) == U"amount"sv) T(0) = U"amount of";
         const Text joint = Lower_Proof(T(-2)) ? U" the " : U" ";
         T(-2) = T(0) + joint + T(-2);
@@ -192,7 +196,8 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (!PendingWord.empty() && InList(PendingWord, U" my your our their his her its ") && Plural > 0) {
+    if (!PendingWord.empty() && In_Short_List(PendingWord, U" my your our their his her its ") &&
+        Plural > 0) {
         Make_Plural_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -200,7 +205,7 @@ bool Stage11_Pending_Prepositions_And_Perfects() {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && T(-2) == U"was"sv) T(-2) = U"had";
-    const long p = First_Code_Pos(U"95");
+    const long p = First_Code(U"95");
     if (WordClass == 3 && Tense > 1 && p > 0 && Gen(0) == 0 && PendingWord.empty()) {
         if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
         if (Tense == 3) {

@@ -9,6 +9,7 @@
 #include "fien/stage12/stage12_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -19,7 +20,7 @@ namespace {
 // "X:n ... -aan/-lle": a past participle whose agent is the genitive before.
 bool Agent_Participle(TextView own_endings, TextView next_endings) {
     if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv &&
-          Ends_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ends_In(S(2), 3, next_endings)))
+          Ending_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ending_In(S(2), 3, next_endings)))
         return false;
     Tense = 2;
     Make_Past_Form();
@@ -37,8 +38,8 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"88");
     }
-    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Occurs(U" ", T(0)))
-        Upper_Char(T(0), InStr(T(0), U" ") + 1);
+    if (TargetIndex > 2 && WordClass < 3 && Capital_Proof(SourceToken) && Has_Blank(T(0)))
+        Upper_Char(T(0), First_Blank(T(0)) + 1);
     if (CodesEnd(U"05") && WordClass < 3 && Ends_With(S(-2), U"sti"sv) && Ends_With(T(-2), U"ly"sv))
         Set_Code(-2, U"88");
     if (WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && T(0) == UCase(T(0))) Set_Tag(0, U"g1");
@@ -91,7 +92,7 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         return Complete(U"01");
     }
     // A genitive chain behind the pending word: "in the X Y".
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"  g1"sv) {
+    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"  ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" the " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"88");

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -35,7 +37,8 @@ bool Does_Not_To_Is_Not(long k, bool clears_pending) {
 
 bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     if (In_List_Lower(T(0), kDeterminers) && !DeferredVerb.empty() && DeferredVerb != U"not"sv) {
-        if (TargetIndex > 2 && InList(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
+        if (TargetIndex > 2 && In_Short_List(T(0), U" his her its ") && Lower_Is(T(-2), U"do"sv))
+            T(-2) = U"does";
         return Complete(U"98");
     }
     if (In_List_Lower(T(0), kDeterminers)) {
@@ -43,13 +46,13 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         return Complete(U"98");
     }
     // "his" + "his house": the determiner is not said twice.
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (p > 0 && CodesEnd(U"98") && InList(Left(T(0), p - 1), kDeterminers)) T(0) = Mid(T(0), p + 1);
     if (TargetIndex > 3 && CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
         Capital_Proof(S(0)) && Gen(-2) > 0 && SourceIndex > 2 && Capital_Proof(S(-2)))
         Set_Code(-2, U"88");
     // The word before goes in front of the preposition phrase two back.
-    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
         Set_Code(-4, U"8888");
@@ -88,7 +91,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (WordClass == 3 && PendingWord == U"to"sv && Ends_In(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In_Short(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         PendingWord.clear();
         return Complete(U"03");
@@ -103,9 +106,9 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
     if (TargetIndex > 4 && WordClass == 3 && PendingWord == U"is"sv && Tense > 1 &&
         Does_Not_To_Is_Not(-4, true))
         return true;
-    if (CodesEnd(U"05") && Tag(-2) == U" N"sv) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"05") && Tagged(-2, U" N")) Set_Tag(-2, U"Nu");
     if (CodesEnd(U"88") && WordClass == 2 && In_Number_Words(T(0))) WordClass = 5;
-    if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"place"sv && S(0) == U"luo"sv && Tagged(-2, U"Nu")) {
         T(0) = U"create";
         WordClass = 3;
     }

@@ -9,6 +9,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -66,7 +67,7 @@ bool Stage12_First_Words_Genitive_Articles_And_Modal_Participles() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && Gen(0) == 0 && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") &&
         T(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&

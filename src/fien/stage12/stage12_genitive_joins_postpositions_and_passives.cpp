@@ -9,6 +9,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -36,7 +37,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     // A noun before a mark ends the clause: its auxiliary is neutral.
     if (WordClass < 3 && S(1) != U" "sv) {
-        const long p = First_Code_Pos(U"95");
+        const long p = First_Code(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !Ends_With(T(0), U" by"sv) && Tense == 0 &&
@@ -68,7 +69,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     if (CodesEnd(U"05") && PrevWordClass < 3 && !PrevPendingWord.empty()) Set_Code(-2, U"01");
     // A postposition goes in front of its noun: "under the table".
-    if (CodesEnd(U"01") && WordClass == 81 && !Occurs(U" ", T(0))) {
+    if (CodesEnd(U"01") && WordClass == 81 && !Has_Blank(T(0))) {
         if (Starts_With(T(-2), U"from the ")) Replace_All(T(-2), U"from the ", U"");
         Text sep = PrevPendingWord.empty() ? U" the " : U" ";
         if (Capital_Proof(T(-2))) sep = U" ";
@@ -99,7 +100,8 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // Genitive noun, noun: "the boy's dog".
-    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  g1"sv) {
+    if (CodesEnd(U"0101") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+        Tagged(-2, U"g1")) {
         Join_With_Apostrophe(PrevPlural != 0);
         Set_Tag(0, U" ");
         Gen(0) = 0;
@@ -133,7 +135,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         return true;
     }
     if (PendingWord == U"his"sv) PendingWord = PossessivePronoun;
-    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && InList(PendingWord, U" was were ") &&
+    if (!PendingWord.empty() && WordClass == 3 && Tense == 2 && In_Short_List(PendingWord, U" was were ") &&
         S(2) == U"jo"sv) {
         PendingWord += U" already";
         Consume(2);
@@ -156,7 +158,7 @@ bool Stage12_Genitive_Joins_Postpositions_And_Passives() {
         }
     }
     // Genitive, adjective: "the boy's big".
-    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"g1")) {
         Join_With_Apostrophe(PrevPlural > 0);
         Gen(0) = 0;
         Set_Tag(0, U"  ");

@@ -8,6 +8,7 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -35,7 +36,8 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     }
     // Genitive noun, adjective, noun: "big door of the house". The merged
     // phrase goes on to the following rules as the current word.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Plural = 0;
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
@@ -43,7 +45,8 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
         Set_Tag(0, U"  ");
         Gen(0) = 0;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-4, 4) == U"g1pp"sv)
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp"))
         Set_Code(-2, U"03");
     if (CodesEnd(U"88") && WordClass == 3 && S(0) == Headword && Tense == 0 && Plural == 0 &&
         PendingWord.empty() && T(-1) == U" "sv) {
@@ -62,7 +65,7 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     // "olevaa" after a noun says nothing of its own.
     if (WordClass < 3 && S(2) == U"olevaa"sv) Consume(2);
     if (WordClass == 3 && S(0) == Headword && TargetIndex > 2 && Tense == 0 && SourceIndex > 2 &&
-        InList(S(-2), U" mahdollisuus ")) {
+        In_Short_List(S(-2), U" mahdollisuus ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -120,10 +123,10 @@ bool Stage12_Genitive_Phrases_Infinitives_And_Word_Senses() {
     if (T(0) == U"to it"sv && S(1) != U" "sv) T(0) = U"to";
     // Before a comma the first auxiliary is neutral.
     if (S(1) == U", "sv) {
-        const long p = First_Code_Pos(U"95");
+        const long p = First_Code(U"95");
         if (p > 0) Set_Code_At(p, U"88");
     }
-    if (WordClass == 8 && Occurs(U" ", T(0))) return Complete(U"88");
+    if (WordClass == 8 && Has_Blank(T(0))) return Complete(U"88");
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -15,7 +16,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kIntensifiers = U" badly much really extremely ";
+constexpr Short_List kIntensifiers(U" badly much really extremely ");
 
 // A male given name that is also a common noun ("brother"): capitalised, it
 // is the name.
@@ -25,7 +26,7 @@ constexpr TextView kBrotherName = U"Veli";
 
 bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
     if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        Ends_In(S(0), 4, U" maan mään ")) {
+        Ending_In_Short(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -34,13 +35,13 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         if (Ends_With(T(-2), U"loads"sv)) T(-2) += U" of";
     }
     const bool under_case_preposition = !PendingWord.empty() && InList(PendingWord, CasePrepositions);
-    if (CodesEnd(U"05") && under_case_preposition && InList(T(-2), kIntensifiers)) {
+    if (CodesEnd(U"05") && under_case_preposition && In_Short_List(T(-2), kIntensifiers)) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
     // "really" + participle: one adjective, "really broken".
     if (CodesEnd(U"05") && WordClass == 3 && Tense == 2 && under_case_preposition &&
-        InList(T(-2), kIntensifiers)) {
+        In_Short_List(T(-2), kIntensifiers)) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -50,7 +51,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         Gen(0) = 0;
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && InList(T(-2), kIntensifiers)) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), kIntensifiers)) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"g1");
         return true;
@@ -60,7 +61,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         WordClass = 3;
         Plural = 1;
     }
-    if (WordClass == 3 && Ends_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     // "from X asti": "asti" adds nothing.
     if (S(0) == U"asti"sv && PrevPendingWord == U"from"sv) {
         TargetIndex -= 2;
@@ -88,13 +89,13 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() &&
-        Ends_In(S(-2), 3, U" nsa nsä ") && Lower_Proof(S(-2))) {
+        Ending_In_Short(S(-2), 3, U" nsa nsä ") && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to "sv) && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to "sv) && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         return Complete(U"88");
     if (S(0) == U"vastaa"sv && S(1) != U" "sv) {
         T(0) = U"respond";

@@ -10,6 +10,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -84,7 +86,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     }
     // A word left with its possessive suffix is a genitive.
     if (CodesEnd(U"01") && WordClass < 2 && Gen(0) == 0 && PendingWord.empty() &&
-        Ends_In(T(-2), 3, U" nsa nsä ")) {
+        Ending_In_Short(T(-2), 3, U" nsa nsä ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
@@ -96,13 +98,14 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     if (CodesEnd(U"01") && WordClass == 3 && Lower_Is(T(-2), U"right"sv)) T(-2) = U"court";
     if (CodesEnd(U"01") && WordClass == 3 && T(-1) == U", "sv) Set_Code(-2, U"88");
     if (CodesEnd(U"95") && WordClass == 3 && S(0) == Headword && Tense == 0 &&
-        In_List_Lower(T(-2), U" is are am was were ")) {
+        In_Short_List_Lower(T(-2), U" is are am was were ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Ends_In(S(0), 3, U" vat vät ") && DeferredVerb.empty()) return Complete(U"03");
+    if (WordClass == 3 && Ending_In_Short(S(0), 3, U" vat vät ") && DeferredVerb.empty())
+        return Complete(U"03");
     // "in his" before "his X": the possessive already stands.
-    if (WordClass < 3 && InStr(PendingWord, U" ") > 0 && CodesEnd(U"98"))
+    if (WordClass < 3 && First_Blank(PendingWord) > 0 && CodesEnd(U"98"))
         PendingWord = Replace_Word(PendingWord, U" " + T(-2), U"");
     if (S(0) == U"jättivät"sv) {
         PossessivePronoun = U"their";

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -45,7 +46,7 @@ bool Is_Digits_Number(TextView s) {
 
 bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     if (TargetIndex > 2 && !PendingWord.empty() &&
-        In_List_Lower(T(-2), U" extemely extremely completely ")) {
+        In_Short_List_Lower(T(-2), U" extemely extremely completely ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
@@ -94,16 +95,16 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         WordClass = 8;
         DeferredVerb = U"bring";
     }
-    if (WordClass == 5 && Occurs(U" ", T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
+    if (WordClass == 5 && Has_Blank(T(0)) && Gen(0) == 0 && PendingWord.empty()) return Complete(U"05");
     if (DeferredVerb == U"ice"sv) DeferredVerb = U"remain";
     // The negative verb goes into "can" and the modals: "cannot", "would not".
-    const long negation = First_Code_Pos(U"78");
+    const long negation = First_Code(U"78");
     if (negation > 0 && T(0) == U"can"sv) {
         T(0) = U"cannot";
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");
     }
-    if (negation > 0 && InList(T(0), U" could would should must will have ")) {
+    if (negation > 0 && In_Short_List(T(0), U" could would should must will have ")) {
         T(0) += U" not";
         TargetWords[negation].clear();
         Set_Code_At(negation, U"88");

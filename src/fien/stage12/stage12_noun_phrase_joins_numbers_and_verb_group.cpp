@@ -14,6 +14,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -48,7 +49,8 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return Complete(U"03");
     }
     // Genitive, adjective, noun: "red roof of the house", one neutral slot.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" of the " + T(-4));
         Drop_Code_Chars(4);
@@ -72,7 +74,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
+        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -90,14 +92,14 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         return true;
     }
     // A postposition goes in front of its genitive: "in front of the house".
-    if (CodesEnd(U"01") && WordClass == 81 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 81 && Tagged(-2, U"g1")) {
         const Text joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         Merge_Back(2, T(0) + joiner + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"05") && T(0) == U"is"sv && Tag(-2) == U"Nu"sv) T(0) = U"are";
+    if (CodesEnd(U"05") && T(0) == U"is"sv && Tagged(-2, U"Nu")) T(0) = U"are";
     // "an office of" + verb: only the final " of" goes.
     if (TargetIndex > 2 && WordClass > 2 && WordClass != 5 && Ends_With(T(-2), U" of"sv))
         Remove_Final(T(-2), U" of");
@@ -108,7 +110,7 @@ bool Stage12_Noun_Phrase_Joins_Numbers_And_Verb_Group() {
         Gen(2) = 0;
         return true;
     }
-    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && !Occurs(U" ", T(0))) {
+    if (CodesEnd(U"78") && WordClass == 3 && Tense == 2 && PendingWord == U"is"sv && !Has_Blank(T(0))) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
         Make_Past_Form();

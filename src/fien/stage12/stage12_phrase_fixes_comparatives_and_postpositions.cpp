@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -19,7 +21,7 @@ using namespace std::string_view_literals;
 bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (T(0) == U"can"sv && Lower_Is(S(0), U"saako"sv)) DeferredVerb = U"get";
     // "the couple" + genitive noun: "a couple of X".
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         if (T(-2) == U"couple"sv) Plural = 1;
         if (Starts_With(T(-2), U"the ")) T(-2) = U"a " + Replace_Word(T(-2), U"the ", U"") + U" of";
         Restore_Word_Case();
@@ -35,7 +37,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"01");
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Ends_In(S(0), 3, U" vat vät "))
+        Ending_In_Short(S(0), 3, U" vat vät "))
         return Complete(U"03");
     if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his"sv) Replace_All(T(0), U" her ", U" his ");
     if (T(0) == U"closed"sv && S(0) == U"kiinni"sv && S(2) == U"muiden"sv) {
@@ -65,7 +67,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
     if (TargetIndex > 2 && WordClass == 81 && T(-1) != U" "sv) WordClass = 8;
     // "Mitä" + "can": "What can ...?".
     if (TargetIndex > 2 && T(0) == U"can"sv && Stage12_Question() &&
-        InList(TargetWords[1], U" what where when why how ")) {
+        In_Short_List(TargetWords[1], U" what where when why how ")) {
         TargetWords[1] += U" can";
         TargetIndex -= 2;
         return true;

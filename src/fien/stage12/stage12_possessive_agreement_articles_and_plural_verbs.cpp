@@ -13,6 +13,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -26,21 +28,21 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on ") &&
-        SourceIndex > 2 && Ends_In(S(-2), 2, U" na nä ")) {
+        SourceIndex > 2 && Ending_In_Short(S(-2), 2, U" na nä ")) {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0 &&
-        Lower_Proof(S(0)) && InList(T(-2), U" but if ")) {
+        Lower_Proof(S(0)) && In_Short_List(T(-2), U" but if ")) {
         Text article;
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
-    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ptg1"sv)
+    if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Tag(-4, U"  g1");
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 && DeferredVerb.empty() &&
-        Tag(-2) == U"pt"sv) {
+        Tagged(-2, U"pt")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -80,13 +82,13 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        Ends_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ")) {
+        Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_List_Lower(T(-2), U" what where when why how  ")) {
+        In_Short_List_Lower(T(-2), U" what where when why how  ")) {
         if (Plural > 0) Make_Plural_Form();
         T(0) = (Capital_Proof(S(0)) ? U" " : U" the ") + T(0);
         return Complete(U"01");

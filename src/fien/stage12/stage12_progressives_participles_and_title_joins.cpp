@@ -10,6 +10,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -36,7 +38,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
     // the number of the noun.
     if (WordClass == 3 && IngForm > 0) {
         Make_Ing_Form();
-        if (CodesEnd(U"01") && Ends_In(SourceToken, 5, U" massa mässä "))
+        if (CodesEnd(U"01") && Ending_In_Short(SourceToken, 5, U" massa mässä "))
             T(0) = (PrevPlural == 0 ? U"is " : U"are ") + T(0);
         return Complete(U"03");
     }
@@ -45,7 +47,8 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && Ends_With(T(-2), U"people"sv)) PrevPlural = 1;
     // An object pronoun before a verb in its base form goes behind it.
-    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword && InList(T(-2), U" me you us them him her ")) {
+    if (TargetIndex > 2 && WordClass == 3 && S(0) == Headword &&
+        In_Short_List(T(-2), U" me you us them him her ")) {
         T(0) = T(0) + U" " + T(-2);
         T(-2).clear();
         Plural = 1;
@@ -65,7 +68,8 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
         return Complete(U"03");
     }
     // Noun, participle with its preposition, noun: the verb-group rules.
-    if (CodesEnd(U"0103") && WordClass < 3 && Tag(-4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && Tagged(-4, U"pr") && Tagged(-2, U"pp") &&
+        Fired(Apply_Verb_Group_Rules))
         return true;
     if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && !PrevPendingWord.empty()) {
         Set_Tag(0, U"pp");

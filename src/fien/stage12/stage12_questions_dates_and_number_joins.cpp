@@ -9,6 +9,9 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/stage06/leading_word_test.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -17,7 +20,7 @@ using namespace std::string_view_literals;
 bool Stage12_Questions_Dates_And_Number_Joins() {
     // "Where does the man live?": the question word takes the auxiliary.
     if (TargetIndex == 3 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Stage12_Question() &&
-        !InList(S(2), U" on ovat oli ") && In_List_Lower(T(-2), U" what where when how why "))
+        !In_Short_List(S(2), U" on ovat oli ") && In_Short_List_Lower(T(-2), U" what where when how why "))
         T(-2) += Plural == 0 ? U" does" : U" do";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && S(0) == Headword && !S(0).empty() &&
         Occurs(Right(S(0), 2), U"aaää") && Lower_Is(T(-2), U"which"sv))
@@ -25,8 +28,8 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
     if (WordClass == 9 && Starts_With(T(0), U"by ") && Ends_With(T(0), U"ing"sv)) return Complete(U"03");
     if (WordClass == 9 && !PendingWord.empty()) WordClass = 2;
     // A phrase that opens with a preposition keeps it in lower case.
-    const long blank = InStr(T(0), U" ");
-    if (blank > 0 && Occurs(U" " + LCase(Left(T(0), blank)), CasePrepositions)) LCase_Char(T(0), 1);
+    const long blank = First_Blank(T(0));
+    if (blank > 0 && Leads_In_List(LCase(Left(T(0), blank)), CasePrepositions)) LCase_Char(T(0), 1);
     if (SourceIndex > 2 && PossessivePronoun == U"its"sv && WordClass == 3 && Plural > 0 &&
         PendingWord.empty() && Capital_Proof(S(-2)))
         PossessivePronoun = U"his";
@@ -60,19 +63,19 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         T(-2) = U"just";
     // A pending preposition goes in front of "his X".
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !CodesEnd(U"88")) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         if (p > 0) PrevPendingWord = Left(T(-2), p - 1);
-        if (!PrevPendingWord.empty() && InList(PrevPendingWord, U" my your our their his her its ")) {
+        if (!PrevPendingWord.empty() && In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
             Restore_Word_Case();
             Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
             return true;
         }
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Occurs(U" ", T(-2)) &&
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 && !Has_Blank(T(-2)) &&
         Gen(-2) > 0) {
         Text article;
         Get_Article(T(-2), article);
@@ -87,14 +90,14 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
-        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         Gen(0) = 0;
         return true;
     }
     // Number, noun: "three houses".
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Plural = 1;
         Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));

@@ -12,6 +12,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -35,20 +36,20 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
     const bool plain_noun = CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0;
     // "his house" + "roof": "the roof of his house".
     if (plain_noun && !PrevPendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
+        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(0) + U" of " + T(-2));
         Comma_After_Phrase();
         return true;
     }
     if (plain_noun && !PrevPendingWord.empty() && InList(PrevPendingWord, CasePrepositions) &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
         Comma_After_Phrase();
         return true;
     }
-    if (plain_noun && TargetIndex > 3 && PrevPendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (plain_noun && TargetIndex > 3 && PrevPendingWord.empty() && Tagged(-2, U"g1")) {
         const Text link = (Capital_Proof(S(0)) || Capital_Proof(S(-2))) ? U" of " : U" of the ";
         Restore_Word_Case();
         Merge_Back(2, T(0) + link + T(-2));
@@ -91,7 +92,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
         }
     }
     // "kolme vuotta" + "to years": "for three years".
-    if (CodesEnd(U"0505") && T(0) == U"to years"sv && Tag(-4, 4) == U"  Nu"sv) {
+    if (CodesEnd(U"0505") && T(0) == U"to years"sv && Tagged(-4, U"  ") && Tagged(-2, U"Nu")) {
         T(-4) = U"for " + T(-4) + U" " + T(-2) + U" years";
         Drop_Code_Chars(4);
         Append_Code(U"88");
@@ -100,7 +101,7 @@ bool Stage12_Two_Word_Noun_Phrases_And_Titles() {
     }
     // "hieman" and the word after it are one phrase, still to be completed.
     if (CodesEnd(U"05") && !PendingWord.empty() && (WordClass < 3 || WordClass == 5) && SourceIndex > 2 &&
-        InList(S(-2), U" hieman ")) {
+        In_Short_List(S(-2), U" hieman ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Remove_Last_Code();
     }

@@ -10,6 +10,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -57,7 +59,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         Set_Code(-2, U"88");
     }
     if (!CodesEnd(U"95") && PendingWord.empty() && WordClass == 3 &&
-        Ends_In(SourceToken, 5, U" massa mässä ")) {
+        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
         IngForm = 1;
         Make_Ing_Form();
         if (CodesEnd(U"01") && Occurs(U" and ", T(-2))) PrevPlural = 1;
@@ -116,7 +118,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     if (CodesEnd(U"05")) {
         for (TextView ending : {TextView(U"a"), TextView(U"ä")})
-            if (WordClass == 1 && !Occurs(U" ", T(-2)) && S(0) == Headword + Text(ending))
+            if (WordClass == 1 && !Has_Blank(T(-2)) && S(0) == Headword + Text(ending))
                 T(-2) = U"the " + T(-2);
     }
     if (CodesEnd(U"9801") && PendingWord == T(-4)) PendingWord.clear();
@@ -149,7 +151,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     // "kadulla on": "on the street", not "in".
     for (TextView next : {TextView(U"on"), TextView(U"oli")})
-        if (PendingWord == U"in"sv && Ends_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
+        if (PendingWord == U"in"sv && Ending_In_Short(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
             PendingWord = U"on";
     if (PendingWord == U"to"sv && TargetIndex > 2 && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) {
         Restore_Word_Case();

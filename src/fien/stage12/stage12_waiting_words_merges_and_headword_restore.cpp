@@ -11,6 +11,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -48,7 +50,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     // A function word that repeats the previous pending word joins it. When
     // the "to be" rules already joined or settled the word, it is complete
     // as they left it.
-    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Occurs(U" ", T(0)) &&
+    if (CodesEnd(U"05") && WordClass == 9 && !PrevPendingWord.empty() && Has_Blank(T(0)) &&
         Starts_With(T(0), PrevPendingWord + U" ")) {
         const long index_before = TargetIndex;
         const long fired_before = RuleFired;
@@ -111,11 +113,11 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     }
     if (TargetIndex > 1 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() && PrevWordClass < 3 &&
         WordClass == 3 && S(0) == Headword && T(-1) == U" "sv && SourceIndex > 2 &&
-        Ends_In(S(-2), 3, U" uus yys ")) {
+        Ending_In_Short(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Merge_Into_Previous();
         if (Ends_With(Headword, U"inen"sv)) Set_Code(0, U"01");
         return true;
@@ -133,7 +135,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
-    if (WordClass == 9 && InList(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (WordClass == 9 && In_Short_List(T(0), U" my your our their his her its ")) WordClass = 98;
     if (CodesEnd(U"98") && !PendingWord.empty() && Occurs(U" " + T(-2), PendingWord)) T(-2).clear();
     if (CodesEnd(U"05") && PrevPendingWord == U"as"sv && WordClass == 9) Set_Code(-2, U"88");
     return false;

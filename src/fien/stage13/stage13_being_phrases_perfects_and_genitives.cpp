@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -34,7 +35,7 @@ bool Is_Number_Word_Or_Value(TextView word) {
 // earlier in the sentence goes behind the auxiliary and its slot is emptied.
 bool Perfect_After_Be() {
     Make_Past_Form();
-    const long p = First_Code_Pos(U"78");
+    const long p = First_Code(U"78");
     if (T(-2) == U"am"sv) T(-2) = U"have";
     if (T(-2) == U"is"sv) T(-2) = U"has";
     if (T(-2) == U"are"sv) T(-2) = U"have";
@@ -71,7 +72,7 @@ bool Opening_Phrase_Moves_Behind() {
 bool Subject_Of_Do_Question() {
     if (Lower_Is(T(-2), U"do"sv)) T(-2) = U"does";
     Restore_Word_Case();
-    Text article = In_List_Lower(T(-2), U" do does did ") ? U"the " : U"";
+    Text article = In_Short_List_Lower(T(-2), U" do does did ") ? U"the " : U"";
     if (Capital_Proof(T(0))) article.clear();
     T(0) = article + T(0) + U" " + DeferredVerb;
     DeferredVerb.clear();
@@ -117,9 +118,9 @@ bool Stage13_Group_C() {
     if (!kSurnameForMale.empty() && T(0) == U"male"sv && TargetIndex > 2 && Starts_With(S(0), U"U"))
         T(0) = Text(kSurnameForMale);
     if (PendingWord == U"he has"sv && PossessivePronoun == U"their"sv) PendingWord = U"they have";
-    if (InList(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
+    if (In_Short_List(Right(S(0), 3), U" vat vät ") && WordClass == 3 && PrevPlural > 0)
         PossessivePronoun = U"their";
-    if (Contains(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
+    if (Holds(T(0), U"-") && S(1) == U"- "sv) S(1) = U" ";
 
     // the pending preposition goes in front of the number.
     if (T(0) == U"per cent"sv && SourceIndex > 2 && !PendingWord.empty() && Number_Of(T(-2)) > 0) {
@@ -139,7 +140,7 @@ bool Stage13_Group_C() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
 
-    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 3 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -171,7 +172,7 @@ bool Stage13_Group_C() {
     }
 
     // a genitive coordinated with "and" or "or" joins its adjective.
-    if (CodesEnd(U"018805") && Gen(0) > 0 && Tag(-6) == U"g1"sv && InList(T(-4), U" and or ")) {
+    if (CodesEnd(U"018805") && Gen(0) > 0 && Tagged(-6, U"g1") && In_Short_List(T(-4), U" and or ")) {
         Join_With_Previous();
         Gen(0) = 1;
         Gen(2) = 0;
@@ -183,14 +184,14 @@ bool Stage13_Group_C() {
         T(0) = U"play";
 
     // a genitive before or after a coordination.
-    if (Gen(0) > 0 && InList(S(2), U" ja tai ")) {
+    if (Gen(0) > 0 && In_Short_List(S(2), U" ja tai ")) {
         Gen(0) = 1;
         WordClass = 1;
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (PrevWordClass == 3 && WordClass < 3 && !InList(S(2), U" ja tai ") && Gen(0) == 1) {
+    if (PrevWordClass == 3 && WordClass < 3 && !In_Short_List(S(2), U" ja tai ") && Gen(0) == 1) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -208,8 +209,8 @@ bool Stage13_Group_C() {
     }
 
     // a possessive before an adjective and its noun.
-    if (CodesEnd(U"05") && WordClass < 3 && InList(PendingWord, U" my your our their his her its ") &&
-        Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && In_Short_List(PendingWord, U" my your our their his her its ") &&
+        Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         Set_Tag(0, U"ns");
@@ -232,7 +233,7 @@ bool Stage13_Group_C() {
         return Complete(U"05");
     }
 
-    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tag(-2) == U"g1"sv) {
+    if (Codes_Is(U"01") && Tense == 0 && Ends_With(T(0), U" by") && Tagged(-2, U"g1")) {
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
@@ -242,12 +243,12 @@ bool Stage13_Group_C() {
 
     // two genitives coordinated by "and" or "or" become one phrase.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0) {
-        if (Tag(-4) == U"ns"sv && InList(T(-2), U" and or ")) {
+        if (Tagged(-4, U"ns") && In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
             Set_Tag(-4, U"g1");
         }
-        if (Tag(-4) == U"g1"sv && InList(T(-2), U" and or ")) {
+        if (Tagged(-4, U"g1") && In_Short_List(T(-2), U" and or ")) {
             Restore_Word_Case();
             Plural = 0;
             Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));

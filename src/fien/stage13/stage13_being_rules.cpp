@@ -4,6 +4,7 @@
 #include "fien/stage13/stage13_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -34,12 +35,12 @@ void Join_Noun_Phrase() {
 
 void Apply_Being_Rules(long& handled) {
     // the described word ends its clause.
-    if (CodesEnd(U"0188") && S(1) != U" "sv && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) {
+    if (CodesEnd(U"0188") && S(1) != U" "sv && Tagged(-4, U"pr") && T(-2) == U"being"sv) {
         Move_Current_Before_Phrase(handled);
         return;
     }
     // a noun after the described noun.
-    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr"sv &&
+    if (CodesEnd(U"018801") && WordClass < 3 && PendingWord.empty() && Tagged(-6, U"pr") &&
         T(-4) == U"being"sv) {
         Join_Noun_Phrase();
         if (S(1) == U" "sv) {
@@ -48,7 +49,7 @@ void Apply_Being_Rules(long& handled) {
         }
     }
     // an adjective and its noun; the phrase is a noun.
-    if (CodesEnd(U"018805") && WordClass < 3 && PendingWord.empty() && Tag(-6) == U"pr"sv &&
+    if (CodesEnd(U"018805") && WordClass < 3 && PendingWord.empty() && Tagged(-6, U"pr") &&
         T(-4) == U"being"sv) {
         Join_Noun_Phrase();
         Mid_Set(ClassCodes, Len(ClassCodes) - 1, U"01");
@@ -59,7 +60,7 @@ void Apply_Being_Rules(long& handled) {
     }
     // a verb or other word after the run: the described noun moves in
     // front of the phrase and the current word is left to the caller.
-    if (CodesEnd(U"018801") && WordClass > 2 && Tag(-6) == U"pr"sv && T(-4) == U"being"sv) {
+    if (CodesEnd(U"018801") && WordClass > 2 && Tagged(-6, U"pr") && T(-4) == U"being"sv) {
         T(-6) = T(-2) + U" " + T(-6);
         T(-2).clear();
         T(-4).clear();
@@ -67,7 +68,7 @@ void Apply_Being_Rules(long& handled) {
         return;
     }
     // the joined phrase ends its clause.
-    if (CodesEnd(U"018801") && Tag(-4) == U"pr"sv && T(-2) == U"being"sv) Move_Current_Before_Phrase(handled);
+    if (CodesEnd(U"018801") && Tagged(-4, U"pr") && T(-2) == U"being"sv) Move_Current_Before_Phrase(handled);
 }
 
 }  // namespace quorva

@@ -12,6 +12,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -19,7 +21,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessives = U" my your our their his her its ";
+constexpr Short_List kPossessives(U" my your our their his her its ");
 constexpr TextView kModals = U" can will could would should must ";
 // Words that take the adjective or number after them into their own slot.
 constexpr TextView kDegreeWords = U" too under over about almost nearly different ";
@@ -81,7 +83,8 @@ bool Stage13_Group_G() {
 
     if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
-    if (PrevWordClass == 95 && WordClass == 3 && Ends_In(S(0), 3, U" ava ävä ") && !PendingWord.empty()) {
+    if (PrevWordClass == 95 && WordClass == 3 && Ending_In_Short(S(0), 3, U" ava ävä ") &&
+        !PendingWord.empty()) {
         PendingWord.clear();
         IngForm = 1;
         Make_Ing_Form();
@@ -92,13 +95,13 @@ bool Stage13_Group_G() {
         WordClass = 1;
     }
     if (TargetIndex > 2 && WordClass == 5 && !PendingWord.empty() &&
-        InList(T(-2), U" closely very really too little under over still yet nearly almost ")) {
+        In_Short_List(T(-2), U" closely very really too little under over still yet nearly almost ")) {
         Join_With_Previous();
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass == 3 && Headword == S(0)) {
         if (S(-2) == U"saattaa"sv) T(-2) = U"could";
-        if (In_List_Lower(T(-2), U" what which ")) Plural = 1;
+        if (In_Short_List_Lower(T(-2), U" what which ")) Plural = 1;
     }
     // "joka" before a noun is "every".
     if (TargetIndex > 2 && WordClass < 3 && PendingWord == U"to"sv && T(-2) == U"which"sv &&
@@ -107,10 +110,10 @@ bool Stage13_Group_G() {
         Remove_Last_Code();
     }
     // the possessive already heads the previous target word.
-    if (TargetIndex > 2 && WordClass < 3 && InList(PendingWord, kPossessives) &&
+    if (TargetIndex > 2 && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
         Starts_With(T(-2), PendingWord + U" "))
         PendingWord.clear();
-    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && T(0) == U"older"sv && Ends_With(S(0), U"paa") && Tagged(-2, U"Nu")) {
         T(0) = U"parents";
         WordClass = 2;
         Plural = 1;
@@ -138,7 +141,7 @@ bool Stage13_Group_G() {
         Set_Code(-2, U"88");
 
     // a noun before a mark goes in front of the preposition phrase before it.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pr") &&
         S(1) != U" "sv) {
         Restore_Word_Case();
         Merge_Back(2, T(0) + U" " + T(-2));
@@ -147,8 +150,8 @@ bool Stage13_Group_G() {
         return true;
     }
     // two genitive nouns joined by "and" or "or" become one word.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"g1"sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
@@ -175,18 +178,18 @@ bool Stage13_Group_G() {
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && InList(T(-4), kModals))
         return Complete(U"03");
     if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        Ends_In(S(0), 4, U" maan mään ")) {
+        Ending_In_Short(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && Len(S(0)) > 8 && WordClass == 5 && Gen(0) == 0 && Ends_In(S(0), 3, U" ava ävä ") &&
-        Ends_With(T(0), U"ing")) {
+    if (CodesEnd(U"01") && Len(S(0)) > 8 && WordClass == 5 && Gen(0) == 0 &&
+        Ending_In_Short(S(0), 3, U" ava ävä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         return Complete(U"05");
     }
 
     // the word before is no longer the head of a phrase of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && InList(PrevPendingWord, kPossessives))
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && In_Short_List(PrevPendingWord, kPossessives))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && !PrevPendingWord.empty() &&
         In_Long_List(S(2), Postpositions))
@@ -216,14 +219,15 @@ bool Stage13_Group_G() {
     if (TargetIndex > 2 && WordClass == 5 && In_List_Lower(T(-2), kDegreeWords)) Degree_Word_Takes_Next();
 
     if (CodesEnd(U"88") && WordClass == 1 && Gen(0) == 0 && PendingWord.empty() && Plural == 0 &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         Plural = 1;
         Set_Code(-2, U"05");
     }
     // a degree word takes the figure after it as written; an empty next
     // token is no figure.
-    if (S(1) == U" "sv && In_List_Lower(T(0), U" only almost over under above nearly about different ") &&
-        Ends_In_Digit(S(2)) && !Contains(S(2), U"-")) {
+    if (S(1) == U" "sv &&
+        In_Short_List_Lower(T(0), U" only almost over under above nearly about different ") &&
+        Ends_In_Digit(S(2)) && !Holds(S(2), U"-")) {
         T(0) = T(0) + U" " + S(2);
         Consume(2);
         Set_Tag(0, U"Nu");
@@ -231,18 +235,19 @@ bool Stage13_Group_G() {
     }
     if (CodesEnd(U"05") && WordClass == 1) {
         if (Ends_In_Digit(T(-2))) Plural = 1;
-        if (Tag(-2) == U"Nu"sv) Plural = 1;
+        if (Tagged(-2, U"Nu")) Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
         !Trim(S(-1)).empty())
         Set_Code(-2, U"88");
     // the Finnish negation before a past participle is a negated perfect.
-    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ut yt ") && S(-2) == U"ei"sv)
+    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 2, U" ut yt ") &&
+        S(-2) == U"ei"sv)
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");
-    if (WordClass == 9 && In_List_Lower(First_Word(T(0)), U" i you we they he she it "))
+    if (WordClass == 9 && In_Short_List_Lower(First_Word(T(0)), U" i you we they he she it "))
         return Complete(U"88");
-    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"  "sv)
+    if (Ends_With(ClassCodes, U"8"sv) && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"  "))
         return Pending_Preposition_Before_Word();
     return false;
 }

@@ -9,6 +9,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -123,7 +124,7 @@ bool Stage13_Group_A() {
     if (PendingWord == U"were"sv && PrevPlural == 0) PendingWord = U"was";
 
     // a base-form verb after a word that took a preposition.
-    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tag(-2) == U"pr"sv) {
+    if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && PrevPlural == 0 && Tagged(-2, U"pr")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -170,8 +171,8 @@ bool Stage13_Group_A() {
     // a past verb after a question word and a noun: the question takes
     // "did" and the verb keeps its base form.
     if (Codes_Is(U"8801") && WordClass == 3 && Tense > 0 && PendingWord.empty() &&
-        In_List_Lower(TargetWords[1], U" what where when why how ")) {
-        if (!Contains(TargetWords[3], U" ")) TargetWords[3] = U"the " + TargetWords[3];
+        In_Short_List_Lower(TargetWords[1], U" what where when why how ")) {
+        if (!Has_Blank(TargetWords[3])) TargetWords[3] = U"the " + TargetWords[3];
         TargetWords[1] += U" did";
         Tense = 0;
         return Complete(U"03");
@@ -214,7 +215,7 @@ bool Stage13_Group_A() {
         WordClass = 3;
         Plural = 1;
     }
-    if (InList(T(0), U" is are ")) WordClass = 95;
+    if (In_Short_List(T(0), U" is are ")) WordClass = 95;
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && T(0) == U"create"sv) {
         WordClass = 81;
         T(0) = U"place of";
@@ -247,12 +248,13 @@ bool Stage13_Group_A() {
         Set_Code(-2, U"88");
 
     // a second adessive noun after one translated with "with" takes "with" too.
-    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, U" in on with ") &&
-        InList(Right(S(0), 3), U" lla llä ") && Lower_Is(Left(T(-2), 5), U"with "sv))
+    if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() &&
+        In_Short_List(PendingWord, U" in on with ") && In_Short_List(Right(S(0), 3), U" lla llä ") &&
+        Lower_Is(Left(T(-2), 5), U"with "sv))
         PendingWord = U"with";
 
     // a genitive word joins the tagged possessor before it.
-    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && !CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Restore_Word_Case();
         return true;
@@ -264,7 +266,8 @@ bool Stage13_Group_A() {
     }
 
     // the word tagged "pr" moves behind the two words that follow it.
-    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Merge_Back(4, T(-2) + T(-1) + T(0) + U" " + T(-4));
         Set_Code(0, U"88");

@@ -11,6 +11,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -33,7 +35,7 @@ void Put_Before_Previous(TextView between) {
 // A word that begins with a blank reads as an empty first word, which the
 // double blanks of the preposition columns hold as well.
 bool Led_By_Case_Preposition(TextView word) {
-    const long blank = InStr(word, U" ");
+    const long blank = First_Blank(word);
     return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
 }
 
@@ -48,12 +50,12 @@ void Negated_Perfect_Of_Passive() {
 // The Finnish negative verb before a noun subject: its slot is emptied and
 // the noun takes "does not" or "do not" after it.
 void Negation_After_Subject() {
-    if (Tag(-2) == U"  "sv && PrevPlural == 0) {
+    if (Tagged(-2, U"  ") && PrevPlural == 0) {
         T(-2) += U" does not";
         T(-4).clear();
         Set_Code(-4, U"88");
     }
-    if (Tag(-2) == U"  "sv && PrevPlural > 0) {
+    if (Tagged(-2, U"  ") && PrevPlural > 0) {
         T(-2) += U" do not";
         T(-4).clear();
         Set_Code(-4, U"88");
@@ -78,13 +80,13 @@ bool Stage13_Group_F() {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Gen(-2) == 0) {
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Gen(-2) == 0) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
         return true;
     }
-    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tag(-2) == U"pp"sv) return Complete(U"88");
+    if (CodesEnd(U"03") && Starts_With(T(0), U"to be ") && Tagged(-2, U"pp")) return Complete(U"88");
 
     // the English word of a postposition goes in front of its genitive noun;
     // a closing mark after it stays.
@@ -115,7 +117,7 @@ bool Stage13_Group_F() {
 
     // a question word, a noun and a verb: the noun takes "does the" or "do the".
     if (Codes_Is(U"8801") && PendingWord.empty() && WordClass == 3 && SourceWords[SourceCount] == U"?"sv &&
-        In_List_Lower(TargetWords[1], U" how what where when why ")) {
+        In_Short_List_Lower(TargetWords[1], U" how what where when why ")) {
         T(-2) = (PrevPlural == 0 ? U"does the " : U"do the ") + T(-2);
         Set_Code(-2, U"88");
     }
@@ -124,13 +126,13 @@ bool Stage13_Group_F() {
 
     // a past "be" after a number-tagged subject ("maybe" keeps its letters).
     if (TargetIndex > 2 && WordClass == 3 && Tense == 1 && PendingWord.empty() && Starts_With(T(0), U"be ") &&
-        Tag(-2) == U"Nu"sv) {
+        Tagged(-2, U"Nu")) {
         T(0) = Replace_Word(T(0), U"be ", U"were ");
         Tense = 0;
     }
 
     // the auxiliary before a past participle becomes that of the perfect.
-    const long p = First_Code_Pos(U"95");
+    const long p = First_Code(U"95");
     if (p > 0 && WordClass == 3 && Tense == 2 && PendingWord.empty()) {
         if (TargetWords[p] == U"is"sv) TargetWords[p] = U"has";
         if (TargetWords[p] == U"are"sv) TargetWords[p] = U"have";
@@ -144,7 +146,7 @@ bool Stage13_Group_F() {
         T(0) = U"answer";
         WordClass = 3;
     }
-    if (WordClass == 8 && Contains(T(0), U" does ")) return Complete(U"88");
+    if (WordClass == 8 && Holds(T(0), U" does ")) return Complete(U"88");
     if (WordClass == 8 && Ends_With(T(0), U"does not")) return Complete(U"88");
 
     // "he" agrees with a woman or with a plural subject ("the" keeps its letters).
@@ -161,13 +163,13 @@ bool Stage13_Group_F() {
         T(0) = U"sometimes";
         WordClass = 8;
     }
-    if (Codes_Is(U"0103") && WordClass == 5 && Tag(-4, 4) == U"  pt"sv) Set_Code(-4, U"88");
+    if (Codes_Is(U"0103") && WordClass == 5 && Tagged(-4, U"  ") && Tagged(-2, U"pt")) Set_Code(-4, U"88");
 
     Plural_After_Number_Word();
 
     if (CodesEnd(U"95") && Starts_With(T(0), U"to be ")) return Complete(U"88");
     if (!PendingWord.empty() && Gen(0) > 0) Gen(0) = 0;
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"  "sv && Gen(-2) == 0) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"  ") && Gen(-2) == 0) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");
@@ -190,7 +192,7 @@ bool Stage13_Group_F() {
         T(-2) = U"they";
         PendingWord = U"were";
     }
-    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Contains(T(-2), U" don't ")) {
+    if (TargetIndex > 2 && WordClass == 3 && PendingWord == U"would"sv && Holds(T(-2), U" don't ")) {
         Merge_Back(2, Replace(T(-2), U" don't ", U" would ") + U" not " + T(0));
         return true;
     }
@@ -206,7 +208,7 @@ bool Stage13_Group_F() {
 
     // a plural noun after a singular genitive joins it.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Plural > 0 &&
-        Tag(-2) == U"g1"sv && PrevPlural == 0) {
+        Tagged(-2, U"g1") && PrevPlural == 0) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -216,19 +218,19 @@ bool Stage13_Group_F() {
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
-        Ends_In(S(0), 7, U" misessa misessä ") && Tag(-2) == U"g1"sv) {
+        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to have ") && Tagged(-2, U"g1")) {
         Remove_All(T(0), U"to have ");
         Join_With_Previous();
         Set_Code(0, U"05");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Put_Before_Previous(U" ");
         Set_Tag(0, U"  ");
@@ -288,7 +290,7 @@ bool Stage13_Group_F() {
         return true;
     }
     // a word led by a possessive gives the subject's possessive pronoun.
-    if (WordClass > 5 && Contains(T(0), U" ") && InList(First_Word(T(0)), kPossessives)) {
+    if (WordClass > 5 && Has_Blank(T(0)) && InList(First_Word(T(0)), kPossessives)) {
         PossessivePronoun = First_Word(T(0));
         return Complete(U"88");
     }

@@ -6,6 +6,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -40,7 +41,7 @@ void Join_Coordinated_Word() {
     Look_Up_Word(0, U"");
     if (LookupFound == 0) Fi_Analyse_Stage_1();
     if (LookupFound <= 0) return;
-    if (Contains(T(0), U" ") && WordClass == 9) To_Be_Rules_On_Phrase();
+    if (Has_Blank(T(0)) && WordClass == 9) To_Be_Rules_On_Phrase();
     T(-1) = T(-1) + U" ja " + T(0);
     TargetIndex -= 1;
     Gen(0) = Gen(1);

@@ -8,6 +8,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -15,7 +16,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kModalsAndHave = U" could would should must has have had ";
+constexpr Short_List kModalsAndHave(U" could would should must has have had ");
 
 void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -44,25 +45,25 @@ void Drop_Article_Of_Previous() {
 bool Stage13_Group_D() {
     // the negation of the Finnish negative verb moves to "can", a
     // modal or "have"; the negative verb's own slot is emptied.
-    const long p = First_Code_Pos(U"78");
+    const long p = First_Code(U"78");
     if (p > 0 && T(0) == U"can"sv && S(0) == U"voi"sv) {
         T(0) = U"cannot";
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (InList(T(0), kModalsAndHave) && p > 0) {
+    if (In_Short_List(T(0), kModalsAndHave) && p > 0) {
         T(0) += U" not";
         Empty_Negation_Slot(p);
         WordClass = 95;
     }
-    if (InList(PendingWord, kModalsAndHave) && p > 0) {
+    if (In_Short_List(PendingWord, kModalsAndHave) && p > 0) {
         PendingWord += U" not";
         Empty_Negation_Slot(p);
     }
 
-    if (WordClass == 9 && !Contains(T(0), U" ") && DeferredVerb.empty()) return Complete(U"88");
+    if (WordClass == 9 && !Has_Blank(T(0)) && DeferredVerb.empty()) return Complete(U"88");
 
-    if (Contains(S(0), U":") && !PendingWord.empty()) {
+    if (Holds(S(0), U":") && !PendingWord.empty()) {
         T(0) = PendingWord + U" " + T(0);
         WordClass = 5;
         Gen(0) = 1;
@@ -93,7 +94,7 @@ bool Stage13_Group_D() {
         PrevPlural > 0)
         return Complete(U"03");
 
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Join_With_Previous();
         return true;
     }
@@ -114,7 +115,7 @@ bool Stage13_Group_D() {
 
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 2 && PendingWord.empty() && DeferredVerb.empty() &&
         PrevPendingWord.empty() && Gen(0) == 0 && Starts_With(LCase(T(-2)), U"to be ") &&
-        Tag(-2) == U"  "sv && Ends_With(S(-2), U"ksi"))
+        Tagged(-2, U"  ") && Ends_With(S(-2), U"ksi"))
         Set_Tag(-2, U"pr");
 
     if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Gen(-2) > 0 && PrevPlural > 0)
@@ -140,14 +141,14 @@ bool Stage13_Group_D() {
     // a "pr" word before "and" is neutral. An empty previous word
     // matches the double blank of the list, as it always has.
     if (PendingWord.empty() && TargetIndex > 4 && Contains(U" and  ", U" " + Right(T(-2), 4) + U" ") &&
-        Tag(-4) == U"pr"sv)
+        Tagged(-4, U"pr"))
         Set_Code(-4, U"88");
 
     if (Starts_With(T(0), U"to be ") && Ends_With(S(0), U"n") && TargetIndex > 2 && !PrevPendingWord.empty())
         return Complete(U"88");
     if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && S(-2) == U"joissa"sv) return Complete(U"09");
 
-    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) == U"Nu"sv) Plural = 1;
+    if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tagged(-2, U"Nu")) Plural = 1;
 
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Gen(-2) > 0) {
         Set_Code(-2, U"88");
@@ -162,13 +163,13 @@ bool Stage13_Group_D() {
     if (CodesEnd(U"05") && WordClass > 2 && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
 
     // an adjective after a figure joins it; an empty slot is no figure.
-    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && Ends_In_Digit(T(-2)) && Tagged(-2, U"  ")) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;
     }
 
-    if (CodesEnd(U"01") && InList(T(0), U" and or ")) {
+    if (CodesEnd(U"01") && In_Short_List(T(0), U" and or ")) {
         Join_With_Previous();
         return true;
     }
@@ -177,8 +178,8 @@ bool Stage13_Group_D() {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tag(-2) == U"  "sv) Set_Tag(-2, U"Nu");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"05") && Number_Of(T(-2)) > 0 && Tagged(-2, U"  ")) Set_Tag(-2, U"Nu");
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(S(0), U"misen") && Tagged(-2, U"g1")) {
         Put_Before_Previous(U" the ");
         Set_Code(0, U"88");
         return true;
@@ -191,7 +192,7 @@ bool Stage13_Group_D() {
         Set_Tag(-2, U"pr");
     }
 
-    if (WordClass == 3 && Tense > 1 && InList(Right(S(0), 5), U" neita neitä ")) {
+    if (WordClass == 3 && Tense > 1 && In_Short_List(Right(S(0), 5), U" neita neitä ")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -212,7 +213,7 @@ bool Stage13_Group_D() {
         T(-2) = U"whole";
         Gen(-2) = 1;
     }
-    if (CodesEnd(U"0388") && WordClass < 3 && Contains(T(-4), U" ") && Gen(-2) > 0) {
+    if (CodesEnd(U"0388") && WordClass < 3 && Has_Blank(T(-4)) && Gen(-2) > 0) {
         Set_Code(-4, U"8801");
         Set_Tag(-2, U"g1");
     }
@@ -222,7 +223,7 @@ bool Stage13_Group_D() {
 
     // an agent phrase goes in front of its possessor.
     if (CodesEnd(U"01") && Ends_With(T(0), U" by") && TargetIndex > 3 &&
-        (Tag(-2) == U"g1"sv || Gen(-2) > 0)) {
+        (Tagged(-2, U"g1") || Gen(-2) > 0)) {
         Put_Before_Previous(U" ");
         Gen(0) = 0;
         Set_Code(-2, U"88");
@@ -241,7 +242,7 @@ bool Stage13_Group_D() {
 
     if (CodesEnd(U"05") && WordClass == 5 && T(-2) == U"former"sv) T(-2) = U"even";
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() &&
-        InList(PrevPendingWord, U" my your our their his her its "))
+        In_Short_List(PrevPendingWord, U" my your our their his her its "))
         Set_Tag(-2, U"xx");
 
     if (TargetIndex == 1 && WordClass == 5 && Gen(0) == 0 && PendingWord.empty()) {

@@ -10,6 +10,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -54,7 +55,7 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"gg");
         Gen(0) = 1;
     }
-    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U"plane"))
+    if (T(0) == U"hurt"sv && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U"plane"))
         T(0) = U"infringe";
 
     // a capitalised noun after a verb is complete.
@@ -85,7 +86,8 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Tag(0, U"g1");
     }
 
-    if (WordClass == 3 && Tense == 2 && InList(Right(S(0), 3), U" tta ttä ")) Participle_As_Adjective();
+    if (WordClass == 3 && Tense == 2 && In_Short_List(Right(S(0), 3), U" tta ttä "))
+        Participle_As_Adjective();
 
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Tense == 0 && T(-1) == U" "sv &&
         Ends_With(T(-2), U"ways")) {
@@ -106,7 +108,7 @@ bool Stage13_Group_B_Before_Yield() {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (Ends_With(ClassCodes, U"8"sv) && Contains(T(0), U" ") && WordClass == 9 &&
+    if (Ends_With(ClassCodes, U"8"sv) && Has_Blank(T(0)) && WordClass == 9 &&
         InList(First_Word(T(0)), CasePrepositions))
         WordClass = 8;
     if (CodesEnd(U"01") && T(0) == U"be responsible for"sv && Lower_Is(S(-2), PrevHeadword)) {
@@ -123,14 +125,14 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"near"sv && WordClass == 81 && Tag(-2) == U"pr"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && T(0) == U"near"sv && WordClass == 81 && Tagged(-2, U"pr")) return Complete(U"88");
 
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && S(2) == U"ja"sv &&
-        SourceIndex + 4 <= SourceCount && Tag(-2) == U"  "sv && PrevPlural == 0)
+        SourceIndex + 4 <= SourceCount && Tagged(-2, U"  ") && PrevPlural == 0)
         return Coordinated_Verbs();
 
     // two number words make one number.
-    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Gen(0) > 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"05") && In_Number_Words(T(0)) && Gen(0) > 0 && Tagged(-2, U"g1") &&
         In_Number_Words(T(-2))) {
         Join_With_Previous();
         return true;
@@ -150,7 +152,7 @@ bool Stage13_Group_B_Before_Yield() {
 
     // a lower-case noun after a capitalised possessor joins it.
     if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Lower_Proof(S(0)) && Tag(-2) == U"g1"sv && Capital_Proof(T(-2))) {
+        Lower_Proof(S(0)) && Tagged(-2, U"g1") && Capital_Proof(T(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         Gen(0) = 0;
@@ -159,7 +161,7 @@ bool Stage13_Group_B_Before_Yield() {
         return true;
     }
 
-    if (CodesEnd(U"01") && T(0) == U"from nearby"sv && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && T(0) == U"from nearby"sv && Tagged(-2, U"g1")) {
         Merge_Back(2, U"from nearby " + T(-2));
         Gen(0) = 0;
         Set_Tag(0, U"  ");
@@ -168,12 +170,12 @@ bool Stage13_Group_B_Before_Yield() {
     }
 
     // an adjective after a number word joins it.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu")) {
         Join_With_Previous();
         return true;
     }
 
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tag(-2) == U"g1"sv) return Complete(U"88");
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1")) return Complete(U"88");
 
     // "is" closing a sentence after a pending word: "there is ...".
     if (CodesEnd(U"01") && T(0) == U"is"sv && !PrevPendingWord.empty() && SourceIndex + 2 >= SourceCount) {
@@ -184,7 +186,7 @@ bool Stage13_Group_B_Before_Yield() {
     // a participle after "is", "are" or "am".
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && DeferredVerb.empty()) {
         if (PendingWord == U"is"sv && PrevPlural > 0) PendingWord = U"are";
-        if (InList(PendingWord, U" is are am ")) {
+        if (In_Short_List(PendingWord, U" is are am ")) {
             Make_Past_Form();
             T(0) = PendingWord + U" " + T(0);
             Append_Code(U"03");
@@ -207,26 +209,26 @@ bool Stage13_Group_B_Before_Yield() {
         TextView possessive, reflexive;
     } kReflexives[] = {{U"their", U"themselves"}, {U"his", U"himself"}, {U"her", U"herself"}};
     for (const auto& row : kReflexives)
-        if (PossessivePronoun == row.possessive && Contains(T(0), U"itself"))
+        if (PossessivePronoun == row.possessive && Holds(T(0), U"itself"))
             T(0) = Replace(T(0), U"itself", row.reflexive);
 
     if (T(0) == U"orher"sv && Gen(0) > 0) {
         WordClass = 5;
         Gen(0) = 1;
     }
-    if (T(0) == U"von"sv && Contains(S(0), U" der ")) T(0) = S(0);
+    if (T(0) == U"von"sv && Holds(S(0), U" der ")) T(0) = S(0);
     if (WordClass == 3 && Tense == 3 && !PendingWord.empty()) Participle_As_Adjective();
     if (WordClass == 3 && Tense == 3 && Plural > 0) Participle_As_Adjective();
 
     // a function word takes the phrase held back for it.
-    if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Contains(T(0), U" ") &&
+    if ((WordClass == 8 || WordClass == 9) && PendingWord.empty() && !Has_Blank(T(0)) &&
         !PendingPhrase.empty()) {
         T(0) = T(0) + U" " + PendingPhrase;
         DeferredVerb.clear();
         PendingPhrase.clear();
     }
 
-    if (InList(T(0), U" i you we they he she it ")) WordClass = 29;
+    if (In_Short_List(T(0), U" i you we they he she it ")) WordClass = 29;
 
     // "edelleen" after the verb: "still" goes in front of it.
     if (CodesEnd(U"03") && S(0) == U"edelleen"sv && T(0) == U"still"sv && S(-2) == PrevHeadword) {
@@ -240,11 +242,11 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
 
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && PrevPlural > 0 && PrevWordClass < 3 &&
-        Contains(T(-2), U" ") && Tag(-2) == U"Nu"sv)
+        Has_Blank(T(-2)) && Tagged(-2, U"Nu"))
         Set_Tag(-2, U"  ");
 
     // a genitive phrase after a verb.
-    if (CodesEnd(U"03") && Gen(0) > 0 && Contains(T(0), U" ")) {
+    if (CodesEnd(U"03") && Gen(0) > 0 && Has_Blank(T(0))) {
         Set_Code(-2, U"88");
         Append_Code(U"01");
         Set_Tag(-2, U"g1");
@@ -260,7 +262,8 @@ bool Stage13_Group_B_Before_Yield() {
         Set_Code(-2, U"88");
     }
 
-    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 && InList(PrevPendingWord, U" is are was were ")) {
+    if (CodesEnd(U"03") && WordClass < 3 && Gen(0) > 0 &&
+        In_Short_List(PrevPendingWord, U" is are was were ")) {
         Restore_Word_Case();
         Set_Tag(0, U"g1");
         return Complete(U"01");

@@ -12,6 +12,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -19,7 +21,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kDoForms = U" do does did ";
+constexpr Short_List kDoForms(U" do does did ");
 
 void Join_With_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -49,7 +51,7 @@ bool Preposition_Before_Possessor() {
 // with a blank reads as an empty first word, which the double blanks of the
 // preposition columns hold as well.
 bool Led_By_Case_Preposition(TextView word) {
-    const long blank = InStr(word, U" ");
+    const long blank = First_Blank(word);
     return blank > 0 && Occurs(U" " + Left(word, blank), CasePrepositions);
 }
 
@@ -91,14 +93,14 @@ void Perfect_Auxiliary_Before_Passive() {
 
 bool Stage13_Group_H() {
     // a preposition from a case ending goes before the noun.
-    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Set_Tag(0, U"pr");
         T(0) = PendingWord + Article_Before(T(0)) + T(0);
         return Complete(U"01");
     }
     // a genitive after a noun with a preposition goes in front of it.
-    if (CodesEnd(U"0101") && Gen(0) > 0 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && Gen(0) > 0 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         LCase_Char(T(-4), 1);
         T(-4) = T(-2) + U" " + T(-4);
         T(-2).clear();
@@ -128,26 +130,26 @@ bool Stage13_Group_H() {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1"))
         return Preposition_Before_Possessor();
 
-    if (CodesEnd(U"05") && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tag(-2) == U"Nu"sv) {
+    if (CodesEnd(U"05") && T(0) == U"finnish"sv && S(0) == U"suomalaista"sv && Tagged(-2, U"Nu")) {
         T(0) = U"finnish person";
         WordClass = 1;
     }
     // a noun with a possessive ending makes the word before a possessor.
-    if (CodesEnd(U"01") && WordClass == 9 && Contains(T(0), U" ") && Lower_Proof(S(0)) &&
-        Led_By_Case_Preposition(T(0)) && Ends_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) && Lower_Proof(S(0)) &&
+        Led_By_Case_Preposition(T(0)) && Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
     if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
-        Tag(-4, 4) == U"ptg1"sv) {
+        Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their"sv)
         Replace_All(T(0), U"himself", U"themselves");
     if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) &&
-        Ends_In(S(-2), 3, U" nsa nsä "))
+        Ending_In_Short(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
 
     // "antaa X anteeksi": "give forgiveness"; the word between is translated
@@ -159,13 +161,13 @@ bool Stage13_Group_H() {
     }
     // a present verb after a noun takes the added ending.
     if (DeferredVerb.empty() && CodesEnd(U"01") && WordClass == 3 && S(0) == SourceToken && Plural == 0 &&
-        Tense == 0 && PendingWord.empty() && Tag(-2) == U"  "sv) {
+        Tense == 0 && PendingWord.empty() && Tagged(-2, U"  ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
     }
     // a possessor before a verb and the noun after it.
-    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1") &&
         T(-1) == U" "sv) {
         T(-2) += Possessive_Ending(PrevPlural);
         Restore_Word_Case();
@@ -175,7 +177,7 @@ bool Stage13_Group_H() {
         Gen(0) = 0;
         Set_Tag(0, U"  ");
     }
-    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass == 5 && !PendingWord.empty() && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Remove_Last_Code();
         Set_Tag(0, U"  ");
@@ -187,19 +189,20 @@ bool Stage13_Group_H() {
     if (CodesEnd(U"05") && WordClass == 5 && Ends_With(T(-2), U" well"))
         T(-2) = Replace_Word(T(-2), U" well", U" really");
     // a degree word before a genitive joins it.
-    if (CodesEnd(U"0305") && Gen(0) > 0 && InList(T(-2), U" over under almost nearly different ")) {
+    if (CodesEnd(U"0305") && Gen(0) > 0 && In_Short_List(T(-2), U" over under almost nearly different ")) {
         Join_With_Previous();
         Set_Tag(-2, U"  g1");
         Set_Code(-2, U"88");
         return true;
     }
-    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tag(-6, 6) == U"  pp  "sv) {
+    if (CodesEnd(U"010301") && Starts_With(T(-6), U"as ") && Tagged(-6, U"  ") && Tagged(-4, U"pp") &&
+        Tagged(-2, U"  ")) {
         Set_Tag(-6, U"pr");
         if (Fired(Apply_Verb_Group_Rules)) return true;
     }
     if (CodesEnd(U"0301") && Gen(0) > 0 && Plural > 0 && WordClass < 3 && PrevPlural == 0)
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0101") && WordClass == 5 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Possessive_Ending(PrevPlural) + U" " + T(0));
         Set_Code(0, U"05");
@@ -207,14 +210,14 @@ bool Stage13_Group_H() {
     }
     // a word that went through untranslated continues the name before it.
     if (CodesEnd(U"01") && WordClass < 3 && T(0) == LCase(S(0)) && Number_Of(T(0)) == 0 &&
-        Tag(-2) == U"  "sv && Capital_Proof(S(-2))) {
+        Tagged(-2, U"  ") && Capital_Proof(S(-2))) {
         Restore_Word_Case();
         Join_With_Previous();
         return true;
     }
-    if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
+    if (CodesEnd(U"018801") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"Nu"sv &&
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"Nu") &&
         Lower_Is(S(-2), PrevHeadword))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
@@ -229,25 +232,25 @@ bool Stage13_Group_H() {
     }
     if (CodesEnd(U"01") && Ends_With(S(0), U"minen") && Gen(-2) > 0) return Verbal_Noun_After_Genitive();
 
-    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_List_Lower(T(-2), kDoForms))
+    if (CodesEnd(U"03") && !DeferredVerb.empty() && PendingWord.empty() && In_Short_List_Lower(T(-2), kDoForms))
         return Subject_Into_Do_Question();
-    if (InList(T(0), kDoForms) && !DeferredVerb.empty()) {
+    if (In_Short_List(T(0), kDoForms) && !DeferredVerb.empty()) {
         Append_Code(U"03");
         Set_Tag(0, U"??");
         return true;
     }
-    if (CodesEnd(U"0301") && WordClass > 2 && PrevPlural == 0 && !Contains(T(-2), U" ") && Gen(-2) > 0)
+    if (CodesEnd(U"0301") && WordClass > 2 && PrevPlural == 0 && !Has_Blank(T(-2)) && Gen(-2) > 0)
         T(-2) = U"the " + T(-2);
     if (CodesEnd(U"88") && PrevWordClass == 5 && WordClass < 3 && PendingWord == PrevPendingWord)
         Set_Code(-2, U"05");
     if (CodesEnd(U"05") && WordClass == 5 && In_Number_Words(T(0)) && PendingWord.empty() && Gen(0) == 0 &&
-        Tag(-2) == U"  "sv) {
+        Tagged(-2, U"  ")) {
         Join_With_Previous();
         Set_Tag(0, U"Nu");
         return true;
     }
     if (TargetIndex > 4 && WordClass == 3 && Tense == 3) Perfect_Auxiliary_Before_Passive();
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_List_Lower(T(-2), U" was were "))
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && In_Short_List_Lower(T(-2), U" was were "))
         T(-2) = U"had";
     return false;
 }

@@ -11,6 +11,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -32,9 +33,9 @@ bool Follows_Have(TextView previous) {
 void Article_After_Be() {
     Text article;
     Get_Article(T(0), article);
-    if (InList(T(-2), U" am is was be been has had being ")) T(0) = article + U" " + T(0);
-    const long blank = InStr(T(-2), U" ");
-    if (blank > 0 && InList(Mid(T(-2), blank + 1), U" am are is was were be been has have had being "))
+    if (In_Short_List(T(-2), U" am is was be been has had being ")) T(0) = article + U" " + T(0);
+    const long blank = First_Blank(T(-2));
+    if (blank > 0 && In_Short_List(Mid(T(-2), blank + 1), U" am are is was were be been has have had being "))
         T(0) = article + U" " + T(0);
 }
 
@@ -140,12 +141,12 @@ bool Stage13_Group_E() {
         return true;
     }
 
-    if (InList(T(0), U" do does ") && Starts_With(DeferredVerb, U"be ")) {
+    if (In_Short_List(T(0), U" do does ") && Starts_With(DeferredVerb, U"be ")) {
         T(0) = U"is";
         DeferredVerb = Replace(DeferredVerb, U"be ", U"");
         return Complete(U"88");
     }
-    if (InList(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
+    if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) return Complete(U"88");
 
     // a held-back verb goes after the noun before the current word.
     if (CodesEnd(U"01") && WordClass > 2 && !DeferredVerb.empty()) {
@@ -201,12 +202,12 @@ bool Stage13_Group_E() {
         WordClass = 2;
         Plural = 0;
     }
-    if (Contains(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ") && WordClass != 3) T(0) = Replace(T(0), U" person ", U" ");
 
     // a phrase led by a case preposition keeps the source word's capital.
-    if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Contains(T(0), U" ") && S(1) != U" "sv &&
+    if (WordClass == 9 && PrevWordClass > 2 && PrevWordClass != 5 && Has_Blank(T(0)) && S(1) != U" "sv &&
         In_List_Lower(First_Word(T(0)), CasePrepositions)) {
-        if (Capital_Proof(S(0))) Upper_Char(T(0), InStr(T(0), U" ") + 1);
+        if (Capital_Proof(S(0))) Upper_Char(T(0), First_Blank(T(0)) + 1);
         return Complete(U"88");
     }
 
@@ -226,8 +227,8 @@ bool Stage13_Group_E() {
         if (Ends_With(T(-4), U" is") && T(-2) == U"not"sv) T(0) = article + U" " + T(0);
     }
 
-    if (S(1) == U" "sv && WordClass < 3 && InList(PendingWord, U" in on with ") &&
-        InList(Right(S(0), 3), U" lla llä ") && Adessive_Possession())
+    if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" in on with ") &&
+        In_Short_List(Right(S(0), 3), U" lla llä ") && Adessive_Possession())
         return true;
 
     if (TargetIndex == 5) {
@@ -240,13 +241,14 @@ bool Stage13_Group_E() {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tag(-4, 4) == U"ppg1"sv)
+    if (CodesEnd(U"01950301") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pp") &&
+        Tagged(-2, U"g1"))
         Set_Code(-4, U"88");
     if (Codes_Is(U"01") && Starts_With(T(0), U"was ")) ClassCodes = U"88";
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
         T(-2) == U"can be"sv)
         Tense = 2;
-    if (CodesEnd(U"88") && Gen(0) > 0 && InList(Right(S(-2), 3), U" vat vät ")) {
+    if (CodesEnd(U"88") && Gen(0) > 0 && In_Short_List(Right(S(-2), 3), U" vat vät ")) {
         Set_Code(-2, U"88");
         PrevWordClass = 88;
     }

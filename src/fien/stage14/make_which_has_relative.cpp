@@ -8,6 +8,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -53,7 +54,7 @@ void Make_Which_Has_Relative(long& handled) {
         return;
     }
     // Two nouns put in front before a mark: swapped back, both neutral.
-    if (T(-1) != U" "sv && CodesEnd(U"0101") && Tag(-4, 4) == U"pr  "sv) {
+    if (T(-1) != U" "sv && CodesEnd(U"0101") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         std::swap(T(-4), T(-2));
         Set_Code(-4, U"8888");
         Blank_Tags(-4, 4);
@@ -62,7 +63,7 @@ void Make_Which_Has_Relative(long& handled) {
     if (Gen(0) == 0 && WordClass < 3 && PendingWord.empty()) return;
     // The same two nouns before a blank: one slot, and the current word moves
     // next to it after a comma.
-    if (CodesEnd(U"0101") && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         T(-4) = T(-2) + U" " + T(-4);
         TargetIndex -= 2;
         T(0) = T(2);

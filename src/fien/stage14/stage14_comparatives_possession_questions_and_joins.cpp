@@ -12,6 +12,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -24,7 +26,7 @@ bool Possession_Question(TextView lead) {
     T(-2) = Plural > 0 ? U"do" : U"does";
     T(0) = Replace_Word(T(0), lead, U"");
     if (Plural > 0) Make_Plural_Form();
-    if (!Contains(T(0), U" ")) T(0) = U"the " + T(0);
+    if (!Has_Blank(T(0))) T(0) = U"the " + T(0);
     T(0) += U" have";
     return Complete(U"88");
 }
@@ -67,7 +69,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         PendingPhrase.clear();
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag(-2) == U"g1"sv && Gen(-2) == 0)
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tagged(-2, U"g1") && Gen(-2) == 0)
         Gen(-2) = 1;
     const bool question = SourceWords[SourceCount] == U"?"sv;
     if (TargetIndex > 2 && Starts_With(T(0), U"on "sv) && question && Lower_Is(T(-2), U"is"sv))
@@ -116,7 +118,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // Adjectives joined by "and" or "or" share one slot and one code.
     if (CodesEnd(U"0188") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        InList(T(-2), U" and or ") && Tag(-4, 4) == U"    "sv) {
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ") && Tagged(-2, U"  ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -127,7 +129,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tag(-2) == U"pr"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"01") && PrevPendingWord == U"as"sv && Tagged(-2, U"pr")) Set_Tag(-2, U"  ");
     if (Ends_With(T(0), U" by"sv) && CodesEnd(U"05")) T(0) = Replace_Word(T(0), U" by", U"");
     // A next word that begins with a dash hangs on this one.
     if (Starts_With(S(2), U"-"sv)) {
@@ -135,8 +137,8 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         S(1) = U" -";
     }
     // Names or nouns joined by "and" or "or": the phrase keeps the first code.
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && InList(T(-2), U" and or ") &&
-        Tag(-4, 4) == U"g1  "sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+        Tagged(-4, U"g1") && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
@@ -152,20 +154,20 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // The word goes in front of a slot put in front before it.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && S(1) != U" "sv &&
-        Tag(-2) == U"pr"sv) {
+        Tagged(-2, U"pr")) {
         Restore_Word_Case();
         LCase_Char(T(-2), 1);
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Contains(T(0), U" ") &&
-        Capital_Proof(S(2)) && Tag(-2) == U"g1"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Has_Blank(T(0)) &&
+        Capital_Proof(S(2)) && Tagged(-2, U"g1"))
         Join_Title_And_Name();
     // A number word after a number in digits: one slot, coded later.
     if (In_Number_Words(T(0)) && CodesEnd(U"05") && Number_Of(S(-2)) > 0) {
@@ -182,21 +184,22 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == SourceToken && PendingWord.empty() &&
-        Ends_In(PrevHeadword, 3, U" uus yys ") && DeferredVerb.empty())
+        Ending_In_Short(PrevHeadword, 3, U" uus yys ") && DeferredVerb.empty())
         return Complete(U"03");
     // A title before a capitalised word.
     long title_pos = InStr(TitleWords, U" " + T(0) + U" ");
     if (title_pos == 0) title_pos = InStr(TitleWords, U" " + S(0) + U" ");
     if (title_pos > 0 && Capital_Proof(S(2))) Join_Title_And_Name();
-    if (In_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List_Lower(T(0), U" is are am was were ")) WordClass = 95;
     if (WordClass == 3 && TargetIndex > 2 && Lower_Is(S(0), Headword)) {
-        if (In_List_Lower(T(-2), U" now many some ")) return Complete(U"03");
+        if (In_Short_List_Lower(T(-2), U" now many some ")) return Complete(U"03");
         if (Lower_Is(T(-2), U"is accompanied"sv)) {
             T(-2) = U"could be";
             Tense = 2;
         }
     }
-    if (CodesEnd(U"95") && T(0) == U"it"sv && S(0) == U"se"sv && InList(T(-2), U" is am are was were ")) {
+    if (CodesEnd(U"95") && T(0) == U"it"sv && S(0) == U"se"sv &&
+        In_Short_List(T(-2), U" is am are was were ")) {
         T(0) = U"the";
         WordClass = 8;
     }
@@ -204,7 +207,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         TargetWords[1] = U"Do";
     if (Starts_With(T(0), U"become "sv) && PendingWord == U"to be"sv) PendingWord = U"to have";
     if (TargetIndex > 2 && PendingWord == U"from"sv && T(-2) == U"from here"sv) T(-2) = U"from this";
-    if (InList(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
+    if (In_Short_List(T(0), U" can could would should must ") && PendingWord.empty()) WordClass = 95;
     // "sitä" before a verb: "verb it" in the pronoun's slot.
     if (CodesEnd(U"29") && WordClass == 3 && S(-2) == U"sitä"sv) {
         Merge_Back(2, T(0) + U" it");
@@ -235,7 +238,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
     }
     // The progressive: "is" or "are" and the -ing form after a noun.
     if (WordClass == 3 && TargetIndex > 3 && Lower_Is(S(0), Headword) && CodesEnd(U"01") &&
-        Tag(-2) == U"  "sv && T(-3) != U" "sv) {
+        Tagged(-2, U"  ") && T(-3) != U" "sv) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = (PrevPlural > 0 ? U"are " : U"is ") + T(0);

@@ -9,6 +9,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -30,7 +32,7 @@ void Join_Nouns_With_And() {
     bool mixed = false;
     if (!First_Is_Capital(S(0)) && First_Is_Capital(S(-4))) mixed = true;
     if (First_Is_Capital(S(0)) && !First_Is_Capital(S(-4))) mixed = true;
-    if (Tag(-4, 4) == U"    "sv && T(-2) == U"and"sv && !mixed) {
+    if (Tagged(-4, U"  ") && Tagged(-2, U"  ") && T(-2) == U"and"sv && !mixed) {
         T(-4) = T(-4) + U" and " + T(0);
         TargetIndex -= 4;
         Drop_Code_Chars(4);
@@ -58,9 +60,9 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (WordClass == 9 && near_end && v.BlankPos > 0 && Left(T(0), v.BlankPos - 1) != PrevPendingWord)
         return Complete(U"09");
     if (!DeferredVerb.empty() && !PendingPhrase.empty()) PendingPhrase.clear();
-    const long p = InStr(T(0), U" ");
+    const long p = First_Blank(T(0));
     if (p > 0 && Contains(U" i you we they he she it ", U" " + Left(T(0), p))) return Complete(U"88");
-    if (CodesEnd(U"88") && Tag(-2) == U"g1"sv) Set_Tag(-2, U"  ");
+    if (CodesEnd(U"88") && Tagged(-2, U"g1")) Set_Tag(-2, U"  ");
     if (CodesEnd(U"05") && S(0) == U"kuin"sv && T(0) == U"as"sv && Ends_With(S(-2), U"mpi"sv)) T(0) = U"than";
     if (WordClass == 5 && DeferredVerb.empty() && PendingWord.empty() && Gen(0) == 0) return Complete(U"05");
     // A noun joins the noun or the adjective before it.
@@ -91,10 +93,10 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         PendingWord = U"would not";
         Set_Code(-4, U"88");
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tag(-4) == U"  "sv)
+    if (CodesEnd(U"0103") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) && Tagged(-4, U"  "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"8801") && WordClass == 5 && Gen(0) == 0 && !DeferredVerb.empty() &&
-        Tag(-4, 4) == U"??g1"sv) {
+        Tagged(-4, U"??") && Tagged(-2, U"g1")) {
         const TextView ending = PrevPlural == 0 ? U"'s " : U"' ";
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
@@ -112,7 +114,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
     if (Ends_With(T(0), U" of them"sv) && S(1) == U" "sv) S(1) = U", ";
     if (Ends_With(T(0), U" sister"sv)) PossessivePronoun = U"her";
     if (CodesEnd(U"7801") && S(0) == U"muuta"sv) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         T(0) = U"change";
         WordClass = 3;
     }
@@ -141,7 +143,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Merge_Back(2, T(-2) + U" service");
         return true;
     }
-    if (TargetIndex > 2 && PrevWordClass < 3 && Contains(T(-2), U" and ")) PossessivePronoun = U"their";
+    if (TargetIndex > 2 && PrevWordClass < 3 && Holds(T(-2), U" and ")) PossessivePronoun = U"their";
     if (TargetIndex > 4 && WordClass < 3 && !PendingWord.empty() && !DeferredVerb.empty()) {
         T(-2) = T(-2) + U" " + DeferredVerb;
         DeferredVerb.clear();
@@ -173,8 +175,8 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
         if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Ends_In(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
-        Ends_In(S(-2), 3, U" tta ttä "))
+    if (CodesEnd(U"03") && WordClass < 3 && Ending_In_Short(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
+        Ending_In_Short(S(-2), 3, U" tta ttä "))
         Set_Code(-2, U"05");
     // Two genitives before an adjective: the adjective is complete and the
     // genitive mark moves onto the previous word. At the second word of a
@@ -185,27 +187,27 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Set_Code(-2, U"88");
         return true;
     }
-    if (WordClass == 3 && Tense > 1 && TargetIndex > 2 && Contains(T(-2), U"'")) Set_Code(-2, U"88");
+    if (WordClass == 3 && Tense > 1 && TargetIndex > 2 && Holds(T(-2), U"'")) Set_Code(-2, U"88");
     if (CodesEnd(U"88") && WordClass < 3 && T(-2) == U"do not"sv) T(-2) = U"not";
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) Join_Nouns_With_And();
     if (CodesEnd(U"038801") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Gen(-2) > 0 &&
         Starts_With(T(-4), U"to have "sv))
         Genitive_After_To_Have();
-    if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 && InList(T(-2), U" and or ") &&
-        Tag(-4) == U"  "sv) {
+    if (CodesEnd(U"0188") && WordClass < 3 && DashPos == SourceIndex - 3 &&
+        In_Short_List(T(-2), U" and or ") && Tagged(-4, U"  ")) {
         T(-4) = T(-4) + U" " + T(-2) + T(-1) + T(0);
         TargetIndex -= 4;
         Gen(0) = Gen(4);
         Drop_Code_Chars(4);
     }
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() &&
-        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tag(-2) == U"g1"sv) {
+        !Contains(U" aan een iin oon uun ään öön  ", U" " + Right(S(0), 3) + U" ") && Tagged(-2, U"g1")) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
         Gen(-2) = 0;
     }
     // A preposition, a genitive and its noun: "in the house's garden".
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Tag(-4) != U"pp"sv &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && !Tagged(-4, U"pp") &&
         S(-2) == PrevHeadword + U"n") {
         Restore_Word_Case();
         const TextView ending = PrevPlural > 0 ? U"' " : U"'s ";
@@ -215,7 +217,7 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         Set_Tag(0, U"  ");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"g1")) {
         const TextView ending = PrevPlural > 0 ? U"'" : U"'s";
         Restore_Word_Case();
         Merge_Back(2, T(-2) + Text(ending) + U" " + T(0));
@@ -224,10 +226,10 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         return true;
     }
     if (CodesEnd(U"019503") && WordClass < 3 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"is"sv) T(-4) = U"has";
-        if (Tag(-6, 6) == U"    pp"sv && T(-4) == U"are"sv) T(-4) = U"have";
+        if (Tagged(-6, U"  ") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && T(-4) == U"is"sv) T(-4) = U"has";
+        if (Tagged(-6, U"  ") && Tagged(-4, U"  ") && Tagged(-2, U"pp") && T(-4) == U"are"sv) T(-4) = U"have";
     }
-    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tag(-2) == U"pr"sv) {
+    if (CodesEnd(U"0301") && Gen(0) > 0 && near_end && Tagged(-2, U"pr")) {
         Restore_Word_Case();
         Text article;
         Get_Article(T(0), article);

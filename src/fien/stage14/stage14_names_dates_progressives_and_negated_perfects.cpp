@@ -13,6 +13,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -50,9 +52,9 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         return Complete(U"01");
     }
     // The word before a comma turns neutral.
-    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && Tag(-2) != U"pr"sv && T(-1) == U", "sv)
+    if (!PendingWord.empty() && WordClass < 3 && TargetIndex > 2 && !Tagged(-2, U"pr") && T(-1) == U", "sv)
         Set_Code(-2, U"88");
-    if (WordClass == 9 && TargetIndex > 2 && Tag(-2) != U"pr"sv && T(-1) == U", "sv) Set_Code(-2, U"88");
+    if (WordClass == 9 && TargetIndex > 2 && !Tagged(-2, U"pr") && T(-1) == U", "sv) Set_Code(-2, U"88");
     // "by ...ing" goes in front of its noun; a blank after it becomes a
     // comma (a final mark stays).
     if (Starts_With(T(0), U"by "sv) && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01")) {
@@ -81,15 +83,15 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     if (Starts_With(S(0), U"O"sv) && T(0) == U"luck"sv) T(0) = U"Onni";
     if (Starts_With(S(0), U"V"sv) && T(0) == U"wool"sv) T(0) = U"Villa";
-    if (T(0) == U"older"sv && S(0) == U"vanhemmasta"sv && TargetIndex > 2 && Tag(-2) == U"Nu"sv) {
+    if (T(0) == U"older"sv && S(0) == U"vanhemmasta"sv && TargetIndex > 2 && Tagged(-2, U"Nu")) {
         T(0) = U"of parents";
         return Complete(U"88");
     }
-    if (Contains(T(0), U" person ") && WordClass < 3) Replace_All(T(0), U" person ", U" ");
+    if (Holds(T(0), U" person ") && WordClass < 3) Replace_All(T(0), U" person ", U" ");
     // The progressive after a noun: "is" or "are" and the -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && IngForm > 0 && Ends_In(S(0), 5, U" massa mässä ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && IngForm > 0 && Ending_In_Short(S(0), 5, U" massa mässä ")) {
         Make_Ing_Form();
-        const bool plural = PrevPlural != 0 || In_List_Lower(T(-2), U" women ");
+        const bool plural = PrevPlural != 0 || In_Short_List_Lower(T(-2), U" women ");
         T(0) = (plural ? U"are " : U"is ") + T(0);
         return Complete(U"88");
     }
@@ -100,15 +102,15 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     // A phrase led by a case preposition or "with" goes to the "have" and
     // "as" rules.
-    if (Contains(T(0), U" ") && !Starts_With(T(0), U"to be "sv) && WordClass == 9) {
-        v.BlankPos = InStr(T(0), U" ");
+    if (Has_Blank(T(0)) && !Starts_With(T(0), U"to be "sv) && WordClass == 9) {
+        v.BlankPos = First_Blank(T(0));
         if (Contains(CasePrepositions, U" " + Left(T(0), v.BlankPos)) || Starts_With(T(0), U"with "sv))
             Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (T(0) == U"can be"sv && PendingWord.empty()) WordClass = 95;
     // A postposition in front of the two nouns before it.
-    if (CodesEnd(U"0101") && WordClass == 81 && Tag(-4, 4) == U"pr  "sv) {
+    if (CodesEnd(U"0101") && WordClass == 81 && Tagged(-4, U"pr") && Tagged(-2, U"  ")) {
         const TextView joiner = Capital_Proof(T(-2)) ? U" " : U" the ";
         T(-4) = T(0) + Text(joiner) + T(-2) + U" " + T(-4);
         TargetIndex -= 4;
@@ -117,7 +119,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         Blank_Tags(0, 4);
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tag(-2) == U"pr"sv && T(-1) != U" "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Tagged(-2, U"pr") && T(-1) != U" "sv)
         Set_Tag(-2, U"  ");
     if (T(0) == U"tuuli"sv && TargetIndex == 1) T(0) = U"wind";
     if (!kOrphanSurname.empty() && Starts_With(S(0), U"o"sv) && T(0) == kOrphanSurname) T(0) = U"orphan";
@@ -134,23 +136,23 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         SourceIndex += 2;
         Set_Code(-2, U"01");
     }
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"pr"sv &&
+    if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pr") &&
         !Trim(S(-1)).empty()) {
         Set_Code(-2, U"88");
         Set_Tag(-2, U"  ");
     }
-    if (CodesEnd(U"01") && S(0) == U"paikkaa"sv && T(0) == U"place"sv && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && S(0) == U"paikkaa"sv && T(0) == U"place"sv && Tagged(-2, U"  ")) {
         T(0) = U"patch up";
         WordClass = 3;
         Plural = 1;
     }
     if (CodesEnd(U"05") && WordClass == 3 && S(0) == Headword && Ends_With(S(-2), U"sti"sv))
         return Complete(U"03");
-    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) != U"g1"sv) {
+    if (CodesEnd(U"9505") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && !Tagged(-2, U"g1")) {
         Restore_Word_Case();
         return Complete(U"01");
     }
@@ -164,7 +166,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
         T(-2) = Replace_Word(T(-2), U" am", U" have been");
     if (S(0) == Headword && WordClass == 3 && TargetIndex > 2 && Ends_With(T(-2), U" not"sv))
         return Complete(U"03");
-    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa"sv && !Contains(T(-2), U" ")) {
+    if (Gen(0) > 0 && WordClass < 3 && TargetIndex > 2 && S(-2) == U"kuvaa"sv && !Has_Blank(T(-2))) {
         T(-2) = U"pictures";
         Set_Code(-2, U"03");
     }

@@ -14,6 +14,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -41,20 +43,20 @@ bool Join_Coordinated_Adjective(Stage14_Values& v) {
 // A translation led by a case preposition or "with".
 bool Preposition_Led_Word(Stage14_Values& v) {
     v.WorkText.clear();
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     if (v.BlankPos > 0 &&
         (Starts_With(T(0), U"with "sv) || InList(Left(T(0), v.BlankPos - 1), CasePrepositions)))
         v.WorkText = Left(T(0), v.BlankPos - 1);
-    if (v.WorkText.empty() || WordClass != 9 || !Contains(T(0), U" ") || InList(S(0), Postpositions) ||
+    if (v.WorkText.empty() || WordClass != 9 || !Has_Blank(T(0)) || InList(S(0), Postpositions) ||
         Starts_With(T(0), U"to be "sv))
         return false;
-    if (CodesEnd(U"01") && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && Tagged(-2, U"  ")) {
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;
     }
     if (NumberWordPos == TargetIndex - 2) Plural = 1;
-    if (TargetIndex > 2 && Tag(-2) == U"Nu"sv && S(-2) == PrevHeadword) {
+    if (TargetIndex > 2 && Tagged(-2, U"Nu") && S(-2) == PrevHeadword) {
         Plural = 0;
         Set_Code(-2, U"88");
     }
@@ -71,7 +73,7 @@ bool Possessive_Phrase() {
 
 // A plural verb phrase: the first word takes the plural form.
 bool Plural_Verb_Phrase(Stage14_Values& v) {
-    v.BlankPos = InStr(T(0), U" ");
+    v.BlankPos = First_Blank(T(0));
     v.WorkText = Right(T(0), Len(T(0)) - v.BlankPos);
     T(0) = Left(T(0), v.BlankPos - 1);
     Make_Plural_Form();
@@ -82,21 +84,21 @@ bool Plural_Verb_Phrase(Stage14_Values& v) {
 }  // namespace
 
 bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) {
-    if (CodesEnd(U"8801") && WordClass == 3 && In_List_Lower(T(-4), U" what where when why how ") &&
-        !Contains(T(-2), U" ") && Lower_Proof(T(-2)))
+    if (CodesEnd(U"8801") && WordClass == 3 && In_Short_List_Lower(T(-4), U" what where when why how ") &&
+        !Has_Blank(T(-2)) && Lower_Proof(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"03") && Ends_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && InList(PendingWord, U" was were ")) {
+    if (CodesEnd(U"03") && Ending_In_Short(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"prpp"sv &&
-        Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (WordClass == 3 && Tense == 2 && Ends_In(S(0), 4, U" eita eitä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 4, U" eita eitä ")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -105,8 +107,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"01") && S(2) == U"kohtaan"sv && PrevPendingWord.empty() && PendingWord.empty() &&
         Gen(-2) == 0)
         Set_Code(-2, U"88");
-    if (Ends_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
-        Ends_In(S(-2), 3, U" nsa nsä ")) {
+    if (Ending_In_Short(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
+        Ending_In_Short(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -114,7 +116,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     // A case preposition before a possessive and its noun.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
         InList(PendingWord, CasePrepositions) &&
-        InList(PrevPendingWord, U" my your our their his her its ")) {
+        In_Short_List(PrevPendingWord, U" my your our their his her its ")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(-2) + T(-1) + T(0));
         return true;
@@ -132,40 +134,40 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Gen(-2) > 0 &&
         Starts_With(T(-4), U"to "sv))
         Set_Code(-2, U"88");
-    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"g1pp"sv &&
-        Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
+    if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"g1") &&
+        Tagged(-2, U"pp") && Ends_With(S(-2), U"t"sv) && Fired(Apply_Verb_Group_Rules))
         return true;
     if (WordClass == 5 && SourceIndex + 4 < SourceCount && Gen(0) == 0 && PendingWord.empty() &&
-        InList(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
+        In_Short_List(S(2), U" ja tai ") && Join_Coordinated_Adjective(v))
         return true;
     if (Preposition_Led_Word(v)) return true;
-    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Contains(T(0), U" ")) {
+    if (CodesEnd(U"88") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Has_Blank(T(0))) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     // After a dash: "X and Y" in one slot, going on without a code.
     if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && DashPos == SourceIndex - 3 &&
-        Tag(-4, 4) == U"    "sv && T(-2) == U"and"sv) {
+        Tagged(-4, U"  ") && Tagged(-2, U"  ") && T(-2) == U"and"sv) {
         T(-4) = T(-4) + U" and " + T(0);
         Drop_Code_Chars(4);
         TargetIndex -= 4;
     }
     if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
-        Tag(-4, 4) == U"ptg1"sv)
+        Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ends_In(S(0), 2, U" ta tä ") &&
-        InList(T(-2), U" no not don't doesn't ")) {
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 2, U" ta tä ") &&
+        In_Short_List(T(-2), U" no not don't doesn't ")) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
         Make_Past_Form();
         return Complete(U"03");
     }
     if (TargetIndex > 2 && PendingWord == U"would"sv) {
-        if (Contains(T(-2), U" do ")) {
+        if (Holds(T(-2), U" do ")) {
             Replace_All(T(-2), U" do ", U" would ");
             PendingWord.clear();
         }
-        if (Contains(T(-2), U" does ")) {
+        if (Holds(T(-2), U" does ")) {
             Replace_All(T(-2), U" does ", U" would ");
             PendingWord.clear();
         }
@@ -185,7 +187,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (TargetIndex > 2 && T(0) == U"meet"sv && S(0) == U"tapaa"sv && Tag(-2) == U"Nu"sv) {
+    if (TargetIndex > 2 && T(0) == U"meet"sv && S(0) == U"tapaa"sv && Tagged(-2, U"Nu")) {
         T(0) = U"ways";
         WordClass = 2;
         Plural = 1;
@@ -214,7 +216,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         Tense = 1;
     }
     if (T(0) == U"comes"sv) return Complete(U"03");
-    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Contains(T(0), U" ") &&
+    if (WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Has_Blank(T(0)) &&
         LCase(T(0)) + U"n" == Headword)
         Gen(0) = 1;
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
@@ -224,12 +226,12 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         T(0) = U"vessel";
         WordClass = 1;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ends_In(S(-2), 3, U" vat vät "))
+    if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ending_In_Short(S(-2), 3, U" vat vät "))
         Blank_Tags(-4, 4);
-    if (WordClass == 3 && Plural > 0 && Contains(T(0), U" ") && PendingWord.empty())
+    if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty())
         return Plural_Verb_Phrase(v);
     if (CodesEnd(U"8878") && WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        InList(PendingWord, U" is are ")) {
+        In_Short_List(PendingWord, U" is are ")) {
         static constexpr TextView kDoToBe[][2] = {
             {U"i do", U"i am"}, {U"you do", U"you are"}, {U"we do", U"we are"}};
         for (const auto& row : kDoToBe) {

@@ -13,6 +13,8 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -53,15 +55,16 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         return true;
     }
     if (Codes_Is(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"prpt  "sv) Apply_Verb_Group_Rules(RuleFired);
+        if (Tagged(-6, U"pr") && Tagged(-4, U"pt") && Tagged(-2, U"  ")) Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"010305") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty()) {
-        if (Tag(-6, 6) == U"g1pp  "sv && Ends_With(T(-4), U" by"sv)) Apply_Verb_Group_Rules(RuleFired);
+        if (Tagged(-6, U"g1") && Tagged(-4, U"pp") && Tagged(-2, U"  ") && Ends_With(T(-4), U" by"sv))
+            Apply_Verb_Group_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
     if (CodesEnd(U"010388") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        Tag(-6, 4) == U"g1pp"sv && Gen(-2) > 0 && Ends_With(T(-4), U" by"sv))
+        Tagged(-6, U"g1") && Tagged(-4, U"pp") && Gen(-2) > 0 && Ends_With(T(-4), U" by"sv))
         return Of_Join_Over_Four_Slots();
     if (CodesEnd(U"8803") && WordClass < 3 && Gen(0) > 0) {
         if (Starts_With(T(-2), U"been "sv) && T(-4) == U"has not"sv) Set_Code(-2, U"88");
@@ -128,9 +131,9 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         T(-4) == U"are"sv)
         T(-4) = U"have";
     if (In_Date_Words(T(0)) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ends_In(S(-4), 2, U" ut yt ") &&
-        Tag(-4, 4) == U"ppg1"sv) {
-        if (!Contains(T(-2), U" ")) T(-2) = U"the " + T(-2);
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-4), 2, U" ut yt ") &&
+        Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
+        if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");
     }
     return false;

@@ -16,6 +16,8 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -77,12 +79,12 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         !InList(PrevPendingWord, CasePrepositions))
         Set_Tag(-2, U"  ");
     // "-misen" after a genitive: "X's doing".
-    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(S(0), U"misen"sv) && Tag(-2) == U"g1"sv) {
+    if (CodesEnd(U"01") && WordClass < 3 && Ends_With(S(0), U"misen"sv) && Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + (PrevPlural == 0 ? U"'s" : U"'") + U" " + T(0));
         return true;
     }
     if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
-    if (WordClass == 5 && Plural > 0 && Ends_In(S(0), 6, U" laiset läiset ")) {
+    if (WordClass == 5 && Plural > 0 && Ending_In_Short(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
     }
@@ -90,11 +92,11 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (T(-4) == U"is still"sv) T(-4) = U"has still";
         if (T(-4) == U"are still"sv) T(-4) = U"have still";
     }
-    if (Contains(T(0), U" his ") || Contains(T(0), U" her ") || Contains(T(0), U" its "))
+    if (Holds(T(0), U" his ") || Holds(T(0), U" her ") || Holds(T(0), U" its "))
         Agree_Possessive_Pronoun();
     // A number word after a numeral: one slot marked as a number.
     if (CodesEnd(U"05") && Gen(0) == 0 && PendingWord.empty() && In_Number_Words(T(0)) &&
-        Tag(-2) == U"  "sv && Number_Of(S(-2)) > 0) {
+        Tagged(-2, U"  ") && Number_Of(S(-2)) > 0) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Tag(0, U"Nu");
         return true;
@@ -110,18 +112,19 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Set_Tag(0, U"pp");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"Nu"sv)
+    if (CodesEnd(U"05") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"Nu"))
         Plural = 1;
     const auto after_genitive_adjective = [] {
         return CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty();
     };
     if (after_genitive_adjective() && T(-1) != U" "sv) Set_Code(-2, U"88");
-    if (after_genitive_adjective() && Tag(-4, 4) == U"g1  "sv && T(-3) == U" "sv && T(-1) == U" "sv)
+    if (after_genitive_adjective() && Tagged(-4, U"g1") && Tagged(-2, U"  ") && T(-3) == U" "sv &&
+        T(-1) == U" "sv)
         return Of_The_Join();
-    if (after_genitive_adjective() &&
-        ((Tag(-4, 4) == U"pr  "sv && T(-1) == U" "sv) || (Tag(-4, 4) == U"prNu"sv && T(-1) == U" "sv)))
+    if (after_genitive_adjective() && ((Tagged(-4, U"pr") && Tagged(-2, U"  ") && T(-1) == U" "sv) ||
+                                       (Tagged(-4, U"pr") && Tagged(-2, U"Nu") && T(-1) == U" "sv)))
         return Word_Put_In_Front_Join();
-    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"01") && WordClass == 1 && Gen(0) > 0 && Tagged(-2, U"  ")) {
         Restore_Word_Case();
         Append_Code(U"01");
         Set_Tag(0, U"g1");
@@ -129,7 +132,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     }
     // "own" after a possessive joins the noun; the joined word goes on.
     if (CodesEnd(U"05") && !PendingWord.empty() && WordClass < 3 &&
-        InList(PendingWord, U" my your our their his her its ") && InList(T(-2), U" own ")) {
+        In_Short_List(PendingWord, U" my your our their his her its ") && In_Short_List(T(-2), U" own ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
     }
@@ -161,10 +164,11 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     }
     if (CodesEnd(U"01") && PrevPlural > 0 && Starts_With(T(0), U"has "sv))
         T(0) = Replace_Word(T(0), U"has ", U"have ");
-    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tag(-4, 4) == U"ptg1"sv) Set_Tag(-4, U"  g1");
+    if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"pt") && Tagged(-2, U"g1"))
+        Set_Tag(-4, U"  g1");
     if (Ends_With(Headword, U"minen"sv) && CodesEnd(U"0388") && PrevWordClass == 1) Set_Code(-2, U"01");
     if (CodesEnd(U"98") && WordClass == 3) Possessive_To_Subject();
-    if (InList(T(0), U" me us him her their its ")) WordClass = 98;
+    if (In_Short_List(T(0), U" me us him her their its ")) WordClass = 98;
     // A held-back verb goes after the last word before a mark.
     if (S(1) != U" "sv && !DeferredVerb.empty()) {
         if (Plural > 0) Restore_Word_Case();
@@ -189,7 +193,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     // verb-like and the noun takes its article.
     const bool headword_noun = TargetIndex > 2 && WordClass < 3 && S(0) == Headword;
     const bool headword_adjective = TargetIndex > 2 && WordClass == 5 && S(0) == Headword;
-    if ((headword_noun || headword_adjective) && Ends_In(S(-2), 5, U" massa mässä ") &&
+    if ((headword_noun || headword_adjective) && Ending_In_Short(S(-2), 5, U" massa mässä ") &&
         Ends_With(T(-2), U"ing"sv)) {
         Text article;
         Get_Article(T(0), article);
@@ -199,8 +203,8 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (WordClass < 3 && Fired(Apply_Verb_Group_Rules)) return true;
         return Complete(WordClass < 3 ? U"01" : U"05");
     }
-    if (Ends_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && Ends_With(Headword, U"minen"sv) &&
-        CodesEnd(U"01") && PrevPendingWord.empty()) {
+    if (Ending_In_Short(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) &&
+        Ends_With(Headword, U"minen"sv) && CodesEnd(U"01") && PrevPendingWord.empty()) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
         Set_Tag(0, U"  ");
@@ -209,13 +213,13 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     }
     if (WordClass == 9 && Starts_With(T(0), U"with "sv) && (S(2) == U"on"sv || S(2) == U"ei ole"sv))
         T(0) = Replace_Word(T(0), U"with ", U"on ");
-    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && Tag(-2) != U"Nu"sv && WordClass < 3 &&
+    if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && !Tagged(-2, U"Nu") && WordClass < 3 &&
         PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ends_In(S(0), 3, U" van vän ") &&
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ") &&
         Starts_With(T(-2), U"to have "sv))
         T(0) = Replace_Word(T(0), U"to be ", U"");
-    if (Ends_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
+    if (Ending_In_Short(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
         return Complete(U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
@@ -251,7 +255,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
             return Complete(U"88");
         }
     }
-    if (TargetIndex > 2 && WordClass < 3 && Tag(-2) == U"Nu"sv && T(0) == U"economy"sv &&
+    if (TargetIndex > 2 && WordClass < 3 && Tagged(-2, U"Nu") && T(0) == U"economy"sv &&
         S(0) == U"taloutta"sv) {
         T(0) = U"home";
         Plural = 1;
@@ -260,11 +264,11 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         Lower_Is(T(-2), U"without"sv))
         Set_Code(-2, U"05");
     if (CodesEnd(U"01") && Gen(0) > 0) {
-        if (Contains(T(-2), U"' ")) Set_Code(-2, U"88");
-        if (Contains(T(-2), U"'s  ")) Set_Code(-2, U"88");
+        if (Holds(T(-2), U"' ")) Set_Code(-2, U"88");
+        if (Holds(T(-2), U"'s  ")) Set_Code(-2, U"88");
     }
     // A genitive name before an adjective: "X's big".
-    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tag(-2) == U"g1"sv &&
+    if (CodesEnd(U"8801") && WordClass == 5 && Capital_Proof(T(-2)) && Tagged(-2, U"g1") &&
         T(-1) == U" "sv) {
         Merge_Back(2, T(-2) + (PrevPlural > 0 ? U"'" : U"'s") + U" " + T(0));
         Drop_Code_Chars(2);
@@ -275,7 +279,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         }
     }
     if (CodesEnd(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
-        InList(T(-2), U" wait waits waited waiting "))
+        In_Short_List(T(-2), U" wait waits waited waiting "))
         T(-2) += U" for";
     if (CodesEnd(U"01") && T(0) == U"giant"sv && S(0) == U"jätti"sv) {
         T(0) = U"left";

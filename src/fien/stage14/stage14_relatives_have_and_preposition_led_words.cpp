@@ -11,6 +11,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -45,17 +46,17 @@ bool First_Word() {
 
 bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && !PrevPendingWord.empty() &&
-        Tag(-2) == U"pr"sv && T(-1) == U" "sv)
+        Tagged(-2, U"pr") && T(-1) == U" "sv)
         return Noun_Before_Preposition_Led_Word();
     if (CodesEnd(U"0101") && Fired(Make_Which_Has_Relative)) return true;
     if (Tense == 2 && WordClass == 3 && TargetIndex > 4 && Ends_With(T(-4), U" be"sv))
         T(-4) = Replace_Word(T(-4), U" be", U" have");
-    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Contains(T(-2), U" am "))
+    if (Tense == 2 && WordClass == 3 && TargetIndex > 2 && Holds(T(-2), U" am "))
         Replace_All(T(-2), U" am ", U" have ");
     if (Starts_With(T(0), U"he "sv) && PossessivePronoun == U"her"sv)
         T(0) = Replace_Word(T(0), U"he ", U"she ");
     // Only with a word before it: at the first word there is no slot to join.
-    if (TargetIndex > 2 && InList(PrevPendingWord, U" his her their its ") &&
+    if (TargetIndex > 2 && In_Short_List(PrevPendingWord, U" his her their its ") &&
         T(0) == U"to be taken advantage of by"sv) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
@@ -88,8 +89,9 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         T(-2) = U"i pay";
         Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tag(-2) == U"Nu"sv) Plural = 1;
-    if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tag(-4, 4) == U"pcg1"sv) PendingWord = U"of";
+    if (CodesEnd(U"05") && WordClass == 1 && PendingWord.empty() && Tagged(-2, U"Nu")) Plural = 1;
+    if (CodesEnd(U"8801") && PendingWord == U"from"sv && Tagged(-4, U"pc") && Tagged(-2, U"g1"))
+        PendingWord = U"of";
     // "per cent" joins the number before it.
     if (CodesEnd(U"05") && T(0) == U"per cent"sv && Number_Of(T(-2)) > 0) {
         Merge_Back(2, T(-2) + U" per cent");
@@ -119,12 +121,13 @@ bool Stage14_Relatives_Have_And_Preposition_Led_Words(Stage14_Values& v) {
         WordClass = 3;
         Tense = 2;
     }
-    if (InList(T(0), U" i you we they he she it ") && PendingWord.empty() && Gen(0) == 0) WordClass = 29;
-    v.BlankPos = InStr(T(0), U" ");
+    if (In_Short_List(T(0), U" i you we they he she it ") && PendingWord.empty() && Gen(0) == 0)
+        WordClass = 29;
+    v.BlankPos = First_Blank(T(0));
     // A capitalised genitive and the current word share one slot, which goes
     // on without a code or a genitive mark.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) &&
-        Tag(-2) == U"g1"sv) {
+        Tagged(-2, U"g1")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         Gen(0) = 0;

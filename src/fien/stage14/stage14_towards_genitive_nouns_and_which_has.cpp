@@ -10,6 +10,8 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
+#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -84,13 +86,14 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return true;
     }
     if (TargetIndex > 2 && WordClass < 3 && S(-2) == U"tuhansia"sv) Plural = 1;
-    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-4, 4) == U"  va"sv)
+    if (Codes_Is(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"  ") &&
+        Tagged(-2, U"va"))
         return Rebuild_Sentence_Start();
     if (CodesEnd(U"01") && DeferredVerb.empty() && WordClass == 3 && S(0) == Headword && Gen(-2) > 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tag(-2) == U"  "sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Gen(-2) == 0 && Tagged(-2, U"  "))
         return Genitive_Noun();
     if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {
         Restore_Word_Case();
@@ -131,7 +134,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         Set_Code(0, U"01");
         return true;
     }
-    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tag(-2) == U"  "sv) {
+    if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"  ")) {
         if (Plural > 0) Make_Plural_Form();
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"01");
@@ -143,7 +146,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return true;
     }
     // "valtatie 4:llä": "highway 4", on it.
-    if (S(1) == U" "sv && T(0) == U"highway"sv && Ends_In(S(2), 4, U" :lla :llä ")) {
+    if (S(1) == U" "sv && T(0) == U"highway"sv && Ending_In_Short(S(2), 4, U" :lla :llä ")) {
         T(0) = T(0) + U" " + Left(S(2), Len(S(2)) - 4);
         PendingWord = U"on";
         SourceIndex += 2;
@@ -171,18 +174,18 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         PendingWord.clear();
         return Complete(U"88");
     }
-    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tag(-6, 6) == U"ptprpr"sv &&
-        Starts_With(T(-2), U"to have "sv))
+    if (TargetIndex > 6 && WordClass < 3 && Gen(0) > 0 && Tagged(-6, U"pt") && Tagged(-4, U"pr") &&
+        Tagged(-2, U"pr") && Starts_With(T(-2), U"to have "sv))
         return To_Have_Relative_Clause();
     if (TargetIndex > 2 && Contains(U"0123456789", Right(T(0), 1)) &&
-        In_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
+        In_Short_List_Lower(T(-2), U" only next under over about almost nearly different ")) {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         Set_Code(0, U"05");
         Set_Tag(0, U"Nu");
         return true;
     }
     if (CodesEnd(U"05") && PendingWord.empty() && T(-2) == U"from the young"sv) Set_Code(-2, U"01");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tag(-2) == U"pr"sv)
+    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() && Tagged(-2, U"pr"))
         Gen(-2) = 0;
     if (CodesEnd(U"0301") && !PendingWord.empty() && WordClass < 3 && Gen(-2) > 0 && Capital_Proof(T(-2))) {
         Set_Code(-4, U"88");

@@ -8,6 +8,7 @@
 #include "fien/stage15/stage15_blocks.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -19,15 +20,16 @@ namespace {
 bool Joins_Without_Article() {
     return Ends_With(PendingWord, U"being"sv) || PendingWord == U"to be"sv || PendingWord == U"was"sv ||
            PendingWord == U"would"sv || PendingWord == U"would be"sv || PendingWord == U"would have"sv ||
-           PendingWord == U"were"sv || Contains(PendingWord, U" ") ||
-           InList(PendingWord, U" i you we they he she it my your our their his her its ") || WordClass == 3;
+           PendingWord == U"were"sv || Has_Blank(PendingWord) ||
+           In_Short_List(PendingWord, U" i you we they he she it my your our their his her its ") ||
+           WordClass == 3;
 }
 
 // A waiting phrase whose first word already leads the previous slot ("in
 // the" before "in the house"): the previous slot takes the whole phrase and
 // the current word. True when the word was merged.
 bool Merge_Into_Previous_Slot() {
-    const long p = InStr(PendingWord, U" ");
+    const long p = First_Blank(PendingWord);
     if (PendingWord == U"to be"sv || CodesEnd(U"03") || TargetIndex <= 2 || p == 0) return false;
     if (Starts_With(T(-2), U"to be "sv) || Left(T(-2), p) != Left(PendingWord, p)) return false;
     Text previous = Mid(T(-2), p + 1);
@@ -64,7 +66,7 @@ void Close_Word_With_Default_Code() {
     if (Merge_Into_Previous_Slot()) return;
 
     // Abstract nouns in "-uus", "-yys" take no article.
-    if (InList(Right(Headword, 3), U" uus yys ")) joint = U" ";
+    if (In_Short_List(Right(Headword, 3), U" uus yys ")) joint = U" ";
     if (!PendingWord.empty()) {
         T(0) = PendingWord + joint + T(0);
         Set_Tag_At(TargetIndex, U"pr");

@@ -11,6 +11,7 @@
 #include "fien/stage15/stage15_blocks.h"
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -37,7 +38,8 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     }
 
     // An active past participle ("-ut", "-yt") after "is": "has".
-    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 && InList(Right(SourceToken, 2), U" ut yt ")) {
+    if (CodesEnd(U"9501") && WordClass == 3 && Tense == 2 &&
+        In_Short_List(Right(SourceToken, 2), U" ut yt ")) {
         if (T(-4) == U"is"sv) T(-4) = U"has";
     }
 
@@ -74,7 +76,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
 
     // A phrase led by a possessive determiner is a neutral slot.
     if (TargetIndex > 2) {
-        const long p = InStr(T(-2), U" ");
+        const long p = First_Blank(T(-2));
         if (p > 0 && InList(Left(T(-2), p - 1), kDeterminers)) Set_Code_At(TargetIndex - 2, U"88");
     }
 
@@ -88,7 +90,7 @@ bool Stage15_Possessives_Numbers_And_Merges() {
     if (English_Leading_Number(T(0)) > 0 && !Ends_With(T(0), U"old"sv) && PendingWord.empty() &&
         Gen(0) == 0) {
         Append_Code(U"05");
-        if (!Contains(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
+        if (!Holds(T(0), U"-")) Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
 
