@@ -12,10 +12,13 @@ namespace quorva {
 
 namespace {
 
-// First_Entry_Position as a view into the list.
+// First_Entry_Position as a view into the list. The position is a few hex
+// digits: a plain loop finds its end sooner than a search for either mark.
 TextView First_Entry_Position_View(TextView list) {
-    const size_t end = list.find_first_of(U",:");
-    return end == TextView::npos ? list : list.substr(0, end);
+    size_t end = 0;
+    while (end < list.size() && list[end] != U',' && list[end] != U':')
+        ++end;
+    return list.substr(0, end);
 }
 
 }  // namespace

@@ -55,15 +55,22 @@ struct HeadwordTable {
         h ^= h >> 29;
         return static_cast<uint32_t>(h >> 32);
     }
-    static uint32_t Hash_Of(TextView headword) {
+    // The hash of a headword, and in the same pass whether it holds a line
+    // mark (";", CR or LF), which no headword of a table holds.
+    static uint32_t Hash_Of(TextView headword, bool& line_mark) {
         uint64_t h = kHashStart;
-        for (Char c : headword)
+        bool mark = false;
+        for (Char c : headword) {
+            // Letters stand above ";": one comparison for most characters.
+            if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
             h = Fold_Char(h, c);
+        }
+        line_mark = mark;
         return Finish_Hash(h, headword.size());
     }
 
-    long Find(TextView headword) const {
-        const uint32_t hash = Hash_Of(headword);
+    // `hash` is the headword's hash (Hash_Of).
+    long Find(TextView headword, uint32_t hash) const {
         const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots[i];
@@ -75,7 +82,7 @@ struct HeadwordTable {
     }
 
     // Keeps the first line of a headword, as a search from the block's start
-    // finds it; `hash` is Hash_Of(headword). True when the headword was new.
+    // finds it; `hash` is the headword's hash (Hash_Of). True when the headword was new.
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
         const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -225,14 +232,6 @@ bool Has_Blank_Within_Line(TextView text) {
     return blank;
 }
 
-// A ";" or a line break in a probed word: the table holds no such headword,
-// but the search of the block may find the word across a line's parts.
-bool Has_Line_Mark(TextView word) {
-    for (Char c : word)
-        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) return true;
-    return false;
-}
-
 long Search_Block(const Text& block, TextView headword) {
     Text key;
     key.reserve(headword.size() + 2);
@@ -246,11 +245,14 @@ long Search_Block(const Text& block, TextView headword) {
 
 long Find_Headword_Line(const Text& block, TextView headword) {
     // The table stands for its own block, which cannot have changed. No
-    // headword holds a line mark: a word with one, which the table never
-    // finds, is searched (only then is the word looked through for it).
+    // headword holds a line mark (";" or a line break): a word with one, which
+    // the table never finds, is searched, as the search of the block may find
+    // it across a line's parts.
     if (current_table == nullptr || &block != current_table->block.get()) return Search_Block(block, headword);
-    const long line = current_table->Find(headword);
-    if (line == 0 && Has_Line_Mark(headword)) return Search_Block(block, headword);
+    bool line_mark = false;
+    const uint32_t hash = HeadwordTable::Hash_Of(headword, line_mark);
+    const long line = current_table->Find(headword, hash);
+    if (line == 0 && line_mark) return Search_Block(block, headword);
     return line;
 }
 
