@@ -131,16 +131,16 @@ bool Target_Is_Finnish() {
 // Three special words and, English to Finnish, the prepositions pass through
 // with a fixed class. True when the word was one of them.
 bool Special_Word() {
-    const Text& source = SourceWords[SourceIndex];
-    Text appended;
+    // The source word is read only for a word that may need it.
+    TextView appended;
     long word_class = 0;
     if (LookupWord == SurnameA) {
         appended = LookupWord;
         word_class = 2;
-    } else if (LookupWord == SurnameB && source == SurnameBCapitalised) {
+    } else if (LookupWord == SurnameB && SourceWords[SourceIndex] == SurnameBCapitalised) {
         appended = SurnameBCapitalised;
         word_class = 2;
-    } else if (LookupWord == U"jr"sv && source == U"Jr"sv) {
+    } else if (LookupWord == U"jr"sv && SourceWords[SourceIndex] == U"Jr"sv) {
         appended = U"Jr";
         word_class = 2;
     } else if (Target_Is_Finnish() && InList(LookupWord, CasePrepositions)) {
