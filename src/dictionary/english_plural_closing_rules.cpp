@@ -62,7 +62,7 @@ bool Closing_Irregular_Forms() {
         const char32_t* form;
     } kIrregular[] = {{U"mouse", U"mice"}, {U"louse", U"lice"}, {U"go", U"goes"}, {U"do", U"does"}};
     for (const auto& pair : kIrregular) {
-        if (LCase(W) == pair.word) {
+        if (Lower_Is(W, pair.word)) {
             W = pair.form;
             return true;
         }
@@ -75,7 +75,7 @@ bool Closing_Irregular_Forms() {
         W = U"goes " + Mid(W, 4);
         return true;
     }
-    if (LCase(W) == U"gas"sv) {
+    if (Lower_Is(W, U"gas")) {
         W = U"gases";
         return true;
     }
@@ -87,11 +87,11 @@ bool Closing_Irregular_Forms() {
         W = Left(W, Len(W) - 5) + U"children";
         return true;
     }
-    if (LCase(W) == U"child"sv) {
+    if (Lower_Is(W, U"child")) {
         W = U"children";
         return true;
     }
-    if (LCase(W) == U"grandchild"sv) {
+    if (Lower_Is(W, U"grandchild")) {
         W = U"grandchildren";
         return true;
     }
@@ -118,7 +118,7 @@ bool Closing_Words_Without_Ending() {
                                  U" might can must could would should can't will won't shouldn't wouldn't "
                                  U"has have be was been is are "))
         return true;
-    if (TargetIndex > 2 && TagAt(TargetIndex) != U"va"sv && InList(LCase(T(-2)), U" i you we they "))
+    if (TargetIndex > 2 && TagAt(TargetIndex) != U"va"sv && In_List_Lower(T(-2), U" i you we they "))
         return true;
     if (W == U"came"sv || W == U"finnish"sv) return true;
     if (W == U"met"sv) return true;

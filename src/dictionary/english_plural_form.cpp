@@ -85,18 +85,21 @@ bool Plural_Entry_Steps() {
         return true;
     }
     if (T(0) == KeptSingularWord) return true;
-    if (WordClass == 3) T(0) = LCase(T(0));
-    T(0) = Trim(T(0));
     Text& W = T(0);
+    // Lowered and trimmed in place.
+    if (WordClass == 3)
+        for (Char& c : W)
+            c = LCase_Char(c);
+    Trim_In_Place(W);
     if (W == U"and"sv) return true;
     if (WordClass < 3) PluralNounPos = TargetIndex;
-    if (SourceWord == Headword + U"maata") return true;
+    if (Is_Joined(SourceWord, Headword, U"maata")) return true;
     // The Finnish word stood in its base form (or a partitive singular).
     if (WordClass < 3 && SourceWord == Headword) return true;
     if (OriginalWordClass == 2) return true;
     if (Last_Code() != U"05"sv) {
-        for (const char32_t* ending : {U"ta", U"tä", U"tta", U"ttä"})
-            if (SourceWord == Headword + ending) return true;
+        for (TextView ending : {U"ta"sv, U"tä"sv, U"tta"sv, U"ttä"sv})
+            if (Is_Joined(SourceWord, Headword, ending)) return true;
     }
     if (Ends_With(W, U"person")) {
         W = Replace_Word_Ending(W, U"person", U"persons");
@@ -107,13 +110,11 @@ bool Plural_Entry_Steps() {
         return true;
     }
     QuantifierBefore = 0;
-    if (TargetIndex > 2) QuantifierBefore = InList(LCase(T(-2)), U" both many few several ") ? 1 : 0;
+    if (TargetIndex > 2) QuantifierBefore = In_List_Lower(T(-2), U" both many few several ") ? 1 : 0;
     if (WordClass != 3 && Last_Code() != U"05"sv && !Begins_With_Digit(W) &&
         !InList(Right(SourceWord, 3), U" via viä ")) {
-        Text source = LCase(SourceWord);
-        Text head = LCase(Headword);
-        for (const char32_t* ending : {U"a", U"ä", U"ta", U"tä"})
-            if (source == head + ending) return true;
+        for (TextView ending : {U"a"sv, U"ä"sv, U"ta"sv, U"tä"sv})
+            if (Same_Lower_Joined(SourceWord, Headword, ending)) return true;
     }
     return false;
 }
@@ -125,7 +126,7 @@ bool Plural_Word_Rules_First_Half() {
     if (InList(W, U" can will must could would should might ")) return true;
     if (Last_Code() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
         Set_Tag_At(TargetIndex - 2, U"Nu");
-    if (TargetIndex > 2 && WordClass == 3 && LCase(T(-2)) == U"children"sv) return true;
+    if (TargetIndex > 2 && WordClass == 3 && Lower_Is(T(-2), U"children")) return true;
     if (WordClass == 3 && PendingWord == U"would"sv) return true;
     if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U" aa ee ii oo uu ää "))
         return true;
@@ -166,7 +167,7 @@ bool Plural_Word_Rules_First_Half() {
     for (const char32_t* ending : {U" statistics", U"months", U" gifs", U" men", U" women"})
         if (Ends_With(W, ending)) return true;
     // A Finnish plural verb in -vat/-vät has its own agreement.
-    if (!Ends_With(S(0), U"laivat") && LCase(S(0)) != Headword + U"t") {
+    if (!Ends_With(S(0), U"laivat") && !Lower_Is_Joined(S(0), Headword, U"t")) {
         if (Ends_With(S(0), U"vat")) return true;
         if (Ends_With(S(0), U"vät")) return true;
     }
@@ -184,8 +185,8 @@ bool Plural_Word_Rules_First_Half() {
     if (PendingWord == U"to be"sv && !Ends_With(SourceToken, U"ksi")) return true;
     if (WordClass == 3 && Contains(W, U" and ")) return true;
     if (WordClass == 3 && Contains(W, U" or ")) return true;
-    if (LCase(W) == U"majority"sv) return true;
-    if (InList(LCase(W), NumberWords)) return true;
+    if (Lower_Is(W, U"majority")) return true;
+    if (In_List_Lower(W, NumberWords)) return true;
     if (InList(W, U" rice some crisps norms dollars young glasses companies streets ")) return true;
     if (W == U"brief"sv) {
         W = U"briefs";
@@ -245,7 +246,7 @@ bool Plural_Word_Rules_Second_Half() {
     for (const char32_t* ending : {U"jobs", U" people", U" million", U"'s", U" hundred"})
         if (Ends_With(W, ending)) return true;
     if (Contains(W, U" ago ")) return true;
-    if (InList(LCase(W), NumberWords)) return true;
+    if (In_List_Lower(W, NumberWords)) return true;
     if (WordClass == 3 && Last_Code() == U"09"sv && !CodesEnd(U"0109") &&
         !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu yy ää "))
         return true;
@@ -278,7 +279,7 @@ bool Plural_Word_Rules_Second_Half() {
         return true;
     }
     if (W == U"votes"sv || W == U"sold"sv || W == U"year ago"sv || W == U"does"sv || W == U"next"sv ||
-        Ends_With(W, U" next") || Ends_With(W, U" hours") || LCase(W) == U"one"sv)
+        Ends_With(W, U" next") || Ends_With(W, U" hours") || Lower_Is(W, U"one"))
         return true;
     if (Ends_With(W, U" mouse")) {
         W = Left(W, Len(W) - 5) + U"mice";

@@ -113,7 +113,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     if (Ends_With(W, U"ies")) return true;
     if (Ends_With(W, U" on")) W = Replace_Word(W, U" on", U"");
     Yield_To_Window();
-    if (LCase(Right(W, 7)) == U"country"sv) {
+    if (Lower_Ends_With(W, U"country")) {
         W = Replace_Word_Ending(LCase(W), U"country", U"countries");
         return true;
     }
@@ -161,11 +161,11 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
         W += U"s";
         return true;
     }
-    if (LCase(W) == U"oligarch"sv) {
+    if (Lower_Is(W, U"oligarch")) {
         W = U"oligarchs";
         return true;
     }
-    if (TargetIndex > 2 && LCase(Right(T(-2), 8)) == U"year old"sv) return true;
+    if (TargetIndex > 2 && Lower_Ends_With(T(-2), U"year old")) return true;
     if (Starts_With(W, U"Nato ")) Mid_Set(W, 6, 1, LCase(Mid(W, 6, 1)));
     Yield_To_Window();
     return false;
@@ -202,16 +202,16 @@ bool Hyphenless_Phrases_And_Marks() {
     if (OriginalWordClass == 5) return true;
     if (Ends_With(W, U" of")) return true;
     Yield_To_Window();
-    if (LCase(Right(W, 7)) == U" states"sv) return true;
+    if (Lower_Ends_With(W, U" states")) return true;
     if (S(0) == U"ota"sv || S(0) == U"koronakriisiä"sv || S(0) == U"takaisin"sv) return true;
     if (Ends_With(W, U"children") || Ends_With(W, U"young") || W == U"premises"sv || W == U"results"sv)
         return true;
     // The same headword again after a word that is no number.
     if (PrevHeadword == Headword && WordClass != 3 && TargetIndex > 2 && Val(T(-2)) == 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv && !InList(LCase(T(-2)), NumberWords))
+        TagAt(TargetIndex - 2) == U"  "sv && !In_List_Lower(T(-2), NumberWords))
         return true;
     if (WordClass == 3 && PrevWordClass < 3 && PrevPlural == 0) PluralSubject = 0;
-    if (TargetIndex > 2 && InList(LCase(T(-2)), U" 1 one ") && PendingWord != U"from"sv) return true;
+    if (TargetIndex > 2 && In_List_Lower(T(-2), U" 1 one ") && PendingWord != U"from"sv) return true;
     if (WordClass == 5) return true;
     if (WordClass == 3 && !PendingWord.empty() && PendingWord != U"when"sv) return true;
     if (WordStartTargetPos == TargetIndex && !Contains(W, U" and ") && !Contains(W, U" or ")) return true;
