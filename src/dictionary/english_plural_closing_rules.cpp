@@ -43,7 +43,9 @@ bool Closing_Auxiliaries_Names_And_Questions() {
         W = U"has";
         return true;
     }
-    if (InList(W, kAuxiliariesAndModals + U"may might ")) return true;
+    // The joined list is made once, not on every call.
+    static const Text kWithMayAndMight = kAuxiliariesAndModals + U"may might ";
+    if (InList(W, kWithMayAndMight)) return true;
     // A question word and a subject pronoun before the verb: the verb
     // agrees with the pronoun, not with this word.
     if (WordClass == 3 && TargetIndex > 3 && SourceWords[SourceCount] == U"?"sv &&
@@ -131,7 +133,7 @@ bool Closing_Words_Without_Ending() {
     if (W == U"german"sv) return true;
     if (Len(W) >= 7 && Starts_With(W, U"would ")) return true;
     // A formatting control word of pasted rich text.
-    if (Len(W) >= 5 && Ends_With(Trim(W), U"\\cf0")) return true;
+    if (Len(W) >= 5 && Ends_With(Trimmed(W), U"\\cf0")) return true;
     if (Starts_With(W, U"0")) return true;
     if (Val(W) > 0 && !Contains(W, U" ")) return true;
     if (WordClass == 3 && PluralSubject > 0 && Plural == 0) return true;

@@ -269,7 +269,10 @@ bool Plural_Word_Rules_Second_Half() {
     }
     if (InList(W, U" has had have are is am was were not ")) return true;
     if (Ends_With(W, U" has")) return true;
-    if (!Contains(W, U" ")) W = LCase(Trim(W));
+    // Without a blank there is nothing to trim: the word is lowered in place.
+    if (!Contains(W, U" "))
+        for (Char& c : W)
+            c = LCase_Char(c);
     if (W == U"decade"sv) {
         W = U"decades";
         return true;

@@ -44,7 +44,7 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
         !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö "))
         return true;
     PluralSubjectMark = 1;
-    if (UCase(Right(Direction, 1)) == U"S"sv) return true;
+    if (!Direction.empty() && UCase_Char(Direction.back()) == U'S') return true;
     if (OriginalWordClass == 4) return true;
     // A capitalised word inside the sentence is a name, unless a number
     // stands before it.
@@ -136,8 +136,8 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     // An adjective in the partitive singular after no number or quantifier
     // stays singular.
     if (WordClass < 3 && Last_Code() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
-        for (const char32_t* ending : {U"a", U"ä"}) {
-            if (TagAt(TargetIndex - 2) != U"Nu"sv && S(0) == Headword + ending) {
+        for (TextView ending : {U"a"sv, U"ä"sv}) {
+            if (TagAt(TargetIndex - 2) != U"Nu"sv && Is_Joined(S(0), Headword, ending)) {
                 Plural = 0;
                 return true;
             }
