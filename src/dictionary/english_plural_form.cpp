@@ -164,14 +164,14 @@ bool Plural_Word_Rules_First_Half() {
         W = Replace_Word(W, U"Child", U"children");
         return true;
     }
-    for (const char32_t* ending : {U" statistics", U"months", U" gifs", U" men", U" women"})
+    for (TextView ending : {U" statistics"sv, U"months"sv, U" gifs"sv, U" men"sv, U" women"sv})
         if (Ends_With(W, ending)) return true;
     // A Finnish plural verb in -vat/-vät has its own agreement.
     if (!Ends_With(S(0), U"laivat") && !Lower_Is_Joined(S(0), Headword, U"t")) {
         if (Ends_With(S(0), U"vat")) return true;
         if (Ends_With(S(0), U"vät")) return true;
     }
-    for (const char32_t* ending : {U" extras", U"women", U"rights", U"hours"})
+    for (TextView ending : {U" extras"sv, U"women"sv, U"rights"sv, U"hours"sv})
         if (Ends_With(W, ending)) return true;
     if (W == U"snow"sv) return true;
     if (W == U"sound"sv && Left(S(0), 1) == U"ä"sv) {
@@ -203,12 +203,12 @@ bool Plural_Word_Rules_First_Half() {
                U"questions dead children premises politics "))
         return true;
     if (Contains(Lower_Date_Words(), W + U" ") && !InList(W, U" day week month year ")) return true;
-    for (const char32_t* ending : {U" streets", U" places", U"july", U"equipment", U"points"})
+    for (TextView ending : {U" streets"sv, U" places"sv, U"july"sv, U"equipment"sv, U"points"sv})
         if (Ends_With(W, ending)) return true;
     if (WordClass != 3 && Ends_With(W, U"parents")) return true;
-    for (const char32_t* ending :
-         {U" prices", U" series", U" conditions", U" years", U" expenses", U" one", U"decades", U" money",
-          U"countries", U"incidents", U"metres", U"persons", U"police", U" fish"})
+    for (TextView ending :
+         {U" prices"sv, U" series"sv, U" conditions"sv, U" years"sv, U" expenses"sv, U" one"sv, U"decades"sv,
+          U" money"sv, U"countries"sv, U"incidents"sv, U"metres"sv, U"persons"sv, U"police"sv, U" fish"sv})
         if (Ends_With(W, ending)) return true;
     if (Ends_With(W, U" grandchild")) {
         W = Replace_Word(W, U"grandchild", U"grandchildren");
@@ -243,7 +243,7 @@ bool Plural_Word_Rules_Second_Half() {
     }
     if (TargetIndex > 2 && Ends_With(T(-2), U" olds")) T(-2) = Left(T(-2), Len(T(-2)) - 1);
     if (W == U"people"sv || W == U"police"sv) return true;
-    for (const char32_t* ending : {U"jobs", U" people", U" million", U"'s", U" hundred"})
+    for (TextView ending : {U"jobs"sv, U" people"sv, U" million"sv, U"'s"sv, U" hundred"sv})
         if (Ends_With(W, ending)) return true;
     if (Contains(W, U" ago ")) return true;
     if (In_List_Lower(W, NumberWords)) return true;
@@ -297,7 +297,7 @@ bool Plural_Word_Rules_Second_Half() {
     if (Ends_With(S(0), U"varkaan")) GenitiveFlags[TargetIndex] = 1;
     if (TargetIndex > 2 && S(0) == Headword && TagAt(TargetIndex - 2) == U"Nu"sv && Ends_With(T(-2), U"-old"))
         return true;
-    for (const char32_t* start : {U"don't", U"doesn't", U"could "})
+    for (TextView start : {U"don't"sv, U"doesn't"sv, U"could "sv})
         if (Starts_With(W, start)) return true;
     if (Ends_With(W, U" euros") || Ends_With(W, U" times") || Starts_With(W, U"may ")) return true;
     if (W == U"other"sv || W == U"men"sv || W == U"women"sv || W == U"did"sv || W == U"goods"sv) return true;
@@ -351,7 +351,7 @@ bool Plural_Word_Rules_Last() {
         return true;
     }
     if (SourceIndex > 2 && Is_Positive_Number(S(-2))) {
-        for (const char32_t* ending : {U"billion", U"million", U"thousand", U"hundred"})
+        for (TextView ending : {U"billion"sv, U"million"sv, U"thousand"sv, U"hundred"sv})
             if (Ends_With(W, ending)) return true;
     }
     if (Ends_With(W, U"woman")) {

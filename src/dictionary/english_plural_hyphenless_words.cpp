@@ -50,7 +50,7 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
     // stands before it.
     if (TargetIndex > 2 && Not_Lower_Case(SourceWord) && !Begins_With_Digit(S(-2))) return true;
     if (Starts_With(W, U"the ")) W = Replace_Word(W, U"the ", U"");
-    for (const char32_t* ending : {U"which", U"-old", U" and", U" or"})
+    for (TextView ending : {U"which"sv, U"-old"sv, U" and"sv, U" or"sv})
         if (Ends_With(W, ending)) return true;
     if (W == U"ally"sv) {
         W = U"allies";
@@ -181,7 +181,7 @@ bool Hyphenless_Phrases_And_Marks() {
         Set_Code_At(TargetIndex - 2, U"08");
         return true;
     }
-    for (const char32_t* ending : {U" has", U" have", U"dollars"})
+    for (TextView ending : {U" has"sv, U" have"sv, U"dollars"sv})
         if (Ends_With(W, ending)) return true;
     long blank = InStr(W, U" ");
     if (SourceIndex > 2 && blank > 0 && Not_Lower_Case(Mid(W, blank + 1, 1))) return true;

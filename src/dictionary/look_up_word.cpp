@@ -59,7 +59,8 @@ LineMarks Scan_Index_Line(TextView text) {
             if (marks.colon == Text::npos) marks.colon = i;
             if (marks.colon_after_semicolon == Text::npos && marks.semicolon != Text::npos)
                 marks.colon_after_semicolon = i;
-            if (i + 1 < n && text[i + 1] >= U'0' && text[i + 1] <= U'9') marks.markers |= 1u << (text[i + 1] - U'0');
+            if (i + 1 < n && text[i + 1] >= U'0' && text[i + 1] <= U'9')
+                marks.markers |= 1u << (text[i + 1] - U'0');
         }
     }
     marks.ends = i < n;

@@ -25,20 +25,20 @@ TEST_F(DictHitLine, WhatAHitWritesAnswersAsThePlainSearchesOfItsLine) {
         Text rest;  // after the ";"
     };
     const std::vector<Line> lines = {
-        {U"tala", U"08:1"},           // one group
-        {U"talb", U"1,8:5"},          // one group of two positions
-        {U"talc", U"1:1,8:5"},        // two groups
-        {U"tald", U"1:6"},            // a genitive marker
-        {U"tale", U"8:7,1:1"},        // a genitive plural marker first
-        {U"talf", U"1"},              // no group: a miss
-        {U"talg", U""},               // nothing after the ";": a miss
-        {U"tal:h", U"08:1"},          // a ":" in the headword, one group after it
-        {U"tal:i", U"1"},             // a ":" in the headword, none after it
-        {U"talj", U"1:1;8:5"},        // a second ";"
-        {U"talk", U"1:"},             // a ":" without a digit
-        {U"talm", U"1:1:"},           // a last ":" without a digit
-        {U"taln ja", U"1:2"},         // a blank in the headword
-        {U"talö", U"1:9,8:6,D:7"},    // every marker
+        {U"tala", U"08:1"},         // one group
+        {U"talb", U"1,8:5"},        // one group of two positions
+        {U"talc", U"1:1,8:5"},      // two groups
+        {U"tald", U"1:6"},          // a genitive marker
+        {U"tale", U"8:7,1:1"},      // a genitive plural marker first
+        {U"talf", U"1"},            // no group: a miss
+        {U"talg", U""},             // nothing after the ";": a miss
+        {U"tal:h", U"08:1"},        // a ":" in the headword, one group after it
+        {U"tal:i", U"1"},           // a ":" in the headword, none after it
+        {U"talj", U"1:1;8:5"},      // a second ";"
+        {U"talk", U"1:"},           // a ":" without a digit
+        {U"talm", U"1:1:"},         // a last ":" without a digit
+        {U"taln ja", U"1:2"},       // a blank in the headword
+        {U"talö", U"1:9,8:6,D:7"},  // every marker
     };
     Text block_lines;
     for (const Line& line : lines)
@@ -122,7 +122,8 @@ TEST_F(DictHitLine, TablesOfBothLanguagesAnswerAsTheSearchPastTheBudget) {
         Set_Index_Block_From_Bucket(bucket.language, bucket.number, bucket.lines);
         const Text& block = IndexBlock[1];
         ASSERT_EQ(block, U"\n" + bucket.lines + CRLF);
-        const Text probes[] = {Mid(bucket.lines, 3, 1), Mid(bucket.lines, 3, 2), U"ka", U"xb", U"ya", U"zz", U""};
+        const Text probes[] = {
+            Mid(bucket.lines, 3, 1), Mid(bucket.lines, 3, 2), U"ka", U"xb", U"ya", U"zz", U""};
         for (const Text& probe : probes)
             EXPECT_EQ(Find_Headword_Line(block, probe), Searched(block, probe)) << To_Utf8(probe);
     };
