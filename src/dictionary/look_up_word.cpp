@@ -3,6 +3,7 @@
 // retries for a few inflections and the choice among the class groups of an
 // index line by the context of the sentence.
 #include <algorithm>
+#include <cstdint>
 
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
@@ -48,10 +49,12 @@ LineMarks Scan_Index_Line(TextView text) {
     LineMarks marks;
     const size_t n = text.size();
     size_t i = 0;
+    // Only CR, ";" and ":" are looked at: letters stand above ";", and the
+    // hex digits and commas of the positions are passed by one bit test.
+    constexpr uint64_t kMarks = (1ull << U'\r') | (1ull << U';') | (1ull << U':');
     for (; i < n; ++i) {
-        // Letters stand above ";", and so do most characters of a line.
         const Char c = text[i];
-        if (c > U';') continue;
+        if (c > U';' || ((kMarks >> c) & 1) == 0) continue;
         if (c == U'\r') break;
         if (c == U';') {
             if (marks.semicolon == Text::npos) marks.semicolon = i;
