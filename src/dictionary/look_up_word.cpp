@@ -253,12 +253,14 @@ void Look_Up_Word(long cut, Text& ending) {
     if (Special_Word()) return;
 
     // A cut longer than the word, or one that would leave less than the first
-    // word and its blank of several words, finds nothing. Without a cut the
-    // whole word is left, which always holds its first blank.
+    // word and its blank of several words, finds nothing: the word's first
+    // blank would stand in the part cut off. The few letters cut off are
+    // looked at first; without a cut the whole word is left.
     if (cut > 0) {
-        const size_t blank = LookupWord.find(U' ');
-        const long first_blank = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
-        if (Len(LookupWord) - cut < first_blank) return;
+        const TextView word = LookupWord;
+        if (static_cast<size_t>(cut) > word.size()) return;
+        const size_t kept = word.size() - static_cast<size_t>(cut);
+        if (word.find(U' ', kept) != TextView::npos && word.substr(0, kept).find(U' ') == TextView::npos) return;
     }
 
     if (ending.size() == 1 && ending[0] == U'0') ending.clear();

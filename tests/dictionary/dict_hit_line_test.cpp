@@ -87,6 +87,26 @@ TEST_F(DictHitLine, WhatAHitWritesAnswersAsThePlainSearchesOfItsLine) {
     }
 }
 
+// A cut that would leave less than the first word and its blank finds
+// nothing and writes nothing: the lookup stops before it clears WordEntry.
+// Words with their first blank at the start, inside and at the end, words
+// without one and cuts from none to past the word's length.
+TEST_F(DictHitLine, ACutIntoTheFirstWordStopsTheLookupAsThePlainTestSays) {
+    const Text words[] = {U"talo", U"t", U"", U"talo ja", U"a b", U" talo", U"talo ", U"ab  c d", U"ä ö"};
+    for (const Text& word : words) {
+        for (long cut = 0; cut <= Len(word) + 2; ++cut) {
+            SCOPED_TRACE(To_Utf8(word) + " cut " + std::to_string(cut));
+            New_Sentence({U"x"});
+            LookupWord = word;
+            WordEntry = U"earlier";
+            Look_Up_Word(cut, U"");
+            const long blank = InStr(word, U" ");
+            const bool stops = Len(word) - cut < (blank > 0 ? blank : 0);
+            EXPECT_EQ(WordEntry == U"earlier", stops);
+        }
+    }
+}
+
 // Buckets of both languages, from the first to the last number, and past the
 // budget of kept characters: each block answers as the search of its text
 // whenever it is selected, also after every table was dropped, and a bucket
