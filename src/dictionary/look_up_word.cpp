@@ -260,7 +260,8 @@ void Look_Up_Word(long cut, Text& ending) {
         const TextView word = LookupWord;
         if (static_cast<size_t>(cut) > word.size()) return;
         const size_t kept = word.size() - static_cast<size_t>(cut);
-        if (word.find(U' ', kept) != TextView::npos && word.substr(0, kept).find(U' ') == TextView::npos) return;
+        if (word.find(U' ', kept) != TextView::npos && word.substr(0, kept).find(U' ') == TextView::npos)
+            return;
     }
 
     if (ending.size() == 1 && ending[0] == U'0') ending.clear();
