@@ -18,11 +18,12 @@ namespace {
 // table: a probe hashes the word once and compares it with the headwords of
 // its hash only, in one array that stays together in memory. The headwords
 // themselves are read in the block, which never changes: IndexBlock(1) hands
-// it out read-only.
+// it out read-only. A headword runs to the first ";" of its line, so a word
+// without a line mark is the headword at a position exactly when the block
+// holds the word there and a ";" right after it: a slot keeps no length.
 struct HeadwordTable {
     struct Slot {
         uint32_t hash = 0;
-        uint32_t length = 0;
         // 1-based position of the line feed before the headword's line, which
         // is also the 0-based position of the headword; 0 for an empty slot.
         uint32_t line = 0;
@@ -69,31 +70,32 @@ struct HeadwordTable {
         return Finish_Hash(h, headword.size());
     }
 
-    // `hash` is the headword's hash (Hash_Of).
+    // Whether the headword at `line` is `word` (a word without a line mark).
+    bool Headword_At_Is(uint32_t line, TextView word) const {
+        const Text& text = *block;
+        return line + word.size() < text.size() && text[line + word.size()] == U';' &&
+               TextView(text.data() + line, word.size()) == word;
+    }
+
+    // `hash` is the headword's hash (Hash_Of); `headword` holds no line mark.
     long Find(TextView headword, uint32_t hash) const {
-        const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots[i];
             if (slot.line == 0) return 0;
-            if (slot.hash == hash && slot.length == headword.size() &&
-                TextView(text + slot.line, slot.length) == headword)
-                return slot.line;
+            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return slot.line;
         }
     }
 
     // Keeps the first line of a headword, as a search from the block's start
     // finds it; `hash` is the headword's hash (Hash_Of). True when the headword was new.
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
-        const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (slot.line == 0) {
-                slot = Slot{hash, static_cast<uint32_t>(headword.size()), line};
+                slot = Slot{hash, line};
                 return true;
             }
-            if (slot.hash == hash && slot.length == headword.size() &&
-                TextView(text + slot.line, slot.length) == headword)
-                return false;
+            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return false;
         }
     }
 
@@ -257,14 +259,13 @@ long Search_Block(const Text& block, TextView headword) {
 long Find_Headword_Line(const Text& block, TextView headword) {
     // The table stands for its own block, which cannot have changed. No
     // headword holds a line mark (";" or a line break): a word with one, which
-    // the table never finds, is searched, as the search of the block may find
-    // it across a line's parts.
+    // is no headword of the table, is searched, as the search of the block
+    // may find it across a line's parts.
     if (current_table == nullptr || &block != current_table->block.get()) return Search_Block(block, headword);
     bool line_mark = false;
     const uint32_t hash = HeadwordTable::Hash_Of(headword, line_mark);
-    const long line = current_table->Find(headword, hash);
-    if (line == 0 && line_mark) return Search_Block(block, headword);
-    return line;
+    if (line_mark) return Search_Block(block, headword);
+    return current_table->Find(headword, hash);
 }
 
 bool Block_Contains(const Text& block, TextView text) {
