@@ -206,7 +206,9 @@ void Look_Up_Word_Sequence(long& result) {
             // article and the final mark with it.
             if (p + 2 >= SourceCount) break;
             p += 2;
-            LookupWord += U" " + LCase(SourceWords[p]);
+            LookupWord += U' ';
+            for (Char c : SourceWords[p])
+                LookupWord += LCase_Char(c);
             phrase = LookupWord;
         }
         if (Ends_With(LookupWord, U" men")) {

@@ -27,15 +27,19 @@ void Look_Up_Phrase(long& result) {
             if (attempt.words == 1) return;
             continue;
         }
-        for (long k = 1; k <= attempt.words; ++k)
-            LookupWord += U" " + LCase(SourceWords[SourceIndex + 2 * k]);
+        // Each word lowered into the key's own buffer.
+        for (long k = 1; k <= attempt.words; ++k) {
+            LookupWord += U' ';
+            for (Char c : SourceWords[SourceIndex + 2 * k])
+                LookupWord += LCase_Char(c);
+        }
         Look_Up_Word(0, U"");
         if (LookupFound > 0) {
             SourceIndex += 2 * attempt.words;
             result = 2;
             return;
         }
-        LookupWord = LCase(SourceWords[SourceIndex]);
+        Lower_Into(LookupWord, SourceWords[SourceIndex]);
     }
 }
 
