@@ -108,8 +108,9 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
         Tense = 1;
     }
 
-    // The first group of the wanted class, or of a class above 5.
-    Text digit;
+    // The first group of the wanted class, or of a class above 5. The class
+    // is the marker's digit (Val of the character after the ":").
+    long word_class = 0;
     for (;;) {
         Yield_To_Window();
         long colon = InStr(BaseFormEntryList, U":");
@@ -118,8 +119,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             return;
         }
         Text marker = Mid(BaseFormEntryList, colon, 2);
-        digit = Mid(marker, 2, 1);
-        if (marker == wanted || Val(digit) > 5) break;
+        word_class = Class_Digit_Value(marker);
+        if (marker == wanted || word_class > 5) break;
         BaseFormEntryList = Mid(BaseFormEntryList, colon + 2);
     }
 
@@ -130,7 +131,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
         LookupFound = 0;
         return;
     }
-    WordClass = static_cast<long>(Val(digit));
+    WordClass = word_class;
     LookupWord = Headword;
     TargetIndex += 1;
     TargetWords[TargetIndex] = entry;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "lookup_fixture.h"
 #include "plain_block_search.h"
@@ -105,6 +106,18 @@ TEST_F(DictHitLine, ACutIntoTheFirstWordStopsTheLookupAsThePlainTestSays) {
             EXPECT_EQ(WordEntry == U"earlier", stops);
         }
     }
+}
+
+// The base-form reader takes a group's class as Class_Digit_Value of its
+// marker, where it took Val of the character after the ":": the same for
+// every character that can follow one, and for a ":" that ends the list.
+TEST(DictClassDigit, EveryCharacterAfterTheColonGivesWhatValGives) {
+    for (Char c = 0; c < 0x3000; ++c) {
+        const Text marker = Text(U":") + c;
+        ASSERT_EQ(Class_Digit_Value(marker), static_cast<long>(Val(Mid(marker, 2, 1))))
+            << static_cast<long>(c);
+    }
+    EXPECT_EQ(Class_Digit_Value(U":"), static_cast<long>(Val(Mid(U":", 2, 1))));
 }
 
 // Buckets of both languages, from the first to the last number, and past the
