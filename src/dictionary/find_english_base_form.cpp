@@ -16,14 +16,25 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// w without its last n characters.
-Text Less(const Text& w, long n) {
-    return Left(w, Len(w) - n);
+// w without its last n characters (Left(w, Len(w) - n)), as a view.
+TextView Less(const Text& w, long n) {
+    if (n <= 0) return w;
+    if (static_cast<size_t>(n) >= w.size()) return TextView();
+    return TextView(w).substr(0, w.size() - static_cast<size_t>(n));
 }
 
 // A block search: the line of `headword` in IndexBlock(1); appends nothing.
-void Search_Block(const Text& headword) {
+void Search_Block(TextView headword) {
     LookupFound = Find_Headword_Line(IndexBlock[1], headword);
+}
+
+// The same for w without its last n characters and then `tail`, joined in a
+// buffer kept from call to call.
+void Search_Block(const Text& w, long n, TextView tail) {
+    static Text probe;
+    probe.assign(Less(w, n));
+    probe += tail;
+    Search_Block(probe);
 }
 
 }  // namespace
@@ -31,7 +42,9 @@ void Search_Block(const Text& headword) {
 void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     Yield_To_Window();
     const Text w = LookupWord;
-    LookupStem = Less(w, cut) + Text(ending);
+    // The callers' endings are literals and texts of their own, never LookupStem.
+    LookupStem.assign(Less(w, cut));
+    LookupStem += ending;
     Load_Index_Block(LookupStem);
 
     // -ing forms: the verb itself, then its base with a dropped "e", a "y"
@@ -43,8 +56,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             Take_Back_Hit();
         }
         if (LookupFound == 0) Search_Block(Less(w, 3));
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"e");
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+        if (LookupFound == 0) Search_Block(w, 3, U"e");
+        if (LookupFound == 0) Search_Block(w, 3, U"y");
         if (LookupFound == 0) Search_Block(Less(w, 4));
         if (LookupFound > 0) IngForm = 1;
     }
@@ -55,8 +68,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
         if (LookupFound > 0) return;
         Search_Block(Less(w, 1));
         if (LookupFound == 0) Search_Block(Less(w, 2));
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"fe");
+        if (LookupFound == 0) Search_Block(w, 3, U"y");
+        if (LookupFound == 0) Search_Block(w, 3, U"fe");
         if (LookupFound > 0) {
             Plural = 1;
             PluralFormFound = 1;
@@ -75,7 +88,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             Search_Block(Less(w, 1));
             if (LookupFound == 0) Search_Block(Less(w, 2));
             if (LookupFound == 0) Search_Block(Less(w, 3));
-            if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+            if (LookupFound == 0) Search_Block(w, 3, U"y");
             if (LookupFound > 0) Tense = 1;
         }
     }
