@@ -33,6 +33,17 @@ long Class_Digit_Value(TextView wanted) {
     return Is_Digit(digit) ? static_cast<long>(digit - U'0') : 0;
 }
 
+bool Replace_Class_Marker(Text& list, Char from, Char to) {
+    bool found = false;
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        if (list[i] == U':' && list[i + 1] == from) {
+            list[i + 1] = to;
+            found = true;
+        }
+    }
+    return found;
+}
+
 void Set_Word_Entry(TextView wanted) {
     const TextView digit = wanted.empty() ? TextView() : wanted.substr(wanted.size() - 1);
     WordEntry.assign(LookupStem);

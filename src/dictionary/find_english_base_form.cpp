@@ -111,15 +111,9 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
 
     // A proper name reads as a noun; the inflected verb forms of the index
     // read as verbs: 6 a past participle, 7 a simple past.
-    BaseFormEntryList = Replace(BaseFormEntryList, U":2", U":1");
-    if (Contains(BaseFormEntryList, U":6")) {
-        BaseFormEntryList = Replace(BaseFormEntryList, U":6", U":3");
-        Tense = 2;
-    }
-    if (Contains(BaseFormEntryList, U":7")) {
-        BaseFormEntryList = Replace(BaseFormEntryList, U":7", U":3");
-        Tense = 1;
-    }
+    Replace_Class_Marker(BaseFormEntryList, U'2', U'1');
+    if (Replace_Class_Marker(BaseFormEntryList, U'6', U'3')) Tense = 2;
+    if (Replace_Class_Marker(BaseFormEntryList, U'7', U'3')) Tense = 1;
 
     // The first group of the wanted class, or of a class above 5. The class
     // is the marker's digit (Val of the character after the ":").

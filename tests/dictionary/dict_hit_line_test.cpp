@@ -120,6 +120,26 @@ TEST(DictClassDigit, EveryCharacterAfterTheColonGivesWhatValGives) {
     EXPECT_EQ(Class_Digit_Value(U":"), static_cast<long>(Val(Mid(U":", 2, 1))));
 }
 
+// The class markers of a base form's list are rewritten in place: the same
+// list as Replace makes, and "held one" exactly when Contains finds it, for
+// lists with the marker at either end, repeated, doubled colons and none.
+TEST(DictClassMarker, RewrittenInPlaceAsReplaceMakesIt) {
+    const Text lists[] = {U"",         U":",   U"6",       U":6",        U"1:6",
+                          U"1:6,2:7",  U"::6", U":6:6",    U"1:66:6",    U"6:",
+                          U"1A:2,3:2", U"1:1", U"1:6:7:2", U"12:2:2:22", U"ä:6ö:7;:2"};
+    const Char pairs[][2] = {{U'2', U'1'}, {U'6', U'3'}, {U'7', U'3'}, {U'6', U'6'}, {U':', U'x'}};
+    for (const Text& list : lists) {
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(To_Utf8(list) + " " + To_Utf8(Text(1, pair[0])));
+            const Text from = Text(U":") + pair[0];
+            const Text to = Text(U":") + pair[1];
+            Text rewritten = list;
+            EXPECT_EQ(Replace_Class_Marker(rewritten, pair[0], pair[1]), Contains(list, from));
+            EXPECT_EQ(rewritten, Replace(list, from, to));
+        }
+    }
+}
+
 // Buckets of both languages, from the first to the last number, and past the
 // budget of kept characters: each block answers as the search of its text
 // whenever it is selected, also after every table was dropped, and a bucket
