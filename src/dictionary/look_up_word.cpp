@@ -352,26 +352,26 @@ void Look_Up_Word(long cut, Text& ending) {
     // Inflected forms that stand as headwords of their own: genitives of the
     // Finnish index, past forms of the English one. The whole line is
     // rewritten, so the flags hold whichever group is chosen.
-    // Turning the markers ":6" into ":1" or ":3" leaves a ":7" as it was, and
-    // every ";" and ":" where it stood.
+    // Turning the markers ":6" into ":1" or ":3" (in place) leaves a ":7" as
+    // it was, and every ";" and ":" where it stood.
     const unsigned markers = marks.markers;
     if (target_english) {
         if (markers & (1u << 6)) {
-            EntryList = Replace(EntryList, U":6", U":1");
+            Replace_Class_Marker(EntryList, U'6', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
         }
         if (markers & (1u << 7)) {
-            EntryList = Replace(EntryList, U":7", U":1");
+            Replace_Class_Marker(EntryList, U'7', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
         }
     } else if (target_finnish) {
         if (markers & (1u << 6)) {
-            EntryList = Replace(EntryList, U":6", U":3");
+            Replace_Class_Marker(EntryList, U'6', U'3');
             Tense = 2;
         }
         if (markers & (1u << 7)) {
-            EntryList = Replace(EntryList, U":7", U":3");
+            Replace_Class_Marker(EntryList, U'7', U'3');
             Tense = 1;
         }
     }
