@@ -444,6 +444,13 @@ void Look_Up_Word(long cut, Text& ending) {
 }
 
 void Look_Up_Word(long cut, TextView ending) {
+    // Nothing is written into an empty ending (the "0" rule and the vowel
+    // harmony change letters it does not have): one empty text serves.
+    if (ending.empty()) {
+        static Text none;
+        Look_Up_Word(cut, none);
+        return;
+    }
     Text copy(ending);
     Look_Up_Word(cut, copy);
 }
