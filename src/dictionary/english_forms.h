@@ -33,6 +33,30 @@ Text Have_Form_Of(TextView be_form);
 // suffix rewrite ("salesperson" to "salespersons") leaves "personal" alone.
 Text Replace_Word_Ending(TextView text, TextView ending, TextView with);
 
+// ---- comparisons without the joined or lower-case copy ----------------------
+// The plural rules ask them of every word: each answers as the comparison
+// of the made texts it stands for, letter for letter.
+
+// word == head + ending.
+inline bool Is_Joined(TextView word, TextView head, TextView ending) {
+    return word.size() == head.size() + ending.size() && word.substr(0, head.size()) == head &&
+           word.substr(head.size()) == ending;
+}
+// LCase(word) == head + ending (`ending` in lower case; `head` as it stands).
+inline bool Lower_Is_Joined(TextView word, TextView head, TextView ending) {
+    return word.size() == head.size() + ending.size() && Lower_Is(word.substr(0, head.size()), head) &&
+           Lower_Is(word.substr(head.size()), ending);
+}
+// LCase(word) == LCase(head) + ending (`ending` in lower case).
+inline bool Same_Lower_Joined(TextView word, TextView head, TextView ending) {
+    return word.size() == head.size() + ending.size() && Same_Lower(word.substr(0, head.size()), head) &&
+           Lower_Is(word.substr(head.size()), ending);
+}
+// LCase(Right(word, Len(ending))) == ending (`ending` in lower case).
+inline bool Lower_Ends_With(TextView word, TextView ending) {
+    return word.size() >= ending.size() && Lower_Is(word.substr(word.size() - ending.size()), ending);
+}
+
 // ---- rule blocks ---------------------------------------------------------------------
 // Each returns true when it completed the word, which ends the maker.
 

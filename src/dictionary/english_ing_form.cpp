@@ -44,7 +44,9 @@ bool One_Of(TextView set, TextView letter) {
 // Special words and contexts, tried on every call. Returns true when the word
 // is complete.
 bool Ing_Special_Words_And_Contexts() {
-    T(0) = LCase(T(0));
+    // Lowered in place.
+    for (Char& c : T(0))
+        c = LCase_Char(c);
 
     if (T(0) == U"focus"sv) {
         T(0) = U"focusing";
@@ -67,7 +69,7 @@ bool Ing_Special_Words_And_Contexts() {
     }
     // A degree adverb before a verb whose Finnish form ends in a doubled vowel
     // is joined to it with a hyphen ("still-singing"), in the adverb's slot.
-    if (TargetIndex > 2 && InList(Right(S(0), 2), kDoubledVowels) && InList(LCase(T(-2)), kDegreeAdverbs)) {
+    if (TargetIndex > 2 && InList(Right(S(0), 2), kDoubledVowels) && In_List_Lower(T(-2), kDegreeAdverbs)) {
         T(-2) = T(-2) + U"-" + T(0);
         TargetIndex -= 2;
         Remove_Last_Code();

@@ -58,7 +58,7 @@ bool Past_Rules_For_Every_Word() {
         Tense = 2;
     }
     if (PendingWord == U"when"sv) Tense = 1;
-    T(0) = Trim(T(0));
+    Trim_In_Place(T(0));
     Text& W = T(0);
 
     if (Last_Code() != U"95"sv && Starts_With(W, U"be ") && PrevPlural == 0) {
@@ -160,14 +160,14 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     if (Is_In_Capitals(W)) return true;
     if (Is_Digit(Char_At(W, Len(W)))) return true;
     if (Source_Ends_In(U" tty ttu ", 3) && TargetIndex > 2) {
-        if (LCase(T(-2)) == U"it has"sv && !Contains(W, U" ")) T(-2) = U"it has been";
+        if (Lower_Is(T(-2), U"it has") && !Contains(W, U" ")) T(-2) = U"it has been";
     }
     if (Starts_With(PendingWord, U"when ")) PendingWord += U" had";
-    if (LCase(Left(W, 3)) == U"is "sv) {
+    if (Lower_Is(TextView(W).substr(0, 3), U"is ")) {
         W = Mid(W, 4);
         return true;
     }
-    if (LCase(Left(W, 4)) == U"are "sv) {
+    if (Lower_Is(TextView(W).substr(0, 4), U"are ")) {
         W = Mid(W, 5);
         return true;
     }
@@ -199,7 +199,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     }
     if (Starts_With(W, U"be ") && TargetIndex > 2 && Tense == 1) {
         Text v = PrevPlural > 0 ? U"were" : U"was";
-        if (InList(LCase(T(-2)), U" i he she it ")) v = U"was";
+        if (In_List_Lower(T(-2), U" i he she it ")) v = U"was";
         W = v + U" " + Mid(W, 4);
         return true;
     }
@@ -311,7 +311,7 @@ bool Past_Rules_For_Phrases_And_Special_Words() {
     }
     if (Starts_With(W, U"be ")) {
         if (Tense == 1) {
-            if (TargetIndex > 2 && (LCase(T(-2)) == U"we"sv || Contains(T(-2), U" and ")))
+            if (TargetIndex > 2 && (Lower_Is(T(-2), U"we") || Contains(T(-2), U" and ")))
                 W = U"were" + Mid(W, 3);
             else
                 W = (PluralSubject == 0 ? U"was" : U"were") + Mid(W, 3);
@@ -341,7 +341,7 @@ bool Make_Negation_Past() {
 // ("we are" to "we have"), unless punctuation stands between.
 void Make_Auxiliary_Perfect() {
     for (long k : {TargetIndex - 2, TargetIndex - 4}) {
-        if (!Trim(TargetWords[k + 1]).empty()) return;
+        if (!Trimmed(TargetWords[k + 1]).empty()) return;
         Text have = Have_Form_Of(TargetWords[k]);
         if (!have.empty() && CodeAt(k) == U"95"sv) {
             TargetWords[k] = have;

@@ -43,7 +43,9 @@ bool Closing_Auxiliaries_Names_And_Questions() {
         W = U"has";
         return true;
     }
-    if (InList(W, kAuxiliariesAndModals + U"may might ")) return true;
+    // The joined list is made once, not on every call.
+    static const Text kWithMayAndMight = kAuxiliariesAndModals + U"may might ";
+    if (InList(W, kWithMayAndMight)) return true;
     // A question word and a subject pronoun before the verb: the verb
     // agrees with the pronoun, not with this word.
     if (WordClass == 3 && TargetIndex > 3 && SourceWords[SourceCount] == U"?"sv &&
@@ -62,7 +64,7 @@ bool Closing_Irregular_Forms() {
         const char32_t* form;
     } kIrregular[] = {{U"mouse", U"mice"}, {U"louse", U"lice"}, {U"go", U"goes"}, {U"do", U"does"}};
     for (const auto& pair : kIrregular) {
-        if (LCase(W) == pair.word) {
+        if (Lower_Is(W, pair.word)) {
             W = pair.form;
             return true;
         }
@@ -75,7 +77,7 @@ bool Closing_Irregular_Forms() {
         W = U"goes " + Mid(W, 4);
         return true;
     }
-    if (LCase(W) == U"gas"sv) {
+    if (Lower_Is(W, U"gas")) {
         W = U"gases";
         return true;
     }
@@ -87,11 +89,11 @@ bool Closing_Irregular_Forms() {
         W = Left(W, Len(W) - 5) + U"children";
         return true;
     }
-    if (LCase(W) == U"child"sv) {
+    if (Lower_Is(W, U"child")) {
         W = U"children";
         return true;
     }
-    if (LCase(W) == U"grandchild"sv) {
+    if (Lower_Is(W, U"grandchild")) {
         W = U"grandchildren";
         return true;
     }
@@ -118,7 +120,7 @@ bool Closing_Words_Without_Ending() {
                                  U" might can must could would should can't will won't shouldn't wouldn't "
                                  U"has have be was been is are "))
         return true;
-    if (TargetIndex > 2 && TagAt(TargetIndex) != U"va"sv && InList(LCase(T(-2)), U" i you we they "))
+    if (TargetIndex > 2 && TagAt(TargetIndex) != U"va"sv && In_List_Lower(T(-2), U" i you we they "))
         return true;
     if (W == U"came"sv || W == U"finnish"sv) return true;
     if (W == U"met"sv) return true;
@@ -131,7 +133,7 @@ bool Closing_Words_Without_Ending() {
     if (W == U"german"sv) return true;
     if (Len(W) >= 7 && Starts_With(W, U"would ")) return true;
     // A formatting control word of pasted rich text.
-    if (Len(W) >= 5 && Ends_With(Trim(W), U"\\cf0")) return true;
+    if (Len(W) >= 5 && Ends_With(Trimmed(W), U"\\cf0")) return true;
     if (Starts_With(W, U"0")) return true;
     if (Val(W) > 0 && !Contains(W, U" ")) return true;
     if (WordClass == 3 && PluralSubject > 0 && Plural == 0) return true;

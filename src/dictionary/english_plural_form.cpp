@@ -85,18 +85,21 @@ bool Plural_Entry_Steps() {
         return true;
     }
     if (T(0) == KeptSingularWord) return true;
-    if (WordClass == 3) T(0) = LCase(T(0));
-    T(0) = Trim(T(0));
     Text& W = T(0);
+    // Lowered and trimmed in place.
+    if (WordClass == 3)
+        for (Char& c : W)
+            c = LCase_Char(c);
+    Trim_In_Place(W);
     if (W == U"and"sv) return true;
     if (WordClass < 3) PluralNounPos = TargetIndex;
-    if (SourceWord == Headword + U"maata") return true;
+    if (Is_Joined(SourceWord, Headword, U"maata")) return true;
     // The Finnish word stood in its base form (or a partitive singular).
     if (WordClass < 3 && SourceWord == Headword) return true;
     if (OriginalWordClass == 2) return true;
     if (Last_Code() != U"05"sv) {
-        for (const char32_t* ending : {U"ta", U"tä", U"tta", U"ttä"})
-            if (SourceWord == Headword + ending) return true;
+        for (TextView ending : {U"ta"sv, U"tä"sv, U"tta"sv, U"ttä"sv})
+            if (Is_Joined(SourceWord, Headword, ending)) return true;
     }
     if (Ends_With(W, U"person")) {
         W = Replace_Word_Ending(W, U"person", U"persons");
@@ -107,13 +110,11 @@ bool Plural_Entry_Steps() {
         return true;
     }
     QuantifierBefore = 0;
-    if (TargetIndex > 2) QuantifierBefore = InList(LCase(T(-2)), U" both many few several ") ? 1 : 0;
+    if (TargetIndex > 2) QuantifierBefore = In_List_Lower(T(-2), U" both many few several ") ? 1 : 0;
     if (WordClass != 3 && Last_Code() != U"05"sv && !Begins_With_Digit(W) &&
         !InList(Right(SourceWord, 3), U" via viä ")) {
-        Text source = LCase(SourceWord);
-        Text head = LCase(Headword);
-        for (const char32_t* ending : {U"a", U"ä", U"ta", U"tä"})
-            if (source == head + ending) return true;
+        for (TextView ending : {U"a"sv, U"ä"sv, U"ta"sv, U"tä"sv})
+            if (Same_Lower_Joined(SourceWord, Headword, ending)) return true;
     }
     return false;
 }
@@ -125,7 +126,7 @@ bool Plural_Word_Rules_First_Half() {
     if (InList(W, U" can will must could would should might ")) return true;
     if (Last_Code() == U"05"sv && TagAt(TargetIndex - 2) == U"  "sv && InList(T(-2), NumberWords))
         Set_Tag_At(TargetIndex - 2, U"Nu");
-    if (TargetIndex > 2 && WordClass == 3 && LCase(T(-2)) == U"children"sv) return true;
+    if (TargetIndex > 2 && WordClass == 3 && Lower_Is(T(-2), U"children")) return true;
     if (WordClass == 3 && PendingWord == U"would"sv) return true;
     if (WordClass == 3 && TargetIndex == 1 && !Ends_In_Doubled_Vowel(SourceToken, U" aa ee ii oo uu ää "))
         return true;
@@ -163,14 +164,14 @@ bool Plural_Word_Rules_First_Half() {
         W = Replace_Word(W, U"Child", U"children");
         return true;
     }
-    for (const char32_t* ending : {U" statistics", U"months", U" gifs", U" men", U" women"})
+    for (TextView ending : {U" statistics"sv, U"months"sv, U" gifs"sv, U" men"sv, U" women"sv})
         if (Ends_With(W, ending)) return true;
     // A Finnish plural verb in -vat/-vät has its own agreement.
-    if (!Ends_With(S(0), U"laivat") && LCase(S(0)) != Headword + U"t") {
+    if (!Ends_With(S(0), U"laivat") && !Lower_Is_Joined(S(0), Headword, U"t")) {
         if (Ends_With(S(0), U"vat")) return true;
         if (Ends_With(S(0), U"vät")) return true;
     }
-    for (const char32_t* ending : {U" extras", U"women", U"rights", U"hours"})
+    for (TextView ending : {U" extras"sv, U"women"sv, U"rights"sv, U"hours"sv})
         if (Ends_With(W, ending)) return true;
     if (W == U"snow"sv) return true;
     if (W == U"sound"sv && Left(S(0), 1) == U"ä"sv) {
@@ -184,8 +185,8 @@ bool Plural_Word_Rules_First_Half() {
     if (PendingWord == U"to be"sv && !Ends_With(SourceToken, U"ksi")) return true;
     if (WordClass == 3 && Contains(W, U" and ")) return true;
     if (WordClass == 3 && Contains(W, U" or ")) return true;
-    if (LCase(W) == U"majority"sv) return true;
-    if (InList(LCase(W), NumberWords)) return true;
+    if (Lower_Is(W, U"majority")) return true;
+    if (In_List_Lower(W, NumberWords)) return true;
     if (InList(W, U" rice some crisps norms dollars young glasses companies streets ")) return true;
     if (W == U"brief"sv) {
         W = U"briefs";
@@ -202,12 +203,12 @@ bool Plural_Word_Rules_First_Half() {
                U"questions dead children premises politics "))
         return true;
     if (Contains(Lower_Date_Words(), W + U" ") && !InList(W, U" day week month year ")) return true;
-    for (const char32_t* ending : {U" streets", U" places", U"july", U"equipment", U"points"})
+    for (TextView ending : {U" streets"sv, U" places"sv, U"july"sv, U"equipment"sv, U"points"sv})
         if (Ends_With(W, ending)) return true;
     if (WordClass != 3 && Ends_With(W, U"parents")) return true;
-    for (const char32_t* ending :
-         {U" prices", U" series", U" conditions", U" years", U" expenses", U" one", U"decades", U" money",
-          U"countries", U"incidents", U"metres", U"persons", U"police", U" fish"})
+    for (TextView ending :
+         {U" prices"sv, U" series"sv, U" conditions"sv, U" years"sv, U" expenses"sv, U" one"sv, U"decades"sv,
+          U" money"sv, U"countries"sv, U"incidents"sv, U"metres"sv, U"persons"sv, U"police"sv, U" fish"sv})
         if (Ends_With(W, ending)) return true;
     if (Ends_With(W, U" grandchild")) {
         W = Replace_Word(W, U"grandchild", U"grandchildren");
@@ -242,10 +243,10 @@ bool Plural_Word_Rules_Second_Half() {
     }
     if (TargetIndex > 2 && Ends_With(T(-2), U" olds")) T(-2) = Left(T(-2), Len(T(-2)) - 1);
     if (W == U"people"sv || W == U"police"sv) return true;
-    for (const char32_t* ending : {U"jobs", U" people", U" million", U"'s", U" hundred"})
+    for (TextView ending : {U"jobs"sv, U" people"sv, U" million"sv, U"'s"sv, U" hundred"sv})
         if (Ends_With(W, ending)) return true;
     if (Contains(W, U" ago ")) return true;
-    if (InList(LCase(W), NumberWords)) return true;
+    if (In_List_Lower(W, NumberWords)) return true;
     if (WordClass == 3 && Last_Code() == U"09"sv && !CodesEnd(U"0109") &&
         !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu yy ää "))
         return true;
@@ -268,7 +269,10 @@ bool Plural_Word_Rules_Second_Half() {
     }
     if (InList(W, U" has had have are is am was were not ")) return true;
     if (Ends_With(W, U" has")) return true;
-    if (!Contains(W, U" ")) W = LCase(Trim(W));
+    // Without a blank there is nothing to trim: the word is lowered in place.
+    if (!Contains(W, U" "))
+        for (Char& c : W)
+            c = LCase_Char(c);
     if (W == U"decade"sv) {
         W = U"decades";
         return true;
@@ -278,7 +282,7 @@ bool Plural_Word_Rules_Second_Half() {
         return true;
     }
     if (W == U"votes"sv || W == U"sold"sv || W == U"year ago"sv || W == U"does"sv || W == U"next"sv ||
-        Ends_With(W, U" next") || Ends_With(W, U" hours") || LCase(W) == U"one"sv)
+        Ends_With(W, U" next") || Ends_With(W, U" hours") || Lower_Is(W, U"one"))
         return true;
     if (Ends_With(W, U" mouse")) {
         W = Left(W, Len(W) - 5) + U"mice";
@@ -293,7 +297,7 @@ bool Plural_Word_Rules_Second_Half() {
     if (Ends_With(S(0), U"varkaan")) GenitiveFlags[TargetIndex] = 1;
     if (TargetIndex > 2 && S(0) == Headword && TagAt(TargetIndex - 2) == U"Nu"sv && Ends_With(T(-2), U"-old"))
         return true;
-    for (const char32_t* start : {U"don't", U"doesn't", U"could "})
+    for (TextView start : {U"don't"sv, U"doesn't"sv, U"could "sv})
         if (Starts_With(W, start)) return true;
     if (Ends_With(W, U" euros") || Ends_With(W, U" times") || Starts_With(W, U"may ")) return true;
     if (W == U"other"sv || W == U"men"sv || W == U"women"sv || W == U"did"sv || W == U"goods"sv) return true;
@@ -347,7 +351,7 @@ bool Plural_Word_Rules_Last() {
         return true;
     }
     if (SourceIndex > 2 && Is_Positive_Number(S(-2))) {
-        for (const char32_t* ending : {U"billion", U"million", U"thousand", U"hundred"})
+        for (TextView ending : {U"billion"sv, U"million"sv, U"thousand"sv, U"hundred"sv})
             if (Ends_With(W, ending)) return true;
     }
     if (Ends_With(W, U"woman")) {

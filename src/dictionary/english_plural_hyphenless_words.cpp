@@ -44,13 +44,13 @@ bool Hyphenless_Verbs_Names_And_Fixed_Plurals() {
         !InList(Right(SourceToken, 2), U" aa ee ii oo uu ää öö "))
         return true;
     PluralSubjectMark = 1;
-    if (UCase(Right(Direction, 1)) == U"S"sv) return true;
+    if (!Direction.empty() && UCase_Char(Direction.back()) == U'S') return true;
     if (OriginalWordClass == 4) return true;
     // A capitalised word inside the sentence is a name, unless a number
     // stands before it.
     if (TargetIndex > 2 && Not_Lower_Case(SourceWord) && !Begins_With_Digit(S(-2))) return true;
     if (Starts_With(W, U"the ")) W = Replace_Word(W, U"the ", U"");
-    for (const char32_t* ending : {U"which", U"-old", U" and", U" or"})
+    for (TextView ending : {U"which"sv, U"-old"sv, U" and"sv, U" or"sv})
         if (Ends_With(W, ending)) return true;
     if (W == U"ally"sv) {
         W = U"allies";
@@ -113,7 +113,7 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     if (Ends_With(W, U"ies")) return true;
     if (Ends_With(W, U" on")) W = Replace_Word(W, U" on", U"");
     Yield_To_Window();
-    if (LCase(Right(W, 7)) == U"country"sv) {
+    if (Lower_Ends_With(W, U"country")) {
         W = Replace_Word_Ending(LCase(W), U"country", U"countries");
         return true;
     }
@@ -136,8 +136,8 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
     // An adjective in the partitive singular after no number or quantifier
     // stays singular.
     if (WordClass < 3 && Last_Code() == U"05"sv && NumberBefore == 0 && QuantifierBefore == 0) {
-        for (const char32_t* ending : {U"a", U"ä"}) {
-            if (TagAt(TargetIndex - 2) != U"Nu"sv && S(0) == Headword + ending) {
+        for (TextView ending : {U"a"sv, U"ä"sv}) {
+            if (TagAt(TargetIndex - 2) != U"Nu"sv && Is_Joined(S(0), Headword, ending)) {
                 Plural = 0;
                 return true;
             }
@@ -161,11 +161,11 @@ bool Hyphenless_Verbs_Numbers_And_Negation() {
         W += U"s";
         return true;
     }
-    if (LCase(W) == U"oligarch"sv) {
+    if (Lower_Is(W, U"oligarch")) {
         W = U"oligarchs";
         return true;
     }
-    if (TargetIndex > 2 && LCase(Right(T(-2), 8)) == U"year old"sv) return true;
+    if (TargetIndex > 2 && Lower_Ends_With(T(-2), U"year old")) return true;
     if (Starts_With(W, U"Nato ")) Mid_Set(W, 6, 1, LCase(Mid(W, 6, 1)));
     Yield_To_Window();
     return false;
@@ -181,7 +181,7 @@ bool Hyphenless_Phrases_And_Marks() {
         Set_Code_At(TargetIndex - 2, U"08");
         return true;
     }
-    for (const char32_t* ending : {U" has", U" have", U"dollars"})
+    for (TextView ending : {U" has"sv, U" have"sv, U"dollars"sv})
         if (Ends_With(W, ending)) return true;
     long blank = InStr(W, U" ");
     if (SourceIndex > 2 && blank > 0 && Not_Lower_Case(Mid(W, blank + 1, 1))) return true;
@@ -202,16 +202,16 @@ bool Hyphenless_Phrases_And_Marks() {
     if (OriginalWordClass == 5) return true;
     if (Ends_With(W, U" of")) return true;
     Yield_To_Window();
-    if (LCase(Right(W, 7)) == U" states"sv) return true;
+    if (Lower_Ends_With(W, U" states")) return true;
     if (S(0) == U"ota"sv || S(0) == U"koronakriisiä"sv || S(0) == U"takaisin"sv) return true;
     if (Ends_With(W, U"children") || Ends_With(W, U"young") || W == U"premises"sv || W == U"results"sv)
         return true;
     // The same headword again after a word that is no number.
     if (PrevHeadword == Headword && WordClass != 3 && TargetIndex > 2 && Val(T(-2)) == 0 &&
-        TagAt(TargetIndex - 2) == U"  "sv && !InList(LCase(T(-2)), NumberWords))
+        TagAt(TargetIndex - 2) == U"  "sv && !In_List_Lower(T(-2), NumberWords))
         return true;
     if (WordClass == 3 && PrevWordClass < 3 && PrevPlural == 0) PluralSubject = 0;
-    if (TargetIndex > 2 && InList(LCase(T(-2)), U" 1 one ") && PendingWord != U"from"sv) return true;
+    if (TargetIndex > 2 && In_List_Lower(T(-2), U" 1 one ") && PendingWord != U"from"sv) return true;
     if (WordClass == 5) return true;
     if (WordClass == 3 && !PendingWord.empty() && PendingWord != U"when"sv) return true;
     if (WordStartTargetPos == TargetIndex && !Contains(W, U" and ") && !Contains(W, U" or ")) return true;

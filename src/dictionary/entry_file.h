@@ -14,6 +14,11 @@ Text First_Entry_Position(TextView list);
 // character, which is that digit, and 0 for any other character or none.
 long Class_Digit_Value(TextView wanted);
 
+// Replace(list, ":" & from, ":" & to) in the list itself: a marker is two
+// characters, so its matches never overlap and the new character makes no
+// new match. True when the list held the marker.
+bool Replace_Class_Marker(Text& list, Char from, Char to);
+
 // Records the entry just read for the group marker `wanted`: WordEntry becomes
 // stem{d}entry line (in its own buffer), and WordClass and OriginalWordClass
 // the marker's class number.

@@ -12,10 +12,13 @@ namespace quorva {
 
 namespace {
 
-// First_Entry_Position as a view into the list.
+// First_Entry_Position as a view into the list. The position is a few hex
+// digits: a plain loop finds its end sooner than a search for either mark.
 TextView First_Entry_Position_View(TextView list) {
-    const size_t end = list.find_first_of(U",:");
-    return end == TextView::npos ? list : list.substr(0, end);
+    size_t end = 0;
+    while (end < list.size() && list[end] != U',' && list[end] != U':')
+        ++end;
+    return list.substr(0, end);
 }
 
 }  // namespace
@@ -28,6 +31,17 @@ long Class_Digit_Value(TextView wanted) {
     if (wanted.empty()) return 0;
     const Char digit = wanted.back();
     return Is_Digit(digit) ? static_cast<long>(digit - U'0') : 0;
+}
+
+bool Replace_Class_Marker(Text& list, Char from, Char to) {
+    bool found = false;
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        if (list[i] == U':' && list[i + 1] == from) {
+            list[i + 1] = to;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void Set_Word_Entry(TextView wanted) {

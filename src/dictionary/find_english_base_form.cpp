@@ -16,14 +16,25 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// w without its last n characters.
-Text Less(const Text& w, long n) {
-    return Left(w, Len(w) - n);
+// w without its last n characters (Left(w, Len(w) - n)), as a view.
+TextView Less(const Text& w, long n) {
+    if (n <= 0) return w;
+    if (static_cast<size_t>(n) >= w.size()) return TextView();
+    return TextView(w).substr(0, w.size() - static_cast<size_t>(n));
 }
 
 // A block search: the line of `headword` in IndexBlock(1); appends nothing.
-void Search_Block(const Text& headword) {
+void Search_Block(TextView headword) {
     LookupFound = Find_Headword_Line(IndexBlock[1], headword);
+}
+
+// The same for w without its last n characters and then `tail`, joined in a
+// buffer kept from call to call.
+void Search_Block(const Text& w, long n, TextView tail) {
+    static Text probe;
+    probe.assign(Less(w, n));
+    probe += tail;
+    Search_Block(probe);
 }
 
 }  // namespace
@@ -31,7 +42,9 @@ void Search_Block(const Text& headword) {
 void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
     Yield_To_Window();
     const Text w = LookupWord;
-    LookupStem = Less(w, cut) + Text(ending);
+    // The callers' endings are literals and texts of their own, never LookupStem.
+    LookupStem.assign(Less(w, cut));
+    LookupStem += ending;
     Load_Index_Block(LookupStem);
 
     // -ing forms: the verb itself, then its base with a dropped "e", a "y"
@@ -43,8 +56,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             Take_Back_Hit();
         }
         if (LookupFound == 0) Search_Block(Less(w, 3));
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"e");
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+        if (LookupFound == 0) Search_Block(w, 3, U"e");
+        if (LookupFound == 0) Search_Block(w, 3, U"y");
         if (LookupFound == 0) Search_Block(Less(w, 4));
         if (LookupFound > 0) IngForm = 1;
     }
@@ -55,8 +68,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
         if (LookupFound > 0) return;
         Search_Block(Less(w, 1));
         if (LookupFound == 0) Search_Block(Less(w, 2));
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
-        if (LookupFound == 0) Search_Block(Less(w, 3) + U"fe");
+        if (LookupFound == 0) Search_Block(w, 3, U"y");
+        if (LookupFound == 0) Search_Block(w, 3, U"fe");
         if (LookupFound > 0) {
             Plural = 1;
             PluralFormFound = 1;
@@ -75,7 +88,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             Search_Block(Less(w, 1));
             if (LookupFound == 0) Search_Block(Less(w, 2));
             if (LookupFound == 0) Search_Block(Less(w, 3));
-            if (LookupFound == 0) Search_Block(Less(w, 3) + U"y");
+            if (LookupFound == 0) Search_Block(w, 3, U"y");
             if (LookupFound > 0) Tense = 1;
         }
     }
@@ -98,18 +111,13 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
 
     // A proper name reads as a noun; the inflected verb forms of the index
     // read as verbs: 6 a past participle, 7 a simple past.
-    BaseFormEntryList = Replace(BaseFormEntryList, U":2", U":1");
-    if (Contains(BaseFormEntryList, U":6")) {
-        BaseFormEntryList = Replace(BaseFormEntryList, U":6", U":3");
-        Tense = 2;
-    }
-    if (Contains(BaseFormEntryList, U":7")) {
-        BaseFormEntryList = Replace(BaseFormEntryList, U":7", U":3");
-        Tense = 1;
-    }
+    Replace_Class_Marker(BaseFormEntryList, U'2', U'1');
+    if (Replace_Class_Marker(BaseFormEntryList, U'6', U'3')) Tense = 2;
+    if (Replace_Class_Marker(BaseFormEntryList, U'7', U'3')) Tense = 1;
 
-    // The first group of the wanted class, or of a class above 5.
-    Text digit;
+    // The first group of the wanted class, or of a class above 5. The class
+    // is the marker's digit (Val of the character after the ":").
+    long word_class = 0;
     for (;;) {
         Yield_To_Window();
         long colon = InStr(BaseFormEntryList, U":");
@@ -118,8 +126,8 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
             return;
         }
         Text marker = Mid(BaseFormEntryList, colon, 2);
-        digit = Mid(marker, 2, 1);
-        if (marker == wanted || Val(digit) > 5) break;
+        word_class = Class_Digit_Value(marker);
+        if (marker == wanted || word_class > 5) break;
         BaseFormEntryList = Mid(BaseFormEntryList, colon + 2);
     }
 
@@ -130,7 +138,7 @@ void Find_English_Base_Form(Text& wanted, long cut, TextView ending) {
         LookupFound = 0;
         return;
     }
-    WordClass = static_cast<long>(Val(digit));
+    WordClass = word_class;
     LookupWord = Headword;
     TargetIndex += 1;
     TargetWords[TargetIndex] = entry;

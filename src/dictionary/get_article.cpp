@@ -34,7 +34,8 @@ Text Decide_Article(const Text& word) {
     if (Begins_Capitalised(source)) return U" ";
     if (Begins_Capitalised(word)) return U" ";
     if (Ends_With(word, U"ly")) return U"";
-    for (const char32_t* determiner : {U"a ", U"an ", U"the ", U"this ", U"that ", U"these ", U"those "})
+    for (TextView determiner :
+         {U"a "sv, U"an "sv, U"the "sv, U"this "sv, U"that "sv, U"these "sv, U"those "sv})
         if (Starts_With(word, determiner)) return U"";
 
     // After "but" or "if" the source word's headword tells nothing.

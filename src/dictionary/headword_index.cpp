@@ -18,11 +18,12 @@ namespace {
 // table: a probe hashes the word once and compares it with the headwords of
 // its hash only, in one array that stays together in memory. The headwords
 // themselves are read in the block, which never changes: IndexBlock(1) hands
-// it out read-only.
+// it out read-only. A headword runs to the first ";" of its line, so a word
+// without a line mark is the headword at a position exactly when the block
+// holds the word there and a ";" right after it: a slot keeps no length.
 struct HeadwordTable {
     struct Slot {
         uint32_t hash = 0;
-        uint32_t length = 0;
         // 1-based position of the line feed before the headword's line, which
         // is also the 0-based position of the headword; 0 for an empty slot.
         uint32_t line = 0;
@@ -55,38 +56,46 @@ struct HeadwordTable {
         h ^= h >> 29;
         return static_cast<uint32_t>(h >> 32);
     }
-    static uint32_t Hash_Of(TextView headword) {
+    // The hash of a headword, and in the same pass whether it holds a line
+    // mark (";", CR or LF), which no headword of a table holds.
+    static uint32_t Hash_Of(TextView headword, bool& line_mark) {
         uint64_t h = kHashStart;
-        for (Char c : headword)
+        bool mark = false;
+        for (Char c : headword) {
+            // Letters stand above ";": one comparison for most characters.
+            if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
             h = Fold_Char(h, c);
+        }
+        line_mark = mark;
         return Finish_Hash(h, headword.size());
     }
 
-    long Find(TextView headword) const {
-        const uint32_t hash = Hash_Of(headword);
-        const Char* text = block->data();
+    // Whether the headword at `line` is `word` (a word without a line mark).
+    bool Headword_At_Is(uint32_t line, TextView word) const {
+        const Text& text = *block;
+        return line + word.size() < text.size() && text[line + word.size()] == U';' &&
+               TextView(text.data() + line, word.size()) == word;
+    }
+
+    // `hash` is the headword's hash (Hash_Of); `headword` holds no line mark.
+    long Find(TextView headword, uint32_t hash) const {
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots[i];
             if (slot.line == 0) return 0;
-            if (slot.hash == hash && slot.length == headword.size() &&
-                TextView(text + slot.line, slot.length) == headword)
-                return slot.line;
+            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return slot.line;
         }
     }
 
     // Keeps the first line of a headword, as a search from the block's start
-    // finds it; `hash` is Hash_Of(headword). True when the headword was new.
+    // finds it; `hash` is the headword's hash (Hash_Of). True when the headword was new.
     bool Add(TextView headword, uint32_t hash, uint32_t line) {
-        const Char* text = block->data();
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (slot.line == 0) {
-                slot = Slot{hash, static_cast<uint32_t>(headword.size()), line};
+                slot = Slot{hash, line};
                 return true;
             }
-            if (slot.hash == hash && slot.length == headword.size() &&
-                TextView(text + slot.line, slot.length) == headword)
-                return false;
+            if (slot.hash == hash && Headword_At_Is(slot.line, headword)) return false;
         }
     }
 
@@ -120,39 +129,51 @@ void Sort_Hashes(std::vector<uint32_t>& hashes) {
 // characters held pass the budget, all are dropped and the cache fills again
 // with what is used from then on (the current block stays alive in
 // IndexBlock(1)).
+// Each language's list reaches as far as the highest bucket used, so a run
+// that uses a few buckets does not clear room for every possible one.
 constexpr size_t kTableBudgetChars = 4'000'000;
-constexpr long kTableSlots = 2 * (kMaxIndexBuckets + 1);
-std::vector<std::unique_ptr<HeadwordTable>> tables;
-std::vector<long> tables_used;  // the slots of `tables` that hold a table
+std::vector<std::unique_ptr<HeadwordTable>> tables[2];
 size_t table_chars = 0;
 
 // The table of the block Load_Index_Block put into IndexBlock(1). It answers
 // for that block only: any other text is searched.
 HeadwordTable* current_table = nullptr;
 
-// The slot of a bucket in `tables`; -1 for a bucket number outside the index.
-long Table_Key(IndexLanguage language, long bucket) {
-    if (bucket < 0 || bucket > kMaxIndexBuckets) return -1;
-    return language == IndexLanguage::Finnish ? bucket : bucket + kMaxIndexBuckets + 1;
+std::vector<std::unique_ptr<HeadwordTable>>& Tables_Of(IndexLanguage language) {
+    return tables[language == IndexLanguage::Finnish ? 0 : 1];
 }
 
+// The lists keep their length: the caller that makes room for a new table
+// holds its place in one.
 void Drop_All_Tables() {
     current_table = nullptr;
-    for (long key : tables_used)
-        tables[key].reset();
-    tables_used.clear();
+    for (auto& list : tables)
+        for (auto& table : list)
+            table.reset();
     table_chars = 0;
 }
 
-// One pass over the block, line part by line part (the text between line
-// breaks, CR or LF). A part that follows a line feed is an index line: its
-// headword runs to its first ";". A part that holds a blank is kept in
-// lines_with_blanks, and the words before its blanks are hashed. The table
-// starts at a size guessed from the block's length (index lines run to a
-// dozen characters and more) and doubles when it is half full.
-std::unique_ptr<HeadwordTable> Build_Table(Text block) {
+// The block of a bucket's lines: "\n", the lines, CR LF.
+Text Block_Of_Lines(const Text& lines) {
+    Text block;
+    block.reserve(lines.size() + 3);
+    block += U'\n';
+    block += lines;
+    block += CRLF;
+    return block;
+}
+
+// The block of a bucket's lines and its table, in one pass over the block,
+// line part by line part (the text between line breaks, CR or LF). A part
+// that follows a line feed is an index line: its headword runs to its first
+// ";". A part that holds a blank is kept in lines_with_blanks, and the words
+// before its blanks are hashed. The block ends in a line break, so every
+// scan of a part stops at one before the end without testing the length.
+// The table starts at a size guessed from the block's length (index lines
+// run to a dozen characters and more) and doubles when it is half full.
+std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
     auto table = std::make_unique<HeadwordTable>();
-    table->block = std::make_shared<const Text>(std::move(block));
+    table->block = std::make_shared<const Text>(Block_Of_Lines(lines));
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
@@ -161,13 +182,13 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
         capacity *= 2;
     table->Resize(capacity);
     size_t count = 0;
-    for (size_t start = 0;;) {
+    for (size_t start = 0; start < n;) {
         size_t end = start;
         bool blank = false;
         if (start > 0 && data[start - 1] == U'\n') {
             size_t first_blank = Text::npos;
             uint64_t hash = HeadwordTable::kHashStart;
-            for (; end < n; ++end) {
+            for (;; ++end) {
                 // Letters stand above ";": one comparison for most characters.
                 const Char c = data[end];
                 if (c <= U';') {
@@ -176,7 +197,7 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
                 }
                 hash = HeadwordTable::Fold_Char(hash, c);
             }
-            if (end < n && data[end] == U';') {
+            if (data[end] == U';') {
                 if (2 * (count + 1) > table->slots.size()) table->Resize(2 * table->slots.size());
                 const uint32_t finished = HeadwordTable::Finish_Hash(hash, end - start);
                 if (table->Add(TextView(data + start, end - start), finished, static_cast<uint32_t>(start)))
@@ -188,7 +209,7 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
             blank = first_blank != Text::npos;
         }
         // The rest of the part: blanks and line breaks stand below "!".
-        for (; end < n; ++end) {
+        for (;; ++end) {
             const Char c = data[end];
             if (c > U' ') continue;
             if (c == U'\r' || c == U'\n') break;
@@ -204,7 +225,6 @@ std::unique_ptr<HeadwordTable> Build_Table(Text block) {
                 run_start = i + 1;
             }
         }
-        if (end >= n) break;
         // The empty part between a CR and its LF holds nothing to keep.
         start = data[end] == U'\r' && end + 1 < n && data[end + 1] == U'\n' ? end + 2 : end + 1;
     }
@@ -225,14 +245,6 @@ bool Has_Blank_Within_Line(TextView text) {
     return blank;
 }
 
-// A ";" or a line break in a probed word: the table holds no such headword,
-// but the search of the block may find the word across a line's parts.
-bool Has_Line_Mark(TextView word) {
-    for (Char c : word)
-        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) return true;
-    return false;
-}
-
 long Search_Block(const Text& block, TextView headword) {
     Text key;
     key.reserve(headword.size() + 2);
@@ -246,12 +258,14 @@ long Search_Block(const Text& block, TextView headword) {
 
 long Find_Headword_Line(const Text& block, TextView headword) {
     // The table stands for its own block, which cannot have changed. No
-    // headword holds a line mark: a word with one, which the table never
-    // finds, is searched (only then is the word looked through for it).
+    // headword holds a line mark (";" or a line break): a word with one, which
+    // is no headword of the table, is searched, as the search of the block
+    // may find it across a line's parts.
     if (current_table == nullptr || &block != current_table->block.get()) return Search_Block(block, headword);
-    const long line = current_table->Find(headword);
-    if (line == 0 && Has_Line_Mark(headword)) return Search_Block(block, headword);
-    return line;
+    bool line_mark = false;
+    const uint32_t hash = HeadwordTable::Hash_Of(headword, line_mark);
+    if (line_mark) return Search_Block(block, headword);
+    return current_table->Find(headword, hash);
 }
 
 bool Block_Contains(const Text& block, TextView text) {
@@ -281,21 +295,17 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word) {
 }
 
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines) {
-    const long key = Table_Key(language, bucket);
     // A block too long for the table's positions, or of a bucket outside the
     // index, is not kept: it is set without a table and searched.
-    if (key < 0 || lines.size() + 3 > std::numeric_limits<uint32_t>::max()) {
-        Text block;
-        block.reserve(lines.size() + 3);
-        block += U'\n';
-        block += lines;
-        block += CRLF;
-        IndexBlock.Set(std::make_shared<const Text>(std::move(block)));
+    if (bucket < 0 || bucket > kMaxIndexBuckets || lines.size() + 3 > std::numeric_limits<uint32_t>::max()) {
+        IndexBlock.Set(std::make_shared<const Text>(Block_Of_Lines(lines)));
         current_table = nullptr;
         return;
     }
-    if (tables.empty()) tables.resize(kTableSlots);
-    std::unique_ptr<HeadwordTable>& kept = tables[key];
+    auto& list = Tables_Of(language);
+    const size_t slot = static_cast<size_t>(bucket);
+    if (slot >= list.size()) list.resize(slot + 1);
+    std::unique_ptr<HeadwordTable>& kept = list[slot];
     // Loading the index drops every table; a kept table of another length
     // than the bucket's lines is not the bucket's either.
     if (kept && kept->block->size() != lines.size() + 3) {
@@ -304,15 +314,10 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
         kept.reset();
     }
     if (!kept) {
-        Text block;
-        block.reserve(lines.size() + 3);
-        block += U'\n';
-        block += lines;
-        block += CRLF;
-        if (table_chars + block.size() > kTableBudgetChars) Drop_All_Tables();
-        table_chars += block.size();
-        kept = Build_Table(std::move(block));
-        tables_used.push_back(key);
+        const size_t block_size = lines.size() + 3;
+        if (table_chars + block_size > kTableBudgetChars) Drop_All_Tables();
+        table_chars += block_size;
+        kept = Build_Table(lines);
     }
     IndexBlock.Set(kept->block);
     current_table = kept.get();

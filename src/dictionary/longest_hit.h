@@ -9,9 +9,11 @@
 
 namespace quorva {
 
-// An English article, which a phrase key holds as "#".
+// An English article, which a phrase key holds as "#". The articles are
+// views of known length: most tokens differ in length from all three.
 inline bool Is_Article(const Text& token) {
-    return token == U"a" || token == U"an" || token == U"the";
+    using namespace std::string_view_literals;
+    return token == U"a"sv || token == U"an"sv || token == U"the"sv;
 }
 
 struct LongestHit {

@@ -3,6 +3,7 @@
 // retries for a few inflections and the choice among the class groups of an
 // index line by the context of the sentence.
 #include <algorithm>
+#include <cstdint>
 
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
@@ -31,14 +32,43 @@ bool Is_Blank(TextView text) {
     return text.find_first_not_of(U' ') == TextView::npos;
 }
 
-// The digits that follow a ":" in `list` (its class markers), one bit each:
-// Contains(list, ":" & d) is true exactly when bit d is set. One pass over
-// the list answers every marker asked for.
-unsigned Marker_Digits(TextView list) {
-    unsigned digits = 0;
-    for (size_t i = 1; i < list.size(); ++i)
-        if (list[i - 1] == U':' && list[i] >= U'0' && list[i] <= U'9') digits |= 1u << (list[i] - U'0');
-    return digits;
+// What one pass over an index line finds, the line being the text up to the
+// first CR (positions 0-based within the line, npos for a mark it lacks).
+struct LineMarks {
+    bool ends = false;  // a CR ends the line
+    size_t length = 0;  // up to the CR
+    size_t semicolon = Text::npos;
+    size_t colon = Text::npos;
+    size_t colon_after_semicolon = Text::npos;
+    // The digits that follow a ":" (the class markers), one bit each:
+    // Contains(line, ":" & d) is true exactly when bit d is set.
+    unsigned markers = 0;
+};
+
+LineMarks Scan_Index_Line(TextView text) {
+    LineMarks marks;
+    const size_t n = text.size();
+    size_t i = 0;
+    // Only CR, ";" and ":" are looked at: letters stand above ";", and the
+    // hex digits and commas of the positions are passed by one bit test.
+    constexpr uint64_t kMarks = (1ull << U'\r') | (1ull << U';') | (1ull << U':');
+    for (; i < n; ++i) {
+        const Char c = text[i];
+        if (c > U';' || ((kMarks >> c) & 1) == 0) continue;
+        if (c == U'\r') break;
+        if (c == U';') {
+            if (marks.semicolon == Text::npos) marks.semicolon = i;
+        } else if (c == U':') {
+            if (marks.colon == Text::npos) marks.colon = i;
+            if (marks.colon_after_semicolon == Text::npos && marks.semicolon != Text::npos)
+                marks.colon_after_semicolon = i;
+            if (i + 1 < n && text[i + 1] >= U'0' && text[i + 1] <= U'9')
+                marks.markers |= 1u << (text[i + 1] - U'0');
+        }
+    }
+    marks.ends = i < n;
+    marks.length = i;
+    return marks;
 }
 
 // A hit appends its translation as the next target word.
@@ -105,16 +135,16 @@ bool Target_Is_Finnish() {
 // Three special words and, English to Finnish, the prepositions pass through
 // with a fixed class. True when the word was one of them.
 bool Special_Word() {
-    const Text& source = SourceWords[SourceIndex];
-    Text appended;
+    // The source word is read only for a word that may need it.
+    TextView appended;
     long word_class = 0;
     if (LookupWord == SurnameA) {
         appended = LookupWord;
         word_class = 2;
-    } else if (LookupWord == SurnameB && source == SurnameBCapitalised) {
+    } else if (LookupWord == SurnameB && SourceWords[SourceIndex] == SurnameBCapitalised) {
         appended = SurnameBCapitalised;
         word_class = 2;
-    } else if (LookupWord == U"jr"sv && source == U"Jr"sv) {
+    } else if (LookupWord == U"jr"sv && SourceWords[SourceIndex] == U"Jr"sv) {
         appended = U"Jr";
         word_class = 2;
     } else if (Target_Is_Finnish() && InList(LookupWord, CasePrepositions)) {
@@ -223,10 +253,16 @@ void Look_Up_Word(long cut, Text& ending) {
     if (Special_Word()) return;
 
     // A cut longer than the word, or one that would leave less than the first
-    // word and its blank of several words, finds nothing.
-    const size_t blank = LookupWord.find(U' ');
-    const long first_blank = blank == Text::npos ? 0 : static_cast<long>(blank) + 1;
-    if (Len(LookupWord) - cut < first_blank) return;
+    // word and its blank of several words, finds nothing: the word's first
+    // blank would stand in the part cut off. The few letters cut off are
+    // looked at first; without a cut the whole word is left.
+    if (cut > 0) {
+        const TextView word = LookupWord;
+        if (static_cast<size_t>(cut) > word.size()) return;
+        const size_t kept = word.size() - static_cast<size_t>(cut);
+        if (word.find(U' ', kept) != TextView::npos && word.substr(0, kept).find(U' ') == TextView::npos)
+            return;
+    }
 
     if (ending.size() == 1 && ending[0] == U'0') ending.clear();
     LookupFound = 0;
@@ -282,9 +318,12 @@ void Look_Up_Word(long cut, Text& ending) {
         return;
     }
 
-    // The dictionary index.
+    // The dictionary index. The call above left the stem without a blank at
+    // its ends and with the block of its key; a second call changes nothing
+    // then, unless the stem still starts with a control character (it drops
+    // one at a time).
     Yield_To_Window();
-    Load_Index_Block(LookupStem);
+    if (LookupStem[0] < 32) Load_Index_Block(LookupStem);
     const Text& block = IndexBlock[1];
     LookupFound = Find_Headword_Line(block, LookupStem);
     if (LookupFound > 0) Headword = LookupStem;
@@ -300,65 +339,71 @@ void Look_Up_Word(long cut, Text& ending) {
     if (LookupFound == 0) return;
 
     // The index line runs from after the line feed to before the next CR.
-    const size_t cr = block.find(U'\r', static_cast<size_t>(LookupFound));
-    const long line_end = cr == Text::npos ? 0 : static_cast<long>(cr) + 1;
-    if (line_end == 0) {
+    // One pass over it finds its end, its first ";", its first ":" and the
+    // first ":" after that ";", and its class markers.
+    const LineMarks marks = Scan_Index_Line(TextView(block).substr(static_cast<size_t>(LookupFound)));
+    if (!marks.ends) {
         LookupFound = 0;
         return;
     }
-    EntryList.assign(block, static_cast<size_t>(LookupFound),
-                     static_cast<size_t>(line_end - LookupFound - 1));
+    EntryList.assign(block, static_cast<size_t>(LookupFound), marks.length);
     RawEntryList = EntryList;
 
     // Inflected forms that stand as headwords of their own: genitives of the
     // Finnish index, past forms of the English one. The whole line is
     // rewritten, so the flags hold whichever group is chosen.
-    // Turning the markers ":6" into ":1" or ":3" leaves a ":7" as it was.
-    const unsigned markers = Marker_Digits(EntryList);
+    // Turning the markers ":6" into ":1" or ":3" (in place) leaves a ":7" as
+    // it was, and every ";" and ":" where it stood.
+    const unsigned markers = marks.markers;
     if (target_english) {
         if (markers & (1u << 6)) {
-            EntryList = Replace(EntryList, U":6", U":1");
+            Replace_Class_Marker(EntryList, U'6', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
         }
         if (markers & (1u << 7)) {
-            EntryList = Replace(EntryList, U":7", U":1");
+            Replace_Class_Marker(EntryList, U'7', U'1');
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
         }
     } else if (target_finnish) {
         if (markers & (1u << 6)) {
-            EntryList = Replace(EntryList, U":6", U":3");
+            Replace_Class_Marker(EntryList, U'6', U'3');
             Tense = 2;
         }
         if (markers & (1u << 7)) {
-            EntryList = Replace(EntryList, U":7", U":3");
+            Replace_Class_Marker(EntryList, U'7', U'3');
             Tense = 1;
         }
     }
 
     EntryListCopy = EntryList;
     BaseFormEntryList = EntryList;
-    const size_t semicolon_at = EntryList.find(U';');
+    const size_t semicolon_at = marks.semicolon;
     const size_t semicolon = semicolon_at == Text::npos ? 0 : semicolon_at + 1;
     // The headword with its ";" and without it (both empty without a ";").
     HitHeadword.assign(EntryList, 0, semicolon);
     Headword.assign(EntryList, 0, semicolon > 0 ? semicolon - 1 : 0);
 
-    if (EntryList.find(U':') == Text::npos) {
+    if (marks.colon == Text::npos) {
         LookupFound = 0;
         return;
     }
     EntryList.erase(0, semicolon);
+    // The first ":" of what is left: the first one past the ";" (the ";"
+    // itself is none).
+    size_t colon_at = semicolon == 0 ? marks.colon : marks.colon_after_semicolon;
+    if (colon_at != Text::npos) colon_at -= semicolon;
 
     // With a noun preference, a verb reading first and an adjective reading
     // but no noun: the adjective is read.
     if (PreferNoun == 1 && target_finnish && !Form13.Visible && Contains(EntryList, U":3") &&
         Contains(EntryList, U":5") && !Contains(EntryList, U":1") && !Contains(EntryList, U":2") &&
-        Mid(EntryList, InStr(EntryList, U":") + 1, 1) == U"3"sv)
+        Mid(EntryList, InStr(EntryList, U":") + 1, 1) == U"3"sv) {
         Remove_First_Group(EntryList);
+        colon_at = EntryList.find(U':');
+    }
 
     // A line of a single group has its own reader.
-    const size_t colon_at = EntryList.find(U':');
     const long colon = colon_at == Text::npos ? 0 : static_cast<long>(colon_at) + 1;
     if (colon > 2 && colon == Len(EntryList) - 1) {
         Text wanted = Right(EntryList, 2);
@@ -399,6 +444,13 @@ void Look_Up_Word(long cut, Text& ending) {
 }
 
 void Look_Up_Word(long cut, TextView ending) {
+    // Nothing is written into an empty ending (the "0" rule and the vowel
+    // harmony change letters it does not have): one empty text serves.
+    if (ending.empty()) {
+        static Text none;
+        Look_Up_Word(cut, none);
+        return;
+    }
     Text copy(ending);
     Look_Up_Word(cut, copy);
 }

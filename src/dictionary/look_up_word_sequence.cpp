@@ -206,7 +206,9 @@ void Look_Up_Word_Sequence(long& result) {
             // article and the final mark with it.
             if (p + 2 >= SourceCount) break;
             p += 2;
-            LookupWord += U" " + LCase(SourceWords[p]);
+            LookupWord += U' ';
+            for (Char c : SourceWords[p])
+                LookupWord += LCase_Char(c);
             phrase = LookupWord;
         }
         if (Ends_With(LookupWord, U" men")) {
@@ -245,10 +247,10 @@ void Look_Up_Word_Sequence(long& result) {
     static constexpr TextView kVerbs = U" is am are was were has have had ";
     static constexpr TextView kPossessives = U" my your our their his her its ";
     static constexpr TextView kOf = U" of ";
-    const PassThrough lists[] = {{&CasePrepositions, TextView(), 90},
-                                 {nullptr, kVerbs, 95},
-                                 {nullptr, kPossessives, 29},
-                                 {nullptr, kOf, 91}};
+    static constexpr PassThrough lists[] = {{&CasePrepositions, TextView(), 90},
+                                            {nullptr, kVerbs, 95},
+                                            {nullptr, kPossessives, 29},
+                                            {nullptr, kOf, 91}};
     // A word without a blank is in a fixed list only as one of its words:
     // one longer than the list's longest word is not looked for.
     static constexpr size_t kLongestFixedWord =

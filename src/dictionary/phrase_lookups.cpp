@@ -27,24 +27,32 @@ void Look_Up_Phrase(long& result) {
             if (attempt.words == 1) return;
             continue;
         }
-        for (long k = 1; k <= attempt.words; ++k)
-            LookupWord += U" " + LCase(SourceWords[SourceIndex + 2 * k]);
+        // Each word lowered into the key's own buffer.
+        for (long k = 1; k <= attempt.words; ++k) {
+            LookupWord += U' ';
+            for (Char c : SourceWords[SourceIndex + 2 * k])
+                LookupWord += LCase_Char(c);
+        }
         Look_Up_Word(0, U"");
         if (LookupFound > 0) {
             SourceIndex += 2 * attempt.words;
             result = 2;
             return;
         }
-        LookupWord = LCase(SourceWords[SourceIndex]);
+        Lower_Into(LookupWord, SourceWords[SourceIndex]);
     }
 }
 
 void Look_Up_Longest_Phrase(long& result) {
     // No headword of the block continues the word with a blank: nothing to try.
-    if (!Block_Contains(IndexBlock[1], LookupWord + U" ")) return;
+    // The word and its blank are made in a buffer kept from call to call.
+    static Text continued;
+    continued.assign(LookupWord);
+    continued += U' ';
+    if (!Block_Contains(IndexBlock[1], continued)) return;
     // Without a headword there is no key to extend: a key of the following
     // words alone would be taken for a phrase of this word.
-    if (Trim(Headword).empty()) return;
+    if (Trimmed(Headword).empty()) return;
 
     // A word that nothing found has no slot of its own: a phrase found for it
     // takes a new slot, and finding none leaves it not found.
@@ -62,8 +70,13 @@ void Look_Up_Longest_Phrase(long& result) {
         Yield_To_Window();
         p += 2;
         const Text& token = SourceWords[p];
-        LookupWord += U" ";
-        LookupWord += Is_Article(token) ? Text(U"#") : LCase(token);
+        // The token lowered into the key's own buffer, "#" for an article.
+        LookupWord += U' ';
+        if (Is_Article(token))
+            LookupWord += U'#';
+        else
+            for (Char c : token)
+                LookupWord += LCase_Char(c);
         Look_Up_Word(0, U"");
         if (LookupFound > 0) best.Remember(p);
     }
