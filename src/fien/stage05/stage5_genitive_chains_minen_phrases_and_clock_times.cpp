@@ -28,7 +28,7 @@ constexpr Short_List kPossessives(U" my your our their his her its ");
 // "for building the house".
 bool Minen_Phrase_Joins_Genitive(TextView pending, long ending_length, TextView endings) {
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen"sv) && PendingWord == pending &&
-        Ending_In(SourceToken, ending_length, endings) && Tagged(-2, U"g1")) {
+        Ending_In_List(SourceToken, ending_length, endings) && Tagged(-2, U"g1")) {
         Join_Back(U"for " + T(0) + U" the " + T(-2));
         Set_Code(0, U"88");
         return true;

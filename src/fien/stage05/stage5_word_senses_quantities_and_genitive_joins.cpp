@@ -12,7 +12,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessiveSuffixes = U" nsa nsä ";
+constexpr Short_List kPossessiveSuffixes(U" nsa nsä ");
 
 bool Open_Noun_Here() {
     return WordClass < 3 && PendingWord.empty() && Gen(0) == 0;

@@ -15,7 +15,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr TextView kPossessiveEndings = U" nsa nsä ";
+constexpr Short_List kPossessiveEndings(U" nsa nsä ");
 
 bool No_Negation() {
     return First_Code(U"78") == 0;

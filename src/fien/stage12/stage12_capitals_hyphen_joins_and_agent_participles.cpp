@@ -17,8 +17,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr Short_List kIllativeEndings(U" aan ään ");
+constexpr Short_List kNextIllativeEndings(U" aan ään een iin oon uun ");
+constexpr Short_List kAllativeEndings(U" lle ");
+
 // "X:n ... -aan/-lle": a past participle whose agent is the genitive before.
-bool Agent_Participle(TextView own_endings, TextView next_endings) {
+bool Agent_Participle(const Short_List& own_endings, const Short_List& next_endings) {
     if (!(CodesEnd(U"01") && WordClass == 3 && PendingWord == U"to"sv &&
           Ending_In(SourceToken, 3, own_endings) && Gen(-2) > 0 && Ending_In(S(2), 3, next_endings)))
         return false;
@@ -57,8 +61,8 @@ bool Stage12_Capitals_Hyphen_Joins_And_Agent_Participles() {
         Merge_Back(2, T(-2) + T(-1) + T(0));
         ClassCodes = Left(ClassCodes, TargetIndex - 1);
     }
-    if (Agent_Participle(U" aan ään ", U" aan ään een iin oon uun ")) return true;
-    if (Agent_Participle(U" lle ", U" lle ")) return true;
+    if (Agent_Participle(kIllativeEndings, kNextIllativeEndings)) return true;
+    if (Agent_Participle(kAllativeEndings, kAllativeEndings)) return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty()) {
         if (Gen(-2) > 0 && Lower_Proof(S(-2)) && Capital_Proof(S(0))) Set_Code(-2, U"88");
         if (PrevPendingWord.empty() && Gen(-2) == 0) Set_Code(-2, U"88");
