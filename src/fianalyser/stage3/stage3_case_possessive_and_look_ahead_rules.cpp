@@ -53,7 +53,23 @@ bool Case_With_Possessive_Suffix(const Stage3Word& word) {
     return false;
 }
 
+constexpr EndingGate kPurposeParticipleAndComparativeEndings{
+    {U" akseen äkseen ",
+     U" ren ",
+     U" mia miä ",
+     U" ttuja ttyjä iduja idyjä ",
+     U" aa ää ",
+     U" lain ",
+     U" neet ",
+     U" dotut dötyt ",
+     U" mmat mmät ",
+     U" stamme stämme ",
+     U" leensa leensä ",
+     U" tettuaan tettyään ",
+     U" iaan iään "}};
+
 bool Purpose_Participle_And_Comparative_Rules() {
+    if (!Gate_Open(kPurposeParticipleAndComparativeEndings)) return false;
     if (Tail_In(6, U" akseen äkseen ") && Probe(6, U"ta") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"in order to");
     if (Tail_In(3, U" ren ") && Probe(2, U"i") && Accept_Or_Undo(WordClass < 3)) return Genitive_Hit();

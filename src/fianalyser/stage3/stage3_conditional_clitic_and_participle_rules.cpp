@@ -16,7 +16,23 @@ namespace {
 constexpr TextView kSurnameGenitive = U"koivun";
 constexpr TextView kSurname = U"Koivu";
 
+constexpr EndingGate kSubjectSurnameAndParticipleEndings{
+    {U" sta stä ",
+     U" vat vät ",
+     U" Päivää ",
+     U" massa mässä ",
+     U" isitkin isitkin ",
+     U" isinkin isinkin ",
+     U" aamat äämät ",
+     U" min ",
+     U" ttuun ttyyn ",
+     U" mia miä ",
+     U" ien ",
+     U" koivun "},
+    {{2, U"aaää"}, {7, U" oimista öimistä "}}};
+
 bool Subject_Surname_And_Participle_Rules() {
+    if (!Gate_Open(kSubjectSurnameAndParticipleEndings)) return false;
     if (DeferredVerb == U"not"sv && Tail_In(3, U" sta stä ") && Probe(0, U"a")) return true;
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && InList(LCase(S(-2)), U" jotkut he ") && Probe(3, U"a"))
         return true;

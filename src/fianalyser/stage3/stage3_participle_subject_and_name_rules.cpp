@@ -17,7 +17,20 @@ namespace {
 constexpr TextView kNameGenitive = U"Toivon";
 constexpr TextView kNameBaseForm = U"Toivo";
 
+constexpr EndingGate kParticiplePersonAndCaseEndings{
+    {U" duttua dyttyä ",
+     U" kaaduttua ",
+     U" tamme tämme ",
+     U" nneita nneitä ",
+     U" teita teitä ",
+     U" peni ",
+     U" ksesta ksestä ",
+     U" sesta sestä ",
+     U" iaan iään ",
+     U" sta stä "}};
+
 bool Participle_Person_And_Case_Rules() {
+    if (!Gate_Open(kParticiplePersonAndCaseEndings)) return false;
     if (Tail_In(6, U" duttua dyttyä ") && Probe(6, U"taa")) {
         if (LookupWord == U"kaaduttua"sv) T(0) = U"fall";
         const TextView auxiliary = PrevPlural > 0 ? U"have" : U"has";

@@ -12,7 +12,21 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kAgentPurposeAndPluralStemEndings{
+    {U" mien ",
+     U" kseen ",
+     U" osi ösi ",
+     U" eina einä ",
+     U" tta ttä ",
+     U" ksiensa ksiensä ",
+     U" ksieni ",
+     U" ksiesi ",
+     U" ksiemme ",
+     U" siko sikö ",
+     U" telivat telivät "}};
+
 bool Agent_Purpose_And_Plural_Stem_Rules() {
+    if (!Gate_Open(kAgentPurposeAndPluralStemEndings)) return false;
     if (Tail_In(4, U" mien ") && Probe(4, U"a") && Accept_Or_Undo(WordClass == 3)) {
         Tense = 2;
         Suffix_T(U" by");

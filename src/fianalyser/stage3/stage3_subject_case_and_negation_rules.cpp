@@ -80,8 +80,26 @@ bool Subject_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kLocalCaseEndings{
+    {U" massa mässä ",
+     U" kissa kissä ",
+     U" ssa ssä ",
+     U" lle ",
+     U" eet ",
+     U" oisia öisiä ",
+     U" mien ",
+     U" tetut tetyt ",
+     U" mman mmän ",
+     U" misesta misestä ",
+     U" kaat käät ",
+     U" iisi iini ",
+     U" toi töi ",
+     U" kon kön "},
+    {{5, U" teita teitä "}, {4, U" vina vinä "}}};
+
 // The local cases of a noun: "in" and "to".
 bool Local_Case_Rules() {
+    if (!Gate_Open(kLocalCaseEndings)) return false;
     if (Tail_In(5, U" massa mässä ") && SourceIndex < 3 && Probe(3) && Accept_Or_Undo(WordClass < 3))
         return Pending_Hit(U"in");
     if (Tail_In(5, U" kissa kissä ") && Probe(4, U"ka") && Accept_Or_Undo(WordClass < 3)) {

@@ -55,7 +55,27 @@ bool Participle_Essive_And_Clitic_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralParticipleAndAllativeEndings{
+    {U" ta tä ",
+     U" kee ",
+     U" sta stä ",
+     U" levat levät ",
+     U" tetun tetyn ",
+     U" tuksia tyksiä ",
+     U" tti ",
+     U" tumaan tymään ",
+     U" iinkin ",
+     U" vatkin vätkin ",
+     U" aan ään ",
+     U" van vän ",
+     U" matkaan mätkään ",
+     U" jen ",
+     U" det ",
+     U" lleni ",
+     U" llemme "}};
+
 bool Plural_Participle_And_Allative_Rules() {
+    if (!Gate_Open(kPluralParticipleAndAllativeEndings)) return false;
     if (Tail_In(2, U" ta tä ") && SourceIndex < 2 && Probe(1, U"taa")) return true;
     if (Tail_In(3, U" kee ") && Probe(3, U"hdä")) return Plural_Hit();
     if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && Number_Of(S(-2)) > 0 && Probe(2)) return Plural_Hit();

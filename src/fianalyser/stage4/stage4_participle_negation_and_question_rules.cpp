@@ -104,7 +104,20 @@ bool Negated_Passive() {
     return false;
 }
 
+constexpr EndingGate kElativeParticipleAndPluralEndings{
+    {U" dessaan dessään ",
+     U" sta stä ",
+     U" eista eistä ",
+     U" jia jiä ",
+     U" toi töi ",
+     U" ta tä ",
+     U" -kerroksinen ",
+     U" uita yitä ",
+     U" nutta nyttä ",
+     U" matta mättä "}};
+
 bool Elative_Participle_And_Plural_Rules() {
+    if (!Gate_Open(kElativeParticipleAndPluralEndings)) return false;
     if (Tail_In(7, U" dessaan dessään ") && Probe(7, U"s")) return Pending_Hit(U"in");
     if (Tail_In(3, U" sta stä ") && Source_Tail_Inside(2, 2, U"aaää") && PrevWordClass > 2 &&
         Probe(3, U"nen"))

@@ -97,7 +97,26 @@ bool Conditional_Person() {
     return Probes({{cut - 1, U"a"}, {cut, U"a"}, {cut - 1, U"ta"}, {cut - 1, U"da"}}) && Pending_Hit(words);
 }
 
+constexpr EndingGate kPluralGenitiveAndElativeStemsEndings{
+    {U" ien ",
+     U" stikin ",
+     U" lisin ",
+     U" keen ",
+     U" hki ",
+     U" lun lyn ",
+     U" tetut tetyt ",
+     U" lettu letty ",
+     U" teista teistä ",
+     U" iden ",
+     U" teiden ",
+     U" reiden ",
+     U" nneita nneitä ",
+     U" iakin iäkin ",
+     U" sena senä ",
+     U" dosta döstä "}};
+
 bool Plural_Genitive_And_Elative_Stems() {
+    if (!Gate_Open(kPluralGenitiveAndElativeStemsEndings)) return false;
     if (Tail_In(3, U" ien ") && Probes({{1, U""}, {2, U""}, {3, U"ä"}})) return Genitive_Hit(true);
     if (Tail_In(6, U" stikin ") && Probes({{4, U"a"}, {4, U"aa"}})) {
         Tense = 1;

@@ -64,7 +64,12 @@ bool Plural_Verb_Agreement() {
     return Probe(1) && Accept_Or_Undo(WordClass == 5);
 }
 
+constexpr EndingGate kConditionalCliticAndParticipleEndings{
+    {U" masta mästä "},
+    {{4, U" visi "}, {4, U" isin "}, {4, U" isit "}, {6, U" datkin dätkin "}, {5, U" aakin ääkin "}, {3, U" sut syt "}, {6, U" isimme "}, {7, U" lutkaan lytkään "}, {3, U" lut lyt "}}};
+
 bool Conditional_Clitic_And_Participle_Rules() {
+    if (!Gate_Open(kConditionalCliticAndParticipleEndings)) return false;
     if (Tail_Inside(4, U" visi ") && Probe(2, U"ta")) return Tense_Hit(1);
     // "-masta" after a noun: from doing, or a participle with "by".
     if (CodesEnd(U"01") && Tail_In(5, U" masta mästä ") &&
@@ -150,7 +155,26 @@ bool Case_Form_With_Kin(const Stage4Word& word) {
     return false;
 }
 
+constexpr EndingGate kParticiplePerfectAndPossessiveEndings{
+    {U" hdu hdy ",
+     U" lenna lennä ",
+     U" le ",
+     U" ku ky ",
+     U" ttuun ttyyn ",
+     U" neen leen ",
+     U" teta tetä ",
+     U" maa mää ",
+     U" masi mäsi ",
+     U" koa köä ",
+     U" lia liä ",
+     U" kan kän ",
+     U" mansa mänsä ",
+     U" aansa äänsä ",
+     U" viavat viävät "},
+    {{9, U" ettavissa ettävissä "}, {5, U" tanut tänyt "}, {6, U" stivat stivät "}, {5, U" aavat äävät "}}};
+
 bool Participle_Perfect_And_Possessive_Rules() {
+    if (!Gate_Open(kParticiplePerfectAndPossessiveEndings)) return false;
     if (Tail_In(3, U" hdu hdy ") && Probe(2, U"tua")) return true;
     if (Tail_In(5, U" lenna lennä ") && Probe(2, U"taa")) return true;
     if (Tail_In(2, U" le ") && Probe(1, U"la")) return true;

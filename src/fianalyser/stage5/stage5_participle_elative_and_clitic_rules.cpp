@@ -107,7 +107,30 @@ bool Participle_Plural_And_Elative_Rules() {
     return false;
 }
 
+constexpr EndingGate kPerfectGenitiveAndCliticEndings{
+    {U" neeni ",
+     U" tioita tiöitä ",
+     U" keiden ",
+     U" teiden ",
+     U" steta stetä ",
+     U" aamansa äämänsä ",
+     U" ntiin ",
+     U" htiin ",
+     U" inkin ",
+     U" nneen ",
+     U" tun tyn ",
+     U" miakin miäkin ",
+     U" stasi stäsi ",
+     U" sille ",
+     U" aakin ääkin ",
+     U" stenkin ",
+     U" rkista rkistä ",
+     U" ta tä ",
+     U" nsakaan nsäkään ",
+     U" eina einä "}};
+
 bool Perfect_Genitive_And_Clitic_Rules() {
+    if (!Gate_Open(kPerfectGenitiveAndCliticEndings)) return false;
     if (Tail_In(5, U" neeni ") && Probes({{5, U"a"}, {5, U"da"}, {6, U"da"}, {5, U"a"}}) &&
         Accept_Or_Undo(WordClass == 3))
         return To_Have_Participle();
