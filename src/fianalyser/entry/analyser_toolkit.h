@@ -178,7 +178,12 @@ struct EndingGate {
             while (start < list.size()) {
                 size_t end = list.find(U' ', start);
                 if (end == TextView::npos) end = list.size();
-                if (end > start) Add(list.substr(start, end - start));
+                // Two blanks in a row hold the empty word: framed, it ends in the
+                // second of them, and so does a word that ends in a blank.
+                if (end > start)
+                    Add(list.substr(start, end - start));
+                else if (start > 0)
+                    Add(U" ");
                 start = end + 1;
             }
         }
