@@ -20,7 +20,8 @@ std::vector<Text> Words_For(const std::vector<TextView>& lists) {
     for (size_t from = 0, length = 0; length < 4; ++length) {
         const size_t to = words.size();
         for (size_t i = from; i < to; ++i)
-            for (Char c : letters) words.push_back(words[i] + c);
+            for (Char c : letters)
+                words.push_back(words[i] + c);
         from = to;
     }
     const size_t short_words = words.size();
@@ -40,7 +41,8 @@ std::vector<Text> Words_For(const std::vector<TextView>& lists) {
 // Each test of a rule, with the gate built from its list as a group would
 // write it: a passing test means an open gate, on every word and every n.
 TEST_F(EndingGateTest, NeverTurnsAwayAWordThatARuleTestPasses) {
-    static constexpr TextView kFramed[] = {U" ta tä ", U" ssa ssä ", U" aisessa äisessä  ", U" i ", U" sti  ta "};
+    static constexpr TextView kFramed[] = {U" ta tä ", U" ssa ssä ", U" aisessa äisessä  ", U" i ",
+                                           U" sti  ta "};
     static constexpr EndingGate kFramedGates[] = {
         EndingGate{{kFramed[0]}}, EndingGate{{kFramed[1]}}, EndingGate{{kFramed[2]}},
         EndingGate{{kFramed[3]}}, EndingGate{{kFramed[4]}},
@@ -55,7 +57,8 @@ TEST_F(EndingGateTest, NeverTurnsAwayAWordThatARuleTestPasses) {
     };
     // W_Ends(e) is written in a gate as the framed list " e ".
     static constexpr TextView kEndings[] = {U"t", U"ssa", U"joella"};
-    static constexpr EndingGate kEndingGates[] = {EndingGate{{U" t "}}, EndingGate{{U" ssa "}}, EndingGate{{U" joella "}}};
+    static constexpr EndingGate kEndingGates[] = {EndingGate{{U" t "}}, EndingGate{{U" ssa "}},
+                                                  EndingGate{{U" joella "}}};
     std::vector<TextView> all(std::begin(kFramed), std::end(kFramed));
     all.insert(all.end(), std::begin(kInside), std::end(kInside));
     all.insert(all.end(), std::begin(kEndings), std::end(kEndings));
@@ -94,10 +97,10 @@ TEST_F(EndingGateTest, AGroupGateTakesEveryListAndTurnsAwayOtherEndings) {
         bool open;
     };
     const GateCase cases[] = {
-        {U"talossa", true},  {U"metsässä", true}, {U"ollut", true},   {U"talot", true},
-        {U"koivun", true},   {U"maa", true},      {U"pää", true},     {U"xy", true},  // shorter than three: always open
-        {U"", true},         {U"a", true},        {U"talo", false},   {U"kissan", false},
-        {U"talolle", false}, {U"kävelee", false}, {U"hyvin", false},
+        {U"talossa", true},  {U"metsässä", true}, {U"ollut", true}, {U"talot", true},   {U"koivun", true},
+        {U"maa", true},      {U"pää", true},      {U"xy", true},  // shorter than three: always open
+        {U"", true},         {U"a", true},        {U"talo", false}, {U"kissan", false}, {U"talolle", false},
+        {U"kävelee", false}, {U"hyvin", false},
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(To_Utf8(c.word));
@@ -110,7 +113,8 @@ TEST_F(EndingGateTest, AGroupGateTakesEveryListAndTurnsAwayOtherEndings) {
 // A tail test of no letters passes every word, so a gate holding one is open.
 TEST(EndingGateAlone, AnInsideTestOfNoLettersOpensTheGate) {
     static constexpr EndingGate kNone{{}, {{0, U"x"}}};
-    for (TextView word : {U"talo", U"kissan", U"a"}) EXPECT_TRUE(kNone.May_Pass(word));
+    for (TextView word : {U"talo", U"kissan", U"a"})
+        EXPECT_TRUE(kNone.May_Pass(word));
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ struct EndingGate {
         return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15u) >> 56);
     }
 
-    consteval EndingGate(std::initializer_list<TextView> framed, std::initializer_list<GateInside> inside = {}) {
+    consteval EndingGate(std::initializer_list<TextView> framed,
+                         std::initializer_list<GateInside> inside = {}) {
         for (TextView list : framed) {
             size_t start = 0;
             while (start < list.size()) {
@@ -194,7 +195,8 @@ struct EndingGate {
         for (const GateInside& test : inside) {
             if (test.n < 1) ones = ~uint64_t{0};
             const size_t n = test.n < 3 ? static_cast<size_t>(test.n < 1 ? 1 : test.n) : 3;
-            for (size_t at = 0; at + n <= test.list.size(); ++at) Add(test.list.substr(at, n));
+            for (size_t at = 0; at + n <= test.list.size(); ++at)
+                Add(test.list.substr(at, n));
         }
     }
 

@@ -22,24 +22,10 @@ bool Held_Verb(TextView auxiliary, long word_class) {
 }
 
 constexpr EndingGate kFirstEndings{
-    {U" ta tä ",
-     U" ettu etty ",
-     U" si ",
-     U" misien ",
-     U" teesta teestä ",
-     U" kin ",
-     U" tuun tyyn ",
-     U" sti ",
-     U" mmilla mmillä ",
-     U" ksiaan ksiään ",
-     U" llisen ",
-     U" oista öistä ",
-     U" televathan televäthän ",
-     U" a-talkissa ",
-     U" dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää ",
-     U" dettava dettävä tettava tettävä duttava dyttävä ",
-     U" vat vät ",
-     U" jääkö "},
+    {U" ta tä ", U" ettu etty ", U" si ", U" misien ", U" teesta teestä ", U" kin ", U" tuun tyyn ", U" sti ",
+     U" mmilla mmillä ", U" ksiaan ksiään ", U" llisen ", U" oista öistä ", U" televathan televäthän ",
+     U" a-talkissa ", U" dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää ",
+     U" dettava dettävä tettava tettävä duttava dyttävä ", U" vat vät ", U" jääkö "},
     {{6, U" tettua tettyä "}}};
 
 bool First_Rules() {
@@ -116,20 +102,9 @@ bool First_Rules() {
     return false;
 }
 
-constexpr EndingGate kMiddleEndings{
-    {U" eta etä ",
-     U" sta stä ",
-     U" kselle ",
-     U" kkaa kkää ",
-     U" kasivat käsivät ",
-     U" iita iitä ",
-     U" paan pään ",
-     U" joina jöinä ",
-     U" jian jiän ",
-     U" oi öi ",
-     U" pat pät ",
-     U" tulvii ",
-     U" oksalla "}};
+constexpr EndingGate kMiddleEndings{{U" eta etä ", U" sta stä ", U" kselle ", U" kkaa kkää ",
+                                     U" kasivat käsivät ", U" iita iitä ", U" paan pään ", U" joina jöinä ",
+                                     U" jian jiän ", U" oi öi ", U" pat pät ", U" tulvii ", U" oksalla "}};
 
 bool Middle_Rules(const Stage1Word& word) {
     if (!Gate_Open(kMiddleEndings)) return false;
@@ -181,27 +156,26 @@ bool Middle_Rules(const Stage1Word& word) {
     return false;
 }
 
-constexpr EndingGate kClosingEndings{
-    {U" eeko eekö ",
-     U" masta mästä ",
-     U" kaa kää ",
-     U" neita neitä ",
-     U" eita eitä ",
-     U" isiko isikö ",
-     U" isivatko isivätkö ",
-     U" oilleen öilleen ",
-     U" killeen ",
-     U" lleen ",
-     U" tiin ",
-     U" set ",
-     U" avissa ävissä ",
-     U" teille ",
-     U" levat levät ",
-     U" mia miä ",
-     U" mat mät mia miä ",
-     U" laisisia läisisiä ",
-     U" mpaa mpää ",
-     U" voi vöi "}};
+constexpr EndingGate kClosingEndings{{U" eeko eekö ",
+                                      U" masta mästä ",
+                                      U" kaa kää ",
+                                      U" neita neitä ",
+                                      U" eita eitä ",
+                                      U" isiko isikö ",
+                                      U" isivatko isivätkö ",
+                                      U" oilleen öilleen ",
+                                      U" killeen ",
+                                      U" lleen ",
+                                      U" tiin ",
+                                      U" set ",
+                                      U" avissa ävissä ",
+                                      U" teille ",
+                                      U" levat levät ",
+                                      U" mia miä ",
+                                      U" mat mät mia miä ",
+                                      U" laisisia läisisiä ",
+                                      U" mpaa mpää ",
+                                      U" voi vöi "}};
 
 bool Closing_Rules() {
     if (!Gate_Open(kClosingEndings)) return false;

@@ -16,24 +16,9 @@ namespace {
 // Effects shared by many rules.
 
 constexpr EndingGate kPartitiveAndGenitiveEndings{
-    {U" ta tä ",
-     U" aa ää ",
-     U" lut lyt ",
-     U" kuttu kytty ",
-     U" sten ",
-     U" det ",
-     U" laiset läiset ",
-     U" eiden ",
-     U" teli ",
-     U" alettua alettu ",
-     U" kseen ",
-     U" mmista mmistä ",
-     U" isia isiä ",
-     U" tettua tettyä ",
-     U" sella sellä sessa sessä ",
-     U" hun ",
-     U" kea keä ",
-     U" ksena ksenä ",
+    {U" ta tä ", U" aa ää ", U" lut lyt ", U" kuttu kytty ", U" sten ", U" det ", U" laiset läiset ",
+     U" eiden ", U" teli ", U" alettua alettu ", U" kseen ", U" mmista mmistä ", U" isia isiä ",
+     U" tettua tettyä ", U" sella sellä sessa sessä ", U" hun ", U" kea keä ", U" ksena ksenä ",
      U" mat mät "},
     {{3, U" ien "}, {2, U" en "}, {3, U" ene "}}};
 
@@ -91,23 +76,9 @@ bool Partitive_And_Genitive_Rules() {
 }
 
 constexpr EndingGate kConditionalPastAndPossessiveEndings{
-    {U" isivat isivät ",
-     U" sisivat sisivät ",
-     U" ivat ivät ",
-     U" lut lyt ",
-     U" nsa nsä ",
-     U" si ",
-     U" vansa vänsä ",
-     U" eensa eensä ",
-     U" essa essä ",
-     U" essa essä ttua ttyä ",
-     U" lista listä ",
-     U" na nä ",
-     U" sti ",
-     U" ksessa ksessä ",
-     U" kseensa kseensä ",
-     U" keensa keensä ",
-     U" tettu tetty ",
+    {U" isivat isivät ", U" sisivat sisivät ", U" ivat ivät ", U" lut lyt ", U" nsa nsä ", U" si ",
+     U" vansa vänsä ", U" eensa eensä ", U" essa essä ", U" essa essä ttua ttyä ", U" lista listä ",
+     U" na nä ", U" sti ", U" ksessa ksessä ", U" kseensa kseensä ", U" keensa keensä ", U" tettu tetty ",
      U" lainen läinen "},
     {{4, U" kaan kään "}, {4, U" nnut nnyt "}, {3, U" nut nyt lut lyt sut syt "}}};
 
@@ -193,37 +164,36 @@ bool Conditional_Past_And_Possessive_Rules() {
     return false;
 }
 
-constexpr EndingGate kDerivationAndInfinitiveEndings{
-    {U" laisesta läisestä ",
-     U" ilaisesta iläisestä ",
-     U" laisen läisen ",
-     U" lisen ",
-     U" massa mässä ",
-     U" laita läitä ",
-     U" kainta käintä ",
-     U" eaa eää ",
-     U" neet ",
-     U" neisiin ",
-     U" teisiin ",
-     U" pettu petty ",
-     U" mansa mänsä ",
-     U" sta stä ",
-     U" jen ",
-     U" nee ",
-     U" aisessa äisessä  ",
-     U" tettaisi tettäisi ",
-     U" aisi äisi  ",
-     U" tti ",
-     U" ista istä ",
-     U" naista näistä ",
-     U" mman mmän ",
-     U" mman mmän mmat mmät mmin ",
-     U" maan mään ",
-     U" in ",
-     U" vat vät ",
-     U" ksia ksiä ",
-     U" ta tä "},
-    {{5, U" mista mistä "}}};
+constexpr EndingGate kDerivationAndInfinitiveEndings{{U" laisesta läisestä ",
+                                                      U" ilaisesta iläisestä ",
+                                                      U" laisen läisen ",
+                                                      U" lisen ",
+                                                      U" massa mässä ",
+                                                      U" laita läitä ",
+                                                      U" kainta käintä ",
+                                                      U" eaa eää ",
+                                                      U" neet ",
+                                                      U" neisiin ",
+                                                      U" teisiin ",
+                                                      U" pettu petty ",
+                                                      U" mansa mänsä ",
+                                                      U" sta stä ",
+                                                      U" jen ",
+                                                      U" nee ",
+                                                      U" aisessa äisessä  ",
+                                                      U" tettaisi tettäisi ",
+                                                      U" aisi äisi  ",
+                                                      U" tti ",
+                                                      U" ista istä ",
+                                                      U" naista näistä ",
+                                                      U" mman mmän ",
+                                                      U" mman mmän mmat mmät mmin ",
+                                                      U" maan mään ",
+                                                      U" in ",
+                                                      U" vat vät ",
+                                                      U" ksia ksiä ",
+                                                      U" ta tä "},
+                                                     {{5, U" mista mistä "}}};
 
 bool Derivation_And_Infinitive_Rules() {
     if (!Gate_Open(kDerivationAndInfinitiveEndings)) return false;
@@ -310,18 +280,8 @@ bool Derivation_And_Infinitive_Rules() {
 }
 
 constexpr EndingGate kNumberAdessiveAndPastEndings{
-    {U" ia iä ",
-     U" neet  ",
-     U" lla llä ",
-     U" iin ",
-     U" iselle ",
-     U" ksille ",
-     U" tetut tetyt ",
-     U" nnyt nnut ",
-     U" sivat sivät ",
-     U" aansa äänsä ",
-     U" ttaan ttään ",
-     U" eista eistä ",
+    {U" ia iä ", U" neet  ", U" lla llä ", U" iin ", U" iselle ", U" ksille ", U" tetut tetyt ",
+     U" nnyt nnut ", U" sivat sivät ", U" aansa äänsä ", U" ttaan ttään ", U" eista eistä ",
      U" kasta kästä "},
     {{1, U"aä"}}};
 

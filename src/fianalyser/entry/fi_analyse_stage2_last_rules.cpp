@@ -21,13 +21,8 @@ bool Possessive_Plural(TextView possessive) {
 }
 
 constexpr EndingGate kPossessiveAndConditionalEndings{
-    {U" iaan iään ",
-     U" laitani läitäni ",
-     U" laitasi läitäsi ",
-     U" laitamme läitämme ",
-     U" laitansa läitänsä ",
-     U" nnin ",
-     U" ppoi ppöi "},
+    {U" iaan iään ", U" laitani läitäni ", U" laitasi läitäsi ", U" laitamme läitämme ",
+     U" laitansa läitänsä ", U" nnin ", U" ppoi ppöi "},
     {{5, U" ineen "}, {5, U" isiko isikö "}, {4, U" sisi "}}};
 
 bool Possessive_And_Conditional_Rules() {
@@ -105,14 +100,9 @@ bool Fixed_Word_Rules() {
     return false;
 }
 
-constexpr EndingGate kPassiveAbessiveAndSuperlativeEndings{
-    {U" taan tään ",
-     U" eitta eittä ",
-     U" si ",
-     U" matta mättä ",
-     U" mmaksi mmäksi mmiksi ",
-     U" aa ää ",
-     U" jista jistä "}};
+constexpr EndingGate kPassiveAbessiveAndSuperlativeEndings{{U" taan tään ", U" eitta eittä ", U" si ",
+                                                            U" matta mättä ", U" mmaksi mmäksi mmiksi ",
+                                                            U" aa ää ", U" jista jistä "}};
 
 bool Passive_Abessive_And_Superlative_Rules() {
     if (!Gate_Open(kPassiveAbessiveAndSuperlativeEndings)) return false;

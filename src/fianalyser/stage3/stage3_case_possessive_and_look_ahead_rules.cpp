@@ -54,19 +54,9 @@ bool Case_With_Possessive_Suffix(const Stage3Word& word) {
 }
 
 constexpr EndingGate kPurposeParticipleAndComparativeEndings{
-    {U" akseen äkseen ",
-     U" ren ",
-     U" mia miä ",
-     U" ttuja ttyjä iduja idyjä ",
-     U" aa ää ",
-     U" lain ",
-     U" neet ",
-     U" dotut dötyt ",
-     U" mmat mmät ",
-     U" stamme stämme ",
-     U" leensa leensä ",
-     U" tettuaan tettyään ",
-     U" iaan iään "}};
+    {U" akseen äkseen ", U" ren ", U" mia miä ", U" ttuja ttyjä iduja idyjä ", U" aa ää ", U" lain ",
+     U" neet ", U" dotut dötyt ", U" mmat mmät ", U" stamme stämme ", U" leensa leensä ",
+     U" tettuaan tettyään ", U" iaan iään "}};
 
 bool Purpose_Participle_And_Comparative_Rules() {
     if (!Gate_Open(kPurposeParticipleAndComparativeEndings)) return false;

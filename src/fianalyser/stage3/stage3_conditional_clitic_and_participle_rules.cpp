@@ -17,18 +17,8 @@ constexpr TextView kSurnameGenitive = U"koivun";
 constexpr TextView kSurname = U"Koivu";
 
 constexpr EndingGate kSubjectSurnameAndParticipleEndings{
-    {U" sta stä ",
-     U" vat vät ",
-     U" Päivää ",
-     U" massa mässä ",
-     U" isitkin isitkin ",
-     U" isinkin isinkin ",
-     U" aamat äämät ",
-     U" min ",
-     U" ttuun ttyyn ",
-     U" mia miä ",
-     U" ien ",
-     U" koivun "},
+    {U" sta stä ", U" vat vät ", U" Päivää ", U" massa mässä ", U" isitkin isitkin ", U" isinkin isinkin ",
+     U" aamat äämät ", U" min ", U" ttuun ttyyn ", U" mia miä ", U" ien ", U" koivun "},
     {{2, U"aaää"}, {7, U" oimista öimistä "}}};
 
 bool Subject_Surname_And_Participle_Rules() {

@@ -12,17 +12,8 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kParticiplePersonAndPossessiveEndings{
-    {U" nneet ",
-     U" tolla töllä ",
-     U" lutkin lytkin ",
-     U" sivat sivät ",
-     U" paan pään ",
-     U" aan ään ",
-     U" nevat nevät ",
-     U" ksiin ",
-     U" ioita iöitä ",
-     U" tettuna tettynä ",
-     U" nnut nnyt ",
+    {U" nneet ", U" tolla töllä ", U" lutkin lytkin ", U" sivat sivät ", U" paan pään ", U" aan ään ",
+     U" nevat nevät ", U" ksiin ", U" ioita iöitä ", U" tettuna tettynä ", U" nnut nnyt ",
      U" neista neistä "}};
 
 bool Participle_Person_And_Possessive_Rules() {
@@ -64,19 +55,9 @@ bool Participle_Person_And_Possessive_Rules() {
 }
 
 constexpr EndingGate kPastQuestionAndGenitiveEndings{
-    {U" paakin pääkin ",
-     U" oivat öivät ",
-     U" kesi ",
-     U" matta mättä ",
-     U" ttivat ttivät ",
-     U" oita öitä ",
-     U" sivatkin sivätkin ",
-     U" ksien ",
-     U" nevatko nevätkö ",
-     U" lyt lut ",
-     U" koneen köneen ",
-     U" tomien tömien ",
-     U" pon pön "}};
+    {U" paakin pääkin ", U" oivat öivät ", U" kesi ", U" matta mättä ", U" ttivat ttivät ", U" oita öitä ",
+     U" sivatkin sivätkin ", U" ksien ", U" nevatko nevätkö ", U" lyt lut ", U" koneen köneen ",
+     U" tomien tömien ", U" pon pön "}};
 
 bool Past_Question_And_Genitive_Rules() {
     if (!Gate_Open(kPastQuestionAndGenitiveEndings)) return false;

@@ -18,16 +18,8 @@ constexpr TextView kNameGenitive = U"Toivon";
 constexpr TextView kNameBaseForm = U"Toivo";
 
 constexpr EndingGate kParticiplePersonAndCaseEndings{
-    {U" duttua dyttyä ",
-     U" kaaduttua ",
-     U" tamme tämme ",
-     U" nneita nneitä ",
-     U" teita teitä ",
-     U" peni ",
-     U" ksesta ksestä ",
-     U" sesta sestä ",
-     U" iaan iään ",
-     U" sta stä "}};
+    {U" duttua dyttyä ", U" kaaduttua ", U" tamme tämme ", U" nneita nneitä ", U" teita teitä ", U" peni ",
+     U" ksesta ksestä ", U" sesta sestä ", U" iaan iään ", U" sta stä "}};
 
 bool Participle_Person_And_Case_Rules() {
     if (!Gate_Open(kParticiplePersonAndCaseEndings)) return false;

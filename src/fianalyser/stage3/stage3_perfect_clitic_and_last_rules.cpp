@@ -30,21 +30,9 @@ bool Perfect_Participle() {
 }
 
 constexpr EndingGate kCliticAndLastEndings{
-    {U" lutkin lytkin ",
-     U" tetuksi tetyksi ",
-     U" vat vät ",
-     U" tkaan tkään ",
-     U" kaan kään ",
-     U" sesti ",
-     U" paankin päänkin ",
-     U" neina neinä ",
-     U" eistaan eistään ",
-     U" stamme stämme ",
-     U" stanne stänne ",
-     U" stani stäni ",
-     U" stasi stäsi ",
-     U" kset ",
-     U" vietä "}};
+    {U" lutkin lytkin ", U" tetuksi tetyksi ", U" vat vät ", U" tkaan tkään ", U" kaan kään ", U" sesti ",
+     U" paankin päänkin ", U" neina neinä ", U" eistaan eistään ", U" stamme stämme ", U" stanne stänne ",
+     U" stani stäni ", U" stasi stäsi ", U" kset ", U" vietä "}};
 
 bool Clitic_And_Last_Rules() {
     if (!Gate_Open(kCliticAndLastEndings)) return false;

@@ -12,26 +12,10 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kPluralNumeralAndPossessiveEndings{
-    {U" ia iä ",
-     U" joihin jöihin ",
-     U" hden ",
-     U" hia hiä ",
-     U" teeta teetä ",
-     U" telivat telivät ",
-     U" oivat öivät ",
-     U" nkin ",
-     U" äessään aessaan ",
-     U" kseni ",
-     U" ksesi ",
-     U" ksemme ",
-     U" ekseen ",
-     U" lleen ",
-     U" tan tän ",
-     U" koa köä ",
-     U" saa sää ",
-     U" kohan ",
-     U" kat kät ",
-     U" koja "}};
+    {U" ia iä ",           U" joihin jöihin ", U" hden ",   U" hia hiä ",         U" teeta teetä ",
+     U" telivat telivät ", U" oivat öivät ",   U" nkin ",   U" äessään aessaan ", U" kseni ",
+     U" ksesi ",           U" ksemme ",        U" ekseen ", U" lleen ",           U" tan tän ",
+     U" koa köä ",         U" saa sää ",       U" kohan ",  U" kat kät ",         U" koja "}};
 
 bool Plural_Numeral_And_Possessive_Rules() {
     if (!Gate_Open(kPluralNumeralAndPossessiveEndings)) return false;
@@ -91,20 +75,9 @@ bool Plural_Numeral_And_Possessive_Rules() {
 }
 
 constexpr EndingGate kSuperlativePersonAndParticipleEndings{
-    {U" mmassa mmässä ",
-     U" iessaan iessään ",
-     U" mmasta mmästä ",
-     U" mmalla mmällä ",
-     U" aa ää ",
-     U" ivat ivät ",
-     U" lat lät ",
-     U" eeni ",
-     U" eesi ",
-     U" teekseen ",
-     U" aisiin äisiin ",
-     U" dut dyt ",
-     U" ssaan ssään ",
-     U" nutkaan nytkään "}};
+    {U" mmassa mmässä ", U" iessaan iessään ", U" mmasta mmästä ", U" mmalla mmällä ", U" aa ää ",
+     U" ivat ivät ", U" lat lät ", U" eeni ", U" eesi ", U" teekseen ", U" aisiin äisiin ", U" dut dyt ",
+     U" ssaan ssään ", U" nutkaan nytkään "}};
 
 bool Superlative_Person_And_Participle_Rules() {
     if (!Gate_Open(kSuperlativePersonAndParticipleEndings)) return false;
@@ -137,12 +110,7 @@ bool Superlative_Person_And_Participle_Rules() {
 }
 
 constexpr EndingGate kWithoutKinEndings{
-    {U" nnut nnyt ",
-     U" nut nyt eet ",
-     U" tan tän ",
-     U" koon köön ",
-     U" tat tät ",
-     U" tta ttä "}};
+    {U" nnut nnyt ", U" nut nyt eet ", U" tan tän ", U" koon köön ", U" tat tät ", U" tta ttä "}};
 
 // Rules on the word without a final -kin ("talokin" as "talo").
 bool Rules_Without_Kin() {

@@ -13,17 +13,8 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kAgentPurposeAndPluralStemEndings{
-    {U" mien ",
-     U" kseen ",
-     U" osi ösi ",
-     U" eina einä ",
-     U" tta ttä ",
-     U" ksiensa ksiensä ",
-     U" ksieni ",
-     U" ksiesi ",
-     U" ksiemme ",
-     U" siko sikö ",
-     U" telivat telivät "}};
+    {U" mien ", U" kseen ", U" osi ösi ", U" eina einä ", U" tta ttä ", U" ksiensa ksiensä ", U" ksieni ",
+     U" ksiesi ", U" ksiemme ", U" siko sikö ", U" telivat telivät "}};
 
 bool Agent_Purpose_And_Plural_Stem_Rules() {
     if (!Gate_Open(kAgentPurposeAndPluralStemEndings)) return false;

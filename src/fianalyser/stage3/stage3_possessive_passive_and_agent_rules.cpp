@@ -12,14 +12,8 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kSuperlativeAndPossessivePluralEndings{
-    {U" mmillaan mmillään ",
-     U" tuisa tyisä ",
-     U" ttelemiin ",
-     U" jensa jensä ",
-     U" tisia tisiä ",
-     U" oisista öisistä ",
-     U" mallaan mällään ",
-     U" tomat tömät tomin tomia tömiä "}};
+    {U" mmillaan mmillään ", U" tuisa tyisä ", U" ttelemiin ", U" jensa jensä ", U" tisia tisiä ",
+     U" oisista öisistä ", U" mallaan mällään ", U" tomat tömät tomin tomia tömiä "}};
 
 bool Superlative_And_Possessive_Plural_Rules() {
     if (!Gate_Open(kSuperlativeAndPossessivePluralEndings)) return false;
@@ -111,12 +105,7 @@ bool Participle_Possessive_And_Agent_Rules() {
 }
 
 constexpr EndingGate kPartitiveConditionalAndFixedEndings{
-    {U" misemme ",
-     U" nneet ",
-     U" isivat isivät ",
-     U" vat vät ",
-     U" osta "},
-    {{2, U"aaää"}}};
+    {U" misemme ", U" nneet ", U" isivat isivät ", U" vat vät ", U" osta "}, {{2, U"aaää"}}};
 
 bool Partitive_Conditional_And_Fixed_Rules() {
     if (!Gate_Open(kPartitiveConditionalAndFixedEndings)) return false;

@@ -12,19 +12,8 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kQuestionAndParticipleEndings{
-    {U" avaa ävää ",
-     U" aamien äämien ",
-     U" siko sikö liko likö ",
-     U" oi öi ",
-     U" tujen tyjen ",
-     U" aa ää ",
-     U" nnit ",
-     U" tse ",
-     U" se ",
-     U" htu hty ",
-     U" du dy ",
-     U" di du dy hu hy nu ny ",
-     U" iiku iiky ",
+    {U" avaa ävää ", U" aamien äämien ", U" siko sikö liko likö ", U" oi öi ", U" tujen tyjen ", U" aa ää ",
+     U" nnit ", U" tse ", U" se ", U" htu hty ", U" du dy ", U" di du dy hu hy nu ny ", U" iiku iiky ",
      U" neisiin "},
     {{5, U"ttuun ttyyn "}}};
 
@@ -77,18 +66,8 @@ bool Question_And_Participle_Rules() {
 }
 
 constexpr EndingGate kQuestionPastAndConditionalEndings{
-    {U" uko ykö ",
-     U" iko ikö ",
-     U" adu ädy ",
-     U" televat televät ",
-     U" aki äki ",
-     U" ene ",
-     U" esta estä ",
-     U" isivat isivät ",
-     U" telisivat telisivät ",
-     U" aisina äisinä ",
-     U" toman tömän ",
-     U" vet "}};
+    {U" uko ykö ", U" iko ikö ", U" adu ädy ", U" televat televät ", U" aki äki ", U" ene ", U" esta estä ",
+     U" isivat isivät ", U" telisivat telisivät ", U" aisina äisinä ", U" toman tömän ", U" vet "}};
 
 bool Question_Past_And_Conditional_Rules() {
     if (!Gate_Open(kQuestionPastAndConditionalEndings)) return false;

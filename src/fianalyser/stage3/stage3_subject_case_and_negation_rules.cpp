@@ -81,19 +81,8 @@ bool Subject_And_Possessive_Rules() {
 }
 
 constexpr EndingGate kLocalCaseEndings{
-    {U" massa mässä ",
-     U" kissa kissä ",
-     U" ssa ssä ",
-     U" lle ",
-     U" eet ",
-     U" oisia öisiä ",
-     U" mien ",
-     U" tetut tetyt ",
-     U" mman mmän ",
-     U" misesta misestä ",
-     U" kaat käät ",
-     U" iisi iini ",
-     U" toi töi ",
+    {U" massa mässä ", U" kissa kissä ", U" ssa ssä ", U" lle ", U" eet ", U" oisia öisiä ", U" mien ",
+     U" tetut tetyt ", U" mman mmän ", U" misesta misestä ", U" kaat käät ", U" iisi iini ", U" toi töi ",
      U" kon kön "},
     {{5, U" teita teitä "}, {4, U" vina vinä "}}};
 

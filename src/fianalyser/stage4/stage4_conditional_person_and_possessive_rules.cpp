@@ -21,24 +21,9 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kConditionalSuperlativeAndPluralEndings{
-    {U" telisit ",
-     U" telisin ",
-     U" vinta vintä ",
-     U" vin vin ",
-     U" llaan llään ",
-     U" jan jän ",
-     U" ksiinsa ksiinsä ",
-     U" aise äise ",
-     U" jien ",
-     U" damme dämme ",
-     U" ksiin ",
-     U" via viä ",
-     U" ria riä ",
-     U" rra rrä ",
-     U" set ",
-     U" oituja öityjä ",
-     U" oitu öity ",
-     U" sy su so "}};
+    {U" telisit ", U" telisin ", U" vinta vintä ", U" vin vin ", U" llaan llään ", U" jan jän ",
+     U" ksiinsa ksiinsä ", U" aise äise ", U" jien ", U" damme dämme ", U" ksiin ", U" via viä ",
+     U" ria riä ", U" rra rrä ", U" set ", U" oituja öityjä ", U" oitu öity ", U" sy su so "}};
 
 bool Conditional_Superlative_And_Plural_Rules() {
     if (!Gate_Open(kConditionalSuperlativeAndPluralEndings)) return false;

@@ -56,23 +56,9 @@ bool Participle_Essive_And_Clitic_Rules() {
 }
 
 constexpr EndingGate kPluralParticipleAndAllativeEndings{
-    {U" ta tä ",
-     U" kee ",
-     U" sta stä ",
-     U" levat levät ",
-     U" tetun tetyn ",
-     U" tuksia tyksiä ",
-     U" tti ",
-     U" tumaan tymään ",
-     U" iinkin ",
-     U" vatkin vätkin ",
-     U" aan ään ",
-     U" van vän ",
-     U" matkaan mätkään ",
-     U" jen ",
-     U" det ",
-     U" lleni ",
-     U" llemme "}};
+    {U" ta tä ", U" kee ", U" sta stä ", U" levat levät ", U" tetun tetyn ", U" tuksia tyksiä ", U" tti ",
+     U" tumaan tymään ", U" iinkin ", U" vatkin vätkin ", U" aan ään ", U" van vän ", U" matkaan mätkään ",
+     U" jen ", U" det ", U" lleni ", U" llemme "}};
 
 bool Plural_Participle_And_Allative_Rules() {
     if (!Gate_Open(kPluralParticipleAndAllativeEndings)) return false;

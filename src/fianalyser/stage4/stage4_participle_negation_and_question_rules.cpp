@@ -105,16 +105,8 @@ bool Negated_Passive() {
 }
 
 constexpr EndingGate kElativeParticipleAndPluralEndings{
-    {U" dessaan dessään ",
-     U" sta stä ",
-     U" eista eistä ",
-     U" jia jiä ",
-     U" toi töi ",
-     U" ta tä ",
-     U" -kerroksinen ",
-     U" uita yitä ",
-     U" nutta nyttä ",
-     U" matta mättä "}};
+    {U" dessaan dessään ", U" sta stä ", U" eista eistä ", U" jia jiä ", U" toi töi ", U" ta tä ",
+     U" -kerroksinen ", U" uita yitä ", U" nutta nyttä ", U" matta mättä "}};
 
 bool Elative_Participle_And_Plural_Rules() {
     if (!Gate_Open(kElativeParticipleAndPluralEndings)) return false;

@@ -98,22 +98,9 @@ bool Conditional_Person() {
 }
 
 constexpr EndingGate kPluralGenitiveAndElativeStemsEndings{
-    {U" ien ",
-     U" stikin ",
-     U" lisin ",
-     U" keen ",
-     U" hki ",
-     U" lun lyn ",
-     U" tetut tetyt ",
-     U" lettu letty ",
-     U" teista teistä ",
-     U" iden ",
-     U" teiden ",
-     U" reiden ",
-     U" nneita nneitä ",
-     U" iakin iäkin ",
-     U" sena senä ",
-     U" dosta döstä "}};
+    {U" ien ", U" stikin ", U" lisin ", U" keen ", U" hki ", U" lun lyn ", U" tetut tetyt ", U" lettu letty ",
+     U" teista teistä ", U" iden ", U" teiden ", U" reiden ", U" nneita nneitä ", U" iakin iäkin ",
+     U" sena senä ", U" dosta döstä "}};
 
 bool Plural_Genitive_And_Elative_Stems() {
     if (!Gate_Open(kPluralGenitiveAndElativeStemsEndings)) return false;

@@ -13,18 +13,9 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kPassivePastAndGenitiveEndings{
-    {U" llaan llään ",
-     U" kasi käsi ",
-     U" n ",
-     U" kset ",
-     U" maan mään ",
-     U" eaan eään ",
-     U" vista vistä ",
-     U" tettavaa tettävää ",
-     U" ova övä eva evä uva yvä iva ivä ava ävä  ",
-     U" tiko tikö ",
-     U" aansa äänsä eensa eensä iinsa iinsä oonsa öönsä uunsa yynsä ",
-     U" ksiin "},
+    {U" llaan llään ", U" kasi käsi ", U" n ", U" kset ", U" maan mään ", U" eaan eään ", U" vista vistä ",
+     U" tettavaa tettävää ", U" ova övä eva evä uva yvä iva ivä ava ävä  ", U" tiko tikö ",
+     U" aansa äänsä eensa eensä iinsa iinsä oonsa öönsä uunsa yynsä ", U" ksiin "},
     {{2, U"aaää"}}};
 
 bool Passive_Past_And_Genitive_Rules() {
@@ -86,19 +77,9 @@ bool Plural_Participle(long cut, TextView ending) {
 }
 
 constexpr EndingGate kPluralParticipleAndCliticEndings{
-    {U" uivat yivät ",
-     U" ksia ksiä ",
-     U" telemia telemiä ",
-     U" tamia tämiä ",
-     U" aankin äänkin ",
-     U" nevat nevät ",
-     U" äisiin aisiin ",
-     U" kasi käsi ",
-     U" lsi ",
-     U" uun yyn ",
-     U" oitiin öitiin ",
-     U" van vän ",
-     U" eeko eekö "}};
+    {U" uivat yivät ", U" ksia ksiä ", U" telemia telemiä ", U" tamia tämiä ", U" aankin äänkin ",
+     U" nevat nevät ", U" äisiin aisiin ", U" kasi käsi ", U" lsi ", U" uun yyn ", U" oitiin öitiin ",
+     U" van vän ", U" eeko eekö "}};
 
 bool Plural_Participle_And_Clitic_Rules() {
     if (!Gate_Open(kPluralParticipleAndCliticEndings)) return false;
@@ -141,23 +122,9 @@ bool Plural_Participle_And_Clitic_Rules() {
 }
 
 constexpr EndingGate kParticipleAndPossessiveEndings{
-    {U" mittu mitty ",
-     U" tomat tömät ",
-     U" mistaan mistään ",
-     U" neita neitä ",
-     U" mani masi mäni mäsi ",
-     U" sia siä ",
-     U" rrot rröt ",
-     U" kaa kää ",
-     U" tun tyn ",
-     U" iini iisi  ",
-     U" laa lää ",
-     U" televatkin televätkin ",
-     U" si ",
-     U" teensa teensä ",
-     U" stakin stäkin ",
-     U" sisi ",
-     U" sta stä ",
+    {U" mittu mitty ", U" tomat tömät ", U" mistaan mistään ", U" neita neitä ", U" mani masi mäni mäsi ",
+     U" sia siä ", U" rrot rröt ", U" kaa kää ", U" tun tyn ", U" iini iisi  ", U" laa lää ",
+     U" televatkin televätkin ", U" si ", U" teensa teensä ", U" stakin stäkin ", U" sisi ", U" sta stä ",
      U" nisi "},
     {{4, U" ksen "}}};
 

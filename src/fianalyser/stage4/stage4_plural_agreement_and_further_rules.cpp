@@ -64,9 +64,16 @@ bool Plural_Verb_Agreement() {
     return Probe(1) && Accept_Or_Undo(WordClass == 5);
 }
 
-constexpr EndingGate kConditionalCliticAndParticipleEndings{
-    {U" masta mästä "},
-    {{4, U" visi "}, {4, U" isin "}, {4, U" isit "}, {6, U" datkin dätkin "}, {5, U" aakin ääkin "}, {3, U" sut syt "}, {6, U" isimme "}, {7, U" lutkaan lytkään "}, {3, U" lut lyt "}}};
+constexpr EndingGate kConditionalCliticAndParticipleEndings{{U" masta mästä "},
+                                                            {{4, U" visi "},
+                                                             {4, U" isin "},
+                                                             {4, U" isit "},
+                                                             {6, U" datkin dätkin "},
+                                                             {5, U" aakin ääkin "},
+                                                             {3, U" sut syt "},
+                                                             {6, U" isimme "},
+                                                             {7, U" lutkaan lytkään "},
+                                                             {3, U" lut lyt "}}};
 
 bool Conditional_Clitic_And_Participle_Rules() {
     if (!Gate_Open(kConditionalCliticAndParticipleEndings)) return false;
@@ -156,21 +163,9 @@ bool Case_Form_With_Kin(const Stage4Word& word) {
 }
 
 constexpr EndingGate kParticiplePerfectAndPossessiveEndings{
-    {U" hdu hdy ",
-     U" lenna lennä ",
-     U" le ",
-     U" ku ky ",
-     U" ttuun ttyyn ",
-     U" neen leen ",
-     U" teta tetä ",
-     U" maa mää ",
-     U" masi mäsi ",
-     U" koa köä ",
-     U" lia liä ",
-     U" kan kän ",
-     U" mansa mänsä ",
-     U" aansa äänsä ",
-     U" viavat viävät "},
+    {U" hdu hdy ", U" lenna lennä ", U" le ", U" ku ky ", U" ttuun ttyyn ", U" neen leen ", U" teta tetä ",
+     U" maa mää ", U" masi mäsi ", U" koa köä ", U" lia liä ", U" kan kän ", U" mansa mänsä ",
+     U" aansa äänsä ", U" viavat viävät "},
     {{9, U" ettavissa ettävissä "}, {5, U" tanut tänyt "}, {6, U" stivat stivät "}, {5, U" aavat äävät "}}};
 
 bool Participle_Perfect_And_Possessive_Rules() {

@@ -27,14 +27,16 @@ bool Plural_Verb_After_Plural_Word() {
 }
 
 constexpr EndingGate kPluralPassiveAndPersonEndings{
-    {U" imme ",
-     U" uen yen ",
-     U" tot töt ",
-     U" kin ",
-     U" din ",
-     U" siin ",
-     U" oit öit "},
-    {{4, U" hien "}, {3, U" koa köä "}, {6, U" ksista ksistä "}, {6, U" netaan netään "}, {5, U" kkeet "}, {4, U" lien "}, {6, U" oitaan öitään "}, {5, U" noita nöitä "}, {4, U" ettu etty "}}};
+    {U" imme ", U" uen yen ", U" tot töt ", U" kin ", U" din ", U" siin ", U" oit öit "},
+    {{4, U" hien "},
+     {3, U" koa köä "},
+     {6, U" ksista ksistä "},
+     {6, U" netaan netään "},
+     {5, U" kkeet "},
+     {4, U" lien "},
+     {6, U" oitaan öitään "},
+     {5, U" noita nöitä "},
+     {4, U" ettu etty "}}};
 
 bool Plural_Passive_And_Person_Rules() {
     if (!Gate_Open(kPluralPassiveAndPersonEndings)) return false;
@@ -120,19 +122,8 @@ bool Illative_In_Miin() {
 }
 
 constexpr EndingGate kGenitiveParticipleAndPossessiveEndings{
-    {U" maansa määnsä ",
-     U" ista istä ",
-     U" tujen tyjen ",
-     U" oit öit ",
-     U" ksia ksiä ",
-     U" veneen ",
-     U" ueen ",
-     U" seet ",
-     U" paansa päänsä ",
-     U" koneen ",
-     U" miensa miensä ",
-     U" is ",
-     U" isivat isivät "}};
+    {U" maansa määnsä ", U" ista istä ", U" tujen tyjen ", U" oit öit ", U" ksia ksiä ", U" veneen ",
+     U" ueen ", U" seet ", U" paansa päänsä ", U" koneen ", U" miensa miensä ", U" is ", U" isivat isivät "}};
 
 bool Genitive_Participle_And_Possessive_Rules() {
     if (!Gate_Open(kGenitiveParticipleAndPossessiveEndings)) return false;

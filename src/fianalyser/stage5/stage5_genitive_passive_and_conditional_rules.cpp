@@ -14,19 +14,14 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr EndingGate kGenitivePluralAndElativeEndings{
-    {U" siensa siensä ",
-     U" kutun kytyn ",
-     U" keille ",
-     U" den ",
-     U" oista öistä ",
-     U" tien ",
-     U" koiden köiden ",
-     U" posta pöstä ",
-     U" toista töistä ",
-     U" tu ty ",
-     U" tuja tyjä ",
-     U" mista mistä "},
-    {{4, U" pasi päsi "}, {5, U" htyjä "}, {4, U" kien "}, {3, U" ten "}, {7, U" nneiden "}, {6, U" illeen "}}};
+    {U" siensa siensä ", U" kutun kytyn ", U" keille ", U" den ", U" oista öistä ", U" tien ",
+     U" koiden köiden ", U" posta pöstä ", U" toista töistä ", U" tu ty ", U" tuja tyjä ", U" mista mistä "},
+    {{4, U" pasi päsi "},
+     {5, U" htyjä "},
+     {4, U" kien "},
+     {3, U" ten "},
+     {7, U" nneiden "},
+     {6, U" illeen "}}};
 
 bool Genitive_Plural_And_Elative_Rules() {
     if (!Gate_Open(kGenitivePluralAndElativeEndings)) return false;

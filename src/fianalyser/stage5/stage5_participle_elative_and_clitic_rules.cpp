@@ -108,26 +108,10 @@ bool Participle_Plural_And_Elative_Rules() {
 }
 
 constexpr EndingGate kPerfectGenitiveAndCliticEndings{
-    {U" neeni ",
-     U" tioita tiöitä ",
-     U" keiden ",
-     U" teiden ",
-     U" steta stetä ",
-     U" aamansa äämänsä ",
-     U" ntiin ",
-     U" htiin ",
-     U" inkin ",
-     U" nneen ",
-     U" tun tyn ",
-     U" miakin miäkin ",
-     U" stasi stäsi ",
-     U" sille ",
-     U" aakin ääkin ",
-     U" stenkin ",
-     U" rkista rkistä ",
-     U" ta tä ",
-     U" nsakaan nsäkään ",
-     U" eina einä "}};
+    {U" neeni ",           U" tioita tiöitä ", U" keiden ",      U" teiden ",          U" steta stetä ",
+     U" aamansa äämänsä ", U" ntiin ",         U" htiin ",       U" inkin ",           U" nneen ",
+     U" tun tyn ",         U" miakin miäkin ", U" stasi stäsi ", U" sille ",           U" aakin ääkin ",
+     U" stenkin ",         U" rkista rkistä ", U" ta tä ",       U" nsakaan nsäkään ", U" eina einä "}};
 
 bool Perfect_Genitive_And_Clitic_Rules() {
     if (!Gate_Open(kPerfectGenitiveAndCliticEndings)) return false;
