@@ -26,7 +26,13 @@ bool Previous_Source_Ends_In_T() {
     return Ends_With(S(-2), U"t");
 }
 
+constexpr EndingGate kPluralConditionalAndGenitiveEndings{
+    {U" vat vät ", U" t ", U" sivat sivät ", U" aisiin äisiin ", U" aisiinkin äisiinkin ", U" n ",
+     U" netun tetun tetyn detun detyn ", U" miin ", U" oi öi ", U" einen ", U" see ", U" mmin ",
+     U" desta destä ", U" ta tä ", U" tivat tivät ", U" mpin ", U" uu ii ee oo "}};
+
 bool Plural_Conditional_And_Genitive_Rules() {
+    if (!Gate_Open(kPluralConditionalAndGenitiveEndings)) return false;
     if (CodesEnd(U"01") && PrevPendingWord.empty() && Tail_In(3, U" vat vät ") &&
         (Contains(T(-1), U" and ") || Contains(T(-1), U" or ") || S(-2) == PrevHeadword + U"a") &&
         Probe(3, U"a") && Accept_Class(3))
@@ -93,7 +99,14 @@ bool Before_Infinitive_Of_Purpose() {
            Ends_With(previous, U" have") || Ends_With(previous, U" had");
 }
 
+constexpr EndingGate kQuestionInfinitiveAndPersonEndings{
+    {U" ko kö ", U" vaa vää ", U" nnut nnyt ", U" tettuun tettyyn ", U" jettu jetty ", U" ten ",
+     U" ivat ivät ", U" vat vät ", U" aavat äävät ", U" maksi mäksi miksi ", U" vansa vänsä ",
+     U" evat evät avat ävät ", U" essaan essään ", U" kaina käinä ", U" laisiin läisiin ", U" du dy ",
+     U" itta ittä ", U" misesta misestä ", U" vana vänä "}};
+
 bool Question_Infinitive_And_Person_Rules() {
+    if (!Gate_Open(kQuestionInfinitiveAndPersonEndings)) return false;
     if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" "sv && Probe(2) && Accept_Class(3)) {
         Prefix_T(U"do we ");
         WordClass = 8;

@@ -109,7 +109,12 @@ bool Purpose_Participle_And_Comparative_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralGenitiveAndPartitiveEndings{
+    {U" t ", U" vat vät ", U" neiden ", U" tettua tettyä ", U" mman mmän mmin ", U" ta tä ", U" sta stä ",
+     U" teta tetä ", U" tomienkin tömienkin ", U" ivat ivät ", U" sivat sivät "}};
+
 bool Plural_Genitive_And_Partitive_Rules() {
+    if (!Gate_Open(kPluralGenitiveAndPartitiveEndings)) return false;
     // A word in -t, not after a personal pronoun: a plural, or a verb for "you".
     if (Tail_In(1, U" t ") && !CodesEnd(U"29") && !Tail_In(3, U" vat vät ") && Probe(1)) {
         if (WordClass < 3 || WordClass == 5) return Plural_Hit();

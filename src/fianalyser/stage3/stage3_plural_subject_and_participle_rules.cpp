@@ -13,7 +13,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPartitiveIllativeAndParticipleEndings{
+    {U" ta tä ", U" keen ", U" isivat isivät ", U" naan nään ", U" miinsa miinsä ", U" ttamasta ttämästä ",
+     U" tivat tivät ", U" tuaan tyään ", U" tomalta ", U" aisipa äisipä ", U" pannut pännyt "},
+    {{2, U"aaää"}}};
+
 bool Partitive_Illative_And_Participle_Rules() {
+    if (!Gate_Open(kPartitiveIllativeAndParticipleEndings)) return false;
     // After "he", "she", "it" or a singular noun a partitive in -aa is plural.
     if (Tail_Inside(2, U"aaää") && TargetIndex > 1 &&
         (InList(LCase(T(-1)), U" he she it ") || (PrevWordClass == 1 && PrevPlural == 0)) && Probe(1, U"ta"))

@@ -88,7 +88,13 @@ bool Plural_Verb_After_Noun() {
     return Tail_Inside(2, U" si ") && Probe(2, U"a") && Accept_Or_Undo(WordClass == 3);
 }
 
+constexpr EndingGate kPastCliticAndPossessiveEndings{
+    {U" si ", U" ksi ", U" sinkin ", U" ksethan ksethän ", U" kathan käthän ", U" keitaan keitään ",
+     U" paavatko päävätkö ", U" lia liä ", U" jaat jäät ", U" jat jät ", U" teni ", U" tesi ", U" temme ",
+     U" lainen läinen ", U" llaan llään "}};
+
 bool Past_Clitic_And_Possessive_Rules() {
+    if (!Gate_Open(kPastCliticAndPossessiveEndings)) return false;
     if (CodesEnd(U"01") && Tail_In(2, U" si ") && !W_Ends(U"ksi") && Gen(-1) == 0 && Probe(2, U"a") &&
         Accept_Or_Undo(WordClass == 3))
         return Tense_Hit(1);

@@ -92,7 +92,12 @@ bool Plural_Participle_And_Allative_Rules() {
     return false;
 }
 
+constexpr EndingGate kElativeConditionalAndPastEndings{{U" lut lyt ", U" da dä ", U" tista tistä ",
+                                                        U" pun pyn ", U" sisi ", U" oja öjä ",
+                                                        U" iensa iensä ", U" si ", U" ksi "}};
+
 bool Elative_Conditional_And_Past_Rules() {
+    if (!Gate_Open(kElativeConditionalAndPastEndings)) return false;
     if (Tail_In(3, U" lut lyt ") && Probe(2, U"ku")) return Plural_Hit();
     if (Tail_In(2, U" da dä ") && Probe(2, U"taa")) return true;
     if (Tail_In(5, U" tista tistä ") && Probe(4, U"ti")) return Pending_Hit(U"from");

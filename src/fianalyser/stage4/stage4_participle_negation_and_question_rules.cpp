@@ -35,7 +35,13 @@ bool After_Participle(const Stage4Word& word) {
     return false;
 }
 
+constexpr EndingGate kParticipleAndGenitivePluralEndings{
+    {U" tta ttä ", U" neet seet ", U" eaankaan eäänkään ", U" neensa neensä ", U" joiden jöiden ",
+     U" taat täät ", U" kea keä ", U" han hän "},
+    {{2, U"aaää"}}};
+
 bool Participle_And_Genitive_Plural_Rules() {
+    if (!Gate_Open(kParticipleAndGenitivePluralEndings)) return false;
     if (Tail_In(3, U" tta ttä ") && Probes({{3, U"s"}, {3, U"si"}, {3, U""}})) return true;
     if (Tail_In(4, U" neet seet ") && Probe(4, U"ta") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(2);
     if (Tail_In(8, U" eaankaan eäänkään ") && Probe(8, U"i")) return true;

@@ -45,7 +45,11 @@ bool Plural_Past_Participle() {
     return false;
 }
 
+constexpr EndingGate kGenitiveStemAndPersonEndings{
+    {U" aan ään ", U" sen sin ", U" tin ", U" temme ", U" pin ", U" nnut nnyt ", U" i "}};
+
 bool Genitive_Stem_And_Person_Rules() {
+    if (!Gate_Open(kGenitiveStemAndPersonEndings)) return false;
     if (Tail_In(3, U" aan ään ") && CompoundSplitting > 0 && Probe(2)) return Pending_Hit(U"to");
     if (Tail_In(3, U" sen sin ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(3, U" tin ")) {

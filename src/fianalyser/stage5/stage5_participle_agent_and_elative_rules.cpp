@@ -104,7 +104,13 @@ bool Participle_Agent_And_Plural_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveGenitiveAndAdjectiveEndings{
+    {U" ta tä ", U" datetaan dätetään ", U" datettu dätetty ", U" mien ", U" eimmista eimmistä ",
+     U" ttomien ttömien ", U" nattu nätty ", U" tiivista tiivistä ", U" dosta döstä ", U" tun tyn ",
+     U" ttukin ttykin ", U" ioista iöistä ", U" tin ", U" lkoista lköistä "}};
+
 bool Passive_Genitive_And_Adjective_Rules() {
+    if (!Gate_Open(kPassiveGenitiveAndAdjectiveEndings)) return false;
     // A passive after a negation: "is" and the participle.
     if (Tail_In(2, U" ta tä ") && SourceIndex > 3 && PrevWordClass != 3 &&
         (InList(S(-4), U" ei ettei eikä muttei ") || DeferredVerb == U"not"sv) &&
@@ -140,8 +146,13 @@ bool Passive_Genitive_And_Adjective_Rules() {
     return false;
 }
 
+constexpr EndingGate kElativeByNeighboursEndings{{U" oista öistä aista äistä eista eistä ", U" sta stä ",
+                                                  U" vierasta ", U" iesta iestä ", U" ytosta ytöstä ",
+                                                  U" ista istä ", U" llista llistä laista läistä "}};
+
 // The elative read from the words around it.
 bool Elative_By_Neighbours() {
+    if (!Gate_Open(kElativeByNeighboursEndings)) return false;
     if (Tail_In(5, U" oista öistä aista äistä eista eistä ") && Word_Tail_In(S(2), 2, U" aa ta tä ") &&
         Probe(3, U"nen") && Accept_Or_Undo(WordClass == 5))
         return true;

@@ -162,7 +162,13 @@ bool Perfect_Genitive_And_Clitic_Rules() {
     return false;
 }
 
+constexpr EndingGate kPartitivePossessiveAndNameEndings{
+    {U" masta mästä ", U" taa tää ", U" vaa vää ", U" hkaa hkää ", U" uineita yineitä ", U" emaan emään ",
+     U" rkaa rkää ", U" iasi iäsi iani iäni aasi ääsi aani ääni ", U" nimesi ", U" ltuja ltyjä ",
+     U" rumalla rymällä pamalla pämällä "}};
+
 bool Partitive_Possessive_And_Name_Rules() {
+    if (!Gate_Open(kPartitivePossessiveAndNameEndings)) return false;
     if (CodesEnd(U"03") && Tail_In(5, U" masta mästä ") && Probe(4, U"inen")) return true;
     if (CodesEnd(U"01") && Tail_In(3, U" taa tää ") && S(-2) == PrevHeadword && Probe(3, U"nata"))
         return true;

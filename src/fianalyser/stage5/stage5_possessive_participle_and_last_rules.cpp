@@ -12,7 +12,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPluralGenitiveAndIllativeEndings{
+    {U" met ", U" men ", U" aamme äämme ", U" oinen ", U" oiden öiden ", U" impien ", U" hinsa hinsä ",
+     U" vansa vänsä ", U" mien ", U" maa mää ", U" koi köi ", U" sekin ", U" nnut nnyt ",
+     U" lostaan löstään ", U" dit ", U" mista mistä "}};
+
 bool Plural_Genitive_And_Illative_Rules() {
+    if (!Gate_Open(kPluralGenitiveAndIllativeEndings)) return false;
     if (Tail_In(3, U" met ") && Probes({{1, U"n"}, {2, U"i"}})) return Plural_Hit();
     if (Tail_In(3, U" men ") && Probe(2, U"i")) return Genitive_Hit();
     if (Tail_In(5, U" aamme äämme ") && Probe(4, U"ta")) return Pending_Hit(U"we");

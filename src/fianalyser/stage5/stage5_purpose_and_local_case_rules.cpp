@@ -95,7 +95,12 @@ bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kPastPluralAndAdessiveEndings{{U" li ", U" telee ", U" tsee ", U" teli ", U" tele ",
+                                                    U" aisilla äisillä ", U" ia iä ", U" aiset äiset ",
+                                                    U" tonta töntä ", U" tamme tämme ", U" oo ee ii uu yy "}};
+
 bool Past_Plural_And_Adessive_Rules() {
+    if (!Gate_Open(kPastPluralAndAdessiveEndings)) return false;
     if (Tail_In(2, U" li ") && Probe(1, U"la")) return Tense_Hit(1);
     if (Tail_In(5, U" telee ") && Probe(5, U"ella")) return Plural_Hit();
     if (Tail_In(4, U" tsee ") && Probe(3, U"a")) return Plural_Hit();
