@@ -209,6 +209,10 @@ bool Sentence_Is_Question() {
     return SourceWords[SourceCount] == U"?"sv;
 }
 
+constexpr EndingGate kAbessiveAnswerAndPastPersonLateEndings{
+    {U" pasin päsin  pasit päsit ", U" n ", U" pasimme päsimme  ", U" neilla neillä  ", U" dotaan dötään  ",
+     U" taan tään  ", U" isivat isivät  "}};
+
 bool Abessive_Answer_And_Past_Person_Rules() {
     if (Tail_Inside(4, U" itta ittä ") && Probe(4, U"a")) {
         Plural = 1;
@@ -232,6 +236,7 @@ bool Abessive_Answer_And_Past_Person_Rules() {
         WordClass = 2;
         return true;
     }
+    if (!Gate_Open(kAbessiveAnswerAndPastPersonLateEndings)) return false;
     // Past persons of -ata verbs ("tapasin": I met).
     if (Tail_In(5, U" pasin päsin  pasit päsit ") && Probe(5, U"vata")) {
         TextView person = W_Ends(U"n") ? TextView(U"I") : TextView(U"you");

@@ -57,7 +57,12 @@ bool Passive_Rule() {
     return false;
 }
 
+constexpr EndingGate kParticiplePossessiveAndAgentEndings{
+    {U" nneet ", U" ojensa öjensä ", U" tena tenä ", U" :n ", U" malla mällä ", U" viamaan viämään ",
+     U" tkin ", U" milla millä malla mällä ", U" neensa neensä ", U" ksen ", U" mmin "}};
+
 bool Participle_Possessive_And_Agent_Rules() {
+    if (!Gate_Open(kParticiplePossessiveAndAgentEndings)) return false;
     if (Tail_In(5, U" nneet ") && Probes({{5, U"da"}, {5, U"ta"}, {5, U"a"}})) return Tense_Hit(2);
     if (Tail_In(6, U" ojensa öjensä ") && Probe(6, U"a")) {
         Plural = 1;

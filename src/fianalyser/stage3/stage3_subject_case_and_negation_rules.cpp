@@ -42,8 +42,13 @@ bool Plural_After_Plural_Subject() {
     return Len(LookupWord) > 8 && Probe(7, U"ella");
 }
 
+constexpr EndingGate kSubjectAndPossessiveLateEndings{
+    {U" vat vät ", U" git ", U" ensa ensä ", U" in ", U" teeni ", U" nne ", U" ioita iöitä ", U" koja köjä ",
+     U" livat livät ", U" tta ttä ", U" eista eistä ", U" vaan vään "}};
+
 bool Subject_And_Possessive_Rules() {
     if (Plural_After_Plural_Subject()) return true;
+    if (!Gate_Open(kSubjectAndPossessiveLateEndings)) return false;
     // "heitä ... -vat": the object pronoun two words back is the subject.
     if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && LCase(S(-4)) == U"heitä"sv &&
         Probes({{3, U""}, {4, U"la"}, {3, U"a"}})) {
@@ -129,6 +134,9 @@ bool Agent_Participle_After_Genitive() {
     return Tense_Hit(2);
 }
 
+constexpr EndingGate kSuperlativeAndAgentLateEndings{{U" ota ", U" levat levät ", U" taan tään daan dään "},
+                                                     {{3, U" mat mät "}, {2, U"aaää"}}};
+
 bool Superlative_And_Agent_Rules() {
     if (Tail_In(4, U" mman mmän ")) {
         if (Probes({{4, U""}, {5, U"a"}})) Prefix_T(U"most ");
@@ -143,6 +151,7 @@ bool Superlative_And_Agent_Rules() {
         return Tense_Hit(2);
     }
     if (Agent_Participle_After_Genitive()) return true;
+    if (!Gate_Open(kSuperlativeAndAgentLateEndings)) return false;
     if (LookupWord == U"ota"sv && Probe(1, U"taa")) return true;
     if (Tail_Inside(3, U" mat mät ")) {
         if (Probes({{1, U""}, {3, U"pi"}})) return Plural_Hit();

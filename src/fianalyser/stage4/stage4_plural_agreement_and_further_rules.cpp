@@ -115,6 +115,10 @@ bool Conditional_Clitic_And_Participle_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralSubjectAndStemLateEndings{
+    {U" nna nnä ", U" uiden yiden ", U" sivat sivät ", U" oita öitä ", U" uusi yysi ", U" sta stä ", U" det ",
+     U" uiset yiset ", U" misessa misessä ", U" meista meistä ", U" keet ", U" oisi öisi "}};
+
 bool Plural_Subject_And_Stem_Rules() {
     if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv &&
         Probes({{3, U""}, {3, U"a"}}) && Accept_Or_Undo(WordClass == 3))
@@ -129,6 +133,7 @@ bool Plural_Subject_And_Stem_Rules() {
         return true;
     // "tiedot ... -vat": the news is a plural subject.
     if (SourceIndex > 2 && S(-2) == U"tiedot"sv) PrevPlural = 1;
+    if (!Gate_Open(kPluralSubjectAndStemLateEndings)) return false;
     if (Tail_In(3, U" nna nnä ") && Probe(2, U"taa")) return true;
     if (Tail_In(5, U" uiden yiden ") && Probes({{4, U"u"}, {4, U"y"}})) return Genitive_Hit(true);
     if (CodesEnd(U"01") && Tail_In(5, U" sivat sivät ")) {

@@ -40,6 +40,12 @@ bool Obligation_Participle() {
     return true;
 }
 
+constexpr EndingGate kParticipleAgentAndPluralLateEndings{
+    {U" piaan piään ", U" pot pöt ", U" taamaa täämää ", U" maa mää ", U" innut innyt ", U" ihin ",
+     U" mia miä ", U" tapa täpä ", U" eutta eyttä ", U" paansa päänsä ", U" neita neitä ", U" mien ",
+     U" masta mästä vasta västä ", U" uu yy ", U" ria riä ", U" enta entä ", U" nko nkö ", U" stanne stänne ",
+     U" eena eenä "}};
+
 bool Participle_Agent_And_Plural_Rules() {
     if (Tail_In(4, U" nnut nnyt ") && Probes({{4, U"da"}, {4, U"ta"}})) return Tense_Hit(2);
     if (Tail_In(6, U" neista neistä ") && Probes({{6, U"da"}, {6, U"a"}})) {
@@ -70,6 +76,7 @@ bool Participle_Agent_And_Plural_Rules() {
             return Tense_Hit(2);
         }
     }
+    if (!Gate_Open(kParticipleAgentAndPluralLateEndings)) return false;
     if (Tail_In(5, U" piaan piään ") && Probe(2, U"s")) return true;
     if (Tail_In(3, U" pot pöt ") && Probe(2, U"po")) return Plural_Hit();
     if (Tail_In(6, U" taamaa täämää ") && Probe(6, U"data")) return Tense_Hit(3);

@@ -64,6 +64,10 @@ bool Temporal_Participle() {
     return true;
 }
 
+constexpr EndingGate kParticiplePluralAndElativeLateEndings{
+    {U" ia iä ", U" osi ösi ", U" kuttu kytty ", U" päivi ", U" ksensa ksensä ", U" ensa ensä "},
+    {{2, U"aaää"}}};
+
 bool Participle_Plural_And_Elative_Rules() {
     if (Tail_In(5, U" aamat äämät ") && Probe(4, U"ta")) return Plural_Participle_Adjective();
     if (Tail_In(5, U" mpana mpänä ") && Probes({{3, U"i"}, {6, U"empi"}})) return Pending_Hit(U"as");
@@ -85,6 +89,7 @@ bool Participle_Plural_And_Elative_Rules() {
     if (Tail_In(3, U" tun tyn ") && Probes({{1, U""}, {2, U"tu"}})) return Genitive_Hit();
     if (Elative_After_Noun_Or_Verb()) return true;
     if (Temporal_Participle()) return true;
+    if (!Gate_Open(kParticiplePluralAndElativeLateEndings)) return false;
     if (Tail_In(2, U" ia iä ")) {
         if (Probe(1)) return true;
         if (Probes({{2, U"a"}, {2, U""}})) return Plural_Hit();

@@ -55,6 +55,10 @@ bool Purpose_Form(const Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kGenitivePurposeAndPluralLateEndings{
+    {U" a ä ", U" in ", U" keita keitä ", U" den ", U" ajan äjän ", U" isen ", U" kon kön ", U" levat levät ",
+     U" nan nän nin ", U" miseksi ", U" aisena äisenä ", U" issa issä "}};
+
 bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     if (Tail_In(4, U" suun syyn ") && Probe(2)) return Pending_Hit(U"to");
     if (Tail_In(5, U" teita teitä ") && Probe(3)) return Plural_Hit();
@@ -74,6 +78,7 @@ bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     if (Tail_In(6, U" viseen ") && Probe(4, U"nen")) return Pending_Hit(U"to");
     if (Tail_In(4, U" hdin ") && Probe(3, U"ta")) return Genitive_Hit(true);
     if (Purpose_Form(word)) return true;
+    if (!Gate_Open(kGenitivePurposeAndPluralLateEndings)) return false;
     if (Tail_In(1, U" a ä ") && Probe(1)) return true;
     if (Tail_In(2, U" in ") && Probe(2)) return Genitive_Hit();
     if (Tail_In(5, U" keita keitä ") && Probes({{3, U"a"}, {4, U"ki"}})) return Plural_Hit();

@@ -59,6 +59,10 @@ bool Possessive_Joining_Adjective() {
     return Plural_Hit();
 }
 
+constexpr EndingGate kCliticAndPossessiveLateEndings{
+    {U" massaan mässään ", U" athan äthän ", U" meni mesi ", U" ni ", U" ssanne ssänne ",
+     U" oihin öihin uihin yihin ", U" nnut nnyt ", U" tavan tävän ", U" uillenne "}};
+
 bool Clitic_And_Possessive_Rules() {
     if (Tail_In(6, U" isikin ") && Probe(6, U"a")) return Pending_Hit(U"would also");
     if (Tail_In(6, U" ttukin ttykin ") && Probes({{7, U"a"}, {7, U"aa"}, {7, U"taa"}}) && Verb_Hit()) {
@@ -74,6 +78,7 @@ bool Clitic_And_Possessive_Rules() {
         return Plural_Hit();
     }
     if (Translative_At_End()) return true;
+    if (!Gate_Open(kCliticAndPossessiveLateEndings)) return false;
     if (Tail_In(7, U" massaan mässään ") && Verb_Stem_Probe(1, 7)) {
         Stage6_Participle_As(5);
         Prefix_T(U"in ");
