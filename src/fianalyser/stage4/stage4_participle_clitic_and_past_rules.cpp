@@ -13,6 +13,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kParticipleEssiveAndCliticLateEndings{
+    {U" senkin ", U" seen ", U" ksiaan ksiään ", U" veivätkö "}};
+
 bool Participle_Essive_And_Clitic_Rules() {
     // "tehtäisiin": would be done.
     if (Tail_In(9, U" ettaisiin ettäisiin ") && Probe(9, U"taa")) {
@@ -40,6 +43,7 @@ bool Participle_Essive_And_Clitic_Rules() {
         return Pending_Hit(U"as");
     // Nothing translated yet: the word may be a verb opening the sentence.
     if (TargetIndex == 0 && Probe(0, U"a") && Accept_Or_Undo(WordClass == 3)) return true;
+    if (!Gate_Open(kParticipleEssiveAndCliticLateEndings)) return false;
     if (Tail_In(6, U" senkin ") && Probe(6, U"nen")) return Pending_Hit(U"also");
     if (Tail_In(4, U" seen ") && Probe(4, U"nen")) return Pending_Hit(U"to");
     if (Tail_In(6, U" ksiaan ksiään ") && Probe(6, U"s")) {

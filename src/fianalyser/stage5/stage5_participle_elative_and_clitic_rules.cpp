@@ -238,6 +238,9 @@ bool Participle_Case_And_Elative_Suffix_Rules(Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kNegatedPassiveAndLastLateEndings{
+    {U" tettaneen ", U" luita lyita ", U" kaa kää ", U" tar tär "}};
+
 bool Negated_Passive_And_Last_Rules() {
     if (Tail_In(4, U" teta tetä ") && TargetIndex > 2 && T(-1) == U"no longer"sv &&
         Probes({{3, U"a"}, {3, U"taa"}}) && Accept_Or_Undo(WordClass == 3)) {
@@ -248,6 +251,7 @@ bool Negated_Passive_And_Last_Rules() {
     // its full ending for the rules after this one.
     if (Tail(3) == U"nee"sv) LookupWord += U"n";
     if (Tail(4) == U"tane"sv || Tail(4) == U"täne"sv) LookupWord += U"en";
+    if (!Gate_Open(kNegatedPassiveAndLastLateEndings)) return false;
     if (Tail_In(9, U" tettaneen ") && Probe(8, U"aa")) {
         Past_Form(2);
         Prefix_T(U"will be ");

@@ -228,12 +228,16 @@ bool Participle_In_Local_Case(const Stage5Word& word) {
 
 }  // namespace
 
+constexpr EndingGate kStage5PurposeAndLocalCaseLateEndings{
+    {U" maansa määnsä ", U" taaseen tääseen ", U" llista llistä ", U" lla llä "}};
+
 bool Stage5_Purpose_And_Local_Case_Rules(Stage5Word& word) {
     if (Genitive_Purpose_And_Plural_Rules(word)) return true;
     if (Past_Plural_And_Adessive_Rules()) return true;
     if (When_Doing(word)) return true;
     if (Elative_Rules()) return true;
     if (Participle_In_Local_Case(word)) return true;
+    if (!Gate_Open(kStage5PurposeAndLocalCaseLateEndings)) return false;
     if (Tail_In(6, U" maansa määnsä ") && Probe(6, U"da")) return Tense_Hit(2);
     if (Tail_In(7, U" taaseen tääseen ") && Probe(7, U"das")) return Pending_Hit(U"to");
     if (Tail_In(6, U" llista llistä ") && Probe(3, U"nen")) return true;

@@ -105,6 +105,8 @@ bool Clitic_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kGenitiveEssiveAndPastLateEndings{{U" aa ää ", U" kui kyi ", U" eiden ", U" vuonna "}};
+
 bool Genitive_Essive_And_Past_Rules() {
     if (Tail_In(3, U" ton tön ") && Probes({{2, U"to"}, {2, U"tö"}})) return Genitive_Hit();
     if (Tail_In(4, U" voin vöin ") && Probe(3, U"ata") && Verb_Hit()) {
@@ -125,6 +127,7 @@ bool Genitive_Essive_And_Past_Rules() {
     }
     if (Tail_In(4, U" stoi stöi ") && Probe(0, U"da")) return true;
     if (Possessive_Joining_Adjective()) return true;
+    if (!Gate_Open(kGenitiveEssiveAndPastLateEndings)) return false;
     if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Tag(-1) == U"Nu"sv && Probe(1)) return Plural_Hit();
     if (Tail_In(3, U" kui kyi ") && Probe(1, U"a")) return Tense_Hit(1);
     if (Tail_In(5, U" eiden ") && Probes({{5, U"a"}, {5, U"la"}}) && Verb_Hit()) {

@@ -12,7 +12,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kFixedAndPassiveEndings{
+    {U" olleesta ", U" tettavaksi tettäväksi ", U" joudutaan ", U" tiin "},
+    {{3, U" vat vät "}, {4, U" teta tetä "}}};
+
 bool Fixed_And_Passive_Rules() {
+    if (!Gate_Open(kFixedAndPassiveEndings)) return false;
     if (InList(LookupWord, U" olleesta ")) {
         Emit(U"be");
         WordClass = 3;
