@@ -150,7 +150,9 @@ struct RuleList {
 //   inside lists   Tail_Inside(n, L), with its n
 // (the tail tests of a gated group count one letter or more).
 // It keeps the ending entries of one and two letters and the last three
-// letters of the longer ones, each kind in a hashed set; a word passes when
+// letters of the longer ones, each kind in a hashed set (of 64, 256 and 1024
+// bits: a group has a few dozen endings, and a set much larger than the
+// number of its keys keeps the collisions rare); a word passes when
 // its last letter, its last two or its last three letters are in the set of
 // that length. A word shorter than three letters always passes. Two keys that
 // share a bit only let a word through to the rules, so the gate never turns
@@ -162,14 +164,19 @@ struct GateInside {
 
 struct EndingGate {
     uint64_t ones = 0;
-    uint64_t twos = 0;
-    uint64_t threes[4] = {0, 0, 0, 0};
+    uint64_t twos[4] = {};
+    uint64_t threes[16] = {};
 
-    // The bit of three letters in `threes`: 0 to 255.
+    // The bit of two letters in `twos`: 0 to 255.
+    [[gnu::always_inline]] static constexpr uint32_t Two_Key(Char first, Char second) {
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(first)} << 21) | static_cast<uint32_t>(second);
+        return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15u) >> 56);
+    }
+    // The bit of three letters in `threes`: 0 to 1023.
     [[gnu::always_inline]] static constexpr uint32_t Three_Key(Char first, Char second, Char third) {
         const uint64_t key = (uint64_t{static_cast<uint32_t>(first)} << 42) |
                              (uint64_t{static_cast<uint32_t>(second)} << 21) | static_cast<uint32_t>(third);
-        return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15u) >> 56);
+        return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15u) >> 54);
     }
 
     consteval EndingGate(std::initializer_list<TextView> framed,
@@ -206,7 +213,8 @@ struct EndingGate {
         if (n == 1) {
             ones |= RuleList::Letter_Bit(ending[0]);
         } else if (n == 2) {
-            twos |= RuleList::Pair_Bit(ending[0], ending[1]);
+            const uint32_t key = Two_Key(ending[0], ending[1]);
+            twos[key >> 6] |= uint64_t{1} << (key & 63);
         } else if (n >= 3) {
             const uint32_t key = Three_Key(ending[n - 3], ending[n - 2], ending[n - 1]);
             threes[key >> 6] |= uint64_t{1} << (key & 63);
@@ -219,8 +227,9 @@ struct EndingGate {
         if (n < 3) return true;
         const Char third = word[n - 1];
         const Char second = word[n - 2];
-        if ((ones & RuleList::Letter_Bit(third)) != 0 || (twos & RuleList::Pair_Bit(second, third)) != 0)
-            return true;
+        if ((ones & RuleList::Letter_Bit(third)) != 0) return true;
+        const uint32_t pair = Two_Key(second, third);
+        if (((twos[pair >> 6] >> (pair & 63)) & 1) != 0) return true;
         const uint32_t key = Three_Key(word[n - 3], second, third);
         return ((threes[key >> 6] >> (key & 63)) & 1) != 0;
     }
