@@ -11,13 +11,13 @@ namespace {
 
 using EndingGateTest = AnalyserTest;
 
-// Every word of up to four letters over a few letters that the lists use
+// Every word of up to five letters over a few letters that the lists use
 // (ä and ö among them, a blank as in a phrase), then longer words made of
 // those with the lists' own endings and the lists' whole texts.
 std::vector<Text> Words_For(const std::vector<TextView>& lists) {
     const Text letters = U"aäösti n";
     std::vector<Text> words{U""};
-    for (size_t from = 0, length = 0; length < 4; ++length) {
+    for (size_t from = 0, length = 0; length < 5; ++length) {
         const size_t to = words.size();
         for (size_t i = from; i < to; ++i)
             for (Char c : letters)
@@ -47,13 +47,14 @@ TEST_F(EndingGateTest, NeverTurnsAwayAWordThatARuleTestPasses) {
         EndingGate{{kFramed[0]}}, EndingGate{{kFramed[1]}}, EndingGate{{kFramed[2]}},
         EndingGate{{kFramed[3]}}, EndingGate{{kFramed[4]}},
     };
-    static constexpr TextView kInside[] = {U"aä", U"aaää", U" ien ", U" nut nyt lut lyt "};
-    static constexpr long kInsideN[] = {1, 2, 3, 4};
+    static constexpr TextView kInside[] = {U"aä", U"aaää", U" ien ", U" nut nyt lut lyt ", U" laisesta sti "};
+    static constexpr long kInsideN[] = {1, 2, 3, 4, 6};
     static constexpr EndingGate kInsideGates[] = {
         EndingGate{{}, {{kInsideN[0], kInside[0]}}},
         EndingGate{{}, {{kInsideN[1], kInside[1]}}},
         EndingGate{{}, {{kInsideN[2], kInside[2]}}},
         EndingGate{{}, {{kInsideN[3], kInside[3]}}},
+        EndingGate{{}, {{kInsideN[4], kInside[4]}}},
     };
     // W_Ends(e) is written in a gate as the framed list " e ".
     static constexpr TextView kEndings[] = {U"t", U"ssa", U"joella"};
