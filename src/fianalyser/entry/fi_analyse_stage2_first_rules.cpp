@@ -337,7 +337,13 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
     return false;
 }
 
+constexpr EndingGate kParticiplePluralAndClosingEndings{
+    {U" ettuja ettyjä ", U" aiden äiden ", U" uivat yivät ", U" kasivat käsivät ", U" aa ää ", U" kaat käät ",
+     U" pelkäävät ", U" tat tät ", U" minen ", U" kin ", U" vat vät "},
+    {{2, U"aaää"}, {1, U"aä"}}};
+
 bool Participle_Plural_And_Closing_Rules() {
+    if (!Gate_Open(kParticiplePluralAndClosingEndings)) return false;
     if (Tail_In(6, U" ettuja ettyjä ") && Probe(6, U"aa")) return Tense_Hit(3);
     if (Tail_In(5, U" aiden äiden ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(5, U" uivat yivät ") && Probe(4, U"a") && Accept_Class(3)) return Tense_Hit(1);

@@ -12,7 +12,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kElativeAndPluralStemEndings{{U" ista istä ", U" mien ", U" kat ", U" kit ", U" oivat "},
+                                                  {{2, U"aaää"}}};
+
 bool Elative_And_Plural_Stem_Rules() {
+    if (!Gate_Open(kElativeAndPluralStemEndings)) return false;
     if (Tail_In(4, U" ista istä ") && TargetIndex > 2 &&
         (Number_Of(T(-1)) > 0 || PrevPendingWord == U"from"sv) && Probe(4)) {
         Plural = 1;

@@ -170,7 +170,11 @@ bool Past_In_Si(const Stage4Word& word) {
     return Probes({{2, U"ta"}, {2, U"da"}}) && Accept_Or_Undo(WordClass == 3) && Tense_Hit(1);
 }
 
+constexpr EndingGate kPluralSuffixAndPersonEndings{{U" ea eä ", U" nsa nsä ", U" tti ", U" meeni meesi "},
+                                                   {{3, U" vat vät "}}};
+
 bool Plural_Suffix_And_Person_Rules() {
+    if (!Gate_Open(kPluralSuffixAndPersonEndings)) return false;
     if (Tail_In(2, U" ea eä ") && Probe(2, U"i")) return Plural_Hit();
     if (Tail_In(3, U" nsa nsä ")) {
         if (Probe(4, U"s") && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(PossessivePronoun);

@@ -74,7 +74,12 @@ bool Illative_And_Person_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveAndPluralEndings{{U" sta stä ", U" votaan vötään ", U" taan tään ",
+                                               U" aistakaan äistäkään ", U" vat vät ", U" nnista nnistä ",
+                                               U" llen "}};
+
 bool Passive_And_Plural_Rules() {
+    if (!Gate_Open(kPassiveAndPluralEndings)) return false;
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
         (S(-2) == U"on"sv || InList(LCase(T(-1)), NumberWords) ||
          (PrevWordClass == 5 && Gen(-2) == 0 && PrevPendingWord.empty())) &&

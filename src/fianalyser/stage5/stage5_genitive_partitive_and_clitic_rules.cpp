@@ -171,8 +171,12 @@ bool Kaan_Form() {
     return false;
 }
 
+constexpr EndingGate kCliticAndPartitiveLateEndings{
+    {U" aa ää ", U" ttua ttyä ", U" jien ", U" nikin ", U" jen ", U" euteen "}};
+
 bool Clitic_And_Partitive_Rules() {
     if (Kaan_Form()) return true;
+    if (!Gate_Open(kCliticAndPartitiveLateEndings)) return false;
     if (Tail_In(2, U" aa ää ") && TargetIndex < 2 && Occurs(Right(S(2), 1), U"aä") && Probe(1)) return true;
     if (Tail_In(2, U" aa ää ") && TargetIndex > 1 && InList(S(-2), U" ei eivät ") && Probe(3, U"ata"))
         return true;

@@ -54,7 +54,12 @@ bool Ista() {
     return false;
 }
 
+constexpr EndingGate kInessivePossessiveAndComparativeEndings{
+    {U" vassa vässä ", U" aansa äänsä ", U" mat mät ", U" mman mmän mmat mmät mmin ", U" ksiin ",
+     U" tetaan tetään ", U" otetaan ", U" taan tään dään daan laan lään "}};
+
 bool Inessive_Possessive_And_Comparative_Rules() {
+    if (!Gate_Open(kInessivePossessiveAndComparativeEndings)) return false;
     if (Tail_In(5, U" vassa vässä ") && Probe(3)) return Pending_Hit(U"in");
     if (Tail_In(5, U" aansa äänsä ") && Probe(4)) return Pending_Hit(PossessivePronoun);
     if (Tail_In(3, U" mat mät ") && Probes({{1, U""}, {3, U"n"}})) return Plural_Hit();

@@ -14,7 +14,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kTranslativeAndPluralEndings{
+    {U" tomiksi tömiksi ", U" set ", U" tuinta tyintä ", U" kaiden käiden ", U" ksen ", U" kset "}};
+
 bool Translative_And_Plural_Rules() {
+    if (!Gate_Open(kTranslativeAndPluralEndings)) return false;
     if (Tail_In(7, U" tomiksi tömiksi ") && Probes({{7, U"on"}, {7, U"ön"}})) return Pending_Hit(U"to be");
     if (Tail_In(3, U" set ") && Probe(3, U"nen")) return Plural_Hit();
     // The same form is looked up twice before the rule gives up.
