@@ -139,7 +139,107 @@ struct RuleList {
     }
 };
 
+// ---- gates over a group of rules ---------------------------------------------------------
+// The endings that a group of rules tests W for. In a gated group every rule
+// tests W's ending (Tail_In, Tail_Inside, W_Ends, a whole-word list) before
+// any step with an effect, so a word that ends in none of the group's
+// endings passes no rule: the group answers "no rule" with one test in place
+// of a walk through all its rules. The gate is built when the program is
+// compiled from the very lists of the group's rules, written as they stand:
+//   framed lists   Tail_In(n, L), InList(LookupWord, L), and W_Ends(e) as " e "
+//   inside lists   Tail_Inside(n, L), with its n
+// (the tail tests of a gated group count one letter or more).
+// It keeps the ending entries of one and two letters and the last three
+// letters of the longer ones, each kind in a hashed set (of 64, 256 and 1024
+// bits: a group has a few dozen endings, and a set much larger than the
+// number of its keys keeps the collisions rare); a word passes when
+// its last letter, its last two or its last three letters are in the set of
+// that length. A word shorter than three letters always passes. Two keys that
+// share a bit only let a word through to the rules, so the gate never turns
+// away a word that a rule of the group could take.
+struct GateInside {
+    long n;
+    TextView list;
+};
+
+struct EndingGate {
+    uint64_t ones = 0;
+    uint64_t twos[4] = {};
+    uint64_t threes[16] = {};
+
+    // The bit of two letters in `twos`: 0 to 255.
+    [[gnu::always_inline]] static constexpr uint32_t Two_Key(Char first, Char second) {
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(first)} << 21) | static_cast<uint32_t>(second);
+        return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15u) >> 56);
+    }
+    // The bit of three letters in `threes`: 0 to 1023.
+    [[gnu::always_inline]] static constexpr uint32_t Three_Key(Char first, Char second, Char third) {
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(first)} << 42) |
+                             (uint64_t{static_cast<uint32_t>(second)} << 21) | static_cast<uint32_t>(third);
+        return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15u) >> 54);
+    }
+
+    consteval EndingGate(std::initializer_list<TextView> framed,
+                         std::initializer_list<GateInside> inside = {}) {
+        for (TextView list : framed) {
+            size_t start = 0;
+            while (start < list.size()) {
+                size_t end = list.find(U' ', start);
+                if (end == TextView::npos) end = list.size();
+                // Two blanks in a row hold the empty word: framed, it ends in the
+                // second of them, and so does a word that ends in a blank.
+                if (end > start)
+                    Add(list.substr(start, end - start));
+                else if (start > 0)
+                    Add(U" ");
+                start = end + 1;
+            }
+        }
+        // The last n letters of a word at least n long are n neighbouring
+        // characters of the list; of a shorter word, the whole word is.
+        // Either way its last letters (three at most) are neighbours in the list.
+        // A test of no letters passes every word, and so does the gate.
+        for (const GateInside& test : inside) {
+            if (test.n < 1) ones = ~uint64_t{0};
+            const size_t n = test.n < 3 ? static_cast<size_t>(test.n < 1 ? 1 : test.n) : 3;
+            for (size_t at = 0; at + n <= test.list.size(); ++at)
+                Add(test.list.substr(at, n));
+        }
+    }
+
+    // An ending of the group: W may end in it.
+    constexpr void Add(TextView ending) {
+        const size_t n = ending.size();
+        if (n == 1) {
+            ones |= RuleList::Letter_Bit(ending[0]);
+        } else if (n == 2) {
+            const uint32_t key = Two_Key(ending[0], ending[1]);
+            twos[key >> 6] |= uint64_t{1} << (key & 63);
+        } else if (n >= 3) {
+            const uint32_t key = Three_Key(ending[n - 3], ending[n - 2], ending[n - 1]);
+            threes[key >> 6] |= uint64_t{1} << (key & 63);
+        }
+    }
+
+    // Whether `word` may end in an ending of the group: false only when it cannot.
+    [[gnu::always_inline]] constexpr bool May_Pass(TextView word) const {
+        const size_t n = word.size();
+        if (n < 3) return true;
+        const Char third = word[n - 1];
+        const Char second = word[n - 2];
+        if ((ones & RuleList::Letter_Bit(third)) != 0) return true;
+        const uint32_t pair = Two_Key(second, third);
+        if (((twos[pair >> 6] >> (pair & 63)) & 1) != 0) return true;
+        const uint32_t key = Three_Key(word[n - 3], second, third);
+        return ((threes[key >> 6] >> (key & 63)) & 1) != 0;
+    }
+};
+
 // ---- tests on the working word ----------------------------------------------------------
+// Whether W may end in an ending of `gate`'s group of rules.
+[[gnu::always_inline]] inline bool Gate_Open(const EndingGate& gate) {
+    return gate.May_Pass(LookupWord);
+}
 // The last n letters of W (the whole word when it is shorter).
 // Every rule of every stage starts with one of these tests: inline.
 [[gnu::always_inline]] inline TextView Tail(long n) {

@@ -43,7 +43,42 @@ bool After_Doing_Form() {
     return true;
 }
 
+constexpr EndingGate kExtendedWordEndings{{U" rotaan rätään ",
+                                           U" matta mättä ",
+                                           U" ksestaan ksestään ksistaan ksistään ",
+                                           U" iaan iään ",
+                                           U" oivat öivät ",
+                                           U" kottiin ",
+                                           U" iin ",
+                                           U" ki ",
+                                           U" esi ",
+                                           U" ien ",
+                                           U" detta dettä ",
+                                           U" nivat nivät ",
+                                           U" vat vät ",
+                                           U" koa köä ",
+                                           U" kottu kötty ",
+                                           U" ui yi ",
+                                           U" tetussa tetyssä ",
+                                           U" vissa vissä ",
+                                           U" tensa tensä ",
+                                           U" joi ",
+                                           U" keni ",
+                                           U" kenivät ",
+                                           U" massaan mässään ",
+                                           U" ssaan ssään ",
+                                           U" neessa neessä ",
+                                           U" eessa eessä ",
+                                           U" ltaan ltään ",
+                                           U" ksessa ksessä ",
+                                           U" t ",
+                                           U" tettiin ",
+                                           U" ttuaan ttyään ",
+                                           U" ttua ttyä "},
+                                          {{2, U"aaää"}}};
+
 bool Extended_Word_Rules() {
+    if (!Gate_Open(kExtendedWordEndings)) return false;
     if (Tail_In(6, U" rotaan rätään ") && Probe(6, U"toa")) {
         Tense = 2;
         PendingWord = U"will be";

@@ -22,7 +22,35 @@ bool Participle_Adjective(long tense) {
     return true;
 }
 
+constexpr EndingGate kGenitivePartitiveAndPersonEndings{{U" neet ",
+                                                         U" sen ",
+                                                         U" in ",
+                                                         U" n ",
+                                                         U" ksen ",
+                                                         U" sta stä ",
+                                                         U" tta ttä ",
+                                                         U" teet ",
+                                                         U" ttuja ttyjä ",
+                                                         U" llut llyt ",
+                                                         U" mien ",
+                                                         U" sivat sivät ",
+                                                         U" vat vät ",
+                                                         U" aista äistä ",
+                                                         U" kivat kivät ",
+                                                         U" aista äistä lista listä ",
+                                                         U" ia iä ",
+                                                         U" massaan mässään ",
+                                                         U" ien ",
+                                                         U" mia miä ",
+                                                         U" isivat  isivät ",
+                                                         U" ista  istä ",
+                                                         U" nnut nnyt ",
+                                                         U" iinkin ",
+                                                         U" mmat mmät ",
+                                                         U" miaan miään "}};
+
 bool Genitive_Partitive_And_Person_Rules() {
+    if (!Gate_Open(kGenitivePartitiveAndPersonEndings)) return false;
     if (Tail_In(4, U" neet ") && Probe(4, U"a")) return Tense_Hit(2);
     if (Tail_In(3, U" sen ") && Probe(3, U"nen")) return Genitive_Hit(false);
     if (Tail_In(2, U" in ") && Probe(2)) return Genitive_Hit(false);
@@ -129,7 +157,14 @@ bool Clitic_And_Agent_Participle_Rules(const Stage1Word& word) {
     return false;
 }
 
+constexpr EndingGate kParticipleAndPresentPluralEndings{
+    {U" ttäisiin ttaisiin ", U" ttelemassa ttelemässä ", U" lista listä ", U" tetuissa tetyissä ",
+     U" tetussa tetyssä ", U" vat vät ", U" uhkaavat ", U" uuteen yyteen ", U" nutta nyttä ", U" oi öi  ",
+     U" oin öin  ", U" oit öit  ", U" oimme öimme  ", U" sivat sivät ", U" lisi lisi ", U" oista öistä "},
+    {{5, U" mista mistä milta miltä "}}};
+
 bool Participle_And_Present_Plural_Rules() {
+    if (!Gate_Open(kParticipleAndPresentPluralEndings)) return false;
     if (Tail_In(8, U" ttäisiin ttaisiin ") && Probes({{7, U"a"}, {7, U"taa"}, {9, U"taa"}})) {
         Tense = 2;
         return Pending_Hit(U"would be");
@@ -195,7 +230,37 @@ bool Participle_And_Present_Plural_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveGenitiveAndPartitiveEndings{{U" tita titä teta tetä deta detä neta netä ",
+                                                          U" en ",
+                                                          U" tsi ",
+                                                          U" eidan eidän ",
+                                                          U" kon kön ",
+                                                          U" eja ejä ",
+                                                          U" ta tä ",
+                                                          U" aa ää ",
+                                                          U" hty ",
+                                                          U" men ",
+                                                          U" staan stään ",
+                                                          U" tonta töntä ",
+                                                          U" laisten läisten ",
+                                                          U" ttuja ttyjä iduja idyjä ",
+                                                          U" ju jy ",
+                                                          U" tele ",
+                                                          U" uutta yyttä ",
+                                                          U" tit ",
+                                                          U" si ",
+                                                          U" nnut nnyt ",
+                                                          U" oita öitä ",
+                                                          U" mmin ",
+                                                          U" neet ",
+                                                          U" sta stä ",
+                                                          U" tomilla tömällä ",
+                                                          U" tuja tyjä ",
+                                                          U" aen äen len "},
+                                                         {{4, U" ojen öjen "}, {5, U" kottu kötty "}}};
+
 bool Passive_Genitive_And_Partitive_Rules() {
+    if (!Gate_Open(kPassiveGenitiveAndPartitiveEndings)) return false;
     if (Tail_In(4, U" tita titä teta tetä deta detä neta netä ") &&
         Probes({{3, U"taa"}, {3, U"a"}, {3, U"aa"}}) && Accept_Class(3)) {
         Tense = 2;

@@ -21,7 +21,15 @@ bool Held_Verb(TextView auxiliary, long word_class) {
     return true;
 }
 
+constexpr EndingGate kFirstEndings{
+    {U" ta tä ", U" ettu etty ", U" si ", U" misien ", U" teesta teestä ", U" kin ", U" tuun tyyn ", U" sti ",
+     U" mmilla mmillä ", U" ksiaan ksiään ", U" llisen ", U" oista öistä ", U" televathan televäthän ",
+     U" a-talkissa ", U" dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää ",
+     U" dettava dettävä tettava tettävä duttava dyttävä ", U" vat vät ", U" jääkö "},
+    {{6, U" tettua tettyä "}}};
+
 bool First_Rules() {
+    if (!Gate_Open(kFirstEndings)) return false;
     if (Tail_In(2, U" ta tä ") && Probe(2, U"i")) return true;
     if (Tail_In(4, U" ettu etty ") && Probe(4, U"aa") && Accept_Class(3)) return Tense_Hit(3);
     if (Tail_In(2, U" si ") && Probe(2, U"ta") && Accept_Class(3)) return Tense_Hit(1);
@@ -94,7 +102,12 @@ bool First_Rules() {
     return false;
 }
 
+constexpr EndingGate kMiddleEndings{{U" eta etä ", U" sta stä ", U" kselle ", U" kkaa kkää ",
+                                     U" kasivat käsivät ", U" iita iitä ", U" paan pään ", U" joina jöinä ",
+                                     U" jian jiän ", U" oi öi ", U" pat pät ", U" tulvii ", U" oksalla "}};
+
 bool Middle_Rules(const Stage1Word& word) {
+    if (!Gate_Open(kMiddleEndings)) return false;
     // A negated passive participle: "is not" replaces the negative verb.
     if (word.NegationSlot > 0 && Tail_In(3, U" eta etä ") && Probe(2, U"a") && Accept_Class(3)) {
         Set_Code_At(word.NegationSlot, U"08");
@@ -143,7 +156,29 @@ bool Middle_Rules(const Stage1Word& word) {
     return false;
 }
 
+constexpr EndingGate kClosingEndings{{U" eeko eekö ",
+                                      U" masta mästä ",
+                                      U" kaa kää ",
+                                      U" neita neitä ",
+                                      U" eita eitä ",
+                                      U" isiko isikö ",
+                                      U" isivatko isivätkö ",
+                                      U" oilleen öilleen ",
+                                      U" killeen ",
+                                      U" lleen ",
+                                      U" tiin ",
+                                      U" set ",
+                                      U" avissa ävissä ",
+                                      U" teille ",
+                                      U" levat levät ",
+                                      U" mia miä ",
+                                      U" mat mät mia miä ",
+                                      U" laisisia läisisiä ",
+                                      U" mpaa mpää ",
+                                      U" voi vöi "}};
+
 bool Closing_Rules() {
+    if (!Gate_Open(kClosingEndings)) return false;
     // Questions and conditionals that hold their verb back.
     if (Tail_In(4, U" eeko eekö ") && Probes({{4, U"ta"}, {4, U"la"}})) return Held_Verb(U"does", 3);
     if (Tail_In(5, U" masta mästä ")) {

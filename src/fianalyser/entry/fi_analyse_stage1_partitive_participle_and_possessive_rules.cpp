@@ -15,7 +15,15 @@ namespace {
 
 // Effects shared by many rules.
 
+constexpr EndingGate kPartitiveAndGenitiveEndings{
+    {U" ta tä ", U" aa ää ", U" lut lyt ", U" kuttu kytty ", U" sten ", U" det ", U" laiset läiset ",
+     U" eiden ", U" teli ", U" alettua alettu ", U" kseen ", U" mmista mmistä ", U" isia isiä ",
+     U" tettua tettyä ", U" sella sellä sessa sessä ", U" hun ", U" kea keä ", U" ksena ksenä ",
+     U" mat mät "},
+    {{3, U" ien "}, {2, U" en "}, {3, U" ene "}}};
+
 bool Partitive_And_Genitive_Rules() {
+    if (!Gate_Open(kPartitiveAndGenitiveEndings)) return false;
     if (Tail_In(2, U" ta tä ") && Probe(2)) return Plural_Hit();
     if (CodesEnd(U"05") && Tail_In(2, U" aa ää ") && TagAt(TargetIndex - 1) == U"Nu"sv && Probe(1))
         return Plural_Hit();
@@ -67,7 +75,15 @@ bool Partitive_And_Genitive_Rules() {
     return false;
 }
 
+constexpr EndingGate kConditionalPastAndPossessiveEndings{
+    {U" isivat isivät ", U" sisivat sisivät ", U" ivat ivät ", U" lut lyt ", U" nsa nsä ", U" si ",
+     U" vansa vänsä ", U" eensa eensä ", U" essa essä ", U" essa essä ttua ttyä ", U" lista listä ",
+     U" na nä ", U" sti ", U" ksessa ksessä ", U" kseensa kseensä ", U" keensa keensä ", U" tettu tetty ",
+     U" lainen läinen "},
+    {{4, U" kaan kään "}, {4, U" nnut nnyt "}, {3, U" nut nyt lut lyt sut syt "}}};
+
 bool Conditional_Past_And_Possessive_Rules() {
+    if (!Gate_Open(kConditionalPastAndPossessiveEndings)) return false;
     if (Tail_In(6, U" isivat isivät ") && Probes({{5, U"da"}, {6, U"a"}}) && Accept_Class(3)) {
         PossessivePronoun = U"their";
         return Pending_Hit(U"would");
@@ -148,7 +164,39 @@ bool Conditional_Past_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kDerivationAndInfinitiveEndings{{U" laisesta läisestä ",
+                                                      U" ilaisesta iläisestä ",
+                                                      U" laisen läisen ",
+                                                      U" lisen ",
+                                                      U" massa mässä ",
+                                                      U" laita läitä ",
+                                                      U" kainta käintä ",
+                                                      U" eaa eää ",
+                                                      U" neet ",
+                                                      U" neisiin ",
+                                                      U" teisiin ",
+                                                      U" pettu petty ",
+                                                      U" mansa mänsä ",
+                                                      U" sta stä ",
+                                                      U" jen ",
+                                                      U" nee ",
+                                                      U" aisessa äisessä  ",
+                                                      U" tettaisi tettäisi ",
+                                                      U" aisi äisi  ",
+                                                      U" tti ",
+                                                      U" ista istä ",
+                                                      U" naista näistä ",
+                                                      U" mman mmän ",
+                                                      U" mman mmän mmat mmät mmin ",
+                                                      U" maan mään ",
+                                                      U" in ",
+                                                      U" vat vät ",
+                                                      U" ksia ksiä ",
+                                                      U" ta tä "},
+                                                     {{5, U" mista mistä "}}};
+
 bool Derivation_And_Infinitive_Rules() {
+    if (!Gate_Open(kDerivationAndInfinitiveEndings)) return false;
     if (Tail_In(8, U" laisesta läisestä ") && Probe(5, U"nen")) return Pending_Hit(U"from");
     if (Tail_In(8, U" laisesta läisestä ") && Probe(8)) return Pending_Hit(U"from");
     if (Tail_In(9, U" ilaisesta iläisestä ") && Probe(9)) return Pending_Hit(U"from");
@@ -231,7 +279,14 @@ bool Derivation_And_Infinitive_Rules() {
     return false;
 }
 
+constexpr EndingGate kNumberAdessiveAndPastEndings{
+    {U" ia iä ", U" neet  ", U" lla llä ", U" iin ", U" iselle ", U" ksille ", U" tetut tetyt ",
+     U" nnyt nnut ", U" sivat sivät ", U" aansa äänsä ", U" ttaan ttään ", U" eista eistä ",
+     U" kasta kästä "},
+    {{1, U"aä"}}};
+
 bool Number_Adessive_And_Past_Rules() {
+    if (!Gate_Open(kNumberAdessiveAndPastEndings)) return false;
     // A partitive after a number word is plural.
     if (Tail_Inside(1, U"aä") && TargetIndex > 2 && !Has_Code(U"78") && Probe(1)) {
         if (TagAt(TargetIndex - 2) == U"Nu"sv) Plural = 1;

@@ -49,6 +49,9 @@ bool Has_Infinitive_Es() {
     return false;
 }
 
+constexpr EndingGate kPluralAndParticipleLateEndings{
+    {U" joella ", U" ettuja ettyjä ", U" uessa yessä ", U" maiselta ", U" ksien ", U" misiin "}};
+
 bool Plural_And_Participle_Rules(Stage1Word& word) {
     if (Tail_In(2, U" ja jä ") && Probe(2)) {
         Plural = 1;
@@ -100,6 +103,7 @@ bool Plural_And_Participle_Rules(Stage1Word& word) {
         Fi_Analyse_Essa_Form(RuleFired);
         if (RuleFired > 0) return true;
     }
+    if (!Gate_Open(kPluralAndParticipleLateEndings)) return false;
     // River names ("kemijoella": on the kemi river).
     if (W_Ends(U"joella")) {
         Emit(Left(LookupWord, Len(LookupWord) - 6) + U" river");
@@ -139,9 +143,17 @@ bool Plural_And_Participle_Rules(Stage1Word& word) {
 
 }  // namespace
 
+constexpr EndingGate kStage1StreetCaseAndPassiveLateEndings{
+    {U" uivat yivät ", U" nee ",           U" uu yy ",         U" lut lyt ",   U" eiksi ",
+     U" ttua ttyä ",   U" ta tä ",         U" tomien tömien ", U" mita mitä ", U" sta stä ",
+     U" estä ",        U" ttujen ttyjen ", U" neen ",          U" eineen ",    U" aisiin äisiin ",
+     U" na nä ",       U" ksiin ",         U" sen ",           U" nnee ",      U" isi ",
+     U" teita teitä ", U" seensa seensä "}};
+
 bool Stage1_Street_Case_And_Passive_Rules(Stage1Word& word) {
     if (Street_Name()) return true;
     if (Plural_And_Participle_Rules(word)) return true;
+    if (!Gate_Open(kStage1StreetCaseAndPassiveLateEndings)) return false;
 
     // A past plural or a potential that finds no verb ends the
     // analysis.

@@ -26,7 +26,13 @@ bool Previous_Source_Ends_In_T() {
     return Ends_With(S(-2), U"t");
 }
 
+constexpr EndingGate kPluralConditionalAndGenitiveEndings{
+    {U" vat vät ", U" t ", U" sivat sivät ", U" aisiin äisiin ", U" aisiinkin äisiinkin ", U" n ",
+     U" netun tetun tetyn detun detyn ", U" miin ", U" oi öi ", U" einen ", U" see ", U" mmin ",
+     U" desta destä ", U" ta tä ", U" tivat tivät ", U" mpin ", U" uu ii ee oo "}};
+
 bool Plural_Conditional_And_Genitive_Rules() {
+    if (!Gate_Open(kPluralConditionalAndGenitiveEndings)) return false;
     if (CodesEnd(U"01") && PrevPendingWord.empty() && Tail_In(3, U" vat vät ") &&
         (Contains(T(-1), U" and ") || Contains(T(-1), U" or ") || S(-2) == PrevHeadword + U"a") &&
         Probe(3, U"a") && Accept_Class(3))
@@ -93,7 +99,14 @@ bool Before_Infinitive_Of_Purpose() {
            Ends_With(previous, U" have") || Ends_With(previous, U" had");
 }
 
+constexpr EndingGate kQuestionInfinitiveAndPersonEndings{
+    {U" ko kö ", U" vaa vää ", U" nnut nnyt ", U" tettuun tettyyn ", U" jettu jetty ", U" ten ",
+     U" ivat ivät ", U" vat vät ", U" aavat äävät ", U" maksi mäksi miksi ", U" vansa vänsä ",
+     U" evat evät avat ävät ", U" essaan essään ", U" kaina käinä ", U" laisiin läisiin ", U" du dy ",
+     U" itta ittä ", U" misesta misestä ", U" vana vänä "}};
+
 bool Question_Infinitive_And_Person_Rules() {
+    if (!Gate_Open(kQuestionInfinitiveAndPersonEndings)) return false;
     if (Tail_In(2, U" ko kö ") && SourceIndex > 1 && S(-1) != U" "sv && Probe(2) && Accept_Class(3)) {
         Prefix_T(U"do we ");
         WordClass = 8;
@@ -196,6 +209,10 @@ bool Sentence_Is_Question() {
     return SourceWords[SourceCount] == U"?"sv;
 }
 
+constexpr EndingGate kAbessiveAnswerAndPastPersonLateEndings{
+    {U" pasin päsin  pasit päsit ", U" n ", U" pasimme päsimme  ", U" neilla neillä  ", U" dotaan dötään  ",
+     U" taan tään  ", U" isivat isivät  "}};
+
 bool Abessive_Answer_And_Past_Person_Rules() {
     if (Tail_Inside(4, U" itta ittä ") && Probe(4, U"a")) {
         Plural = 1;
@@ -219,6 +236,7 @@ bool Abessive_Answer_And_Past_Person_Rules() {
         WordClass = 2;
         return true;
     }
+    if (!Gate_Open(kAbessiveAnswerAndPastPersonLateEndings)) return false;
     // Past persons of -ata verbs ("tapasin": I met).
     if (Tail_In(5, U" pasin päsin  pasit päsit ") && Probe(5, U"vata")) {
         TextView person = W_Ends(U"n") ? TextView(U"I") : TextView(U"you");
@@ -319,7 +337,13 @@ bool Plural_Subject_And_Conditional_Question_Rules() {
     return false;
 }
 
+constexpr EndingGate kParticiplePluralAndClosingEndings{
+    {U" ettuja ettyjä ", U" aiden äiden ", U" uivat yivät ", U" kasivat käsivät ", U" aa ää ", U" kaat käät ",
+     U" pelkäävät ", U" tat tät ", U" minen ", U" kin ", U" vat vät "},
+    {{2, U"aaää"}, {1, U"aä"}}};
+
 bool Participle_Plural_And_Closing_Rules() {
+    if (!Gate_Open(kParticiplePluralAndClosingEndings)) return false;
     if (Tail_In(6, U" ettuja ettyjä ") && Probe(6, U"aa")) return Tense_Hit(3);
     if (Tail_In(5, U" aiden äiden ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(5, U" uivat yivät ") && Probe(4, U"a") && Accept_Class(3)) return Tense_Hit(1);

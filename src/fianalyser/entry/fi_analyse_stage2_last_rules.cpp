@@ -20,7 +20,13 @@ bool Possessive_Plural(TextView possessive) {
     return true;
 }
 
+constexpr EndingGate kPossessiveAndConditionalEndings{
+    {U" iaan iään ", U" laitani läitäni ", U" laitasi läitäsi ", U" laitamme läitämme ",
+     U" laitansa läitänsä ", U" nnin ", U" ppoi ppöi "},
+    {{5, U" ineen "}, {5, U" isiko isikö "}, {4, U" sisi "}}};
+
 bool Possessive_And_Conditional_Rules() {
+    if (!Gate_Open(kPossessiveAndConditionalEndings)) return false;
     if (Tail_Inside(5, U" ineen ") && Probe(5, U"a")) return Possessive_Plural(PossessivePronoun);
     if (Tail_Inside(5, U" isiko isikö ") && Probe(5, U"taa")) {
         PendingWord = U"would";
@@ -94,7 +100,12 @@ bool Fixed_Word_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveAbessiveAndSuperlativeEndings{{U" taan tään ", U" eitta eittä ", U" si ",
+                                                            U" matta mättä ", U" mmaksi mmäksi mmiksi ",
+                                                            U" aa ää ", U" jista jistä "}};
+
 bool Passive_Abessive_And_Superlative_Rules() {
+    if (!Gate_Open(kPassiveAbessiveAndSuperlativeEndings)) return false;
     if (CodesEnd(U"29") && Tail_In(4, U" taan tään ") && Probe(2) && Accept_Class(3)) {
         PendingWord = U"is";
         Tense = 2;

@@ -37,6 +37,11 @@ bool Verb_Stem_Found() {
     return Accept_Class(3);
 }
 
+constexpr EndingGate kFixedWordsAndHeldVerbsLateEndings{
+    {U" siko sikö ", U" eeko eekö ", U" lko lkö ", U" tteliko ttelikö ", U" sivatko sivätkö ",
+     U" oiko öikö "},
+    {{5, U" neeko neekö "}, {5, U" vatko vätkö "}}};
+
 bool Fixed_Words_And_Held_Verbs() {
     if (LookupWord == U"tuliko"sv) {
         Emit(U"did");
@@ -53,6 +58,7 @@ bool Fixed_Words_And_Held_Verbs() {
         T(0) = U"do";
         return true;
     }
+    if (!Gate_Open(kFixedWordsAndHeldVerbsLateEndings)) return false;
     if (Tail_Inside(5, U" neeko neekö ") && Probe(4, U"taa") && Accept_Class(3)) return Defer_Verb(U"do");
     if (Tail_Inside(5, U" vatko vätkö ")) {
         if (Len(LookupWord) > 10) Probe(8, U"vita");
@@ -99,7 +105,13 @@ bool Conditional_With_Person() {
     return true;
 }
 
+constexpr EndingGate kMoreHeldVerbsAndModalsEndings{{U" kaako kääkö ", U" uuko yykö ", U" itko itkö ",
+                                                     U" inko inkö ", U" peneeko peneekö ", U" immeko immekö ",
+                                                     U" aako ", U" vatko vätkö ", U" ivatko ivätkö ",
+                                                     U" uuko ", U" saako ", U" pitääkö "}};
+
 bool More_Held_Verbs_And_Modals() {
+    if (!Gate_Open(kMoreHeldVerbsAndModalsEndings)) return false;
     if (Tail_In(5, U" kaako kääkö ") && Probe(5, U"ata")) return Hold_Verb(U"does");
     if (Tail_In(4, U" uuko yykö ") && Probe(3, U"a")) return Hold_Verb(U"do");
     if (Tail_In(4, U" itko itkö ") && Probes({{4, U"taa"}, {4, U"kea"}, {4, U"ata"}}))

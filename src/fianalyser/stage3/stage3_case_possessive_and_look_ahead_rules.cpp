@@ -53,7 +53,13 @@ bool Case_With_Possessive_Suffix(const Stage3Word& word) {
     return false;
 }
 
+constexpr EndingGate kPurposeParticipleAndComparativeEndings{
+    {U" akseen äkseen ", U" ren ", U" mia miä ", U" ttuja ttyjä iduja idyjä ", U" aa ää ", U" lain ",
+     U" neet ", U" dotut dötyt ", U" mmat mmät ", U" stamme stämme ", U" leensa leensä ",
+     U" tettuaan tettyään ", U" iaan iään "}};
+
 bool Purpose_Participle_And_Comparative_Rules() {
+    if (!Gate_Open(kPurposeParticipleAndComparativeEndings)) return false;
     if (Tail_In(6, U" akseen äkseen ") && Probe(6, U"ta") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"in order to");
     if (Tail_In(3, U" ren ") && Probe(2, U"i") && Accept_Or_Undo(WordClass < 3)) return Genitive_Hit();
@@ -103,7 +109,12 @@ bool Purpose_Participle_And_Comparative_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralGenitiveAndPartitiveEndings{
+    {U" t ", U" vat vät ", U" neiden ", U" tettua tettyä ", U" mman mmän mmin ", U" ta tä ", U" sta stä ",
+     U" teta tetä ", U" tomienkin tömienkin ", U" ivat ivät ", U" sivat sivät "}};
+
 bool Plural_Genitive_And_Partitive_Rules() {
+    if (!Gate_Open(kPluralGenitiveAndPartitiveEndings)) return false;
     // A word in -t, not after a personal pronoun: a plural, or a verb for "you".
     if (Tail_In(1, U" t ") && !CodesEnd(U"29") && !Tail_In(3, U" vat vät ") && Probe(1)) {
         if (WordClass < 3 || WordClass == 5) return Plural_Hit();

@@ -16,7 +16,13 @@ namespace {
 constexpr TextView kSurnameGenitive = U"koivun";
 constexpr TextView kSurname = U"Koivu";
 
+constexpr EndingGate kSubjectSurnameAndParticipleEndings{
+    {U" sta stä ", U" vat vät ", U" Päivää ", U" massa mässä ", U" isitkin isitkin ", U" isinkin isinkin ",
+     U" aamat äämät ", U" min ", U" ttuun ttyyn ", U" mia miä ", U" ien ", U" koivun "},
+    {{2, U"aaää"}, {7, U" oimista öimistä "}}};
+
 bool Subject_Surname_And_Participle_Rules() {
+    if (!Gate_Open(kSubjectSurnameAndParticipleEndings)) return false;
     if (DeferredVerb == U"not"sv && Tail_In(3, U" sta stä ") && Probe(0, U"a")) return true;
     if (Tail_In(3, U" vat vät ") && SourceIndex > 2 && InList(LCase(S(-2)), U" jotkut he ") && Probe(3, U"a"))
         return true;
@@ -53,8 +59,12 @@ bool Subject_Surname_And_Participle_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveWithoutKinEndings{{U" ttamasta ttämästä ", U" eista eistä ", U" pit "},
+                                               {{2, U"aaää"}}};
+
 // Rules on a passive form without its final -kin.
 bool Passive_Rules_Without_Kin() {
+    if (!Gate_Open(kPassiveWithoutKinEndings)) return false;
     if (Tail_In(8, U" ttamasta ttämästä ") && Probe(5, U"a")) {
         IngForm = 1;
         return Pending_Hit(U"from");
@@ -66,7 +76,18 @@ bool Passive_Rules_Without_Kin() {
     return false;
 }
 
+constexpr EndingGate kPluralParticipleAndConditionalEndings{
+    {U" vat vät ", U" si ", U" aisi äisi ", U" vatkin vätkin ", U" tkin "},
+    {{3, U" oen öen "},
+     {3, U" lun lyn "},
+     {3, U" via viä "},
+     {6, U" sethan sethän "},
+     {3, U" ven "},
+     {7, U" nettuun nettyyn "},
+     {2, U"aaää"}}};
+
 bool Plural_Participle_And_Conditional_Rules() {
+    if (!Gate_Open(kPluralParticipleAndConditionalEndings)) return false;
     if (CodesEnd(U"01") && Tail_In(3, U" vat vät ") && (!PrevPendingWord.empty() || Gen(-1) > 0) && Probe(1))
         return Plural_Hit();
     // The instructive of the second infinitive ("katsoen"): by looking.

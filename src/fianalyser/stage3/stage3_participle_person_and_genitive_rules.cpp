@@ -11,7 +11,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kParticiplePersonAndPossessiveEndings{
+    {U" nneet ", U" tolla töllä ", U" lutkin lytkin ", U" sivat sivät ", U" paan pään ", U" aan ään ",
+     U" nevat nevät ", U" ksiin ", U" ioita iöitä ", U" tettuna tettynä ", U" nnut nnyt ",
+     U" neista neistä "}};
+
 bool Participle_Person_And_Possessive_Rules() {
+    if (!Gate_Open(kParticiplePersonAndPossessiveEndings)) return false;
     if (Tail_In(5, U" nneet ") && Probes({{5, U"da"}, {5, U"ta"}})) return Tense_Hit(2);
     // An adessive in -tolla with "on" after it: the owner "has", and the
     // "on" gets no translation of its own.
@@ -48,7 +54,13 @@ bool Participle_Person_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kPastQuestionAndGenitiveEndings{
+    {U" paakin pääkin ", U" oivat öivät ", U" kesi ", U" matta mättä ", U" ttivat ttivät ", U" oita öitä ",
+     U" sivatkin sivätkin ", U" ksien ", U" nevatko nevätkö ", U" lyt lut ", U" koneen köneen ",
+     U" tomien tömien ", U" pon pön "}};
+
 bool Past_Question_And_Genitive_Rules() {
+    if (!Gate_Open(kPastQuestionAndGenitiveEndings)) return false;
     if (Tail_In(6, U" paakin pääkin ") && Probe(5, U"i")) return Pending_Hit(U"also");
     if (Tail_In(5, U" oivat öivät ") && PrevPlural > 0 && Probes({{5, U"ata"}, {3, U"da"}}))
         return Tense_Hit(1);

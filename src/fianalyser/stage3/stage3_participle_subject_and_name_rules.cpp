@@ -17,7 +17,12 @@ namespace {
 constexpr TextView kNameGenitive = U"Toivon";
 constexpr TextView kNameBaseForm = U"Toivo";
 
+constexpr EndingGate kParticiplePersonAndCaseEndings{
+    {U" duttua dyttyä ", U" kaaduttua ", U" tamme tämme ", U" nneita nneitä ", U" teita teitä ", U" peni ",
+     U" ksesta ksestä ", U" sesta sestä ", U" iaan iään ", U" sta stä "}};
+
 bool Participle_Person_And_Case_Rules() {
+    if (!Gate_Open(kParticiplePersonAndCaseEndings)) return false;
     if (Tail_In(6, U" duttua dyttyä ") && Probe(6, U"taa")) {
         if (LookupWord == U"kaaduttua"sv) T(0) = U"fall";
         const TextView auxiliary = PrevPlural > 0 ? U"have" : U"has";
@@ -45,9 +50,13 @@ bool Plural_After_They(long back) {
            Probes({{3, U"a"}, {3, U""}, {4, U"la"}, {7, U"della"}});
 }
 
+constexpr EndingGate kPresentPluralLateEndings{
+    {U" vat vät ", U" sevat sevät ", U" sivat sivät ", U" iavat iävät ", U" vansa vänsä "}};
+
 bool Present_Plural_Rules() {
     if (Plural_After_They(2)) return true;
     if (Plural_After_They(4)) return true;
+    if (!Gate_Open(kPresentPluralLateEndings)) return false;
     if (Tail_In(3, U" vat vät ") && Contains(S(0), U"-") && Probe(1)) return Plural_Hit();
     if (Tail_In(3, U" vat vät ") && SourceIndex == 1 && Probe(1)) return Plural_Hit();
     if (Tail_In(5, U" sevat sevät ") && Probe(4, U"ta") && Accept_Or_Undo(WordClass == 3)) return true;
@@ -73,7 +82,12 @@ bool Present_Plural_Rules() {
     return false;
 }
 
+constexpr EndingGate kParticipleAndPartitiveEndings{{U" miin ", U" lleen ", U" peeseen ", U" utta yttä ",
+                                                     U" ta tä ", U" mmat mmät ", U" pama pämä ",
+                                                     U" aita äitä ", U" mia miä ", U" aansa äänsä "}};
+
 bool Participle_And_Partitive_Rules() {
+    if (!Gate_Open(kParticipleAndPartitiveEndings)) return false;
     // The agent participle after a noun, with another -iin word after it.
     if (CodesEnd(U"01") && Tail(4) == U"miin"sv && Ends_With(S(2), U"iin") && Probe(4, U"a") &&
         Accept_Or_Undo(WordClass == 3)) {

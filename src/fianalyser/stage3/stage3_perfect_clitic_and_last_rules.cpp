@@ -29,7 +29,13 @@ bool Perfect_Participle() {
     return false;
 }
 
+constexpr EndingGate kCliticAndLastEndings{
+    {U" lutkin lytkin ", U" tetuksi tetyksi ", U" vat vät ", U" tkaan tkään ", U" kaan kään ", U" sesti ",
+     U" paankin päänkin ", U" neina neinä ", U" eistaan eistään ", U" stamme stämme ", U" stanne stänne ",
+     U" stani stäni ", U" stasi stäsi ", U" kset ", U" vietä "}};
+
 bool Clitic_And_Last_Rules() {
+    if (!Gate_Open(kCliticAndLastEndings)) return false;
     if (Tail_In(6, U" lutkin lytkin ") && SourceIndex < 2 && Probe(5, U"a")) {
         PendingWord = U"also";
         return Tense_Hit(2);

@@ -11,7 +11,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPluralNumeralAndPossessiveEndings{
+    {U" ia iä ",           U" joihin jöihin ", U" hden ",   U" hia hiä ",         U" teeta teetä ",
+     U" telivat telivät ", U" oivat öivät ",   U" nkin ",   U" äessään aessaan ", U" kseni ",
+     U" ksesi ",           U" ksemme ",        U" ekseen ", U" lleen ",           U" tan tän ",
+     U" koa köä ",         U" saa sää ",       U" kohan ",  U" kat kät ",         U" koja "}};
+
 bool Plural_Numeral_And_Possessive_Rules() {
+    if (!Gate_Open(kPluralNumeralAndPossessiveEndings)) return false;
     if (Tail_In(2, U" ia iä ") && Probes({{1, U""}, {3, U"nen"}, {2, U"a"}, {1, U""}}) &&
         Accept_Or_Undo(WordClass < 3))
         return Plural_Hit();
@@ -67,7 +74,13 @@ bool Plural_Numeral_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kSuperlativePersonAndParticipleEndings{
+    {U" mmassa mmässä ", U" iessaan iessään ", U" mmasta mmästä ", U" mmalla mmällä ", U" aa ää ",
+     U" ivat ivät ", U" lat lät ", U" eeni ", U" eesi ", U" teekseen ", U" aisiin äisiin ", U" dut dyt ",
+     U" ssaan ssään ", U" nutkaan nytkään "}};
+
 bool Superlative_Person_And_Participle_Rules() {
+    if (!Gate_Open(kSuperlativePersonAndParticipleEndings)) return false;
     if (Tail_In(6, U" mmassa mmässä ") && Probe(6, U"n")) return Pending_Hit(U"in");
     if (Tail_In(7, U" iessaan iessään ") && Probes({{7, U"ea"}, {6, U"a"}}) &&
         Accept_Or_Undo(WordClass == 3)) {
@@ -96,8 +109,12 @@ bool Superlative_Person_And_Participle_Rules() {
     return false;
 }
 
+constexpr EndingGate kWithoutKinEndings{
+    {U" nnut nnyt ", U" nut nyt eet ", U" tan tän ", U" koon köön ", U" tat tät ", U" tta ttä "}};
+
 // Rules on the word without a final -kin ("talokin" as "talo").
 bool Rules_Without_Kin() {
+    if (!Gate_Open(kWithoutKinEndings)) return false;
     if (Tail_In(4, U" nnut nnyt ") && Probes({{2, U"a"}, {4, U"da"}, {2, U"a"}, {4, U"ta"}}) &&
         Accept_Or_Undo(WordClass == 3))
         return Tense_Hit(2);

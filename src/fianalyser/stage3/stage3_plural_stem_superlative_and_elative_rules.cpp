@@ -12,7 +12,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kAgentPurposeAndPluralStemEndings{
+    {U" mien ", U" kseen ", U" osi ösi ", U" eina einä ", U" tta ttä ", U" ksiensa ksiensä ", U" ksieni ",
+     U" ksiesi ", U" ksiemme ", U" siko sikö ", U" telivat telivät "}};
+
 bool Agent_Purpose_And_Plural_Stem_Rules() {
+    if (!Gate_Open(kAgentPurposeAndPluralStemEndings)) return false;
     if (Tail_In(4, U" mien ") && Probe(4, U"a") && Accept_Or_Undo(WordClass == 3)) {
         Tense = 2;
         Suffix_T(U" by");
@@ -38,7 +43,13 @@ bool Agent_Purpose_And_Plural_Stem_Rules() {
     return false;
 }
 
+constexpr EndingGate kSuperlativeIllativeAndElativeEndings{
+    {U" matkin mätkin ", U" itu ity ", U" aisista äisistä ", U" lista listä ", U" isivat isivät ", U" kseen ",
+     U" tellut tellyt ", U" tumaan tymään ", U" aansa äänsä ", U" vaan vään ", U" eltu elty ", U" sta stä "},
+    {{5, U" mista mistä "}}};
+
 bool Superlative_Illative_And_Elative_Rules() {
+    if (!Gate_Open(kSuperlativeIllativeAndElativeEndings)) return false;
     // "kauneimmatkin": even the most beautiful.
     if (Tail_In(6, U" matkin mätkin ") && Probe(6, U"pi")) {
         T(0) = Replace_Word(T(0), U"more ", U"most ");

@@ -13,7 +13,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPartitiveIllativeAndParticipleEndings{
+    {U" ta tä ", U" keen ", U" isivat isivät ", U" naan nään ", U" miinsa miinsä ", U" ttamasta ttämästä ",
+     U" tivat tivät ", U" tuaan tyään ", U" tomalta ", U" aisipa äisipä ", U" pannut pännyt "},
+    {{2, U"aaää"}}};
+
 bool Partitive_Illative_And_Participle_Rules() {
+    if (!Gate_Open(kPartitiveIllativeAndParticipleEndings)) return false;
     // After "he", "she", "it" or a singular noun a partitive in -aa is plural.
     if (Tail_Inside(2, U"aaää") && TargetIndex > 1 &&
         (InList(LCase(T(-1)), U" he she it ") || (PrevWordClass == 1 && PrevPlural == 0)) && Probe(1, U"ta"))
@@ -103,6 +109,9 @@ bool Participle_With_Comparative() {
     return true;
 }
 
+constexpr EndingGate kParticipleAndPossessiveLateEndings{
+    {U" mille ", U" loivat löivät ", U" loi löi ", U" mansa mänsä "}, {{2, U"aaää"}}};
+
 bool Participle_And_Possessive_Rules() {
     if (Tail_In(3, U" stu sty ") && Probe(1, U"a") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(3);
     if (Tail_In(5, U" oista öistä ") && TargetIndex > 1) {
@@ -125,6 +134,7 @@ bool Participle_And_Possessive_Rules() {
         return Pending_Hit(U"when");
     }
     if (Participle_With_Comparative()) return true;
+    if (!Gate_Open(kParticipleAndPossessiveLateEndings)) return false;
     // "viidettä päivää": a partitive after an ordinal.
     if (Tail_Inside(2, U"aaää") && TargetIndex > 1 && Ends_With(T(-1), U"th") &&
         InList(Left(T(-1), Len(T(-1)) - 2), NumberWords) && Probe(1))

@@ -11,7 +11,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kSuperlativeAndPossessivePluralEndings{
+    {U" mmillaan mmillään ", U" tuisa tyisä ", U" ttelemiin ", U" jensa jensä ", U" tisia tisiä ",
+     U" oisista öisistä ", U" mallaan mällään ", U" tomat tömät tomin tomia tömiä "}};
+
 bool Superlative_And_Possessive_Plural_Rules() {
+    if (!Gate_Open(kSuperlativeAndPossessivePluralEndings)) return false;
     if (Tail_In(8, U" mmillaan mmillään ") && Probe(7, U"pi")) return Pending_Hit(U"with");
     if (Tail_In(5, U" tuisa tyisä ") && Probe(2, U"nen")) return true;
     if (Tail_In(9, U" ttelemiin ") && Probe(8, U"ella")) {
@@ -52,7 +57,12 @@ bool Passive_Rule() {
     return false;
 }
 
+constexpr EndingGate kParticiplePossessiveAndAgentEndings{
+    {U" nneet ", U" ojensa öjensä ", U" tena tenä ", U" :n ", U" malla mällä ", U" viamaan viämään ",
+     U" tkin ", U" milla millä malla mällä ", U" neensa neensä ", U" ksen ", U" mmin "}};
+
 bool Participle_Possessive_And_Agent_Rules() {
+    if (!Gate_Open(kParticiplePossessiveAndAgentEndings)) return false;
     if (Tail_In(5, U" nneet ") && Probes({{5, U"da"}, {5, U"ta"}, {5, U"a"}})) return Tense_Hit(2);
     if (Tail_In(6, U" ojensa öjensä ") && Probe(6, U"a")) {
         Plural = 1;
@@ -99,7 +109,11 @@ bool Participle_Possessive_And_Agent_Rules() {
     return false;
 }
 
+constexpr EndingGate kPartitiveConditionalAndFixedEndings{
+    {U" misemme ", U" nneet ", U" isivat isivät ", U" vat vät ", U" osta "}, {{2, U"aaää"}}};
+
 bool Partitive_Conditional_And_Fixed_Rules() {
+    if (!Gate_Open(kPartitiveConditionalAndFixedEndings)) return false;
     if (Tail_Inside(2, U"aaää") && SourceIndex + 2 >= SourceCount && Probe(1)) return true;
     if (S(2) == U"ja"sv && Tail_Inside(2, U"aaää") && Probe(1)) return true;
     if (Tail_In(7, U" misemme ") && Probe(5, U"nen")) {

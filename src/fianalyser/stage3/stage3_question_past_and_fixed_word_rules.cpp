@@ -11,7 +11,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kQuestionAndParticipleEndings{
+    {U" avaa ävää ", U" aamien äämien ", U" siko sikö liko likö ", U" oi öi ", U" tujen tyjen ", U" aa ää ",
+     U" nnit ", U" tse ", U" se ", U" htu hty ", U" du dy ", U" di du dy hu hy nu ny ", U" iiku iiky ",
+     U" neisiin "},
+    {{5, U"ttuun ttyyn "}}};
+
 bool Question_And_Participle_Rules() {
+    if (!Gate_Open(kQuestionAndParticipleEndings)) return false;
     if (Tail_In(4, U" avaa ävää ")) {
         if (Probe(1)) return true;
         if (Probe(3, U"a") && Accept_Or_Undo(WordClass == 3)) {
@@ -58,7 +65,12 @@ bool Question_And_Participle_Rules() {
     return false;
 }
 
+constexpr EndingGate kQuestionPastAndConditionalEndings{
+    {U" uko ykö ", U" iko ikö ", U" adu ädy ", U" televat televät ", U" aki äki ", U" ene ", U" esta estä ",
+     U" isivat isivät ", U" telisivat telisivät ", U" aisina äisinä ", U" toman tömän ", U" vet "}};
+
 bool Question_Past_And_Conditional_Rules() {
+    if (!Gate_Open(kQuestionPastAndConditionalEndings)) return false;
     if (Tail_In(3, U" uko ykö ") && Probe(3, U"a")) {
         Hold_Verb_Back(U"does");
         WordClass = 3;

@@ -12,7 +12,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kElativeAndPluralStemEndings{{U" ista istä ", U" mien ", U" kat ", U" kit ", U" oivat "},
+                                                  {{2, U"aaää"}}};
+
 bool Elative_And_Plural_Stem_Rules() {
+    if (!Gate_Open(kElativeAndPluralStemEndings)) return false;
     if (Tail_In(4, U" ista istä ") && TargetIndex > 2 &&
         (Number_Of(T(-1)) > 0 || PrevPendingWord == U"from"sv) && Probe(4)) {
         Plural = 1;
@@ -42,8 +46,13 @@ bool Plural_After_Plural_Subject() {
     return Len(LookupWord) > 8 && Probe(7, U"ella");
 }
 
+constexpr EndingGate kSubjectAndPossessiveLateEndings{
+    {U" vat vät ", U" git ", U" ensa ensä ", U" in ", U" teeni ", U" nne ", U" ioita iöitä ", U" koja köjä ",
+     U" livat livät ", U" tta ttä ", U" eista eistä ", U" vaan vään "}};
+
 bool Subject_And_Possessive_Rules() {
     if (Plural_After_Plural_Subject()) return true;
+    if (!Gate_Open(kSubjectAndPossessiveLateEndings)) return false;
     // "heitä ... -vat": the object pronoun two words back is the subject.
     if (Tail_In(3, U" vat vät ") && SourceIndex > 4 && LCase(S(-4)) == U"heitä"sv &&
         Probes({{3, U""}, {4, U"la"}, {3, U"a"}})) {
@@ -80,8 +89,15 @@ bool Subject_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kLocalCaseEndings{
+    {U" massa mässä ", U" kissa kissä ", U" ssa ssä ", U" lle ", U" eet ", U" oisia öisiä ", U" mien ",
+     U" tetut tetyt ", U" mman mmän ", U" misesta misestä ", U" kaat käät ", U" iisi iini ", U" toi töi ",
+     U" kon kön "},
+    {{5, U" teita teitä "}, {4, U" vina vinä "}}};
+
 // The local cases of a noun: "in" and "to".
 bool Local_Case_Rules() {
+    if (!Gate_Open(kLocalCaseEndings)) return false;
     if (Tail_In(5, U" massa mässä ") && SourceIndex < 3 && Probe(3) && Accept_Or_Undo(WordClass < 3))
         return Pending_Hit(U"in");
     if (Tail_In(5, U" kissa kissä ") && Probe(4, U"ka") && Accept_Or_Undo(WordClass < 3)) {
@@ -122,6 +138,9 @@ bool Agent_Participle_After_Genitive() {
     return Tense_Hit(2);
 }
 
+constexpr EndingGate kSuperlativeAndAgentLateEndings{{U" ota ", U" levat levät ", U" taan tään daan dään "},
+                                                     {{3, U" mat mät "}, {2, U"aaää"}}};
+
 bool Superlative_And_Agent_Rules() {
     if (Tail_In(4, U" mman mmän ")) {
         if (Probes({{4, U""}, {5, U"a"}})) Prefix_T(U"most ");
@@ -136,6 +155,7 @@ bool Superlative_And_Agent_Rules() {
         return Tense_Hit(2);
     }
     if (Agent_Participle_After_Genitive()) return true;
+    if (!Gate_Open(kSuperlativeAndAgentLateEndings)) return false;
     if (LookupWord == U"ota"sv && Probe(1, U"taa")) return true;
     if (Tail_Inside(3, U" mat mät ")) {
         if (Probes({{1, U""}, {3, U"pi"}})) return Plural_Hit();

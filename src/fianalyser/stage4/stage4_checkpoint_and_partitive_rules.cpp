@@ -71,7 +71,14 @@ bool Question_Holding_Its_Verb(TextView auxiliary) {
     return true;
 }
 
+constexpr EndingGate kQuestionParticipleAndPartitiveEndings{
+    {U" seeko ", U" kiko kikö ", U" unut ynyt ", U" tiin ", U" stikin ", U" na nä ", U" ttaan ttään ",
+     U" nineet ", U" ninut ninyt ", U" piin ", U" ui yi ", U" viin ", U" don dön ", U" ltu lty ", U" ret ",
+     U" kit "},
+    {{2, U"aaää"}, {1, U"aä"}}};
+
 bool Question_Participle_And_Partitive_Rules() {
+    if (!Gate_Open(kQuestionParticipleAndPartitiveEndings)) return false;
     if (Tail_In(5, U" seeko ") && Probe(5, U"a")) return Question_Holding_Its_Verb(U"does");
     if (Tail_In(4, U" kiko kikö ") && Probe(4, U"hda")) return Question_Holding_Its_Verb(U"did");
     if (Tail_In(4, U" unut ynyt ") && Probe(3, U"a")) return Tense_Hit(2);
@@ -105,7 +112,13 @@ bool Question_Participle_And_Partitive_Rules() {
     return false;
 }
 
+constexpr EndingGate kPossessiveGenitiveAndPluralEndings{
+    {U" stani stäni stasi stäsi ", U" han hän ", U" ttamme ttämme ", U" ja jä ", U" iita iitä ", U" lien ",
+     U" toja töjä ", U" nia niä ", U" eista eistä "},
+    {{5, U" oivat öivät "}, {7, U" televat televät "}, {3, U" vat vät "}, {2, U"aaää"}}};
+
 bool Possessive_Genitive_And_Plural_Rules() {
+    if (!Gate_Open(kPossessiveGenitiveAndPluralEndings)) return false;
     if (Tail_In(5, U" stani stäni stasi stäsi ")) {
         if (Probe(2, U"ta") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(1);
         if (Probe(5)) return Pending_Hit(Ends_With(LookupWord, U"ni") ? U"from my" : U"from your");
@@ -162,7 +175,11 @@ bool Necessive_After_Is() {
     return true;
 }
 
+constexpr EndingGate kLastPartitiveAndPastEndings{
+    {U" via viä ", U" eina einä ", U" jattu jätty ", U" aa ää ", U" stivat stivät "}};
+
 bool Last_Partitive_And_Past_Rules() {
+    if (!Gate_Open(kLastPartitiveAndPastEndings)) return false;
     if (Tail_In(3, U" via viä ")) {
         if (Probe(1)) return true;
         if (Probe(2, U"a")) return Plural_Hit();

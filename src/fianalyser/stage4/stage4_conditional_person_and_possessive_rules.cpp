@@ -20,7 +20,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kConditionalSuperlativeAndPluralEndings{
+    {U" telisit ", U" telisin ", U" vinta vintä ", U" vin vin ", U" llaan llään ", U" jan jän ",
+     U" ksiinsa ksiinsä ", U" aise äise ", U" jien ", U" damme dämme ", U" ksiin ", U" via viä ",
+     U" ria riä ", U" rra rrä ", U" set ", U" oituja öityjä ", U" oitu öity ", U" sy su so "}};
+
 bool Conditional_Superlative_And_Plural_Rules() {
+    if (!Gate_Open(kConditionalSuperlativeAndPluralEndings)) return false;
     if (Tail_In(7, U" telisit ") && Probe(7, U"ella") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"you would");
     if (Tail_In(7, U" telisin ") && Probe(7, U"ella") && Accept_Or_Undo(WordClass == 3))
@@ -82,7 +88,13 @@ bool Plural_Verb_After_Noun() {
     return Tail_Inside(2, U" si ") && Probe(2, U"a") && Accept_Or_Undo(WordClass == 3);
 }
 
+constexpr EndingGate kPastCliticAndPossessiveEndings{
+    {U" si ", U" ksi ", U" sinkin ", U" ksethan ksethän ", U" kathan käthän ", U" keitaan keitään ",
+     U" paavatko päävätkö ", U" lia liä ", U" jaat jäät ", U" jat jät ", U" teni ", U" tesi ", U" temme ",
+     U" lainen läinen ", U" llaan llään "}};
+
 bool Past_Clitic_And_Possessive_Rules() {
+    if (!Gate_Open(kPastCliticAndPossessiveEndings)) return false;
     if (CodesEnd(U"01") && Tail_In(2, U" si ") && !W_Ends(U"ksi") && Gen(-1) == 0 && Probe(2, U"a") &&
         Accept_Or_Undo(WordClass == 3))
         return Tense_Hit(1);
@@ -158,7 +170,11 @@ bool Past_In_Si(const Stage4Word& word) {
     return Probes({{2, U"ta"}, {2, U"da"}}) && Accept_Or_Undo(WordClass == 3) && Tense_Hit(1);
 }
 
+constexpr EndingGate kPluralSuffixAndPersonEndings{{U" ea eä ", U" nsa nsä ", U" tti ", U" meeni meesi "},
+                                                   {{3, U" vat vät "}}};
+
 bool Plural_Suffix_And_Person_Rules() {
+    if (!Gate_Open(kPluralSuffixAndPersonEndings)) return false;
     if (Tail_In(2, U" ea eä ") && Probe(2, U"i")) return Plural_Hit();
     if (Tail_In(3, U" nsa nsä ")) {
         if (Probe(4, U"s") && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(PossessivePronoun);

@@ -45,7 +45,11 @@ void Drop_Leading_Hyphen() {
     if (!CompoundMode && AnalysedWord == LCase(S(0)) && Starts_With(S(0), U"-")) S(0) = Mid(S(0), 2);
 }
 
+constexpr EndingGate kIllativeAndPersonEndings{{U" ksemaan ksemään ", U" aan ään een oon iin uun yyn öön ",
+                                                U" maan mään ", U" imme ", U" mme ", U" nne ", U" aa ää "}};
+
 bool Illative_And_Person_Rules() {
+    if (!Gate_Open(kIllativeAndPersonEndings)) return false;
     if (Tail_In(7, U" ksemaan ksemään ") && Probe(7, U"sta") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"to");
     if (Tail_In(3, U" aan ään een oon iin uun yyn öön ") && !Tail_In(4, U" maan mään ")) {
@@ -70,7 +74,12 @@ bool Illative_And_Person_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveAndPluralEndings{{U" sta stä ", U" votaan vötään ", U" taan tään ",
+                                               U" aistakaan äistäkään ", U" vat vät ", U" nnista nnistä ",
+                                               U" llen "}};
+
 bool Passive_And_Plural_Rules() {
+    if (!Gate_Open(kPassiveAndPluralEndings)) return false;
     if (Tail_In(3, U" sta stä ") && TargetIndex > 1 &&
         (S(-2) == U"on"sv || InList(LCase(T(-1)), NumberWords) ||
          (PrevWordClass == 5 && Gen(-2) == 0 && PrevPendingWord.empty())) &&

@@ -13,6 +13,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kParticipleEssiveAndCliticLateEndings{
+    {U" senkin ", U" seen ", U" ksiaan ksiään ", U" veivätkö "}};
+
 bool Participle_Essive_And_Clitic_Rules() {
     // "tehtäisiin": would be done.
     if (Tail_In(9, U" ettaisiin ettäisiin ") && Probe(9, U"taa")) {
@@ -40,6 +43,7 @@ bool Participle_Essive_And_Clitic_Rules() {
         return Pending_Hit(U"as");
     // Nothing translated yet: the word may be a verb opening the sentence.
     if (TargetIndex == 0 && Probe(0, U"a") && Accept_Or_Undo(WordClass == 3)) return true;
+    if (!Gate_Open(kParticipleEssiveAndCliticLateEndings)) return false;
     if (Tail_In(6, U" senkin ") && Probe(6, U"nen")) return Pending_Hit(U"also");
     if (Tail_In(4, U" seen ") && Probe(4, U"nen")) return Pending_Hit(U"to");
     if (Tail_In(6, U" ksiaan ksiään ") && Probe(6, U"s")) {
@@ -55,7 +59,13 @@ bool Participle_Essive_And_Clitic_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralParticipleAndAllativeEndings{
+    {U" ta tä ", U" kee ", U" sta stä ", U" levat levät ", U" tetun tetyn ", U" tuksia tyksiä ", U" tti ",
+     U" tumaan tymään ", U" iinkin ", U" vatkin vätkin ", U" aan ään ", U" van vän ", U" matkaan mätkään ",
+     U" jen ", U" det ", U" lleni ", U" llemme "}};
+
 bool Plural_Participle_And_Allative_Rules() {
+    if (!Gate_Open(kPluralParticipleAndAllativeEndings)) return false;
     if (Tail_In(2, U" ta tä ") && SourceIndex < 2 && Probe(1, U"taa")) return true;
     if (Tail_In(3, U" kee ") && Probe(3, U"hdä")) return Plural_Hit();
     if (Tail_In(3, U" sta stä ") && SourceIndex > 2 && Number_Of(S(-2)) > 0 && Probe(2)) return Plural_Hit();
@@ -86,7 +96,12 @@ bool Plural_Participle_And_Allative_Rules() {
     return false;
 }
 
+constexpr EndingGate kElativeConditionalAndPastEndings{{U" lut lyt ", U" da dä ", U" tista tistä ",
+                                                        U" pun pyn ", U" sisi ", U" oja öjä ",
+                                                        U" iensa iensä ", U" si ", U" ksi "}};
+
 bool Elative_Conditional_And_Past_Rules() {
+    if (!Gate_Open(kElativeConditionalAndPastEndings)) return false;
     if (Tail_In(3, U" lut lyt ") && Probe(2, U"ku")) return Plural_Hit();
     if (Tail_In(2, U" da dä ") && Probe(2, U"taa")) return true;
     if (Tail_In(5, U" tista tistä ") && Probe(4, U"ti")) return Pending_Hit(U"from");

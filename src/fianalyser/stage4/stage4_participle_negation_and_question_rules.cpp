@@ -35,7 +35,13 @@ bool After_Participle(const Stage4Word& word) {
     return false;
 }
 
+constexpr EndingGate kParticipleAndGenitivePluralEndings{
+    {U" tta ttä ", U" neet seet ", U" eaankaan eäänkään ", U" neensa neensä ", U" joiden jöiden ",
+     U" taat täät ", U" kea keä ", U" han hän "},
+    {{2, U"aaää"}}};
+
 bool Participle_And_Genitive_Plural_Rules() {
+    if (!Gate_Open(kParticipleAndGenitivePluralEndings)) return false;
     if (Tail_In(3, U" tta ttä ") && Probes({{3, U"s"}, {3, U"si"}, {3, U""}})) return true;
     if (Tail_In(4, U" neet seet ") && Probe(4, U"ta") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(2);
     if (Tail_In(8, U" eaankaan eäänkään ") && Probe(8, U"i")) return true;
@@ -104,7 +110,12 @@ bool Negated_Passive() {
     return false;
 }
 
+constexpr EndingGate kElativeParticipleAndPluralEndings{
+    {U" dessaan dessään ", U" sta stä ", U" eista eistä ", U" jia jiä ", U" toi töi ", U" ta tä ",
+     U" -kerroksinen ", U" uita yitä ", U" nutta nyttä ", U" matta mättä "}};
+
 bool Elative_Participle_And_Plural_Rules() {
+    if (!Gate_Open(kElativeParticipleAndPluralEndings)) return false;
     if (Tail_In(7, U" dessaan dessään ") && Probe(7, U"s")) return Pending_Hit(U"in");
     if (Tail_In(3, U" sta stä ") && Source_Tail_Inside(2, 2, U"aaää") && PrevWordClass > 2 &&
         Probe(3, U"nen"))

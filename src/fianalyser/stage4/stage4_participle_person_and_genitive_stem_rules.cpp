@@ -45,7 +45,11 @@ bool Plural_Past_Participle() {
     return false;
 }
 
+constexpr EndingGate kGenitiveStemAndPersonEndings{
+    {U" aan ään ", U" sen sin ", U" tin ", U" temme ", U" pin ", U" nnut nnyt ", U" i "}};
+
 bool Genitive_Stem_And_Person_Rules() {
+    if (!Gate_Open(kGenitiveStemAndPersonEndings)) return false;
     if (Tail_In(3, U" aan ään ") && CompoundSplitting > 0 && Probe(2)) return Pending_Hit(U"to");
     if (Tail_In(3, U" sen sin ") && Probe(3, U"nen")) return Genitive_Hit();
     if (Tail_In(3, U" tin ")) {
@@ -97,7 +101,13 @@ bool Conditional_Person() {
     return Probes({{cut - 1, U"a"}, {cut, U"a"}, {cut - 1, U"ta"}, {cut - 1, U"da"}}) && Pending_Hit(words);
 }
 
+constexpr EndingGate kPluralGenitiveAndElativeStemsEndings{
+    {U" ien ", U" stikin ", U" lisin ", U" keen ", U" hki ", U" lun lyn ", U" tetut tetyt ", U" lettu letty ",
+     U" teista teistä ", U" iden ", U" teiden ", U" reiden ", U" nneita nneitä ", U" iakin iäkin ",
+     U" sena senä ", U" dosta döstä "}};
+
 bool Plural_Genitive_And_Elative_Stems() {
+    if (!Gate_Open(kPluralGenitiveAndElativeStemsEndings)) return false;
     if (Tail_In(3, U" ien ") && Probes({{1, U""}, {2, U""}, {3, U"ä"}})) return Genitive_Hit(true);
     if (Tail_In(6, U" stikin ") && Probes({{4, U"a"}, {4, U"aa"}})) {
         Tense = 1;

@@ -12,7 +12,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPassivePastAndGenitiveEndings{
+    {U" llaan llään ", U" kasi käsi ", U" n ", U" kset ", U" maan mään ", U" eaan eään ", U" vista vistä ",
+     U" tettavaa tettävää ", U" ova övä eva evä uva yvä iva ivä ava ävä  ", U" tiko tikö ",
+     U" aansa äänsä eensa eensä iinsa iinsä oonsa öönsä uunsa yynsä ", U" ksiin "},
+    {{2, U"aaää"}}};
+
 bool Passive_Past_And_Genitive_Rules() {
+    if (!Gate_Open(kPassivePastAndGenitiveEndings)) return false;
     if (Tail_In(5, U" llaan llään ") && Probe(2)) {
         PendingWord = U"is";
         return Tense_Hit(2);
@@ -69,7 +76,13 @@ bool Plural_Participle(long cut, TextView ending) {
     return true;
 }
 
+constexpr EndingGate kPluralParticipleAndCliticEndings{
+    {U" uivat yivät ", U" ksia ksiä ", U" telemia telemiä ", U" tamia tämiä ", U" aankin äänkin ",
+     U" nevat nevät ", U" äisiin aisiin ", U" kasi käsi ", U" lsi ", U" uun yyn ", U" oitiin öitiin ",
+     U" van vän ", U" eeko eekö "}};
+
 bool Plural_Participle_And_Clitic_Rules() {
+    if (!Gate_Open(kPluralParticipleAndCliticEndings)) return false;
     if (Tail_In(5, U" uivat yivät ") && Probe(4, U"a")) return Tense_Hit(1);
     if (Tail_In(4, U" ksia ksiä ") && Probe(4, U"s")) return Plural_Hit();
     if (Tail_In(7, U" telemia telemiä ") && Plural_Participle(7, U"ella")) return true;
@@ -108,7 +121,15 @@ bool Plural_Participle_And_Clitic_Rules() {
     return false;
 }
 
+constexpr EndingGate kParticipleAndPossessiveEndings{
+    {U" mittu mitty ", U" tomat tömät ", U" mistaan mistään ", U" neita neitä ", U" mani masi mäni mäsi ",
+     U" sia siä ", U" rrot rröt ", U" kaa kää ", U" tun tyn ", U" iini iisi  ", U" laa lää ",
+     U" televatkin televätkin ", U" si ", U" teensa teensä ", U" stakin stäkin ", U" sisi ", U" sta stä ",
+     U" nisi "},
+    {{4, U" ksen "}}};
+
 bool Participle_And_Possessive_Rules() {
+    if (!Gate_Open(kParticipleAndPossessiveEndings)) return false;
     if (Tail_In(5, U" mittu mitty ") && Probe(2, U"a")) return Tense_Hit(3);
     if (Tail_In(5, U" tomat tömät ") && Probe(5, U"on")) return true;
     if (Tail_In(7, U" mistaan mistään ") && Probe(7, U"a")) {

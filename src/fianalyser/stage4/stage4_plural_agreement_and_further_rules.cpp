@@ -64,7 +64,19 @@ bool Plural_Verb_Agreement() {
     return Probe(1) && Accept_Or_Undo(WordClass == 5);
 }
 
+constexpr EndingGate kConditionalCliticAndParticipleEndings{{U" masta mästä "},
+                                                            {{4, U" visi "},
+                                                             {4, U" isin "},
+                                                             {4, U" isit "},
+                                                             {6, U" datkin dätkin "},
+                                                             {5, U" aakin ääkin "},
+                                                             {3, U" sut syt "},
+                                                             {6, U" isimme "},
+                                                             {7, U" lutkaan lytkään "},
+                                                             {3, U" lut lyt "}}};
+
 bool Conditional_Clitic_And_Participle_Rules() {
+    if (!Gate_Open(kConditionalCliticAndParticipleEndings)) return false;
     if (Tail_Inside(4, U" visi ") && Probe(2, U"ta")) return Tense_Hit(1);
     // "-masta" after a noun: from doing, or a participle with "by".
     if (CodesEnd(U"01") && Tail_In(5, U" masta mästä ") &&
@@ -103,6 +115,10 @@ bool Conditional_Clitic_And_Participle_Rules() {
     return false;
 }
 
+constexpr EndingGate kPluralSubjectAndStemLateEndings{
+    {U" nna nnä ", U" uiden yiden ", U" sivat sivät ", U" oita öitä ", U" uusi yysi ", U" sta stä ", U" det ",
+     U" uiset yiset ", U" misessa misessä ", U" meista meistä ", U" keet ", U" oisi öisi "}};
+
 bool Plural_Subject_And_Stem_Rules() {
     if (Tail_Inside(3, U" vat vät ") && SourceIndex > 4 && S(-4) == U"ja"sv &&
         Probes({{3, U""}, {3, U"a"}}) && Accept_Or_Undo(WordClass == 3))
@@ -117,6 +133,7 @@ bool Plural_Subject_And_Stem_Rules() {
         return true;
     // "tiedot ... -vat": the news is a plural subject.
     if (SourceIndex > 2 && S(-2) == U"tiedot"sv) PrevPlural = 1;
+    if (!Gate_Open(kPluralSubjectAndStemLateEndings)) return false;
     if (Tail_In(3, U" nna nnä ") && Probe(2, U"taa")) return true;
     if (Tail_In(5, U" uiden yiden ") && Probes({{4, U"u"}, {4, U"y"}})) return Genitive_Hit(true);
     if (CodesEnd(U"01") && Tail_In(5, U" sivat sivät ")) {
@@ -150,7 +167,14 @@ bool Case_Form_With_Kin(const Stage4Word& word) {
     return false;
 }
 
+constexpr EndingGate kParticiplePerfectAndPossessiveEndings{
+    {U" hdu hdy ", U" lenna lennä ", U" le ", U" ku ky ", U" ttuun ttyyn ", U" neen leen ", U" teta tetä ",
+     U" maa mää ", U" masi mäsi ", U" koa köä ", U" lia liä ", U" kan kän ", U" mansa mänsä ",
+     U" aansa äänsä ", U" viavat viävät "},
+    {{9, U" ettavissa ettävissä "}, {5, U" tanut tänyt "}, {6, U" stivat stivät "}, {5, U" aavat äävät "}}};
+
 bool Participle_Perfect_And_Possessive_Rules() {
+    if (!Gate_Open(kParticiplePerfectAndPossessiveEndings)) return false;
     if (Tail_In(3, U" hdu hdy ") && Probe(2, U"tua")) return true;
     if (Tail_In(5, U" lenna lennä ") && Probe(2, U"taa")) return true;
     if (Tail_In(2, U" le ") && Probe(1, U"la")) return true;

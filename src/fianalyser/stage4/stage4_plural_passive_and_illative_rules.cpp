@@ -26,7 +26,20 @@ bool Plural_Verb_After_Plural_Word() {
     return Probe(3, U"a");
 }
 
+constexpr EndingGate kPluralPassiveAndPersonEndings{
+    {U" imme ", U" uen yen ", U" tot töt ", U" kin ", U" din ", U" siin ", U" oit öit "},
+    {{4, U" hien "},
+     {3, U" koa köä "},
+     {6, U" ksista ksistä "},
+     {6, U" netaan netään "},
+     {5, U" kkeet "},
+     {4, U" lien "},
+     {6, U" oitaan öitään "},
+     {5, U" noita nöitä "},
+     {4, U" ettu etty "}}};
+
 bool Plural_Passive_And_Person_Rules() {
+    if (!Gate_Open(kPluralPassiveAndPersonEndings)) return false;
     if (Tail_Inside(4, U" hien ") && Probe(4, U"s")) return Genitive_Hit(true);
     if (Tail_Inside(3, U" koa köä ") && Probe(1)) return true;
     if (Tail_Inside(6, U" ksista ksistä ") && Probe(6, U"s")) {
@@ -108,7 +121,12 @@ bool Illative_In_Miin() {
     return false;
 }
 
+constexpr EndingGate kGenitiveParticipleAndPossessiveEndings{
+    {U" maansa määnsä ", U" ista istä ", U" tujen tyjen ", U" oit öit ", U" ksia ksiä ", U" veneen ",
+     U" ueen ", U" seet ", U" paansa päänsä ", U" koneen ", U" miensa miensä ", U" is ", U" isivat isivät "}};
+
 bool Genitive_Participle_And_Possessive_Rules() {
+    if (!Gate_Open(kGenitiveParticipleAndPossessiveEndings)) return false;
     if (Tail_In(6, U" maansa määnsä ") && Probe(3)) return Pending_Hit(U"to");
     if (CodesEnd(U"03") && Tail_In(4, U" ista istä ") && Probe(3, U"nen")) return true;
     if (Tail_In(5, U" tujen tyjen ") && Probes({{5, U"da"}, {4, U"a"}}) && Accept_Or_Undo(WordClass == 3)) {

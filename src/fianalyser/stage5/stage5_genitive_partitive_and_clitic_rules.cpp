@@ -32,6 +32,9 @@ bool Vansa_Form() {
     return false;
 }
 
+constexpr EndingGate kGenitivePluralAndParticipleLateEndings{
+    {U" toista töistä ", U" lia liä ", U" teiden ", U" oen uen yen ", U" uneinta yneintä "}};
+
 bool Genitive_Plural_And_Participle_Rules() {
     if (Tail_In(4, U" kkaa kkää ") && TargetIndex > 1 && PrevWordClass < 3) {
         if ((CodesEnd(U"0301") || Gen(-1) > 0) && Probe(1)) return true;
@@ -82,6 +85,7 @@ bool Genitive_Plural_And_Participle_Rules() {
     if (Tail_In(3, U" dan dän ") && Probe(3, U"taa") && Accept_Or_Undo(WordClass == 3))
         return Pending_Hit(U"i");
     if (Codes_Is(U"01") && Tail_In(3, U" vat vät ") && Right(S(2), 1) == U"t"sv && Probe(1)) return true;
+    if (!Gate_Open(kGenitivePluralAndParticipleLateEndings)) return false;
     if (Tail_In(6, U" toista töistä ")) {
         if (Probe(3, U"nen")) return true;
         if (Probe(4)) {
@@ -114,6 +118,10 @@ bool Word_In_N() {
     return Genitive_Hit();
 }
 
+constexpr EndingGate kGenitivePersonAndLocalCaseLateEndings{
+    {U" leen ", U" iden ", U" tettanut tettänyt ", U" halutaan ", U" lta ltä ", U" aa ää ", U" misten ",
+     U" tun ", U" veni ", U" den ", U" kkaan kkään "}};
+
 bool Genitive_Person_And_Local_Case_Rules() {
     if (Tail_In(2, U" ni ") && Probe(1, U"nä")) return Tense_Hit(1);
     if (Tail_In(3, U" ten ") && Probe(2, U"taa")) {
@@ -128,6 +136,7 @@ bool Genitive_Person_And_Local_Case_Rules() {
     if (Tail_In(5, U" eltua eltyä ") && Probe(3, U"la")) return Tense_Hit(3);
     if (Tail_In(3, U" dan dän ") && Probe(3, U"ta")) return Genitive_Hit();
     if (Word_In_N()) return true;
+    if (!Gate_Open(kGenitivePersonAndLocalCaseLateEndings)) return false;
     // An illative in -leen; a hit of another class is taken back.
     if (Tail_In(4, U" leen ") && Probe(3, U"i") && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"to");
     if (Tail_In(4, U" iden ") && Probe(4, U"a")) return Genitive_Hit(true);
@@ -162,8 +171,12 @@ bool Kaan_Form() {
     return false;
 }
 
+constexpr EndingGate kCliticAndPartitiveLateEndings{
+    {U" aa ää ", U" ttua ttyä ", U" jien ", U" nikin ", U" jen ", U" euteen "}};
+
 bool Clitic_And_Partitive_Rules() {
     if (Kaan_Form()) return true;
+    if (!Gate_Open(kCliticAndPartitiveLateEndings)) return false;
     if (Tail_In(2, U" aa ää ") && TargetIndex < 2 && Occurs(Right(S(2), 1), U"aä") && Probe(1)) return true;
     if (Tail_In(2, U" aa ää ") && TargetIndex > 1 && InList(S(-2), U" ei eivät ") && Probe(3, U"ata"))
         return true;

@@ -13,7 +13,18 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kGenitivePluralAndElativeEndings{
+    {U" siensa siensä ", U" kutun kytyn ", U" keille ", U" den ", U" oista öistä ", U" tien ",
+     U" koiden köiden ", U" posta pöstä ", U" toista töistä ", U" tu ty ", U" tuja tyjä ", U" mista mistä "},
+    {{4, U" pasi päsi "},
+     {5, U" htyjä "},
+     {4, U" kien "},
+     {3, U" ten "},
+     {7, U" nneiden "},
+     {6, U" illeen "}}};
+
 bool Genitive_Plural_And_Elative_Rules() {
+    if (!Gate_Open(kGenitivePluralAndElativeEndings)) return false;
     if (Tail_In(6, U" siensa siensä ") && Probe(6, U"nen")) {
         Plural = 1;
         return Pending_Hit(U"with");
@@ -100,7 +111,13 @@ bool Clitic_And_Passive_Rules(Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kPossessivePluralAndParticipleEndings{
+    {U" takaan täkään ", U" eensa eensä ", U" dun dyn ", U" sta stä ", U" ivat ivät ", U" vat vät ",
+     U" itaan itään ", U" lut lyt ", U" teita teitä ", U" t ", U" vat vät eet ", U" vet ", U" iseen ",
+     U" kseeni kseesi ", U" telisi ", U" kasi käsi "}};
+
 bool Possessive_Plural_And_Participle_Rules() {
+    if (!Gate_Open(kPossessivePluralAndParticipleEndings)) return false;
     if (Tail_In(6, U" takaan täkään ") && Probes({{4, U"a"}, {5, U"taa"}})) return true;
     if (Tail_In(5, U" eensa eensä ") && Probe(4)) return Pending_Hit(PossessivePronoun);
     if (Tail_In(3, U" dun dyn ") && Probes({{3, U"tu"}, {3, U"tu"}})) return Genitive_Hit();
@@ -178,8 +195,12 @@ bool Not_Ksi() {
     return !Tail_In(3, U" ksi ");
 }
 
+constexpr EndingGate kPossessiveSuffixEndings{
+    {U" si ", U" jeni ", U" ni ", U" ni si ", U" stani stäni stasi stäsi "}};
+
 // The possessive suffixes -si and -ni, against a past in -si.
 bool Possessive_Suffix_Rules() {
+    if (!Gate_Open(kPossessiveSuffixEndings)) return false;
     if (Tail_In(2, U" si ") && Not_Ksi() && TargetIndex > 2) {
         if (Probe(0, U"a") && Accept_Or_Undo(WordClass == 3)) return true;
         if (Probes({{2, U"ta"}, {2, U"a"}, {4, U"rata"}}) && Accept_Or_Undo(WordClass == 3))

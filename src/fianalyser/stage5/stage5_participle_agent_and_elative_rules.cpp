@@ -40,6 +40,12 @@ bool Obligation_Participle() {
     return true;
 }
 
+constexpr EndingGate kParticipleAgentAndPluralLateEndings{
+    {U" piaan piään ", U" pot pöt ", U" taamaa täämää ", U" maa mää ", U" innut innyt ", U" ihin ",
+     U" mia miä ", U" tapa täpä ", U" eutta eyttä ", U" paansa päänsä ", U" neita neitä ", U" mien ",
+     U" masta mästä vasta västä ", U" uu yy ", U" ria riä ", U" enta entä ", U" nko nkö ", U" stanne stänne ",
+     U" eena eenä "}};
+
 bool Participle_Agent_And_Plural_Rules() {
     if (Tail_In(4, U" nnut nnyt ") && Probes({{4, U"da"}, {4, U"ta"}})) return Tense_Hit(2);
     if (Tail_In(6, U" neista neistä ") && Probes({{6, U"da"}, {6, U"a"}})) {
@@ -70,6 +76,7 @@ bool Participle_Agent_And_Plural_Rules() {
             return Tense_Hit(2);
         }
     }
+    if (!Gate_Open(kParticipleAgentAndPluralLateEndings)) return false;
     if (Tail_In(5, U" piaan piään ") && Probe(2, U"s")) return true;
     if (Tail_In(3, U" pot pöt ") && Probe(2, U"po")) return Plural_Hit();
     if (Tail_In(6, U" taamaa täämää ") && Probe(6, U"data")) return Tense_Hit(3);
@@ -104,7 +111,13 @@ bool Participle_Agent_And_Plural_Rules() {
     return false;
 }
 
+constexpr EndingGate kPassiveGenitiveAndAdjectiveEndings{
+    {U" ta tä ", U" datetaan dätetään ", U" datettu dätetty ", U" mien ", U" eimmista eimmistä ",
+     U" ttomien ttömien ", U" nattu nätty ", U" tiivista tiivistä ", U" dosta döstä ", U" tun tyn ",
+     U" ttukin ttykin ", U" ioista iöistä ", U" tin ", U" lkoista lköistä "}};
+
 bool Passive_Genitive_And_Adjective_Rules() {
+    if (!Gate_Open(kPassiveGenitiveAndAdjectiveEndings)) return false;
     // A passive after a negation: "is" and the participle.
     if (Tail_In(2, U" ta tä ") && SourceIndex > 3 && PrevWordClass != 3 &&
         (InList(S(-4), U" ei ettei eikä muttei ") || DeferredVerb == U"not"sv) &&
@@ -140,8 +153,13 @@ bool Passive_Genitive_And_Adjective_Rules() {
     return false;
 }
 
+constexpr EndingGate kElativeByNeighboursEndings{{U" oista öistä aista äistä eista eistä ", U" sta stä ",
+                                                  U" vierasta ", U" iesta iestä ", U" ytosta ytöstä ",
+                                                  U" ista istä ", U" llista llistä laista läistä "}};
+
 // The elative read from the words around it.
 bool Elative_By_Neighbours() {
+    if (!Gate_Open(kElativeByNeighboursEndings)) return false;
     if (Tail_In(5, U" oista öistä aista äistä eista eistä ") && Word_Tail_In(S(2), 2, U" aa ta tä ") &&
         Probe(3, U"nen") && Accept_Or_Undo(WordClass == 5))
         return true;

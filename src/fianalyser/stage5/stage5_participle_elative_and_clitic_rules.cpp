@@ -64,6 +64,10 @@ bool Temporal_Participle() {
     return true;
 }
 
+constexpr EndingGate kParticiplePluralAndElativeLateEndings{
+    {U" ia iä ", U" osi ösi ", U" kuttu kytty ", U" päivi ", U" ksensa ksensä ", U" ensa ensä "},
+    {{2, U"aaää"}}};
+
 bool Participle_Plural_And_Elative_Rules() {
     if (Tail_In(5, U" aamat äämät ") && Probe(4, U"ta")) return Plural_Participle_Adjective();
     if (Tail_In(5, U" mpana mpänä ") && Probes({{3, U"i"}, {6, U"empi"}})) return Pending_Hit(U"as");
@@ -85,6 +89,7 @@ bool Participle_Plural_And_Elative_Rules() {
     if (Tail_In(3, U" tun tyn ") && Probes({{1, U""}, {2, U"tu"}})) return Genitive_Hit();
     if (Elative_After_Noun_Or_Verb()) return true;
     if (Temporal_Participle()) return true;
+    if (!Gate_Open(kParticiplePluralAndElativeLateEndings)) return false;
     if (Tail_In(2, U" ia iä ")) {
         if (Probe(1)) return true;
         if (Probes({{2, U"a"}, {2, U""}})) return Plural_Hit();
@@ -107,7 +112,14 @@ bool Participle_Plural_And_Elative_Rules() {
     return false;
 }
 
+constexpr EndingGate kPerfectGenitiveAndCliticEndings{
+    {U" neeni ",           U" tioita tiöitä ", U" keiden ",      U" teiden ",          U" steta stetä ",
+     U" aamansa äämänsä ", U" ntiin ",         U" htiin ",       U" inkin ",           U" nneen ",
+     U" tun tyn ",         U" miakin miäkin ", U" stasi stäsi ", U" sille ",           U" aakin ääkin ",
+     U" stenkin ",         U" rkista rkistä ", U" ta tä ",       U" nsakaan nsäkään ", U" eina einä "}};
+
 bool Perfect_Genitive_And_Clitic_Rules() {
+    if (!Gate_Open(kPerfectGenitiveAndCliticEndings)) return false;
     if (Tail_In(5, U" neeni ") && Probes({{5, U"a"}, {5, U"da"}, {6, U"da"}, {5, U"a"}}) &&
         Accept_Or_Undo(WordClass == 3))
         return To_Have_Participle();
@@ -155,7 +167,13 @@ bool Perfect_Genitive_And_Clitic_Rules() {
     return false;
 }
 
+constexpr EndingGate kPartitivePossessiveAndNameEndings{
+    {U" masta mästä ", U" taa tää ", U" vaa vää ", U" hkaa hkää ", U" uineita yineitä ", U" emaan emään ",
+     U" rkaa rkää ", U" iasi iäsi iani iäni aasi ääsi aani ääni ", U" nimesi ", U" ltuja ltyjä ",
+     U" rumalla rymällä pamalla pämällä "}};
+
 bool Partitive_Possessive_And_Name_Rules() {
+    if (!Gate_Open(kPartitivePossessiveAndNameEndings)) return false;
     if (CodesEnd(U"03") && Tail_In(5, U" masta mästä ") && Probe(4, U"inen")) return true;
     if (CodesEnd(U"01") && Tail_In(3, U" taa tää ") && S(-2) == PrevHeadword && Probe(3, U"nata"))
         return true;
@@ -220,6 +238,9 @@ bool Participle_Case_And_Elative_Suffix_Rules(Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kNegatedPassiveAndLastLateEndings{
+    {U" tettaneen ", U" luita lyita ", U" kaa kää ", U" tar tär "}};
+
 bool Negated_Passive_And_Last_Rules() {
     if (Tail_In(4, U" teta tetä ") && TargetIndex > 2 && T(-1) == U"no longer"sv &&
         Probes({{3, U"a"}, {3, U"taa"}}) && Accept_Or_Undo(WordClass == 3)) {
@@ -230,6 +251,7 @@ bool Negated_Passive_And_Last_Rules() {
     // its full ending for the rules after this one.
     if (Tail(3) == U"nee"sv) LookupWord += U"n";
     if (Tail(4) == U"tane"sv || Tail(4) == U"täne"sv) LookupWord += U"en";
+    if (!Gate_Open(kNegatedPassiveAndLastLateEndings)) return false;
     if (Tail_In(9, U" tettaneen ") && Probe(8, U"aa")) {
         Past_Form(2);
         Prefix_T(U"will be ");

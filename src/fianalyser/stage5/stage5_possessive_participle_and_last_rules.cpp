@@ -12,7 +12,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPluralGenitiveAndIllativeEndings{
+    {U" met ", U" men ", U" aamme äämme ", U" oinen ", U" oiden öiden ", U" impien ", U" hinsa hinsä ",
+     U" vansa vänsä ", U" mien ", U" maa mää ", U" koi köi ", U" sekin ", U" nnut nnyt ",
+     U" lostaan löstään ", U" dit ", U" mista mistä "}};
+
 bool Plural_Genitive_And_Illative_Rules() {
+    if (!Gate_Open(kPluralGenitiveAndIllativeEndings)) return false;
     if (Tail_In(3, U" met ") && Probes({{1, U"n"}, {2, U"i"}})) return Plural_Hit();
     if (Tail_In(3, U" men ") && Probe(2, U"i")) return Genitive_Hit();
     if (Tail_In(5, U" aamme äämme ") && Probe(4, U"ta")) return Pending_Hit(U"we");
@@ -48,7 +54,12 @@ bool Plural_Genitive_And_Illative_Rules() {
     return false;
 }
 
+constexpr EndingGate kPastParticipleEndings{{U" nutta nyttä ", U" nut nyt lut lyt ", U" ksia ksiä ",
+                                             U" dan dän ", U" aasta äästä ", U" vat vät ",
+                                             U" ttomalla ttömällä "}};
+
 bool Past_Participle_Rules() {
+    if (!Gate_Open(kPastParticipleEndings)) return false;
     if (Tail_In(5, U" nutta nyttä ") && Probes({{5, U"a"}, {5, U"a"}, {4, U"aa"}, {5, U"taa"}}))
         return Tense_Hit(2);
     if (Tail_In(3, U" nut nyt lut lyt ") && Probes({{3, U"a"}, {2, U"a"}, {1, U"aa"}})) return Tense_Hit(2);
@@ -90,7 +101,25 @@ bool Passive_Is_Or_Are(long cut, TextView ending) {
     return Pending_Hit(PrevPlural == 0 ? U"is" : U"are");
 }
 
+constexpr EndingGate kGeneralEndingEndings{
+    {U" mien ", U" net ", U" oissaan öissään ", U" teita teitä ", U" llen ", U" den ",
+     U" jaansa jäänsä taansa täänsä ", U" athan äthän ", U" detaan detään netaan netään ", U" taan tään ",
+     U" semassa semässä ", U" man män "},
+    {{1, U"n"},
+     {7, U" vissaan vissään "},
+     {6, U" ksesta ksestä "},
+     {5, U" tensa tensä "},
+     {6, U" ketaan ketään "},
+     {6, U" retaan retään "},
+     {4, U" ttua ttyä "},
+     {3, U"jen"},
+     {4, U"rten"},
+     {3, U" vat vät "},
+     {1, U"t"},
+     {1, U"aä"}}};
+
 bool General_Ending_Rules() {
+    if (!Gate_Open(kGeneralEndingEndings)) return false;
     if (Tail_In(4, U" mien ") && Probe(2, U"nta")) return Genitive_Hit();
     if (Tail_In(3, U" net ") && Probe(2, U"i")) return Plural_Hit();
     if (Tail_Inside(1, U"n") && Probe(1) && Accept_Or_Undo(WordClass != 3)) return Genitive_Hit();

@@ -55,6 +55,10 @@ bool Purpose_Form(const Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kGenitivePurposeAndPluralLateEndings{
+    {U" a ä ", U" in ", U" keita keitä ", U" den ", U" ajan äjän ", U" isen ", U" kon kön ", U" levat levät ",
+     U" nan nän nin ", U" miseksi ", U" aisena äisenä ", U" issa issä "}};
+
 bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     if (Tail_In(4, U" suun syyn ") && Probe(2)) return Pending_Hit(U"to");
     if (Tail_In(5, U" teita teitä ") && Probe(3)) return Plural_Hit();
@@ -74,6 +78,7 @@ bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     if (Tail_In(6, U" viseen ") && Probe(4, U"nen")) return Pending_Hit(U"to");
     if (Tail_In(4, U" hdin ") && Probe(3, U"ta")) return Genitive_Hit(true);
     if (Purpose_Form(word)) return true;
+    if (!Gate_Open(kGenitivePurposeAndPluralLateEndings)) return false;
     if (Tail_In(1, U" a ä ") && Probe(1)) return true;
     if (Tail_In(2, U" in ") && Probe(2)) return Genitive_Hit();
     if (Tail_In(5, U" keita keitä ") && Probes({{3, U"a"}, {4, U"ki"}})) return Plural_Hit();
@@ -95,7 +100,12 @@ bool Genitive_Purpose_And_Plural_Rules(const Stage5Word& word) {
     return false;
 }
 
+constexpr EndingGate kPastPluralAndAdessiveEndings{{U" li ", U" telee ", U" tsee ", U" teli ", U" tele ",
+                                                    U" aisilla äisillä ", U" ia iä ", U" aiset äiset ",
+                                                    U" tonta töntä ", U" tamme tämme ", U" oo ee ii uu yy "}};
+
 bool Past_Plural_And_Adessive_Rules() {
+    if (!Gate_Open(kPastPluralAndAdessiveEndings)) return false;
     if (Tail_In(2, U" li ") && Probe(1, U"la")) return Tense_Hit(1);
     if (Tail_In(5, U" telee ") && Probe(5, U"ella")) return Plural_Hit();
     if (Tail_In(4, U" tsee ") && Probe(3, U"a")) return Plural_Hit();
@@ -218,12 +228,16 @@ bool Participle_In_Local_Case(const Stage5Word& word) {
 
 }  // namespace
 
+constexpr EndingGate kStage5PurposeAndLocalCaseLateEndings{
+    {U" maansa määnsä ", U" taaseen tääseen ", U" llista llistä ", U" lla llä "}};
+
 bool Stage5_Purpose_And_Local_Case_Rules(Stage5Word& word) {
     if (Genitive_Purpose_And_Plural_Rules(word)) return true;
     if (Past_Plural_And_Adessive_Rules()) return true;
     if (When_Doing(word)) return true;
     if (Elative_Rules()) return true;
     if (Participle_In_Local_Case(word)) return true;
+    if (!Gate_Open(kStage5PurposeAndLocalCaseLateEndings)) return false;
     if (Tail_In(6, U" maansa määnsä ") && Probe(6, U"da")) return Tense_Hit(2);
     if (Tail_In(7, U" taaseen tääseen ") && Probe(7, U"das")) return Pending_Hit(U"to");
     if (Tail_In(6, U" llista llistä ") && Probe(3, U"nen")) return true;

@@ -11,7 +11,21 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kCaseAndPossessiveEndings{{U" sen ",         U" tin ",
+                                                U" niin ",        U" saisi säisi taisi täisi ",
+                                                U" aan ään ",     U" ampia ämpiä ",
+                                                U" stan stän ",   U" iinsa iinsä ",
+                                                U" let ",         U" sopivat ",
+                                                U" aseen äseen ", U" oni öni ",
+                                                U" pyn ",         U" oistaan öistään ",
+                                                U" avaa ävää ",   U" hansa hänsä ",
+                                                U" jamme jämme ", U" llessa llessä ",
+                                                U" hty htu ",     U" tiellä ",
+                                                U" lan län ",     U" doista döistä ",
+                                                U" listen "}};
+
 bool Case_And_Possessive_Rules() {
+    if (!Gate_Open(kCaseAndPossessiveEndings)) return false;
     if (Tail_In(3, U" sen ") && Probe(3, U"nen") && Accept_Or_Undo(WordClass < 3)) return Genitive_Hit();
     if (Tail_In(3, U" tin ") && Probe(2, U"ti") && Accept_Or_Undo(WordClass < 3)) return Genitive_Hit();
     if (Tail_In(4, U" niin ") && Probe(2) && Accept_Or_Undo(WordClass < 3)) return Pending_Hit(U"to");
@@ -65,7 +79,13 @@ bool Case_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kParticipleComparativeAndConditionalEndings{
+    {U" tua tyä tuu tyy tui tyi ", U" tuin tyin ", U" mman mmän mmat mmät mmin ", U" mpia mpiä ", U" ti ",
+     U" oli ", U" tujen tyjen ", U" stamme stämme ", U" aaseen ääseen ", U" tettuun tettyyn ",
+     U" ttaisi ttäisi ", U" timen ", U" unutta ynyttä ", U" amat ämät ", U" tiaan tiään ", U" oonsa öönsä "}};
+
 bool Participle_Comparative_And_Conditional_Rules() {
+    if (!Gate_Open(kParticipleComparativeAndConditionalEndings)) return false;
     if (Tail_In(3, U" tua tyä tuu tyy tui tyi ") && Participle_Probe(1)) return true;
     if (Tail_In(4, U" tuin tyin ") && Participle_Probe(2)) return Genitive_Hit();
     if (Tail_In(4, U" mman mmän mmat mmät mmin ") && Comparison_Probe()) return Pending_Hit(U"");

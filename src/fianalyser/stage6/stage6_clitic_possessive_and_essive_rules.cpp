@@ -59,6 +59,10 @@ bool Possessive_Joining_Adjective() {
     return Plural_Hit();
 }
 
+constexpr EndingGate kCliticAndPossessiveLateEndings{
+    {U" massaan mässään ", U" athan äthän ", U" meni mesi ", U" ni ", U" ssanne ssänne ",
+     U" oihin öihin uihin yihin ", U" nnut nnyt ", U" tavan tävän ", U" uillenne "}};
+
 bool Clitic_And_Possessive_Rules() {
     if (Tail_In(6, U" isikin ") && Probe(6, U"a")) return Pending_Hit(U"would also");
     if (Tail_In(6, U" ttukin ttykin ") && Probes({{7, U"a"}, {7, U"aa"}, {7, U"taa"}}) && Verb_Hit()) {
@@ -74,6 +78,7 @@ bool Clitic_And_Possessive_Rules() {
         return Plural_Hit();
     }
     if (Translative_At_End()) return true;
+    if (!Gate_Open(kCliticAndPossessiveLateEndings)) return false;
     if (Tail_In(7, U" massaan mässään ") && Verb_Stem_Probe(1, 7)) {
         Stage6_Participle_As(5);
         Prefix_T(U"in ");
@@ -100,6 +105,8 @@ bool Clitic_And_Possessive_Rules() {
     return false;
 }
 
+constexpr EndingGate kGenitiveEssiveAndPastLateEndings{{U" aa ää ", U" kui kyi ", U" eiden ", U" vuonna "}};
+
 bool Genitive_Essive_And_Past_Rules() {
     if (Tail_In(3, U" ton tön ") && Probes({{2, U"to"}, {2, U"tö"}})) return Genitive_Hit();
     if (Tail_In(4, U" voin vöin ") && Probe(3, U"ata") && Verb_Hit()) {
@@ -120,6 +127,7 @@ bool Genitive_Essive_And_Past_Rules() {
     }
     if (Tail_In(4, U" stoi stöi ") && Probe(0, U"da")) return true;
     if (Possessive_Joining_Adjective()) return true;
+    if (!Gate_Open(kGenitiveEssiveAndPastLateEndings)) return false;
     if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Tag(-1) == U"Nu"sv && Probe(1)) return Plural_Hit();
     if (Tail_In(3, U" kui kyi ") && Probe(1, U"a")) return Tense_Hit(1);
     if (Tail_In(5, U" eiden ") && Probes({{5, U"a"}, {5, U"la"}}) && Verb_Hit()) {

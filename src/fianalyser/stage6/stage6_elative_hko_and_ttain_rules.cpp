@@ -39,6 +39,10 @@ bool Plural_Or_Request() {
     return true;
 }
 
+constexpr EndingGate kPastElativeAndDiminutiveLateEndings{
+    {U" aa ää ", U" vista vistä ", U" miseksi ", U" llut llyt anut änyt nnut nnyt ", U" ksensa ksensä ",
+     U" lleensa lleensä ", U" sisikin ", U" seksi ", U" lleen "}};
+
 bool Past_Elative_And_Diminutive_Rules() {
     if (Tail_In(3, U" man män ") && Probe(2, U"pi")) return true;
     if (Tail_In(5, U" piaan piään ") && Probe(2, U"s")) return Genitive_Hit();
@@ -62,6 +66,7 @@ bool Past_Elative_And_Diminutive_Rules() {
         return Pending_Hit(U"from");
     if (Whole_Word(U"sivusi") && CodesEnd(U"01") && Gen(-1) == 0 && Probe(2, U"ttaa")) return Tense_Hit(1);
     if (Diminutive_Adjective()) return true;
+    if (!Gate_Open(kPastElativeAndDiminutiveLateEndings)) return false;
     if (Tail_In(2, U" aa ää ") && TargetIndex > 1 && (Tag(-1) == U"pp"sv || PrevWordClass == 5) && Probe(1))
         return true;
     if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Gen(-1) > 0 && Probe(1)) return true;
@@ -91,6 +96,10 @@ bool Past_Elative_And_Diminutive_Rules() {
     return false;
 }
 
+constexpr EndingGate kCaseAndAdverbLateEndings{
+    {U" sta stä ", U" stivat stivät ", U" nevat nevät ", U" ksemme ", U" aista äistä ", U" oisten öisten ",
+     U" rsi ", U" stamme stämme ", U" htaan htään ", U" aadin äädin ", U" paiden päiden ", U" pana pänä "}};
+
 bool Case_And_Adverb_Rules() {
     if (Tail_In(7, U" kemasta kemästä ") && Source_Ends(2, 3, U" sta stä ") && Probe(7, U"hda")) {
         Suffix_T(U" by");
@@ -107,6 +116,7 @@ bool Case_And_Adverb_Rules() {
         return true;
     }
     if (Plural_Or_Request()) return true;
+    if (!Gate_Open(kCaseAndAdverbLateEndings)) return false;
     if (Tail_In(3, U" sta stä ") && Source_Ends(2, 3, U" nut nyt lut lyt ") && Probe(3))
         return Pending_Hit(U"from");
     if (Tail_In(3, U" sta stä ") && PrevWordClass != 3 && SourceIndex > 2 &&

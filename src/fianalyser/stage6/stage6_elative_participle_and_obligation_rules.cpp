@@ -123,7 +123,13 @@ bool First_Rules(Stage6Word& word) {
     return false;
 }
 
+constexpr EndingGate kAfterRestoreEndings{
+    {U" uutta uuttä ", U" aton ätön ", U" ta tä ", U" keissa ", U" lusta lystä ", U" joi jöi ", U" sta stä ",
+     U" ttu tty idu idy ", U" tiemme ", U" taita täitä ", U" ten ", U" miin ", U" doista döistä ",
+     U" toja töjä ", U" tujen tyjen ", U" attiin "}};
+
 bool Rules_After_Restore() {
+    if (!Gate_Open(kAfterRestoreEndings)) return false;
     if (Tail_In(5, U" uutta uuttä ") && Probe(3, U"s")) return true;
     if (Tail_In(4, U" aton ätön ") && Probe(2, U"to")) return Genitive_Hit();
     if (Tail_In(2, U" ta tä ") && Probe(1, U"taa")) return true;

@@ -131,10 +131,15 @@ bool Participle_And_Genitive_Plural_Rules(Stage6Word& word) {
     return false;
 }
 
+constexpr EndingGate kLocalCaseAndNominalLateEndings{
+    {U" vista vistä ", U" aita äitä ", U" doin döin ", U" miseen ", U" lessa lessä ", U" deista deistä ",
+     U" duttu dytty ", U" semmista semmistä ", U" vin ", U" mmillaan mmillään "}};
+
 bool Local_Case_And_Nominal_Rules(Stage6Word& word) {
     if (Genitive_Doubled_Stem(word)) return true;
     if (Tail_In(3, U" hti ") && Probe(0, U"a") && Verb_Hit()) return Tense_Hit(1);
     if (Plural_Participle()) return true;
+    if (!Gate_Open(kLocalCaseAndNominalLateEndings)) return false;
     if (Tail_In(5, U" vista vistä ")) {
         if (Probe(3)) return Pending_Hit(U"from");
         if (Probe(4, U"a") && Accept_Or_Undo(WordClass == 5)) return Pending_Hit(U"from");

@@ -64,6 +64,10 @@ bool After_Having() {
     return true;
 }
 
+constexpr EndingGate kPluralAndIllativeLateEndings{{U" kiin ", U" oiten öiten ", U" dat dät ", U" sta stä ",
+                                                    U" iaa iää ", U" mattomassa mättömässä ", U" lisää ",
+                                                    U" aa ää "}};
+
 bool Plural_And_Illative_Rules() {
     if (Partitive_After_Number()) return true;
     if (Tail_In(5, U" aista äistä ") && Probe(3, U"nen")) return true;
@@ -73,6 +77,7 @@ bool Plural_And_Illative_Rules() {
     if (Tail_In(3, U" pia piä ") && Probe(2, U"a")) return Plural_Hit();
     if (Plural_Teita()) return true;
     if (Illative_Or_Possessive()) return true;
+    if (!Gate_Open(kPluralAndIllativeLateEndings)) return false;
     if (Tail_In(4, U" kiin ") && Probe(2)) return Pending_Hit(U"to");
     if (Tail_In(5, U" oiten öiten ") && Probes({{3, U"n"}, {3, U"nmpi"}})) return Plural_Hit();
     if (Tail_In(3, U" dat dät ") && Probe(3, U"ta")) return Plural_Hit();
@@ -90,6 +95,9 @@ bool Plural_And_Illative_Rules() {
     if (Tail_In(2, U" aa ää ") && Noun_Stem_Probe(7, 0)) return true;
     return false;
 }
+
+constexpr EndingGate kPersonFormAndLastLateEndings{
+    {U" tyn lun ", U" lenpa lenpä ", U" loita löitä ", U" ttua ttyä "}, {{1, U"aä"}}};
 
 bool Person_Form_And_Last_Rules() {
     if (Tail_In(5, U" aisia äisiä ") && Probe(3, U"nen")) return Plural_Hit();
@@ -117,6 +125,7 @@ bool Person_Form_And_Last_Rules() {
         return true;
     }
     if (After_Having()) return true;
+    if (!Gate_Open(kPersonFormAndLastLateEndings)) return false;
     if (Tail_In(3, U" tyn lun ") && Probes({{1, U""}, {3, U"tu"}})) return Genitive_Hit();
     if (Tail_In(5, U" lenpa lenpä ") && Probe(7, U"ella")) return Pending_Hit(U"i");
     if (Tail_Inside(1, U"aä") && TargetIndex > 1 && InList(T(-1), U" few many all ") && Probe(1))

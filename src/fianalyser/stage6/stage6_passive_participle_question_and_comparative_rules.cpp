@@ -151,6 +151,9 @@ bool Passive_And_Question_Rules(Stage6Word& word) {
     return false;
 }
 
+constexpr EndingGate kComparativeAndLocalCaseLateEndings{
+    {U" net ", U" maisten mäisten ", U" kkaan kkään ", U" htaita htäitä "}};
+
 bool Comparative_And_Local_Case_Rules() {
     if (Tail_In(4, U" oitu öity ") && Probe(2, U"da")) return Tense_Hit(3);
     if (Tail_In(6, U" llamme llämme ") && Probes({{6, U""}, {8, U"ta"}})) return Pending_Hit(U"on our");
@@ -183,6 +186,7 @@ bool Comparative_And_Local_Case_Rules() {
         return Plural_Hit();
     }
     if (Participle_With_Subject()) return true;
+    if (!Gate_Open(kComparativeAndLocalCaseLateEndings)) return false;
     if (Tail_In(3, U" net ") && Probe(2)) return Plural_Hit();
     if (Tail_In(7, U" maisten mäisten ") && Probe(4, U"nen")) return Genitive_Hit(true);
     if (Tail_In(5, U" kkaan kkään ") && Probe(2)) return Pending_Hit(U"to");

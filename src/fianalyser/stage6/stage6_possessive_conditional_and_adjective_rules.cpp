@@ -43,8 +43,16 @@ bool Possessive_Illative() {
     return false;
 }
 
+constexpr EndingGate kPossessiveAndConditionalLateEndings{
+    {U" taansa täänsä ", U" lisi ",        U" aista äistä ", U" ksineen ", U" aati ääti ",
+     U" taisen täisen ", U" tetun tetyn ", U" aiden äiden ", U" aa ää ",   U" maksan ",
+     U" llen llet ",     U" n ",           U" llemme ",      U" pa pä ",   U" aansa äänsä ",
+     U" nnin ",          U" isimme ",      U" iinne ",       U" miksi ",   U" auksilla äyksillä ",
+     U" yden "}};
+
 bool Possessive_And_Conditional_Rules() {
     if (Noun_With_Owner()) return true;
+    if (!Gate_Open(kPossessiveAndConditionalLateEndings)) return false;
     if (Tail_In(6, U" taansa täänsä ") && Probe(4)) return Pending_Hit(PossessivePronoun);
     if (Tail_In(4, U" lisi ") && Probe(3, U"la") && Verb_Hit()) return Pending_Hit(U"would");
     if (Tail_In(5, U" aista äistä ") && TargetIndex > 1 && Gen(-1) > 0 && Probe(3, U"nen")) return true;
@@ -91,9 +99,15 @@ bool Possessive_And_Conditional_Rules() {
     return false;
 }
 
+constexpr EndingGate kStemLocalCaseAndAdjectiveLateEndings{
+    {U" nnan nnän ", U" miin ", U" aisiin äisiin ", U" vastaan västään ", U" tusta tystä ",
+     U" toista töistä ", U" via viä ", U" isiaan isiään ", U" pui pyi ", U" aina äinä ", U" kseenne ",
+     U" aista äistä ", U" eimpa eimpä "}};
+
 bool Stem_Local_Case_And_Adjective_Rules() {
     if (Long_Vowel()) return true;
     if (Possessive_Illative()) return true;
+    if (!Gate_Open(kStemLocalCaseAndAdjectiveLateEndings)) return false;
     if (Tail_In(4, U" nnan nnän ") && Probe(3, U"ta")) return Genitive_Hit();
     if (Tail_In(4, U" miin ") && Probe(2, U"s")) return Pending_Hit(U"to");
     if (Tail_In(6, U" aisiin äisiin ") && Probe(4, U"nen")) return Pending_Hit(U"to");

@@ -65,7 +65,12 @@ bool Person_Ending() {
     return false;
 }
 
+constexpr EndingGate kShortEndingsEndings{{U" pon pön ", U" han hän ", U" hteen ", U" din dit ", U" n ",
+                                           U" kaa kää ", U" ataa ätää ", U" tuu tyy ", U" ain ", U" voimaan ",
+                                           U" mmekin ", U" hin ", U" ttekin "}};
+
 bool Short_Endings() {
+    if (!Gate_Open(kShortEndingsEndings)) return false;
     if (Tail_In(3, U" pon pön ") && Probe(2, U"po")) return Genitive_Hit();
     if (Tail_In(3, U" han hän ") && (Probe(3) || Noun_Stem_Probe(4, 3))) return true;
     if (Tail_In(5, U" hteen ") && Noun_Stem_Probe(1, 0)) return true;
@@ -101,7 +106,11 @@ bool Partitive_After_Number() {
     return false;
 }
 
+constexpr EndingGate kParticipleAndPluralEndingsEndings{
+    {U" tut tyt  ", U" oita öitä ", U" aa ää ", U" uu yy ", U" keita keitä "}};
+
 bool Participle_And_Plural_Endings() {
+    if (!Gate_Open(kParticipleAndPluralEndingsEndings)) return false;
     if (Tail_In(3, U" tut tyt  ") && (Verb_Stem_Probe(6, 2, U"iin") || Verb_Stem_Probe(6, 2, U"tiin"))) {
         PendingWord.clear();
         return Tense_Hit(3);

@@ -54,7 +54,12 @@ bool Ista() {
     return false;
 }
 
+constexpr EndingGate kInessivePossessiveAndComparativeEndings{
+    {U" vassa vässä ", U" aansa äänsä ", U" mat mät ", U" mman mmän mmat mmät mmin ", U" ksiin ",
+     U" tetaan tetään ", U" otetaan ", U" taan tään dään daan laan lään "}};
+
 bool Inessive_Possessive_And_Comparative_Rules() {
+    if (!Gate_Open(kInessivePossessiveAndComparativeEndings)) return false;
     if (Tail_In(5, U" vassa vässä ") && Probe(3)) return Pending_Hit(U"in");
     if (Tail_In(5, U" aansa äänsä ") && Probe(4)) return Pending_Hit(PossessivePronoun);
     if (Tail_In(3, U" mat mät ") && Probes({{1, U""}, {3, U"n"}})) return Plural_Hit();
@@ -102,8 +107,12 @@ bool Iessaan(Stage7Word& word) {
     return true;
 }
 
+constexpr EndingGate kPluralAndGenitiveLateEndings{
+    {U" avia äviä ", U" paiden päiden ", U" aisen äisen ", U" leen ", U" aisesta äisestä "}};
+
 bool Plural_And_Genitive_Rules() {
     if (SourceIndex > 2 && S(-2) == U"ei"sv && Probe(0, U"a")) return true;
+    if (!Gate_Open(kPluralAndGenitiveLateEndings)) return false;
     if (Tail_In(4, U" avia äviä ") && Probe(2, U"a")) return Plural_Hit();
     if (Tail_In(6, U" paiden päiden ") && Probe(6, U"mas")) return Genitive_Hit(true);
     if (Tail_In(5, U" aisen äisen ") && Probe(3, U"nen")) return Genitive_Hit();
@@ -121,10 +130,13 @@ bool Naan() {
     return false;
 }
 
+constexpr EndingGate kLastLateEndings{{U" peli teli ", U" eja ejä ", U" seen ", U" lleen "}};
+
 bool Last_Rules() {
     if (Tail_In(6, U" tomien tömien ") && Probes({{6, U"on"}, {6, U"ön"}})) return Genitive_Hit();
     if (Tail_In(6, U" teiden ") && Probe(6, U"de")) return Genitive_Hit(true);
     if (Len(LookupWord) < 4 && (Verb_Stem_Probe(1, 0) || Verb_Stem_Probe(2, 0))) return true;
+    if (!Gate_Open(kLastLateEndings)) return false;
     if (Tail_In(4, U" peli teli ")) {
         if (Verb_Stem_Probe(2, 0)) return true;
         if (Probe(4, U"ella")) return Tense_Hit(1);

@@ -13,7 +13,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kGenitiveAndElativeSuffixEndings{
+    {U" kein ", U" miehen ", U" staan stään ", U" eistään eistaan ",
+     U" aistaan eistaan eistään oistaan öistään ", U" isin ", U" eneet ", U" tena "}};
+
 bool Genitive_And_Elative_Suffix_Rules() {
+    if (!Gate_Open(kGenitiveAndElativeSuffixEndings)) return false;
     if (W_Ends(U"kein") && Probe(4, U"e")) return Genitive_Hit(true);
     if (W_Ends(U"miehen") && Probe(3, U"s")) return Genitive_Hit();
     if (Tail_In(5, U" staan stään ") && Probes({{4, U""}, {5, U"psi"}}))
@@ -59,6 +64,9 @@ bool Elative_Through_Case_Analysis() {
     return false;
 }
 
+constexpr EndingGate kPluralStemAndPastLateEndings{
+    {U" aa ää ", U" kki ", U" vuodet ", U" kaita ", U" jen ", U" oin ", U" eisiin ", U" enen "}};
+
 bool Plural_Stem_And_Past_Rules() {
     if (W_Ends(U"oihin") && Probe(5, U"a")) {
         Plural = 1;
@@ -66,6 +74,7 @@ bool Plural_Stem_And_Past_Rules() {
     }
     if (W_Ends(U"mien") && Probe(3, U"et")) return Genitive_Hit(true);
     if (SourceIndex > 2 && Value_Skipping_Blanks(S(-2)) > 0 && Noun_Stem_Probe(7, 0)) return true;
+    if (!Gate_Open(kPluralStemAndPastLateEndings)) return false;
     // -aa after a noun: any hit ends; only a verb is plural.
     if (CodesEnd(U"01") && Tail_In(2, U" aa ää ") && Probe(1)) {
         if (WordClass == 3) Plural = 1;

@@ -89,7 +89,12 @@ bool Partitive_Aa() {
     return false;
 }
 
+constexpr EndingGate kPluralPastAndStemEndings{{U" mattoman mättömän ", U" nta ntä ", U" soo söö ", U" ki ",
+                                                U" mia miä ", U" eeseen ", U" oita öitä ", U" ksi ",
+                                                U" uoda yödä ", U" leen ", U" kseen ", U" dit ", U" seen "}};
+
 bool Plural_Past_And_Stem_Rules() {
+    if (!Gate_Open(kPluralPastAndStemEndings)) return false;
     if (Tail_In(8, U" mattoman mättömän ") && Probes({{5, U"on"}, {5, U"ön"}})) return Genitive_Hit();
     if (Tail_In(3, U" nta ntä ") && Probe(2)) return Plural_Hit();
     if (Tail_In(3, U" soo söö ") && Probe(1, U"a")) return Plural_Hit();

@@ -20,7 +20,11 @@ void Participle_As(long word_class) {
     WordClass = word_class;
 }
 
+constexpr EndingGate kInfinitiveEndings{
+    {U" maankaan määnkään ", U" saan sään ", U" vaan vään ", U" mina minä ", U" ten ", U" teen "}};
+
 bool Infinitive_Rules() {
+    if (!Gate_Open(kInfinitiveEndings)) return false;
     if (Tail_In(8, U" maankaan määnkään ") && Verb_Stem_Probe(1, 8)) {
         Suffix_T(U" at all");
         return Pending_Hit(U"to");

@@ -67,7 +67,11 @@ bool Illative_Rules(const Stage7Word& word) {
     return false;
 }
 
+constexpr EndingGate kLastEndingEndings{
+    {U" aistä äistä ", U" laisia läisiä ", U" hde ", U" sena senä ", U" tuttu tytty ", U" sta stä "}};
+
 bool Last_Ending_Rules() {
+    if (!Gate_Open(kLastEndingEndings)) return false;
     if (Tail_In(5, U" aistä äistä ")) {
         if (Probes({{5, U"a"}, {4, U""}})) return Pending_Hit(U"from");
         if (Probe(3, U"nen")) return true;

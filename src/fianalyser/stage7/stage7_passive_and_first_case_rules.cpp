@@ -12,7 +12,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kFixedAndPassiveEndings{
+    {U" olleesta ", U" tettavaksi tettäväksi ", U" joudutaan ", U" tiin "},
+    {{3, U" vat vät "}, {4, U" teta tetä "}}};
+
 bool Fixed_And_Passive_Rules() {
+    if (!Gate_Open(kFixedAndPassiveEndings)) return false;
     if (InList(LookupWord, U" olleesta ")) {
         Emit(U"be");
         WordClass = 3;
@@ -40,6 +45,9 @@ bool Fixed_And_Passive_Rules() {
     return false;
 }
 
+constexpr EndingGate kGenitiveAndPluralLateEndings{
+    {U" kkaa kkää ", U" aa ää ", U" viksi ", U" hden ", U" vatkin vätkin ", U" len ", U" let "}};
+
 bool Genitive_And_Plural_Rules() {
     if (Tail_In(5, U" uisin yisin ") && Probe(2, U"a")) return Genitive_Hit();
     if (Tail_In(8, U" kkaaseen kkääseen ") && Probe(7, U"as")) return Pending_Hit(U"to");
@@ -53,6 +61,7 @@ bool Genitive_And_Plural_Rules() {
     // The source word's last three letters against " vata vät ": only a
     // word in -vät can match.
     if (Source_Ends(0, 3, U" vata vät ") && Probe(0, U"va")) return Plural_Hit();
+    if (!Gate_Open(kGenitiveAndPluralLateEndings)) return false;
     if (Tail_In(4, U" kkaa kkää ") && Probes({{2, U"ua"}, {2, U"yä"}})) return true;
     if (Tail_In(2, U" aa ää ") && TargetIndex > 1 && InList(T(-1), U" many must more most ") && Probe(1))
         return true;

@@ -17,7 +17,12 @@ bool Participle_Translative() {
     return Pending_Hit(U"to be");
 }
 
+constexpr EndingGate kPluralStemAndConditionalEndingsEndings{
+    {U" let ", U" mia miä ", U" iinsa iinsä ", U" katon kätön ", U" oani ", U" mpaan mpään ", U" ittu itty ",
+     U" kina kinä ", U" oitin öitin ", U" aisi äisi ", U" telisi ", U" dettu detty ", U" ettu etty "}};
+
 bool Plural_Stem_And_Conditional_Endings() {
+    if (!Gate_Open(kPluralStemAndConditionalEndingsEndings)) return false;
     if (Tail_In(3, U" let ") && Probe(2, U"i")) return Plural_Hit();
     if (Tail_In(3, U" mia miä ") && Probe(1)) return Plural_Hit();
     if (Tail_In(5, U" iinsa iinsä ") && Noun_Stem_Probe(8, 2)) return Plural_Hit();

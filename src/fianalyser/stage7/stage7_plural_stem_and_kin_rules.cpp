@@ -13,7 +13,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kPluralStemEndings{{U" kein ", U" kuja kyjä ", U" arkun ", U" sten ", U" kisaan ",
+                                         U" jesten ", U" kaa kää ", U" tkin ", U" aankin äänkin ",
+                                         U" matkin mätkin ", U" nakin näkin "}};
+
 bool Plural_Stem_Rules() {
+    if (!Gate_Open(kPluralStemEndings)) return false;
     if (Tail_In(4, U" kein ") && Probe(3, U"ki")) {
         Plural = 1;
         return Pending_Hit(U"with");

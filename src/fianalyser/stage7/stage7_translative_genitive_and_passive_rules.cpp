@@ -14,7 +14,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr EndingGate kTranslativeAndPluralEndings{
+    {U" tomiksi tömiksi ", U" set ", U" tuinta tyintä ", U" kaiden käiden ", U" ksen ", U" kset "}};
+
 bool Translative_And_Plural_Rules() {
+    if (!Gate_Open(kTranslativeAndPluralEndings)) return false;
     if (Tail_In(7, U" tomiksi tömiksi ") && Probes({{7, U"on"}, {7, U"ön"}})) return Pending_Hit(U"to be");
     if (Tail_In(3, U" set ") && Probe(3, U"nen")) return Plural_Hit();
     // The same form is looked up twice before the rule gives up.
@@ -40,6 +44,9 @@ bool Tavana() {
 
 }  // namespace
 
+constexpr EndingGate kStage7TranslativeGenitiveAndPassiveLateEndings{
+    {U" tten ", U" lista listä ", U" tui tyi ", U" tane täne ", U" in ", U" tuin tyin ", U" un yn "}};
+
 bool Stage7_Translative_Genitive_And_Passive_Rules(Stage7Word&) {
     if (Translative_And_Plural_Rules()) return true;
     if (Tavana()) return true;
@@ -48,6 +55,7 @@ bool Stage7_Translative_Genitive_And_Passive_Rules(Stage7Word&) {
         return Pending_Hit(U"would be");
     }
     Reload_Word();
+    if (!Gate_Open(kStage7TranslativeGenitiveAndPassiveLateEndings)) return false;
     if (Tail_In(4, U" tten ") && (Noun_Stem_If_Missing(6, 4) || Noun_Stem_Probe(5, 4))) return Genitive_Hit();
     if (Tail_In(5, U" lista listä ") && Probe(3, U"nen")) return true;
     if (Tail_In(3, U" tui tyi ") && Probe(1, U"a")) return Tense_Hit(1);
