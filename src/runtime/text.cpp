@@ -832,11 +832,6 @@ bool Is_Constant_Text(const Char* p) {
     return at >= etext && at < __data_start;
 }
 
-// Lists shorter than this are searched by Scan_Short_Framed, which for so
-// few characters costs less than finding the list's set and hashing the word
-// (measured: 24 is best of 12, 18, 24 and 40).
-constexpr size_t kEntrySetMinimumLength = 24;
-
 struct ConstantList {
     const Char* list;
     size_t size;
@@ -944,18 +939,13 @@ namespace {
     return entries != nullptr ? entries->Holds(word) : Scan_Framed(list, word, separator);
 }
 
-// Kept apart from the variable lists, so that the path of a constant list
-// is a look-up and a jump.
-[[gnu::noinline]] bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
-    if (!Is_Constant_Text(list.data())) return Find_Framed_In_Variable_List(list, word, separator);
-    return Entries_Of_Constant_List(list, separator)->Holds(word);
-}
-
 }  // namespace
 
-bool Find_Framed(TextArg list, TextView word, Char separator) {
-    if (list.size() < kEntrySetMinimumLength) return Scan_Short_Framed(list, word, separator);
-    return Find_Framed_By_Entries(list, word, separator);
+// The variable lists are kept apart, so that the path of a constant list is
+// a look-up and a jump.
+bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
+    if (!Is_Constant_Text(list.data())) return Find_Framed_In_Variable_List(list, word, separator);
+    return Entries_Of_Constant_List(list, separator)->Holds(word);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 //   Replace_Word(...)   replacement of whole words only ("he" never hits "the")
 #pragma once
 
+#include "runtime/fast_find.h"
 #include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
@@ -90,10 +91,15 @@ inline Text Code(long k) {
 void Set_Code(long k, TextArg code);
 
 // ---- word lists and word tests ---------------------------------------------------------
+// The same for lists framed by another character ("*word*"). Inline, so that
+// a literal list goes straight to the search its length calls for.
+inline bool InList(TextView word, TextArg list, Char separator) {
+    return !word.empty() && Find_Framed(list, word, separator);
+}
 // " word " occurs in the blank-framed list. An empty word is in no list.
-bool InList(TextView word, TextArg list);
-// The same for lists framed by another character ("*word*").
-bool InList(TextView word, TextArg list, Char separator);
+inline bool InList(TextView word, TextArg list) {
+    return InList(word, list, U' ');
+}
 // The same answers for the long lists and the lists a run extends, from an
 // index of their words instead of a search.
 inline bool InList(TextView word, const ListText& list) {
