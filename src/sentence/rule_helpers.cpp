@@ -1,9 +1,11 @@
 #include "sentence/rule_helpers.h"
 
+#include <algorithm>
+
 namespace quorva {
 
 bool Codes_Is(TextArg codes) {
-    return ClassCodes == codes;
+    return ClassCodes.size() == codes.size() && Same_Chars(ClassCodes.data(), codes.data(), codes.size());
 }
 
 void Drop_Code_Chars(long n) {
@@ -56,7 +58,10 @@ bool Lower_Proof(TextView s) {
 }
 
 bool Ends_In(TextView word, long n, TextArg list) {
-    return InList(Right(word, n), list);
+    // The last n characters as a view of the word: Right's copy is not needed.
+    if (n <= 0) return false;
+    const size_t kept = std::min(static_cast<size_t>(n), word.size());
+    return InList(word.substr(word.size() - kept), list);
 }
 
 bool Occurs(TextArg part, TextArg text) {

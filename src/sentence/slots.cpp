@@ -46,9 +46,11 @@ long Find_Code(TextArg codes, long start) {
     if (codes.empty()) return 0;
     if (start < 1) start = 1;
     if (start % 2 == 0) start += 1;
-    long last = Len(ClassCodes) - Len(codes) + 1;
-    for (long p = start; p <= last; p += 2) {
-        if (TextView(ClassCodes).substr(static_cast<size_t>(p - 1), codes.size()) == codes) return p;
+    // Every occurrence from `start` on, by the fast search, until one stands
+    // on the grid (an odd 1-based position).
+    size_t from = static_cast<size_t>(start - 1);
+    for (size_t p; (p = Find_Text(ClassCodes, codes, from)) != TextView::npos; from = p + 1) {
+        if (p % 2 == 0) return static_cast<long>(p) + 1;
     }
     return 0;
 }
@@ -68,14 +70,6 @@ void Replace_Code(TextArg from, TextArg to) {
 
 void Set_Tag_At(long i, TextArg tag) {
     Mid_Set(SlotTags, i, tag);
-}
-
-bool InList(TextView word, TextArg list) {
-    return InList(word, list, U' ');
-}
-
-bool InList(TextView word, TextArg list, Char separator) {
-    return !word.empty() && Find_Framed(list, word, separator);
 }
 
 bool Is_Capitalised(TextView s) {
