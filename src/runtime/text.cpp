@@ -974,15 +974,26 @@ inline size_t Find_Short(TextView s, TextView find, size_t from) {
     // The first character at four starts at a time; the last load ends at
     // i + 3 <= last_start.
     const __m128i want = _mm_set1_epi32(static_cast<int>(first));
-    for (; i + 3 <= last_start; i += 4) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    auto first_in_block = [&](size_t block) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
         unsigned mask =
             static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
         while (mask != 0) {
-            const size_t at = i + static_cast<unsigned>(__builtin_ctz(mask));
+            const size_t at = block + static_cast<unsigned>(__builtin_ctz(mask));
             if (matches(at)) return at;
             mask &= mask - 1;
         }
+        return TextView::npos;
+    };
+    if (last_start - from >= 3) {
+        for (; i + 3 <= last_start; i += 4) {
+            const size_t at = first_in_block(i);
+            if (at != TextView::npos) return at;
+        }
+        // The last starts, fewer than four, in one block ending at the last
+        // start (not before `from`: a block was searched): the starts in it
+        // before `i` fail again, so its first match is the first from `i` on.
+        return i <= last_start ? first_in_block(last_start - 3) : TextView::npos;
     }
 #endif
     for (; i <= last_start; ++i) {
