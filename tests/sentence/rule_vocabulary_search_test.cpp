@@ -63,10 +63,10 @@ TEST(RuleVocabularySearch, CodeSearchAnswersAsTheWalkOverTheGrid) {
 // with ä and ö, endings at the start and the end of the list, and an ending
 // that holds the blank (a two-word list entry).
 TEST(RuleVocabularySearch, EndingTestAnswersAsInListOfRight) {
-    const TextArg lists[] = {U" nsa nsä ", U" a ", U" ssä ssa stä sta llä lla ltä lta lle ",
+    const TextArg lists[] = {U" nsa nsä ",   U" a ",      U" ssä ssa stä sta llä lla ltä lta lle ",
                              U" ö ä kö kä ", U" o talo ", U""};
-    const Text words[] = {U"",       U"a",       U"ä",          U"talossa", U"kädessä",
-                          U"sinunsa", U"oma talo", U"Ö",          U"kö",      U"o talo"};
+    const Text words[] = {U"",        U"a",        U"ä", U"talossa", U"kädessä",
+                          U"sinunsa", U"oma talo", U"Ö", U"kö",      U"o talo"};
     for (TextArg list : lists)
         for (const Text& word : words)
             for (long n = -1; n <= static_cast<long>(word.size()) + 2; ++n)
@@ -82,7 +82,8 @@ TEST(RuleVocabularySearch, PrefixAndSuffixTestsAnswerAsPlainComparisons) {
         const Text s = Random_Text(random, U"aäb ", 9);
         const Text piece = Random_Text(random, U"aäb ", 4);
         const bool starts = s.size() >= piece.size() && s.compare(0, piece.size(), piece) == 0;
-        const bool ends = s.size() >= piece.size() && s.compare(s.size() - piece.size(), piece.size(), piece) == 0;
+        const bool ends =
+            s.size() >= piece.size() && s.compare(s.size() - piece.size(), piece.size(), piece) == 0;
         ASSERT_EQ(Starts_With(s, piece), starts) << To_Utf8(s) << "|" << To_Utf8(piece);
         ASSERT_EQ(Ends_With(s, piece), ends) << To_Utf8(s) << "|" << To_Utf8(piece);
     }
