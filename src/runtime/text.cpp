@@ -209,9 +209,6 @@ bool Is_Upper(Char c) {
 bool Is_Letter(Char c) {
     return Is_Lower(c) || Is_Upper(c);
 }
-bool Is_Digit(Char c) {
-    return c >= U'0' && c <= U'9';
-}
 bool Is_Vowel(Char c) {
     Char l = LCase_Char(c);
     return l == U'a' || l == U'e' || l == U'i' || l == U'o' || l == U'u' || l == U'y' || l == 0xE4 ||

@@ -182,7 +182,9 @@ inline bool Same_Lower(TextView a, TextView b) {
 bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
 bool Is_Upper(Char c);
 bool Is_Lower(Char c);
-bool Is_Digit(Char c);  // 0-9
+inline bool Is_Digit(Char c) {  // 0-9
+    return c >= U'0' && c <= U'9';
+}
 bool Is_Vowel(Char c);  // Finnish and English vowels, either case: aeiouyäöå
 
 // ---- numbers -------------------------------------------------------------

@@ -72,10 +72,6 @@ void Set_Tag_At(long i, TextArg tag) {
     Mid_Set(SlotTags, i, tag);
 }
 
-bool Is_Capitalised(TextView s) {
-    return !s.empty() && UCase_Char(s[0]) == s[0];
-}
-
 bool Is_In_Capitals(TextView s) {
     return UCase(s) == s;
 }

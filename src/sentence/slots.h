@@ -120,7 +120,9 @@ bool In_List_Lower(TextView word, const List& list) {
     return InList(TextView(lower, word.size()), list);
 }
 // First character equals its upper case (a digit or a sign counts too).
-bool Is_Capitalised(TextView s);
+inline bool Is_Capitalised(TextView s) {
+    return !s.empty() && UCase_Char(s[0]) == s[0];
+}
 // The text equals its upper-case form (a number or a sign counts too).
 bool Is_In_Capitals(TextView s);
 
