@@ -46,11 +46,14 @@ long Find_Code(TextArg codes, long start) {
     if (codes.empty()) return 0;
     if (start < 1) start = 1;
     if (start % 2 == 0) start += 1;
-    // Every occurrence from `start` on, by the fast search, until one stands
-    // on the grid (an odd 1-based position).
-    size_t from = static_cast<size_t>(start - 1);
-    for (size_t p; (p = Find_Text(ClassCodes, codes, from)) != TextView::npos; from = p + 1) {
-        if (p % 2 == 0) return static_cast<long>(p) + 1;
+    // The trail holds a few codes: a walk over the grid, the first character
+    // compared before the rest, costs less than a search of the whole text.
+    const size_t length = codes.size();
+    const size_t end = ClassCodes.size();
+    const Char* trail = ClassCodes.data();
+    for (size_t p = static_cast<size_t>(start - 1); p < end && length <= end - p; p += 2) {
+        if (trail[p] == codes[0] && Same_Chars(trail + p + 1, codes.data() + 1, length - 1))
+            return static_cast<long>(p) + 1;
     }
     return 0;
 }
