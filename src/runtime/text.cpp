@@ -67,6 +67,13 @@ long InStrRev(TextView s, TextArg find, long start) {
 }
 
 bool Contains(TextView s, TextArg find) {
+    // One character in a word, the commonest question: a plain scan, without
+    // the set-up of the search.
+    if (find.size() == 1 && s.size() < 16) {
+        for (Char c : s)
+            if (c == find[0]) return true;
+        return false;
+    }
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
 
