@@ -16,15 +16,29 @@ namespace quorva {
 // `from`; TextView::npos when there is none. Exactly s.find(find, from).
 size_t Find_Text(TextView s, TextArg find, size_t from = 0);
 
+// The same test as Find_Framed by a simple scan, for lists of a few short
+// words: for so few characters it costs less than the sets and wide compares.
+bool Scan_Short_Framed(TextView list, TextView word, Char separator);
+
+// The same test as Find_Framed from the set of the list's entries (kept for a
+// constant list, made for another list met again unchanged), for lists of
+// kEntrySetMinimumLength characters or more.
+bool Find_Framed_By_Entries(TextView list, TextView word, Char separator);
+
+// Lists shorter than this are searched by Scan_Short_Framed, which for so
+// few characters costs less than finding the list's set and hashing the word
+// (measured: 24 is best of 12, 18, 24 and 40).
+constexpr size_t kEntrySetMinimumLength = 24;
+
 // Whether `separator`, `word`, `separator` occurs in `list`: exactly
 // Find_Text(list, separator + word + separator) != npos, without building the
 // framed word. Made for the short word lists that rules test a word against
-// many times per word.
-bool Find_Framed(TextArg list, TextView word, Char separator);
-
-// The same test by a simple scan, for lists of a few short words: for so few
-// characters it costs less than the sets and wide compares of Find_Framed.
-bool Scan_Short_Framed(TextView list, TextView word, Char separator);
+// many times per word. Inline, so that for a literal list, whose length is
+// known where it is written, the choice of the way is made by the compiler.
+inline bool Find_Framed(TextArg list, TextView word, Char separator) {
+    if (list.size() < kEntrySetMinimumLength) return Scan_Short_Framed(list, word, separator);
+    return Find_Framed_By_Entries(list, word, separator);
+}
 
 // The entries of a framed list (the runs between two consecutive separators)
 // in a small hash set, made once: Holds(word) answers exactly as

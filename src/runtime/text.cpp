@@ -67,6 +67,13 @@ long InStrRev(TextView s, TextArg find, long start) {
 }
 
 bool Contains(TextView s, TextArg find) {
+    // One character in a word, the commonest question: a plain scan, without
+    // the set-up of the search.
+    if (find.size() == 1 && s.size() < 16) {
+        for (Char c : s)
+            if (c == find[0]) return true;
+        return false;
+    }
     return find.empty() || Find_Text(s, find) != TextView::npos;
 }
 
@@ -208,9 +215,6 @@ bool Is_Upper(Char c) {
 }
 bool Is_Letter(Char c) {
     return Is_Lower(c) || Is_Upper(c);
-}
-bool Is_Digit(Char c) {
-    return c >= U'0' && c <= U'9';
 }
 bool Is_Vowel(Char c) {
     Char l = LCase_Char(c);
@@ -832,11 +836,6 @@ bool Is_Constant_Text(const Char* p) {
     return at >= etext && at < __data_start;
 }
 
-// Lists shorter than this are searched by Scan_Short_Framed, which for so
-// few characters costs less than finding the list's set and hashing the word
-// (measured: 24 is best of 12, 18, 24 and 40).
-constexpr size_t kEntrySetMinimumLength = 24;
-
 struct ConstantList {
     const Char* list;
     size_t size;
@@ -944,18 +943,13 @@ namespace {
     return entries != nullptr ? entries->Holds(word) : Scan_Framed(list, word, separator);
 }
 
-// Kept apart from the variable lists, so that the path of a constant list
-// is a look-up and a jump.
-[[gnu::noinline]] bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
-    if (!Is_Constant_Text(list.data())) return Find_Framed_In_Variable_List(list, word, separator);
-    return Entries_Of_Constant_List(list, separator)->Holds(word);
-}
-
 }  // namespace
 
-bool Find_Framed(TextArg list, TextView word, Char separator) {
-    if (list.size() < kEntrySetMinimumLength) return Scan_Short_Framed(list, word, separator);
-    return Find_Framed_By_Entries(list, word, separator);
+// The variable lists are kept apart, so that the path of a constant list is
+// a look-up and a jump.
+bool Find_Framed_By_Entries(TextView list, TextView word, Char separator) {
+    if (!Is_Constant_Text(list.data())) return Find_Framed_In_Variable_List(list, word, separator);
+    return Entries_Of_Constant_List(list, separator)->Holds(word);
 }
 
 namespace {
@@ -984,15 +978,26 @@ inline size_t Find_Short(TextView s, TextView find, size_t from) {
     // The first character at four starts at a time; the last load ends at
     // i + 3 <= last_start.
     const __m128i want = _mm_set1_epi32(static_cast<int>(first));
-    for (; i + 3 <= last_start; i += 4) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    auto first_in_block = [&](size_t block) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
         unsigned mask =
             static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, want))));
         while (mask != 0) {
-            const size_t at = i + static_cast<unsigned>(__builtin_ctz(mask));
+            const size_t at = block + static_cast<unsigned>(__builtin_ctz(mask));
             if (matches(at)) return at;
             mask &= mask - 1;
         }
+        return TextView::npos;
+    };
+    if (last_start - from >= 3) {
+        for (; i + 3 <= last_start; i += 4) {
+            const size_t at = first_in_block(i);
+            if (at != TextView::npos) return at;
+        }
+        // The last starts, fewer than four, in one block ending at the last
+        // start (not before `from`: a block was searched): the starts in it
+        // before `i` fail again, so its first match is the first from `i` on.
+        return i <= last_start ? first_in_block(last_start - 3) : TextView::npos;
     }
 #endif
     for (; i <= last_start; ++i) {

@@ -89,13 +89,21 @@ long InStr(long start, TextView s, TextArg find);
 // Last occurrence that begins at or before `start` (-1 = end of text).
 long InStrRev(TextView s, TextArg find, long start = -1);
 bool Contains(TextView s, TextArg find);
+// The `n` characters at `a` equal those at `b`. A plain loop, which the
+// compiler unrolls for a literal's known length: a comparison of two views
+// calls the library's compare out of line, for every test whose lengths fit.
+inline bool Same_Chars(const Char* a, const Char* b, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 // Asked for many times for every word: inline.
 inline bool Starts_With(TextView s, TextArg prefix) {
-    return s.size() >= prefix.size() && TextView(s.data(), prefix.size()) == prefix;
+    return s.size() >= prefix.size() && Same_Chars(s.data(), prefix.data(), prefix.size());
 }
 inline bool Ends_With(TextView s, TextArg suffix) {
     return s.size() >= suffix.size() &&
-           TextView(s.data() + s.size() - suffix.size(), suffix.size()) == suffix;
+           Same_Chars(s.data() + s.size() - suffix.size(), suffix.data(), suffix.size());
 }
 
 // ---- rewriting -------------------------------------------------------------
@@ -174,7 +182,9 @@ inline bool Same_Lower(TextView a, TextView b) {
 bool Is_Letter(Char c);  // a letter of Windows-1252 (upper or lower case)
 bool Is_Upper(Char c);
 bool Is_Lower(Char c);
-bool Is_Digit(Char c);  // 0-9
+inline bool Is_Digit(Char c) {  // 0-9
+    return c >= U'0' && c <= U'9';
+}
 bool Is_Vowel(Char c);  // Finnish and English vowels, either case: aeiouyäöå
 
 // ---- numbers -------------------------------------------------------------

@@ -4,16 +4,13 @@
 
 namespace quorva {
 
+YieldHandler InstalledYieldHandler = nullptr;
+
 namespace {
-YieldHandler g_yield = nullptr;
 EndHandler g_end = nullptr;
 }  // namespace
 
-void Set_Yield_Handler(YieldHandler handler) { g_yield = handler; }
-
-void Yield_To_Window() {
-    if (g_yield) g_yield();
-}
+void Set_Yield_Handler(YieldHandler handler) { InstalledYieldHandler = handler; }
 
 void Set_End_Handler(EndHandler handler) { g_end = handler; }
 

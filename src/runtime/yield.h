@@ -8,9 +8,13 @@ namespace quorva {
 using YieldHandler = void (*)();
 
 void Set_Yield_Handler(YieldHandler handler);
-// Cheap enough to call thousands of times a word: one pointer test when no
-// handler is installed.
-void Yield_To_Window();
+// The handler installed (nullptr: none); set it through Set_Yield_Handler.
+extern YieldHandler InstalledYieldHandler;
+// Cheap enough to call thousands of times a word: one pointer test, inline,
+// when no handler is installed.
+inline void Yield_To_Window() {
+    if (InstalledYieldHandler) InstalledYieldHandler();
+}
 
 // Ends the program at once (the front installs how; headless it exits).
 using EndHandler = void (*)();

@@ -1,10 +1,8 @@
 #include "sentence/rule_helpers.h"
 
-namespace quorva {
+#include <algorithm>
 
-bool Codes_Is(TextArg codes) {
-    return ClassCodes == codes;
-}
+namespace quorva {
 
 void Drop_Code_Chars(long n) {
     long keep = Len(ClassCodes) - n;
@@ -16,16 +14,8 @@ bool Complete(TextArg code) {
     return true;
 }
 
-long First_Code_Pos(TextArg codes) {
-    return Find_Code(codes);
-}
-
 long Last_Code_Value() {
     return static_cast<long>(Val(Last_Code()));
-}
-
-long& Gen(long k) {
-    return GenitiveFlags[TargetIndex + k];
 }
 
 void Merge_Back(long n, const Text& text) {
@@ -47,24 +37,15 @@ bool Fired(void (*routine)(long& handled)) {
     return RuleFired > 0;
 }
 
-bool Capital_Proof(TextView s) {
-    return s.empty() || UCase_Char(s[0]) == s[0];
-}
-
-bool Lower_Proof(TextView s) {
-    return s.empty() || LCase_Char(s[0]) == s[0];
-}
-
 bool Ends_In(TextView word, long n, TextArg list) {
-    return InList(Right(word, n), list);
+    // The last n characters as a view of the word: Right's copy is not needed.
+    if (n <= 0) return false;
+    const size_t kept = std::min(static_cast<size_t>(n), word.size());
+    return InList(word.substr(word.size() - kept), list);
 }
 
 bool Occurs(TextArg part, TextArg text) {
     return text.find(part) != TextView::npos;
-}
-
-bool Ends_In_Digit(TextView s) {
-    return !s.empty() && Is_Digit(s.back());
 }
 
 double Number_Of(TextView s) {

@@ -16,8 +16,10 @@
 namespace quorva {
 
 // ---- codes --------------------------------------------------------------------------
-// The whole trail equals `codes`.
-bool Codes_Is(TextArg codes);
+// The whole trail equals `codes`. Asked for many times a word: inline.
+inline bool Codes_Is(TextArg codes) {
+    return ClassCodes.size() == codes.size() && Same_Chars(ClassCodes.data(), codes.data(), codes.size());
+}
 // The trail loses its last n characters (n = 2 for one code).
 void Drop_Code_Chars(long n);
 // Appends the current word's code and reports the word complete: the usual
@@ -25,13 +27,17 @@ void Drop_Code_Chars(long n);
 bool Complete(TextArg code);
 // The first slot whose code is `codes`, searched on the grid only, 0 when none;
 // used for the negation "78" and the auxiliary "95" that a rule acts on.
-long First_Code_Pos(TextArg codes);
+inline long First_Code_Pos(TextArg codes) {
+    return Find_Code(codes);
+}
 // The last code read as a number (its leading digits; 0 for none).
 long Last_Code_Value();
 
 // ---- genitive marks --------------------------------------------------------------
 // The genitive mark of the target slot TargetIndex + k (safe outside).
-long& Gen(long k = 0);
+inline long& Gen(long k = 0) {
+    return GenitiveFlags[TargetIndex + k];
+}
 
 // ---- slot moves -------------------------------------------------------------------
 // Writes `text` into T[-n] and steps TargetIndex back by n, so the joined slot
@@ -49,9 +55,13 @@ bool Fired(void (*routine)(long& handled));
 // ---- word tests ------------------------------------------------------------------------
 // Upper-casing the first character leaves it unchanged: a capital, a digit, a
 // sign, and the empty text pass.
-bool Capital_Proof(TextView s);
+inline bool Capital_Proof(TextView s) {
+    return s.empty() || UCase_Char(s[0]) == s[0];
+}
 // Lower-casing the first character leaves it unchanged.
-bool Lower_Proof(TextView s);
+inline bool Lower_Proof(TextView s) {
+    return s.empty() || LCase_Char(s[0]) == s[0];
+}
 // The last n characters of `word` are a word of the blank-framed `list`
 // (" nsa nsä ", " lla llä ").
 bool Ends_In(TextView word, long n, TextArg list);
@@ -59,7 +69,9 @@ bool Ends_In(TextView word, long n, TextArg list);
 bool Occurs(TextArg part, TextArg text);
 // The last character of `s` is a digit 0-9. The empty text does not end in a
 // digit.
-bool Ends_In_Digit(TextView s);
+inline bool Ends_In_Digit(TextView s) {
+    return !s.empty() && Is_Digit(s.back());
+}
 // The numeric value that the text begins with (0 when none).
 double Number_Of(TextView s);
 // The numeric value of a token: the decimal number it begins with, 0 when it

@@ -46,9 +46,14 @@ long Find_Code(TextArg codes, long start) {
     if (codes.empty()) return 0;
     if (start < 1) start = 1;
     if (start % 2 == 0) start += 1;
-    long last = Len(ClassCodes) - Len(codes) + 1;
-    for (long p = start; p <= last; p += 2) {
-        if (TextView(ClassCodes).substr(static_cast<size_t>(p - 1), codes.size()) == codes) return p;
+    // The trail holds a few codes: a walk over the grid, the first character
+    // compared before the rest, costs less than a search of the whole text.
+    const size_t length = codes.size();
+    const size_t end = ClassCodes.size();
+    const Char* trail = ClassCodes.data();
+    for (size_t p = static_cast<size_t>(start - 1); p < end && length <= end - p; p += 2) {
+        if (trail[p] == codes[0] && Same_Chars(trail + p + 1, codes.data() + 1, length - 1))
+            return static_cast<long>(p) + 1;
     }
     return 0;
 }
@@ -68,18 +73,6 @@ void Replace_Code(TextArg from, TextArg to) {
 
 void Set_Tag_At(long i, TextArg tag) {
     Mid_Set(SlotTags, i, tag);
-}
-
-bool InList(TextView word, TextArg list) {
-    return InList(word, list, U' ');
-}
-
-bool InList(TextView word, TextArg list, Char separator) {
-    return !word.empty() && Find_Framed(list, word, separator);
-}
-
-bool Is_Capitalised(TextView s) {
-    return !s.empty() && UCase_Char(s[0]) == s[0];
 }
 
 bool Is_In_Capitals(TextView s) {

@@ -11,6 +11,7 @@
 //   Replace_Word(...)   replacement of whole words only ("he" never hits "the")
 #pragma once
 
+#include "runtime/fast_find.h"
 #include "runtime/list_text.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
@@ -90,10 +91,15 @@ inline Text Code(long k) {
 void Set_Code(long k, TextArg code);
 
 // ---- word lists and word tests ---------------------------------------------------------
+// The same for lists framed by another character ("*word*"). Inline, so that
+// a literal list goes straight to the search its length calls for.
+inline bool InList(TextView word, TextArg list, Char separator) {
+    return !word.empty() && Find_Framed(list, word, separator);
+}
 // " word " occurs in the blank-framed list. An empty word is in no list.
-bool InList(TextView word, TextArg list);
-// The same for lists framed by another character ("*word*").
-bool InList(TextView word, TextArg list, Char separator);
+inline bool InList(TextView word, TextArg list) {
+    return InList(word, list, U' ');
+}
 // The same answers for the long lists and the lists a run extends, from an
 // index of their words instead of a search.
 inline bool InList(TextView word, const ListText& list) {
@@ -114,7 +120,9 @@ bool In_List_Lower(TextView word, const List& list) {
     return InList(TextView(lower, word.size()), list);
 }
 // First character equals its upper case (a digit or a sign counts too).
-bool Is_Capitalised(TextView s);
+inline bool Is_Capitalised(TextView s) {
+    return !s.empty() && UCase_Char(s[0]) == s[0];
+}
 // The text equals its upper-case form (a number or a sign counts too).
 bool Is_In_Capitals(TextView s);
 
