@@ -26,33 +26,7 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${QUORVA_BUILD_DIR:-build}
-if [ "${QUORVA_PGO:-1}" = 0 ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVA_PROFILE=
-else
-  # Profile-guided build: a counting build of the program (in $BUILD/train)
-  # translates the development sets both ways, and the real build is compiled
-  # from the counts. The data files come first, from the real build, as the
-  # training run reads them. The training runs again whenever the counting
-  # program has changed.
-  PROFILE="$(realpath -m "$BUILD")/profile"
-  TRAIN="$BUILD/train"
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUORVA_PROFILE=use -DQUORVA_PROFILE_DIR="$PROFILE"
-  cmake --build "$BUILD" --target dictionary_files quorva_mph
-  cmake -S . -B "$TRAIN" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUORVA_PROFILE=generate -DQUORVA_PROFILE_DIR="$PROFILE"
-  cmake --build "$TRAIN" --target quorva
-  if [ ! -f "$PROFILE/trained" ] || [ "$TRAIN/bin/quorva" -nt "$PROFILE/trained" ]; then
-    rm -rf "$PROFILE"
-    mkdir -p "$PROFILE"
-    for file in "$BUILD"/bin/*; do
-      [ "$(basename "$file")" = quorva ] || ln -sf "$(realpath "$file")" "$TRAIN/bin/"
-    done
-    cut -f1 bench/quality/fi-en.tsv | "$TRAIN/bin/quorva" --headless > /dev/null
-    cut -f1 bench/quality/en-fi.tsv | "$TRAIN/bin/quorva" --headless --en-fi > /dev/null
-    touch "$PROFILE/trained"
-  fi
-fi
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD"
 
 case "${1:-start}" in
