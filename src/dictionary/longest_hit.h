@@ -16,6 +16,16 @@ inline bool Is_Article(const Text& token) {
     return token == U"a"sv || token == U"an"sv || token == U"the"sv;
 }
 
+// A phrase key goes on with a blank and the next token, lower-cased, or "#"
+// for an article; made in the key's own buffer.
+inline void Append_Key_Word(Text& key, const Text& token) {
+    key += U' ';
+    if (Is_Article(token))
+        key += U'#';
+    else
+        for (Char c : token) key += LCase_Char(c);
+}
+
 struct LongestHit {
     long end = 0;    // the source slot of the phrase's last word, 0 for none
     long found = 0;  // LookupFound of the hit

@@ -183,15 +183,9 @@ void Look_Up_Word_Sequence(long& result) {
             token = Left(token, Len(token) - 1);
             SourceWords[p + 1] = U" ";
         }
-        // The key so far, a blank and the token ("#" for an article), made
-        // in LookupWord's own buffer.
+        // The key so far and the token, made in LookupWord's own buffer.
         LookupWord.assign(phrase);
-        LookupWord += U' ';
-        if (Is_Article(token))
-            LookupWord += U'#';
-        else
-            for (Char c : token)
-                LookupWord += LCase_Char(c);
+        Append_Key_Word(LookupWord, token);
         phrase = LookupWord;
         if (Ends_With(LookupWord, U"'")) {
             LookupWord = Replace(LookupWord, U"'", U"");

@@ -70,13 +70,7 @@ void Look_Up_Longest_Phrase(long& result) {
         Yield_To_Window();
         p += 2;
         const Text& token = SourceWords[p];
-        // The token lowered into the key's own buffer, "#" for an article.
-        LookupWord += U' ';
-        if (Is_Article(token))
-            LookupWord += U'#';
-        else
-            for (Char c : token)
-                LookupWord += LCase_Char(c);
+        Append_Key_Word(LookupWord, token);
         Look_Up_Word(0, U"");
         if (LookupFound > 0) best.Remember(p);
     }
