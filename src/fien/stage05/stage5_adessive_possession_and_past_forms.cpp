@@ -7,7 +7,6 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -62,7 +61,7 @@ bool Preposition_Verb_Group_And_Fixed_Phrases(Stage5_Locals& v) {
 // An adessive owner: "Matilla on" -> "Matti has", the verb consumed.
 bool Adessive_Owner(Stage5_Locals& v) {
     if (!(WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, U" at in on with ") &&
-          Ending_In_Short(S(0), 3, U" lla llä ") && S(1) == U" "sv))
+          Ending_In(S(0), 3, U" lla llä ") && S(1) == U" "sv))
         return false;
     v.StageText.clear();
     if (S(2) == U"tulee"sv && S(4) == U"olla"sv) {
@@ -164,7 +163,7 @@ bool Number_Words_Joins_And_Genitives(Stage5_Locals& v) {
         Set_Code(0, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && Ending_In_Short(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
+    if (CodesEnd(U"01") && Ending_In(SourceToken, 3, U" man män ") && Ends_With(T(0), U" by") &&
         Tagged(-2, U"g1")) {
         T(0) = Replace_Word(T(0), U" by", U"");
         Join_Back(T(-2) + U" " + T(0));
@@ -235,7 +234,7 @@ bool Word_Senses_Perfects_And_Past_Forms() {
 bool Last_Fixes() {
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     if (CodesEnd(U"01") && WordClass != 9 && WordClass > 2 && Ends_With(T(-2), U" and")) Set_Code(-2, U"88");
-    if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In_Short(SourceToken, 2, U" va vä "))
+    if (WordClass == 5 && Len(SourceToken) < 8 && Ending_In(SourceToken, 2, U" va vä "))
         return Complete(U"05");
     if (Number_Of(T(0)) > 0 && Ends_With(T(0), U"s") && S(2) == U"lopulta"sv) {
         T(0) = U"from the end of " + T(0);

@@ -6,7 +6,6 @@
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -109,7 +108,7 @@ bool Ages_Articles_Progressive_And_Negation(Stage5_Locals& v) {
         }
     }
     if (v.NegationPos == 0 && Tense == 0 && PrevWordClass < 3 && WordClass == 3 &&
-        Ending_In_Short(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
+        Ending_In(SourceToken, 2, U" oi öi ") && PrevPendingWord.empty()) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"is " + T(0);
@@ -229,7 +228,7 @@ bool Genitives_Articles_And_To_Be_Joins(Stage5_Locals& v) {
         T(-2) = U"i saw";
     if (CodesEnd(U"0305") && WordClass < 3 && Gen(0) > 0 && Gen(-2) > 0) Set_Code(-4, U"88");
     if (TargetIndex > 1 && First_Code(U"78") == 0 && !CodesEnd(U"0301") && WordClass == 3 && Tense == 0 &&
-        PendingWord.empty() && Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
+        PendingWord.empty() && Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") &&
         SourceToken != Headword)
         return Long_Vowel_Progressive(v);
     return false;

@@ -5,7 +5,6 @@
 // article taken off every word that reaches the middle of the block.
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -83,7 +82,7 @@ bool Stage5_Articles_Joins_And_Number_Agreement(Stage5_Locals& v) {
         Tagged(-2, U"g1") && Lower_Proof(T(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, kPossessives) &&
-        Ending_In_Short(S(-2), 5, U" lista listä ")) {
+        Ending_In(S(-2), 5, U" lista listä ")) {
         Join_Back(T(-2) + U" " + T(0));
         Remove_Last_Code();
     }

@@ -8,7 +8,6 @@
 #include "fien/stage05/word_list_copy.h"
 #include "fien/stage10/add_still_already.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -147,7 +146,7 @@ bool Of_The_And_Pending_Words() {
         }
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 3, U" vat vät ") &&
         Ends_With(T(0), U"ing"))
         return Complete(U"05");
     if (CodesEnd(U"0301") && Gen(0) > 0 && InList(S(2), Postpositions) && Tagged(-2, U"g1")) {
@@ -172,7 +171,7 @@ bool Present_Verbs_And_Progressive(Stage5_Locals& v) {
     }
     // The -massa form: "is reading".
     if (CodesEnd(U"01") && WordClass == 3 && IngForm == 1 &&
-        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
+        Ending_In(SourceToken, 5, U" massa mässä ")) {
         v.StageText = PrevPlural > 0 ? Text(U"are ") : Text(U"is ");
         Make_Ing_Form();
         T(0) = v.StageText + T(0);

@@ -14,7 +14,6 @@
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -43,7 +42,7 @@ Text Head(TextView s) {
 
 void Choose_Case_Preposition(long& flag) {
     // "to" after "from": the whole "from ... to ..." phrase is one slot.
-    if (SourceIndex > 2 && PrevPendingWord == U"to"sv && !Ending_In_Short(SourceToken, 3, U" nsa nsä ") &&
+    if (SourceIndex > 2 && PrevPendingWord == U"to"sv && !Ending_In(SourceToken, 3, U" nsa nsä ") &&
         Right(S(-2), 1) != Right(S(0), 1)) {
         Complete_With_Preposition(flag);
         return;
@@ -73,7 +72,7 @@ void Choose_Case_Preposition(long& flag) {
     if (SourceIndex > 4 && CodesEnd(U"01") && Ends_With(T(-2), U" and")) Set_Tag(-2, U"g1");
     // Two adessives in a row are both instruments: "with ... with ...".
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"in ") &&
-        Ending_In_Short(S(-2), 3, U" lla llä "))
+        Ending_In(S(-2), 3, U" lla llä "))
         T(-2) = Replace_Word(T(-2), U"in ", U"with ");
     if (CodesEnd(U"01") && Starts_With(T(0), U"with ") && Number_Of(S(-2)) > 0 &&
         Starts_With(T(-2), U"in ")) {
@@ -105,8 +104,8 @@ void Choose_Case_Preposition(long& flag) {
         return;
     }
     // An inessive then an adessive: the place is complete as it stands.
-    if (SourceIndex > 2 && Ending_In_Short(S(-2), 3, U" ssa ssä ") &&
-        Ending_In_Short(S(0), 3, U" lla llä ")) {
+    if (SourceIndex > 2 && Ending_In(S(-2), 3, U" ssa ssä ") &&
+        Ending_In(S(0), 3, U" lla llä ")) {
         Complete_With_Preposition(flag);
         return;
     }

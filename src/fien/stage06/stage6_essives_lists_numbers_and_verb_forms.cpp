@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -26,7 +25,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         Set_Code(-2, U"01");
     // An essive after "as" belongs to the "as" phrase.
     if (TargetIndex > 2 && CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() &&
-        PrevPendingWord == U"as"sv && Ending_In_Short(S(0), 2, U" na nä ")) {
+        PrevPendingWord == U"as"sv && Ending_In(S(0), 2, U" na nä ")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
@@ -57,7 +56,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     }
     // "-uus"/"-yys" nouns take an infinitive: "the possibility to go".
     if (CodesEnd(U"01") && WordClass == 3 && S(0) == Headword && Plural == 0 &&
-        Ending_In_Short(S(-2), 3, U" uus yys ")) {
+        Ending_In(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -115,8 +114,8 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
         return true;
     }
     // Two adessives in a row are instruments: "with".
-    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Ending_In_Short(SourceToken, 3, U" lla llä ") &&
-        Starts_With(T(0), U"in ") && Ending_In_Short(S(-2), 3, U" lla llä "))
+    if (TargetIndex > 2 && PrevPendingWord == U"with"sv && Ending_In(SourceToken, 3, U" lla llä ") &&
+        Starts_With(T(0), U"in ") && Ending_In(S(-2), 3, U" lla llä "))
         T(0) = Replace_Word(T(0), U"in ", U"with ");
 
     // Numbers after a number or after "almost", "over", "under" are one group.
@@ -184,7 +183,7 @@ bool Stage6_Essives_Lists_Numbers_And_Verb_Forms(Stage6_Locals& v) {
     // adessive name, which is "has"/"had".
     if (WordClass < 3 && Capital_Proof(S(0)) && S(1) == U" "sv) {
         if (Capital_Proof(S(2))) Join_Title_And_Name();
-        if (In_Short_List(PendingWord, U" in on with ") && Ending_In_Short(S(0), 3, U" lla llä ")) {
+        if (In_Short_List(PendingWord, U" in on with ") && Ending_In(S(0), 3, U" lla llä ")) {
             v.InsertWord.clear();
             if (S(2) == U"on"sv) v.InsertWord = U"has";
             if (S(2) == U"oli"sv) v.InsertWord = U"had";

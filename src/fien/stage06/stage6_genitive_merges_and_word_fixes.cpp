@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -114,7 +113,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && PrevPendingWord == U"by"sv)
         T(0) = Replace_Word(T(0), U"with ", U"by ");
     if (CodesEnd(U"01") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
-        Ending_In_Short(Headword, 2, U" va vä "))
+        Ending_In(Headword, 2, U" va vä "))
         return Complete_Tagged(U"05", U"va");
     // A verb or phrase that waited joins the previous word.
     if (!CodesEnd(U"88") && WordClass == 8 && !PendingPhrase.empty()) {
@@ -257,7 +256,7 @@ bool Stage6_Genitive_Merges_And_Word_Fixes(Stage6_Locals& v) {
         T(-2) = Replace_Word(T(-2), U"to ", U"");
     if (TargetIndex > 2 && PrevPendingWord == U"to"sv && PendingWord == U"from"sv && T(-1) != U" "sv)
         PrevPendingWord.clear();
-    if (S(0) == U"olleessa"sv && Ending_In_Short(S(2), 3, U" ssa ssä ")) {
+    if (S(0) == U"olleessa"sv && Ending_In(S(2), 3, U" ssa ssä ")) {
         Drop_Current_Word();
         return true;
     }

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -68,7 +67,7 @@ bool Stage6_Names_Coordination_And_Verb_Tenses(Stage6_Locals& v) {
     }
     // "-massa": "is doing".
     if (First_Code(U"78") == 0 && WordClass == 3 && IngForm == 1 &&
-        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
+        Ending_In(SourceToken, 5, U" massa mässä ")) {
         Make_Ing_Form();
         return Complete(U"03");
     }

@@ -15,7 +15,6 @@
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -108,7 +107,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete_Tagged(U"03", U"pp");
     }
     if (CodesEnd(U"03") && PrevTense > 0 && Starts_With(T(0), U"to have ")) return Complete(U"88");
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-2), 3, U" ttu tty ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" ttu tty ")) {
         Set_Code(-2, U"03");
         Set_Tag(-2, U"pp");
     }
@@ -162,7 +161,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
     }
     // An adessive before "on"/"oli" is the possessor: "Matilla on" is "Matti has".
     if (S(1) == U" "sv && WordClass < 3 && In_Short_List(PendingWord, U" at on with in ") &&
-        Ending_In_Short(SourceToken, 3, U" lla llä ")) {
+        Ending_In(SourceToken, 3, U" lla llä ")) {
         if (S(2) == U"on"sv || S(2) == U"oli"sv) {
             Restore_Word_Case();
             T(0) += S(2) == U"on"sv ? U" has" : U" had";
@@ -184,7 +183,7 @@ bool Stage6_Noun_Runs_Agreement_And_Case_Prepositions(Stage6_Locals& v) {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && CodesEnd(U"01") && PendingWord == U"in"sv &&
-        Ending_In_Short(S(0), 5, U" sessa sessä ") && Tagged(-2, U"g1")) {
+        Ending_In(S(0), 5, U" sessa sessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, PendingWord + U" the " + T(-2) + U" " + T(0));
         Set_Tag(0, U"  ");
         return true;

@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -216,12 +215,12 @@ bool Stage6_Recodes_Numbers_Questions_And_Plain_Verbs(Stage6_Locals& v) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In_Short(SourceToken, 2, U" va vä ") &&
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceToken, 2, U" va vä ") &&
         Tagged(-2, U"g1"))
         return Complete(U"05");
     if (CodesEnd(U"0301") && Starts_With(T(0), U"to be ") && Tagged(-2, U"g1") && Capital_Proof(T(-2)))
         Set_Code(-2, U"88");
-    if (WordClass == 5 && Ending_In_Short(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
+    if (WordClass == 5 && Ending_In(SourceToken, 3, U" vaa vää ")) return Complete(U"05");
     if (First_Code(U"78") == 0 && WordClass == 3 && Ends_With(T(0), U" by") && Tense == 0 &&
         PendingWord.empty())
         return Complete_Tagged(U"03", U"pp");

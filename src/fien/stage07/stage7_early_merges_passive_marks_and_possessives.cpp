@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -66,7 +65,7 @@ bool Stage7_Early_Merges_Passive_Marks_And_Possessives(Stage7_Values& v) {
     }
     // An -ing form of a -minen noun in the elative goes before the word before.
     if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ending_In_Short(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
+        Ending_In(S(0), 5, U" mista mistä ") && !PrevPendingWord.empty()) {
         T(-2) = T(0) + U" " + T(-2);
         Set_Code(0, U"88");
         TargetIndex -= 2;

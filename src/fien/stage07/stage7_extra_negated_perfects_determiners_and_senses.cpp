@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -44,7 +43,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         WordClass = 5;
     }
     if (T(0) == U"affect"sv && WordClass == 3 && S(1) == U" "sv && Tense == 0 && PendingWord.empty() &&
-        Ending_In_Short(S(2), 3, U" van vän ")) {
+        Ending_In(S(2), 3, U" van vän ")) {
         WordClass = 8;
         T(0) = U"seem";
     }
@@ -68,12 +67,12 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
         Apply_To_Be_Rules();
         if (RuleFired > 0) return true;
     }
-    if (Ending_In_Short(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
+    if (Ending_In(S(0), 2, U" ut yt ") && Tense == 2 && WordClass == 3 && TargetIndex > 2 &&
         T(-2) == U"was"sv)
         T(-2) = U"had";
     // A possessive phrase and an -aisen form: one slot.
     if (CodesEnd(U"01") && WordClass < 3 && In_Short_List(PendingWord, kPossessives) &&
-        Ending_In_Short(S(-2), 5, U" aisen äisen ")) {
+        Ending_In(S(-2), 5, U" aisen äisen ")) {
         Join_Into_Previous_Slot();
         Gen(0) = 0;
     }
@@ -91,7 +90,7 @@ bool Stage7_Extra_Negated_Perfects_Determiners_And_Senses(Stage7_Extra_Locals& v
     if (CodesEnd(U"78") && S(1) != U" "sv && WordClass != 3) Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() && Gen(-2) > 0) Set_Code(-2, U"88");
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
-        Ending_In_Short(S(-2), 5, U" aista äistä ")) {
+        Ending_In(S(-2), 5, U" aista äistä ")) {
         Join_Into_Previous_Slot();
         return true;
     }

@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -59,14 +58,14 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         for (TextView auxiliary : {U"is ", U"are ", U"was ", U"were "})
             if (Starts_With(T(-2), auxiliary)) Set_Code(-2, U"03");
     }
-    if (CodesEnd(U"0305") && WordClass < 3 && Ending_In_Short(S(0), 3, U" tta ttä ") && !Has_Blank(T(-2)))
+    if (CodesEnd(U"0305") && WordClass < 3 && Ending_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"0305") && WordClass < 2 && Ending_In_Short(S(0), 2, U" ta tä ") && !Has_Blank(T(-2)))
+    if (CodesEnd(U"0305") && WordClass < 2 && Ending_In(S(0), 2, U" ta tä ") && !Has_Blank(T(-2)))
         T(-2) = U"the " + T(-2);
     // A bare past participle after a noun: "has"/"have" in its slot, the
     // participle in a slot of its own after it.
     if (CodesEnd(U"01") && First_Code(U"95") == 0 && WordClass == 3 && Tense == 2 &&
-        Ending_In_Short(S(0), 2, U" ut yt et ")) {
+        Ending_In(S(0), 2, U" ut yt et ")) {
         const Text participle = T(0);
         T(0) = PrevPlural == 0 ? U"has" : U"have";
         Append_Code(U"95");
@@ -114,7 +113,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
             WordClass = 2;
         }
     }
-    if (WordClass == 5 && !PendingWord.empty() && Ending_In_Short(S(0), 3, U" nsa nsä ") &&
+    if (WordClass == 5 && !PendingWord.empty() && Ending_In(S(0), 3, U" nsa nsä ") &&
         Ends_With(T(0), U"ing")) {
         Subject_From_Possessive();
         T(0) = PendingWord + U" " + T(0);
@@ -126,7 +125,7 @@ bool Stage7_Extra_Perfect_Auxiliaries_Slot_Joins_And_Senses(Stage7_Extra_Locals&
         T(-2) = U"rest of the";
     if (CodesEnd(U"05") && WordClass < 3 && T(-2) == U"former"sv) Join_Into_Previous_Slot();
     if (CodesEnd(U"0305") && !PendingWord.empty() && WordClass < 3 &&
-        Ending_In_Short(PrevHeadword, 3, U" ava ävä "))
+        Ending_In(PrevHeadword, 3, U" ava ävä "))
         Join_Into_Previous_Slot();
     if (CodesEnd(U"01") && S(0) == U"purkua"sv && Gen(-2) > 0) {
         T(0) = U"easing";

@@ -13,7 +13,6 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -51,7 +50,7 @@ bool Stage7_Extra_Pronouns_Pasts_Articles_And_Joins(Stage7_Extra_Locals&) {
         WordClass = 8;
         return true;
     }
-    if (Codes_Is(U"01") && WordClass == 3 && Ending_In_Short(S(0), 3, U" vat vät ")) {
+    if (Codes_Is(U"01") && WordClass == 3 && Ending_In(S(0), 3, U" vat vät ")) {
         if (Tense > 0) {
             Make_Past_Form();
             Tense = 0;

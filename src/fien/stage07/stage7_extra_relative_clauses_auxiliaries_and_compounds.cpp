@@ -13,7 +13,6 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -156,7 +155,7 @@ bool Stage7_Extra_Relative_Clauses_Auxiliaries_And_Compounds(Stage7_Extra_Locals
         return true;
     }
     if (CodesEnd(U"0103") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 &&
-        Ending_In_Short(S(-2), 2, U" tu ty ")) {
+        Ending_In(S(-2), 2, U" tu ty ")) {
         Set_Code(-2, U"05");
         return true;
     }

@@ -9,7 +9,6 @@
 #include "fien/stage07/stage7_extra_blocks.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -91,7 +90,7 @@ bool Stage7_Extra_Word_Senses_Possessives_And_Numbers(Stage7_Extra_Locals&) {
     }
     if (First_Code(U"78") > 0 && T(0) == U"work"sv && S(0) == U"toimi"sv) Tense = 0;
     // A one-word participle of a -tta/-ttä form is an adjective.
-    if (Ending_In_Short(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
+    if (Ending_In(S(0), 3, U" tta ttä ") && !Has_Blank(T(0)) && PendingWord.empty() && Tense == 2 &&
         WordClass == 3) {
         WordClass = 5;
         Tense = 0;

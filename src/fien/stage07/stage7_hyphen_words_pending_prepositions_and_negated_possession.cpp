@@ -13,7 +13,6 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -87,7 +86,7 @@ bool Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(Stage7_Valu
     if (WordClass < 3 && !PendingWord.empty() && In_Date_Words(T(0))) Upper_Char(T(0), 1);
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) == 0 && !PendingWord.empty() &&
         PrevPendingWord == PendingWord && Tagged(-4, U"pr") && Tagged(-2, U"pr") &&
-        Ending_In_Short(PrevHeadword, 2, U" va vä ")) {
+        Ending_In(PrevHeadword, 2, U" va vä ")) {
         To_Be_Rules_On_Previous_Word();
         PendingWord.clear();
     }

@@ -9,7 +9,6 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -38,7 +37,7 @@ void Strip_Stray_Articles() {
 // it is a perfect, otherwise an adjective made of the participle.
 void Stage7_Neita_Participle() {
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 &&
-        Ending_In_Short(SourceToken, 5, U" neita neitä ")) {
+        Ending_In(SourceToken, 5, U" neita neitä ")) {
         if (!PrevPendingWord.empty()) Tense = 2;
         if (Tense == 3) {
             Make_Past_Form();
@@ -142,7 +141,7 @@ bool Stage7_Opening_Rules(Stage7_Values& v) {
     }
     // A base-form verb after a word that waited for it: "to" and the verb.
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && WordClass == 3 && Headword == S(0) &&
-        !Ending_In_Short(SourceToken, 2, U" ee ii oo uu ")) {
+        !Ending_In(SourceToken, 2, U" ee ii oo uu ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

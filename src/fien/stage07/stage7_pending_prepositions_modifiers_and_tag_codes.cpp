@@ -10,7 +10,7 @@
 #include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
-#include "fien/stage05/ending_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -77,7 +77,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && !PrevPendingWord.empty() && !PendingWord.empty() && WordClass < 3 &&
-        PrevPendingWord != PendingWord && Ending_In_Short(S(-2), 3, U" nsa nsä "))
+        PrevPendingWord != PendingWord && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
     if (CodesEnd(U"05") && PendingWord.empty() && WordClass < 3 && Gen(0) == 0 && S(1) == U" -"sv) {
         Restore_Word_Case();
@@ -147,7 +147,7 @@ bool Stage7_Pending_Prepositions_Modifiers_And_Tag_Codes(Stage7_Values& v) {
         return Preposition_Before_Word(v.Aux);
     }
     if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ending_In_Short(S(-2), 3, U" via viä ") && Tagged(-4, U"pr") && Tagged(-2, U"va"))
+        Ending_In(S(-2), 3, U" via viä ") && Tagged(-4, U"pr") && Tagged(-2, U"va"))
         Set_Tag(-4, U"pr  ");
     return false;
 }

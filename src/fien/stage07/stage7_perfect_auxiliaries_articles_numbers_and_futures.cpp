@@ -11,7 +11,6 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -125,7 +124,7 @@ bool Stage7_Perfect_Auxiliaries_Articles_Numbers_And_Futures(Stage7_Values& v) {
     // A present verb after a single noun at the start: a future with "will".
     v.Pos = InStr(U" can could would should ", U" " + T(0) + U" ");
     if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Ending_In_Short(S(0), 3, U" vat vät "))
+        Ending_In(S(0), 3, U" vat vät "))
         return Will_Future();
     if (v.Pos == 0 && Codes_Is(U"01") && WordClass == 3 && Tense == 0 && Plural == 0 && PrevPlural > 0 &&
         PendingWord.empty() && S(0) == Headword)

@@ -8,7 +8,6 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -33,7 +32,7 @@ bool Join_With_And_Two_Back() {
 
 bool Stage7_Progressive_Forms_Participles_And_Negation(Stage7_Values& v) {
     v.IngMode = 0;
-    if (CodesEnd(U"01") && WordClass == 8 && Ending_In_Short(SourceToken, 5, U" massa mässä ") &&
+    if (CodesEnd(U"01") && WordClass == 8 && Ending_In(SourceToken, 5, U" massa mässä ") &&
         Ends_With(T(0), U"ing") && !Has_Blank(T(0)))
         v.IngMode = 1;
     if (WordClass == 3 && PendingWord.empty() && Plural > 0) v.IngMode = 2;

@@ -12,7 +12,6 @@
 #include "lexicon/word_tables.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -145,7 +144,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
     // A participle after "be ": an adjective for a -tta/-ttä form, else a perfect.
     if (First_Code(U"78") == 0 && Starts_With(T(0), U"be ") && WordClass == 3 && Tense == 2 && Gen(0) == 0 &&
         PendingWord.empty()) {
-        if (Ending_In_Short(SourceToken, 3, U" tta ttä ")) {
+        if (Ending_In(SourceToken, 3, U" tta ttä ")) {
             Remove_Words(T(0), U"be ");
             WordClass = 5;
             Tense = 0;
@@ -156,7 +155,7 @@ bool Stage7_Word_Fixes_Class_Codes_And_Joins(Stage7_Values& v) {
         }
     }
     if (Gen(0) == 0 && Len(S(0)) > 8 && CodesEnd(U"01") && WordClass == 5 && !PrevPendingWord.empty() &&
-        (Ending_In_Short(S(0), 2, U" va vä ") || Ending_In_Short(S(0), 3, U" via viä ")))
+        (Ending_In(S(0), 2, U" va vä ") || Ending_In(S(0), 3, U" via viä ")))
         Set_Tag(0, U"va");
     // Noun, participle and noun: the last noun first, "which is", the participle.
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&

@@ -9,7 +9,6 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/lookup_state.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -103,7 +102,7 @@ int Word_Sense_Rules() {
         return kExit;
     }
     if (CodesEnd(U"01") && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && PrevPendingWord.empty() &&
-        Gen(-2) == 0 && Ending_In_Short(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+        Gen(-2) == 0 && Ending_In(Headword, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         Append_Code(U"05");
         return kReturn;
@@ -223,9 +222,9 @@ int Word_Sense_Rules() {
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (Ending_In_Short(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
+    if (Ending_In(Headword, 2, U" aa ää ") && WordClass == 3) Plural = 1;
     if (WordClass < 3 && S(2) == U"sekä"sv) S(2) = U"ja";
-    if (Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken &&
+    if (Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ") && Headword != SourceToken &&
         WordClass == 3)
         Plural = 1;
     if (Holds(T(0), U" his ") && PossessivePronoun == U"her"sv) Replace_All(T(0), U" his ", U" her ");

@@ -10,7 +10,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -74,7 +73,7 @@ bool Stage8_Noun_Groups_Genitives_And_Translative_Joins() {
         return true;
     }
     // A comparative in -man/-män after a genitive noun group joins it.
-    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Ending_In_Short(S(0), 3, U" man män ") &&
+    if (CodesEnd(U"05") && WordClass == 5 && PendingWord.empty() && Ending_In(S(0), 3, U" man män ") &&
         Tagged(-4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -45,7 +44,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         if (Left(WorkText, 2) != Left(WorkText2, 2)) Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"for"sv && PrevPendingWord == U"to"sv &&
-        Ending_In_Short(S(0), 3, U" aan een iin oon uun "))
+        Ending_In(S(0), 3, U" aan een iin oon uun "))
         PendingWord = U"to";
     // The waiting word goes before the pronoun and its verb.
     if (CodesEnd(U"29") && WordClass == 3 && !PendingWord.empty() && PendingWord != U"to"sv && Tense == 0) {
@@ -79,7 +78,7 @@ bool Stage8_Pending_Phrases_Negation_And_Modals() {
         return Complete(U"88");
     }
     // The adessive owner and "on": "has"/"have" after the owner.
-    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In_Short(S(0), 3, U" lla llä ") &&
+    if (WordClass < 3 && PendingWord == U"on"sv && Ending_In(S(0), 3, U" lla llä ") &&
         S(2) == U"on"sv) {
         PendingWord.clear();
         const Text WorkText = Plural > 0 ? Text(U"have") : Text(U"has");

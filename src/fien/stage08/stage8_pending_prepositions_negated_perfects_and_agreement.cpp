@@ -9,7 +9,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -81,7 +80,7 @@ bool Stage8_Pending_Prepositions_Negated_Perfects_And_Agreement() {
     // " of" before a word that is no noun or name says nothing.
     if (TargetIndex > 2 && WordClass > 2 && Ends_With(T(-2), U" of"))
         T(-2) = Replace_Word(T(-2), U" of", U"");
-    if (WordClass == 3 && Tense == 3 && Ending_In_Short(SourceToken, 5, U" neita neitä ")) Tense = 2;
+    if (WordClass == 3 && Tense == 3 && Ending_In(SourceToken, 5, U" neita neitä ")) Tense = 2;
     if (T(0) == U"he"sv && PossessivePronoun == U"her"sv) T(0) = U"she";
     // "do"/"does" before the subject agrees with it.
     if (TargetIndex > 2 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) {

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -112,7 +111,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
     }
     // An agent "by" after a -ma/-mä participle goes.
     if (CodesEnd(U"03") && WordClass < 3 && Ends_With(T(-2), U" by") &&
-        Ending_In_Short(S(-2), 2, U" ma mä ")) {
+        Ending_In(S(-2), 2, U" ma mä ")) {
         T(-2) = Replace_Word(T(-2), U" by", U"");
         Set_Code(-2, U"05");
     }
@@ -140,7 +139,7 @@ bool Stage8_Pending_Words_Dates_And_Word_Senses() {
         Set_Code(-2, U"03");
     }
     if (CodesEnd(U"88") && WordClass == 3 && Plural == 0 && Tense == 0 && PendingWord.empty() &&
-        Ending_In_Short(S(0), 2, U" aa ee ii oo uu ää öö "))
+        Ending_In(S(0), 2, U" aa ee ii oo uu ää öö "))
         Plural = 1;
     if (S(1) == U" "sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Capital_Proof(S(0)) &&
         Capital_Proof(S(2)))

@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -43,7 +42,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
         return Complete(U"01");
     }
     // A participle in -tta/-ttä is an adjective.
-    if (WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 3, U" tta ttä ")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -83,7 +82,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     // A genitive before a postposition after a -va/-vä participle: the
     // participle's slot is marked and loses its genitive mark.
     if (CodesEnd(U"0105") && WordClass < 3 && Gen(0) > 0 && InList(S(2), Postpositions) &&
-        Tagged(-4, U"pr") && Tagged(-2, U"g1") && Ending_In_Short(PrevHeadword, 2, U" va vä ")) {
+        Tagged(-4, U"pr") && Tagged(-2, U"g1") && Ending_In(PrevHeadword, 2, U" va vä ")) {
         Set_Tag(-2, U"va");
         Gen(-2) = 0;
     }
@@ -168,7 +167,7 @@ bool Stage8_Perfects_Coordination_And_Adessive_Possession() {
     }
     // Adessive possession: the owner in -lla/-llä and the verb after it.
     if (!PendingWord.empty() && In_Short_List(PendingWord, U" on with ") &&
-        Ending_In_Short(S(0), 3, U" lla llä ")) {
+        Ending_In(S(0), 3, U" lla llä ")) {
         for (const auto& row : kAdessivePossession) {
             if (S(2) == row.finnish) {
                 Restore_Word_Case();

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -59,7 +58,7 @@ bool Stage8_Possessive_Clean_Up_And_Infinitives() {
         T(0) = WorkText + U" " + Replace(T(0), U"will be ", U"");
     }
     if (Tense == 3) Plural = 0;
-    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 &&
+    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3 && Tense == 0 &&
         First_Code(U"78") == 0)
         return Complete(U"03");
     if (WordClass == 3 && Tense == 1 && PendingWord.empty()) {

@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -73,7 +72,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && Gen(0) > 0 && Capital_Proof(SourceToken) && Lower_Proof(S(-2)) && Gen(-2) > 0) {
         Restore_Word_Case();
@@ -103,7 +102,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && Ends_With(Headword, U"minen") &&
-        Ending_In_Short(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
+        Ending_In(SourceToken, 5, U" mista mistä ") && Tagged(-2, U"g1"))
         WordClass = 81;
     if (CodesEnd(U"0501") && WordClass < 3 && !PendingWord.empty() && Tagged(-4, U"pr") && Tagged(-2, U"g1") &&
         Left(T(-4), Len(PendingWord)) == PendingWord) {
@@ -157,7 +156,7 @@ bool Stage8_Quantities_Noun_Joins_And_Infinitives() {
         PendingWord.clear();
         return true;
     }
-    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
+    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"Nu"))
         return Plural_Joined_To_Number();
     if (TargetIndex > 2 && Starts_With(T(0), U"to have ") &&

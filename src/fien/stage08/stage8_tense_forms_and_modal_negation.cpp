@@ -7,7 +7,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -59,7 +58,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
         Tense = 0;
         WordClass = 5;
     }
-    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     if (Ends_With(T(0), U"-year-old") && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     // A verb whose headword is the word itself with "da"/"dä" is a past form.
     if (WordClass == 3 && Headword == S(0) + U"da") {
@@ -91,7 +90,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     }
     // A genitive, a "to be " phrase in -van/-vän and a noun: the noun leads.
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Tagged(-4, U"g1") &&
-        Starts_With(T(-2), U"to be ") && Ending_In_Short(S(-2), 3, U" van vän ")) {
+        Starts_With(T(-2), U"to be ") && Ending_In(S(-2), 3, U" van vän ")) {
         Remove_All(T(-2), U"to be ");
         Restore_Word_Case();
         const Text joined = T(0) + U" " + T(-2) + U" " + T(-4);
@@ -145,7 +144,7 @@ bool Stage8_Tense_Forms_And_Modal_Negation() {
     // An adjective after a noun: a -va/-vä participle stays attached, another
     // adjective opens a phrase of its own after a comma.
     if (CodesEnd(U"01") && WordClass == 5) {
-        if (PendingWord.empty() && Gen(0) == 0 && Ending_In_Short(Headword, 2, U" va vä ")) {
+        if (PendingWord.empty() && Gen(0) == 0 && Ending_In(Headword, 2, U" va vä ")) {
             Append_Code(U"05");
             Set_Tag(0, U"va");
             return true;

@@ -10,7 +10,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -143,7 +142,7 @@ bool Stage8_Verb_Agreement_Plurals_And_Joined_Noun_Groups() {
     }
     if (TargetIndex > 2 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-2));
     if (TargetIndex > 4 && WordClass == 3 && Tense > 1) Perfect_Auxiliary_At_End(T(-4));
-    if (WordClass == 3 && Ending_In_Short(S(0), 2, U" ee ii oo uu ")) Plural = 1;
+    if (WordClass == 3 && Ending_In(S(0), 2, U" ee ii oo uu ")) Plural = 1;
     if (TargetIndex > 4 && Number_Of(T(0)) == 0 && Capital_Proof(S(0)) && Tagged(-4, U"pr") &&
         Tagged(-2, U"va"))
         Join_Title_And_Name();

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -100,7 +99,7 @@ bool Negated_Auxiliary_From_Verb(long p) {
         aux = U"has not";
         Set_Code_At(p, U"88");
     }
-    if (Ending_In_Short(SourceToken, 2, U" ta tä ") && Tense == 2) {
+    if (Ending_In(SourceToken, 2, U" ta tä ") && Tense == 2) {
         aux = U"is not";
         Set_Code_At(p, U"88");
         Make_Past_Form();
@@ -237,7 +236,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         WordClass = 2;
     }
     if (T(0) == U"who"sv && S(0) == U"WHO"sv) T(0) = U"WHO";
-    if (Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
+    if (Ending_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
         !Already_Third_Person())
         Plural = 1;
     if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tagged(-2, U"g1")) {

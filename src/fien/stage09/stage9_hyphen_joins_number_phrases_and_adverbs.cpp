@@ -9,7 +9,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -144,10 +143,10 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs() {
         return Complete(U"05");
     }
     if (Plain_Noun_Without_Waiting_Word() && Gen(0) == 0 && Ends_With(T(-2), U" people") &&
-        Ending_In_Short(S(-2), 6, U" laisia läisiä "))
+        Ending_In(S(-2), 6, U" laisia läisiä "))
         T(-2) = Replace_Word(T(-2), U" people", U"");
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) == 0 && PendingWord.empty() &&
-        Ending_In_Short(S(-2), 4, U" mmin mman mmän ")) {
+        Ending_In(S(-2), 4, U" mmin mman mmän ")) {
         Merge();
         return true;
     }

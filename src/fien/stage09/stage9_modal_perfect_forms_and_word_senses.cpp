@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -85,7 +84,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
     }
     if (Starts_With(T(0), U"to be ") && TargetIndex > 2 && T(-2) == U"is waited"sv) T(-2) = U"is expected";
     // A -tta/-ttä participle is an adjective in its past participle form.
-    if (Ending_In_Short(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
+    if (Ending_In(SourceToken, 3, U" tta ttä ") && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -103,7 +102,7 @@ bool Stage9_Modal_Perfect_Forms_And_Word_Senses() {
         WordClass = 1;
     }
     if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && !PendingWord.empty() &&
-        Ending_In_Short(S(0), 3, U" ssa ssä ") && Ending_In_Short(S(-2), 3, U" lla llä "))
+        Ending_In(S(0), 3, U" ssa ssä ") && Ending_In(S(-2), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (T(0) == U"sell"sv && S(4) == U"loppuun"sv) Sell_Out();
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 3 && !Has_Blank(T(0)) && PendingWord.empty() &&

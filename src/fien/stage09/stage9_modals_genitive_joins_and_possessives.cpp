@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -166,7 +165,7 @@ bool Stage9_Modals_Genitive_Joins_And_Possessives() {
     }
     // A participle in -nut/-nyt after a noun: the present perfect.
     if (TargetIndex > 2 && PrevWordClass == 1 && First_Code(U"95") == 0 && First_Code(U"78") == 0 &&
-        WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 3, U" nut nyt ")) {
+        WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 3, U" nut nyt ")) {
         const Text auxiliary = PrevPlural == 0 ? Text(U"has") : Text(U"have");
         Make_Past_Form();
         Append_Code(U"03");

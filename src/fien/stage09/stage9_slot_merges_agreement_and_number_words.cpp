@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -89,7 +88,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
         Capital_Proof(S(2)))
         Join_Title_And_Name();
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !PrevPendingWord.empty() &&
-        PendingWord != PrevPendingWord && !Ending_In_Short(S(0), 3, U" lla llä "))
+        PendingWord != PrevPendingWord && !Ending_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     // A degree word and an age: "aged almost 40".
     if (Ends_With(T(0), U"-year-old") && TargetIndex > 2 && In_Short_List_Lower(T(-2), kDegreeWords)) {

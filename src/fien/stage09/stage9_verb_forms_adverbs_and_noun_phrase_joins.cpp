@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -67,10 +66,10 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         S(4).clear();
     }
     if (WordClass != 3 && T(-2) == U"must not"sv) T(-2) = U"does not get";
-    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In_Short(SourceToken, 3, U" vat vät ") &&
+    if (WordClass == 3 && First_Code(U"78") == 0 && Ending_In(SourceToken, 3, U" vat vät ") &&
         Tense == 0 && PendingWord.empty())
         return Complete(U"03");
-    if (PendingWord == U"in"sv && Ending_In_Short(S(0), 3, U" lla llä ") && S(2) == U"has been"sv &&
+    if (PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && S(2) == U"has been"sv &&
         WordClass < 3)
         PendingWord.clear();
     if (TargetIndex == 1 && WordClass < 3 && Gen(0) > 0) {
@@ -91,7 +90,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     if (Lower_Is(SourceToken, U"hänen"sv)) PossessivePronoun = U"his";
-    if (PendingWord == U"from"sv && Ending_In_Short(Headword, 2, U" as äs ")) PendingWord.clear();
+    if (PendingWord == U"from"sv && Ending_In(Headword, 2, U" as äs ")) PendingWord.clear();
     if (CodesEnd(U"01") && T(0) == U"get"sv && First_Code(U"78") == 0) {
         T(0) = Be_For_Previous() + U" getting";
         return Complete(U"88");
@@ -234,7 +233,7 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         return true;
     }
     // A present passive before a translative: "will be".
-    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ending_In_Short(S(0), 3, U" aan ään ") &&
+    if ((Starts_With(T(0), U"is ") || Starts_With(T(0), U"are ")) && Ending_In(S(0), 3, U" aan ään ") &&
         Ends_With(S(2), U"ksi")) {
         T(0) = Replace_Word(T(0), U"is ", U"will be ");
         T(0) = Replace_Word(T(0), U"are ", U"will be ");

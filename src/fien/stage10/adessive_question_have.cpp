@@ -4,7 +4,6 @@
 #include "fien/word_tools/word_tools.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -12,7 +11,7 @@ using namespace std::string_view_literals;
 
 void Adessive_Question_Have(long& handled) {
     const Text Auxiliary = Plural > 0 ? Text(U"do") : Text(U"does");
-    if (!(Ending_In_Short(S(0), 3, U" lla llä ") && In_Short_List(T(-2), U" what where when why how ") &&
+    if (!(Ending_In(S(0), 3, U" lla llä ") && In_Short_List(T(-2), U" what where when why how ") &&
           S(2) == U"on"sv))
         return;
     T(-2) = T(-2) + U" " + Auxiliary;

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -45,7 +44,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (T(0) == U"under"sv && SourceToken == U"alle"sv) WordClass = 5;
     if (WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        Ending_In_Short(SourceToken, 2, U" ee ii oo uu yy öö "))
+        Ending_In(SourceToken, 2, U" ee ii oo uu yy öö "))
         Plural = 1;
     if (WordClass == 3 && PendingWord == U"to"sv && Tense == 0 && Plural == 0) {
         T(0) = U"to " + T(0);
@@ -58,8 +57,8 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (WordClass == 3 && S(0) == Headword && PossessivePronoun == U"their"sv) PossessivePronoun = U"his";
     // Participles that are adjectives here.
-    if (WordClass == 3 && ((Tense == 2 && Ending_In_Short(SourceToken, 3, U" tta ttä ")) ||
-                           (Tense == 3 && Ending_In_Short(SourceToken, 5, U" mista mistä ")))) {
+    if (WordClass == 3 && ((Tense == 2 && Ending_In(SourceToken, 3, U" tta ttä ")) ||
+                           (Tense == 3 && Ending_In(SourceToken, 5, U" mista mistä ")))) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;
@@ -128,7 +127,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     // Finnish present participles in -va/-vä and -vaa/-vää.
     if (CodesEnd(U"01") && Gen(0) == 0 && WordClass == 5 &&
-        (Ending_In_Short(S(0), 2, U" va vä ") || Ending_In_Short(S(0), 3, U" vaa vää ")) &&
+        (Ending_In(S(0), 2, U" va vä ") || Ending_In(S(0), 3, U" vaa vää ")) &&
         Ends_With(T(0), U"ing") && PendingWord.empty() && (Gen(-2) > 0 || !PrevPendingWord.empty())) {
         Set_Tag(0, U"va");
         return Complete_With(U"05");
@@ -147,7 +146,7 @@ Extra_Outcome Extra_Agents_Infinitives_Participles_And_Still(long& handled, Extr
     }
     if (WordClass == 3 && In_Short_List(T(0), U" can must could would should ")) Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0 &&
-        Ending_In_Short(S(0), 2, U" aa ää ") && Gen(-2) > 0)
+        Ending_In(S(0), 2, U" aa ää ") && Gen(-2) > 0)
         Plural = 0;
     if (CodesEnd(U"01") && WordClass == 3 && Plural > 0 && PendingWord.empty() && Tense == 0) {
         PendingWord = PrevPlural > 0 ? U"are" : U"is";

@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -145,7 +144,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         PendingWord.empty() && Plural == 0)
         return Infinitive();
     if (WordClass == 3 && S(0) == Headword && Tense == 0 && PendingWord.empty() &&
-        Ending_In_Short(S(-2), 3, U" ton tön ")) {
+        Ending_In(S(-2), 3, U" ton tön ")) {
         if (CodesEnd(U"01") && PrevPlural == 0) return Infinitive();
         if (CodesEnd(U"05")) return Infinitive();
     }
@@ -169,7 +168,7 @@ Extra_Outcome Extra_Agreement_Possessives_And_Given_Names(long& handled, Extra_V
         TargetWords[1] = U"does";
     if (In_Short_List(T(0), U" do does did ") && !DeferredVerb.empty()) WordClass = 8;
     if (Starts_With(T(0), U"have ") && PrevPlural > 0) return Complete_With(U"88");
-    if (Starts_With(T(0), U"to have ") && Ending_In_Short(S(0), 3, U" nsa nsä "))
+    if (Starts_With(T(0), U"to have ") && Ending_In(S(0), 3, U" nsa nsä "))
         T(0) = Replace(T(0), U"to have ", U"they have ");
     if (PendingWord == U"as"sv && Ends_With(T(0), U" day")) PendingWord = U"on";
     if (WordClass == 3 && Tense == 2) {

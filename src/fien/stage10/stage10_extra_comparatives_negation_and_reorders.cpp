@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -80,13 +79,13 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         PrevWordClass == 5)
         Set_Code(-2, U"05");
     if (WordClass == 5) {
-        if (CodesEnd(U"05") && Ending_In_Short(SourceToken, 3, U" mpi ") && Gen(0) == 0 &&
+        if (CodesEnd(U"05") && Ending_In(SourceToken, 3, U" mpi ") && Gen(0) == 0 &&
             PendingWord.empty() && T(-2) == U"earlier"sv)
             return Comparative_With_Than();
-        if (CodesEnd(U"01") && Ending_In_Short(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
+        if (CodesEnd(U"01") && Ending_In(SourceWord, 3, U" mpi ") && S(1) != U" "sv)
             return Comparative_With_Than();
         if (CodesEnd(U"01") && PrevPendingWord.empty() &&
-            Ending_In_Short(SourceToken, 4, U" mmin mman mmän ") && S(1) != U" "sv)
+            Ending_In(SourceToken, 4, U" mmin mman mmän ") && S(1) != U" "sv)
             return Comparative_With_Than();
     }
     if (CodesEnd(U"0301") && WordClass < 3 && Gen(0) > 0 && S(1) != U" "sv) {
@@ -141,7 +140,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
     }
     if (TargetIndex > 2 && Starts_With(T(0), U"is ") && Holds(T(-2), U" and "))
         T(0) = Replace_Word(T(0), U"is ", U"are ");
-    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In_Short(SourceToken, 5, U" mista mistä ") &&
+    if (CodesEnd(U"01") && Ends_With(T(0), U"ing") && Ending_In(SourceToken, 5, U" mista mistä ") &&
         Tagged(-2, U"g1")) {
         WordClass = 1;
         PendingWord.clear();
@@ -231,7 +230,7 @@ Extra_Outcome Extra_Comparatives_Negation_And_Reorders(long& handled, Extra_Valu
         return O::Completes;
     }
     if (CodesEnd(U"88") && WordClass == 81 && PrevWordClass < 3 && Tagged(-2, U"g1")) Set_Code(-2, U"01");
-    if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ending_In_Short(SourceToken, 2, U" ut yt ")) {
+    if (TargetIndex == 1 && Starts_With(T(0), U"become ") && Ending_In(SourceToken, 2, U" ut yt ")) {
         T(0) = Replace_Word(T(0), U"become ", U"");
         WordClass = 5;
         Tense = 0;

@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -90,7 +89,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         TargetIndex -= 2;
         return O::Completes;
     }
-    if (SourceToken == Headword && Ending_In_Short(S(0), 2, U" aa ää ") && WordClass == 3 &&
+    if (SourceToken == Headword && Ending_In(S(0), 2, U" aa ää ") && WordClass == 3 &&
         TargetIndex > 2 && T(-1) != U" "sv) {
         Plural = 1;
         Make_Plural_Form();
@@ -118,9 +117,9 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         return O::Completes;
     }
     // A "to be" word from -van/-vän: its code tells the next word's rules.
-    if (Ending_In_Short(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
+    if (Ending_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be ") && WordClass == 9)
         return Complete_With(U"92");
-    if (Ending_In_Short(SourceToken, 3, U" vat vät ") && WordClass == 3) {
+    if (Ending_In(SourceToken, 3, U" vat vät ") && WordClass == 3) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = U"are " + T(0);
@@ -192,7 +191,7 @@ Extra_Outcome Extra_Of_Phrases_Already_And_Progressives(long& handled, Extra_Val
         if (Tagged(-2, U"pr") && Starts_With(T(-2), U"also ")) Set_Tag(-2, U"  ");
         if (Tagged(-2, U"pr") && Starts_With(T(-2), U"as ")) Set_Tag(-2, U"  ");
     }
-    if (Ending_In_Short(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 &&
+    if (Ending_In(SourceToken, 5, U" nutta nyttä lutta lyttä sutta syttä ") && WordClass == 3 &&
         Tense == 2) {
         Make_Past_Form();
         WordClass = 5;

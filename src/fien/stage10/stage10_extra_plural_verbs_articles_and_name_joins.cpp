@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -49,7 +48,7 @@ Extra_Outcome Extra_Plural_Verbs_Articles_And_Name_Joins(long& handled, Extra_Va
         Set_Code(-2, U"01");
     }
     // The Finnish third person plural.
-    if (WordClass == 3 && (Tense == 0 || Tense == 1) && Ending_In_Short(SourceToken, 3, U" vat vät ")) {
+    if (WordClass == 3 && (Tense == 0 || Tense == 1) && Ending_In(SourceToken, 3, U" vat vät ")) {
         if (Tense == 1) Make_Past_Form();
         Append_Code(U"03");
         PossessivePronoun = U"their";

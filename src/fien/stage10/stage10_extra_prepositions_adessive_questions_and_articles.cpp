@@ -10,7 +10,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -88,7 +87,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         if (handled > 0) return O::Completes;
     }
     if (!PendingWord.empty() && In_Short_List(PendingWord, U" on in with ") &&
-        Ending_In_Short(S(0), 3, U" lla llä ") && S(2) == U"on"sv && WordClass < 3) {
+        Ending_In(S(0), 3, U" lla llä ") && S(2) == U"on"sv && WordClass < 3) {
         Restore_Word_Case();
         T(0) = T(0) + U" have";
         PendingWord.clear();
@@ -130,7 +129,7 @@ Extra_Outcome Extra_Prepositions_Adessive_Questions_And_Articles(long& handled, 
         Set_Code(-2, U"88");
     }
     if (CodesEnd(U"01") && !PendingWord.empty() && WordClass < 3 &&
-        Ending_In_Short(S(2), 3, U" maa mää man män ") && Gen(-2) > 0) {
+        Ending_In(S(2), 3, U" maa mää man män ") && Gen(-2) > 0) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");

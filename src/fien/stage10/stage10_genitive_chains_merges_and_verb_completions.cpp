@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -116,7 +115,7 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         In_Short_List(T(-4), U" can could would should must "))
         return Complete(U"03");
     // An adessive before "on" reads as possession: the waiting word is "on".
-    if (S(1) == U" "sv && !PendingWord.empty() && Ending_In_Short(S(0), 3, U" lla llä ") &&
+    if (S(1) == U" "sv && !PendingWord.empty() && Ending_In(S(0), 3, U" lla llä ") &&
         In_Short_List(S(2), U" on ovat oli olivat "))
         PendingWord = U"on";
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"former"sv) {
@@ -218,8 +217,8 @@ bool Stage10_Genitive_Chains_Merges_And_Verb_Completions() {
         return true;
     if (CodesEnd(U"05") && WordClass == 5 && !PendingWord.empty() && Ly_Adverb_Behind_Preposition())
         return true;
-    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
-    if (WordClass == 3 && PendingWord.empty() && Ending_In_Short(SourceToken, 3, U" vat vät ") && Tense == 0)
+    if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && PendingWord.empty() && Ending_In(SourceToken, 3, U" vat vät ") && Tense == 0)
         return Complete(U"03");
     return false;
 }

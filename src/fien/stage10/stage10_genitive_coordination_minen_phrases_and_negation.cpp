@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -38,7 +37,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         PrevHeadword == S(-2))
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevPendingWord == U"in"sv && PendingWord == U"in"sv &&
-        Ending_In_Short(S(-2), 3, U" ssa ssä ") && Ending_In_Short(S(0), 3, U" lla llä "))
+        Ending_In(S(-2), 3, U" ssa ssä ") && Ending_In(S(0), 3, U" lla llä "))
         Set_Code(-2, U"88");
     if (WordClass == 3 && Tense == 2 && Ends_With(T(0), U" by"sv)) {
         Make_Past_Form();
@@ -111,7 +110,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
     }
     // A bare participle gets its auxiliary in its slot and moves on, still
     // the current word.
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In_Short(SourceToken, 2, U" ut yt et ") &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In(SourceToken, 2, U" ut yt et ") &&
         First_Code(U"95") == 0 && PrevPendingWord.empty())
         Move_Word_On(Ends_With(SourceToken, U"et"sv) ? U"have" : U"has", U"95", T(0));
     if (CodesEnd(U"01") && PrevPlural == 0 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
@@ -220,7 +219,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         S(-1) != U" "sv)
         Set_Code(-2, U"88");
     if (TargetIndex > 2 && PrevWordClass < 3 && WordClass < 3 && Ends_With(T(0), U"ing"sv) &&
-        Ending_In_Short(S(0), 5, U" mista mistä ") && Tagged(-2, U"g1")) {
+        Ending_In(S(0), 5, U" mista mistä ") && Tagged(-2, U"g1")) {
         if (S(1) == U" "sv && InList(S(2), Postpositions)) {
             Merge_With_Separator();
             return true;
@@ -231,7 +230,7 @@ bool Stage10_Genitive_Coordination_Minen_Phrases_And_Negation() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"from"sv && Ends_With(T(0), U"ing"sv) &&
-        Ending_In_Short(S(0), 7, U" misesta misestä ") &&
+        Ending_In(S(0), 7, U" misesta misestä ") &&
         (Tagged(-2, U"g1") || Starts_With(T(-2), U"to "sv))) {
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Gen(0) = 0;

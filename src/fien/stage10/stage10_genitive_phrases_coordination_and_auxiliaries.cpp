@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -56,7 +55,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Fired(Rebuild_Of_Phrase))
         return true;
     if (T(0) == U"autumn"sv && S(1) == U"- "sv) T(0) = U"September";
-    if (TargetIndex > 2 && Ending_In_Short(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
+    if (TargetIndex > 2 && Ending_In(S(0), 7, U" misesta misestä ") && Ends_With(T(0), U"ing"sv)) {
         PendingWord = U"for";
         if (Gen(-2) > 0) {
             Merge_Back(2, U"for " + T(0) + U" " + T(-2));
@@ -79,7 +78,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Gen(4) = 0;
     }
     if (TargetIndex > 2 && PrevWordClass != 8 && Starts_With(T(-2), U"have "sv) &&
-        Ending_In_Short(S(-2), 3, U" aan ään "))
+        Ending_In(S(-2), 3, U" aan ään "))
         T(-2) = Replace_Word(T(-2), U"have ", U"are ");
     if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && InList(PendingWord, CasePrepositions)) {
         const long p = First_Blank(T(-2));
@@ -101,7 +100,7 @@ bool Stage10_Genitive_Phrases_Coordination_And_Auxiliaries() {
         Merge_Back(2, T(-2) + U" to " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ") &&
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ") &&
         !PrevPendingWord.empty()) {
         T(0) = Replace(T(0), U"to be ", U"");
         Append_Code(U"05");

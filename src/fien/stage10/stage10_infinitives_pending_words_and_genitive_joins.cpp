@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -220,7 +219,7 @@ bool Stage10_Infinitives_Pending_Words_And_Genitive_Joins() {
         Remove_Last_Code();
     }
     if (TargetIndex > 2 && WordClass == 3 && Ends_With(T(0), U" by"sv)) {
-        if (PrevWordClass == 5 && Ending_In_Short(S(-2), 4, U" mman mmän mmin ")) {
+        if (PrevWordClass == 5 && Ending_In(S(-2), 4, U" mman mmän mmin ")) {
             Merge_With_Separator();
             Remove_Last_Code();
         }

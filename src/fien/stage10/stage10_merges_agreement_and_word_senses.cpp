@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -189,12 +188,12 @@ bool Stage10_Merges_Agreement_And_Word_Senses() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && Starts_With(LCase(T(0)), U"to be "sv) && Ending_In(S(0), 3, U" van vän ")) {
         WordClass = 5;
         Gen(0) = 1;
         T(0) = Right(T(0), Len(T(0)) - 6);
     }
-    if (TargetIndex == 1 && PendingWord == U"to be "sv && Ending_In_Short(S(0), 3, U" van vän ")) {
+    if (TargetIndex == 1 && PendingWord == U"to be "sv && Ending_In(S(0), 3, U" van vän ")) {
         PendingWord.clear();
         WordClass = 5;
         Gen(0) = 1;

@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -165,7 +164,7 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Consume(2);
     }
     if (TargetIndex > 2 && WordClass < 3 && Gen(0) > 0 && Plural == 0 && Starts_With(T(-2), U"to be "sv) &&
-        Ending_In_Short(S(-2), 3, U" van vän "))
+        Ending_In(S(-2), 3, U" van vän "))
         T(-2) = Replace(T(-2), U"to be ", U"");
     if (CodesEnd(U"05") && WordClass == 3 && Ends_With(T(0), U" by"sv))
         T(0) = Replace_Word(T(0), U" by", U"");
@@ -236,8 +235,8 @@ bool Stage10_Number_Merges_Agreement_And_Fixed_Senses() {
         Merge_Back(2, T(0));
         Remove_Last_Code();
     }
-    if (Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ")) return Complete(U"88");
-    if (PendingWord == U"to be "sv && Ending_In_Short(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ")) return Complete(U"88");
+    if (PendingWord == U"to be "sv && Ending_In(S(0), 3, U" van vän ")) return Complete(U"88");
     if (CodesEnd(U"01") && PrevPendingWord.empty() && T(0) == U"is still"sv && !S(1).empty() &&
         Gen(-2) == 0) {
         Merge_Back(2, U"there is still " + T(-2));

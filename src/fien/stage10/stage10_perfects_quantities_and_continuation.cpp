@@ -17,7 +17,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -87,7 +86,7 @@ bool Before_Continuation() {
         Set_Code(-2, U"88");
         return Complete(U"03");
     }
-    if (CodesEnd(U"95") && WordClass == 5 && Ending_In_Short(S(0), 5, U" vista vistä ") &&
+    if (CodesEnd(U"95") && WordClass == 5 && Ending_In(S(0), 5, U" vista vistä ") &&
         PendingWord == U"from"sv)
         PendingWord.clear();
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && PendingWord.empty() && Gen(0) == 0 &&

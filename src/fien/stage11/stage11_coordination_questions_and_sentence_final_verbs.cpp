@@ -12,7 +12,6 @@
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -30,7 +29,7 @@ bool Sentence_Final_Verb_After_Object() {
     if (!(WordClass == 3 && PendingWord.empty() && !Has_Blank(T(0)) && TargetIndex > 2 &&
           SourceIndex + 2 >= SourceCount))
         return false;
-    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ending_In_Short(S(0), 2, U" aa ää ")) return true;
+    if (CodesEnd(U"01") && Gen(-2) != 0 && !Ending_In(S(0), 2, U" aa ää ")) return true;
     return CodesEnd(U"0129") || CodesEnd(U"0178");
 }
 
@@ -83,7 +82,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
     }
     // Third person plural verbs in -vat/-vät: "be " becomes "are " or "were ".
     if (WordClass == 3 && Starts_With(T(0), U"be ") && PendingWord.empty() &&
-        Ending_In_Short(SourceWord, 3, U" vat vät ")) {
+        Ending_In(SourceWord, 3, U" vat vät ")) {
         if (Tense == 0) Replace_At_Word_Start(T(0), U"be ", U"are ");
         if (Tense == 1) Replace_At_Word_Start(T(0), U"be ", U"were ");
     }
@@ -139,7 +138,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         return true;
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && PendingWord.empty() && PrevPlural == 0 &&
-        Ending_In_Short(SourceWord, 2, U" aa ee ii oo uu ")) {
+        Ending_In(SourceWord, 2, U" aa ee ii oo uu ")) {
         if (T(0) == U"say"sv) {
             T(0) = U"saying";
         } else {
@@ -226,7 +225,7 @@ bool Stage11_Coordination_Questions_And_Sentence_Final_Verbs() {
         Capital_Proof(S(0)) && Lower_Proof(S(-2)))
         Set_Code(-2, U"88");
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && !PrevPendingWord.empty() &&
-        PrevPendingWord == PossessivePronoun && Ending_In_Short(S(-2), 3, U" nsa nsä ")) {
+        PrevPendingWord == PossessivePronoun && Ending_In(S(-2), 3, U" nsa nsä ")) {
         Gen(0) = 0;
         T(-2) = T(-2) + U"'s " + T(0);
         TargetIndex -= 2;

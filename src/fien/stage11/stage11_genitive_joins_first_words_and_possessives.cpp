@@ -8,7 +8,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -54,7 +53,7 @@ bool Stage11_Genitive_Joins_First_Words_And_Possessives() {
         return true;
     }
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord == U"to"sv &&
-        Ending_In_Short(SourceWord, 3, U" aan ään een iin oon uun lle ") &&
+        Ending_In(SourceWord, 3, U" aan ään een iin oon uun lle ") &&
         TagAt(TargetIndex - 4, 4) == U"g1pp"sv && Ends_With(T(-2), U" by")) {
         T(0) = U"to the " + T(0);
         PendingWord.clear();

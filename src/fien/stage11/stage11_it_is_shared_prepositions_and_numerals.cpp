@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -194,7 +193,7 @@ bool Stage11_It_Is_Shared_Prepositions_And_Numerals() {
     Yield_To_Window();
     if (In_Short_List_Lower(T(0), U" i you we they he she it ")) WordClass = 29;
     if (WordClass < 3 && TargetIndex == NumeralPos + 2) Plural = 1;
-    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In_Short(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -92,7 +91,7 @@ bool Stage11_Numbers_Years_And_Dash_Joins() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 0 && Ends_With(T(-2), U" be")) Tense = 2;
     if (Starts_With(T(0), U"its ") && PossessivePronoun == U"their"sv)
         Replace_At_Word_Start(T(0), U"its ", U"their ");
-    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     if (CodesEnd(U"05") && WordClass < 3 && (Number_Of(PrevHeadword) > 0 || Number_Of(S(-2)) > 0)) Plural = 1;
     if (T(0) == U"woman"sv && S(0) == U"naista"sv) {
         WordClass = 1;

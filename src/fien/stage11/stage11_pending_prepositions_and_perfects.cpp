@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -29,7 +28,7 @@ bool Second_Word_Progressive() {
     if (PossessivePronoun != U"her"sv) PossessivePronoun = U"his";
     if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
     if (Contains(U"aaää", Right(S(0), 2))) Plural = 1;
-    if (Ending_In_Short(SourceToken, 3, U" vat vät ")) Plural = 1;
+    if (Ending_In(SourceToken, 3, U" vat vät ")) Plural = 1;
     if (PrevPlural > 0 || Plural > 0) {
         const Text auxiliary = PrevPlural > 0 ? U"are " : U"is ";
         IngForm = 1;

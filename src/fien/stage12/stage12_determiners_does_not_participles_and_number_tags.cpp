@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -91,7 +90,7 @@ bool Stage12_Determiners_Does_Not_Participles_And_Number_Tags() {
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
-    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In_Short(SourceToken, 4, U" maan mään ")) {
+    if (WordClass == 3 && PendingWord == U"to"sv && Ending_In(SourceToken, 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         PendingWord.clear();
         return Complete(U"03");

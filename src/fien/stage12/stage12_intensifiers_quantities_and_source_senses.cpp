@@ -8,7 +8,7 @@
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
-#include "fien/stage05/ending_test.h"
+#include "fien/word_tools/word_tests.h"
 
 namespace quorva {
 
@@ -26,7 +26,7 @@ constexpr TextView kBrotherName = U"Veli";
 
 bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
     if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        Ending_In_Short(S(0), 4, U" maan mään ")) {
+        Ending_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
@@ -61,7 +61,7 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         WordClass = 3;
         Plural = 1;
     }
-    if (WordClass == 3 && Ending_In_Short(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (WordClass == 3 && Ending_In(SourceToken, 3, U" vat vät ")) PossessivePronoun = U"their";
     // "from X asti": "asti" adds nothing.
     if (S(0) == U"asti"sv && PrevPendingWord == U"from"sv) {
         TargetIndex -= 2;
@@ -89,13 +89,13 @@ bool Stage12_Intensifiers_Quantities_And_Source_Senses() {
         return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && Capital_Proof(S(0)) && !PendingWord.empty() &&
-        Ending_In_Short(S(-2), 3, U" nsa nsä ") && Lower_Proof(S(-2))) {
+        Ending_In(S(-2), 3, U" nsa nsä ") && Lower_Proof(S(-2))) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
-    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to "sv) && Ending_In_Short(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && Starts_With(T(0), U"in order to "sv) && Ending_In(S(-2), 3, U" nsa nsä "))
         return Complete(U"88");
     if (S(0) == U"vastaa"sv && S(1) != U" "sv) {
         T(0) = U"respond";

@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -86,7 +85,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
     }
     // A word left with its possessive suffix is a genitive.
     if (CodesEnd(U"01") && WordClass < 2 && Gen(0) == 0 && PendingWord.empty() &&
-        Ending_In_Short(T(-2), 3, U" nsa nsä ")) {
+        Ending_In(T(-2), 3, U" nsa nsä ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
@@ -102,7 +101,7 @@ bool Stage12_Names_Pending_Prepositions_And_Verb_Codes() {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (WordClass == 3 && Ending_In_Short(S(0), 3, U" vat vät ") && DeferredVerb.empty())
+    if (WordClass == 3 && Ending_In(S(0), 3, U" vat vät ") && DeferredVerb.empty())
         return Complete(U"03");
     // "in his" before "his X": the possessive already stands.
     if (WordClass < 3 && First_Blank(PendingWord) > 0 && CodesEnd(U"98"))

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -37,7 +36,7 @@ bool Stage12_Phrase_Fixes_Comparatives_And_Postpositions() {
         return Complete(U"01");
     }
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && Plural == 0 && PendingWord.empty() &&
-        Ending_In_Short(S(0), 3, U" vat vät "))
+        Ending_In(S(0), 3, U" vat vät "))
         return Complete(U"03");
     if (Occurs(U" her ", T(0)) && PossessivePronoun == U"his"sv) Replace_All(T(0), U" her ", U" his ");
     if (T(0) == U"closed"sv && S(0) == U"kiinni"sv && S(2) == U"muiden"sv) {

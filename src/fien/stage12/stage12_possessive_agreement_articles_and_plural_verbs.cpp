@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -28,7 +27,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
     if (Ends_With(PendingWord, U" his"sv) && PossessivePronoun == U"her"sv)
         PendingWord = Replace_Word(PendingWord, U" his", U" her");
     if (WordClass == 9 && TargetIndex > 2 && Starts_With(T(0), U"in ") && Starts_With(T(-2), U"on ") &&
-        SourceIndex > 2 && Ending_In_Short(S(-2), 2, U" na nä ")) {
+        SourceIndex > 2 && Ending_In(S(-2), 2, U" na nä ")) {
         Set_Tag(0, U"pr");
         return Complete(U"01");
     }
@@ -82,7 +81,7 @@ bool Stage12_Possessive_Agreement_Articles_And_Plural_Verbs() {
         return Complete(U"03");
     }
     if (TargetIndex > 2 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        Ending_In_Short(SourceToken, 2, U" aa ee ii oo uu ää öö yy ")) {
+        Ending_In(SourceToken, 2, U" aa ee ii oo uu ää öö yy ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

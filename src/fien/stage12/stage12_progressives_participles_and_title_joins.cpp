@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -38,7 +37,7 @@ bool Stage12_Progressives_Participles_And_Title_Joins() {
     // the number of the noun.
     if (WordClass == 3 && IngForm > 0) {
         Make_Ing_Form();
-        if (CodesEnd(U"01") && Ending_In_Short(SourceToken, 5, U" massa mässä "))
+        if (CodesEnd(U"01") && Ending_In(SourceToken, 5, U" massa mässä "))
             T(0) = (PrevPlural == 0 ? U"is " : U"are ") + T(0);
         return Complete(U"03");
     }

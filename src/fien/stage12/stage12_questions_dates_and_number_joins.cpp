@@ -11,7 +11,6 @@
 #include "sentence/rule_helpers.h"
 #include "fien/stage06/leading_word_test.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -90,7 +89,7 @@ bool Stage12_Questions_Dates_And_Number_Joins() {
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"in"sv &&
-        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
+        Ending_In(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Merge_Back(2, U"in the " + T(-2) + T(-1) + T(0));
         Set_Tag(0, U"pr");
         Gen(0) = 0;

@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -59,7 +58,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
         Set_Code(-2, U"88");
     }
     if (!CodesEnd(U"95") && PendingWord.empty() && WordClass == 3 &&
-        Ending_In_Short(SourceToken, 5, U" massa mässä ")) {
+        Ending_In(SourceToken, 5, U" massa mässä ")) {
         IngForm = 1;
         Make_Ing_Form();
         if (CodesEnd(U"01") && Occurs(U" and ", T(-2))) PrevPlural = 1;
@@ -151,7 +150,7 @@ bool Stage12_Verb_Agreement_Streets_And_Numbers() {
     }
     // "kadulla on": "on the street", not "in".
     for (TextView next : {TextView(U"on"), TextView(U"oli")})
-        if (PendingWord == U"in"sv && Ending_In_Short(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
+        if (PendingWord == U"in"sv && Ending_In(S(0), 3, U" lla llä ") && WordClass < 3 && S(2) == next)
             PendingWord = U"on";
     if (PendingWord == U"to"sv && TargetIndex > 2 && WordClass < 3 && Starts_With(T(-2), U"to be "sv)) {
         Restore_Word_Case();

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -113,7 +112,7 @@ bool Stage12_Waiting_Words_Merges_And_Headword_Restore() {
     }
     if (TargetIndex > 1 && Tense == 0 && PendingWord.empty() && DeferredVerb.empty() && PrevWordClass < 3 &&
         WordClass == 3 && S(0) == Headword && T(-1) == U" "sv && SourceIndex > 2 &&
-        Ending_In_Short(S(-2), 3, U" uus yys ")) {
+        Ending_In(S(-2), 3, U" uus yys ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }

@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -83,7 +82,7 @@ bool Stage13_Group_G() {
 
     if (CodesEnd(U"05") && T(0) == U"different"sv && Ends_With(S(-2), U"sti")) Set_Code(-2, U"88");
     // a present participle after an auxiliary is an -ing form.
-    if (PrevWordClass == 95 && WordClass == 3 && Ending_In_Short(S(0), 3, U" ava ävä ") &&
+    if (PrevWordClass == 95 && WordClass == 3 && Ending_In(S(0), 3, U" ava ävä ") &&
         !PendingWord.empty()) {
         PendingWord.clear();
         IngForm = 1;
@@ -178,12 +177,12 @@ bool Stage13_Group_G() {
     if (TargetIndex > 4 && WordClass == 3 && S(0) == Headword && InList(T(-4), kModals))
         return Complete(U"03");
     if (WordClass == 3 && PendingWord == U"to"sv && DeferredVerb.empty() &&
-        Ending_In_Short(S(0), 4, U" maan mään ")) {
+        Ending_In(S(0), 4, U" maan mään ")) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
     if (CodesEnd(U"01") && Len(S(0)) > 8 && WordClass == 5 && Gen(0) == 0 &&
-        Ending_In_Short(S(0), 3, U" ava ävä ") && Ends_With(T(0), U"ing")) {
+        Ending_In(S(0), 3, U" ava ävä ") && Ends_With(T(0), U"ing")) {
         Set_Tag(0, U"va");
         return Complete(U"05");
     }
@@ -241,7 +240,7 @@ bool Stage13_Group_G() {
         !Trim(S(-1)).empty())
         Set_Code(-2, U"88");
     // the Finnish negation before a past participle is a negated perfect.
-    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 2, U" ut yt ") &&
+    if (CodesEnd(U"0178") && WordClass == 3 && Tense == 2 && Ending_In(S(0), 2, U" ut yt ") &&
         S(-2) == U"ei"sv)
         T(-2) = U"has not";
     if (WordClass == 8 && Ends_With(T(0), U"olds")) return Complete(U"88");

@@ -12,7 +12,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -218,7 +217,7 @@ bool Stage13_Group_F() {
     // a Finnish verbal noun after a genitive: the -ing word takes the
     // genitive word as its object, led by the pending preposition.
     if (CodesEnd(U"01") && WordClass < 3 && Ends_With(T(0), U"ing") && !PendingWord.empty() &&
-        Ending_In_Short(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
+        Ending_In(S(0), 7, U" misessa misessä ") && Tagged(-2, U"g1")) {
         Restore_Word_Case();
         Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
         Set_Tag(0, U"pr");

@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -139,7 +138,7 @@ bool Stage13_Group_H() {
     }
     // a noun with a possessive ending makes the word before a possessor.
     if (CodesEnd(U"01") && WordClass == 9 && Has_Blank(T(0)) && Lower_Proof(S(0)) &&
-        Led_By_Case_Preposition(T(0)) && Ending_In_Short(S(-2), 3, U" nsa nsä "))
+        Led_By_Case_Preposition(T(0)) && Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
     if (TargetIndex > 4 && WordClass < 3 && PendingWord == U"to"sv && Ends_With(S(0), U"n") &&
         Tagged(-4, U"pt") && Tagged(-2, U"g1")) {
@@ -149,7 +148,7 @@ bool Stage13_Group_H() {
     if (Starts_With(T(0), U"himself") && PossessivePronoun == U"their"sv)
         Replace_All(T(0), U"himself", U"themselves");
     if (CodesEnd(U"01") && WordClass < 3 && InList(PendingWord, CasePrepositions) &&
-        Ending_In_Short(S(-2), 3, U" nsa nsä "))
+        Ending_In(S(-2), 3, U" nsa nsä "))
         Set_Tag(-2, U"g1");
 
     // "antaa X anteeksi": "give forgiveness"; the word between is translated

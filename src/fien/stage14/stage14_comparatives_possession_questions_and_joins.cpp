@@ -13,7 +13,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -184,7 +183,7 @@ bool Stage14_Comparatives_Possession_Questions_And_Joins(Stage14_Values&) {
         Drop_Code_Chars(2);
     }
     if (CodesEnd(U"01") && WordClass == 3 && Tense == 0 && S(0) == SourceToken && PendingWord.empty() &&
-        Ending_In_Short(PrevHeadword, 3, U" uus yys ") && DeferredVerb.empty())
+        Ending_In(PrevHeadword, 3, U" uus yys ") && DeferredVerb.empty())
         return Complete(U"03");
     // A title before a capitalised word.
     long title_pos = InStr(TitleWords, U" " + T(0) + U" ");

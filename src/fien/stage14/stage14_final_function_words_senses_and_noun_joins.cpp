@@ -10,7 +10,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -175,8 +174,8 @@ bool Stage14_Final_Function_Words_Senses_And_Noun_Joins(Stage14_Values& v) {
         if (T(-4) == U"is not"sv) T(-4) = U"has not";
         if (T(-4) == U"are not"sv) T(-4) = U"have not";
     }
-    if (CodesEnd(U"03") && WordClass < 3 && Ending_In_Short(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
-        Ending_In_Short(S(-2), 3, U" tta ttä "))
+    if (CodesEnd(U"03") && WordClass < 3 && Ending_In(S(0), 3, U" tta ttä ") && PrevTense == 2 &&
+        Ending_In(S(-2), 3, U" tta ttä "))
         Set_Code(-2, U"05");
     // Two genitives before an adjective: the adjective is complete and the
     // genitive mark moves onto the previous word. At the second word of a

@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -89,7 +88,7 @@ bool Stage14_Names_Dates_Progressives_And_Negated_Perfects(Stage14_Values& v) {
     }
     if (Holds(T(0), U" person ") && WordClass < 3) Replace_All(T(0), U" person ", U" ");
     // The progressive after a noun: "is" or "are" and the -ing form.
-    if (CodesEnd(U"01") && WordClass == 3 && IngForm > 0 && Ending_In_Short(S(0), 5, U" massa mässä ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && IngForm > 0 && Ending_In(S(0), 5, U" massa mässä ")) {
         Make_Ing_Form();
         const bool plural = PrevPlural != 0 || In_Short_List_Lower(T(-2), U" women ");
         T(0) = (plural ? U"are " : U"is ") + T(0);

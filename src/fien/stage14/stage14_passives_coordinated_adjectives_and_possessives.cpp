@@ -15,7 +15,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -87,7 +86,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"8801") && WordClass == 3 && In_Short_List_Lower(T(-4), U" what where when why how ") &&
         !Has_Blank(T(-2)) && Lower_Proof(T(-2)))
         T(-2) = U"the " + T(-2);
-    if (CodesEnd(U"03") && Ending_In_Short(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
+    if (CodesEnd(U"03") && Ending_In(S(-2), 3, U" vat vät ")) PossessivePronoun = U"their";
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() && In_Short_List(PendingWord, U" was were ")) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
@@ -98,7 +97,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-4, U"pr") &&
         Tagged(-2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 4, U" eita eitä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(S(0), 4, U" eita eitä ")) {
         Make_Past_Form();
         Tense = 0;
         WordClass = 5;
@@ -107,8 +106,8 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"01") && S(2) == U"kohtaan"sv && PrevPendingWord.empty() && PendingWord.empty() &&
         Gen(-2) == 0)
         Set_Code(-2, U"88");
-    if (Ending_In_Short(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
-        Ending_In_Short(S(-2), 3, U" nsa nsä ")) {
+    if (Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) && CodesEnd(U"01") &&
+        Ending_In(S(-2), 3, U" nsa nsä ")) {
         Merge_Back(2, T(0) + U" " + T(-2));
         Set_Code(0, U"88");
         return true;
@@ -155,7 +154,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
     if (CodesEnd(U"8801") && WordClass < 3 && Gen(0) > 0 && Plural > 0 && PrevPlural == 0 &&
         Tagged(-4, U"pt") && Tagged(-2, U"g1"))
         Set_Code(-2, U"88");
-    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In_Short(S(0), 2, U" ta tä ") &&
+    if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && Ending_In(S(0), 2, U" ta tä ") &&
         In_Short_List(T(-2), U" no not don't doesn't ")) {
         T(-2) = U"will not be";
         Set_Code(-2, U"88");
@@ -226,7 +225,7 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v) 
         T(0) = U"vessel";
         WordClass = 1;
     }
-    if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ending_In_Short(S(-2), 3, U" vat vät "))
+    if (CodesEnd(U"0105") && WordClass < 3 && Plural > 0 && Ending_In(S(-2), 3, U" vat vät "))
         Blank_Tags(-4, 4);
     if (WordClass == 3 && Plural > 0 && Has_Blank(T(0)) && PendingWord.empty())
         return Plural_Verb_Phrase(v);

@@ -14,7 +14,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -131,7 +130,7 @@ bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values&) {
         T(-4) == U"are"sv)
         T(-4) = U"have";
     if (In_Date_Words(T(0)) && TargetIndex > 2 && T(-2) == U"then"sv) T(-2) = U"since";
-    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ending_In_Short(S(-4), 2, U" ut yt ") &&
+    if (CodesEnd(U"0301") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-4), 2, U" ut yt ") &&
         Tagged(-4, U"pp") && Tagged(-2, U"g1")) {
         if (!Has_Blank(T(-2))) T(-2) = U"the " + T(-2);
         Set_Code(-2, U"88");

@@ -17,7 +17,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -84,7 +83,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         return true;
     }
     if (WordClass < 3 && Lower_Is(S(0), Headword) && S(1) == U" -"sv) Join_Dash_Compound();
-    if (WordClass == 5 && Plural > 0 && Ending_In_Short(S(0), 6, U" laiset läiset ")) {
+    if (WordClass == 5 && Plural > 0 && Ending_In(S(0), 6, U" laiset läiset ")) {
         WordClass = 1;
         OriginalWordClass = 1;
     }
@@ -193,7 +192,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     // verb-like and the noun takes its article.
     const bool headword_noun = TargetIndex > 2 && WordClass < 3 && S(0) == Headword;
     const bool headword_adjective = TargetIndex > 2 && WordClass == 5 && S(0) == Headword;
-    if ((headword_noun || headword_adjective) && Ending_In_Short(S(-2), 5, U" massa mässä ") &&
+    if ((headword_noun || headword_adjective) && Ending_In(S(-2), 5, U" massa mässä ") &&
         Ends_With(T(-2), U"ing"sv)) {
         Text article;
         Get_Article(T(0), article);
@@ -203,7 +202,7 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
         if (WordClass < 3 && Fired(Apply_Verb_Group_Rules)) return true;
         return Complete(WordClass < 3 ? U"01" : U"05");
     }
-    if (Ending_In_Short(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) &&
+    if (Ending_In(S(0), 5, U" mista mistä ") && Ends_With(T(0), U"ing"sv) &&
         Ends_With(Headword, U"minen"sv) && CodesEnd(U"01") && PrevPendingWord.empty()) {
         Merge_Back(2, T(0) + U" of the " + T(-2));
         Set_Code(0, U"88");
@@ -216,10 +215,10 @@ bool Stage14_Quantities_Genitives_Names_And_Acronyms(Stage14_Values&) {
     if ((Codes_Is(U"0103") || Codes_Is(U"010305")) && !Tagged(-2, U"Nu") && WordClass < 3 &&
         PendingWord.empty() && Gen(0) == 0 && Fired(Apply_Verb_Group_Rules))
         return true;
-    if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ending_In_Short(S(0), 3, U" van vän ") &&
+    if (TargetIndex > 2 && Starts_With(T(0), U"to be "sv) && Ending_In(S(0), 3, U" van vän ") &&
         Starts_With(T(-2), U"to have "sv))
         T(0) = Replace_Word(T(0), U"to be ", U"");
-    if (Ending_In_Short(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
+    if (Ending_In(S(0), 3, U" van vän ") && Starts_With(T(0), U"to be "sv) && CodesEnd(U"01"))
         return Complete(U"88");
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0) {
         if (T(-4) == U"is"sv) T(-4) = U"has";

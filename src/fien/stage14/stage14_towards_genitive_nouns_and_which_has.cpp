@@ -11,7 +11,6 @@
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "fien/word_tools/word_tests.h"
-#include "fien/stage05/ending_test.h"
 
 namespace quorva {
 
@@ -146,7 +145,7 @@ bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values&) {
         return true;
     }
     // "valtatie 4:llä": "highway 4", on it.
-    if (S(1) == U" "sv && T(0) == U"highway"sv && Ending_In_Short(S(2), 4, U" :lla :llä ")) {
+    if (S(1) == U" "sv && T(0) == U"highway"sv && Ending_In(S(2), 4, U" :lla :llä ")) {
         T(0) = T(0) + U" " + Left(S(2), Len(S(2)) - 4);
         PendingWord = U"on";
         SourceIndex += 2;

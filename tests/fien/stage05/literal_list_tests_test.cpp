@@ -6,7 +6,7 @@
 // with capitals or double blanks, and a list too long to keep its words).
 #include <gtest/gtest.h>
 
-#include "fien/stage05/ending_test.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -35,7 +35,7 @@ TEST(LiteralListTests, ShortEndingAnswersAsTheEndingSearch) {
     for (const Short_List* list : kLists)
         for (const TextView word : kWords)
             for (const long n : {-1L, 0L, 1L, 2L, 3L, 4L, 20L})
-                EXPECT_EQ(Ending_In_Short(word, n, *list), Ends_In(word, n, list->text))
+                EXPECT_EQ(Ending_In(word, n, *list), Ends_In(word, n, list->text))
                     << To_Utf8(word) << ", " << n << " in \"" << To_Utf8(list->text) << "\"";
 }
 
