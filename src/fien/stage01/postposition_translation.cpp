@@ -93,7 +93,7 @@ const Row_Index& Index() {
         for (size_t i = 0; i < built.rows.size(); ++i) {
             const auto& row = *built.rows[i];
             const auto position = static_cast<uint16_t>(i);
-            if (row.own == nullptr && !Unset(row.is))
+            if (!Unset(row.is))
                 built.testing[row.is].push_back(position);
             else
                 built.untested.push_back(position);
