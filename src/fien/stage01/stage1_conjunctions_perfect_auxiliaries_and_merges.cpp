@@ -18,6 +18,9 @@ void Set_Previous_Code(TextView code) {
     Set_Code_At(TargetIndex - 2, code);
 }
 
+// The texts that the late run of phrase rules compares T[i] with.
+constexpr Literal_Gate kLatePhrases = {U"in the middle", U"able", U"as compared to", U"with the help of", U"very"};
+
 }  // namespace
 
 bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
@@ -160,16 +163,19 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         PendingWord.clear();
     }
     if (SourceWord == U"Kelan"sv) Gen(0) = 1;
-    if (Last_Code_Is(U"01") && T(0) == U"in the middle"sv) {
-        Merge_Back(2, U"in the middle of the " + T(-2));
-        Set_Code_At(TargetIndex, U"88");
-        return true;
-    }
-    if (T(0) == U"able"sv) WordClass = 3;
-    if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
-    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
-        T(0) = U"hardest";
-        WordClass = 5;
+    // Every rule of this run asks for one of the texts of kLatePhrases.
+    if (kLatePhrases.May_Be(T(0))) {
+        if (Last_Code_Is(U"01") && T(0) == U"in the middle"sv) {
+            Merge_Back(2, U"in the middle of the " + T(-2));
+            Set_Code_At(TargetIndex, U"88");
+            return true;
+        }
+        if (T(0) == U"able"sv) WordClass = 3;
+        if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
+        if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
+            T(0) = U"hardest";
+            WordClass = 5;
+        }
     }
     // A genitive still waiting for its noun loses its "'s" before a word
     // that is no noun. A genitive already joined to its noun ("Pekka's car")

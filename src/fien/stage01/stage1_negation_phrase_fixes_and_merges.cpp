@@ -27,6 +27,9 @@ constexpr Modal_Negation kModalNegations[] = {
     {U"must", U"must not"},   {U"can", U"cannot"},
 };
 
+// The texts that the run of class fixes compares T[i] with.
+constexpr Literal_Gate kClassFixes = {U"made", U"inability to meet", U"to the day"};
+
 // The texts that the run of fixed-phrase rules compares T[i] with.
 constexpr Literal_Gate kFixedPhrases = {
     U"under control", U"opposite", U"on", U"towards", U"at the front", U"ja", U"men", U"women",
@@ -85,12 +88,15 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"made"sv) WordClass = 8;
-    if (T(0) == U"inability to meet"sv) WordClass = 81;
-    if (Last_Code_Is(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
-        PendingWord = U"for";
-        T(0) = U"days";
-        WordClass = 1;
+    // Every rule of this run asks for one of the texts of kClassFixes.
+    if (kClassFixes.May_Be(T(0))) {
+        if (T(0) == U"made"sv) WordClass = 8;
+        if (T(0) == U"inability to meet"sv) WordClass = 81;
+        if (Last_Code_Is(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
+            PendingWord = U"for";
+            T(0) = U"days";
+            WordClass = 1;
+        }
     }
     // A function word after a noun is a neutral slot.
     if (Last_Code_Is(U"01") && WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) {
