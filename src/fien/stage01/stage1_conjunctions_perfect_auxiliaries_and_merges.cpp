@@ -92,7 +92,8 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     // A one-word translation of a source word in capitals is in capitals.
     const long blank = First_Blank(T(0));
-    if (blank == 0 && !SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
+    if (blank == 0 && !SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
+        T(0) = UCase(T(0));
     if (blank > 0 && TargetIndex == 1 && WordClass == 9 &&
         (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with "))) {
         Append_Code(U"01");

@@ -105,7 +105,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (Right(ClassCodes, 6) == U"880301"sv && InList(T(-6), U" could would should must ") &&
+    if (Last_Codes_Are(U"880301") && InList(T(-6), U" could would should must ") &&
         Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (T(0) == U"since the beginning"sv) {

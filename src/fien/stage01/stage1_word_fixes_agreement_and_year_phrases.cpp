@@ -102,7 +102,7 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         KeptSingularWord = T(0);
     }
     // An acronym (or a number) in the source: the target in capitals.
-    if (!SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
+    if (!SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1))) T(0) = UCase(T(0));
     if (T(0) == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
         T(0) = U"they";
         WordClass = 29;
