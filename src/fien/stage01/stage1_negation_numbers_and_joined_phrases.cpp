@@ -192,11 +192,11 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp"sv &&
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && Tag_Is(TargetIndex - 4, U"pr") && Tag_Is(TargetIndex - 2, U"pp") &&
         Ends_With(S(-2), U"iin"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
+        Tag_Is(TargetIndex - 4, U"pr") && Tag_Is(TargetIndex - 2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Last_Code_Is(U"01") && WordClass == 3 && Tense != 3 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");
