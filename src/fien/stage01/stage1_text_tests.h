@@ -35,7 +35,8 @@ inline bool Is_Word(TextView s, TextView word) {
 // Contains(s, part). A text without the part's first letter cannot hold
 // it, so it is passed over without a search: most slots hold no blank,
 // hyphen or colon, which the parts searched for in every word begin with.
-inline bool Contains_Part(TextView s, TextView part) {
+// A literal part is taken with its length, not counted on every call.
+inline bool Contains_Part(TextView s, TextArg part) {
     if (part.empty()) return true;
     return s.find(part.front()) != TextView::npos && Contains(s, part);
 }
