@@ -18,6 +18,8 @@ void Set_Previous_Code(TextView code) {
     Set_Code_At(TargetIndex - 2, code);
 }
 
+constexpr Short_List kAndOr(U" and or ");
+
 // The texts that the late run of phrase rules compares T[i] with.
 constexpr Literal_Gate kLatePhrases = {U"in the middle", U"able", U"as compared to", U"with the help of", U"very"};
 
@@ -112,7 +114,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Previous_Code(U"01");
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with "))
         Remove_Leading(T(0), U"with ");
-    if (Last_Code_Is(U"01") && InList(T(0), U" and or ")) {
+    if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
