@@ -384,14 +384,34 @@ TEST(Stage1TextTests, LiteralGateTurnsAwayOnlyTextsItDoesNotHold) {
         std::vector<TextView> texts;
     };
     const std::vector<Gate_Case> gates = {
-        {{U"under control", U"on", U"ja", U"in the beginning"}, {U"under control", U"on", U"ja", U"in the beginning"}},
+        {{U"under control", U"on", U"ja", U"in the beginning"},
+         {U"under control", U"on", U"ja", U"in the beginning"}},
         {{U"Bay", U"be", U"äiti", U"öljy"}, {U"Bay", U"be", U"äiti", U"öljy"}},
         {{U"a", U""}, {U"a", U""}},
         {{U"x"}, {U"x"}},
     };
     const std::vector<TextView> others = {
-        U"", U"a", U"x", U"b", U"o", U"on ", U" on", U"On", U"no", U"ja ", U"bay", U"Bay ", U"äiti ", U"Äiti",
-        U"öljyä", U"under controls", U"under contro", U"in the beginning of", U"be", U"ä", U"ö",
+        U"",
+        U"a",
+        U"x",
+        U"b",
+        U"o",
+        U"on ",
+        U" on",
+        U"On",
+        U"no",
+        U"ja ",
+        U"bay",
+        U"Bay ",
+        U"äiti ",
+        U"Äiti",
+        U"öljyä",
+        U"under controls",
+        U"under contro",
+        U"in the beginning of",
+        U"be",
+        U"ä",
+        U"ö",
         U"a very long text of well over sixty-four letters that no gate can hold at all",
     };
     for (const auto& c : gates) {
@@ -409,9 +429,10 @@ TEST(Stage1TextTests, LiteralGateTurnsAwayOnlyTextsItDoesNotHold) {
             // any other may pass, and the rules compare it.
             const bool length_held = std::any_of(c.texts.begin(), c.texts.end(),
                                                  [&](TextView held) { return held.size() == text.size(); });
-            const bool letter_held = text.empty() || std::any_of(c.texts.begin(), c.texts.end(), [&](TextView held) {
-                                         return !held.empty() && held[0] == text[0];
-                                     });
+            const bool letter_held =
+                text.empty() || std::any_of(c.texts.begin(), c.texts.end(), [&](TextView held) {
+                    return !held.empty() && held[0] == text[0];
+                });
             if (!length_held || !letter_held) {
                 EXPECT_FALSE(c.gate.May_Be(text)) << label;
             }

@@ -21,7 +21,8 @@ void Set_Previous_Code(TextView code) {
 constexpr Short_List kAndOr(U" and or ");
 
 // The texts that the late run of phrase rules compares T[i] with.
-constexpr Literal_Gate kLatePhrases = {U"in the middle", U"able", U"as compared to", U"with the help of", U"very"};
+constexpr Literal_Gate kLatePhrases = {U"in the middle", U"able", U"as compared to", U"with the help of",
+                                       U"very"};
 
 }  // namespace
 
@@ -94,7 +95,8 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     // A one-word translation of a source word in capitals is in capitals.
     const long blank = First_Blank(T(0));
-    if (blank == 0 && !SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
+    if (blank == 0 && !SourceWord.empty() &&
+        Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
         T(0) = UCase(T(0));
     if (blank > 0 && TargetIndex == 1 && WordClass == 9 &&
         (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with "))) {

@@ -123,7 +123,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
             handled = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr) && !Is_Word(S(-1), U" "sv)) Set_Code(-2, U"88");
+        if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr) && !Is_Word(S(-1), U" "sv))
+            Set_Code(-2, U"88");
         if (Noun_After_Noun()) {
             if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
                 !Tagged(-2, U"pr"))

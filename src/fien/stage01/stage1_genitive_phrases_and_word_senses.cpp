@@ -28,7 +28,8 @@ void Set_Previous_Code(TextView code) {
 }
 
 // The texts that the run of single word senses compares T[i] with.
-constexpr Literal_Gate kWordSenses = {U"grip", U"one", U"fill", U"ilmi", U"ilma", U"in the beginning", U"is located"};
+constexpr Literal_Gate kWordSenses = {U"grip",      U"one", U"fill", U"ilmi", U"ilma", U"in the beginning",
+                                      U"is located"};
 
 }  // namespace
 

@@ -192,8 +192,8 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && Tag_Is(TargetIndex - 4, U"pr") && Tag_Is(TargetIndex - 2, U"pp") &&
-        Ends_With(S(-2), U"iin"))
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && Tag_Is(TargetIndex - 4, U"pr") &&
+        Tag_Is(TargetIndex - 2, U"pp") && Ends_With(S(-2), U"iin"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
         Tag_Is(TargetIndex - 4, U"pr") && Tag_Is(TargetIndex - 2, U"pp") && Fired(Apply_Verb_Group_Rules))

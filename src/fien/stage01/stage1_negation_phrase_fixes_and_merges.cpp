@@ -32,7 +32,7 @@ constexpr Literal_Gate kClassFixes = {U"made", U"inability to meet", U"to the da
 
 // The texts that the run of fixed-phrase rules compares T[i] with.
 constexpr Literal_Gate kFixedPhrases = {
-    U"under control", U"opposite", U"on", U"towards", U"at the front", U"ja", U"men", U"women",
+    U"under control",   U"opposite",         U"on", U"towards", U"at the front", U"ja", U"men", U"women",
     U"from the bottom", U"in the beginning",
 };
 

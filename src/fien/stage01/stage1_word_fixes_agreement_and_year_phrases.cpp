@@ -32,8 +32,8 @@ constexpr Word_Fix kWordFixes[] = {
 // The texts that the run of word fixes compares T[i] with, those of
 // kWordFixes among them.
 constexpr Literal_Gate kFixedWords = {
-    U"Bay", U"in the middle", U"one", U"be", U"is", U"with", U"in accordance with", U"he", U"him", U"wants",
-    U"calculates",
+    U"Bay", U"in the middle", U"one",   U"be",         U"is", U"with", U"in accordance with",
+    U"he",  U"him",           U"wants", U"calculates",
 };
 
 struct Year_Phrase {
@@ -102,7 +102,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         KeptSingularWord = T(0);
     }
     // An acronym (or a number) in the source: the target in capitals.
-    if (!SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1))) T(0) = UCase(T(0));
+    if (!SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
+        T(0) = UCase(T(0));
     if (T(0) == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
         T(0) = U"they";
         WordClass = 29;
