@@ -99,6 +99,34 @@ TEST_F(PostpositionTest, BarePhrasesBecomeFullPrepositions) {
         });
 }
 
+// Each routine of its own that names the T[i] it needs is tried only for
+// that text: these are the routines the other tables leave out, each where it
+// fires, and once where T[i] differs by a letter and it must not.
+TEST_F(PostpositionTest, RoutinesNamingTheirTextFireForIt) {
+    Run_Postpositions(
+        *this, {
+                   {"in relation to after a noun", U"talon| |suhdetta", U"house| |to the relationship", U"01",
+                    U"", [] { PrevWordClass = 1; }, "in relation to", 81, nullptr},
+                   {"to the relationship after a waiting to", U"talon| |suhdetta",
+                    U"house| |to the relationship", U"01", U"",
+                    [] {
+                        PrevWordClass = 1;
+                        PrevPendingWord = U"to";
+                    },
+                    "to the relationship", 9, nullptr},
+                   {"under control after a noun", U"tilanteen| |valvonnassa", U"situation| |under control",
+                    U"01", U"", nullptr, "under control of", 81, nullptr},
+                   {"under controls is no such phrase", U"tilanteen| |valvonnassa",
+                    U"situation| |under controls", U"01", U"", nullptr, "under controls", 9, nullptr},
+                   {"on the ride after a possessive", U"hänen| |ratsailla", U"his| |on the ride", U"01", U"",
+                    [] { PrevPendingWord = PossessivePronoun; }, "riding", 81, nullptr},
+                   {"opposition of vastaisia after a genitive", U"sodan| |vastaisia", U"war| |opposition",
+                    U"01", U"g1", [] { Headword = U"vastaisia"; }, "against", 81, nullptr},
+                   {"oppositions is no such phrase", U"sodan| |vastaisia", U"war| |oppositions", U"01", U"g1",
+                    [] { Headword = U"vastaisia"; }, "oppositions", 9, nullptr},
+               });
+}
+
 TEST_F(PostpositionTest, RowsOfTheirOwnShape) {
     Run_Postpositions(
         *this, {
@@ -175,7 +203,8 @@ TEST(PostpositionRowIndex, OffersExactlyTheRowsThatCanFire) {
     for (size_t i = 0; i < plain.size(); ++i)
         EXPECT_EQ(rows[i], plain[i]) << "row " << i;
 
-    const auto tests_t = [&](size_t i) { return plain[i]->own == nullptr && plain[i]->is.data() != nullptr; };
+    // A routine of its own that names `is` is offered under that text too.
+    const auto tests_t = [&](size_t i) { return plain[i]->is.data() != nullptr; };
     std::vector<uint16_t> untested;
     for (size_t i = 0; i < plain.size(); ++i)
         if (!tests_t(i)) untested.push_back(static_cast<uint16_t>(i));

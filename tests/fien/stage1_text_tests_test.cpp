@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,79 @@ TEST(Stage1TextTests, ShortListAnswersAsInList) {
     EXPECT_TRUE(In_Short_List(U"they", pronouns));
     EXPECT_TRUE(In_Short_List(U"we they", pronouns));
     EXPECT_FALSE(In_Short_List(U"theyre", pronouns));
+}
+
+// A literal gate turns a text away only when it equals none of the gate's
+// texts: it must let through every text of the gate, the first and the last
+// among them, and may turn away only texts that are none of them.
+TEST(Stage1TextTests, LiteralGateTurnsAwayOnlyTextsItDoesNotHold) {
+    struct Gate_Case {
+        Literal_Gate gate;
+        std::vector<TextView> texts;
+    };
+    const std::vector<Gate_Case> gates = {
+        {{U"under control", U"on", U"ja", U"in the beginning"},
+         {U"under control", U"on", U"ja", U"in the beginning"}},
+        {{U"Bay", U"be", U"äiti", U"öljy"}, {U"Bay", U"be", U"äiti", U"öljy"}},
+        {{U"a", U""}, {U"a", U""}},
+        {{U"x"}, {U"x"}},
+    };
+    const std::vector<TextView> others = {
+        U"",
+        U"a",
+        U"x",
+        U"b",
+        U"o",
+        U"on ",
+        U" on",
+        U"On",
+        U"no",
+        U"ja ",
+        U"bay",
+        U"Bay ",
+        U"äiti ",
+        U"Äiti",
+        U"öljyä",
+        U"under controls",
+        U"under contro",
+        U"in the beginning of",
+        U"be",
+        U"ä",
+        U"ö",
+        U"a very long text of well over sixty-four letters that no gate can hold at all",
+    };
+    for (const auto& c : gates) {
+        std::vector<TextView> all = c.texts;
+        all.insert(all.end(), others.begin(), others.end());
+        for (TextView text : all) {
+            const std::string label = "\"" + To_Utf8(text) + "\"";
+            // A text of the gate always passes.
+            if (std::find(c.texts.begin(), c.texts.end(), text) != c.texts.end()) {
+                EXPECT_TRUE(c.gate.May_Be(text)) << label;
+                continue;
+            }
+            // One whose length or first letter no text of the gate has is
+            // turned away (no two first letters here share their bit c % 64);
+            // any other may pass, and the rules compare it.
+            const bool length_held = std::any_of(c.texts.begin(), c.texts.end(),
+                                                 [&](TextView held) { return held.size() == text.size(); });
+            const bool letter_held =
+                text.empty() || std::any_of(c.texts.begin(), c.texts.end(), [&](TextView held) {
+                    return !held.empty() && held[0] == text[0];
+                });
+            if (!length_held || !letter_held) {
+                EXPECT_FALSE(c.gate.May_Be(text)) << label;
+            }
+        }
+    }
+    // The masks turn away what they can tell apart: another length, another
+    // first letter, the empty text when no text of the gate is empty.
+    constexpr Literal_Gate phrases = {U"on", U"at the front"};
+    EXPECT_FALSE(phrases.May_Be(U""));
+    EXPECT_FALSE(phrases.May_Be(U"o"));
+    EXPECT_FALSE(phrases.May_Be(U"no"));
+    EXPECT_FALSE(phrases.May_Be(U"at the back of"));
+    EXPECT_TRUE(phrases.May_Be(U"of"));  // same length and first letter: the rules compare it
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ struct Postposition_Rule {
     TextView prefix = {};
     bool clear_pending = false;
     Exit exit = Exit::Next;
-    // A row with a shape of its own: runs instead of the fields above.
+    // A row with a shape of its own: runs instead of the fields above. Its
+    // `is`, when set, names the T[i] without which the routine does nothing,
+    // so that the routine is tried only while T[i] reads that text.
     Exit (*own)() = nullptr;
 };
 
@@ -72,7 +74,8 @@ std::span<const Postposition_Rule* const> Postposition_Rows();
 // Positions in Postposition_Rows() of the rows that test T[i] for `english`,
 // in order (none for a text that no row tests).
 std::span<const uint16_t> Postposition_Rows_Testing(TextView english);
-// Positions of the rows that do not test T[i] (routines of their own too).
+// Positions of the rows that do not test T[i] (and the routines of their own
+// that name no `is`).
 std::span<const uint16_t> Postposition_Rows_Untested();
 
 }  // namespace quorva

@@ -66,7 +66,7 @@ Exit Since_The_Turn_Of() {
 
 // clang-format off
 constexpr Postposition_Rule kRows[] = {
-    {.own = In_The_Middle_Of},
+    {.is = U"in the middle of", .own = In_The_Middle_Of},
     {.is = U"in violation of"},
     {.is = U"on the brink", .becomes = U"on the brink of"},
     {.code = U"01", .is = U"between"},
@@ -82,7 +82,7 @@ constexpr Postposition_Rule kRows[] = {
     {.is = U"as compared to"},
     {.code = U"01", .ends = U" by", .mark = G1_Tag},
     {.code = U"01", .is = U"into use"},
-    {.own = Against_Opposition},
+    {.is = U"opposition", .own = Against_Opposition},
     {.code = U"01", .begins = U"in order to ", .slot_ends = U"kseen"},
     {.is = U"is", .slot = U"päällä", .becomes = U"on"},
     {.is = U"amount", .slot = U"määrä", .becomes = U"amount of"},
@@ -100,7 +100,7 @@ constexpr Postposition_Rule kRows[] = {
     {.code = U"01", .is = U"under control", .token = U"hallinnassa", .becomes = U"under control of"},
     {.code = U"01", .is = U"death", .token = U"kuoltua", .becomes = U"after the death of"},
     {.code = U"01", .token_ends = U"miseksi", .word_class = 9, .mark = G1_Tag},
-    {.own = Amount_Ordered},
+    {.is = U"is ordering", .own = Amount_Ordered},
     {.is = U"in connection with"},
     {.code = U"01", .is = U"broke", .token = U"poikki", .becomes = U"across"},
     {.code = U"01", .is = U"over", .mark = G1_Tag},

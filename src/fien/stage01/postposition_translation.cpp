@@ -23,14 +23,6 @@ bool Unset(TextView test) {
     return test.data() == nullptr;
 }
 
-bool Equals(TextView expected, TextView actual) {
-    return Unset(expected) || actual == expected;
-}
-
-bool Ends(TextView ending, TextView text) {
-    return Unset(ending) || Ends_With(text, ending);
-}
-
 bool Mark_Holds(Mark mark) {
     switch (mark) {
         case Mark::Any:
@@ -46,16 +38,22 @@ bool Mark_Holds(Mark mark) {
 }
 
 // The tests have no side effects, so they run with the most selective first:
-// most rows name the English they rewrite, and a length differs at once.
+// most rows name the English they rewrite, and a length differs at once. A
+// slot is read only for a test that the row sets (most rows set two or
+// three), as reading one checks its bounds.
 bool Row_Holds(const Postposition_Rule& row) {
-    return Equals(row.is, T(0)) && Equals(row.slot, S(0)) && Equals(row.token, SourceToken) &&
-           Equals(row.word, SourceWord) && (Unset(row.code) || CodesEnd(row.code)) &&
-           Equals(row.pending, PendingWord) && Equals(row.prev_pending, PrevPendingWord) &&
+    return (Unset(row.is) || T(0) == row.is) && (Unset(row.slot) || S(0) == row.slot) &&
+           (Unset(row.token) || SourceToken == row.token) && (Unset(row.word) || SourceWord == row.word) &&
+           (Unset(row.code) || CodesEnd(row.code)) && (Unset(row.pending) || PendingWord == row.pending) &&
+           (Unset(row.prev_pending) || PrevPendingWord == row.prev_pending) &&
            (row.word_class == 0 || WordClass == row.word_class) && (!row.prev_noun || PrevWordClass < 3) &&
            (!row.punctuation_after || !Is_Word(S(1), U" "sv)) && TargetIndex > row.beyond &&
-           (Unset(row.begins) || Starts_With(T(0), row.begins)) && Ends(row.ends, T(0)) &&
-           Ends(row.word_ends, SourceWord) && Ends(row.token_ends, SourceToken) &&
-           Ends(row.slot_ends, S(0)) && (Unset(row.one_of) || InList(T(0), row.one_of)) &&
+           (Unset(row.begins) || Starts_With(T(0), row.begins)) &&
+           (Unset(row.ends) || Ends_With(T(0), row.ends)) &&
+           (Unset(row.word_ends) || Ends_With(SourceWord, row.word_ends)) &&
+           (Unset(row.token_ends) || Ends_With(SourceToken, row.token_ends)) &&
+           (Unset(row.slot_ends) || Ends_With(S(0), row.slot_ends)) &&
+           (Unset(row.one_of) || InList(T(0), row.one_of)) &&
            (Unset(row.lower_is) || LCase(T(0)) == row.lower_is) && Mark_Holds(row.mark);
 }
 
@@ -93,7 +91,7 @@ const Row_Index& Index() {
         for (size_t i = 0; i < built.rows.size(); ++i) {
             const auto& row = *built.rows[i];
             const auto position = static_cast<uint16_t>(i);
-            if (row.own == nullptr && !Unset(row.is))
+            if (!Unset(row.is))
                 built.testing[row.is].push_back(position);
             else
                 built.untested.push_back(position);

@@ -18,6 +18,12 @@ void Set_Previous_Code(TextView code) {
     Set_Code_At(TargetIndex - 2, code);
 }
 
+constexpr Short_List kAndOr(U" and or ");
+
+// The texts that the late run of phrase rules compares T[i] with.
+constexpr Literal_Gate kLatePhrases = {U"in the middle", U"able", U"as compared to", U"with the help of",
+                                       U"very"};
+
 }  // namespace
 
 bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
@@ -89,7 +95,9 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
     }
     // A one-word translation of a source word in capitals is in capitals.
     const long blank = First_Blank(T(0));
-    if (blank == 0 && !SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
+    if (blank == 0 && !SourceWord.empty() &&
+        Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
+        T(0) = UCase(T(0));
     if (blank > 0 && TargetIndex == 1 && WordClass == 9 &&
         (Occurs(U" " + Left(T(0), blank), CasePrepositions) || Starts_With(T(0), U"with "))) {
         Append_Code(U"01");
@@ -108,7 +116,7 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         Set_Previous_Code(U"01");
     if (TargetIndex > 2 && Starts_With(T(0), U"with ") && Starts_With(T(-2), U"with "))
         Remove_Leading(T(0), U"with ");
-    if (Last_Code_Is(U"01") && InList(T(0), U" and or ")) {
+    if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
@@ -160,16 +168,19 @@ bool Stage1_Conjunctions_Perfect_Auxiliaries_And_Merges() {
         PendingWord.clear();
     }
     if (SourceWord == U"Kelan"sv) Gen(0) = 1;
-    if (Last_Code_Is(U"01") && T(0) == U"in the middle"sv) {
-        Merge_Back(2, U"in the middle of the " + T(-2));
-        Set_Code_At(TargetIndex, U"88");
-        return true;
-    }
-    if (T(0) == U"able"sv) WordClass = 3;
-    if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
-    if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
-        T(0) = U"hardest";
-        WordClass = 5;
+    // Every rule of this run asks for one of the texts of kLatePhrases.
+    if (kLatePhrases.May_Be(T(0))) {
+        if (Last_Code_Is(U"01") && T(0) == U"in the middle"sv) {
+            Merge_Back(2, U"in the middle of the " + T(-2));
+            Set_Code_At(TargetIndex, U"88");
+            return true;
+        }
+        if (T(0) == U"able"sv) WordClass = 3;
+        if (T(0) == U"as compared to"sv || T(0) == U"with the help of"sv) WordClass = 81;
+        if (T(0) == U"very"sv && SourceWord == U"kovin"sv && !Is_Word(S(1), U" "sv)) {
+            T(0) = U"hardest";
+            WordClass = 5;
+        }
     }
     // A genitive still waiting for its noun loses its "'s" before a word
     // that is no noun. A genitive already joined to its noun ("Pekka's car")

@@ -16,6 +16,9 @@ namespace {
 
 using namespace side_rules;
 
+constexpr Short_List kAndOr(U" and or ");
+constexpr Short_List kSayVerbs(U" tells tell say ");
+
 // "something", "anything", "nothing" and "everything" before a noun lose
 // "thing"; "someone" and "anyone" lose "one". Only these words: "clothing"
 // keeps its ending.
@@ -120,7 +123,8 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
             handled = 1;
             return true;
         }
-        if (Last_Code_Is(U"01") && InList(T(0), U" and or ") && !Is_Word(S(-1), U" "sv)) Set_Code(-2, U"88");
+        if (Last_Code_Is(U"01") && In_Short_List(T(0), kAndOr) && !Is_Word(S(-1), U" "sv))
+            Set_Code(-2, U"88");
         if (Noun_After_Noun()) {
             if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U" and") &&
                 !Tagged(-2, U"pr"))
@@ -174,7 +178,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         handled = 1;
         return true;
     }
-    if (Last_Code_Is(U"01") && InList(T(0), U" tells tell say ") && SourceIndex + 1 >= SourceCount &&
+    if (Last_Code_Is(U"01") && In_Short_List(T(0), kSayVerbs) && SourceIndex + 1 >= SourceCount &&
         CommaCount == 1 && Is_Word(T(-3), U", "sv)) {
         if (T(0) != U"tells"sv) T(0) += U"s";
         const Text article = Lower_Proof(T(-2)) ? U"the " : U"";
@@ -203,7 +207,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
     }
     if (Ends_With(T(0), U"-year old")) T(0) = Replace(T(0), U"year old", U"year-old");
     // "it has" as whole words only: "bit has" stays.
-    if (Contains(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
+    if (Contains_Part(T(0), U"it has ")) T(0) = Replace_Word(T(0), U"it has ", U"to have ");
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 && T(-2) == U"has been got"sv) T(-2) = U"has been";
     if (Last_Code_Is(U"05") && T(0) == U"mental"sv && S(0) == U"hengen"sv) {
         T(0) = U"person";

@@ -27,6 +27,10 @@ void Set_Previous_Code(TextView code) {
     Set_Code_At(TargetIndex - 2, code);
 }
 
+// The texts that the run of single word senses compares T[i] with.
+constexpr Literal_Gate kWordSenses = {U"grip",      U"one", U"fill", U"ilmi", U"ilma", U"in the beginning",
+                                      U"is located"};
+
 }  // namespace
 
 bool Stage1_Genitive_Phrases_And_Word_Senses() {
@@ -100,29 +104,32 @@ bool Stage1_Genitive_Phrases_And_Word_Senses() {
     if (PossessivePronoun == U"her"sv && Contains(T(0), U"himself"))
         T(0) = Replace(T(0), U"himself", U"herself");
     // Single word senses.
-    if (T(0) == U"grip"sv && SourceWord == U"oteta"sv) {
-        T(0) = U"take";
-        WordClass = 3;
-        Tense = 2;
-    }
-    if (T(0) == U"one"sv) WordClass = 5;
-    if (T(0) == U"fill"sv && S(4) == U"vuotta"sv) {
-        T(0) = U"becomes";
-        WordClass = 8;
-    }
-    if (T(0) == U"ilmi"sv) T(0) = U"apparent";
-    if (T(0) == U"ilma"sv) {
-        T(0) = U"weather";
-        WordClass = 1;
-    }
-    if (T(0) == U"in the beginning"sv) {
-        T(0) = U"in the beginning of";
-        WordClass = 81;
-    }
-    if (T(0) == U"is located"sv) {
-        Append_Code(U"03");
-        Set_Tag_At(TargetIndex, U"pp");
-        return true;
+    // Every rule of this run asks for one of the texts of kWordSenses.
+    if (kWordSenses.May_Be(T(0))) {
+        if (T(0) == U"grip"sv && SourceWord == U"oteta"sv) {
+            T(0) = U"take";
+            WordClass = 3;
+            Tense = 2;
+        }
+        if (T(0) == U"one"sv) WordClass = 5;
+        if (T(0) == U"fill"sv && S(4) == U"vuotta"sv) {
+            T(0) = U"becomes";
+            WordClass = 8;
+        }
+        if (T(0) == U"ilmi"sv) T(0) = U"apparent";
+        if (T(0) == U"ilma"sv) {
+            T(0) = U"weather";
+            WordClass = 1;
+        }
+        if (T(0) == U"in the beginning"sv) {
+            T(0) = U"in the beginning of";
+            WordClass = 81;
+        }
+        if (T(0) == U"is located"sv) {
+            Append_Code(U"03");
+            Set_Tag_At(TargetIndex, U"pp");
+            return true;
+        }
     }
     if (Headword == U"välillä"sv) {
         T(0) = U"between";

@@ -105,7 +105,7 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"pp");
         return true;
     }
-    if (Right(ClassCodes, 6) == U"880301"sv && InList(T(-6), U" could would should must ") &&
+    if (Last_Codes_Are(U"880301") && InList(T(-6), U" could would should must ") &&
         Tag_Is(TargetIndex - 2, U"g1"))
         Set_Code_At(TargetIndex - 4, U"88");
     if (T(0) == U"since the beginning"sv) {
@@ -192,11 +192,11 @@ bool Stage1_Negation_Numbers_And_Joined_Phrases() {
         Set_Tag_At(TargetIndex, U"Nu");
         return true;
     }
-    if (Last_Codes_Are(U"0103") && WordClass < 3 && TagAt(TargetIndex - 4, 4) == U"prpp"sv &&
-        Ends_With(S(-2), U"iin"))
+    if (Last_Codes_Are(U"0103") && WordClass < 3 && Tag_Is(TargetIndex - 4, U"pr") &&
+        Tag_Is(TargetIndex - 2, U"pp") && Ends_With(S(-2), U"iin"))
         Set_Tag_At(TargetIndex - 2, U"  ");
     if (Last_Codes_Are(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        TagAt(TargetIndex - 4, 4) == U"prpp"sv && Fired(Apply_Verb_Group_Rules))
+        Tag_Is(TargetIndex - 4, U"pr") && Tag_Is(TargetIndex - 2, U"pp") && Fired(Apply_Verb_Group_Rules))
         return true;
     if (Last_Code_Is(U"01") && WordClass == 3 && Tense != 3 && Tag_Is(TargetIndex - 2, U"g1"))
         Set_Tag_At(TargetIndex - 2, U"  ");

@@ -27,6 +27,15 @@ constexpr Modal_Negation kModalNegations[] = {
     {U"must", U"must not"},   {U"can", U"cannot"},
 };
 
+// The texts that the run of class fixes compares T[i] with.
+constexpr Literal_Gate kClassFixes = {U"made", U"inability to meet", U"to the day"};
+
+// The texts that the run of fixed-phrase rules compares T[i] with.
+constexpr Literal_Gate kFixedPhrases = {
+    U"under control",   U"opposite",         U"on", U"towards", U"at the front", U"ja", U"men", U"women",
+    U"from the bottom", U"in the beginning",
+};
+
 // The code and tag of the previous slot are released.
 void Release_Previous_Slot() {
     Set_Code_At(TargetIndex - 2, U"88");
@@ -79,12 +88,15 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (T(0) == U"made"sv) WordClass = 8;
-    if (T(0) == U"inability to meet"sv) WordClass = 81;
-    if (Last_Code_Is(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
-        PendingWord = U"for";
-        T(0) = U"days";
-        WordClass = 1;
+    // Every rule of this run asks for one of the texts of kClassFixes.
+    if (kClassFixes.May_Be(T(0))) {
+        if (T(0) == U"made"sv) WordClass = 8;
+        if (T(0) == U"inability to meet"sv) WordClass = 81;
+        if (Last_Code_Is(U"05") && T(0) == U"to the day"sv && S(0) == U"päivään"sv && Val(S(-2)) > 0) {
+            PendingWord = U"for";
+            T(0) = U"days";
+            WordClass = 1;
+        }
     }
     // A function word after a noun is a neutral slot.
     if (Last_Code_Is(U"01") && WordClass == 8 && DeferredVerb.empty() && PendingPhrase.empty()) {
@@ -92,36 +104,39 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
         RuleFired = 2;
         return true;
     }
-    if (T(0) == U"under control"sv && Lower_Is(S(0), U"hallinnassa"sv)) {
-        WordClass = 81;
-        T(0) = U"under control of";
-    }
-    if (T(0) == U"opposite"sv && Lower_Is(S(0), U"vastapäätä"sv)) WordClass = 81;
-    if (T(0) == U"on"sv && Lower_Is(S(0), U"on"sv)) {
-        T(0) = U"is";
-        WordClass = 95;
-    }
-    if (T(0) == U"towards"sv && Lower_Is(S(0), U"kohti"sv)) return Complete(U"88");
-    if (T(0) == U"at the front"sv) {
-        T(0) = U"in front of";
-        WordClass = 81;
-    }
-    if (T(0) == U"ja"sv) {
-        T(0) = U"and";
-        WordClass = 8;
-    }
-    if (T(0) == U"men"sv || T(0) == U"women"sv) {
-        T(0) = T(0) == U"men"sv ? U"man" : U"woman";
-        WordClass = 1;
-        Plural = 1;
-    }
-    if (Last_Code_Is(U"01") && T(0) == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"on the basis of";
-        WordClass = 81;
-    }
-    if (T(0) == U"in the beginning"sv) {
-        T(0) = U"in the beginning of";
-        WordClass = 81;
+    // Every rule of this run asks for one of the texts of kFixedPhrases.
+    if (kFixedPhrases.May_Be(T(0))) {
+        if (T(0) == U"under control"sv && Lower_Is(S(0), U"hallinnassa"sv)) {
+            WordClass = 81;
+            T(0) = U"under control of";
+        }
+        if (T(0) == U"opposite"sv && Lower_Is(S(0), U"vastapäätä"sv)) WordClass = 81;
+        if (T(0) == U"on"sv && Lower_Is(S(0), U"on"sv)) {
+            T(0) = U"is";
+            WordClass = 95;
+        }
+        if (T(0) == U"towards"sv && Lower_Is(S(0), U"kohti"sv)) return Complete(U"88");
+        if (T(0) == U"at the front"sv) {
+            T(0) = U"in front of";
+            WordClass = 81;
+        }
+        if (T(0) == U"ja"sv) {
+            T(0) = U"and";
+            WordClass = 8;
+        }
+        if (T(0) == U"men"sv || T(0) == U"women"sv) {
+            T(0) = T(0) == U"men"sv ? U"man" : U"woman";
+            WordClass = 1;
+            Plural = 1;
+        }
+        if (Last_Code_Is(U"01") && T(0) == U"from the bottom"sv && Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"on the basis of";
+            WordClass = 81;
+        }
+        if (T(0) == U"in the beginning"sv) {
+            T(0) = U"in the beginning of";
+            WordClass = 81;
+        }
     }
     if (Starts_With(T(0), U"to be ") && Ends_With(T(0), U"inged")) Replace_Final(T(0), U"inged", U"ing");
     // The subject's pronoun from a given name (the lists hold lower-case names).

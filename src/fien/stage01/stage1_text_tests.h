@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "fien/word_tools/word_tests.h"
 #include "runtime/list_text.h"
@@ -34,7 +35,8 @@ inline bool Is_Word(TextView s, TextView word) {
 // Contains(s, part). A text without the part's first letter cannot hold
 // it, so it is passed over without a search: most slots hold no blank,
 // hyphen or colon, which the parts searched for in every word begin with.
-inline bool Contains_Part(TextView s, TextView part) {
+// A literal part is taken with its length, not counted on every call.
+inline bool Contains_Part(TextView s, TextArg part) {
     if (part.empty()) return true;
     return s.find(part.front()) != TextView::npos && Contains(s, part);
 }
@@ -73,6 +75,30 @@ inline bool Last_Codes_Are(const Char (&codes)[N]) {
 inline bool Noun_After_Noun() {
     return WordClass < 3 && Last_Code_Is(U"01");
 }
+
+// The literal texts that a run of rules compares one slot with, held as a
+// mask of their lengths and one of their first letters (the bit c % 64 for
+// the first letter c): a slot whose length or first letter none of them has
+// equals none of them. A run whose every rule asks for the slot to equal one
+// of the texts is then passed over as a whole: a rule that does not fire
+// changes nothing, so the next rule of the run sees the same slot. (A text
+// of 64 letters or more does not compile: the shift is worked out at
+// compile time.)
+struct Literal_Gate {
+    uint64_t lengths = 0;
+    uint64_t first_letters = 0;
+    consteval Literal_Gate(std::initializer_list<TextView> texts) {
+        for (TextView text : texts) {
+            lengths |= uint64_t{1} << text.size();
+            if (!text.empty()) first_letters |= uint64_t{1} << (text[0] % 64);
+        }
+    }
+    // False only when `s` is none of the texts.
+    bool May_Be(TextView s) const {
+        if (s.size() >= 64 || !((lengths >> s.size()) & 1)) return false;
+        return s.empty() || ((first_letters >> (s[0] % 64)) & 1);
+    }
+};
 
 // InList(word, list), remembering the last word asked and its answer: the
 // same head word is tested against the postposition list by more than one

@@ -29,6 +29,13 @@ constexpr Word_Fix kWordFixes[] = {
     {U"he", U"hänet", U"him", 98},
 };
 
+// The texts that the run of word fixes compares T[i] with, those of
+// kWordFixes among them.
+constexpr Literal_Gate kFixedWords = {
+    U"Bay", U"in the middle", U"one",   U"be",         U"is", U"with", U"in accordance with",
+    U"he",  U"him",           U"wants", U"calculates",
+};
+
 struct Year_Phrase {
     TextView translation;
     TextView particle;
@@ -41,6 +48,12 @@ constexpr Year_Phrase kYearPhrases[] = {
     {U"from year", U"alkaen", U"starting from the year "},
     {U"from year", U"saakka", U"starting from the year "},
     {U"from year", U"lähtien", U"as from the year "},
+};
+
+// The texts that the last run of fixes compares T[i] with, those of
+// kYearPhrases among them.
+constexpr Literal_Gate kLastFixes = {
+    U"lakkoilla", U"lakkoili", U"for years", U"from year", U"bonfire", U"broken", U"since",
 };
 
 // A waiting preposition goes in front of the word, with "the" unless the
@@ -57,36 +70,40 @@ bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
 }  // namespace
 
 bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
-    if (T(0) == U"Bay"sv && TargetIndex > 2) T(0) = U"Lahti";
-    if (T(0) == U"in the middle"sv && TargetIndex > 2) {
-        T(0) = U"in the middle of";
-        WordClass = 81;
-    }
-    if (T(0) == U"one"sv && WordClass == 4) {
-        Gen(0) = 1;
-        WordClass = 5;
-    }
-    // The slot is taken once for the fixes; a fix rewrites it in place.
-    Text& english = T(0);
-    for (const auto& fix : kWordFixes) {
-        if (english == fix.translation && (fix.source_word.empty() || SourceWord == fix.source_word)) {
-            if (!fix.becomes.empty()) english = Text(fix.becomes);
-            WordClass = fix.word_class;
+    // Every rule of this run asks for one of the texts of kFixedWords.
+    if (kFixedWords.May_Be(T(0))) {
+        if (T(0) == U"Bay"sv && TargetIndex > 2) T(0) = U"Lahti";
+        if (T(0) == U"in the middle"sv && TargetIndex > 2) {
+            T(0) = U"in the middle of";
+            WordClass = 81;
         }
+        if (T(0) == U"one"sv && WordClass == 4) {
+            Gen(0) = 1;
+            WordClass = 5;
+        }
+        // The slot is taken once for the fixes; a fix rewrites it in place.
+        Text& english = T(0);
+        for (const auto& fix : kWordFixes) {
+            if (english == fix.translation && (fix.source_word.empty() || SourceWord == fix.source_word)) {
+                if (!fix.becomes.empty()) english = Text(fix.becomes);
+                WordClass = fix.word_class;
+            }
+        }
+        if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) {
+            T(0) = U"her";
+            WordClass = 98;
+        }
+        if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
+        if (T(0) == U"calculates"sv && !Is_Word(S(1), U" "sv)) T(0) = U"lowers";
     }
-    if (T(0) == U"him"sv && PossessivePronoun == U"her"sv) {
-        T(0) = U"her";
-        WordClass = 98;
-    }
-    if (T(0) == U"wants"sv && PendingWord == U"would"sv) T(0) = U"want";
-    if (T(0) == U"calculates"sv && !Is_Word(S(1), U" "sv)) T(0) = U"lowers";
     // Adjectives and names stay singular.
     if (WordClass == 5 || WordClass == 2) {
         KeepSingular = 1;
         KeptSingularWord = T(0);
     }
     // An acronym (or a number) in the source: the target in capitals.
-    if (!SourceWord.empty() && Capital_Proof(Right(SourceWord, 1))) T(0) = UCase(T(0));
+    if (!SourceWord.empty() && Capital_Proof(TextView(SourceWord).substr(SourceWord.size() - 1)))
+        T(0) = UCase(T(0));
     if (T(0) == U"he"sv && Lower_Is(SourceWord, U"he"sv)) {
         T(0) = U"they";
         WordClass = 29;
@@ -231,31 +248,34 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     }
     if (WordClass == 8 && PluralSubjectMark > 0) PluralSubjectMark = 0;
     if (Lower_Is(SourceWord, Headword) && WordClass < 3) Plural = 0;
-    // Strikes (never met in practice: the tests mirror the other direction).
-    if (T(0) == U"lakkoilla"sv && S(4) == U"in"sv) T(0) = U"iskeä";
-    if (T(0) == U"lakkoili"sv && S(2) == U"in"sv) {
-        T(0) = U"iskeä";
-        WordClass = 3;
-        Tense = 1;
-    }
-    for (const auto& year : kYearPhrases) {
-        if (T(0) == year.translation && S(4) == year.particle) {
-            T(0) = Text(year.phrase) + S(2);
-            S(4).clear();
-            Consume(4);
-            WordClass = 8;
+    // Every rule of this run asks for one of the texts of kLastFixes.
+    if (kLastFixes.May_Be(T(0))) {
+        // Strikes (never met in practice: the tests mirror the other direction).
+        if (T(0) == U"lakkoilla"sv && S(4) == U"in"sv) T(0) = U"iskeä";
+        if (T(0) == U"lakkoili"sv && S(2) == U"in"sv) {
+            T(0) = U"iskeä";
+            WordClass = 3;
+            Tense = 1;
         }
-    }
-    // The noun "kokko" written with a capital is the surname.
-    if (T(0) == U"bonfire"sv && S(0) == U"Kokko"sv) T(0) = S(0);
-    if (T(0) == U"broken"sv) {
-        T(0) = U"break";
-        WordClass = 3;
-        Tense = 3;
-    }
-    if (T(0) == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
-        TargetIndex -= 2;
-        return true;
+        for (const auto& year : kYearPhrases) {
+            if (T(0) == year.translation && S(4) == year.particle) {
+                T(0) = Text(year.phrase) + S(2);
+                S(4).clear();
+                Consume(4);
+                WordClass = 8;
+            }
+        }
+        // The noun "kokko" written with a capital is the surname.
+        if (T(0) == U"bonfire"sv && S(0) == U"Kokko"sv) T(0) = S(0);
+        if (T(0) == U"broken"sv) {
+            T(0) = U"break";
+            WordClass = 3;
+            Tense = 3;
+        }
+        if (T(0) == U"since"sv && SourceWord == U"siten"sv && !Is_Word(S(1), U" "sv)) {
+            TargetIndex -= 2;
+            return true;
+        }
     }
     return false;
 }
