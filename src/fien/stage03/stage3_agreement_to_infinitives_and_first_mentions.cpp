@@ -5,6 +5,7 @@
 // words, and the words whose class or case the stage settles last.
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
+#include "fien/stage03/seen_word_index.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -12,6 +13,12 @@
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+namespace {
+
+Seen_Word_Index SeenIndex;
+
+}  // namespace
 
 bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     if (CodesEnd(U"01") && Starts_With(T(0), U"were ") && PrevPlural == 0)
@@ -87,16 +94,20 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"88");
     }
     // First mentions: a singular noun or adjective not met before in the text.
-    // SeenWords holds lower-case words only, so it is searched as it stands.
+    // SeenWords holds lower-case words only, so it is searched as it stands,
+    // through the index of its words kept beside it.
     FirstMention = 0;
     L.WorkFlag = 0;
     // Only a noun, an adjective or a number word needs the search of the number words.
     if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(T(0), U"ly") &&
         !In_Kept_List(T(0), NumberWords))
         L.WorkFlag = 1;
-    if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
-        SeenWords += LCase(T(0)) + U"*";
-        FirstMention = 1;
+    if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0) {
+        const Text lower = LCase(T(0));
+        if (!SeenIndex.Holds(SeenWords, lower)) {
+            SeenIndex.Add(SeenWords, lower);
+            FirstMention = 1;
+        }
     }
     // A noun met for the first time after an auxiliary takes its article.
     if (CodesEnd(U"95") && FirstMention == 1 && Gen(0) == 0 && WordClass < 3 && Plural == 0 &&
