@@ -117,24 +117,29 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
         In_Short_List_Lower(TargetWords[verb], U" feel felt feeling feels "))
         return Complete(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        return true;
-    }
-    // A lower-case genitive before a capitalised word is no noun of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    // Two capitalised genitives: one name.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
-        Capital_Proof(T(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
-        return true;
+    // The next four rules need a noun after a trail that ends in "01"; they
+    // only neutralise codes ("88") or merge and return, so one test skips them.
+    if (CodesEnd(U"01") && WordClass < 3) {
+        if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") &&
+            Starts_With(T(-2), U"in ")) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            return true;
+        }
+        // A lower-case genitive before a capitalised word is no noun of its own.
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+            !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        // Two capitalised genitives: one name.
+        if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
+            Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
     }
     if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
         DeferredVerb.empty()) {

@@ -95,20 +95,25 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    Neutralise_Genitive_Before_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
-        Set_Code_At(TargetIndex - 2, U"88");
-    Neutralise_Genitive_Before_Name();
-    if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"is past";
-        return Complete(U"88");
+    // Every rule up to the next comment needs a trail that ends in "01"; they
+    // only neutralise codes ("88") or complete the word, so a trail that does
+    // not skips them all.
+    if (CodesEnd(U"01")) {
+        if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        Neutralise_Genitive_Before_Name();
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
+            Set_Code_At(TargetIndex - 2, U"88");
+        Neutralise_Genitive_Before_Name();
+        if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"is past";
+            return Complete(U"88");
+        }
     }
     // After a comma the first auxiliary of the sentence is neutral.
     L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;
