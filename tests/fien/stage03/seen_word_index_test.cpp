@@ -1,12 +1,13 @@
 // The index of the nouns met in the text answers as the plain search of
 // SeenWords ("*word*" in the text) for every word and every history of the
 // text: additions, resets from outside and words that hold the separator.
+#include "fien/stage03/seen_word_index.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fien/stage03/seen_word_index.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -19,9 +20,8 @@ bool Plain_Holds(const Text& seen, TextView word) {
 // Words that are parts, prefixes or extensions of one another, one-letter
 // words, ä/ö, blanks, the empty word and words holding the separator.
 const std::vector<Text> kProbes = {
-    U"",      U"a",       U"ä",        U"dog",  U"dogs", U"do",         U"hot dog", U"dog*cat",
-    U"*",     U"**",      U"cat",      U"öljy", U"äiti", U"hot",        U"og",      U"cat*",
-    U"*dog",  U"the dog", U"dog*dogs", U"x",    U"ö",    U"long word y"};
+    U"",     U"a",    U"ä",   U"dog", U"dogs", U"do",   U"hot dog", U"dog*cat",  U"*", U"**", U"cat",
+    U"öljy", U"äiti", U"hot", U"og",  U"cat*", U"*dog", U"the dog", U"dog*dogs", U"x", U"ö",  U"long word y"};
 
 void Expect_Same_For_All_Probes(Seen_Word_Index& index, const Text& seen, const char* when) {
     for (const Text& probe : kProbes)
@@ -31,8 +31,8 @@ void Expect_Same_For_All_Probes(Seen_Word_Index& index, const Text& seen, const 
 
 TEST(SeenWordIndexTest, AnswersAsThePlainSearchWhileWordsAreAdded) {
     // The additions as the stage makes them: a word is added when not held.
-    const std::vector<Text> words = {U"dog", U"ä", U"hot dog", U"dog", U"öljy", U"", U"cat", U"a", U"dogs",
-                                     U"cat", U"x", U"ö", U"äiti"};
+    const std::vector<Text> words = {U"dog", U"ä",    U"hot dog", U"dog", U"öljy", U"",    U"cat",
+                                     U"a",   U"dogs", U"cat",     U"x",   U"ö",    U"äiti"};
     Seen_Word_Index index;
     Text seen = U"*";
     Expect_Same_For_All_Probes(index, seen, "fresh record");
@@ -52,11 +52,8 @@ TEST(SeenWordIndexTest, AddAppendsTheWordAndTheSeparatorAsBefore) {
         Text after;
     };
     const std::vector<Case> cases = {
-        {U"*", U"dog", U"*dog*"},
-        {U"*dog*", U"", U"*dog**"},
-        {U"", U"dog", U"dog*"},
-        {U"*dog", U"s", U"*dogs*"},
-        {U"*", U"dog*cat", U"*dog*cat*"},
+        {U"*", U"dog", U"*dog*"},   {U"*dog*", U"", U"*dog**"},       {U"", U"dog", U"dog*"},
+        {U"*dog", U"s", U"*dogs*"}, {U"*", U"dog*cat", U"*dog*cat*"},
     };
     for (const Case& c : cases) {
         Seen_Word_Index index;
