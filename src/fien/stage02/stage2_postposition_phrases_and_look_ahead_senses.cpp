@@ -15,6 +15,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kFeelFeltFeelingFeels = U" feel felt feeling feels ";
+
 // A phrase that stands for a postposition: the class 81 and, where it needs
 // one, its closing word. An empty Finnish word matches any source word.
 struct Postposition_Phrase {
@@ -115,7 +119,7 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     // "from" after a verb of feeling.
     const long verb = First_Code(U"03");
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        In_Short_List_Lower(TargetWords[verb], U" feel felt feeling feels "))
+        In_Short_List_Lower(TargetWords[verb], kFeelFeltFeelingFeels))
         return Complete(U"88");
     // The next four rules need a noun after a trail that ends in "01"; they
     // only neutralise codes ("88") or merge and return, so one test skips them.

@@ -16,6 +16,13 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kTaEndings = U" ta tä ";
+constexpr Short_List kWhichWhatWhereWhenEtc =
+    U" which what where when why how that before after that but also ";
+constexpr Short_List kIsAreAmWasEtc = U" is are am was were ";
+
 Seen_Word_Index SeenIndex;
 
 }  // namespace
@@ -82,13 +89,13 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // A passive after the negative verb: "will not be" and the participle.
-    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
+    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, kTaEndings) && Tense == 2) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
     }
     if (Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ") &&
-        Ending_In(SourceWord, 2, U" ta tä ")) {
+        Ending_In(SourceWord, 2, kTaEndings)) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
@@ -127,7 +134,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List_Lower(T(-2), U" which what where when why how that before after that but also ")) {
+        In_Short_List_Lower(T(-2), kWhichWhatWhereWhenEtc)) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
@@ -137,7 +144,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // "heinä-": the month "heinäkuu".
     if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
-    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), kIsAreAmWasEtc)) WordClass = 95;
     if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
     if (Same_Lower(T(0), S(0))) PendingWord.clear();

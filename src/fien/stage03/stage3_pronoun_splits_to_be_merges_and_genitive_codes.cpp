@@ -13,6 +13,11 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kCouldWouldShould = U" could would should ";
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(SourceWord) &&
@@ -58,7 +63,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass == 81 && T(0) == U"was supposed"sv) WordClass = 8;
     if (T(0) == U"hundred"sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"boy"sv) PossessivePronoun = U"his";
-    if (In_Short_List(T(0), U" could would should ")) WordClass = 95;
+    if (In_Short_List(T(0), kCouldWouldShould)) WordClass = 95;
     if (T(0) == U"to which"sv && SourceWord == U"johon"sv) return Complete(U"88");
     if (CodesEnd(U"88") && T(0) == U"past"sv) {
         T(0) = U"is past";
@@ -86,7 +91,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass != 5 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
     if (TargetIndex > 2 && Trimmed(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 1 && Joins(SourceWord, Headword, U"t")) Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kNsaEndings))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // "todennäköisesti tulevat": "will probably come".
     if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Ends_With(S(-2), U"sti") &&
