@@ -163,7 +163,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     }
     // A base-form verb after a negation, "able", "is coming" or a noun with a
     // waiting preposition.
-    if (TargetIndex > 2 && SourceWord == Headword && WordClass == 3) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword) {
         if (Ends_With(T(-2), U" not")) return Complete(U"03");
         if (Ends_With(T(-2), U" able")) {
             T(0) = U"to " + T(0);

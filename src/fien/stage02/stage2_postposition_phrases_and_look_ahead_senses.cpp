@@ -44,11 +44,13 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
 }  // namespace
 
 bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
+    // The slot is looked up once; a phrase that fires rewrites it in place.
+    Text& word = T(0);
     for (const auto& phrase : kPostpositionPhrases) {
-        if (T(0) != phrase.english) continue;
+        if (word != phrase.english) continue;
         if (!phrase.finnish.empty() && S(0) != phrase.finnish) continue;
         if (phrase.postposition) WordClass = 81;
-        if (!phrase.full.empty()) T(0) = Text(phrase.full);
+        if (!phrase.full.empty()) word = Text(phrase.full);
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.

@@ -192,7 +192,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first
     // auxiliary is emptied.
-    if (Lower_Is(S(0), Headword) && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv && Lower_Is(S(0), Headword)) {
         T(-2) = U"could not have";
         Tense = 2;
         if (L.WorkPos > 0) {

@@ -130,7 +130,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A verb in its dictionary form after a comma.
-    if (SourceWord == Headword && WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv)
+    if (WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv && SourceWord == Headword)
         return Complete(U"03");
     if (T(0) == U"to part"sv && TargetIndex == 1) {
         T(0) = U"to some of";

@@ -133,9 +133,9 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (PendingWord.empty() && WordClass == 3 && TargetIndex > 4 && Tense == 0 &&
         Is_Accompany_Form(T(-4), false))
         T(-4) = U"could";
-    if (Headword == S(0) && WordClass == 3 && TargetIndex > 2 && InList(LCase(T(-2)), kModals))
+    if (WordClass == 3 && TargetIndex > 2 && Headword == S(0) && InList(LCase(T(-2)), kModals))
         return Complete(U"03");
-    if (Headword == S(0) && WordClass == 3 && TargetIndex > 4 && InList(LCase(T(-4)), kModals))
+    if (WordClass == 3 && TargetIndex > 4 && Headword == S(0) && InList(LCase(T(-4)), kModals))
         return Complete(U"03");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
         Ending_In(SourceWord, 2, kUtYtEndings) && T(-2) == U"was"sv)

@@ -265,9 +265,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
     }
-    Negation_Into_Perfect(L.NegationPos, U"has been", U"has not been");
-    Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
-    Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
+    // Each of the perfects needs a negation to take in.
+    if (L.NegationPos > 0) {
+        Negation_Into_Perfect(L.NegationPos, U"has been", U"has not been");
+        Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
+        Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
+    }
     if (L.NegationPos > 0 && T(0) == U"can"sv) {
         T(0) = U"cannot";
         TargetWords[L.NegationPos].clear();
