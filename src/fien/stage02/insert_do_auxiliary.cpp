@@ -14,6 +14,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kDoDoesDid = U" do does did ";
+
 // The waiting phrase goes after the previous word.
 void Place_Phrase_After_Previous() {
     T(-2) += U" " + PendingPhrase;
@@ -27,7 +31,7 @@ void Insert_Do_Auxiliary(long& handled) {
     handled = 0;
     if (PendingPhrase.empty()) return;
     // The subject right after the auxiliary.
-    if (WordClass < 3 && In_Short_List(T(-2), U" do does did ")) {
+    if (WordClass < 3 && In_Short_List(T(-2), kDoDoesDid)) {
         T(-2) = Plural == 0 ? U"does" : U"do";
         const Text article = Capital_Proof(SourceWord) ? Text() : Text(U"the ");
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");

@@ -17,6 +17,16 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kAmAreBe = U" am are be ";
+constexpr Short_List kIs = U" is ";
+constexpr Short_List kAmIsAreBe = U" am is are be ";
+constexpr Short_List kStaEndings = U" sta stä ";
+constexpr Short_List kLlaEndings = U" lla llä ";
+constexpr Short_List kLtaEndings = U" lta ltä ";
+constexpr Short_List kTtaEndings = U" tta ttä ";
+
 // Every whole word `be` of the slot becomes `have` when the slot ends in it.
 void Final_Word_To(Text& slot, TextView be, TextView have) {
     if (Ends_With(slot, be)) slot = Replace_Word(slot, be, have);
@@ -26,16 +36,16 @@ void Final_Word_To(Text& slot, TextView be, TextView have) {
 // ends in, a form of "be" takes "have" or "has".
 void Perfect_Auxiliary_Before() {
     Text& prev = T(-2);
-    if (In_Short_List_Lower(prev, U" am are be ")) prev = U"have";
+    if (In_Short_List_Lower(prev, kAmAreBe)) prev = U"have";
     if (Ends_With(prev, U" am") || Ends_With(prev, U" be")) prev = Left(prev, Len(prev) - 2) + U"have";
     if (Ends_With(prev, U" are")) prev = Left(prev, Len(prev) - 3) + U"have";
-    if (In_Short_List_Lower(prev, U" is ")) prev = U"has";
+    if (In_Short_List_Lower(prev, kIs)) prev = U"has";
 }
 
 // The same two slots further back.
 void Perfect_Auxiliary_Two_Back() {
     Text& slot = T(-4);
-    if (In_Short_List(slot, U" am is are be ")) slot = U"have";
+    if (In_Short_List(slot, kAmIsAreBe)) slot = U"have";
     Final_Word_To(slot, U" am", U" have");
     Final_Word_To(slot, U" is", U" has");
     Final_Word_To(slot, U" be", U" have");
@@ -48,7 +58,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     if (CodesEnd(U"05") && WordClass == 3 && T(0) == U"support"sv) WordClass = 2;
     if (T(0) == U"then"sv) return Complete(U"88");
     // An adjective and an elative noun: the preposition leads the phrase.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" sta stä ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kStaEndings)) {
         const Text article = In_Kept_List(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
         Restore_Word_Case();
         Merge_Back(2, PendingWord + article + T(-2) + U" " + T(0));
@@ -112,7 +122,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Merge_Back(2, T(0) + U" " + T(-2));
         return true;
     }
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ending_In(SourceWord, 3, U" lla llä ") &&
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && !Ending_In(SourceWord, 3, kLlaEndings) &&
         Tag_Is(TargetIndex - 2, U"pr") && PrevPendingWord != PendingWord)
         Set_Code_At(TargetIndex - 2, U"88");
     if (CodesEnd(U"88") && WordClass == 3 && SourceWord == Headword && T(-2) == U"not worth"sv) {
@@ -144,7 +154,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         }
     }
     const long verb = First_Code(U"03");
-    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä ") &&
+    if (verb > 0 && WordClass == 5 && PendingWord == U"from"sv && Ending_In(SourceWord, 3, kLtaEndings) &&
         TargetWords[verb] == U"is showing"sv) {
         TargetWords[verb] = U"seems";
         PendingWord.clear();
@@ -175,7 +185,7 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         Append_Code(U"7888");
         return true;
     }
-    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, U" tta ttä ")) {
+    if (WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 3, kTtaEndings)) {
         Make_Past_Form();
         WordClass = 5;
         Tense = 0;

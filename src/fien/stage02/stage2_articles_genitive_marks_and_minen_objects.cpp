@@ -16,6 +16,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kHisHerIts = U" his her its ";
+constexpr Short_List kVatEndings = U" vat vät ";
+constexpr Short_List kMinenMistaEndings = U" minen mista mistä ";
+constexpr Short_List kIhminenIhmisen = U" ihminen ihmisen ";
+constexpr Short_List kMisestaEndings = U" misesta misestä ";
+constexpr Short_List kMisenaEndings = U" misena misenä ";
+
 // The verbal noun, led by `before`, and then its object after `between`, in
 // the previous slot; the joined slot is neutral and untagged.
 bool Minen_Noun_Before_Object(TextView before, TextView between) {
@@ -34,8 +43,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     if (CodesEnd(U"05") && WordClass < 3 && PendingWord == U"without"sv) PendingWord.clear();
     // An adjective and its noun under "the" while a possessive waits.
-    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" his her its ")) {
+    if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && In_Short_List(PendingWord, kHisHerIts)) {
         Restore_Word_Case();
         Merge_Back(2, U"the " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex - 2, U"01");
@@ -87,7 +95,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return Complete(U"01");
     }
     // A -vat verb written into a separator slot moves up to the word slot.
-    if (TargetIndex % 2 == 0 && Ending_In(SourceWord, 3, U" vat vät ")) {
+    if (TargetIndex % 2 == 0 && Ending_In(SourceWord, 3, kVatEndings)) {
         TargetIndex += 1;
         T(0) = T(-1);
         T(-1) = U" ";
@@ -117,7 +125,7 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     }
     // A -minen noun after its genitive object: "the building of a house".
     if (CodesEnd(U"01") && PendingWord.empty() && WordClass < 3 && Tag_Is(TargetIndex - 2, U"g1") &&
-        Ending_In(S(0), 5, U" minen mista mistä ") && !In_Short_List(SourceWord, U" ihminen ihmisen ")) {
+        Ending_In(S(0), 5, kMinenMistaEndings) && !In_Short_List(SourceWord, kIhminenIhmisen)) {
         const Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         Merge_Back(2, T(0) + article + T(-2));
         if (!InList(S(2), Postpositions)) {
@@ -141,9 +149,8 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
         return true;
     }
     if (SourceWord != U"ihminen"sv && CodesEnd(U"01") && WordClass < 3 && Ends_With(Headword, U"minen")) {
-        if (Ending_In(SourceWord, 7, U" misesta misestä "))
-            return Minen_Noun_Before_Object(U"for ", U" the ");
-        if (Ending_In(SourceWord, 6, U" misena misenä ")) return Minen_Noun_Before_Object(U"as ", U" the ");
+        if (Ending_In(SourceWord, 7, kMisestaEndings)) return Minen_Noun_Before_Object(U"for ", U" the ");
+        if (Ending_In(SourceWord, 6, kMisenaEndings)) return Minen_Noun_Before_Object(U"as ", U" the ");
     }
     return false;
 }

@@ -17,6 +17,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kDoDoesDid = U" do does did ";
+
 // The comparative goes in front of the word it is compared with: "bigger
 // than a house" in the previous slot.
 bool Comparative_Before_Previous() {
@@ -107,7 +111,7 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
     if (T(0) == U"no"sv) return Complete(U"78");
     // A noun after the auxiliary of a question, with its waiting preposition.
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && !PendingPhrase.empty() &&
-        In_Short_List_Lower(T(-2), U" do does did ")) {
+        In_Short_List_Lower(T(-2), kDoDoesDid)) {
         Restore_Word_Case();
         T(0) = PendingWord + U" the " + T(0);
         Append_Code(U"01");

@@ -18,6 +18,15 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kHeSheIt = U" he she it ";
+constexpr Short_List kToisenNiiden = U" toisen niiden ";
+constexpr Short_List kVaEndings = U" va vä ";
+constexpr Short_List kJaTai = U" ja tai ";
+constexpr Short_List kDoDoes = U" do does ";
+constexpr Short_List kDoDoesDid = U" do does did ";
+
 bool Same_Letters(const Text& a, const Text& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -98,8 +107,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         WordClass = 81;
     }
     // A verb after "he", "she", "it" or an untagged noun takes the -s form.
-    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword &&
-        In_Short_List_Lower(T(-4), U" he she it "))
+    if (CodesEnd(U"2988") && WordClass == 3 && SourceWord == Headword && In_Short_List_Lower(T(-4), kHeSheIt))
         Plural = 1;
     if (CodesEnd(U"0188") && WordClass == 3 && SourceWord == Headword && Tag_Is(TargetIndex - 4, U"  "))
         Plural = 1;
@@ -113,7 +121,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
     if (OriginalWordClass == 4) {
         WordClass = 1;
         Gen(0) = 1;
-        if (In_Short_List(SourceWord, U" toisen niiden ") || In_Kept_List(T(0), NumberWords)) WordClass = 5;
+        if (In_Short_List(SourceWord, kToisenNiiden) || In_Kept_List(T(0), NumberWords)) WordClass = 5;
     }
     if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && Starts_With(T(-2), U"to have ") &&
         Tag_Is(TargetIndex - 4, U"pr")) {
@@ -133,7 +141,7 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     // A fronted participle phrase: "the man sitting on the bench".
     if (CodesEnd(U"0105") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        Ending_In(PrevHeadword, 2, U" va vä ") && Ends_With(T(-2), U"ing")) {
+        Ending_In(PrevHeadword, 2, kVaEndings) && Ends_With(T(-2), U"ing")) {
         Turn_Fronted_Participle();
         return true;
     }
@@ -153,30 +161,29 @@ bool Stage2_Fixed_Phrases_Fronted_Participles_And_Pending_Verbs() {
         return true;
     }
     // Coordination while a phrase waits.
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && In_Short_List(SourceWord, U" ja tai ")) {
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && In_Short_List(SourceWord, kJaTai)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         return true;
     }
-    if (CodesEnd(U"01") && !PendingPhrase.empty() && !In_Short_List(S(2), U" ja tai ") &&
-        !In_Short_List(SourceWord, U" ja tai ")) {
+    if (CodesEnd(U"01") && !PendingPhrase.empty() && !In_Short_List(S(2), kJaTai) &&
+        !In_Short_List(SourceWord, kJaTai)) {
         T(-2) += U" " + PendingPhrase;
         PendingPhrase.clear();
         DeferredVerb.clear();
         if (PendingWord == U"from"sv) PendingWord.clear();
     }
-    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && In_Short_List(T(0), U" do does ")) {
+    if (Starts_With(PendingPhrase, U"be ") && S(1) == U" "sv && In_Short_List(T(0), kDoDoes)) {
         T(0) = U"will";
         return Complete(U"88");
     }
-    if (!DeferredVerb.empty() && In_Short_List(T(0), U" do does ")) return Complete(U"88");
+    if (!DeferredVerb.empty() && In_Short_List(T(0), kDoDoes)) return Complete(U"88");
     if (CodesEnd(U"01") && !DeferredVerb.empty() && WordClass < 3 && Gen(0) > 0 &&
         Tag_Is(TargetIndex - 2, U"  ")) {
         T(-2) += U" " + DeferredVerb;
         PendingPhrase.clear();
         DeferredVerb.clear();
     }
-    if (PendingPhrase == U"impact on"sv && In_Short_List(T(0), U" do does did "))
-        PendingPhrase = U"seem like";
+    if (PendingPhrase == U"impact on"sv && In_Short_List(T(0), kDoDoesDid)) PendingPhrase = U"seem like";
     if (Starts_With(T(0), U"to be ") && Ends_With(SourceWord, U"n")) WordClass = 8;
     if (TargetIndex > 2 && S(0) == U"luo"sv && T(0) == U"place"sv && Ends_With(S(-2), U"minen")) {
         T(0) = U"create";

@@ -17,6 +17,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kHundredThousandMillionBillionEtc = U" hundred thousand million billion trillion ";
+constexpr Short_List kAvaEndings = U" ava ävä ";
+
 // Degree words that take the next word into their slot.
 constexpr Short_List kDegreeWords = U" next almost over under nearly too different ";
 // Modifiers before a case preposition phrase.
@@ -52,8 +57,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2 && !Starts_With(T(0), U"be ") &&
         Ends_With(T(-2), U" be"))
         T(-2) = Replace_Word(T(-2), U" be", U" have");
-    if (TargetIndex > 2 && OriginalWordClass == 4 &&
-        In_Short_List(T(0), U" hundred thousand million billion trillion ")) {
+    if (TargetIndex > 2 && OriginalWordClass == 4 && In_Short_List(T(0), kHundredThousandMillionBillionEtc)) {
         WordClass = 5;
         Gen(0) = 1;
         if (T(-2) == U"about"sv) Set_Code_At(TargetIndex - 2, U"05");
@@ -71,7 +75,7 @@ bool Stage2_Genitive_Phrases_Numerals_And_Word_Joins() {
     if (TargetIndex > 2 && Starts_With(T(0), U"at ") && Starts_With(T(-2), U"with "))
         T(-2) = Replace_Word(T(-2), U"with ", U"at ");
     // A present participle in -ava/-ävä before a blank is a marked adjective.
-    if (WordClass == 5 && S(1) == U" "sv && Ending_In(Headword, 3, U" ava ävä ") && PendingWord.empty() &&
+    if (WordClass == 5 && S(1) == U" "sv && Ending_In(Headword, 3, kAvaEndings) && PendingWord.empty() &&
         Gen(0) == 0)
         Set_Tag_At(TargetIndex, U"va");
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {

@@ -16,6 +16,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kLlaEndings = U" lla llä ";
+
 // The current word joins the previous slot with the separator between them.
 bool Join_With_Separator() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
@@ -58,7 +62,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         return true;
     }
     // An adessive word and the "ja" after it.
-    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, kLlaEndings) && S(2) == U"ja"sv) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0) + U" and";
         Consume(2);
@@ -66,7 +70,7 @@ bool Stage2_Genitives_Names_Numbers_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass == 9 && Has_Blank(T(0)) && Ending_In(SourceWord, 3, U" lla llä ") && S(2) == U"ja"sv) {
+    if (WordClass == 9 && Has_Blank(T(0)) && Ending_In(SourceWord, 3, kLlaEndings) && S(2) == U"ja"sv) {
         T(0) += U" and";
         Consume(2);
         Append_Code(U"01");

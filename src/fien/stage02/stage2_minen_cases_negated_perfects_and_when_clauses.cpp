@@ -17,6 +17,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMistaEndings = U" mista mistä ";
+constexpr Short_List kMahdollisuus = U" mahdollisuus ";
+constexpr Short_List kJaTai = U" ja tai ";
+constexpr Short_List kMiseenEndings = U" miseen ";
+constexpr Short_List kMisenaEndings = U" misena ";
+
 // The current word is put in front of the previous one as `text`; the
 // joined slot is neutral.
 bool Neutral_Join(const Text& text) {
@@ -30,7 +38,7 @@ bool Neutral_Join(const Text& text) {
 bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
     // A -minen noun in the partitive takes the place of "from".
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen") &&
-        Ending_In(SourceWord, 5, U" mista mistä ") && Starts_With(T(-2), U"from ")) {
+        Ending_In(SourceWord, 5, kMistaEndings) && Starts_With(T(-2), U"from ")) {
         T(-2) = Replace_Word(T(-2), U"from ", U"");
         return Neutral_Join(T(0) + T(-1) + T(-2));
     }
@@ -46,9 +54,9 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         return Complete(U"03");
     }
     if (WordClass == 3 && SourceWord == Headword && TargetIndex > 2 &&
-        In_Short_List_Lower(S(-2), U" mahdollisuus "))
+        In_Short_List_Lower(S(-2), kMahdollisuus))
         Set_Code_At(TargetIndex - 2, U"88");
-    if (SourceWord == U"välillä"sv && SourceIndex > 4 && In_Short_List(S(-4), U" ja tai ")) {
+    if (SourceWord == U"välillä"sv && SourceIndex > 4 && In_Short_List(S(-4), kJaTai)) {
         T(0) = U"between";
         WordClass = 81;
     }
@@ -102,8 +110,8 @@ bool Stage2_Minen_Cases_Negated_Perfects_And_When_Clauses() {
         if (Verb_Group_Fired()) return true;
     }
     if (WordClass < 3 && CodesEnd(U"01") && Ends_With(Headword, U"minen")) {
-        if (Ending_In(SourceWord, 6, U" miseen ")) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
-        if (Ending_In(SourceWord, 6, U" misena ")) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
+        if (Ending_In(SourceWord, 6, kMiseenEndings)) return Neutral_Join(U"for " + T(0) + U" " + T(-2));
+        if (Ending_In(SourceWord, 6, kMisenaEndings)) return Neutral_Join(U"as " + T(0) + T(-1) + T(-2));
     }
     // A word after "... and" with a phrase waiting: it joins the list.
     if (CodesEnd(U"01") && !PendingPhrase.empty() && Ends_With(T(-2), U" and")) {

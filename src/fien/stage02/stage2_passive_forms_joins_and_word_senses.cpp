@@ -17,6 +17,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kWasWere = U" was were ";
+
 // A slot that ends in the word " be" or " are" takes " have" for it.
 void Be_To_Have(Text& slot) {
     if (Ends_With(slot, U" be")) slot = Replace_Word(slot, U" be", U" have");
@@ -159,7 +163,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
     }
     // A base-form verb after a negation, "able", "is coming" or a noun with a
     // waiting preposition.
-    if (TargetIndex > 2 && SourceWord == Headword && WordClass == 3) {
+    if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword) {
         if (Ends_With(T(-2), U" not")) return Complete(U"03");
         if (Ends_With(T(-2), U" able")) {
             T(0) = U"to " + T(0);
@@ -182,7 +186,7 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Text& auxiliary = TargetWords[aux];
         if (auxiliary == U"is"sv) auxiliary = U"has";
         if (auxiliary == U"are"sv) auxiliary = U"have";
-        if (In_Short_List(auxiliary, U" was were ")) auxiliary = U"had";
+        if (In_Short_List(auxiliary, kWasWere)) auxiliary = U"had";
         Make_Past_Form();
         T(0) = U"been " + T(0);
         Append_Code(U"03");

@@ -18,6 +18,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMpiEndings = U" mpi ";
+constexpr Short_List kTetaDetaEndings = U" teta tetä deta detä ";
+constexpr Short_List kTtuTtyEndings = U" ttu tty ";
+constexpr Short_List kLtaEndings = U" lta ltä ";
+constexpr Short_List kWhileWhen = U" while when ";
+
 // The previous noun takes "when" before it; the current word is neutral.
 bool When_Before_Previous() {
     T(-2) = U"when " + T(-2);
@@ -35,7 +43,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     if (TargetIndex > 2 && WordClass == 3 && SourceWord == Headword && T(-2) == U"is getting"sv)
         T(-2) = U"can";
-    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceWord, 3, U" mpi "))
+    if (CodesEnd(U"01") && WordClass == 5 && Ending_In(SourceWord, 3, kMpiEndings))
         Set_Code_At(TargetIndex - 2, U"88");
     // A noun in parentheses after a noun.
     if (CodesEnd(U"01") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Trimmed(S(1)) == U")"sv &&
@@ -65,7 +73,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         Make_Past_Form();
         return Complete(U"03");
     }
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 4, U" teta tetä deta detä ")) {
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 4, kTetaDetaEndings)) {
         TargetWords[negation] = U"will not be";
         Set_Code_At(negation, U"88");
         Make_Past_Form();
@@ -73,7 +81,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // A passive participle in -ttu/-tty after an auxiliary: "has been ...".
     if (negation == 0 && WordClass == 3 && Tense == 3 && CodesEnd(U"95") &&
-        Ending_In(SourceWord, 3, U" ttu tty ") && !Starts_With(T(0), U"be ")) {
+        Ending_In(SourceWord, 3, kTtuTtyEndings) && !Starts_With(T(0), U"be ")) {
         Text auxiliary = (T(-2) == U"is"sv || T(-2) == U"has"sv) ? Text(U"has been") : Text(U"have been");
         if (PrevHeadword == U"ei ole"sv) auxiliary = Replace(auxiliary, U" been", U" not been");
         Make_Past_Form();
@@ -137,7 +145,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
     }
     // "impact on" before an ablative adjective: "seem".
     if (TargetIndex > 4 && WordClass == 5 && PendingWord == U"from"sv &&
-        Ending_In(SourceWord, 3, U" lta ltä ")) {
+        Ending_In(SourceWord, 3, kLtaEndings)) {
         bool seems = false;
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
@@ -150,8 +158,7 @@ bool Stage2_Perfects_Quantities_Questions_And_Dates() {
         if (seems) return Complete(U"05");
     }
     // A waiting "while" or "when" before a noun and its verb.
-    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() &&
-        In_Short_List(PendingWord, U" while when ")) {
+    if (CodesEnd(U"01") && WordClass == 3 && !PendingWord.empty() && In_Short_List(PendingWord, kWhileWhen)) {
         const Text be = PrevPlural > 0 ? Text(U" are") : Text(U" is");
         if (IngForm > 0) Make_Ing_Form();
         Make_Ing_Form();

@@ -15,6 +15,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kFeelFeltFeelingFeels = U" feel felt feeling feels ";
+
 // A phrase that stands for a postposition: the class 81 and, where it needs
 // one, its closing word. An empty Finnish word matches any source word.
 struct Postposition_Phrase {
@@ -40,11 +44,13 @@ constexpr Postposition_Phrase kPostpositionPhrases[] = {
 }  // namespace
 
 bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
+    // The slot is looked up once; a phrase that fires rewrites it in place.
+    Text& word = T(0);
     for (const auto& phrase : kPostpositionPhrases) {
-        if (T(0) != phrase.english) continue;
+        if (word != phrase.english) continue;
         if (!phrase.finnish.empty() && S(0) != phrase.finnish) continue;
         if (phrase.postposition) WordClass = 81;
-        if (!phrase.full.empty()) T(0) = Text(phrase.full);
+        if (!phrase.full.empty()) word = Text(phrase.full);
     }
     if (Ends_With(PendingWord, U" its")) PendingWord = Replace_Word(PendingWord, U" its", U"");
     // "next" and "until" take the number after them.
@@ -115,26 +121,31 @@ bool Stage2_Postposition_Phrases_And_Look_Ahead_Senses() {
     // "from" after a verb of feeling.
     const long verb = First_Code(U"03");
     if (verb > 0 && PendingWord == U"from"sv && WordClass == 5 &&
-        In_Short_List_Lower(TargetWords[verb], U" feel felt feeling feels "))
+        In_Short_List_Lower(TargetWords[verb], kFeelFeltFeelingFeels))
         return Complete(U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") && Starts_With(T(-2), U"in ")) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + U" " + T(0));
-        return true;
-    }
-    // A lower-case genitive before a capitalised word is no noun of its own.
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
-        !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    // Two capitalised genitives: one name.
-    if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1") &&
-        Capital_Proof(T(-2))) {
-        Restore_Word_Case();
-        Merge_Back(2, T(-2) + T(-1) + T(0));
-        return true;
+    // The next four rules need a noun after a trail that ends in "01"; they
+    // only neutralise codes ("88") or merge and return, so one test skips them.
+    if (CodesEnd(U"01") && WordClass < 3) {
+        if (CodesEnd(U"01") && WordClass < 3 && Starts_With(PendingWord, U"in ") &&
+            Starts_With(T(-2), U"in ")) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + U" " + T(0));
+            return true;
+        }
+        // A lower-case genitive before a capitalised word is no noun of its own.
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(S(0)) &&
+            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(S(0)) &&
+            !PrevPendingWord.empty() && PendingWord == PrevPendingWord && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        // Two capitalised genitives: one name.
+        if (CodesEnd(U"01") && TargetIndex > 3 && WordClass < 3 && Gen(0) > 0 &&
+            Tag_Is(TargetIndex - 2, U"g1") && Capital_Proof(T(-2))) {
+            Restore_Word_Case();
+            Merge_Back(2, T(-2) + T(-1) + T(0));
+            return true;
+        }
     }
     if (WordClass == 3 && PendingWord == U"to"sv && First_Code(U"78") == 0 && PendingPhrase.empty() &&
         DeferredVerb.empty()) {

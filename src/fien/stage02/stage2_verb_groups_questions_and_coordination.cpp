@@ -15,6 +15,16 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kOnWith = U" on with ";
+constexpr Short_List kLlaEndings = U" lla llä ";
+constexpr Short_List kDoDoesDid = U" do does did ";
+constexpr Short_List kAndOr = U" and or ";
+constexpr Short_List kTaEndings = U" ta tä ";
+constexpr Short_List kUtYtEtEndings = U" ut yt et ";
+constexpr Short_List kMeUsThemHimEtc = U" me us them him her ";
+
 // Quantity nouns that take "of" before the noun after the next word.
 constexpr TextView kQuantityNouns =
     U" bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece "
@@ -36,8 +46,8 @@ constexpr Have_Verb kHaveVerbs[] = {
 };
 
 bool Adessive_Owner() {
-    return !PendingWord.empty() && In_Short_List(PendingWord, U" on with ") &&
-           Ending_In(SourceWord, 3, U" lla llä ") && LookupFound > 0;
+    return !PendingWord.empty() && In_Short_List(PendingWord, kOnWith) &&
+           Ending_In(SourceWord, 3, kLlaEndings) && LookupFound > 0;
 }
 
 // The owner takes the English verb of possession found `distance` source
@@ -70,8 +80,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     if (Codes_Is(U"010301") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Verb_Group_Fired())
         return true;
-    if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), U" do does did "))
-        return Complete(U"03");
+    if (WordClass == 3 && !PendingPhrase.empty() && In_Short_List(T(0), kDoDoesDid)) return Complete(U"03");
     if (Fired(Insert_Do_Auxiliary)) return true;
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), U"to be ") &&
         Ends_With(T(-2), U"ing"))
@@ -94,21 +103,21 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     // An adessive owner before "on", "ei ole" ...: "has", "does not have" ...
     if (Adessive_Owner() && Owner_Has(2)) return true;
     if (Adessive_Owner() && Owner_Has(4)) return true;
-    if (CodesEnd(U"01") && In_Short_List(T(0), U" and or ")) return Complete(U"88");
+    if (CodesEnd(U"01") && In_Short_List(T(0), kAndOr)) return Complete(U"88");
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List(T(-2), U" and or ")) {
+        In_Short_List(T(-2), kAndOr)) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(2);
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && !PendingWord.empty() && In_Short_List(T(-2), kAndOr) &&
         Starts_With(T(-4), PendingWord + U" ")) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
         Append_Code(U"01");
         return true;
     }
-    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && PendingWord.empty() && In_Short_List(T(-2), kAndOr) &&
         Gen(-4) == Gen(0)) {
         Join_Coordinated_Nouns();
         Drop_Code_Chars(4);
@@ -132,7 +141,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     }
     // A participle after the negation: "is not ...", "are not ...".
     const long negation = First_Code(U"78");
-    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ta tä ") &&
+    if (negation > 0 && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, kTaEndings) &&
         Headword != SourceWord) {
         Make_Past_Form();
         T(0) = U"is not " + T(0);
@@ -149,7 +158,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     // A past participle in -ut, -yt, -et: the perfect.
     const long aux = First_Code(U"95");
     if (aux == 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Ending_In(SourceWord, 2, U" ut yt et ")) {
+        Ending_In(SourceWord, 2, kUtYtEtEndings)) {
         if (TargetIndex > 2 && Starts_With(T(-2), U"is ")) T(-2) = Replace_Word(T(-2), U"is ", U"has ");
         if (TargetIndex > 4 && Starts_With(T(-4), U"is ")) T(-4) = Replace_Word(T(-4), U"is ", U"has ");
         Make_Past_Form();
@@ -158,7 +167,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
         return true;
     }
     if (aux > 0 && negation == 0 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Gen(0) == 0 &&
-        Ending_In(S(0), 2, U" ut yt et ")) {
+        Ending_In(S(0), 2, kUtYtEtEndings)) {
         if (TargetWords[aux] == U"is"sv) TargetWords[aux] = Ends_With(SourceWord, U"et") ? U"have" : U"has";
         if (Starts_With(T(0), U"be "))
             T(0) = Replace_Word(T(0), U"be ", U"been ");
@@ -171,7 +180,7 @@ bool Stage2_Verb_Groups_Questions_And_Coordination() {
     if (PossessivePronoun == U"his"sv && Starts_With(T(0), U"she "))
         T(0) = Replace_Word(T(0), U"she ", U"he ");
     if (!CodesEnd(U"01") && PendingWord == U"when"sv && WordClass != 3) PendingWord = U"as";
-    if (In_Short_List(T(0), U" me us them him her ")) WordClass = 98;
+    if (In_Short_List(T(0), kMeUsThemHimEtc)) WordClass = 98;
     if (T(0) == U"in confrontations between"sv) WordClass = 81;
     if (T(0) == U"since"sv && SourceWord == U"lähtein"sv) {
         T(0) = U"as from";

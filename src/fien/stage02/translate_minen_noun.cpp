@@ -18,6 +18,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMisestaEndings = U" misesta misestä ";
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+constexpr Short_List kIhminenIhmisen = U" ihminen ihmisen ";
+constexpr Short_List kMinenMistaEndings = U" minen mista mistä ";
+
 // The joined slot is neutral and the word complete.
 void Close_Join(long& handled) {
     Set_Code_At(TargetIndex, U"88");
@@ -37,14 +44,14 @@ void Translate_Minen_Noun(long& handled) {
     // word goes on through the stage as the joined slot, so the slot's code
     // is taken off the trail as for every join that goes on.
     if (PendingWord == U"for"sv && CodesEnd(U"01") && Ends_With(T(0), U"ing") &&
-        Ending_In(S(0), 7, U" misesta misestä ") && Ending_In(S(-2), 3, U" nsa nsä ")) {
+        Ending_In(S(0), 7, kMisestaEndings) && Ending_In(S(-2), 3, kNsaEndings)) {
         Merge_Back(2, U"for " + T(0) + U" " + T(-2));
         Drop_Code_Chars(2);
         return;
     }
     // The -ing form before its genitive object: "the building of a house".
-    if (!In_Short_List(SourceWord, U" ihminen ihmisen ") && CodesEnd(U"01") && PendingWord.empty() &&
-        WordClass < 3 && Ending_In(SourceWord, 5, U" minen mista mistä ") && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (!In_Short_List(SourceWord, kIhminenIhmisen) && CodesEnd(U"01") && PendingWord.empty() &&
+        WordClass < 3 && Ending_In(SourceWord, 5, kMinenMistaEndings) && Tag_Is(TargetIndex - 2, U"g1")) {
         Text article = Occurs(Left(T(-2), 1), U"aeiou") ? Text(U" an ") : Text(U" a ");
         if (PrevPlural > 0) article = U" the ";
         Merge_Back(2, T(0) + article + T(-2));
@@ -71,7 +78,7 @@ void Translate_Minen_Noun(long& handled) {
             return;
         }
     }
-    if (PendingWord == U"from"sv && Ending_In(SourceToken, 7, U" misesta misestä ")) PendingWord = U"for";
+    if (PendingWord == U"from"sv && Ending_In(SourceToken, 7, kMisestaEndings)) PendingWord = U"for";
     // After a verb and a lower-case noun.
     if (CodesEnd(U"0301") && Ends_With(SourceToken, U"misen") && Lower_Proof(T(-2))) {
         Merge_Back(2, T(0) + U" " + T(-2));

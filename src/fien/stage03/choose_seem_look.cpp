@@ -11,6 +11,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kVanEndings = U" van vän ";
+constexpr Short_List kNeenEndings = U" neen ";
+constexpr Short_List kLtaEndings = U" lta ltä ";
+
 struct Seeming_Verb {
     TextView verb;
     TextView becomes;  // empty: unchanged
@@ -30,14 +36,14 @@ void Choose_Seem_Look() {
         if (T(-2) == U"impact"sv) T(-2) = U"look";
         if (T(-2) == U"impacts"sv) T(-2) = U"looks";
     }
-    if (T(0) == U"impact on"sv && Ending_In(S(2), 3, U" van vän ")) T(0) = U"seem";
-    if (T(0) == U"impact on"sv && Ending_In(S(2), 4, U" neen ")) T(0) = U"appear";
-    if (T(0) == U"affect"sv && Ending_In(S(2), 3, U" van vän ")) T(0) = U"seem";
+    if (T(0) == U"impact on"sv && Ending_In(S(2), 3, kVanEndings)) T(0) = U"seem";
+    if (T(0) == U"impact on"sv && Ending_In(S(2), 4, kNeenEndings)) T(0) = U"appear";
+    if (T(0) == U"affect"sv && Ending_In(S(2), 3, kVanEndings)) T(0) = U"seem";
 
     // An ablative after a verb: "näyttää väsyneeltä", "looks tired".
     long SeemFlag = 0;
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
-    if (CodesEnd(U"03") && Starts_With(T(0), U"from ") && Ending_In(S(0), 3, U" lta ltä ")) SeemFlag = 1;
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(S(0), 3, kLtaEndings)) SeemFlag = 1;
+    if (CodesEnd(U"03") && Starts_With(T(0), U"from ") && Ending_In(S(0), 3, kLtaEndings)) SeemFlag = 1;
     if (SeemFlag == 0 || TargetIndex <= 2) return;
     T(0) = Replace_Word(T(0), U"from ", U"");
     for (const auto& row : kSeemingVerbs) {

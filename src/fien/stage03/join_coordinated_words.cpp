@@ -14,6 +14,10 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kAndOr = U" and or ";
+
 struct Conjunction {
     TextView finnish;
     TextView english;
@@ -54,7 +58,7 @@ void Join_Coordinated_Words(long& handled) {
     // before it, and two phrases with the same preposition become one.
     if (!CodesEnd(U"0188") || WordClass != 9) return;
     const long P = First_Blank(T(0));
-    if (!In_Short_List(T(-2), U" and or ") || P == 0 || !Framed_Occurs_Kept(Left(T(0), P), CasePrepositions))
+    if (!In_Short_List(T(-2), kAndOr) || P == 0 || !Framed_Occurs_Kept(Left(T(0), P), CasePrepositions))
         return;
     T(-4) += U" " + T(-2);
     TargetIndex -= 2;

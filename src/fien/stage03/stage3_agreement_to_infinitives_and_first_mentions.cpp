@@ -5,6 +5,7 @@
 // words, and the words whose class or case the stage settles last.
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
+#include "fien/stage03/seen_word_index.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -12,6 +13,19 @@
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
+
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kTaEndings = U" ta tä ";
+constexpr Short_List kWhichWhatWhereWhenEtc =
+    U" which what where when why how that before after that but also ";
+constexpr Short_List kIsAreAmWasEtc = U" is are am was were ";
+
+Seen_Word_Index SeenIndex;
+
+}  // namespace
 
 bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     if (CodesEnd(U"01") && Starts_With(T(0), U"were ") && PrevPlural == 0)
@@ -75,28 +89,32 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // A passive after the negative verb: "will not be" and the participle.
-    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, U" ta tä ") && Tense == 2) {
+    if (CodesEnd(U"78") && Ending_In(SourceWord, 2, kTaEndings) && Tense == 2) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
     }
     if (Tense == 2 && TargetIndex > 2 && Starts_With(T(-2), U"not ") &&
-        Ending_In(SourceWord, 2, U" ta tä ")) {
+        Ending_In(SourceWord, 2, kTaEndings)) {
         T(-2) = U"will not be";
         Make_Past_Form();
         return Complete(U"88");
     }
     // First mentions: a singular noun or adjective not met before in the text.
-    // SeenWords holds lower-case words only, so it is searched as it stands.
+    // SeenWords holds lower-case words only, so it is searched as it stands,
+    // through the index of its words kept beside it.
     FirstMention = 0;
     L.WorkFlag = 0;
     // Only a noun, an adjective or a number word needs the search of the number words.
     if ((WordClass < 3 || WordClass == 5) && !Ends_With(SourceWord, U"sti") && !Ends_With(T(0), U"ly") &&
         !In_Kept_List(T(0), NumberWords))
         L.WorkFlag = 1;
-    if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0 && !Contains(SeenWords, U"*" + LCase(T(0)) + U"*")) {
-        SeenWords += LCase(T(0)) + U"*";
-        FirstMention = 1;
+    if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0) {
+        const Text lower = LCase(T(0));
+        if (!SeenIndex.Holds(SeenWords, lower)) {
+            SeenIndex.Add(SeenWords, lower);
+            FirstMention = 1;
+        }
     }
     // A noun met for the first time after an auxiliary takes its article.
     if (CodesEnd(U"95") && FirstMention == 1 && Gen(0) == 0 && WordClass < 3 && Plural == 0 &&
@@ -116,7 +134,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return true;
     }
     if (TargetIndex > 2 && WordClass == 1 && SourceWord == Headword && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List_Lower(T(-2), U" which what where when why how that before after that but also ")) {
+        In_Short_List_Lower(T(-2), kWhichWhatWhereWhenEtc)) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
@@ -126,7 +144,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
     }
     // "heinä-": the month "heinäkuu".
     if (T(0) == U"straw"sv && S(1) == U"- "sv) T(0) = U"july";
-    if (In_Short_List(T(0), U" is are am was were ")) WordClass = 95;
+    if (In_Short_List(T(0), kIsAreAmWasEtc)) WordClass = 95;
     if (CapitalisedWord > 0 && TargetIndex > 2) Upper_Char(S(0), 1);
     // A word that stayed untranslated takes no preposition.
     if (Same_Lower(T(0), S(0))) PendingWord.clear();

@@ -11,6 +11,20 @@
 
 namespace quorva {
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+constexpr Short_List kLtaEndings = U" lta ltä ";
+constexpr Short_List kConcernConcernedWorryWorriedEtc = U" concern concerned worry worried talk speak ";
+constexpr Short_List kRightPossibilityOpportunity = U" right possibility opportunity ";
+constexpr Short_List kMassaEndings = U" massa mässä ";
+constexpr Short_List kTtaEndings = U" tta ttä ";
+constexpr Short_List kTaEndings = U" ta tä ";
+
+}  // namespace
+
 bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     // The first auxiliary of the sentence is neutral before a postposition;
     // its position stays for the "could not have" rule at the end.
@@ -34,15 +48,15 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     if (CodesEnd(U"0101") && WordClass == 81 && Tag_Is(TargetIndex - 4, U"pr"))
         Set_Code_At(TargetIndex - 4, U"88");
-    if (CodesEnd(U"09") && WordClass == 81 && Ending_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"09") && WordClass == 81 && Ending_In(S(-2), 3, kNsaEndings))
         Set_Code_At(TargetIndex - 2, U"01");
     if (CodesEnd(U"03") && WordClass == 8 && Starts_With(T(0), U"when ") && Ends_With(T(0), U"ing"))
         return Complete(U"88");
     // "worry from": "worry about".
-    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ending_In(SourceWord, 3, U" lta ltä ") &&
-        In_Short_List(T(-2), U" concern concerned worry worried talk speak "))
+    if (PendingWord == U"from"sv && TargetIndex > 2 && !Ending_In(SourceWord, 3, kLtaEndings) &&
+        In_Short_List(T(-2), kConcernConcernedWorryWorriedEtc))
         PendingWord = U"about";
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceWord, 3, U" lta ltä "))
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceWord, 3, kLtaEndings))
         Choose_Seem_Look();
     // A preposition phrase on a capitalised noun: "in the Helsinki house".
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(T(-2)) && TargetIndex > 3) {
@@ -65,7 +79,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // "the right to go", "the possibility to choose".
     if (First_Code(U"78") == 0 && WordClass == 3 && TargetIndex > 2 && Tense == 0 && PendingWord.empty()) {
-        if (T(-1) == U" "sv && In_Short_List(T(-2), U" right possibility opportunity ")) {
+        if (T(-1) == U" "sv && In_Short_List(T(-2), kRightPossibilityOpportunity)) {
             T(0) = U"to " + T(0);
             return Complete(U"03");
         }
@@ -83,7 +97,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // "-massa": the progressive -ing form.
     if (WordClass == 3 && IngForm > 0 && PendingWord.empty() && Gen(0) == 0 &&
-        Ending_In(SourceWord, 5, U" massa mässä ")) {
+        Ending_In(SourceWord, 5, kMassaEndings)) {
         Make_Ing_Form();
         return Complete(U"03");
     }
@@ -137,12 +151,12 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     }
     // A plural object in the partitive after a verb takes "the".
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 &&
-        Ending_In(SourceWord, 3, U" tta ttä ")) {
+        Ending_In(SourceWord, 3, kTtaEndings)) {
         T(0) = U"the " + T(0);
         return Complete(U"01");
     }
     if (CodesEnd(U"03") && WordClass < 3 && Plural > 0 && Gen(0) == 0 && PendingWord.empty() &&
-        !Ends_With(Headword, U"s") && Ending_In(SourceWord, 2, U" ta tä ")) {
+        !Ends_With(Headword, U"s") && Ending_In(SourceWord, 2, kTaEndings)) {
         Restore_Word_Case();
         T(0) = U"the " + T(0);
         return Complete(U"01");
@@ -178,7 +192,7 @@ bool Stage3_Genitive_Merges_Infinitives_And_First_Word(Stage3_Locals& L) {
     if (Starts_With(T(0), U"in order to ")) return Complete(U"88");
     // "ei olisi voinut tehdä": "could not have done"; the sentence's first
     // auxiliary is emptied.
-    if (Lower_Is(S(0), Headword) && WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv) {
+    if (WordClass == 3 && TargetIndex > 2 && T(-2) == U"could not"sv && Lower_Is(S(0), Headword)) {
         T(-2) = U"could not have";
         Tense = 2;
         if (L.WorkPos > 0) {

@@ -14,6 +14,11 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMinuaSinuaMeitaHeitaEtc = U" minua sinua meitä heitä häntä sitä ";
+constexpr Short_List kIhmHenAsu = U" ihm hen asu ";
+
 constexpr Short_List kLongVowels = U" aa ee ii oo uu ää öö yy ";
 
 }  // namespace
@@ -21,7 +26,7 @@ constexpr Short_List kLongVowels = U" aa ee ii oo uu ää öö yy ";
 bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "minua auttamaan": "to help me".
     if (PendingWord == U"to"sv && !CodesEnd(U"0388") && WordClass == 3 && TargetIndex > 2 &&
-        In_Short_List_Lower(S(-2), U" minua sinua meitä heitä häntä sitä ")) {
+        In_Short_List_Lower(S(-2), kMinuaSinuaMeitaHeitaEtc)) {
         Merge_Back(2, U"to " + T(0) + U" " + LCase(T(-2)));
         Set_Code_At(TargetIndex, U"88");
         return true;
@@ -104,7 +109,7 @@ bool Stage3_Genitives_And_Progressive_Forms(Stage3_Locals& L) {
     // "helsinkiläinen asukas": "resident" goes after a -lainen word unless
     // that word is itself a word for a person.
     if (WordClass < 3 && TargetIndex > 2) {
-        L.WorkFlag = In_Short_List(Left(S(-2), 3), U" ihm hen asu ") ? 1 : 0;
+        L.WorkFlag = In_Short_List(Left(S(-2), 3), kIhmHenAsu) ? 1 : 0;
         if (L.WorkFlag == 0 && Ends_With(T(-2), U" resident")) T(-2) = Replace_Word(T(-2), U" resident", U"");
         if (L.WorkFlag == 0 && Ends_With(T(-2), U" residents"))
             T(-2) = Replace_Word(T(-2), U" residents", U"");

@@ -11,18 +11,32 @@
 
 namespace quorva {
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMiseenEndings = U" miseen ";
+constexpr Short_List kMisestaMisessaMisellaMiselleEtcEndings =
+    U" misesta misessä misessa misella misellä misestä miselle miseksi ";
+constexpr Short_List kMiselleEndings = U" miselle ";
+constexpr Short_List kMiseksiEndings = U" miseksi ";
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+constexpr Short_List kAndOr = U" and or ";
+constexpr Short_List kNaEndings = U" na nä ";
+
+}  // namespace
+
 bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     // "-miseen" after a noun with "to" waiting: the noun is the genitive of the phrase.
-    if (CodesEnd(U"01") && Ending_In(SourceWord, 6, U" miseen ") && SourceWord != U"ihminen"sv &&
+    if (CodesEnd(U"01") && Ending_In(SourceWord, 6, kMiseenEndings) && SourceWord != U"ihminen"sv &&
         PendingWord == U"to"sv && Tag_Is(TargetIndex - 2, U"  "))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // The other case forms of a -minen nominal.
-    if (Ending_In(SourceWord, 7, U" misesta misessä misessa misella misellä misestä miselle miseksi ") &&
-        SourceWord != U"ihminen"sv)
+    if (Ending_In(SourceWord, 7, kMisestaMisessaMisellaMiselleEtcEndings) && SourceWord != U"ihminen"sv)
         L.WorkPos = 1;
     if (L.WorkPos > 0 && WordClass != 9) {
-        if (Ending_In(SourceWord, 7, U" miselle ")) PendingWord = U"for";
-        if (Ending_In(SourceWord, 7, U" miseksi ") && PendingWord == U"for"sv) PendingWord = U"to be";
+        if (Ending_In(SourceWord, 7, kMiselleEndings)) PendingWord = U"for";
+        if (Ending_In(SourceWord, 7, kMiseksiEndings) && PendingWord == U"for"sv) PendingWord = U"to be";
         // "for sailing the boat": the nominal goes in front of its genitive.
         if (Tag_Is(TargetIndex - 2, U"g1")) {
             Merge_Back(2, PendingWord + U" " + T(0) + U" the " + T(-2));
@@ -44,11 +58,11 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     if (CodesEnd(U"05") && WordClass == 5 && Gen(0) > 0 && Ends_With(S(-2), U"sti"))
         Set_Code_At(TargetIndex - 2, U"88");
     // A possessive suffix before a postposition marks the genitive.
-    if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, U" nsa nsä ") &&
+    if (CodesEnd(U"05") && WordClass < 3 && Ending_In(SourceWord, 3, kNsaEndings) &&
         Tag_Is(TargetIndex - 2, U"g1") && InList(S(2), Postpositions))
         Gen(0) = 1;
     // Two genitives joined by "and" or "or" in one slot.
-    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+    if (CodesEnd(U"8888") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), kAndOr) &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));
@@ -91,7 +105,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
         Set_Code_At(L.WorkPos, U"88");
     }
     if (Holds(T(0), U" his ")) T(0) = Replace(T(0), U" his ", U" the ");
-    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ending_In(SourceWord, 2, U" na nä ")) {
+    if (PendingWord == U"as"sv && Ends_With(T(0), U"ing") && !Ending_In(SourceWord, 2, kNaEndings)) {
         PendingWord = U"while";
         WordClass = 3;
     }
@@ -116,7 +130,7 @@ bool Stage3_Mise_Forms_Negation_And_Opening_Rules(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"  "))
         Set_Code_At(TargetIndex - 2, U"88");
     // A verb in its dictionary form after a comma.
-    if (SourceWord == Headword && WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv)
+    if (WordClass == 3 && TargetIndex > 2 && T(-1) == U", "sv && SourceWord == Headword)
         return Complete(U"03");
     if (T(0) == U"to part"sv && TargetIndex == 1) {
         T(0) = U"to some of";

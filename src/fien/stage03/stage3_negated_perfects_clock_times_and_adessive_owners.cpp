@@ -13,6 +13,17 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kKloKello = U" klo kello ";
+constexpr Short_List kIsAmAre = U" is am are ";
+constexpr Short_List kAnythingSomethingNothing = U" anything something nothing ";
+constexpr Short_List kAnyoneSomeone = U" anyone someone ";
+constexpr Short_List kHoldHeld = U" hold held ";
+constexpr Short_List kUtYtEndings = U" ut yt ";
+constexpr Short_List kCanCouldWouldShould = U" can could would should ";
+constexpr Short_List kInOnWith = U" in on with ";
+
 constexpr TextView kWhileWhen = U" while when ";
 constexpr Short_List kAdessive = U" lla llä ";
 
@@ -40,7 +51,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A clock time after "klo" or "kello": a two-digit hour gets ":00", and
     // "aikaan" after it gives "at".
-    if (Val(T(0)) > 0 && In_Short_List_Lower(S(-2), U" klo kello ")) {
+    if (Val(T(0)) > 0 && In_Short_List_Lower(S(-2), kKloKello)) {
         if (Len(T(0)) == 2) T(0) += U":00";
         if (S(2) == U"aikaan"sv) {
             T(0) = U"at " + T(0);
@@ -50,20 +61,19 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         return Complete(U"01");
     }
     if (CodesEnd(U"98") && WordClass < 3 && Headword == SourceWord && Gen(0) == 0) return Complete(U"01");
-    if (CodesEnd(U"88") && In_Short_List_Lower(T(-2), U" is am are ")) {
+    if (CodesEnd(U"88") && In_Short_List_Lower(T(-2), kIsAmAre)) {
         Set_Code_At(TargetIndex - 2, U"95");
         Lower_In_Place(T(-2));
     }
     if (T(0) == U"threatens"sv && PluralSubjectMark == 1) T(0) = U"threaten";
     // "anything" and "anyone" before a noun: "any".
     if (PendingWord.empty() && WordClass < 3 && TargetIndex > 2) {
-        if (In_Short_List_Lower(T(-2), U" anything something nothing "))
-            T(-2) = Replace(T(-2), U"thing", U"");
-        if (In_Short_List_Lower(T(-2), U" anyone someone ")) T(-2) = Replace(T(-2), U"one", U"");
+        if (In_Short_List_Lower(T(-2), kAnythingSomethingNothing)) T(-2) = Replace(T(-2), U"thing", U"");
+        if (In_Short_List_Lower(T(-2), kAnyoneSomeone)) T(-2) = Replace(T(-2), U"one", U"");
     }
-    if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), U" hold held ")) T(-2) = U"should";
+    if (WordClass == 3 && TargetIndex > 2 && In_Short_List(T(-2), kHoldHeld)) T(-2) = U"should";
     // A participle in -ut/-yt after "is"/"are": "has"/"have".
-    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, U" ut yt ")) {
+    if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && Ending_In(SourceWord, 2, kUtYtEndings)) {
         L.WorkFlag = 0;
         if (T(-2) == U"is"sv) {
             T(-2) = U"has";
@@ -84,7 +94,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     }
     // A verb two words after a modal.
     if (First_Code(U"78") == 0 && TargetIndex > 4 && WordClass == 3 && PendingWord.empty() && Tense == 0 &&
-        In_Short_List(T(-4), U" can could would should "))
+        In_Short_List(T(-4), kCanCouldWouldShould))
         return Complete(U"03");
     // An adverb in -sti before a translative: "to be" goes in front of both.
     if (Starts_With(T(0), U"to be ") && WordClass == 9 && TargetIndex > 2 && Ends_With(S(-2), U"sti")) {
@@ -170,7 +180,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
             return Complete(U"88");
         }
     }
-    if (WordClass < 3 && In_Short_List(PendingWord, U" in on with ") && S(2) == U"on"sv &&
+    if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"on"sv &&
         Ending_In(S(0), 3, kAdessive)) {
         L.WorkText = Plural == 0 ? U" has" : U" have";
         Restore_Word_Case();
@@ -178,7 +188,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
         Consume(2);
         return Complete(U"88");
     }
-    if (WordClass < 3 && In_Short_List(PendingWord, U" in on with ") && S(2) == U"oli"sv &&
+    if (WordClass < 3 && In_Short_List(PendingWord, kInOnWith) && S(2) == U"oli"sv &&
         Ending_In(S(0), 3, kAdessive)) {
         T(0) += U" had";
         Consume(2);

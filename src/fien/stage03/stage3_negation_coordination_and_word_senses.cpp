@@ -12,6 +12,14 @@
 
 namespace quorva {
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kJaTai = U" ja tai ";
+
+}  // namespace
+
 bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     // The adjective slot that stage 5 noted before a noun is neutral.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && AdjectiveNounPos == TargetIndex - 2)
@@ -134,7 +142,7 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     }
     // A verb in its dictionary form after "ja" or "tai".
     if (CodesEnd(U"88") && WordClass == 3 && TargetIndex > 2 && SourceWord == Headword &&
-        In_Short_List(S(-2), U" ja tai "))
+        In_Short_List(S(-2), kJaTai))
         return Complete(U"03");
     return false;
 }

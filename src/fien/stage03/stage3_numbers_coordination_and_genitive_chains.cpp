@@ -11,6 +11,16 @@
 
 namespace quorva {
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kAnythingSomethingNothing = U" anything something nothing ";
+constexpr Short_List kAndOr = U" and or ";
+constexpr Short_List kExtremelyAlmost = U" extremely almost ";
+
+}  // namespace
+
 bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     // "with the dog and the cat": the noun joins the "and", "with" waits.
     if (CodesEnd(U"0188") && WordClass < 3 && PendingWord == U"on"sv && T(-2) == U"and"sv &&
@@ -70,7 +80,7 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
     }
     if (WordClass == 81 && Has_Blank(Headword)) WordClass = 8;
     if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 &&
-        In_Short_List_Lower(T(-2), U" anything something nothing "))
+        In_Short_List_Lower(T(-2), kAnythingSomethingNothing))
         T(-2) = Replace(T(-2), U"thing", U"");
     if (First_Code(U"78") == 0 && CodesEnd(U"01") && WordClass == 3 && SourceWord == Headword &&
         T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"pr")) {
@@ -147,13 +157,13 @@ bool Stage3_Numbers_And_Coordination_And_Genitive_Chains(Stage3_Locals& L) {
         return true;
     }
     if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && Tag_Is(TargetIndex - 4, U"g1") &&
-        In_Short_List(T(-2), U" and or ")) {
+        In_Short_List(T(-2), kAndOr)) {
         Merge_Back(4, T(-4) + U" " + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(2);
         return true;
     }
     // "extremely" or "almost" before a "to be" phrase.
-    if (CodesEnd(U"05") && Starts_With(T(0), U"to be ") && In_Short_List(T(-2), U" extremely almost ")) {
+    if (CodesEnd(U"05") && Starts_With(T(0), U"to be ") && In_Short_List(T(-2), kExtremelyAlmost)) {
         T(0) = Replace_Word(T(0), U"to be ", U"");
         Merge_Back(2, U"to be " + T(-2) + U" " + T(0));
         return true;

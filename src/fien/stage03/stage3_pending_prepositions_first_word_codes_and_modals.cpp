@@ -12,6 +12,15 @@
 
 namespace quorva {
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kCanCouldWouldShould = U" can could would should ";
+constexpr Short_List kOverUnder = U" over under ";
+
+}  // namespace
+
 bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // "from the house, from the garden": the word joins a phrase that already
     // begins with its preposition.
@@ -36,7 +45,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && In_Short_List(T(-2), U" can could would should "))
+    if (CodesEnd(U"03") && WordClass == 3 && Tense == 0 && In_Short_List(T(-2), kCanCouldWouldShould))
         return Complete(U"03");
     if (CodesEnd(U"0305") && WordClass < 3 && PendingWord.empty() && Gen(0) > 0 &&
         Tag_Is(TargetIndex - 2, U"Nu") && !Ends_With(S(-2), U"n"))
@@ -153,7 +162,7 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     }
     if (CodesEnd(U"01") && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"  ") && Gen(-2) == 0)
         Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && In_Short_List(T(0), U" over under ") && Tag_Is(TargetIndex - 2, U"g1")) {
+    if (CodesEnd(U"01") && In_Short_List(T(0), kOverUnder) && Tag_Is(TargetIndex - 2, U"g1")) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;

@@ -14,6 +14,12 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kOverUnderAlmostNearly = U" over under almost nearly ";
+constexpr Short_List kUtYtEndings = U" ut yt ";
+constexpr Short_List kAndOr = U" and or ";
+
 constexpr TextView kModals = U" could would should ";
 
 // The forms of "accompany" that stand for "could" before a verb.
@@ -84,7 +90,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         return Complete(U"03");
     }
     // "over ten", "almost twenty" in one slot.
-    if (PendingWord.empty() && TargetIndex > 2 && In_Short_List(T(-2), U" over under almost nearly ") &&
+    if (PendingWord.empty() && TargetIndex > 2 && In_Short_List(T(-2), kOverUnderAlmostNearly) &&
         In_Kept_List(T(0), NumberWords)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);
@@ -127,12 +133,12 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
     if (PendingWord.empty() && WordClass == 3 && TargetIndex > 4 && Tense == 0 &&
         Is_Accompany_Form(T(-4), false))
         T(-4) = U"could";
-    if (Headword == S(0) && WordClass == 3 && TargetIndex > 2 && InList(LCase(T(-2)), kModals))
+    if (WordClass == 3 && TargetIndex > 2 && Headword == S(0) && InList(LCase(T(-2)), kModals))
         return Complete(U"03");
-    if (Headword == S(0) && WordClass == 3 && TargetIndex > 4 && InList(LCase(T(-4)), kModals))
+    if (WordClass == 3 && TargetIndex > 4 && Headword == S(0) && InList(LCase(T(-4)), kModals))
         return Complete(U"03");
     if (CodesEnd(U"95") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        Ending_In(SourceWord, 2, U" ut yt ") && T(-2) == U"was"sv)
+        Ending_In(SourceWord, 2, kUtYtEndings) && T(-2) == U"was"sv)
         T(-2) = U"had";
     // A participle after the negative verb.
     if (CodesEnd(U"78") && WordClass == 3 && Tense == 3 && PendingWord.empty()) {
@@ -162,7 +168,7 @@ bool Stage3_Postpositions_Genitive_Merges_And_Modal_Senses(Stage3_Locals& L) {
         Gen(0) = Gen(2);
     }
     // Two genitives joined by "and" or "or".
-    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+    if (CodesEnd(U"0188") && WordClass < 3 && Gen(0) > 0 && In_Short_List(T(-2), kAndOr) &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Restore_Word_Case();
         Merge_Back(4, T(-4) + U" " + T(-2) + U" " + T(0));

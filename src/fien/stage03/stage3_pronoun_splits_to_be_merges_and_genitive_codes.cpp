@@ -13,6 +13,11 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kCouldWouldShould = U" could would should ";
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+
 // A lower-case genitive before a capitalised noun is neutral.
 void Neutralise_Genitive_Before_Name() {
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) == 0 && Capital_Proof(SourceWord) &&
@@ -58,7 +63,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass == 81 && T(0) == U"was supposed"sv) WordClass = 8;
     if (T(0) == U"hundred"sv && WordClass < 3 && PendingWord.empty() && Gen(0) == 0) WordClass = 5;
     if (T(0) == U"boy"sv) PossessivePronoun = U"his";
-    if (In_Short_List(T(0), U" could would should ")) WordClass = 95;
+    if (In_Short_List(T(0), kCouldWouldShould)) WordClass = 95;
     if (T(0) == U"to which"sv && SourceWord == U"johon"sv) return Complete(U"88");
     if (CodesEnd(U"88") && T(0) == U"past"sv) {
         T(0) = U"is past";
@@ -86,7 +91,7 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
     if (WordClass != 5 && In_Kept_List(T(0), NumberWords)) WordClass = 5;
     if (TargetIndex > 2 && Trimmed(T(-1)) == U")"sv) Set_Code_At(TargetIndex - 2, U"88");
     if (WordClass == 1 && Joins(SourceWord, Headword, U"t")) Plural = 1;
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, U" nsa nsä "))
+    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Ending_In(S(-2), 3, kNsaEndings))
         Set_Tag_At(TargetIndex - 2, U"g1");
     // "todennäköisesti tulevat": "will probably come".
     if (CodesEnd(U"05") && WordClass == 3 && Plural > 0 && Ends_With(S(-2), U"sti") &&
@@ -95,20 +100,25 @@ bool Stage3_Pronoun_Splits_To_Be_Merges_And_Genitive_Codes(Stage3_Locals& L) {
         Set_Code_At(TargetIndex, U"88");
         return true;
     }
-    if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
-        Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
-        Set_Code_At(TargetIndex - 2, U"88");
-    Neutralise_Genitive_Before_Name();
-    if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
-        Set_Code_At(TargetIndex - 2, U"88");
-    Neutralise_Genitive_Before_Name();
-    if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
-        T(0) = U"is past";
-        return Complete(U"88");
+    // Every rule up to the next comment needs a trail that ends in "01"; they
+    // only neutralise codes ("88") or complete the word, so a trail that does
+    // not skips them all.
+    if (CodesEnd(U"01")) {
+        if (CodesEnd(U"01") && WordClass == 9 && Contains(T(-2), U"'s")) Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
+            Tag_Is(TargetIndex - 2, U"g1") && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Capital_Proof(SourceWord) &&
+            Tag_Is(TargetIndex - 2, U"pr") && Lower_Proof(T(-2)))
+            Set_Code_At(TargetIndex - 2, U"88");
+        Neutralise_Genitive_Before_Name();
+        if (CodesEnd(U"01") && WordClass < 3 && PendingWord == U"to"sv && Starts_With(T(-2), U"to be "))
+            Set_Code_At(TargetIndex - 2, U"88");
+        Neutralise_Genitive_Before_Name();
+        if (CodesEnd(U"01") && T(0) == U"past"sv && !Tag_Is(TargetIndex - 2, U"g1")) {
+            T(0) = U"is past";
+            return Complete(U"88");
+        }
     }
     // After a comma the first auxiliary of the sentence is neutral.
     L.WorkPos = SourceIndex > 1 ? First_Code(U"95") : 0;

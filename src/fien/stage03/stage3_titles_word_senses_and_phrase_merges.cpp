@@ -11,10 +11,19 @@
 
 namespace quorva {
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMeYouUsThemEtc = U" me you us them him ";
+constexpr Short_List kOverUnderAlmost = U" over under almost ";
+
+}  // namespace
+
 bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
     if (CodesEnd(U"01") && WordClass == 3 && Contains(T(-2), U"'s")) Set_Tag_At(TargetIndex - 2, U"  ");
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 2 && PendingWord.empty() &&
-        In_Short_List(T(-2), U" me you us them him "))
+        In_Short_List(T(-2), kMeYouUsThemEtc))
         Set_Code_At(TargetIndex - 2, U"01");
     // "mitä nopeammin": "the faster", except in a question.
     if (Ends_With(SourceWord, U"mmin") && TargetIndex > 2 && SourceWords[SourceCount] != U"?"sv) {
@@ -91,7 +100,7 @@ bool Stage3_Titles_Word_Senses_And_Phrase_Merges(Stage3_Locals& L) {
         S(4).clear();
     }
     // "over", "under", "almost" and the word after them in a case phrase.
-    if (TargetIndex > 4 && In_Short_List(T(-2), U" over under almost ") &&
+    if (TargetIndex > 4 && In_Short_List(T(-2), kOverUnderAlmost) &&
         In_Kept_List(PendingWord, CasePrepositions)) {
         Merge_Back(2, T(-2) + U" " + T(0));
         Drop_Code_Chars(2);

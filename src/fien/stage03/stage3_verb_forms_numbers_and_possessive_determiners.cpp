@@ -14,6 +14,15 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kVoinutVoineet = U" voinut voineet ";
+constexpr Short_List kVielaEdelleenYha = U" vielä edelleen yhä ";
+constexpr Short_List kVatEndings = U" vat vät ";
+constexpr Short_List kStillYet = U" still yet ";
+constexpr Short_List kAndOr = U" and or ";
+constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
+
 constexpr TextView kPossessiveDeterminers = U" my your our their his her its ";
 constexpr Short_List kLongVowels = U" aa ee ii oo uu yy ää öö ";
 
@@ -23,7 +32,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
     // "voinut tehdä": "could have done".
     L.WorkPos = First_Code(U"78");
     if (L.WorkPos == 0 && TargetIndex > 2 && WordClass == 3 && Lower_Is(S(0), Headword) &&
-        In_Short_List(S(-2), U" voinut voineet ")) {
+        In_Short_List(S(-2), kVoinutVoineet)) {
         T(-2) = U"could have";
         Tense = 2;
         Make_Past_Form();
@@ -48,17 +57,17 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         return true;
     // "tulevat vielä": "still come".
     if (WordClass == 3 && Plural > 0 && PendingWord.empty() && S(1) == U" "sv &&
-        In_Short_List(S(2), U" vielä edelleen yhä ")) {
+        In_Short_List(S(2), kVielaEdelleenYha)) {
         Make_Plural_Form();
         T(0) = U"still " + T(0);
         Consume(2);
         return Complete(U"03");
     }
     if (DeferredVerb.empty() && First_Code(U"78") == 0 && WordClass == 3 &&
-        Ending_In(SourceWordCopy, 3, U" vat vät "))
+        Ending_In(SourceWordCopy, 3, kVatEndings))
         return Complete(U"03");
     // "still" or "yet" goes into the progressive verb before it.
-    if (TargetIndex > 2 && In_Short_List(T(0), U" still yet ")) {
+    if (TargetIndex > 2 && In_Short_List(T(0), kStillYet)) {
         if (Starts_With(T(-2), U"is ") && Ends_With(T(-2), U"ing")) {
             T(-2) = Replace_Word(T(-2), U"is ", U"is still ");
             TargetIndex -= 2;
@@ -88,14 +97,14 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         Gen(0) = 1;
     }
     // Two genitives joined by "and" or "or" after a quantity.
-    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), U" and or ") &&
+    if (CodesEnd(U"0588") && WordClass == 5 && Gen(0) > 0 && In_Short_List(T(-2), kAndOr) &&
         Tag_Is(TargetIndex - 4, U"g1")) {
         Merge_Back(4, T(-4) + T(-3) + T(-2) + T(-1) + T(0));
         Drop_Code_Chars(4);
         ClassCodes += U"01";
         return true;
     }
-    if (In_Short_List(T(0), U" i you we they he she it ")) return Complete(U"29");
+    if (In_Short_List(T(0), kIYouWeTheyEtc)) return Complete(U"29");
     if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");

@@ -16,6 +16,13 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kUtYtEndings = U" ut yt ";
+constexpr Short_List kDayWeekMonthYear = U" day week month year ";
+constexpr Short_List kOnOli = U" on oli ";
+constexpr Short_List kIsAreWasWere = U" is are was were ";
+
 // The previous word's article becomes "the" before a plural noun that
 // shares its waiting word.
 void Definite_Article_In_Previous() {
@@ -48,7 +55,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A genitive and a perfect from an -ut/-yt word: the perfect and the
     // noun go in front of " of the " and the genitive.
     if (CodesEnd(U"0103") && WordClass < 3 && SourceWord == Headword) {
-        if (Tag(-4, 4) == U"g1pp"sv && Ending_In(S(-2), 2, U" ut yt ")) {
+        if (Tag(-4, 4) == U"g1pp"sv && Ending_In(S(-2), 2, kUtYtEndings)) {
             T(-4) = T(-2) + T(-1) + T(0) + U" of the " + T(-4);
             TargetIndex -= 4;
             Cut_Codes(4);
@@ -166,13 +173,13 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
             Plural = 1;
         }
     }
-    if (CodesEnd(U"05") && PendingWord == U"in"sv && Framed_Occurs_Short(T(0), U" day week month year ")) {
+    if (CodesEnd(U"05") && PendingWord == U"in"sv && Framed_Occurs_Short(T(0), kDayWeekMonthYear)) {
         if (Tagged(-2, U"Nu")) {
             Merge_Back(2, T(-2) + U" a " + T(0));
             return true;
         }
     }
-    if (WordClass == 9 && Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), U" on oli ")) {
+    if (WordClass == 9 && Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), kOnOli)) {
         Apply_Have_And_As_Rules(RuleFired);
         if (RuleFired > 0) return true;
     }
@@ -205,7 +212,7 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
     // A perfect whose waiting word is no form of "be" takes its past form
     // after that word.
     if (WordClass == 3 && Tense == 2 && !PendingWord.empty() &&
-        !Framed_Occurs_Short(PendingWord, U" is are was were ")) {
+        !Framed_Occurs_Short(PendingWord, kIsAreWasWere)) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         return Complete(U"03");

@@ -15,6 +15,11 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kVanEndings = U" van vän ";
+constexpr Short_List kAndOr = U" and or ";
+
 void Join_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
 }
@@ -189,7 +194,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         if (T(-2) == U"and"sv && Tagged(-4, U"g1")) return Genitives_Joined_By_And();
     }
     // A -van/-vän participle after a "g1" noun is an adjective.
-    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ending_In(SourceToken, 3, U" van vän ")) {
+    if (CodesEnd(U"01") && Starts_With(T(0), U"to be ") && Ending_In(SourceToken, 3, kVanEndings)) {
         if (Tagged(-2, U"g1")) {
             Remove_Leading(T(0), U"to be ");
             return Complete(U"05");
@@ -242,7 +247,7 @@ bool Stage4_Company_Names_To_Be_Merges_And_Coordination(Stage4_Locals&) {
         WordClass = 1;
         Gen(0) = 1;
     }
-    if (Framed_Occurs_Short(T(0), U" and or ") && TargetIndex > 2) {
+    if (Framed_Occurs_Short(T(0), kAndOr) && TargetIndex > 2) {
         if (S(-1) == U"- "sv) {
             Join_Previous();
             return true;

@@ -17,6 +17,12 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kManEndings = U" man män ";
+constexpr Short_List kLtaEndings = U" lta ltä ";
+constexpr Short_List kCanCannotShould = U" can cannot should ";
+
 void Join_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
 }
@@ -111,7 +117,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Plural = 1;
     }
     if (CodesEnd(U"01") && WordClass == 8 && Ends_With(T(0), U" by") &&
-        Ending_In(SourceToken, 3, U" man män ")) {
+        Ending_In(SourceToken, 3, kManEndings)) {
         if (Tagged(-2, U"g1")) {
             Remove_Final(T(0), U" by");
             Append_Code(U"05");
@@ -231,7 +237,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
         Tense = 1;
     }
     if (CodesEnd(U"0388") && WordClass == 5 && PendingWord == U"from"sv &&
-        Ending_In(SourceToken, 3, U" lta ltä ")) {
+        Ending_In(SourceToken, 3, kLtaEndings)) {
         if (T(-4) == U"impact on"sv) {
             T(-4) = U"seem";
             PendingWord.clear();
@@ -278,7 +284,7 @@ bool Stage4_Genitive_Coordination_Noun_Phrases_And_Senses(Stage4_Locals& L) {
     }
     if (CodesEnd(U"01") && TargetIndex > 4 && WordClass == 3 && Tense == 0 && PendingWord.empty() &&
         PendingPhrase.empty() && DeferredVerb.empty() && !PrevPendingWord.empty()) {
-        if (Framed_Occurs_Short(T(-4), U" can cannot should ")) return Complete(U"03");
+        if (Framed_Occurs_Short(T(-4), kCanCannotShould)) return Complete(U"03");
     }
     return false;
 }

@@ -18,6 +18,15 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kWasWere = U" was were ";
+constexpr Short_List kLlistaEndings = U" llista llistä ";
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+constexpr Short_List kLtaEndings = U" lta ltä ";
+constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
+constexpr Short_List kVaEndings = U" va vä ";
+
 void Join_Previous() {
     Merge_Back(2, T(-2) + T(-1) + T(0));
 }
@@ -46,7 +55,7 @@ void Auxiliary_To_Perfect(long auxiliary, TextView is, TextView are, TextView wa
         word = Text(are);
         Set_Code_At(auxiliary, U"88");
     }
-    if (Framed_Occurs_Short(word, U" was were ")) {
+    if (Framed_Occurs_Short(word, kWasWere)) {
         word = Text(was);
         Set_Code_At(auxiliary, U"88");
     }
@@ -81,7 +90,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // An adjective in -llista/-llistä and the noun after it share one slot,
     // which goes on as the current word.
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty()) {
-        if (Ending_In(S(-2), 6, U" llista llistä ")) {
+        if (Ending_In(S(-2), 6, kLlistaEndings)) {
             Join_Previous();
             Cut_Codes(2);
         }
@@ -107,7 +116,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         PendingPhrase.clear();
     }
     if (T(0) == U"The part"sv) T(0) = U"some";
-    if (CodesEnd(U"88") && WordClass < 3 && Ending_In(SourceToken, 3, U" nsa nsä ") && PendingWord.empty()) {
+    if (CodesEnd(U"88") && WordClass < 3 && Ending_In(SourceToken, 3, kNsaEndings) && PendingWord.empty()) {
         Restore_Word_Case();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"01");
@@ -121,12 +130,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             Tense = 1;
         }
     }
-    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceToken, 3, U" lta ltä ")) {
+    if (CodesEnd(U"03") && PendingWord == U"from"sv && Ending_In(SourceToken, 3, kLtaEndings)) {
         if (Starts_With(S(-2), U"kuulo")) PendingWord.clear();
     }
     if (Starts_With(T(0), U"have ") && PrevPlural == 0) Replace_Leading(T(0), U"have ", U"has ");
     if (CodesEnd(U"01") && PendingWord == U"as"sv) {
-        if (Ending_In(S(-2), 3, U" nsa nsä ")) Set_Code(-2, U"88");
+        if (Ending_In(S(-2), 3, kNsaEndings)) Set_Code(-2, U"88");
     }
     if (Lower_Is(T(0), U"oak"sv) && S(1) == U"- "sv) {
         T(0) = U"january";
@@ -143,7 +152,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     }
     // A past verb gets its waiting subject pronoun in front.
     if (WordClass == 3 && Tense > 0 && !PendingWord.empty() &&
-        Framed_Occurs_Short(PendingWord, U" i you we they he she it ")) {
+        Framed_Occurs_Short(PendingWord, kIYouWeTheyEtc)) {
         Make_Past_Form();
         T(0) = PendingWord + U" " + T(0);
         Append_Code(U"03");
@@ -256,9 +265,12 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
         Set_Code_At(L.NegationPos, U"88");
         L.NegationPos = 0;
     }
-    Negation_Into_Perfect(L.NegationPos, U"has been", U"has not been");
-    Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
-    Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
+    // Each of the perfects needs a negation to take in.
+    if (L.NegationPos > 0) {
+        Negation_Into_Perfect(L.NegationPos, U"has been", U"has not been");
+        Negation_Into_Perfect(L.NegationPos, U"had been", U"had not been");
+        Negation_Into_Perfect(L.NegationPos, U"have been", U"have not been");
+    }
     if (L.NegationPos > 0 && T(0) == U"can"sv) {
         T(0) = U"cannot";
         TargetWords[L.NegationPos].clear();
@@ -278,7 +290,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
             TargetWords[L.AuxiliaryPos] = U"have";
             L.AuxiliaryPos = 0;
         }
-        if (Framed_Occurs_Short(TargetWords[L.AuxiliaryPos], U" was were ")) {
+        if (Framed_Occurs_Short(TargetWords[L.AuxiliaryPos], kWasWere)) {
             TargetWords[L.AuxiliaryPos] = U"had";
             L.AuxiliaryPos = 0;
         }
@@ -299,7 +311,7 @@ bool Stage4_Infinitives_Stored_Negation_And_Perfects(Stage4_Locals& L) {
     // A -va/-vä participle translated with "-ing" after a noun or an " of "
     // phrase is an adjective tagged "va".
     if (TargetIndex > 2 && PendingWord.empty() && Gen(0) == 0 && WordClass == 5 &&
-        Ending_In(SourceToken, 2, U" va vä ") && Ends_With(T(0), U"ing")) {
+        Ending_In(SourceToken, 2, kVaEndings) && Ends_With(T(0), U"ing")) {
         if (CodesEnd(U"01") || Holds(T(-2), U" of ")) {
             if (!Ends_With(S(-2), U"t")) {
                 Set_Code(-2, U"01");

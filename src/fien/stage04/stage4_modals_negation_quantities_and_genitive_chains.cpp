@@ -16,6 +16,13 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kCanCouldWouldShould = U" can could would should ";
+constexpr Short_List kVatEndings = U" vat vät ";
+constexpr Short_List kVanEndings = U" van vän ";
+constexpr Short_List kOiEndings = U" oi öi ";
+
 constexpr Short_List kQuantityWords = U" both many few several ";
 
 // The translation is led by a case preposition other than the one the
@@ -45,12 +52,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         if (Own_Case_Preposition(L.BlankPos)) return Noun_Phrase_Tagged_pr();
     }
     // Modals and infinitives, where no negative verb stands before.
-    if (L.NegationPos == 0 && Framed_Occurs_Short(T(0), U" can could would should ")) return Complete(U"03");
+    if (L.NegationPos == 0 && Framed_Occurs_Short(T(0), kCanCouldWouldShould)) return Complete(U"03");
     if (L.NegationPos == 0 && WordClass == 3 && PendingWord == U"to"sv && Tense == 0) {
         T(0) = U"to " + T(0);
         return Complete(U"03");
     }
-    if (L.NegationPos == 0 && WordClass == 3 && Ending_In(SourceWord, 3, U" vat vät ") && PendingWord.empty())
+    if (L.NegationPos == 0 && WordClass == 3 && Ending_In(SourceWord, 3, kVatEndings) && PendingWord.empty())
         return Complete(U"03");
     // The negative verb right before a present verb: "does not ", "do not ".
     if (L.NegationPos > 0 && L.NegationPos == TargetIndex - 2 && WordClass == 3 && PendingWord.empty() &&
@@ -165,7 +172,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
-    if (Starts_With(T(0), U"to be ") && Ending_In(SourceWord, 3, U" van vän ")) return Complete(U"09");
+    if (Starts_With(T(0), U"to be ") && Ending_In(SourceWord, 3, kVanEndings)) return Complete(U"09");
     if (CodesEnd(U"03") && T(0) == U"its"sv) T(0) = U"it";
     if (CodesEnd(U"01") && SourceWord == U"luo"sv) {
         if (Gen(-2) == 0) {
@@ -230,7 +237,7 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
         Merge_Back(2, T(0) + U" the " + T(-2));
         return true;
     }
-    if (WordClass == 3 && Ending_In(SourceWord, 2, U" oi öi ")) {
+    if (WordClass == 3 && Ending_In(SourceWord, 2, kOiEndings)) {
         Plural = 0;
         Tense = 1;
     }

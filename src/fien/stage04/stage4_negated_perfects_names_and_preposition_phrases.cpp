@@ -20,6 +20,10 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kOnOli = U" on oli ";
+
 constexpr Short_List kDegreeWords = U" almost different whole all last next still yet much many ";
 constexpr Short_List kDegreeWordsWithOver =
     U" over under almost different whole all last next still yet much many ";
@@ -178,7 +182,7 @@ bool Rules_Before_Positions() {
             if (Plural == 0) Restore_Word_Case();
         }
     }
-    if (Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), U" on oli "))
+    if (Starts_With(T(0), U"with ") && Framed_Occurs_Short(S(2), kOnOli))
         Replace_Leading(T(0), U"with ", U"on ");
     if (Starts_With(T(0), U"he ") && PossessivePronoun == U"her"sv) Replace_Leading(T(0), U"he ", U"she ");
     if (TargetIndex > 2 && First_Blank(T(0)) == 0 && In_Capitals(S(0))) T(0) = UCase(T(0));

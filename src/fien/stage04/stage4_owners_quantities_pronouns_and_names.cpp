@@ -17,6 +17,16 @@ namespace quorva {
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kOnInWith = U" on in with ";
+constexpr Short_List kLlaEndings = U" lla llä ";
+constexpr Short_List kOnOli = U" on oli ";
+constexpr Short_List kJaTai = U" ja tai ";
+constexpr Short_List kIYouWeTheyEtc = U" i you we they he she it ";
+constexpr Short_List kMyYourOurTheirEtc = U" my your our their his her its ";
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+
 constexpr TextView kQuantityNouns =
     U" list bit dozens series couple millions hundreds thousands amount rest remainder part some majority "
     U"piece "
@@ -72,8 +82,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         }
     }
     // An adessive owner before "on"/"oli": "X has", "X had".
-    if (SourceIndex + 2 < SourceCount && Framed_Occurs_Short(PendingWord, U" on in with ") &&
-        Ending_In(S(0), 3, U" lla llä ") && Framed_Occurs_Short(S(2), U" on oli ")) {
+    if (SourceIndex + 2 < SourceCount && Framed_Occurs_Short(PendingWord, kOnInWith) &&
+        Ending_In(S(0), 3, kLlaEndings) && Framed_Occurs_Short(S(2), kOnOli)) {
         Restore_Word_Case();
         T(0) += S(2) == U"on"sv ? U" has" : U" had";
         SourceIndex += 2;
@@ -90,7 +100,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Gen(0) = 1;
     }
     // A singular genitive before "ja"/"tai" takes the conjunction.
-    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && Framed_Occurs_Short(S(2), U" ja tai ")) {
+    if (WordClass < 3 && Gen(0) > 0 && Plural == 0 && Framed_Occurs_Short(S(2), kJaTai)) {
         Restore_Word_Case();
         T(0) += S(2) == U"ja"sv ? U" and" : U" or";
         SourceIndex += 2;
@@ -102,8 +112,8 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
     if (Holds(T(0), U" her ")) Replace_All(T(0), U" her ", U" the ");
     if (PendingWord == U"in the"sv) PendingWord = U"in";
     if (PrevWordClass == 1 && PrevPlural == 1 && PendingWord == U"is"sv) PendingWord = U"are";
-    if (Framed_Occurs_Short(T(0), U" i you we they he she it ")) WordClass = 29;
-    if (Framed_Occurs_Short(T(0), U" my your our their his her its ")) WordClass = 98;
+    if (Framed_Occurs_Short(T(0), kIYouWeTheyEtc)) WordClass = 29;
+    if (Framed_Occurs_Short(T(0), kMyYourOurTheirEtc)) WordClass = 98;
     if (TargetIndex > 2 && T(0) == U"biscuit"sv && SourceWord == U"keksi"sv) {
         if (Ends_With(T(-2), U" not")) {
             T(0) = U"invent";
@@ -191,7 +201,7 @@ bool Stage4_Owners_Quantities_Pronouns_And_Names(Stage4_Locals&) {
         Set_Tag(0, U"g1");
         return true;
     }
-    if (Starts_With(T(0), U"it ") && Ending_In(SourceWord, 3, U" nsa nsä ")) Remove_Leading(T(0), U"it ");
+    if (Starts_With(T(0), U"it ") && Ending_In(SourceWord, 3, kNsaEndings)) Remove_Leading(T(0), U"it ");
     // A capitalised genitive after a noun that carried a waiting word: a
     // genitive noun with its own code.
     if (CodesEnd(U"01") && WordClass < 3 && !PrevPendingWord.empty() && Gen(0) > 0 && Capital_Proof(S(0))) {

@@ -13,6 +13,15 @@ namespace quorva::verb_group {
 // not count the literal's characters first.
 using namespace std::string_view_literals;
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kJaTai = U" ja tai ";
+constexpr Short_List kMassaEndings = U" massa mässä ";
+
+}  // namespace
+
 Exit Agreement_Fixes_And_Adjective_Join() {
     if (Ends_With(T(-2), U" by")) Set_Tag(-2, U"pp");
     if (CodesEnd(U"0103") && !Starts_With(Tag(-2), U"p")) return Stop;
@@ -56,7 +65,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
     if (CodesEnd(U"0103")) {
         if (Tagged(-4, U"va") && Code(-4) == U"01"sv) return Stop;
         if (Ends_With(S(-2), U"iin")) return Stop;
-        if (In_Short_List(S(2), U" ja tai ")) return Stop;
+        if (In_Short_List(S(2), kJaTai)) return Stop;
         // A separator other than a blank around the previous word: it is a
         // neutral slot and the group is not folded.
         if (S(-1) != U" "sv || S(-3) != U" "sv) {
@@ -71,7 +80,7 @@ Exit Agreement_Fixes_And_Adjective_Join() {
         if (Blank(-6) && Tagged(-4, U"pt")) return Stop;
         if (Blank(-4)) return Stop;
     }
-    if (CodesEnd(U"0103") && Ending_In(S(-2), 5, U" massa mässä ")) {
+    if (CodesEnd(U"0103") && Ending_In(S(-2), 5, kMassaEndings)) {
         Set_Code(-2, U"88");
         return Stop;
     }

@@ -12,6 +12,15 @@ namespace quorva::verb_group {
 // not count the literal's characters first.
 using namespace std::string_view_literals;
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kMeYouUsTheEtc = U" me you us the him her it ";
+constexpr Short_List kUtYtEndings = U" ut yt ";
+
+}  // namespace
+
 Exit Capital_And_Postposition_Joins() {
     // Two capitalised source words in a row: the next one is looked up and,
     // when found, joins the current slot with a capital ("New York").
@@ -45,7 +54,7 @@ Exit Capital_And_Postposition_Joins() {
     if (CodesEnd(U"010305") && Plural > 0 && Starts_With(T(-4), U"is ")) Replace_All(T(-4), U"is ", U"are ");
     // A participle after an object pronoun: "the noun which has done it,".
     if (CodesEnd(U"0103") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Tagged(-2, U"pp") &&
-        In_Short_List(T(-4), U" me you us the him her it ")) {
+        In_Short_List(T(-4), kMeYouUsTheEtc)) {
         Restore_Word_Case();
         Fold(4, U"the " + T(0) + U" which has " + T(-2) + U" " + LCase(T(-4)) + U",");
         return Handled;
@@ -72,7 +81,7 @@ Exit Capital_And_Postposition_Joins() {
             Set_Code(-2, U"88");
             return Stop;
         }
-        if (Ending_In(S(-2), 2, U" ut yt ") && Plural > 0) return Stop;
+        if (Ending_In(S(-2), 2, kUtYtEndings) && Plural > 0) return Stop;
     }
     // A guard for "have" before a participle once stood here; it compared four
     // tag characters with a six-character text and so never held. The list

@@ -11,6 +11,15 @@ namespace quorva::verb_group {
 // not count the literal's characters first.
 using namespace std::string_view_literals;
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kJaTai = U" ja tai ";
+constexpr Short_List kVatEndings = U" vat vät ";
+
+}  // namespace
+
 Exit First_Folds_And_Early_Guards() {
     // A preposition phrase, a participle with its agent and a noun before the
     // current noun: the noun, the current word, the participle, the phrase.
@@ -22,8 +31,8 @@ Exit First_Folds_And_Early_Guards() {
     }
     if (CodesEnd(U"0103") && Blank(-4) && Tagged(-2, U"pp") && Starts_With(T(-2), U"has ")) return Stop;
     if (CodesEnd(U"0103") || CodesEnd(U"9503")) {
-        if (In_Short_List(S(2), U" ja tai ")) return Stop;
-        if (Tagged(-4, U"pr") && Tagged(-2, U"pt") && Ending_In(S(-2), 3, U" vat vät ")) return Stop;
+        if (In_Short_List(S(2), kJaTai)) return Stop;
+        if (Tagged(-4, U"pr") && Tagged(-2, U"pt") && Ending_In(S(-2), 3, kVatEndings)) return Stop;
     }
     if (CodesEnd(U"010305") && Starts_With(T(-4), U"is being ")) return Stop;
     if (Codes_Is(U"01950305") && T(-6) == U"has"sv) return Stop;

@@ -12,6 +12,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kWasWere = U" was were ";
+
 // A negated verb that is not a perfect ("is not", not "has not").
 bool Negated(const Text& word) {
     return !Starts_With(word, U"ha") && (Contains(word, U" not ") || Ends_With(word, U" not"));
@@ -88,7 +92,7 @@ Exit Negation_And_Pattern_Guards() {
     }
     if (CodesEnd(U"019503") && Tagged(-6, U"g1")) return Stop;
     if (CodesEnd(U"01950301") && Tagged(-8, U"g1")) return Stop;
-    if (CodesEnd(U"019503") && In_Short_List(T(-4), U" was were ") && !Tagged(-6, U"pr")) return Stop;
+    if (CodesEnd(U"019503") && In_Short_List(T(-4), kWasWere) && !Tagged(-6, U"pr")) return Stop;
     if (CodesEnd(U"019503") && Ends_With(T(-4), U" been") && !Tagged(-6, U"pr")) return Stop;
     if (CodesEnd(U"0103") && Plural == 0 && Starts_With(T(-2), U"are ")) Replace_All(T(-2), U"are ", U"is ");
     // "been" and a participle: the noun, "has been" done, the object.

@@ -11,6 +11,15 @@ namespace quorva::verb_group {
 // not count the literal's characters first.
 using namespace std::string_view_literals;
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kNeitaEndings = U" neita neitä ";
+constexpr Short_List kTtuTtyEndings = U" ttu tty ";
+
+}  // namespace
+
 Exit Participle_Folds_Behind_The_Noun() {
     // A preposition phrase and a past form before the noun. The article is
     // not used: the call may join a following "ja"/"tai" and its noun into
@@ -51,13 +60,13 @@ Exit Participle_Folds_Behind_The_Noun() {
         return Stop;
     // A plural noun after a plural participle ("-neita"): "which" done.
     if (CodesEnd(U"0103") && Plural > 0 && Blank(-4) && Tagged(-2, U"pp") &&
-        Ending_In(S(-2), 5, U" neita neitä ")) {
+        Ending_In(S(-2), 5, kNeitaEndings)) {
         Restore_Word_Case();
         Fold(4, T(0) + U" which " + T(-2) + U" " + T(-4));
         return Handled;
     }
     // A passive participle ("-ttu"): "have been" done.
-    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") && Ending_In(S(-2), 3, U" ttu tty ") &&
+    if (CodesEnd(U"0103") && Tagged(-4, U"pr") && Tagged(-2, U"pp") && Ending_In(S(-2), 3, kTtuTtyEndings) &&
         !Has_Blank(T(-2))) {
         Restore_Word_Case();
         Fold(4, T(0) + U" have been " + T(-2) + U" " + T(-4));

@@ -10,6 +10,14 @@ namespace quorva::verb_group {
 // not count the literal's characters first.
 using namespace std::string_view_literals;
 
+namespace {
+
+// The short word lists of the rules below, each built once: a literal in a
+// call is copied into a fresh list on every call.
+constexpr Short_List kNsaEndings = U" nsa nsä ";
+
+}  // namespace
+
 Exit Relative_Clause_Folds() {
     // A preposition phrase, "to have" and a participle, and a genitive owner
     // before the current noun: the owner "which has" done the phrase. The
@@ -56,7 +64,7 @@ Exit Relative_Clause_Folds() {
         return Handled;
     }
     // A noun with a possessive suffix: the participle before it stays as it is.
-    if (CodesEnd(U"0103") && Ending_In(SourceWord, 3, U" nsa nsä ")) {
+    if (CodesEnd(U"0103") && Ending_In(SourceWord, 3, kNsaEndings)) {
         Set_Code(-2, U"88");
         return Stop;
     }
