@@ -76,7 +76,7 @@ void Swap_Slots(long a, long b) {
 void Take_Off_Leading_Marks() {
     // Most tokens begin with no mark: they are answered without a copy.
     const TextView start = Skip_Leading_Blanks(S(0));
-    if (start.empty() || Find_Text(PunctuationChars, start.substr(0, 1)) == TextView::npos) return;
+    if (!preparation::Begins_With_Punctuation(start)) return;
     const Text trimmed = Trim(S(0));
     // After the first mark an apostrophe is a quote too (".'Talo"): inside a
     // Finnish word it never follows a mark.

@@ -82,10 +82,16 @@ constexpr Gated_List kModals(U" can should could must ");
 constexpr Gated_List kNegativeVerbs(U" ei en et emme ");
 
 void Apply_Final_Token_Rules() {
-    // The gate's answer for the token, asked again wherever a rule may have
-    // changed the token or moved the current slot: a token that no rule
-    // changes is asked a few times, not before every run of word tests.
-    const auto ask = [] { return kFinalListWords.May_Be(Token()); };
+    // The current token and the gate's answer for it, taken again wherever a
+    // rule may have changed the token or moved the current slot: a token
+    // that no rule changes is asked a few times, not before every run of
+    // word tests. The tests between the runs read the token through `token`,
+    // so its slot is not looked up again for every test.
+    const Text* token = &Token();
+    const auto ask = [&token] {
+        token = &Token();
+        return kFinalListWords.May_Be(*token);
+    };
     bool listed = ask();
     if (listed) {
         // Negation and auxiliaries with a later verb.
@@ -112,11 +118,11 @@ void Apply_Final_Token_Rules() {
     if (SekaTokenPos > 0 && !Trimmed(Separator_Before()).empty()) SekaTokenPos = 0;
 
     // "they're", "I'm".
-    if (Ends_With(Token(), U"'re")) {
+    if (Ends_With(*token, U"'re")) {
         Split_At_End(3, U"are");
         listed = ask();
     }
-    if (Ends_With(Token(), U"'m")) {
+    if (Ends_With(*token, U"'m")) {
         Split_At_End(2, U"am");
         listed = ask();
     }
@@ -182,7 +188,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // A carriage return that a lone line break left in front of a word.
-    if (!Token().empty() && Token()[0] == U'\r') {
+    if (!token->empty() && (*token)[0] == U'\r') {
         size_t keep = Token().find_first_not_of(U"\r\n");
         Token().erase(0, keep == Text::npos ? Token().size() : keep);
         listed = ask();
@@ -198,7 +204,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // An English modal waits for a later "do".
-    if (In_Words(Token(), kModals)) Remember_Position(ModalPos);
+    if (In_Words(*token, kModals)) Remember_Position(ModalPos);
 
     if (listed) {
         // "ei ehkä" is "ehkä ei".
@@ -252,22 +258,22 @@ void Apply_Final_Token_Rules() {
     }
 
     // "I've", "she'd".
-    if (Ends_With(Token(), U"'ve")) {
+    if (Ends_With(*token, U"'ve")) {
         Split_At_End(3, U"have");
         listed = ask();
     }
-    if (Ends_With(Token(), U"'d")) {
+    if (Ends_With(*token, U"'d")) {
         Split_At_End(2, U"had");
         listed = ask();
     }
 
     // A closing mark goes into the separator after the word.
-    if (Ends_With(Token(), U"?\"")) {
+    if (Ends_With(*token, U"?\"")) {
         PassSeparator = U"?";
         Token() = Left(Token(), Len(Token()) - 2);
         listed = ask();
     }
-    if (Ends_With_Any_Of(Token(), kClosingMarks)) {
+    if (Ends_With_Any_Of(*token, kClosingMarks)) {
         PassSeparator = Text(1, Token().back()) + U" ";
         Token().pop_back();
         listed = ask();
@@ -285,7 +291,7 @@ void Apply_Final_Token_Rules() {
 
     // An opening mark goes into the separator before the word. A detached
     // "'s" of English text keeps its apostrophe: it rejoins its word below.
-    if (!Token().empty() && SourceCount > 1 && kOpeningMarks.Has(Token()[0]) && !Is_Detached_Possessive()) {
+    if (!token->empty() && SourceCount > 1 && kOpeningMarks.Has((*token)[0]) && !Is_Detached_Possessive()) {
         Separator_Before() = Text(U" ") + Token()[0];
         Token().erase(0, 1);
         listed = ask();
@@ -303,7 +309,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // "en", "ole", "ollut": one token.
-    if (In_Words(Token(), kNegativeVerbs)) Remember_Position(NegVerbPos);
+    if (In_Words(*token, kNegativeVerbs)) Remember_Position(NegVerbPos);
     if (listed) {
         if (Is(U"ole") && NegVerbPos > 0 && EiOlePos == 0 && !Ends_With(Slot(NegVerbPos), U" ole")) {
             Slot(NegVerbPos) += U" ole";
@@ -316,7 +322,7 @@ void Apply_Final_Token_Rules() {
 
     // "what's", "that's" ... into Finnish.
     // (Every word of the list has an apostrophe.)
-    if (Target_Is_Finnish() && Token().find(U'\'') != Text::npos &&
+    if (Target_Is_Finnish() && token->find(U'\'') != Text::npos &&
         In_Words(LCase(Token()), U" how's who's what's when's why's that's there's where's ")) {
         Split_At_End(2, U"is");
         listed = ask();
@@ -340,7 +346,7 @@ void Apply_Final_Token_Rules() {
     }
 
     // A mark still left at the end of the word goes.
-    if (Ends_With_Any_Of(Token(), kLeftOverMarks)) {
+    if (Ends_With_Any_Of(*token, kLeftOverMarks)) {
         Token().pop_back();
         listed = ask();
     }
@@ -360,18 +366,18 @@ void Apply_Final_Token_Rules() {
     listed = ask();
 
     // English source: "%" is "per cent", a detached "'s" rejoins its word.
-    if (Ends_With(Token(), U"%") && Source_Is_English()) {
+    if (Ends_With(*token, U"%") && Source_Is_English()) {
         Split_At_End(1, U"per cent");
         listed = ask();
     }
-    if (Is_Detached_Possessive()) {
+    if (token->size() == 2 && Is_Detached_Possessive()) {
         Drop_Token();
         Token() += U"'s";
         listed = ask();
     }
 
     // "either/or": a word with "/" inside is split at it.
-    const size_t slash = Token().find(U'/');
+    const size_t slash = token->find(U'/');
     if (long p = slash == Text::npos ? 0 : static_cast<long>(slash) + 1; p > 1 && p < Len(Token())) {
         Text before = Left(Token(), p - 1);
         Text after = Mid(Token(), p + 1);

@@ -29,10 +29,16 @@ constexpr Word_Gate kFirstListWords{
     U"saa",      U"reckon",      U"piti",    U"pitää",   U"ota",       U"olisi",   U"sytyttivät"};
 
 bool Apply_First_Token_Rules() {
-    // The gate's answer for the token, asked again wherever a rule may have
-    // changed the token or moved the current slot: a token that no rule
-    // changes is asked once, not before every run of word tests.
-    const auto ask = [] { return kFirstListWords.May_Be(Token()); };
+    // The current token and the gate's answer for it, taken again wherever a
+    // rule may have changed the token or moved the current slot: a token
+    // that no rule changes is asked once, not before every run of word
+    // tests. The tests between the runs read the token through `token`, so
+    // its slot is not looked up again for every test.
+    const Text* token = &Token();
+    const auto ask = [&token] {
+        token = &Token();
+        return kFirstListWords.May_Be(*token);
+    };
     bool listed = ask();
     if (listed) {
         // Housing ads: "YH" is a one-room flat.
@@ -183,7 +189,7 @@ bool Apply_First_Token_Rules() {
     }
 
     // "näyttää" X "-lta": the word in -lta/-ltä moves next to the verb.
-    if ((Ends_With(Token(), U"lta") || Ends_With(Token(), U"ltä")) && SourceCount > 4 &&
+    if ((Ends_With(*token, U"lta") || Ends_With(*token, U"ltä")) && SourceCount > 4 &&
         Starts_With(Slot(SourceCount - 4), U"näyt")) {
         Swap_With_Previous();
         listed = ask();
@@ -229,13 +235,13 @@ bool Apply_First_Token_Rules() {
     }
 
     // A number written with a blank inside ("10 000") is one number.
-    if (Ends_In_Digit(Token()) && SourceCount > 2 && Ends_In_Digit(Previous_Word())) {
+    if (Ends_In_Digit(*token) && SourceCount > 2 && Ends_In_Digit(Previous_Word())) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }
 
     // A final "'ll" is cut off.
-    if (Ends_With(Token(), U"'ll")) {
+    if (Ends_With(*token, U"'ll")) {
         Token() = Left(Token(), Len(Token()) - 3);
         listed = ask();
     }
@@ -266,7 +272,7 @@ bool Apply_First_Token_Rules() {
     }
 
     // Hundreds and thousands after a number.
-    if (Ends_With(Token(), U"00") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
+    if (Ends_With(*token, U"00") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }
@@ -278,7 +284,7 @@ bool Apply_First_Token_Rules() {
     }
 
     // An opening quotation mark goes into the separator before the word.
-    if (Starts_With(Token(), U"\"") && SourceCount > 2) {
+    if (Starts_With(*token, U"\"") && SourceCount > 2) {
         Separator_Before() = U" \"";
         Token().erase(0, 1);
         listed = ask();

@@ -48,10 +48,16 @@ constexpr Word_Gate kMiddleListWords{
     U"on",          U"eikö"};
 
 void Apply_Middle_Token_Rules() {
-    // The gate's answer for the token, asked again wherever a rule may have
-    // changed the token or moved the current slot: a token that no rule
-    // changes is asked once, not before every run of word tests.
-    const auto ask = [] { return kMiddleListWords.May_Be(Token()); };
+    // The current token and the gate's answer for it, taken again wherever a
+    // rule may have changed the token or moved the current slot: a token
+    // that no rule changes is asked once, not before every run of word
+    // tests. The tests between the runs read the token through `token`, so
+    // its slot is not looked up again for every test.
+    const Text* token = &Token();
+    const auto ask = [&token] {
+        token = &Token();
+        return kMiddleListWords.May_Be(*token);
+    };
     bool listed = ask();
     if (listed) {
         // "vetää" ... "mukaan", "pitää" ... "olla", "kaataa" ... "vettä".
@@ -75,7 +81,7 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A leading hyphen goes into the separator before the word.
-    if (Starts_With(Token(), U"-") && SourceCount > 2) {
+    if (Starts_With(*token, U"-") && SourceCount > 2) {
         Token() = Replace(Token(), U"-", U"");
         Separator_Before() = U" -";
         listed = ask();
@@ -93,14 +99,14 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A closing quotation mark goes into the separator after the word.
-    if (Ends_With(Token(), U"\"") && SourceCount > 2) {
+    if (Ends_With(*token, U"\"") && SourceCount > 2) {
         Slot(SourceCount + 1) = U"\" ";
         Token().pop_back();
         listed = ask();
     }
 
     // The first word of the sentence loses its quotation marks.
-    if (Starts_With(Token(), U"\"") && SourceCount == 1) {
+    if (Starts_With(*token, U"\"") && SourceCount == 1) {
         Token() = Replace(Token(), U"\"", U"");
         listed = ask();
     }
@@ -120,7 +126,7 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A digit group after a number ("10 000") joins it.
-    if (Starts_With(Token(), U"000") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
+    if (Starts_With(*token, U"000") && SourceCount > 2 && Numeric_Value(Previous_Word()) > 0) {
         Merge_Into_Previous(Previous_Word() + Token());
         listed = ask();
     }
@@ -150,7 +156,7 @@ void Apply_Middle_Token_Rules() {
 
     // Parentheses stuck to words go into the separators.
     if (SourceCount > 2) {
-        if (Starts_With(Token(), U"(")) {
+        if (Starts_With(*token, U"(")) {
             Separator_Before() = U" (";
             Token() = Replace(Token(), U"(", U"");
             listed = ask();
@@ -183,7 +189,7 @@ void Apply_Middle_Token_Rules() {
     }
 
     // A numbered item "a)5": the ")" and a blank become the separator.
-    const size_t paren = Token().find(U')');
+    const size_t paren = token->find(U')');
     ParenPos = paren == Text::npos ? 0 : static_cast<long>(paren) + 1;
     if (ParenPos > 0 && ParenPos < Len(Token()) && Is_Digit(Char_At(Token(), ParenPos + 1))) {
         Text before = Left(Token(), ParenPos - 1);
@@ -197,10 +203,10 @@ void Apply_Middle_Token_Rules() {
         listed = ask();
     }
 
-    if (Starts_With(Token(), U"kutsu")) Remember_Position(KutsuPos);
+    if (Starts_With(*token, U"kutsu")) Remember_Position(KutsuPos);
 
     // An opening quotation mark goes into the separator before the word.
-    if (Starts_With(Token(), U"\"") && SourceCount > 1) {
+    if (Starts_With(*token, U"\"") && SourceCount > 1) {
         Token() = Replace(Token(), U"\"", U"");
         Separator_Before() = U" \"";
         listed = ask();
@@ -215,7 +221,7 @@ void Apply_Middle_Token_Rules() {
         listed = ask();
     }
 
-    if (Starts_With(Token(), U"hyökä")) Remember_Position(HyokkaaPos);
+    if (Starts_With(*token, U"hyökä")) Remember_Position(HyokkaaPos);
     if (listed) {
         if (Lower_Is(Token(), U"päästiin")) Remember_Position(PaastiinPos);
 
@@ -226,7 +232,7 @@ void Apply_Middle_Token_Rules() {
         listed = ask();
     }
 
-    if (Starts_With(Token(), U"kirjata")) Remember_Position(KirjataPos);
+    if (Starts_With(*token, U"kirjata")) Remember_Position(KirjataPos);
 
     if (listed) {
         // The negative verb at the start of a sentence is written in lower case.

@@ -200,8 +200,7 @@ void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
 // separator before it, and the pass's separator is written after the token.
 void Close_Pass() {
     Text& token = Token();
-    if (!token.empty() && SourceCount > 1 &&
-        Find_Text(PunctuationChars, TextView(token).substr(0, 1)) != TextView::npos) {
+    if (SourceCount > 1 && Begins_With_Punctuation(token)) {
         Separator_Before() += token[0];
         token.erase(0, 1);
     }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/word_lists.h"
+#include "runtime/fast_find.h"
 #include "runtime/text.h"
 #include "sentence/sentence_state.h"
 
@@ -195,6 +197,17 @@ struct Gated_List {
 };
 inline bool In_Words(TextView word, const Gated_List& list) {
     return list.May_Hold(word) && In_Words(word, list.list);
+}
+
+// The text begins with one of PunctuationChars, as
+// `Find_Text(PunctuationChars, s.substr(0, 1)) != npos` answers. Most tokens
+// begin with an ASCII letter or digit, which neither direction's list holds
+// (a test checks both): those are answered without a search of the list.
+inline bool Begins_With_Punctuation(TextView s) {
+    if (s.empty()) return false;
+    const Char c = s[0];
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) return false;
+    return Find_Text(PunctuationChars, s.substr(0, 1)) != TextView::npos;
 }
 
 // Every word that the rules of each list compare the current token with.

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/direction.h"
+#include "lexicon/word_lists.h"
 #include "preparation/pair_filter.h"
 #include "preparation/prepare_sentence.h"
 #include "prepare_fixture.h"
+#include "runtime/fast_find.h"
 #include "runtime/text.h"
 
 namespace quorva {
@@ -320,6 +323,40 @@ TEST(SentenceCleaning, DigitsAndReplacementsGiveThePlainSlots) {
     };
     for (const PrepareCase& c : cases)
         EXPECT_EQ(Prepare(c.sentence), Text(c.slots)) << To_Utf8(c.sentence);
+}
+
+}  // namespace quorva
+
+namespace quorva {
+
+// The quick answer skips the search for a first character that is an ASCII
+// letter or digit: that must hold in both directions, whose lists differ, and
+// it must answer as the search on every character the lists hold, on their
+// neighbours in the code table, and on words with and without a mark.
+TEST(PunctuationTest, AnswersAsTheSearchInBothDirections) {
+    for (const TextView direction : {U"QUORVA_SE", U"QUORVA_ES"}) {
+        Direction = Text(direction);
+        Init_Word_Lists();
+        ASSERT_FALSE(PunctuationChars.empty()) << To_Utf8(Direction);
+        for (const Char c : PunctuationChars) {
+            EXPECT_FALSE((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'))
+                << To_Utf8(Direction) << ": " << static_cast<unsigned>(c);
+        }
+        std::vector<Text> texts = {
+            U"",      U" ",       U"a",      U"ä",       U"Ö",      U"talo", U"Talo", U"?",        U"'s",
+            U"-talo", U"\"Talo",  U"9",      U"0",       U"z",      U"Z",    U"@",    U"`",        U"[",
+            U"]x",    U"\u00BBa", U"\u201C", U"\u201Dx", U"\u00A0", U"<b>",  U"\r\n", U"...koira", U" talo"};
+        for (const Char c : PunctuationChars) {
+            for (const Char near : {Char(c - 1), c, Char(c + 1)})
+                texts.push_back(Text(1, near) + U"talo");
+        }
+        for (const Text& text : texts) {
+            const bool plain =
+                !text.empty() && Find_Text(PunctuationChars, TextView(text).substr(0, 1)) != TextView::npos;
+            EXPECT_EQ(preparation::Begins_With_Punctuation(text), plain)
+                << To_Utf8(Direction) << ": " << To_Utf8(text);
+        }
+    }
 }
 
 }  // namespace quorva
