@@ -225,17 +225,31 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
     return Search_Between(text, separator, word, separator);
 }
 
+// A word that holds `close` is no single run: it is searched for.
+[[gnu::noinline]] long Search_Holding_Close(const ListText& list, Char open, TextView word, Char close) {
+    return open == close ? Search_Phrase(list, close, word) : Search_Between(list.str(), open, word, close);
+}
+
 }  // namespace
 
 long Find_Between(const ListText& list, Char open, TextView word, Char close) {
     const Text& text = list.str();
     if (text.size() >= kLongestIndexedList) return Search_Between(text, open, word, close);
-    // The word is hashed in the pass that looks for `close` in it.
+    // The word is hashed in the pass that looks for `close` in it, two
+    // characters a round.
+    const Char* characters = word.data();
+    const size_t length = word.size();
     uint32_t hash = kHashStart;
-    for (Char c : word) {
-        if (c == close)
-            return open == close ? Search_Phrase(list, close, word) : Search_Between(text, open, word, close);
-        hash = Hash_Step(hash, c);
+    size_t i = 0;
+    for (; i + 2 <= length; i += 2) {
+        const Char a = characters[i];
+        const Char b = characters[i + 1];
+        if (a == close || b == close) return Search_Holding_Close(list, open, word, close);
+        hash = Hash_Step(Hash_Step(hash, a), b);
+    }
+    if (i < length) {
+        if (characters[i] == close) return Search_Holding_Close(list, open, word, close);
+        hash = Hash_Step(hash, characters[i]);
     }
     RunIndex& index = Index_For(list, open, close);
     if (index.Scanned() < text.size()) index.Catch_Up(text);

@@ -614,9 +614,45 @@ const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }();
+
+// Thirty-two characters a round, in four stores of eight.
+__attribute__((target("avx2"))) size_t Fill_Avx2(Char* out, size_t count, Char c) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(c));
+    size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 24), v);
+    }
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+    return i;
+}
 #endif
 
 }  // namespace
+
+void Fill_Text(Text& s, size_t count, Char c) {
+    s.resize(count);
+    Char* out = s.data();
+    size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHasAvx2) i = Fill_Avx2(out, count, c);
+#endif
+#ifdef __SSE2__
+    // Sixteen characters a round, in four stores of four.
+    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 16 <= count; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), v);
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = c;
+}
 
 namespace {
 

@@ -138,6 +138,11 @@ Text LTrim(TextView s);
 Text RTrim(TextView s);
 Text Space(long n);
 Text String_Of(long n, Char c);
+// s becomes `count` copies of c, exactly as s.assign(count, c), written many
+// characters at a store: the sentence reset blanks a grid of thousands of
+// characters for every sentence, which one character at a time costs more
+// than the rest of the reset together.
+void Fill_Text(Text& s, size_t count, Char c);
 Text Reverse(TextView s);
 
 // ---- letter case (Windows-1252 letters: a-z, à-þ, š, œ, ž, ÿ) -------------

@@ -179,7 +179,7 @@ void Reset_Sentence_State() {
     PendingPhrase.clear();
     DeferredVerb.clear();
     ClassCodes.clear();
-    SlotTags.assign(static_cast<size_t>(kSlotTagsLength), U' ');
+    Fill_Text(SlotTags, static_cast<size_t>(kSlotTagsLength), U' ');
     PluralisedPositions = U"*";
     PastDoneSourcePos = 0;
     KeepFirstCapital = false;
