@@ -8,8 +8,9 @@
 namespace quorva {
 
 // InList(word, TitleWords), InList(word, NumberWords), InList(word, DateWords):
-// answered from the index of the list's words that InList keeps for a
-// ListText while the list keeps its stamp.
+// a word whose first or last letter stands next to no blank of the list is
+// turned away at once (In_Kept_List), the rest answered from the index of
+// the list's words that InList keeps for a ListText.
 bool In_Title_Words(TextView word);
 bool In_Number_Words(TextView word);
 bool In_Date_Words(TextView word);
