@@ -62,7 +62,7 @@ long SourceBox = 0;
 long TargetBox = 1;
 
 ListText UnknownWordsSeen(U"*");
-Text SeenWords = U"*";
+ListText SeenWords(U"*");
 ListText SeenNouns;
 ListText NounsWithArticle(U"*");
 const Text kTextWords = U"*text*sentence*paragraph*article*story*book*document*write*";

@@ -104,7 +104,7 @@ extern long TargetBox;           // pane receiving the translation
 
 // ---- run lists -------------------------------------------------------------------
 extern ListText UnknownWordsSeen;  // "*word*word*": words already listed as unknown in this run
-extern Text SeenWords;             // "*"-delimited English nouns already met in the text
+extern ListText SeenWords;            // "*"-delimited English nouns already met in the text
 extern ListText SeenNouns;         // blank-delimited English nouns already used
 extern ListText NounsWithArticle;  // "*"-delimited nouns already given "a" or "an"
 extern Text TextWords;             // "*text*sentence*paragraph*article*story*book*document*write*"

@@ -5,7 +5,7 @@
 // words, and the words whose class or case the stage settles last.
 #include "dictionary/lookup.h"
 #include "fien/stage03/fien_stage3.h"
-#include "fien/stage03/seen_word_index.h"
+#include "fien/stage03/seen_words.h"
 #include "fien/stage03/stage3_blocks.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -22,8 +22,6 @@ constexpr Short_List kTaEndings = U" ta tä ";
 constexpr Short_List kWhichWhatWhereWhenEtc =
     U" which what where when why how that before after that but also ";
 constexpr Short_List kIsAreAmWasEtc = U" is are am was were ";
-
-Seen_Word_Index SeenIndex;
 
 }  // namespace
 
@@ -101,8 +99,7 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         return Complete(U"88");
     }
     // First mentions: a singular noun or adjective not met before in the text.
-    // SeenWords holds lower-case words only, so it is searched as it stands,
-    // through the index of its words kept beside it.
+    // SeenWords holds lower-case words only, so it is searched as it stands.
     FirstMention = 0;
     L.WorkFlag = 0;
     // Only a noun, an adjective or a number word needs the search of the number words.
@@ -111,8 +108,8 @@ bool Stage3_Agreement_To_Infinitives_And_First_Mentions(Stage3_Locals& L) {
         L.WorkFlag = 1;
     if (L.WorkFlag == 1 && Plural == 0 && Val(T(0)) == 0) {
         const Text lower = LCase(T(0));
-        if (!SeenIndex.Holds(SeenWords, lower)) {
-            SeenIndex.Add(SeenWords, lower);
+        if (!Seen_Before(lower)) {
+            Record_Seen(lower);
             FirstMention = 1;
         }
     }
