@@ -19,7 +19,9 @@ n-gram counts over all sentences before the division.
 """
 
 import argparse
+import math
 import os
+import re
 import subprocess
 import sys
 from collections import Counter
@@ -91,6 +93,41 @@ def corpus_chrf(hypotheses, references):
     return chrf_from_stats(total)
 
 
+BLEU_ORDER = 4
+
+
+def bleu_tokens(text):
+    """Tokens for BLEU: punctuation split off words, as the usual "13a"
+    tokenisation of machine translation scoring does (case kept)."""
+    text = re.sub(r"([\{-\~\[-\` -\&\(-\+\:-\@\/])", r" \1 ", text)
+    text = re.sub(r"([^0-9])([\.,])", r"\1 \2 ", text)
+    text = re.sub(r"([\.,])([^0-9])", r" \1 \2", text)
+    text = re.sub(r"([0-9])(-)", r"\1 \2 ", text)
+    return text.split()
+
+
+def corpus_bleu(hypotheses, references):
+    """Corpus BLEU (0..100): clipped n-gram precisions for n = 1..4 summed over
+    all sentences, their geometric mean, times the brevity penalty."""
+    matches = [0] * BLEU_ORDER
+    totals = [0] * BLEU_ORDER
+    hyp_length = ref_length = 0
+    for hypothesis, reference in zip(hypotheses, references):
+        hyp, ref = bleu_tokens(hypothesis), bleu_tokens(reference)
+        hyp_length += len(hyp)
+        ref_length += len(ref)
+        for n in range(1, BLEU_ORDER + 1):
+            hyp_grams = Counter(tuple(hyp[i:i + n]) for i in range(len(hyp) - n + 1))
+            ref_grams = Counter(tuple(ref[i:i + n]) for i in range(len(ref) - n + 1))
+            matches[n - 1] += sum(min(c, ref_grams[g]) for g, c in hyp_grams.items())
+            totals[n - 1] += max(len(hyp) - n + 1, 0)
+    if hyp_length == 0 or min(matches) == 0:
+        return 0.0
+    log_precision = sum(math.log(m / t) for m, t in zip(matches, totals)) / BLEU_ORDER
+    brevity = 1.0 if hyp_length > ref_length else math.exp(1 - ref_length / hyp_length)
+    return 100.0 * brevity * math.exp(log_precision)
+
+
 def self_test():
     """Values worked out by hand; returns the number of failures."""
     cases = [
@@ -126,6 +163,21 @@ def self_test():
     if abs(got - expected) > 1e-9:
         failures += 1
         print(f"FAIL corpus chrF = {got:.6f}, expected {expected:.6f}")
+    # BLEU: a text equal to its reference scores 100; one with no 4-gram in
+    # common scores 0; a text half the reference's length loses exp(1 - 2).
+    bleu_cases = [
+        (["the cat sat on the mat ."], ["the cat sat on the mat ."], 100.0),
+        (["a b c d"], ["e f g h"], 0.0),
+        (["a b c d e"], ["a b c d e a b c d e"], 100.0 * math.exp(1 - 2)),
+    ]
+    for hypotheses, references, expected in bleu_cases:
+        got = corpus_bleu(hypotheses, references)
+        if abs(got - expected) > 1e-9:
+            failures += 1
+            print(f"FAIL corpus BLEU({hypotheses!r}, {references!r}) = {got:.6f}, expected {expected:.6f}")
+    if bleu_tokens("Hello, world.") != ["Hello", ",", "world", "."]:
+        failures += 1
+        print("FAIL BLEU tokens of 'Hello, world.'")
     print("self-test: " + ("ok" if failures == 0 else f"{failures} failed"))
     return failures
 
@@ -170,12 +222,39 @@ def translate(program, extra, sources):
     return outputs
 
 
-def score_direction(program, direction, worst):
+CORPUS_DIR = os.path.join(os.path.dirname(ROOT), "shared", "corpus")
+
+
+def read_corpus(direction, corpus_dir):
+    """The news corpus as (sources, references): line N of one language's file
+    translates line N of the other's."""
+    source_lang, target_lang = direction.split("-")
+    paths = [os.path.join(corpus_dir, f"newstest2017.{lang}") for lang in (source_lang, target_lang)]
+    for path in paths:
+        if not os.path.exists(path):
+            sys.exit(f"no corpus file {path}: give --corpus-dir")
+    with open(paths[0], encoding="utf-8") as f:
+        sources = [line.rstrip("\r\n") for line in f]
+    with open(paths[1], encoding="utf-8") as f:
+        references = [line.rstrip("\r\n") for line in f]
+    if len(sources) != len(references):
+        sys.exit(f"{paths[0]} and {paths[1]} differ in their number of lines")
+    return sources, references
+
+
+def score_direction(program, direction, worst, corpus_dir=None, save=None):
     file_name, extra = DIRECTIONS[direction]
-    sources, references = read_set(os.path.join(HERE, file_name))
+    if corpus_dir:
+        sources, references = read_corpus(direction, corpus_dir)
+    else:
+        sources, references = read_set(os.path.join(HERE, file_name))
     outputs = translate(program, extra, sources)
+    if save:
+        with open(f"{save}.{direction}", "w", encoding="utf-8") as f:
+            f.writelines(o + "\n" for o in outputs)
     score = corpus_chrf(outputs, references)
-    print(f"== {direction}: {len(sources)} sentences, corpus chrF {score:.2f}")
+    bleu = corpus_bleu(outputs, references)
+    print(f"== {direction}: {len(sources)} sentences, corpus chrF {score:.2f}, BLEU {bleu:.2f}")
     scored = sorted(
         ((sentence_chrf(o, r), s, o, r) for s, o, r in zip(sources, outputs, references)),
         key=lambda item: item[0])
@@ -186,7 +265,7 @@ def score_direction(program, direction, worst):
         print(f"        output:    {output}")
         print(f"        reference: {reference}")
     print()
-    return score
+    return score, bleu
 
 
 def main():
@@ -195,7 +274,11 @@ def main():
                         help="the built program (default: build/bin/quorva)")
     parser.add_argument("--direction", choices=["fi-en", "en-fi", "both"], default="both")
     parser.add_argument("--worst", type=int, default=10, help="how many worst sentences to show")
-    parser.add_argument("--self-test", action="store_true", help="check the chrF function and stop")
+    parser.add_argument("--corpus", action="store_true",
+                        help="score on the news corpus (../shared/corpus) in place of the development sets")
+    parser.add_argument("--corpus-dir", default=CORPUS_DIR, help="folder of newstest2017.fi and .en")
+    parser.add_argument("--save", metavar="PREFIX", help="write each direction's output to PREFIX.fi-en / PREFIX.en-fi")
+    parser.add_argument("--self-test", action="store_true", help="check the chrF and BLEU functions and stop")
     args = parser.parse_args()
 
     if args.self_test:
@@ -204,9 +287,10 @@ def main():
         sys.exit(f"no program at {args.program}: build first or give --program")
 
     directions = ["fi-en", "en-fi"] if args.direction == "both" else [args.direction]
-    scores = [(d, score_direction(args.program, d, args.worst)) for d in directions]
-    for direction, score in scores:
-        print(f"chrF {direction}: {score:.2f}")
+    corpus_dir = args.corpus_dir if args.corpus else None
+    scores = [(d, score_direction(args.program, d, args.worst, corpus_dir, args.save)) for d in directions]
+    for direction, (score, bleu) in scores:
+        print(f"chrF {direction}: {score:.2f}  BLEU {direction}: {bleu:.2f}")
     return 0
 
 
