@@ -8,6 +8,7 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
+#include "dictionary/lookup_work.h"
 #include "dictionary/user_database.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -245,8 +246,12 @@ Text Choose_Class_Group(long cut, const Text& ending) {
 
 }  // namespace
 
+LookupWork LookupWorkDone;
+
 void Look_Up_Word(long cut, Text& ending) {
     Yield_To_Window();
+    LookupWorkDone.lookups += 1;
+    LookupWorkDone.characters += static_cast<long long>(LookupWord.size() + ending.size());
     LookupFound = 0;
     LastHitFromUserDatabase = false;
 

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+SafeArray<long> SentenceGoesOn;
+
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
 
@@ -118,8 +120,10 @@ bool Mark_Dashes_Between_Digits(Text& text) {
 
 // A sentence of more words than its slots hold (a pasted list, a text
 // without full stops) goes on in a next sentence: a blank after every so many
-// words becomes a sentence mark, so no word is cut off.
+// words becomes a sentence mark, so no word is cut off. The mark is followed
+// by a private character that tells the split that the sentence goes on.
 constexpr long kMostWordsInSentence = 400;
+constexpr Char kGoesOn = U'\uE001';
 
 // Walks the text as the marking does and stops at the first blank that
 // would become a sentence mark; true when there is one.
@@ -161,6 +165,7 @@ void Mark_Over_Long_Sentences(Text& text) {
         if (c == U' ') {
             if (in_word && ++words >= kMostWordsInSentence) {
                 out += U"@@";
+                out += kGoesOn;
                 words = 0;
                 in_word = false;
                 continue;
@@ -264,15 +269,22 @@ void Split_Sentences() {
     LastSentenceIndex = count - 1;
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
+    SentenceGoesOn.ReDim(LastSentenceIndex);
     long index = 0;
     size_t from = 0;
-    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
+    auto take = [&](size_t end) {
+        if (from < end && marked[from] == kGoesOn) {
+            SentenceGoesOn[index] = 1;
+            ++from;
+        }
         SourceSentenceStarts[index] = static_cast<long>(from);
-        SourceSentences[index++] = marked.substr(from, p - from);
+        SourceSentences[index++] = marked.substr(from, end - from);
+    };
+    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
+        take(p);
         from = p + 2;
     }
-    SourceSentenceStarts[index] = static_cast<long>(from);
-    SourceSentences[index] = marked.substr(from);
+    take(marked.size());
     // The translations are filled in as the run finishes each sentence; the
     // layout takes a sentence that the run did not reach from its source.
     Translations = SafeArray<Text>(LastSentenceIndex);
