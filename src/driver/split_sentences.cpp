@@ -86,6 +86,55 @@ bool Unmark_Dots_Before_Small_Letters(Text& text) {
     return changed;
 }
 
+// Characters that join two words without a blank would make one token of
+// them, and the word-form rules would cut the token as one word: a control
+// character (a tab, a form feed) becomes a blank, and a dash written without
+// blanks between two words (an em dash, or two or more hyphens for one)
+// becomes a dash with a blank on each side.
+void Separate_Glued_Words(Text& text) {
+    auto is_glued_control = [](Char c) { return c < U' ' && c != U'\r' && c != U'\n'; };
+    auto dash_length = [&text](size_t i) -> size_t {
+        if (text[i] == U'\u2014') return 1;
+        size_t n = 0;
+        while (i + n < text.size() && text[i + n] == U'-')
+            ++n;
+        return n >= 2 ? n : 0;
+    };
+    auto joins_words = [&text](size_t i, size_t n) {
+        return i > 0 && i + n < text.size() && (Is_Letter(text[i - 1]) || Is_Digit(text[i - 1])) &&
+               (Is_Letter(text[i + n]) || Is_Digit(text[i + n]));
+    };
+    bool any = false;
+    for (size_t i = 0; i < text.size() && !any; ++i) {
+        const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
+        any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n));
+    }
+    if (!any) return;
+    Text out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Char c = text[i];
+        if (is_glued_control(c)) {
+            out += U' ';
+            continue;
+        }
+        const size_t n = c == U'-' || c == U'\u2014' ? dash_length(i) : 0;
+        if (n > 0 && joins_words(i, n)) {
+            out += U" \u2014 ";
+            i += n - 1;
+            continue;
+        }
+        // The rest of a run of hyphens is copied as it stands.
+        if (n > 1) {
+            out.append(n, U'-');
+            i += n - 1;
+            continue;
+        }
+        out += c;
+    }
+    text = std::move(out);
+}
+
 void Apply_Replacement_Table(Text& text, Pair_Filter& held) {
     static const TextView kRows[][2] = {
         {U"\".", U" \"."},   {U" \u2013 ", U", "}, {U"s'", U"xx"},          {U" - ", U", "},
@@ -232,6 +281,7 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
+    Separate_Glued_Words(text);
     // The replacements up to the layout copy ask a filter of the text first:
     // most patterns are not in the text, and each search reads all of it.
     Pair_Filter held(text);
