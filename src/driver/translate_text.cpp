@@ -228,6 +228,13 @@ void Finish_Sentence() {
             Replace_In_Place(OutputSentence, fix[0], fix[1]);
     }
 
+    // The rest of a sentence that the split cut starts in small letters where
+    // its first word does: the rules write a sentence's first word with a
+    // capital.
+    if (SentenceGoesOn[SentenceIndex] > 0 && !OutputSentence.empty()) {
+        const Char first = Char_At(SourceWords[1], 1);
+        if (Is_Letter(first) && LCase_Char(first) == first) OutputSentence[0] = LCase_Char(OutputSentence[0]);
+    }
     // A sentence that the split cut for its length goes on in the next one:
     // the dot that closes every sentence is not the text's.
     if (SentenceGoesOn[SentenceIndex + 1] > 0) {
