@@ -108,6 +108,8 @@ void Separate_Glued_Words(Text& text) {
     for (size_t i = 0; i < text.size() && !any; ++i) {
         const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
         any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n));
+        // A run of hyphens is read once.
+        if (n > 1) i += n - 1;
     }
     if (!any) return;
     Text out;

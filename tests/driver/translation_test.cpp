@@ -160,20 +160,22 @@ TEST_F(TranslationTest, OverLongSentenceComesOutAsOneSentence) {
 // word is made of: no step tries every cut of the word with its whole parts.
 // The work is counted as the characters given to the dictionary lookups.
 TEST_F(TranslationTest, LongWordCostsWorkInProportionToItsLength) {
-    for (const Text piece : {U"a", U"talo", U"talo'", U"kissa-", U"-a", U"talo--", U"koira\\"}) {
-        auto work = [&piece](size_t length) {
-            Text word;
-            while (word.size() < length)
-                word += piece;
-            const long long before = LookupWorkDone.characters;
-            Fi_En(U"Iso " + word + U" syö.");
-            return LookupWorkDone.characters - before;
-        };
-        const long long short_word = work(2000);
-        const long long long_word = work(16000);
-        EXPECT_GT(long_word, 0) << To_Utf8(piece);
-        // Eight times the length: at most about eight times the work.
-        EXPECT_LT(long_word, 10 * short_word + 100000) << To_Utf8(piece);
+    for (const bool english_to_finnish : {false, true}) {
+        for (const Text piece : {U"a", U"talo", U"talo'", U"kissa-", U"-a", U"talo--", U"koira\\", U"Cat-"}) {
+            auto work = [&](size_t length) {
+                Text word;
+                while (word.size() < length)
+                    word += piece;
+                const long long before = LookupWorkDone.characters;
+                Headless_Translate(U"Big " + word + U" eats.", english_to_finnish);
+                return LookupWorkDone.characters - before;
+            };
+            const long long short_word = work(2000);
+            const long long long_word = work(16000);
+            EXPECT_GT(long_word, 0) << To_Utf8(piece);
+            // Eight times the length: at most about eight times the work.
+            EXPECT_LT(long_word, 10 * short_word + 100000) << To_Utf8(piece) << " " << english_to_finnish;
+        }
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 // reads the source token, the cut applies to the word.
 bool Non_Prefix(TextView prefix, const Text& saved) {
     Text& word = LookupWord;
-    if (!Starts_With(LCase(S(0)), prefix)) return false;
+    if (!Lower_Is(TextView(S(0)).substr(0, prefix.size()), prefix)) return false;
     word = Mid(word, Len(prefix) + 1);
     if (Word_Probe(0)) {
         T(0) = U"ei " + T(0);
