@@ -88,7 +88,8 @@ bool Translate_Piece(const std::string& piece, size_t lines, bool english_to_fin
             input += From_Utf8(line);
         } else {
             if (!g_noted_encoding)
-                std::fprintf(stderr, "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
+                std::fprintf(stderr,
+                             "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
             g_noted_encoding = true;
             input += From_Cp1252(line);
         }

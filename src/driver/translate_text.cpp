@@ -79,9 +79,9 @@ struct TextSoFar {
     SafeArray<long> genitive_flags;
 
     static TextSoFar Take() {
-        return {TextWords,         AuxiliaryWords,   PrevSentenceLastChar,     PossessivePronoun,
-                SeenWords,         SeenNouns,        UnknownWordsSeen,         NounsWithArticle,
-                RepeatCheckWord,   LastCaseEnding,   std::move(TargetWords),   std::move(GenitiveFlags)};
+        return {TextWords,       AuxiliaryWords, PrevSentenceLastChar,   PossessivePronoun,
+                SeenWords,       SeenNouns,      UnknownWordsSeen,       NounsWithArticle,
+                RepeatCheckWord, LastCaseEnding, std::move(TargetWords), std::move(GenitiveFlags)};
     }
     void Put_Back() {
         TextWords = std::move(text_words);

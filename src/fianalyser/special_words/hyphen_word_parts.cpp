@@ -399,8 +399,7 @@ void Part_Loop(const HyphenWork& w) {
         }
         if (more_parts && LookupFound == 0) Place_Slot(part, 2);
         if (capitalised && LookupFound == 0) Place_Slot(part, 2);
-        if (!last_part && Found_Word() && GenitiveFlags[TargetIndex] > 0)
-            GenitiveFlags[TargetIndex] = 0;
+        if (!last_part && Found_Word() && GenitiveFlags[TargetIndex] > 0) GenitiveFlags[TargetIndex] = 0;
         if (WordClass == 4 && Found_Word()) {
             WordClass = 1;
             GenitiveFlags[TargetIndex] = 1;
