@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -22,22 +23,27 @@ namespace {
 
 // The length of the word of an entry line "word{d}translation", or npos when
 // the line is no well-formed entry. Works on the file's bytes and on text.
+// A brace in the word or the translation is markup that a look-up would copy
+// out; a comma in the word would cut it short for the look-up.
 template <typename View>
 size_t Entry_Word_Length(View line) {
     using C = typename View::value_type;
-    const size_t brace = line.find(C('{'));
-    if (brace == View::npos || brace == 0 || brace + 3 >= line.size()) return View::npos;
+    const size_t n = line.size();
+    size_t brace = 0;
+    for (; brace < n && line[brace] != C('{'); ++brace) {
+        const C c = line[brace];
+        if (c == C('}') || c == C(',') || c == C('\r') || c == C('\n')) return View::npos;
+    }
+    if (brace == 0 || brace + 3 >= n) return View::npos;
     const C digit = line[brace + 1];
     if (digit < C('0') || digit > C('9') || line[brace + 2] != C('}')) return View::npos;
-    const View word = line.substr(0, brace), translation = line.substr(brace + 3);
-    // A brace in the word or the translation is markup that a look-up would
-    // copy out; a comma in the word would cut it short for the look-up.
-    static constexpr C kWordMarks[] = {C('}'), C(','), C('\r'), C('\n'), C(0)};
-    static constexpr C kTranslationMarks[] = {C('{'), C('}'), C('\r'), C('\n'), C(0)};
-    if (word.find_first_of(kWordMarks) != View::npos) return View::npos;
-    if (translation.find_first_of(kTranslationMarks) != View::npos) return View::npos;
-    if (translation.find_first_not_of(C(' ')) == View::npos) return View::npos;
-    return brace;
+    bool blank = true;
+    for (size_t i = brace + 3; i < n; ++i) {
+        const C c = line[i];
+        if (c == C('{') || c == C('}') || c == C('\r') || c == C('\n')) return View::npos;
+        blank = blank && c == C(' ');
+    }
+    return blank ? View::npos : brace;
 }
 
 uint64_t Hash_Bytes(std::string_view bytes) {
@@ -91,6 +97,14 @@ struct Store {
         }
     }
 
+    // Doubles the table, each kept line going to its new slot.
+    void Grow() {
+        std::vector<uint32_t> old(std::max<size_t>(slots.size() * 2, 64), 0);
+        old.swap(slots);
+        for (uint32_t position : old)
+            if (position != 0) Slot_For(Word_At(position)) = position;
+    }
+
     // Takes the file's bytes over and keeps, in place, the first well-formed
     // entry of each word.
     void Build(std::string bytes) {
@@ -100,36 +114,31 @@ struct Store {
         // The last line gets a break too, so every kept line can be written
         // with its LF where it stood.
         bytes.push_back('\n');
-        // Room for every line with a third of the table to spare.
-        size_t line_count = 0;
-        for (size_t i = at; i < bytes.size(); ++i)
-            line_count += bytes[i] == '\n' || (bytes[i] == '\r' && bytes[i + 1] != '\n');
-        slots.assign(std::bit_ceil(line_count + line_count / 2 + 2), 0);
         lines = std::move(bytes);
+        // A table for lines of about two dozen bytes, grown when it is two
+        // thirds full.
+        slots.assign(std::bit_ceil(lines.size() / 16 + 64), 0);
+        size_t entries = 0;
         char* data = lines.data();
-        const size_t end = lines.size();
         size_t out = 0;
-        while (at < end) {
-            size_t stop = at;
-            while (stop < end && data[stop] != '\n' && data[stop] != '\r')
-                ++stop;
-            const size_t next = stop + (data[stop] == '\r' && stop + 1 < end && data[stop + 1] == '\n' ? 2 : 1);
-            const std::string_view line(data + at, stop - at);
+        std::string_view line;
+        while (Next_Line_Of(lines, at, line)) {
             const size_t word_length = Entry_Word_Length(line);
             // Positions are kept in 32 bits: a database past 4 GB keeps its
             // first 4 GB.
-            if (word_length != std::string_view::npos && out + line.size() + 1 < UINT32_MAX) {
-                // The line moves down to `out` before its word is looked for:
-                // a kept line's word is read at its kept place.
-                std::memmove(data + out, line.data(), line.size());
-                data[out + line.size()] = '\n';
-                uint32_t& slot = Slot_For(std::string_view(data + out, word_length));
-                if (slot == 0) {
-                    slot = static_cast<uint32_t>(out + 1);
-                    out += line.size() + 1;
-                }
+            if (word_length == std::string_view::npos || out + line.size() + 1 >= UINT32_MAX) continue;
+            // The line moves down to `out` (over bytes already read) before
+            // its word is looked for: a kept line's word is read at its kept
+            // place.
+            std::memmove(data + out, line.data(), line.size());
+            data[out + line.size()] = '\n';
+            if (3 * (entries + 1) > 2 * slots.size()) Grow();
+            uint32_t& slot = Slot_For(std::string_view(data + out, word_length));
+            if (slot == 0) {
+                slot = static_cast<uint32_t>(out + 1);
+                out += line.size() + 1;
+                ++entries;
             }
-            at = next;
         }
         lines.resize(out);
         if (lines.capacity() > out + out / 4 + 64) lines.shrink_to_fit();
@@ -198,20 +207,29 @@ Databases& The_Databases() {
 constexpr size_t kKeptFiles = 2;
 constexpr long long kSettledNs = 2000000000LL;
 
-// The whole file behind `fd`, with room for one byte more.
+// The whole file behind `fd`, with room for one byte more: the bytes the
+// size promised, then whatever a file that grew meanwhile holds besides.
 bool Read_All(int fd, size_t size, std::string& bytes) {
     bytes.clear();
     bytes.reserve(size + 1);
     bytes.resize(size);
     size_t got = 0;
-    while (true) {
-        if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
     bytes.resize(got);
+    char more[4096];
+    while (got == size) {
+        const ssize_t n = ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(more, static_cast<size_t>(n));
+    }
     return true;
 }
 

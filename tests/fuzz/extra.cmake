@@ -26,14 +26,16 @@ if(QUORVA_FUZZ_AVAILABLE)
     list(APPEND fuzz_cmake_args -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
   endif()
   # Every source change reaches the targets: the inner build runs each time
-  # (a no-op when nothing changed), with as many jobs as the machine has.
+  # (a no-op when nothing changed), by default with as many jobs as the
+  # machine has.
   cmake_host_system_information(RESULT fuzz_jobs QUERY NUMBER_OF_LOGICAL_CORES)
+  set(QUORVA_FUZZ_BUILD_JOBS ${fuzz_jobs} CACHE STRING "Jobs of the build of the fuzz targets")
   ExternalProject_Add(fuzz_targets
     SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzzer
     BINARY_DIR ${QUORVA_FUZZ_BUILD}
     CMAKE_GENERATOR Ninja
     CMAKE_ARGS ${fuzz_cmake_args}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${QUORVA_FUZZ_BUILD} -j ${fuzz_jobs}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${QUORVA_FUZZ_BUILD} -j ${QUORVA_FUZZ_BUILD_JOBS}
     BUILD_ALWAYS TRUE
     INSTALL_COMMAND ""
     USES_TERMINAL_BUILD TRUE)
