@@ -143,13 +143,6 @@ long File_Length(TextView name) {
     return ec ? -1 : static_cast<long>(size);
 }
 
-bool Truncate_File(TextView name, long length) {
-    if (length < 0) return false;
-    std::error_code ec;
-    fs::resize_file(Resolve_File(name), static_cast<uintmax_t>(length), ec);
-    return !ec;
-}
-
 bool Delete_File(TextView name) {
     std::error_code ec;
     return fs::remove(Resolve_File(name), ec);

@@ -35,8 +35,6 @@ long File_Length(TextView name);  // -1 when there is no such file
 bool Delete_File(TextView name);
 bool Read_Whole_File(TextView name, Text& out);
 bool Write_Whole_File(TextView name, TextView contents);
-// Cuts the file back to its first `length` bytes (a failed append undone).
-bool Truncate_File(TextView name, long length);
 // The bytes of a file as they are on disk now (not the copy a reading
 // channel keeps). False, with `bytes` empty, when the file is missing or
 // cannot be read; `missing` tells the two apart.

@@ -21,10 +21,9 @@ endif()
 
 if(QUORVA_FUZZ_AVAILABLE)
   include(ExternalProject)
+  # No compiler launcher: a compiler cache cannot keep the objects of a
+  # build with a precompiled header, which saves more here (see fuzzer/).
   set(fuzz_cmake_args -DCMAKE_CXX_COMPILER=${QUORVA_CLANGXX} -DCMAKE_BUILD_TYPE=Fuzz)
-  if(CMAKE_CXX_COMPILER_LAUNCHER)
-    list(APPEND fuzz_cmake_args -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
-  endif()
   # Every source change reaches the targets: the inner build runs each time
   # (a no-op when nothing changed), by default with as many jobs as the
   # machine has.
