@@ -73,22 +73,26 @@ run_target() {
   if ((${#files[@]})); then
     env "$@" "$BUILD/$target" -timeout=10 "${files[@]}"
   fi
-  # -len_control=0 lets inputs grow to full length at once instead of
-  # creeping up from a few bytes; the dictionary splices in real words. A
-  # text of a kilobyte holds a dozen sentences, and shorter inputs leave
-  # the run time for more of them.
+  # Every input costs a translation in both directions, a few milliseconds a
+  # word under the sanitizers, so the run's settings keep the fuzzer's own
+  # work per input small: the plain power schedule (the entropic one spent
+  # two thirds of the time ranking tens of thousands of coverage features),
+  # no leak check after each input (the program keeps its tables on purpose)
+  # and no symbolising of every newly reached function. Inputs start short
+  # and may grow to a few sentences; the dictionary splices in real words.
   env "$@" "$BUILD/$target" "$corpus" ${seeds:+"$seeds"} \
-    -max_total_time="$SECONDS_TO_RUN" -timeout=10 -max_len="$max_len" -len_control=0 \
+    -max_total_time="$SECONDS_TO_RUN" -timeout=10 -max_len="$max_len" \
+    -entropic=0 -detect_leaks=0 -print_funcs=0 \
     -dict="$SRC/tests/fuzz/words.dict" -rss_limit_mb=1024 \
     -artifact_prefix="$artifacts/" -print_final_stats=1
 }
 
-run_target fuzz_translate 1024 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus"
+run_target fuzz_translate 256 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus"
 if [[ -n $DATA_FOLDER && -f $DATA_FOLDER/Finnish.db ]]; then
-  run_target fuzz_translate_built_data 1024 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus" \
+  run_target fuzz_translate_built_data 256 "$SRC/tests/fuzz/regressions" "$SRC/tests/fuzz/corpus" \
     QUORVA_FUZZ_DATA_FOLDER="$DATA_FOLDER"
 else
   echo "no built data files given: the run over the real data is skipped"
 fi
 run_target fuzz_data_file 4096 "$SRC/tests/fuzz/regressions/data_files" ""
-run_target fuzz_user_database 2048 "$SRC/tests/fuzz/regressions/user_databases" "$SRC/tests/fuzz/corpus_user_databases"
+run_target fuzz_user_database 1024 "$SRC/tests/fuzz/regressions/user_databases" "$SRC/tests/fuzz/corpus_user_databases"
