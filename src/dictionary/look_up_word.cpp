@@ -163,10 +163,7 @@ bool Special_Word() {
 
 // The user database holds the word: its translation up to the first ",".
 void Take_User_Database_Hit() {
-    const Text& user_text = TextBuffers[2];
-    long line_end = InStr(LookupFound + 1, user_text, CR);
-    WordEntry = line_end > 0 ? Mid(user_text, LookupFound + 1, line_end - LookupFound - 1)
-                             : Mid(user_text, LookupFound + 1);
+    WordEntry = User_Entry_Line(LookupFound);
     if (Contains(WordEntry, U",")) WordEntry = Left(WordEntry, InStr(WordEntry, U",") - 1);
 
     long brace = InStr(WordEntry, U"}");

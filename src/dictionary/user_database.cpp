@@ -1,65 +1,239 @@
 #include "dictionary/user_database.h"
 
-#include <cstdint>
-#include <functional>
-#include <unordered_map>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
-#include "dictionary/text_hash.h"
+#include <algorithm>
+#include <cerrno>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/channels.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
 
 namespace {
 
-// Hashes a word as a Text or as a view alike, so a probe needs no copy.
-struct WordHash {
-    using is_transparent = void;
-    size_t operator()(TextView word) const { return static_cast<size_t>(Hash_Text(word)); }
-};
-
-// The index of the text that Set_User_Database put into TextBuffers(2). Text
-// put there another way (a test, say) has no index and is searched as it is.
-// A cheap fingerprint of the text: its characters at 64 places spread over
-// it. With the buffer and the length it tells whether the text is still the
-// one that was indexed, without reading all of it on every look-up. The
-// places and the characters found there when the text was indexed are kept,
-// so a check is 64 reads and compares.
-constexpr size_t kSamples = 64;
-
-struct UserIndex {
-    std::unordered_map<Text, long, WordHash, std::equal_to<>> first_line;
-    const Char* data = nullptr;
-    size_t size = 0;
-    uint32_t sample_at[kSamples] = {};
-    Char sample[kSamples] = {};
-    bool valid = false;
-};
-
-UserIndex& Index() {
-    static UserIndex index;
-    return index;
-}
-
-void Take_Samples(UserIndex& index, const Text& text) {
-    for (size_t i = 0; i < kSamples; ++i) {
-        const size_t at = text.empty() ? 0 : i * (text.size() - 1) / (kSamples - 1);
-        index.sample_at[i] = static_cast<uint32_t>(at);
-        index.sample[i] = text.empty() ? U'\0' : text[at];
+// The length of the word of an entry line "word{d}translation", or npos when
+// the line is no well-formed entry. Works on the file's bytes and on text.
+// A brace in the word or the translation is markup that a look-up would copy
+// out; a comma in the word would cut it short for the look-up.
+template <typename View>
+size_t Entry_Word_Length(View line) {
+    using C = typename View::value_type;
+    const size_t n = line.size();
+    size_t brace = 0;
+    for (; brace < n && line[brace] != C('{'); ++brace) {
+        const C c = line[brace];
+        if (c == C('}') || c == C(',') || c == C('\r') || c == C('\n')) return View::npos;
     }
+    if (brace == 0 || brace + 3 >= n) return View::npos;
+    const C digit = line[brace + 1];
+    if (digit < C('0') || digit > C('9') || line[brace + 2] != C('}')) return View::npos;
+    bool blank = true;
+    for (size_t i = brace + 3; i < n; ++i) {
+        const C c = line[i];
+        if (c == C('{') || c == C('}') || c == C('\r') || c == C('\n')) return View::npos;
+        blank = blank && c == C(' ');
+    }
+    return blank ? View::npos : brace;
 }
 
-bool Index_Fits(const Text& text) {
-    const UserIndex& index = Index();
-    if (!index.valid || index.data != text.data() || index.size != text.size()) return false;
-    if (text.empty()) return true;
-    bool same = true;
-    for (size_t i = 0; i < kSamples; ++i)
-        same &= text[index.sample_at[i]] == index.sample[i];
-    return same;
+uint64_t Hash_Bytes(std::string_view bytes) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ (bytes.size() * 0xFF51AFD7ED558CCDull);
+    for (unsigned char b : bytes) {
+        h ^= b;
+        h *= 0x100000001B3ull;
+    }
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    return h;
 }
 
-// The plain search, as InStr(text, LF & word & "{") finds it, without
-// building the framed key.
+// What identifies the contents of a file without reading it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long changed = 0;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp Stamp_Of(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size,
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// One database: the first entry line of each word, each ended by LF, in the
+// file's encoding, and an open-addressing table of the lines' positions
+// (1-based byte offsets; 0 marks an empty slot).
+struct Store {
+    std::string path;  // empty for a database set from memory
+    FileStamp stamp;
+    bool settled = false;  // the file had not changed for a while when it was read
+    std::string lines;
+    std::vector<uint32_t> slots;
+    bool utf8 = false;
+
+    std::string_view Word_At(uint32_t position) const {
+        const size_t from = position - 1;
+        return std::string_view(lines).substr(from, lines.find('{', from) - from);
+    }
+
+    // The slot holding `word`, or the empty slot where it would go.
+    uint32_t& Slot_For(std::string_view word) {
+        const size_t mask = slots.size() - 1;
+        for (size_t i = Hash_Bytes(word) & mask;; i = (i + 1) & mask) {
+            uint32_t& slot = slots[i];
+            if (slot == 0 || Word_At(slot) == word) return slot;
+        }
+    }
+
+    // Doubles the table, each kept line going to its new slot.
+    void Grow() {
+        std::vector<uint32_t> old(std::max<size_t>(slots.size() * 2, 64), 0);
+        old.swap(slots);
+        for (uint32_t position : old)
+            if (position != 0) Slot_For(Word_At(position)) = position;
+    }
+
+    // Takes the file's bytes over and keeps, in place, the first well-formed
+    // entry of each word.
+    void Build(std::string bytes) {
+        size_t at = 0;
+        if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
+        utf8 = Is_Valid_Utf8(std::string_view(bytes).substr(at));
+        // The last line gets a break too, so every kept line can be written
+        // with its LF where it stood.
+        bytes.push_back('\n');
+        lines = std::move(bytes);
+        // A table for lines of about two dozen bytes, grown when it is two
+        // thirds full.
+        slots.assign(std::bit_ceil(lines.size() / 16 + 64), 0);
+        size_t entries = 0;
+        char* data = lines.data();
+        size_t out = 0;
+        std::string_view line;
+        while (Next_Line_Of(lines, at, line)) {
+            const size_t word_length = Entry_Word_Length(line);
+            // Positions are kept in 32 bits: a database past 4 GB keeps its
+            // first 4 GB.
+            if (word_length == std::string_view::npos || out + line.size() + 1 >= UINT32_MAX) continue;
+            // The line moves down to `out` (over bytes already read) before
+            // its word is looked for: a kept line's word is read at its kept
+            // place.
+            std::memmove(data + out, line.data(), line.size());
+            data[out + line.size()] = '\n';
+            if (3 * (entries + 1) > 2 * slots.size()) Grow();
+            uint32_t& slot = Slot_For(std::string_view(data + out, word_length));
+            if (slot == 0) {
+                slot = static_cast<uint32_t>(out + 1);
+                out += line.size() + 1;
+                ++entries;
+            }
+        }
+        lines.resize(out);
+        if (lines.capacity() > out + out / 4 + 64) lines.shrink_to_fit();
+    }
+
+    // The word in the store's encoding; false when it has a character the
+    // encoding cannot hold (then no line has it).
+    bool Encode(TextView word, std::string& out) const {
+        out.clear();
+        if (utf8) {
+            for (Char c : word) {
+                if (c < 0x80) {
+                    out += static_cast<char>(c);
+                } else if (c < 0x800) {
+                    out += static_cast<char>(0xC0 | (c >> 6));
+                    out += static_cast<char>(0x80 | (c & 0x3F));
+                } else if (c < 0x10000) {
+                    out += static_cast<char>(0xE0 | (c >> 12));
+                    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    out += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    out += static_cast<char>(0xF0 | (c >> 18));
+                    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    out += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+            return true;
+        }
+        for (Char c : word) {
+            const int b = Char_To_Cp1252(c);
+            if (b < 0) return false;
+            out += static_cast<char>(b);
+        }
+        return true;
+    }
+
+    long Find(TextView word) {
+        if (lines.empty() || word.empty()) return 0;
+        thread_local std::string key;
+        if (!Encode(word, key)) return 0;
+        return static_cast<long>(Slot_For(key));
+    }
+
+    Text Line_At(long position) const {
+        if (position < 1 || static_cast<size_t>(position) > lines.size()) return Text();
+        const size_t from = static_cast<size_t>(position) - 1;
+        const std::string_view line = std::string_view(lines).substr(from, lines.find('\n', from) - from);
+        return utf8 ? From_Utf8(line) : From_Cp1252(line);
+    }
+};
+
+// The databases read from files (at most the two of the two directions, so a
+// change of direction reads nothing again) and the one in use.
+struct Databases {
+    std::vector<std::unique_ptr<Store>> files;
+    std::unique_ptr<Store> memory;
+    Store* current = nullptr;
+};
+
+Databases& The_Databases() {
+    static Databases databases;
+    return databases;
+}
+
+constexpr size_t kKeptFiles = 2;
+constexpr long long kSettledNs = 2000000000LL;
+
+// The whole file behind `fd`, with room for one byte more: the bytes the
+// size promised, then whatever a file that grew meanwhile holds besides.
+bool Read_All(int fd, size_t size, std::string& bytes) {
+    bytes.clear();
+    bytes.reserve(size + 1);
+    bytes.resize(size);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    char more[4096];
+    while (got == size) {
+        const ssize_t n = ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(more, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The plain search, as InStr(text, LF & word & "{") finds it.
 long Search_User_Text(const Text& text, TextView word) {
     const size_t need = word.size() + 2;
     for (size_t lf = text.find(U'\n'); lf != Text::npos && text.size() - lf >= need;
@@ -70,16 +244,63 @@ long Search_User_Text(const Text& text, TextView word) {
     return 0;
 }
 
-// "word{d}translation" with a word, a class digit and a translation.
-bool Is_Entry(TextView line) {
-    size_t brace = line.find(U'{');
-    if (brace == TextView::npos || brace == 0) return false;
-    if (brace + 2 >= line.size() || !Is_Digit(line[brace + 1]) || line[brace + 2] != U'}') return false;
-    TextView translation = line.substr(brace + 3);
-    return translation.find_first_not_of(U' ') != TextView::npos;
+}  // namespace
+
+void Load_User_Database(TextView name) {
+    Databases& dbs = The_Databases();
+    dbs.current = nullptr;
+    const std::string path = Resolve_File(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    const FileStamp stamp = Stamp_Of(st);
+    auto kept = std::find_if(dbs.files.begin(), dbs.files.end(), [&](const auto& s) { return s->path == path; });
+    if (kept != dbs.files.end() && (*kept)->stamp == stamp && (*kept)->settled) {
+        dbs.current = kept->get();
+        ::close(fd);
+        return;
+    }
+    // The database read before from this file, or the oldest one, is
+    // dropped before the file is read: only one copy is ever held.
+    if (kept != dbs.files.end()) {
+        dbs.files.erase(kept);
+    } else if (dbs.files.size() >= kKeptFiles) {
+        dbs.files.erase(dbs.files.begin());
+    }
+    std::string bytes;
+    const bool read = Read_All(fd, static_cast<size_t>(st.st_size), bytes);
+    ::close(fd);
+    if (!read) return;
+    auto store = std::make_unique<Store>();
+    store->path = path;
+    store->stamp = stamp;
+    // The file system's clock ticks in milliseconds: a file changed just
+    // before it was read could change again within the same tick, keeping
+    // its size and time. Such a reading is not trusted the next time.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long now_ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    store->settled = now_ns - stamp.changed > kSettledNs;
+    store->Build(std::move(bytes));
+    dbs.current = store.get();
+    dbs.files.push_back(std::move(store));
 }
 
-}  // namespace
+void Set_User_Database_Bytes(std::string_view bytes) {
+    Databases& dbs = The_Databases();
+    TextBuffers[2].clear();
+    dbs.memory = std::make_unique<Store>();
+    dbs.memory->Build(std::string(bytes));
+    dbs.current = dbs.memory.get();
+}
+
+void Set_User_Database(TextView contents) {
+    Set_User_Database_Bytes(To_Utf8(contents));
+}
 
 Text Clean_User_Database(TextView contents) {
     Text out;
@@ -89,7 +310,7 @@ Text Clean_User_Database(TextView contents) {
         size_t end = contents.find_first_of(U"\r\n", start);
         if (end == TextView::npos) end = contents.size();
         TextView line = contents.substr(start, end - start);
-        if (Is_Entry(line)) {
+        if (Entry_Word_Length(line) != TextView::npos) {
             out += CRLF;
             out += line;
         }
@@ -101,36 +322,22 @@ Text Clean_User_Database(TextView contents) {
     return out;
 }
 
-void Set_User_Database(TextView contents) {
-    Text& text = TextBuffers[2];
-    text = Clean_User_Database(contents);
-    UserIndex& index = Index();
-    index.first_line.clear();
-    // Every line starts after an LF; its word runs up to the first "{".
-    for (size_t lf = text.find(U'\n'); lf != Text::npos; lf = text.find(U'\n', lf + 1)) {
-        size_t brace = text.find(U'{', lf + 1);
-        size_t line_end = text.find(U'\r', lf + 1);
-        if (brace == Text::npos || (line_end != Text::npos && brace > line_end)) continue;
-        index.first_line.emplace(text.substr(lf + 1, brace - lf - 1), static_cast<long>(lf) + 1);
-    }
-    index.data = text.data();
-    index.size = text.size();
-    Take_Samples(index, text);
-    index.valid = true;
-}
-
 long Find_User_Entry(TextView word) {
     const Text& text = TextBuffers[2];
-    // No user database (the usual case): nothing to find.
-    if (text.empty()) return 0;
-    if (!Index_Fits(text)) return Search_User_Text(text, word);
-    // A word holding "{" would match inside a line's word; the index keys
-    // stop at the first "{", so such a word is searched as text.
-    if (word.find(U'{') != TextView::npos) return Search_User_Text(text, word);
-    const auto& first_line = Index().first_line;
-    if (first_line.empty()) return 0;
-    auto it = first_line.find(word);
-    return it == first_line.end() ? 0 : it->second;
+    if (!text.empty()) return Search_User_Text(text, word);
+    Store* store = The_Databases().current;
+    return store ? store->Find(word) : 0;
+}
+
+Text User_Entry_Line(long position) {
+    const Text& text = TextBuffers[2];
+    if (!text.empty()) {
+        if (position < 1 || static_cast<size_t>(position) >= text.size()) return Text();
+        const size_t from = static_cast<size_t>(position);
+        return text.substr(from, text.find_first_of(U"\r\n", from) - from);
+    }
+    const Store* store = The_Databases().current;
+    return store ? store->Line_At(position) : Text();
 }
 
 }  // namespace quorva

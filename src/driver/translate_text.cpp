@@ -51,21 +51,14 @@ void Protect_Dots_Before_Digits(Text& text) {
     }
 }
 
-// Reads the source language's user database whole. A file that exists and
-// holds no entry is deleted so the next save starts it afresh; a file that
-// cannot be read is never deleted.
+// Makes the source language's user database the one of the run (read again
+// only when the file has changed since). A file that exists and holds no
+// entry is deleted so the next save starts it afresh; a file that cannot be
+// read is never deleted.
 void Read_User_Database() {
     long bytes = File_Length(UserDatabaseFile);
-    if (bytes < 0) return;
-    if (bytes <= kEmptyUserDatabaseBytes) {
-        Delete_File(UserDatabaseFile);
-        return;
-    }
-    Text contents;
-    if (!Read_Whole_File(UserDatabaseFile, contents)) return;
-    // Lines ended by CR LF, LF or CR alike; lines that are not entries are
-    // left out, so nothing but a translation is ever copied out of the file.
-    Set_User_Database(contents);
+    if (bytes >= 0 && bytes <= kEmptyUserDatabaseBytes) Delete_File(UserDatabaseFile);
+    Load_User_Database(UserDatabaseFile);
 }
 
 // What the earlier sentences of a text leave for its later ones, beyond the

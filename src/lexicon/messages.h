@@ -33,6 +33,7 @@ void Read_Messages_File(bool englishUi);
 inline constexpr int kMsgUserDatabaseSaveFailed = 444;   // the pair could not be written
 inline constexpr int kMsgEmptyTranslationRefused = 445;  // save refused: no translation
 inline constexpr int kMsgBusy = 446;                     // a translation or look-up is running
-inline constexpr int kLastMessageNumber = 446;
+inline constexpr int kMsgWordOutsideCharacterSet = 447;  // save refused: a letter the files cannot hold
+inline constexpr int kLastMessageNumber = 447;
 
 }  // namespace quorva

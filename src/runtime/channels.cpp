@@ -1,7 +1,11 @@
 #include "runtime/channels.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -137,13 +141,6 @@ long File_Length(TextView name) {
     std::error_code ec;
     auto size = fs::file_size(Resolve_File(name), ec);
     return ec ? -1 : static_cast<long>(size);
-}
-
-bool Truncate_File(TextView name, long length) {
-    if (length < 0) return false;
-    std::error_code ec;
-    fs::resize_file(Resolve_File(name), static_cast<uintmax_t>(length), ec);
-    return !ec;
 }
 
 bool Delete_File(TextView name) {
@@ -358,6 +355,163 @@ bool Print_Text(int ch, TextView text) {
 
 bool Print_Line(int ch, TextView line) {
     return Print_Text(ch, Text(line) + CRLF);
+}
+
+namespace {
+
+// Writes `bytes` to `fd` whole, as far as the write budget of the tests
+// allows.
+bool Write_All(int fd, std::string_view bytes) {
+    size_t allowed = bytes.size();
+    if (g_write_budget >= 0) {
+        allowed = std::min(allowed, static_cast<size_t>(g_write_budget));
+        g_write_budget -= static_cast<long>(allowed);
+    }
+    for (size_t done = 0; done < allowed;) {
+        const ssize_t n = ::write(fd, bytes.data() + done, allowed - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return allowed == bytes.size();
+}
+
+// Flushes a folder's entries (the renames into it) to disk.
+void Sync_Folder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool Read_File_Now(TextView name, std::string& bytes, bool& missing) {
+    bytes.clear();
+    missing = false;
+    const std::string path = Resolve_File(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
+    return ok;
+}
+
+bool Replace_Files_Together(const std::vector<FileReplacement>& files) {
+    struct Step {
+        std::string path, temp, backup;
+        bool existed = false;
+    };
+    std::vector<Step> steps;
+    const std::string pid = std::to_string(::getpid());
+    auto remove_leftovers = [&steps] {
+        for (const Step& step : steps) {
+            if (!step.temp.empty()) ::unlink(step.temp.c_str());
+            if (!step.backup.empty()) ::unlink(step.backup.c_str());
+        }
+    };
+
+    // Every new text goes to disk before any file is touched.
+    for (const FileReplacement& file : files) {
+        Step step;
+        step.path = Resolve_File(file.name);
+        step.temp = step.path + ".new" + pid;
+        mode_t mode = 0666;
+        struct stat st {};
+        if (::stat(step.path.c_str(), &st) == 0) {
+            if (!S_ISREG(st.st_mode)) {
+                remove_leftovers();
+                return false;
+            }
+            step.existed = true;
+            mode = st.st_mode & 07777;
+        }
+        steps.push_back(step);
+        const int fd = ::open(step.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+        if (fd < 0) {
+            steps.back().temp.clear();
+            remove_leftovers();
+            return false;
+        }
+        if (step.existed) ::fchmod(fd, mode);  // the umask may have narrowed it
+        bool ok = Write_All(fd, file.bytes) && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            remove_leftovers();
+            return false;
+        }
+    }
+
+    // A second name for each old file, so a failed rename can put back the
+    // files replaced before it.
+    for (Step& step : steps) {
+        if (!step.existed) continue;
+        step.backup = step.path + ".old" + pid;
+        ::unlink(step.backup.c_str());
+        if (::link(step.path.c_str(), step.backup.c_str()) != 0) step.backup.clear();
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (::rename(steps[i].temp.c_str(), steps[i].path.c_str()) == 0) {
+            steps[i].temp.clear();
+            continue;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            Step& done = steps[j];
+            if (!done.backup.empty() && ::rename(done.backup.c_str(), done.path.c_str()) == 0)
+                done.backup.clear();
+            else if (!done.existed)
+                ::unlink(done.path.c_str());
+        }
+        remove_leftovers();
+        return false;
+    }
+    std::vector<std::string> folders;
+    for (const Step& step : steps) {
+        std::string folder = fs::path(step.path).parent_path().string();
+        if (folder.empty()) folder = ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::string& folder : folders)
+        Sync_Folder(folder);
+    remove_leftovers();
+    return true;
+}
+
+FolderLock::FolderLock(TextView name, int wait_ms) {
+    fs::path folder = fs::path(Resolve_File(name)).parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string path = (folder / ".quorva-save.lock").string();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return;
+        }
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= wait_ms) break;
+        ::usleep(10000);
+    }
+    ::close(fd);
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 }  // namespace quorva

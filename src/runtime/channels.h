@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -34,8 +35,35 @@ long File_Length(TextView name);  // -1 when there is no such file
 bool Delete_File(TextView name);
 bool Read_Whole_File(TextView name, Text& out);
 bool Write_Whole_File(TextView name, TextView contents);
-// Cuts the file back to its first `length` bytes (a failed append undone).
-bool Truncate_File(TextView name, long length);
+// The bytes of a file as they are on disk now (not the copy a reading
+// channel keeps). False, with `bytes` empty, when the file is missing or
+// cannot be read; `missing` tells the two apart.
+bool Read_File_Now(TextView name, std::string& bytes, bool& missing);
+// Replaces each named file with its new bytes, all or none: every new text is
+// written to a temporary file beside its file and flushed to disk, and only
+// when all are written are they renamed over the files (a file that a rename
+// would have replaced first gets its old contents back if a later rename
+// fails). Existing files keep their permissions. Writes count against
+// Fail_Writes_After. False when nothing was replaced.
+struct FileReplacement {
+    Text name;
+    std::string bytes;
+};
+bool Replace_Files_Together(const std::vector<FileReplacement>& files);
+// An exclusive lock on a hidden lock file beside `name`, held until the
+// object goes: two running copies of the program that save into the same
+// folder take turns. Waits up to `wait_ms` for the other copy.
+class FolderLock {
+  public:
+    explicit FolderLock(TextView name, int wait_ms = 5000);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
 // Serves `bytes` (Windows-1252) as the file `name` for reading until
 // Forget_Memory_Files(); used by tests and by callers that build a file in memory.
 void Serve_From_Memory(TextView name, std::string bytes);

@@ -421,6 +421,12 @@ std::string To_Cp1252(TextView s) {
 bool Is_Valid_Utf8(std::string_view bytes) {
     size_t i = 0, n = bytes.size();
     while (i < n) {
+        // Plain ASCII, the bulk of most text, is passed over eight bytes at a time.
+        for (uint64_t word; n - i >= 8; i += 8) {
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+        }
+        if (i >= n) break;
         unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
             ++i;

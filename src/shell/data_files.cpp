@@ -1,54 +1,117 @@
 #include "shell/data_files.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "runtime/channels.h"
+#include "runtime/data_checksum.h"
 
 namespace quorva {
 
 namespace {
 
-struct DataFile {
-    const char32_t* name;
-    bool lines;  // a text of lines: it must hold line breaks
+// The files the program reads from its folder, as the build writes them.
+constexpr const char32_t* kDataFiles[] = {U"Finnish.db", U"English.db", U"English.wds", U"finnish.wds",
+                                         U"Quorva.mph"};
+
+enum class Reading { Read, Missing, Unreadable };
+
+struct Measured {
+    uint64_t size = 0, checksum = 0;
+    bool carriage_returns = false;  // any CR in the file
 };
 
-// The dictionary indexes and entry files are texts of lines; the messages
-// file is scrambled and only has to be there.
-constexpr DataFile kDataFiles[] = {
-    {U"Finnish.db", true},  {U"English.db", true},  {U"English.wds", true},
-    {U"finnish.wds", true}, {U"Quorva.mph", false},
-};
+// The file's size and checksum, read in blocks small enough to stay in the
+// processor's cache.
+Reading Measure(const std::string& path, Measured& measured) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Reading::Missing : Reading::Unreadable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Reading::Unreadable;
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    static char buffer[1 << 18];
+    DataChecksum sum;
+    bool ok = true;
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        sum.Add(buffer, static_cast<size_t>(n));
+        if (!measured.carriage_returns)
+            measured.carriage_returns = std::memchr(buffer, '\r', static_cast<size_t>(n)) != nullptr;
+    }
+    ::close(fd);
+    measured.size = sum.Length();
+    measured.checksum = sum.Value();
+    return ok ? Reading::Read : Reading::Unreadable;
+}
 
-// How much of a file is read to judge it.
-constexpr std::streamsize kProbeBytes = 1 << 16;
+Text Damage(const Measured& measured, const ManifestEntry& built) {
+    const uint64_t size = measured.size;
+    if (size == 0) return U"empty";
+    // The build writes CR LF line ends; a copy that converted them to LF is
+    // shorter and holds no CR at all.
+    if (size < built.size && !measured.carriage_returns)
+        return U"its line ends were converted from CR LF to LF";
+    if (size < built.size)
+        return U"cut short: " + From_Utf8(std::to_string(size)) + U" of " + From_Utf8(std::to_string(built.size)) +
+               U" bytes";
+    if (size != built.size)
+        return From_Utf8(std::to_string(size)) + U" bytes where the build wrote " +
+               From_Utf8(std::to_string(built.size));
+    return U"its contents differ from what the build wrote";
+}
 
 }  // namespace
 
 std::vector<Text> Data_File_Problems() {
     std::vector<Text> problems;
-    for (const DataFile& file : kDataFiles) {
-        Text name = file.name;
-        std::string path = Resolve_File(name);
-        if (!File_Exists(name)) {
+    std::vector<ManifestEntry> manifest;
+    const std::string manifest_path = Resolve_File(kManifestFile);
+    std::string manifest_text;
+    bool manifest_missing = false;
+    if (!Read_File_Now(kManifestFile, manifest_text, manifest_missing)) {
+        problems.push_back((manifest_missing ? U"missing data file: " : U"unreadable data file: ") +
+                           From_Utf8(manifest_path));
+    } else if (!Parse_Manifest(manifest_text, manifest)) {
+        problems.push_back(U"damaged data file (not a list of data files): " + From_Utf8(manifest_path));
+        manifest.clear();
+    }
+    const bool have_manifest = problems.empty();
+
+    for (const char32_t* name : kDataFiles) {
+        const std::string path = Resolve_File(name);
+        Measured measured;
+        const Reading reading = Measure(path, measured);
+        if (reading == Reading::Missing) {
             problems.push_back(U"missing data file: " + From_Utf8(path));
             continue;
         }
-        std::ifstream in(path, std::ios::binary);
-        std::string head(static_cast<size_t>(kProbeBytes), '\0');
-        in.read(head.data(), kProbeBytes);
-        head.resize(static_cast<size_t>(in.gcount()));
-        if (!in && !in.eof()) {
+        if (reading == Reading::Unreadable) {
             problems.push_back(U"unreadable data file: " + From_Utf8(path));
-        } else if (head.empty()) {
-            problems.push_back(U"empty data file: " + From_Utf8(path));
-        } else if (file.lines && (head.find('\0') != std::string::npos ||
-                                  head.find_first_of("\r\n") == std::string::npos)) {
-            // A file of lines without a line break in its first part (or with
-            // binary zeros) would have every look-up read a whole file as one
-            // entry.
-            problems.push_back(U"damaged data file (not a text of lines): " + From_Utf8(path));
+            continue;
+        }
+        if (!have_manifest) continue;
+        const ManifestEntry* built = nullptr;
+        for (const ManifestEntry& entry : manifest)
+            if (entry.name == To_Utf8(name)) built = &entry;
+        if (built == nullptr) {
+            problems.push_back(U"damaged data file (" + Text(name) + U" is not listed): " +
+                               From_Utf8(manifest_path));
+        } else if (measured.size != built->size || measured.checksum != built->checksum) {
+            problems.push_back(U"damaged data file (" + Damage(measured, *built) + U"): " + From_Utf8(path));
         }
     }
     return problems;

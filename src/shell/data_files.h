@@ -1,6 +1,7 @@
 // The data files the program reads from its folder, checked before the first
-// translation, so that a missing or damaged file is reported by name instead
-// of showing as a poor translation.
+// translation against the manifest that the build wrote beside them (each
+// file's size and checksum), so that a missing or damaged file is reported by
+// name instead of showing as a poor translation.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,11 @@
 // The user-databases window: it takes over the unknown words of the last
 // translation and saves a word with its translation and word class into the
 // user's own dictionaries "Finnish.oma" and "English.oma".
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "lexicon/messages.h"
 #include "runtime/channels.h"
 #include "runtime/yield.h"
@@ -13,9 +18,6 @@
 namespace quorva {
 
 namespace {
-
-// The channel on which the save writes a user database.
-constexpr int kUserDatabaseWriteChannel = 5;
 
 // The class digit of each class option, in the options' order.
 const Text kOptionCodes[6] = {U"{1}", U"{3}", U"{5}", U"{9}", U"{4}", U"{8}"};
@@ -31,20 +33,29 @@ Text Cleaned_Word(TextView typed, bool source_word) {
     return Trim(word);
 }
 
-// Creates the file when it is missing and gives an empty file its opening
-// line break. False when the file cannot be written.
-bool Prepare_File(const Text& name) {
-    if (!Open_Channel(kUserDatabaseWriteChannel, name, ChannelMode::Append)) return false;
-    bool ok = File_Length(name) > 0 || Print_Line(kUserDatabaseWriteChannel, U"");
-    Close_Channel(kUserDatabaseWriteChannel);
-    return ok;
+// A word that the files cannot hold: they are Windows-1252, where such a
+// character would be written as "?".
+bool Outside_File_Characters(TextView word) {
+    return std::any_of(word.begin(), word.end(), [](Char c) { return Char_To_Cp1252(c) < 0; });
 }
 
-bool Append_Entry(const Text& name, const Text& line) {
-    if (!Open_Channel(kUserDatabaseWriteChannel, name, ChannelMode::Append)) return false;
-    bool ok = Print_Line(kUserDatabaseWriteChannel, line);
-    Close_Channel(kUserDatabaseWriteChannel);
-    return ok;
+// The new text of a user database: its old bytes, a line break where the
+// last line lacks one (else the entry would be glued to that line), and the
+// entry (none when `line` is empty) with its CR LF. A missing or empty file
+// starts with its opening line break. A file that a text editor saved as
+// UTF-8 gets the entry in UTF-8, so it stays one encoding throughout.
+std::string With_Entry(std::string bytes, const Text& line) {
+    if (bytes.empty()) {
+        bytes = "\r\n";
+    } else if (bytes.back() != '\n' && bytes.back() != '\r') {
+        bytes += "\r\n";
+    }
+    if (line.empty()) return bytes;
+    const bool utf8 = Is_Valid_Utf8(bytes) &&
+                      std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
+    bytes += utf8 ? To_Utf8(line) : To_Cp1252(line);
+    bytes += "\r\n";
+    return bytes;
 }
 
 bool English_To_Finnish_Shown() {
@@ -125,17 +136,16 @@ void UserDatabasesWindow::Image3_Click(int Index) {
         return;
     }
 
+    if (Outside_File_Characters(source) || Outside_File_Characters(translation)) {
+        MsgBox(MessageTable[kMsgWordOutsideCharacterSet], vbOKOnly + vbExclamation);
+        return;
+    }
+
     // The files follow the direction that the window shows: the Source menu.
     bool english_source = English_To_Finnish_Shown();
     Text source_file = english_source ? U"English.oma" : U"Finnish.oma";
     Text other_file = english_source ? U"Finnish.oma" : U"English.oma";
     UserDatabaseFile = source_file;
-
-    auto failed = [] { MsgBox(MessageTable[kMsgUserDatabaseSaveFailed], vbOKOnly + vbExclamation); };
-    for (const Text& file : {source_file, other_file}) {
-        if (!Prepare_File(file)) return failed();
-        Close_All_Channels();
-    }
 
     Text code = U"{9}";
     for (auto& option : Option1)
@@ -144,21 +154,27 @@ void UserDatabasesWindow::Image3_Click(int Index) {
     Text first = quorva::Left(Text1[0].Text, 1);
     if (first == UCase(first)) code = U"{2}";
 
+    // All or nothing for both files: each new text is written beside its
+    // file and flushed, then both are renamed over the old ones. Both files
+    // exist afterwards, whichever boxes are ticked. Another running copy of
+    // the program saves before or after this one, never in between.
     Close_All_Channels();
-    // All or nothing: a save that fails part-way (a full disk) cuts both files
-    // back to what they held, so no partial line is left for the next save to
-    // be glued to.
-    long source_length = File_Length(source_file), other_length = File_Length(other_file);
-    auto undo = [&] {
-        Close_All_Channels();
-        Truncate_File(source_file, source_length);
-        Truncate_File(other_file, other_length);
-        failed();
+    auto failed = [] { MsgBox(MessageTable[kMsgUserDatabaseSaveFailed], vbOKOnly + vbExclamation); };
+    FolderLock lock(source_file);
+    if (!lock.Held()) return failed();
+    const std::pair<const Text&, Text> entries[] = {
+        {source_file, Check1[0].Value() == vbChecked ? source + code + translation : Text()},
+        {other_file, Check1[1].Value() == vbChecked ? translation + code + source : Text()},
     };
-    if (Check1[0].Value() == vbChecked && !Append_Entry(source_file, source + code + translation))
-        return undo();
-    if (Check1[1].Value() == vbChecked && !Append_Entry(other_file, translation + code + source))
-        return undo();
+    std::vector<FileReplacement> replacements;
+    for (const auto& [file, line] : entries) {
+        std::string bytes;
+        bool missing = false;
+        if (!Read_File_Now(file, bytes, missing) && !missing) return failed();
+        std::string updated = With_Entry(bytes, line);
+        if (missing || updated != bytes) replacements.push_back({file, std::move(updated)});
+    }
+    if (!Replace_Files_Together(replacements)) return failed();
 
     Text1[0].Text.clear();
     Text1[1].Text.clear();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dictionary/lookup.h"
+#include "dictionary/user_database.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "runtime/channels.h"
@@ -59,6 +60,7 @@ class LookupTest : public ::testing::Test {
         TargetWords.ReDim(kSlotCount);
         GenitiveFlags.ReDim(kSlotCount);
         TextBuffers.ReDim(6);
+        Set_User_Database(U"");
         long i = 0;
         for (const Text& token : tokens)
             SourceWords[++i] = token;

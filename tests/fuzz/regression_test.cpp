@@ -1,7 +1,8 @@
 // Every input that once crashed or hung a fuzz target, and the seeds of its
 // corpus: text through the Translate command in both directions (each must
-// finish and give text), and damaged data files (each must load and let a
-// translation finish).
+// finish and give text), damaged data files (each must load and let a
+// translation finish) and user databases (no markup of theirs in a
+// translation).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "dictionary/lookup.h"
 #include "fuzzer/data_file_case.h"
+#include "fuzzer/user_database_case.h"
 #include "runtime/channels.h"
 #include "shell/headless.h"
 
@@ -83,6 +85,37 @@ TEST(FuzzRegressions, SavedDamagedDataFilesLoadAndTranslate) {
     Load_Dictionaries();
     EXPECT_EQ(Headless_Translate(Case::kFinnishSentences, false), finnish_before);
     EXPECT_EQ(Headless_Translate(Case::kEnglishSentences, true), english_before);
+}
+
+// The seeds of the user-database target and the inputs it once failed on:
+// the entries are found (the seeds' words are in them) and no brace of the
+// file reaches a translation.
+TEST(FuzzRegressions, SavedUserDatabasesLeakNoMarkup) {
+    const std::filesystem::path source = QUORVA_SOURCE_DIR;
+    quorva_fuzz::UserDatabaseCase user_case(
+        source / "tests/driver/fixtures/dictionary",
+        std::filesystem::temp_directory_path() / ("quorva_fuzz_user_replay-" + std::to_string(getpid())));
+    long replayed = 0;
+    for (const char* name : {"tests/fuzz/corpus_user_databases", "tests/fuzz/regressions/user_databases"}) {
+        std::error_code missing;
+        for (const auto& file : std::filesystem::directory_iterator(source / name, missing)) {
+            if (!file.is_regular_file() || file.path().filename().string().starts_with(".")) continue;
+            SCOPED_TRACE(file.path().filename().string());
+            std::ifstream in(file.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto result = user_case.Run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            EXPECT_FALSE(result.Leaks_Markup()) << To_Utf8(result.finnish_to_english) << " / "
+                                                << To_Utf8(result.english_to_finnish);
+            ++replayed;
+        }
+    }
+    EXPECT_GT(replayed, 0);
+    // The seeds' entries are used: "kissa{1}tiger" stands in one of them.
+    const std::string seed = "\r\nkissa{1}tiger\r\n";
+    const auto result = user_case.Run(reinterpret_cast<const uint8_t*>(seed.data()), seed.size());
+    EXPECT_NE(LCase(result.finnish_to_english).find(U"tiger"), Text::npos) << To_Utf8(result.finnish_to_english);
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("quorva_fuzz_user_replay-" + std::to_string(getpid())));
 }
 
 }  // namespace quorva

@@ -66,24 +66,39 @@ for n in 1 3; do
   grep -q "Jyväskylä" <<<"$line" || fail "UTF-8 line $n beside a stray byte was misread: $out"
 done
 
-# Missing or damaged data files are named, with a non-zero exit.
+# Missing or damaged data files are named, with a non-zero exit: the files
+# are checked against the manifest that the build wrote beside them.
 bin=$(dirname "$QUORVA")
-for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-finnish.wds; do
+for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-finnish.wds \
+  half-Finnish.db tenth-English.wds lf-English.db lf-finnish.wds byte-Quorva.mph half-Quorva.mph \
+  byte-English.wds missing-Quorva.sums; do
   folder="$WORK/$damage"
   mkdir -p "$folder"
-  cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$folder"/
+  cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
   kind=${damage%%-*}
   file=${damage#*-}
+  size=$(stat -c %s "$bin/$file")
   case $kind in
     missing) rm "$folder/$file" ;;
     empty) : >"$folder/$file" ;;
     nobreaks) head -c 200000 "$bin/$file" | tr -d '\r\n' >"$folder/$file" ;;
+    half) head -c $((size / 2)) "$bin/$file" >"$folder/$file" ;;
+    tenth) head -c $((size / 10)) "$bin/$file" >"$folder/$file" ;;
+    lf) tr -d '\r' <"$bin/$file" >"$folder/$file" ;;
+    # One byte in the middle changed, the size kept.
+    byte) printf '\x01' | dd of="$folder/$file" bs=1 seek=$((size / 2)) conv=notrunc status=none ;;
   esac
   out=$(printf 'Talo on suuri.\n' | env -u DISPLAY "$folder/quorva" --headless 2>&1)
   rc=$?
-  [[ $rc != 0 ]] || fail "$damage: exit code 0"
+  [[ $rc == 1 ]] || fail "$damage: exit code $rc, expected 1"
   grep -q "$file" <<<"$out" || fail "$damage: the message does not name $file: ${out:0:300}"
+  [[ $kind == missing ]] || grep -q "damaged" <<<"$out" || fail "$damage: the message does not say damaged: ${out:0:300}"
   (( ${#out} < 2000 )) || fail "$damage: ${#out} characters of output"
 done
+# The files as the build wrote them pass.
+folder="$WORK/intact"
+mkdir -p "$folder"
+cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
+expect "intact data files" 0 "^House is big" -- sh -c "printf 'Talo on suuri.\n' | env -u DISPLAY '$folder/quorva' --headless"
 
 exit $FAILED

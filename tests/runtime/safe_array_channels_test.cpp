@@ -124,6 +124,53 @@ TEST_F(Channels, MemoryFilesServeReadsAndAChangedFileIsReadAgain) {
     EXPECT_EQ(whole, U"one two");
 }
 
+// Files replaced together: all of them or none, with their permissions,
+// nothing left beside them; and the lock that makes two running copies of
+// the program take turns.
+TEST_F(Channels, FilesAreReplacedTogetherOrNotAtAll) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(Write_Whole_File(U"A.oma", U"old a"));
+    fs::permissions(dir_ / "A.oma", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Replace_Files_Together({{U"a.OMA", "new a"}, {U"B.oma", "new b"}}));
+    std::string bytes;
+    bool missing = false;
+    ASSERT_TRUE(Read_File_Now(U"A.oma", bytes, missing));
+    EXPECT_EQ(bytes, "new a");
+    ASSERT_TRUE(Read_File_Now(U"B.oma", bytes, missing));
+    EXPECT_EQ(bytes, "new b");
+    EXPECT_EQ(fs::status(dir_ / "A.oma").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // The disk fills in the second file's new text; or the second name is a
+    // folder: neither file changes.
+    Fail_Writes_After(7);
+    EXPECT_FALSE(Replace_Files_Together({{U"A.oma", "newer a"}, {U"B.oma", "newer b"}}));
+    Fail_Writes_After(-1);
+    fs::create_directory(dir_ / "C.oma");
+    EXPECT_FALSE(Replace_Files_Together({{U"A.oma", "newer a"}, {U"C.oma", "newer c"}}));
+    ASSERT_TRUE(Read_File_Now(U"A.oma", bytes, missing));
+    EXPECT_EQ(bytes, "new a");
+    ASSERT_TRUE(Read_File_Now(U"B.oma", bytes, missing));
+    EXPECT_EQ(bytes, "new b");
+    EXPECT_FALSE(Read_File_Now(U"C.oma", bytes, missing));
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(Read_File_Now(U"D.oma", bytes, missing));
+    EXPECT_TRUE(missing);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.find(".oma.") == std::string::npos) << name;
+    }
+
+    {
+        FolderLock first(U"A.oma", 0);
+        ASSERT_TRUE(first.Held());
+        FolderLock second(U"B.oma", 0);
+        EXPECT_FALSE(second.Held());
+    }
+    FolderLock third(U"B.oma", 0);
+    EXPECT_TRUE(third.Held());
+}
+
 int g_yields = 0;
 TEST(Yield, HookIsCalledOnlyWhenInstalled) {
     Yield_To_Window();

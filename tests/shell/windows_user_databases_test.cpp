@@ -96,14 +96,29 @@ TEST_F(UserDatabasesWindowTest, BlankWordsAreNotSavedAndAFailedSaveIsReported) {
     EXPECT_EQ(File_Bytes("Finnish.oma"), "<none>");
     EXPECT_EQ(Form2.Text1[0].Text, U"kissa");
 
-    // A file that cannot be written: the boxes keep the pair.
+    // A character that the files cannot hold, in either word, is refused
+    // with its own message (it would be written as "?").
+    for (auto [word, translation] : {std::pair{U"\u043a\u043e\u0442", U"cat"}, std::pair{U"kissa", U"\u732b"}}) {
+        Type_Pair(word, translation);
+        Form2.Image3.Fire_Click();
+        ASSERT_FALSE(ui.Boxes.empty());
+        EXPECT_EQ(ui.Boxes.back().Prompt, U"fi447");
+        EXPECT_EQ(Form2.Text1[1].Text, translation);
+    }
+    ui.Boxes.clear();
+    EXPECT_EQ(File_Bytes("Finnish.oma"), "<none>");
+    EXPECT_EQ(File_Bytes("English.oma"), "<none>");
+
+    // A file that cannot be written: the boxes keep the pair, the other
+    // file is not touched.
     std::filesystem::create_directory(folder_ / "English.oma");
     Type_Pair(U"kissa", U"cat");
     Form2.Image3.Fire_Click();
-    ASSERT_EQ(ui.Boxes.size(), 2u);
-    EXPECT_EQ(ui.Boxes[1].Prompt, U"fi444");
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0].Prompt, U"fi444");
     EXPECT_EQ(Form2.Text1[0].Text, U"kissa");
     EXPECT_EQ(Form2.Text1[1].Text, U"cat");
+    EXPECT_EQ(File_Bytes("Finnish.oma"), "<none>");
 }
 
 TEST_F(UserDatabasesWindowTest, ActivationTakesOverNewWordsAndKeepsWorkInProgress) {
@@ -170,8 +185,10 @@ TEST_F(UserDatabasesWindowTest, ASaveThatFailsPartWayLeavesBothFilesAsTheyWere) 
     Form2.Image3.Fire_Click();
     const std::string finnish = File_Bytes("Finnish.oma"), english = File_Bytes("English.oma");
 
-    // The disk fills after a few bytes of the first file, then in the second.
-    for (long budget : {3L, 14L}) {
+    // The disk fills after a few bytes of the first file, then in the second
+    // (whose new text is written after the first file's whole new text).
+    const long first_file = static_cast<long>(finnish.size() + std::string("koira{1}wolf\r\n").size());
+    for (long budget : {3L, first_file + 3}) {
         Fail_Writes_After(budget);
         Type_Pair(U"koira", U"wolf");
         Form2.Image3.Fire_Click();
@@ -180,6 +197,11 @@ TEST_F(UserDatabasesWindowTest, ASaveThatFailsPartWayLeavesBothFilesAsTheyWere) 
         EXPECT_EQ(ui.Boxes.back().Prompt, U"fi444");
         EXPECT_EQ(File_Bytes("Finnish.oma"), finnish) << budget;
         EXPECT_EQ(File_Bytes("English.oma"), english) << budget;
+        // Nothing is left behind beside them.
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find(".oma.") == std::string::npos) << name;
+        }
     }
     // The next save stands on a line of its own and is found.
     Form2.Image3.Fire_Click();
@@ -191,24 +213,90 @@ TEST_F(UserDatabasesWindowTest, ASaveThatFailsPartWayLeavesBothFilesAsTheyWere) 
     EXPECT_NE(LCase(Form1.Text1[1].Text).find(U"wolf"), Text::npos) << To_Utf8(Form1.Text1[1].Text);
 }
 
-TEST_F(UserDatabasesWindowTest, AUserDatabaseIsReadWhateverItsLineEnds) {
+// The old last line keeps its own line and the new entry gets one: both are
+// found afterwards, and no markup reaches a translation. A file saved as
+// UTF-8 by a text editor gets the entry in UTF-8.
+TEST_F(UserDatabasesWindowTest, ASaveStartsANewLineWhereTheFileLacksOne) {
     ScopedScriptedUi ui;
-    const std::string files[] = {
-        "\nkissa{1}tiger\nlintu{1}eagle\nkoira{1}wolf\n",  // LF
-        "\rkissa{1}tiger\rlintu{1}eagle\rkoira{1}wolf",    // CR, no last break
-        "kissa{1}tiger\r\nlintu{1}eagle\r\nkoira{1}wolf",  // CR LF, no first break
-        // Malformed lines and an empty translation are skipped, never copied out.
-        "\r\nkissa\r\n{1}x\r\nkissa{1}\r\nkissa{x}y\r\nkissa{1}tiger\r\n",
+    struct Case {
+        std::string finnish_before, english_before;
+        Text word, translation;
+        std::string finnish_after, english_after;
+        Text sentence, expected[2];
     };
-    for (const std::string& bytes : files) {
-        std::ofstream((folder_ / "Finnish.oma").string(), std::ios::binary) << bytes;
-        Form1.Text1[0].Text = U"Kissa.";
+    const Case cases[] = {
+        {"\r\nkissa{1}tiger", "\r\ntiger{1}kissa", U"koira", U"wolf", "\r\nkissa{1}tiger\r\nkoira{1}wolf\r\n",
+         "\r\ntiger{1}kissa\r\nwolf{1}koira\r\n", U"Kissa. Koira.", {U"tiger", U"wolf"}},
+        {"kissa{1}tiger\n", "", U"koira", U"wolf", "kissa{1}tiger\nkoira{1}wolf\r\n", "\r\nwolf{1}koira\r\n",
+         U"Kissa. Koira.", {U"tiger", U"wolf"}},
+        {"\r\nkissa{1}tiger\r", "<none>", U"koira", U"wolf", "\r\nkissa{1}tiger\rkoira{1}wolf\r\n",
+         "\r\nwolf{1}koira\r\n", U"Kissa. Koira.", {U"tiger", U"wolf"}},
+        {"\r\nty\xC3\xB6{1}labour", "<none>", U"\u00e4iti", U"mother",
+         "\r\nty\xC3\xB6{1}labour\r\n\xC3\xA4iti{1}mother\r\n", "\r\nmother{1}\xE4iti\r\n", U"Ty\u00f6. \u00c4iti.",
+         {U"labour", U"mother"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder_ / "Finnish.oma");
+        std::filesystem::remove(folder_ / "English.oma");
+        std::ofstream((folder_ / "Finnish.oma").string(), std::ios::binary) << c.finnish_before;
+        if (c.english_before != "<none>")
+            std::ofstream((folder_ / "English.oma").string(), std::ios::binary) << c.english_before;
+        Form2.Show();
+        Type_Pair(c.word, c.translation);
+        Form2.Image3.Fire_Click();
+        EXPECT_EQ(File_Bytes("Finnish.oma"), c.finnish_after) << c.finnish_before;
+        EXPECT_EQ(File_Bytes("English.oma"), c.english_after) << c.finnish_before;
+        Form2.Hide();
+        Form1.Text1[0].Text = c.sentence;
         Form1.Text1[1].Text.clear();
         Form1.Translate_Now();
-        const Text& out = Form1.Text1[1].Text;
-        EXPECT_NE(out.find(U"iger"), Text::npos) << bytes << " gave " << To_Utf8(out);
-        EXPECT_EQ(out.find_first_of(U"{}"), Text::npos) << bytes << " gave " << To_Utf8(out);
-        EXPECT_EQ(out.find(U"eagle"), Text::npos) << bytes << " gave " << To_Utf8(out);
+        const Text out = LCase(Form1.Text1[1].Text);
+        for (const Text& word : c.expected)
+            EXPECT_NE(out.find(word), Text::npos) << c.finnish_before << " gave " << To_Utf8(out);
+        EXPECT_EQ(out.find_first_of(U"{}"), Text::npos) << c.finnish_before << " gave " << To_Utf8(out);
+    }
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+// Whatever the file holds, what is found is a well-formed entry and no
+// markup is ever copied out.
+TEST_F(UserDatabasesWindowTest, AUserDatabaseIsReadWhateverItsLineEndsAndEncoding) {
+    ScopedScriptedUi ui;
+    struct Case {
+        std::string bytes;
+        Text sentence, expected;  // expected: "" when no entry may be used
+    };
+    const Case cases[] = {
+        {"\nkissa{1}tiger\nlintu{1}eagle\nkoira{1}wolf\n", U"Kissa.", U"tiger"},  // LF
+        {"\rkissa{1}tiger\rlintu{1}eagle\rkoira{1}wolf", U"Kissa.", U"tiger"},    // CR, no last break
+        {"kissa{1}tiger\r\nlintu{1}eagle\r\nkoira{1}wolf", U"Kissa.", U"tiger"},  // CR LF, no first break
+        // Malformed lines and an empty translation are skipped, never copied out.
+        {"\r\nkissa\r\n{1}x\r\nkissa{1}\r\nkissa{x}y\r\nkissa{1}tiger\r\n", U"Kissa.", U"tiger"},
+        {"\r\nkissa{1}ti{2}ger\r\nkoira{1}wo}lf{\r\n", U"Kissa. Koira.", U""},
+        {"\r\nkissa{1}ti{2}ger\r\nkissa{1}tiger\r\n", U"Kissa.", U"tiger"},
+        // A byte-order mark before the first entry.
+        {"\xEF\xBB\xBFkissa{1}tiger\r\nkoira{1}wolf\r\n", U"Kissa.", U"tiger"},
+        // UTF-8 from a text editor; Windows-1252 as the program writes it.
+        {"\xEF\xBB\xBF\r\nty\xC3\xB6{1}labour\r\n", U"Ty\u00f6.", U"labour"},
+        {"\r\nty\xC3\xB6{1}labour\r\n", U"Ty\u00f6.", U"labour"},
+        {"\r\nty\xF6{1}labour\r\n", U"Ty\u00f6.", U"labour"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream((folder_ / "Finnish.oma").string(), std::ios::binary | std::ios::trunc) << c.bytes;
+        Form1.Text1[0].Text = c.sentence;
+        Form1.Text1[1].Text.clear();
+        Form1.Translate_Now();
+        const Text out = LCase(Form1.Text1[1].Text);
+        const std::string trace = c.bytes + " gave " + To_Utf8(out);
+        EXPECT_EQ(out.find_first_of(U"{}"), Text::npos) << trace;
+        EXPECT_EQ(out.find(U"eagle"), Text::npos) << trace;
+        if (!c.expected.empty()) {
+            EXPECT_NE(out.find(c.expected), Text::npos) << trace;
+        } else {
+            // Nothing of the malformed lines' translations.
+            EXPECT_EQ(out.find(U"ger"), Text::npos) << trace;
+            EXPECT_EQ(out.find(U"lf"), Text::npos) << trace;
+        }
     }
 }
 
