@@ -79,6 +79,18 @@ bool Extra_Questions_And_First_Words(long& handled) {
             return true;
         }
         if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
+            // A common noun in its dictionary form takes its article here, as
+            // it would anywhere else in the sentence ("The dog is barking.").
+            // Whether it was met before is not known yet at this stage.
+            if (LCase(SourceWord) == Headword) {
+                FirstMention = 0;
+                Text article;
+                Choose_Article(TargetIndex, article);
+                if (!article.empty()) {
+                    LCase_Char(T(0), 1);
+                    T(0) = article + U" " + T(0);
+                }
+            }
             ClassCodes = U"01";
             handled = 1;
             return true;
