@@ -12,6 +12,14 @@ namespace quorva {
 
 using namespace std::string_view_literals;
 
+namespace {
+
+// The finite forms of "be", "have", "do" and the modals.
+constexpr Short_List kFiniteAuxiliaries(
+    U" am is are was were have has had do does did will would shall should can could may might must ");
+
+}  // namespace
+
 bool Stage1_Joins_Agreement_And_Verb_Groups() {
     const long prev = TargetIndex - 2;
     // "part of" a noun: "some".
@@ -119,6 +127,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (Last_Code_Is(U"01")) {
         // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
         if (Last_Code_Is(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
+            // A translation that is already a finite verb ("are", "was",
+            // "should") is complete: "are" in front would double it.
+            if (In_Short_List(Has_Blank(T(0)) ? First_Word(T(0)) : T(0), kFiniteAuxiliaries))
+                return Complete(U"03");
             IngForm = 1;
             Make_Ing_Form();
             T(0) = U"are " + T(0);
