@@ -17,6 +17,7 @@ namespace {
 // The finite forms of "be", "have", "do" and the modals.
 constexpr Short_List kFiniteAuxiliaries(
     U" am is are was were have has had do does did will would shall should can could may might must ");
+constexpr Short_List kPossessives(U" my your his her its our their ");
 
 }  // namespace
 
@@ -62,8 +63,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
+    // A preposition phrase, verb and noun: the noun is the subject and goes
+    // first. A phrase led by a possessive ("my father") is the subject itself.
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && !Is_Word(S(1), U" "sv) &&
-        Tag_Is(1, U"pr")) {
+        Tag_Is(1, U"pr") && !In_Short_List(First_Word(T(-4)), kPossessives)) {
         std::swap(T(-4), T(0));
         return Complete(U"88");
     }
