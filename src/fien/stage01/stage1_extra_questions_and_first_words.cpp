@@ -81,8 +81,10 @@ bool Extra_Questions_And_First_Words(long& handled) {
         if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
             // A common noun in its dictionary form takes its article here, as
             // it would anywhere else in the sentence ("The dog is barking.").
-            // Whether it was met before is not known yet at this stage.
-            if (LCase(SourceWord) == Headword) {
+            // Whether it was met before is not known yet at this stage. A
+            // plural form with a line of its own ("lapset": children) stays
+            // without one, as plurals said in general do.
+            if (LCase(SourceWord) == Headword && !Ends_With(SourceWord, U"t")) {
                 FirstMention = 0;
                 Text article;
                 Choose_Article(TargetIndex, article);
