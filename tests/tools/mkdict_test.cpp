@@ -384,10 +384,10 @@ TEST(MkdictSources, FinnishCaseFormBases) {
         {U"kadulla", {U"kadu", U"katu"}},
         {U"pöydältä", {U"pöydä", U"pöytä"}},
         {U"talossa", {U"talo"}},
-        {U"talo", {}},                // no case ending
+        {U"talo", {}},  // no case ending
         {U"kirjassa", {U"kirja"}},
-        {U"on the street", {}},       // not one word
-        {U"lla", {}},                 // no stem
+        {U"on the street", {}},  // not one word
+        {U"lla", {}},            // no stem
     };
     for (const auto& c : cases)
         EXPECT_EQ(Finnish_Case_Form_Bases(c.form), c.bases) << To_Utf8(Text(c.form));
