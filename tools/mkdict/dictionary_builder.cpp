@@ -236,7 +236,7 @@ class Builder {
         english_merged_forms_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
-        stem_reordered_ = 0;
+        stem_reordered_ = 0, dropped_case_forms_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -254,6 +254,7 @@ class Builder {
     void Read_Fin_Eng();
     void Read_Eng_Fin();
     void Add_Supplements();
+    void Drop_Reverse_Only_Case_Forms();
     double Finnish_Lemma_Frequency(const Text& lemma, int class_digit);
     double Final_Score(const Text& target, Language target_language, int class_digit, double evidence);
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
@@ -394,6 +395,58 @@ void Builder::Add_Supplements() {
     };
     add(src_.finnish_phrases, finnish_, Language::Finnish);
     add(src_.english_phrases, english_, Language::English);
+}
+
+// The English-to-Finnish data gives some English idioms as a Finnish word in
+// a case form ("all wet", "on the street": pihalla), and turning the data
+// around would make that form a headword of its own with the idiom as its
+// translation, so the analyser never reads it as its base and ending (piha +
+// "-lla": "in the yard"). Such a form is left out of the Finnish index when
+// only the other direction gives it, its base is a noun or adjective of the
+// Finnish-to-English data, an English noun or adjective phrase stands for it
+// (which a case form cannot be), and none of its readings is a word of its
+// own ("lopulta": finally), a preposition ("avulla": by means of) or says
+// what the base says ("kadulla": on the street, "oikeassa": in the right);
+// the case rules then read it.
+void Builder::Drop_Reverse_Only_Case_Forms() {
+    auto words_of = [](const Candidates& targets) {
+        std::set<Text> words;
+        for (const auto& [target, evidence] : targets)
+            for (Text& w : Split_Words(LCase(target)))
+                if (w.size() > 2) words.insert(w);
+        return words;
+    };
+    std::vector<Text> dropped;
+    for (const auto& [head, evidence] : finnish_) {
+        if (!evidence.own_classes.empty() || evidence.supplemented) continue;
+        bool own_word = false, noun_or_adjective = false;
+        std::set<Text> readings;
+        for (const auto& [cls, targets] : evidence.by_class) {
+            if (cls == 1 || cls == 5) noun_or_adjective = true;
+            for (const auto& [target, weight] : targets)
+                if (target.find(U' ') == Text::npos ||
+                    english_closed_.count(Clean_Headword(target, Language::English)) > 0)
+                    own_word = true;
+            for (const Text& w : words_of(targets))
+                readings.insert(w);
+        }
+        if (own_word || !noun_or_adjective) continue;
+        bool base_known = false, literal = false;
+        for (const Text& base : Finnish_Case_Form_Bases(head)) {
+            auto known = finnish_.find(base);
+            if (known == finnish_.end()) continue;
+            const HeadwordEvidence& b = known->second;
+            if (b.own_classes.count(1) == 0 && b.own_classes.count(5) == 0) continue;
+            base_known = true;
+            for (const auto& [cls, targets] : b.by_class)
+                for (const Text& w : words_of(targets))
+                    if (readings.count(w) > 0) literal = true;
+        }
+        if (base_known && !literal) dropped.push_back(head);
+    }
+    for (const Text& head : dropped)
+        finnish_.erase(head);
+    dropped_case_forms_ = static_cast<int>(dropped.size());
 }
 
 // A lemma is rarer than its word forms together: count the listed forms that
@@ -1077,6 +1130,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
       << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases, "
       << dropped_closed_groups_ << " rare open-class groups of closed-class English words\n";
+    r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
+      << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
       << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
@@ -1119,6 +1174,7 @@ Built Builder::Run() {
     Read_Fin_Eng();
     Read_Eng_Fin();
     Add_Supplements();
+    Drop_Reverse_Only_Case_Forms();
     finnish_lines_ = Make_Lines(finnish_, Language::Finnish);
     english_lines_ = Make_Lines(english_, Language::English);
     Keep_Names_As_They_Are(finnish_lines_, renamed_finnish_);

@@ -204,6 +204,10 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
 // (class 7), in order of preference; the build keeps those that the
 // frequency list knows.
 std::vector<Text> Finnish_Genitive_Candidates(TextView noun, bool plural);
+// Candidate base words of a Finnish singular form in a local case (-lla,
+// -lta, -lle, -ssa, -sta and their front-vowel forms): the stem as it stands
+// (pihalla: piha) and in its strong grade (kadulla: katu).
+std::vector<Text> Finnish_Case_Form_Bases(TextView form);
 // First-person singular forms (present and past, roughly) of a Finnish verb:
 // a genitive candidate that equals one of them is left out (tulen, jätin).
 std::vector<Text> Finnish_Verb_Forms(TextView infinitive);
