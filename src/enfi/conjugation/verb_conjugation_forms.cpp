@@ -71,6 +71,23 @@ Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffi
     return form;
 }
 
+bool Impersonal_Modal_Phrase(const VerbConjugation& v, const Text& subject, Text& phrase) {
+    const bool infinitive = LCase(T(0)) == U"täytyä";
+    if (!infinitive && !Is_Impersonal_Modal(T(0))) return false;
+    static const struct {
+        const char32_t* words;
+        const char32_t* genitive;
+    } kGenitiveSubjects[] = {{U" i minä ", U"minun"}, {U" you sinä ", U"sinun"}, {U" we me ", U"meidän"},
+                             {U" he she hän ", U"hänen"}, {U" it se ", U"sen"},    {U" they ", U"heidän"}};
+    for (const auto& row : kGenitiveSubjects) {
+        if (!InList(LCase(subject), row.words)) continue;
+        phrase = Text(row.genitive) + U" " +
+                 (infinitive ? Person_Form(v, Tense + 1, Person::ThirdSingular) : T(0) + v.VerbTail);
+        return true;
+    }
+    return false;
+}
+
 void Refresh_Verb_Table() {
     Get_Finnish_Endings(2, T(0));
 }

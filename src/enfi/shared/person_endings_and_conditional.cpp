@@ -49,6 +49,11 @@ constexpr ConditionalSubject kConditionalSubjects[] = {
 // a several-word entry.
 void Add_Behind_First_Word(Text& text, const Text& ending) {
     const long blank = InStr(text, U" ");
+    // The negation verb takes the person in its own way ("en", "emme").
+    if (Left(text, blank == 0 ? Len(text) : blank - 1) == U"ei") {
+        text = Negation_Verb(ending) + Mid(text, blank == 0 ? Len(text) + 1 : blank);
+        return;
+    }
     if (blank == 0)
         text += ending;
     else
@@ -99,6 +104,31 @@ void Add_Person_Ending() {
                 third = true;
                 break;
         }
+    }
+
+    // A verb phrase led by the negation verb ("ei voi" for "cannot"): the
+    // negation verb takes the person, the verb after it stays as it is.
+    if (verb.first == U"ei") {
+        T(0) = Negation_Verb(ending) + verb.rest;
+        TargetWords[t - 2] = pronoun;
+        Set_Code_At(t - 2, U"88");
+        Append_Code(U"03");
+        return;
+    }
+    // "täytyä" and the modals without person ("pitäisi") stay in the third
+    // person; a pronoun subject stands in the genitive ("minun täytyy").
+    const bool mustVerb = LCase(verb.first) == U"täytyä";
+    if (mustVerb || Is_Impersonal_Modal(verb.first)) {
+        Text modal;
+        if (mustVerb && Tense == 0 && Third_Person_Singular(verb.first, modal))
+            T(0) = modal + verb.rest;
+        else
+            T(0) = mustVerb ? Entry_Form(verb, Tense + 1) : verb.Whole();
+        const Text genitive = Genitive_Subject(pronoun);
+        TargetWords[t - 2] = genitive.empty() ? pronoun : genitive;
+        Set_Code_At(t - 2, U"88");
+        Append_Code(U"03");
+        return;
     }
 
     // "tehdä": the past stem "teki". The present keeps the table's own stem

@@ -1,6 +1,7 @@
 #include "enfi/shared/third_person_present.h"
 
 #include "enfi/declension/finnish_endings.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
@@ -49,6 +50,69 @@ bool Third_Person_Singular(const Text& verb, Text& form) {
     if (Len(pair) == 2 && InStr(kLongVowelsAndDiphthongs, U" " + pair + U" ") > 0) return true;
     form += Right(stem, 1);
     return true;
+}
+
+}  // namespace quorva
+
+namespace quorva {
+
+Text Negation_Verb(const Text& person_ending) {
+    if (person_ending == U"n") return U"en";
+    if (person_ending == U"t") return U"et";
+    if (person_ending == U"mme") return U"emme";
+    if (person_ending == U"tte") return U"ette";
+    if (person_ending == U"vat" || person_ending == U"vät") return U"eivät";
+    return U"ei";
+}
+
+bool Is_Impersonal_Modal(const Text& word) {
+    return InList(LCase(word), U" täytyy täytyisi täytyi pitäisi tarvitsee tarvitsisi ");
+}
+
+Text Genitive_Subject(const Text& pronoun) {
+    static const struct {
+        const char32_t* pronoun;
+        const char32_t* genitive;
+    } kGenitives[] = {{U"minä", U"minun"}, {U"sinä", U"sinun"}, {U"hän", U"hänen"}, {U"me", U"meidän"},
+                      {U"te", U"teidän"},   {U"he", U"heidän"},   {U"se", U"sen"}};
+    const Text lower = LCase(pronoun);
+    for (const auto& row : kGenitives)
+        if (lower == row.pronoun) {
+            Text genitive = row.genitive;
+            if (!pronoun.empty() && pronoun != lower) genitive = UCase(Left(genitive, 1)) + Mid(genitive, 2);
+            return genitive;
+        }
+    return Text();
+}
+
+Text Present_Passive(const Text& past_passive, bool back) {
+    const Text vowels = back ? U"aa" : U"ää";
+    if (!Ends_With(past_passive, U"tiin") || Len(past_passive) < 5) {
+        if (!Ends_With(past_passive, U"iin")) return past_passive;
+        return Left(past_passive, Len(past_passive) - 3) + vowels + U"n";
+    }
+    const Text stem = Left(past_passive, Len(past_passive) - 4);
+    const Char last = stem.back();
+    Text consonant = U"t";
+    if (Is_Vowel(last) || last == U'h')
+        consonant = U"d";
+    else if (last == U'l' || last == U'r' || last == U'n')
+        consonant = Text(1, last);
+    return stem + consonant + vowels + U"n";
+}
+
+void Set_Present_Passive_Ending(const Text& verb, bool back) {
+    Text past;
+    const Text vowels = back ? U"aa" : U"ää";
+    if (Finnish_Form(verb, 6, past) && EndingCut <= Len(verb)) {
+        const Text stem = Left(verb, Len(verb) - EndingCut);
+        const Text present = Present_Passive(past, back);
+        if (Starts_With(present, stem)) {
+            FinnishEndings[6] = Mid(present, Len(stem) + 1);
+            return;
+        }
+    }
+    FinnishEndings[6] = Replace(FinnishEndings[6], U"ii", vowels);
 }
 
 }  // namespace quorva
