@@ -62,6 +62,14 @@ Text Strong_Stem_Form(const VerbConjugation& v, TextView suffix, bool tail) {
 }
 
 Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix, bool tail) {
+    // The past of the first and second persons stands on the weak stem.
+    if (k == 2 && person == Person::Any && Verb_Table_Known()) {
+        Text form;
+        if (!Finnish_Form(T(0), 2, form)) return Word_As_It_Stands(v, tail);
+        form = Past_Stem_For_Ending(form, Text(suffix)) + Text(suffix);
+        if (tail) form += v.VerbTail;
+        return form;
+    }
     if (k != 1 || person == Person::Any) return Verb_Form(v, k, suffix, tail);
     if (person == Person::ThirdPlural) return Strong_Stem_Form(v, suffix, tail);
     Text form;

@@ -144,6 +144,8 @@ void Add_Person_Ending() {
     if (third && Tense == 0 &&
         (singular ? Third_Person_Singular(verb.first, form) : Third_Person_Stem(verb.first, form)))
         T(0) = form + ending + verb.rest;
+    else if (Tense == 1 && Finnish_Form(verb.first, 2, form))
+        T(0) = Past_Stem_For_Ending(form, ending) + ending + verb.rest;
     else
         T(0) = Entry_Form(verb, Tense + 1, ending);
     TargetWords[t - 2] = pronoun;

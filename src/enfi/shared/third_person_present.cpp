@@ -115,4 +115,40 @@ void Set_Present_Passive_Ending(const Text& verb, bool back) {
     FinnishEndings[6] = Replace(FinnishEndings[6], U"ii", vowels);
 }
 
+Text Past_Stem_For_Ending(const Text& past_stem, const Text& person_ending) {
+    if (!InList(person_ending, U" n t mme tte ")) return past_stem;
+    const Text lower = LCase(past_stem);
+    const long n = Len(lower);
+    if (n < 3 || lower.back() != U'i') return past_stem;
+    // The consonant that opens the last syllable: before the final "i", or
+    // before the vowel of a final diphthong ("antoi", "nukkui").
+    long q = n - 1;  // 1-based position of the character before the "i"
+    const bool diphthong = Is_Vowel(lower[q - 1]);
+    if (diphthong) --q;
+    if (q < 2) return past_stem;
+    const Char c = lower[q - 1];
+    const Char before = lower[q - 2];
+    const Text head = Left(past_stem, q - 2);
+    const Text tail = Mid(past_stem, q + 1);
+    // A double stop is made single: "yritti" yriti-, "nukkui" nukui-.
+    if (before == c && (c == U'k' || c == U'p' || c == U't')) return Left(past_stem, q - 1) + tail;
+    if (c == U't') {
+        if (before == U'h' || Is_Vowel(before)) return head + Text(1, past_stem[q - 2]) + U"d" + tail;
+        if (before == U'n' || before == U'l' || before == U'r')
+            return head + Text(1, past_stem[q - 2]) + Text(1, before) + tail;
+        return past_stem;
+    }
+    if (c == U'k') {
+        if (before == U'n') return head + Text(1, past_stem[q - 2]) + U"g" + tail;
+        // "luki" lui-, "aikoi" aioi-; "alkoi" aloi-, but "kulki" stays.
+        if (Is_Vowel(before) || (before == U'l' && diphthong)) return head + Text(1, past_stem[q - 2]) + tail;
+        return past_stem;
+    }
+    if (c == U'p') {
+        if (before == U'm') return head + Text(1, past_stem[q - 2]) + U"m" + tail;
+        if (Is_Vowel(before)) return head + Text(1, past_stem[q - 2]) + U"v" + tail;
+    }
+    return past_stem;
+}
+
 }  // namespace quorva

@@ -53,4 +53,11 @@ Text Present_Passive(const Text& past_passive, bool back);
 // table keeps, the last "ii" of the slot takes the long vowel.
 void Set_Present_Passive_Ending(const Text& verb, bool back);
 
+// The past stem of the first and second persons from the third person's
+// ("unohti": unohdi-n, "antoi": annoi-n, "luki": lui-n, "nukkui": nukui-n):
+// the ending "n", "t", "mme" or "tte" closes the last syllable, and the
+// consonant that opens it takes the weak grade. Any other ending leaves the
+// stem as it is.
+Text Past_Stem_For_Ending(const Text& past_stem, const Text& person_ending);
+
 }  // namespace quorva
