@@ -7,6 +7,7 @@
 //
 // A hit that a rule does not accept stands, and the rules after it see it,
 // until the next lookup takes it back.
+#include "enfi/shared/third_person_present.h"
 #include "dictionary/lookup.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
@@ -22,12 +23,13 @@ using namespace english_analysis;
 
 namespace {
 
-// The new target word becomes a form of its verb: the present stem, then
-// `suffix`. Left as it is when the stem cannot be built.
+// The new target word becomes a form of its verb: the strong stem of the
+// third person ("teke-", "kirjoitta-"), then `suffix`. Left as it is when the
+// stem cannot be built.
 void Make_Verb_Form(TextView suffix) {
     Get_Finnish_Endings(2, T(0));
     Text stem;
-    if (Finnish_Form(T(0), 1, stem)) T(0) = stem + Text(suffix);
+    if (Third_Person_Stem(T(0), stem)) T(0) = stem + Text(suffix);
 }
 
 // "m", the verb's last letter, "ss", that letter again: "massa" after "a",
