@@ -3,11 +3,11 @@
 // repairs after a noun or an auxiliary, an English has/have/had still
 // before the verb, the third person plural after "jotka", the present and
 // past passive merged into the auxiliary's slot, and "myös" and "olla".
-#include "enfi/shared/shared_rule_forms.h"
-#include "enfi/shared/third_person_present.h"
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 

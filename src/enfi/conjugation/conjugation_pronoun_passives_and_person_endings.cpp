@@ -4,9 +4,9 @@
 // auxiliary, "minua luettiin"; accusative after another, "minut luetaan");
 // a pronoun, an auxiliary and an -ing verb, or a pronoun right before the
 // verb, become the verb with the pronoun's person ending.
-#include "enfi/shared/third_person_present.h"
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 

@@ -85,8 +85,8 @@ bool Impersonal_Modal_Phrase(const VerbConjugation& v, const Text& subject, Text
     static const struct {
         const char32_t* words;
         const char32_t* genitive;
-    } kGenitiveSubjects[] = {{U" i minä ", U"minun"}, {U" you sinä ", U"sinun"}, {U" we me ", U"meidän"},
-                             {U" he she hän ", U"hänen"}, {U" it se ", U"sen"},    {U" they ", U"heidän"}};
+    } kGenitiveSubjects[] = {{U" i minä ", U"minun"},     {U" you sinä ", U"sinun"}, {U" we me ", U"meidän"},
+                             {U" he she hän ", U"hänen"}, {U" it se ", U"sen"},      {U" they ", U"heidän"}};
     for (const auto& row : kGenitiveSubjects) {
         if (!InList(LCase(subject), row.words)) continue;
         phrase = Text(row.genitive) + U" " +

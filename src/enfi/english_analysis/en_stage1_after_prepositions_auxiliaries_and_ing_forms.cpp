@@ -7,12 +7,12 @@
 //
 // A hit that a rule does not accept stands, and the rules after it see it,
 // until the next lookup takes it back.
-#include "enfi/shared/third_person_present.h"
 #include "dictionary/lookup.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_source_words.h"
+#include "enfi/shared/third_person_present.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"

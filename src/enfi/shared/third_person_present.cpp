@@ -74,7 +74,7 @@ Text Genitive_Subject(const Text& pronoun) {
         const char32_t* pronoun;
         const char32_t* genitive;
     } kGenitives[] = {{U"minä", U"minun"}, {U"sinä", U"sinun"}, {U"hän", U"hänen"}, {U"me", U"meidän"},
-                      {U"te", U"teidän"},   {U"he", U"heidän"},   {U"se", U"sen"}};
+                      {U"te", U"teidän"},  {U"he", U"heidän"},  {U"se", U"sen"}};
     const Text lower = LCase(pronoun);
     for (const auto& row : kGenitives)
         if (lower == row.pronoun) {

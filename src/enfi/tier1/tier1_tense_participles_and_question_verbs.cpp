@@ -2,8 +2,8 @@
 // adjectives and possessive words; the negative perfect; -ing verbs in the
 // -massa form; codes around prepositions; a few word senses; a noun joined to
 // a -minen noun; participles and plural verbs; the verb of a "will" question.
-#include "enfi/shared/third_person_present.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"

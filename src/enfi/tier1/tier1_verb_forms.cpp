@@ -2,8 +2,8 @@
 // (is/are/was/were with a past participle), the perfect (has/have/had with a
 // past participle), the present stem of a plural verb and the -va participle
 // after "olevan". Each builds on the verb table of the current verb.
-#include "enfi/shared/third_person_present.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_verb_steps.h"
 #include "sentence/rule_helpers.h"

@@ -1,8 +1,7 @@
 #include "enfi/tier1/tier1_word_form_steps.h"
 
-#include "enfi/shared/third_person_present.h"
-
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "sentence/slots.h"
 

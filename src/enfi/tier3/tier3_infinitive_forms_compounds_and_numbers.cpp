@@ -3,8 +3,8 @@
 // "as"/"when"/"while"), a noun's genitive after a verb, genitive compounds,
 // numbers and their tags, classes read from the Finnish word, and the
 // elative of a -minen noun after "of".
-#include "enfi/shared/third_person_present.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier3/tier3_rules.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"

@@ -2,8 +2,8 @@
 // merges, codes of earlier slots (auxiliaries, pending prepositions), word
 // senses from a neighbouring word, and the -massa form of an -ing word after
 // a noun and a comma. None of them ends the tier.
-#include "enfi/shared/third_person_present.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier3/tier3_rules.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
