@@ -206,6 +206,13 @@ void Make_Verb_Form_At(long& index, long slot, Text& ending) {
     TargetWords[index] = verb.first;
     if (!ending.empty() && Ends_With(verb.first, U"ä")) ending = Replace(ending, U"a", U"ä");
     Get_Finnish_Endings(2, TargetWords[index]);
+    // The participle in -va stands on the strong stem ("löytävän").
+    Text stem;
+    if (slot == 1 && (Starts_With(ending, U"va") || Starts_With(ending, U"vä")) &&
+        Third_Person_Stem(verb.first, stem)) {
+        TargetWords[index] = stem + ending + verb.rest;
+        return;
+    }
     TargetWords[index] = Entry_Form(verb, slot, ending);
 }
 

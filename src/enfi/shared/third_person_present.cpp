@@ -93,7 +93,8 @@ Text Present_Passive(const Text& past_passive, bool back) {
     }
     const Text stem = Left(past_passive, Len(past_passive) - 4);
     const Char last = stem.back();
-    Text consonant = U"t";
+    // "ttiin" keeps one "t" ("sanottiin": sanotaan).
+    Text consonant = last == U't' ? Text() : Text(U"t");
     if (Is_Vowel(last) || last == U'h')
         consonant = U"d";
     else if (last == U'l' || last == U'r' || last == U'n')

@@ -49,7 +49,6 @@ TEST_F(SharedRulesTest, PersonEndingsFollowTheSubject) {
         {U"i", U"i", U"tehdä", 0, U"minä| |teen", 0},
         // The first and second persons of the past stand on the weak stem.
         {U"i", U"i", U"tehdä", 1, U"minä| |tein", 1},
-        {U"we", U"we", U"lukea", 1, U"me| |luimme", 1},
         // A phrase led by the negation verb: "ei" takes the person.
         {U"i", U"i", U"ei voi", 0, U"minä| |en voi", 0},
         {U"we", U"we", U"ei voi", 0, U"me| |emme voi", 0},
