@@ -23,6 +23,19 @@ void Clean_Previous_Headword() {
     PrevHeadword = Replace(PrevHeadword, Chr(10), U"");
 }
 
+// A word written with a capital and then small letters.
+bool Is_Capitalised_Word(const Text& word) {
+    return Len(word) > 1 && UCase_Char(word[0]) == word[0] && LCase_Char(word[0]) != word[0] &&
+           LCase_Char(word[1]) == word[1];
+}
+
+// A capitalised word of the English given-name lists.
+bool Is_Listed_English_Given_Name(const Text& word) {
+    if (!Is_Capitalised_Word(word)) return false;
+    const Text lower = LCase(word);
+    return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
+}
+
 // The fixed words and names at the head of the rules, and the words passed
 // over ("up" of "up into", "will"). True when the stage ends.
 bool Fixed_Words_And_Skips() {
@@ -40,8 +53,15 @@ bool Fixed_Words_And_Skips() {
         Emit(U"mukaan lukien", 8);
         return true;
     }
-    if (InList(As_Written(), EnglishWordGivenNames)) {
+    // A given name stays itself, whatever an English word of the same
+    // spelling means ("James" is no plural of "jam"); a capitalised word
+    // after it is the surname.
+    if (InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) {
         Emit(As_Written(), 2);
+        if (Next_Token() == U" " && Is_Capitalised_Word(Next_Word()) && !InList(Next_Word(), U" I ")) {
+            T(0) = T(0) + U" " + Next_Word();
+            SourceIndex += 2;
+        }
         return true;
     }
     // "will" gets no slot: the verb after it is analysed in its place. At the
