@@ -92,6 +92,23 @@ bool Irregular_Verb() {
 bool Context_Rules(long& result) {
     const Text& previous = Previous_Word();
 
+    // Right after a subject pronoun a word with a verb reading is that verb
+    // ("I like", "she lives", "they can"), not its noun or preposition.
+    if (SourceIndex > 2 && Next_Token() != U"'" && InList(LCase(previous), U" i you we they he she ") &&
+        !InList(Word(), U" is am are was were has have had will would shall should may might must do did can ")) {
+        if (Word() == U"does") {
+            // "does" as a verb of its own is "do", not a plural of "doe".
+            if (!InList(Next_Word(), U" not n't ")) {
+                LookupWord = U"do";
+                const bool verb = Verb_Reading_Lookup();
+                LookupWord = U"does";
+                if (verb) return Report_Handled(result);
+            }
+        } else if (Verb_Reading_Lookup()) {
+            return Report_Handled(result);
+        }
+    }
+
     // A verb in -ing after the auxiliary "olla" or before an article.
     if (Last_Code() == U"95" || InList(Next_Word(), U" a an the some any ")) {
         if (!Hit() && Ends_In(Word(), U"ing")) {
