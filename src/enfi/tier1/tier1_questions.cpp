@@ -125,13 +125,31 @@ bool Make_Auxiliary_Question() {
     const Text opener = LCase(SourceWords[1]);
     const bool be = InList(opener, U" am is are was were ");
     const bool have = InList(opener, U" have has had ");
-    if (!be && !have) return false;
+    const bool modal = InList(opener, U" can could will ");
+    if (!be && !have && !modal) return false;
     const QuestionPerson person = Person_Of_Subject(T(-2));
     if (person == QuestionPerson::None) return false;
     const bool past = InList(opener, U" was were had ");
     const Text rest = Split_Verb_Phrase();
     const Text verb = T(0);
-    if (be) {
+    if (modal) {
+        if (opener == U"will") {
+            // The future is the present: "Will you come?" is "Tuletko?".
+            Get_Finnish_Endings(2, verb);
+            TargetWords[1] = Finite_Form(verb, person, 0) + Question_Suffix(verb) + rest;
+            Clear_Verb_Slot();
+        } else {
+            // "voida" with the question suffix, the verb in its infinitive:
+            // "Voitko auttaa?", "Voisitko auttaa?".
+            static constexpr const char32_t* kCould[] = {U"voisi",    U"voisin",    U"voisit",
+                                                         U"voisimme", U"voisivat", U"voisi"};
+            Get_Finnish_Endings(2, U"voida");
+            const Text form =
+                opener == U"could" ? Text(kCould[static_cast<int>(person)]) : Finite_Form(U"voida", person, 0);
+            TargetWords[1] = form + U"ko";
+            T(0) = verb + rest;
+        }
+    } else if (be) {
         if (Right(SourceWord, 3) != U"ing") return false;
         Get_Finnish_Endings(2, verb);
         TargetWords[1] = Finite_Form(verb, person, past ? 1 : 0) + Question_Suffix(verb) + rest;
