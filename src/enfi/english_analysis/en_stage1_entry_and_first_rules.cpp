@@ -36,6 +36,34 @@ bool Is_Listed_English_Given_Name(const Text& word) {
     return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
 }
 
+// English nouns whose plural is no "-s" form, with their singulars.
+struct IrregularPlural {
+    const char32_t* plural;
+    const char32_t* singular;
+};
+constexpr IrregularPlural kIrregularPlurals[] = {
+    {U"children", U"child"}, {U"men", U"man"},     {U"women", U"woman"}, {U"feet", U"foot"},
+    {U"teeth", U"tooth"},    {U"mice", U"mouse"}, {U"geese", U"goose"},
+};
+
+// The current word as the plural of its singular. True when the noun was
+// found.
+bool Irregular_Plural_Noun() {
+    for (const auto& row : kIrregularPlurals) {
+        if (Word() != row.plural) continue;
+        LookupWord = row.singular;
+        Class_Lookup(U":1");
+        if (Hit() && WordClass < 3) {
+            Plural = 1;
+            return true;
+        }
+        Undo_Unless_Class(1);
+        LookupWord = row.plural;
+        return false;
+    }
+    return false;
+}
+
 // The fixed words and names at the head of the rules, and the words passed
 // over ("up" of "up into", "will"). True when the stage ends.
 bool Fixed_Words_And_Skips() {
@@ -53,6 +81,11 @@ bool Fixed_Words_And_Skips() {
         Emit(U"mukaan lukien", 8);
         return true;
     }
+    // A noun with an irregular plural is read through its singular, as a
+    // plural: the dictionary's line for the plural gives the singular's
+    // translation ("children": lapsi) and would be read as one child.
+    if (Irregular_Plural_Noun()) return true;
+
     // A given name stays itself, whatever an English word of the same
     // spelling means ("James" is no plural of "jam"); a capitalised word
     // after it is the surname.
