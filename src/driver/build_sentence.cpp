@@ -79,8 +79,9 @@ void Be_Question_With_Pronoun() {
     if (Trim(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
     const Text opener = LCase(SourceWords[1]);
     if (!InList(opener, U" am is are was were ")) return;
-    if (!InList(LCase(Trim(TargetWords[1])), U" am is are was were on ovat olen olet olemme oli olivat olin olit "
-                                              U"olimme onko "))
+    if (!InList(LCase(Trim(TargetWords[1])),
+                U" am is are was were on ovat olen olet olemme oli olivat olin olit "
+                U"olimme onko "))
         return;
     const Text subject = LCase(Trim(TargetWords[3]));
     const Text source_subject = LCase(SourceWords[3]);
@@ -101,7 +102,9 @@ void Be_Question_With_Pronoun() {
         TargetWords[3].clear();
     } else {
         static constexpr TextView kPronoun[] = {U"", U"", U"", U"", U"he", U"hän"};
-        TargetWords[3] = subject == U"it"sv ? Text(U"se") : subject == U"se"sv ? subject : Text(kPronoun[person]);
+        TargetWords[3] = subject == U"it"sv   ? Text(U"se")
+                         : subject == U"se"sv ? subject
+                                              : Text(kPronoun[person]);
     }
 }
 

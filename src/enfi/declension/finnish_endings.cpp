@@ -13,8 +13,8 @@
 #include "enfi/declension/finnish_ending_rows.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
-#include "sentence/rule_helpers.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 

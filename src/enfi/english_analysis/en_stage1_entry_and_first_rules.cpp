@@ -42,7 +42,7 @@ struct IrregularPlural {
     const char32_t* singular;
 };
 constexpr IrregularPlural kIrregularPlurals[] = {
-    {U"children", U"child"}, {U"men", U"man"},     {U"women", U"woman"}, {U"feet", U"foot"},
+    {U"children", U"child"}, {U"men", U"man"},    {U"women", U"woman"}, {U"feet", U"foot"},
     {U"teeth", U"tooth"},    {U"mice", U"mouse"}, {U"geese", U"goose"},
 };
 
@@ -87,14 +87,9 @@ bool Fixed_Words_And_Skips() {
     if (Irregular_Plural_Noun()) return true;
 
     // A given name stays itself, whatever an English word of the same
-    // spelling means ("James" is no plural of "jam"); a capitalised word
-    // after it is the surname.
+    // spelling means ("James" is no plural of "jam").
     if (InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) {
         Emit(As_Written(), 2);
-        if (Next_Token() == U" " && Is_Capitalised_Word(Next_Word()) && !InList(Next_Word(), U" I ")) {
-            T(0) = T(0) + U" " + Next_Word();
-            SourceIndex += 2;
-        }
         return true;
     }
     // "will" gets no slot: the verb after it is analysed in its place. At the
@@ -127,8 +122,15 @@ bool Context_Rules(long& result) {
 
     // Right after a subject pronoun a word with a verb reading is that verb
     // ("I like", "she lives", "they can"), not its noun or preposition.
+    // Adverbs that also have a verb reading ("she still lives"), and a word
+    // before an auxiliary or a negation ("she still doesn't"), are no verbs.
     if (SourceIndex > 2 && Next_Token() != U"'" && InList(LCase(previous), U" i you we they he she ") &&
-        !InList(Word(), U" is am are was were has have had will would shall should may might must do did can ")) {
+        !InList(Word(),
+                U" is am are was were has have had will would shall should may might must do did can ") &&
+        !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
+        !InList(LCase(Next_Word()),
+                U" is am are was were has have had will would shall should may might must do "
+                U"does did not don't doesn't didn't can't won't cannot ")) {
         if (Word() == U"does") {
             // "does" as a verb of its own is "do", not a plural of "doe".
             if (!InList(Next_Word(), U" not n't ")) {

@@ -36,7 +36,7 @@ struct ObjectPronoun {
     bool onlyNegated;
 };
 constexpr ObjectPronoun kObjectPronouns[] = {
-    {U"me", U"minua", false}, {U"you", U"sinua", false}, {U"us", U"meitä", false},
+    {U"me", U"minua", false},  {U"you", U"sinua", false}, {U"us", U"meitä", false},
     {U"them", U"heitä", true}, {U"him", U"häntä", true},
 };
 
@@ -59,14 +59,16 @@ bool Object_Pronoun_After_Verb() {
     const Text english = LCase(SourceWord);
     // Before an auxiliary the pronoun is a subject; before a determiner it is
     // the receiver ("Tell me the truth").
-    if (InList(S(2), U" am are is was were will would can could should must shall may might have has had do "
-                     U"does did don't doesn't didn't won't can't the a an my your his her our their this that ") ||
+    if (InList(S(2),
+               U" am are is was were will would can could should must shall may might have has had do "
+               U"does did don't doesn't didn't won't can't the a an my your his her our their this that ") ||
         Right(S(2), 2) == U"'s")
         return false;
     // After an auxiliary that opens a question it is the subject ("Would
     // you like ...?").
-    if (InList(LCase(S(-2)), U" am are is was were will would can could should must shall may might have has had "
-                             U"do does did "))
+    if (InList(LCase(S(-2)),
+               U" am are is was were will would can could should must shall may might have has had "
+               U"do does did "))
         return false;
     const bool negated = Verb_Is_Negated();
     for (const auto& row : kObjectPronouns) {

@@ -21,7 +21,8 @@ QuestionPerson Person_Of_Subject(const Text& subject) {
     if (word == U"sinä" || word == U"you") return QuestionPerson::Second;
     if (word == U"me" || word == U"we") return QuestionPerson::FirstPlural;
     if (word == U"they") return QuestionPerson::ThirdPlural;
-    if (word == U"he") return LCase(S(-2)) == U"he" ? QuestionPerson::ThirdSingular : QuestionPerson::ThirdPlural;
+    if (word == U"he")
+        return LCase(S(-2)) == U"he" ? QuestionPerson::ThirdSingular : QuestionPerson::ThirdPlural;
     if (InList(word, U" hän se she it ")) return QuestionPerson::ThirdSingular;
     return QuestionPerson::None;
 }
@@ -49,18 +50,26 @@ Text Finite_Form(const Text& verb, QuestionPerson person, long tense) {
     if (tense > 0) {
         const Text past = Verb_Table_Form(verb, 2);
         switch (person) {
-            case QuestionPerson::First: return past + U"n";
-            case QuestionPerson::Second: return past + U"t";
-            case QuestionPerson::FirstPlural: return past + U"mme";
-            case QuestionPerson::ThirdPlural: return past + plural;
-            default: return past;
+            case QuestionPerson::First:
+                return past + U"n";
+            case QuestionPerson::Second:
+                return past + U"t";
+            case QuestionPerson::FirstPlural:
+                return past + U"mme";
+            case QuestionPerson::ThirdPlural:
+                return past + plural;
+            default:
+                return past;
         }
     }
     Text form;
     switch (person) {
-        case QuestionPerson::First: return Verb_Table_Form(verb, 1) + U"n";
-        case QuestionPerson::Second: return Verb_Table_Form(verb, 1) + U"t";
-        case QuestionPerson::FirstPlural: return Verb_Table_Form(verb, 1) + U"mme";
+        case QuestionPerson::First:
+            return Verb_Table_Form(verb, 1) + U"n";
+        case QuestionPerson::Second:
+            return Verb_Table_Form(verb, 1) + U"t";
+        case QuestionPerson::FirstPlural:
+            return Verb_Table_Form(verb, 1) + U"mme";
         case QuestionPerson::ThirdPlural:
             if (Third_Person_Stem(verb, form)) return form + plural;
             return Verb_Table_Form(verb, 1) + plural;
@@ -141,11 +150,11 @@ bool Make_Auxiliary_Question() {
         } else {
             // "voida" with the question suffix, the verb in its infinitive:
             // "Voitko auttaa?", "Voisitko auttaa?".
-            static constexpr const char32_t* kCould[] = {U"voisi",    U"voisin",    U"voisit",
+            static constexpr const char32_t* kCould[] = {U"voisi",    U"voisin",   U"voisit",
                                                          U"voisimme", U"voisivat", U"voisi"};
             Get_Finnish_Endings(2, U"voida");
-            const Text form =
-                opener == U"could" ? Text(kCould[static_cast<int>(person)]) : Finite_Form(U"voida", person, 0);
+            const Text form = opener == U"could" ? Text(kCould[static_cast<int>(person)])
+                                                 : Finite_Form(U"voida", person, 0);
             TargetWords[1] = form + U"ko";
             T(0) = verb + rest;
         }
