@@ -117,7 +117,9 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
         FinnishEndings[Stem_Slot()].clear();
         phrase.IllativeFormed = true;
     }
-    if (ending == U"lle" && Contains(U"oiöi", Right(FinnishEndings[Stem_Slot()], 2))) {
+    // A plural stem in -oi/-öi; a stem of the single letter "i" (a foreign
+    // name: Tomi-lle) is none.
+    if (ending == U"lle" && InList(Right(FinnishEndings[Stem_Slot()], 2), U" oi öi ")) {
         ending = U"hin";
         EndingCut = 0;
     }
