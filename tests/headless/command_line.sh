@@ -71,6 +71,7 @@ for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-f
   rc=$?
   [[ $rc != 0 ]] || fail "$damage: exit code 0"
   grep -q "$file" <<<"$out" || fail "$damage: the message does not name $file: ${out:0:300}"
+  grep -q "quorva.sh start" <<<"$out" || fail "$damage: the message does not say how to get the files back"
   (( ${#out} < 2000 )) || fail "$damage: ${#out} characters of output"
 done
 

@@ -1,0 +1,227 @@
+#include "app/qt_fit.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace quorva {
+
+namespace {
+
+// Room kept free between a caption and its neighbours.
+constexpr int kGap = 4;
+
+// A horizontal stretch [l, r) of the area, in pixels.
+struct Span {
+    int l = 0, r = 0;
+    int Width() const { return r - l; }
+    bool Meets(const Span& o) const { return l < o.r && o.l < r; }
+};
+
+struct Item {
+    FitControl* control;
+    int need = 0;        // width the caption needs
+    bool wraps = false;  // a label that wraps its text over lines
+    bool moved = false;
+    QRect box;
+};
+
+bool Same_Row(const QRect& a, const QRect& b) {
+    return a.height() > 0 && b.height() > 0 && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+Span Span_Of(const QRect& box) {
+    return {box.left(), box.left() + box.width()};
+}
+
+bool Centred(const Item& it) {
+    if (qobject_cast<QPushButton*>(it.control->widget)) return true;
+    return qobject_cast<QLabel*>(it.control->widget) && (it.control->alignment & Qt::AlignHCenter);
+}
+
+bool Right_Aligned(const Item& it) {
+    return qobject_cast<QLabel*>(it.control->widget) && (it.control->alignment & Qt::AlignRight);
+}
+
+// Where the caption's text lies in `box`.
+Span Text_Span(const Item& it, const QRect& box) {
+    Span whole = Span_Of(box);
+    if (it.wraps) return whole;
+    if (Centred(it)) {
+        int l = box.left() + static_cast<int>(std::floor((box.width() - it.need) / 2.0));
+        return {l, l + it.need};
+    }
+    if (Right_Aligned(it)) return {whole.r - it.need, whole.r};
+    return {whole.l, whole.l + it.need};
+}
+
+// The stretch that `other` keeps from a caption in its row: a caption's own
+// text, the whole of a solid control, nothing of a background or of a
+// control that lies wholly under the caption's box (a picture behind it).
+bool Occupied(const Item& caption, const Item& other, Span& out) {
+    const FitControl& c = *other.control;
+    if (c.role == FitControl::Background || !Same_Row(caption.box, other.box)) return false;
+    if (c.role == FitControl::Caption) {
+        out = Text_Span(other, other.box);
+        return true;
+    }
+    if (other.box.contains(caption.box)) return false;
+    out = Span_Of(other.box);
+    return true;
+}
+
+void Set_Span(Item& it, Span s) {
+    it.box = QRect(s.l, it.box.top(), std::max(0, s.Width()), it.box.height());
+    it.control->widget->setGeometry(it.box);
+    it.moved = true;
+}
+
+// Gives a caption that does not fit, or whose text runs into a neighbour,
+// the free room of its row nearest to where it was drawn.
+void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
+    Span text = Text_Span(it, it.box);
+    std::vector<Span> taken;
+    bool conflict = it.need > it.box.width() || text.l < 0 || text.r > area_width;
+    for (Item& other : items) {
+        Span s;
+        if (&other == &it || !Occupied(it, other, s)) continue;
+        if (s.Meets(text)) conflict = true;
+        taken.push_back({s.l - kGap, s.r + kGap});
+    }
+    if (!conflict) return;
+
+    // The free stretches of the row.
+    std::sort(taken.begin(), taken.end(), [](const Span& a, const Span& b) { return a.l < b.l; });
+    std::vector<Span> free;
+    int from = 0;
+    for (const Span& s : taken) {
+        if (s.l > from) free.push_back({from, std::min(s.l, area_width)});
+        from = std::max(from, s.r);
+    }
+    if (from < area_width) free.push_back({from, area_width});
+    if (free.empty()) return;
+
+    // The stretch that takes the text with the least move; failing that, the
+    // widest one that meets the control.
+    const Span* best = nullptr;
+    int best_move = INT_MAX;
+    for (const Span& f : free) {
+        if (f.Width() < it.need) continue;
+        int move = std::max({0, f.l - text.l, text.r - f.r});
+        if (move < best_move) best = &f, best_move = move;
+    }
+    Span room;
+    if (best) {
+        room = *best;
+        int l = std::clamp(text.l, room.l, room.r - it.need);
+        text = {l, l + it.need};
+    } else {
+        Span box = Span_Of(it.box);
+        int widest = -1;
+        for (const Span& f : free) {
+            int width = f.Meets(box) ? f.Width() + area_width : f.Width();
+            if (width > widest) room = f, widest = width;
+        }
+        text = room;
+    }
+
+    Span box = Span_Of(it.box);
+    Span placed;
+    if (Centred(it)) {
+        int spare = std::max(0, std::min({(box.Width() - it.need) / 2, text.l - room.l, room.r - text.r}));
+        placed = {text.l - spare, text.r + spare};
+    } else if (Right_Aligned(it)) {
+        placed = {std::max(room.l, std::min(text.l, box.l)), text.r};
+    } else {
+        placed = {text.l, std::min(room.r, std::max(text.r, box.r))};
+    }
+    Set_Span(it, placed);
+}
+
+// A caption that kept its place but whose box now lies under a moved
+// neighbour gives up the part of its box that its text does not use, so a
+// click lands on the control it is meant for.
+void Trim_Neighbour(Item& kept, const Item& moved) {
+    if (!Same_Row(kept.box, moved.box)) return;
+    Span k = Span_Of(kept.box), m = Span_Of(moved.box);
+    if (!k.Meets(m)) return;
+    int overlap = k.l < m.l ? k.r - m.l : m.r - k.l;
+    int spare = k.Width() - kept.need;
+    if (kept.wraps || spare <= 0) return;
+    if (Centred(kept)) {
+        int cut = std::min(overlap, spare / 2);
+        Set_Span(kept, {k.l + cut, k.r - cut});
+    } else if (!Right_Aligned(kept) && k.l < m.l) {
+        Set_Span(kept, {k.l, k.r - std::min(overlap, spare)});
+    } else if (Right_Aligned(kept) && k.l > m.l) {
+        Set_Span(kept, {k.l + std::min(overlap, spare), k.r});
+    }
+    kept.moved = false;
+}
+
+}  // namespace
+
+int Caption_Need(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QFontMetrics metrics(label->font());
+        QMargins margins = label->contentsMargins();
+        return metrics.size(Qt::TextExpandTabs, label->text()).width() + margins.left() + margins.right() +
+               2 * label->margin() + 1;
+    }
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        return widget->sizeHint().width();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyle* style = button->style();
+        return QFontMetrics(button->font()).horizontalAdvance(button->text()) +
+               2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return 0;
+}
+
+void Fit_Controls(std::vector<FitControl>& controls, int area_width) {
+    std::vector<Item> items;
+    items.reserve(controls.size());
+    for (FitControl& c : controls) {
+        Item it{&c};
+        it.box = c.box;
+        if (c.widget->geometry() != c.box) c.widget->setGeometry(c.box);
+        if (auto* label = qobject_cast<QLabel*>(c.widget)) {
+            // Wrapping a label that has room for one line only would cut
+            // its second line off; such a label keeps its text on one line.
+            it.wraps = c.may_wrap && c.box.height() >= 2 * QFontMetrics(label->font()).lineSpacing();
+            if (label->wordWrap() != it.wraps) label->setWordWrap(it.wraps);
+        }
+        if (c.role == FitControl::Caption) it.need = it.wraps ? 0 : Caption_Need(c.widget);
+        // A box drawn past the window's right edge ends inside it, with the
+        // margin it has on its left when there is room for that.
+        bool box_kind = qobject_cast<QAbstractScrollArea*>(c.widget) || qobject_cast<QLineEdit*>(c.widget) ||
+                        qobject_cast<QComboBox*>(c.widget);
+        if (box_kind && area_width > 0 && it.box.right() >= area_width && it.box.left() < area_width) {
+            int margin = it.box.left() > 0 && it.box.left() <= it.box.width() / 4 ? it.box.left() : 0;
+            it.box.setRight(area_width - margin - 1);
+            c.widget->setGeometry(it.box);
+        }
+        items.push_back(it);
+    }
+    if (area_width <= 0) return;
+    for (Item& it : items)
+        if (it.control->role == FitControl::Caption) Fit_Caption(it, items, area_width);
+    for (Item& moved : items) {
+        if (!moved.moved) continue;
+        for (Item& kept : items)
+            if (&kept != &moved && !kept.moved && kept.control->role == FitControl::Caption)
+                Trim_Neighbour(kept, moved);
+    }
+}
+
+}  // namespace quorva
