@@ -1,5 +1,6 @@
 #include "app/qt_fit.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -28,15 +30,18 @@ struct Span {
 };
 
 struct Item {
-    FitControl* control;
+    FitControl* control = nullptr;
     int need = 0;        // width the caption needs
     bool wraps = false;  // a label that wraps its text over lines
     bool moved = false;
     QRect box;
 };
 
+// Two controls share a row when they overlap by at least half the height of
+// the lower one; rows drawn one under the other may touch by a pixel.
 bool Same_Row(const QRect& a, const QRect& b) {
-    return a.height() > 0 && b.height() > 0 && a.top() <= b.bottom() && b.top() <= a.bottom();
+    int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return a.height() > 0 && b.height() > 0 && 2 * overlap > std::min(a.height(), b.height());
 }
 
 Span Span_Of(const QRect& box) {
@@ -75,6 +80,11 @@ bool Occupied(const Item& caption, const Item& other, Span& out) {
         return true;
     }
     if (other.box.contains(caption.box)) return false;
+    // A picture at least twice as tall as the caption, from above it to
+    // below it, is drawn behind it (the banner), not beside it.
+    if (c.role == FitControl::Picture && other.box.height() >= 2 * caption.box.height() &&
+        other.box.top() <= caption.box.top() && other.box.bottom() >= caption.box.bottom())
+        return false;
     out = Span_Of(other.box);
     return true;
 }
@@ -85,12 +95,26 @@ void Set_Span(Item& it, Span s) {
     it.moved = true;
 }
 
+// The stretch a caption must stay in: the window's area, or the panel drawn
+// behind it (a shape holding its designed place), so it never sticks out of
+// its panel.
+Span Bounds_Of(const Item& it, const std::vector<Item>& items, int area_width) {
+    Span bound{0, area_width};
+    for (const Item& other : items) {
+        if (other.control->role != FitControl::Background || !other.box.contains(it.control->box)) continue;
+        Span s = Span_Of(other.box);
+        if (s.Width() < bound.Width() || bound.l == 0) bound = {std::max(0, s.l), std::min(area_width, s.r)};
+    }
+    return bound;
+}
+
 // Gives a caption that does not fit, or whose text runs into a neighbour,
 // the free room of its row nearest to where it was drawn.
 void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
+    Span bound = Bounds_Of(it, items, area_width);
     Span text = Text_Span(it, it.box);
     std::vector<Span> taken;
-    bool conflict = it.need > it.box.width() || text.l < 0 || text.r > area_width;
+    bool conflict = it.need > it.box.width() || text.l < bound.l || text.r > bound.r;
     for (Item& other : items) {
         Span s;
         if (&other == &it || !Occupied(it, other, s)) continue;
@@ -102,12 +126,12 @@ void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
     // The free stretches of the row.
     std::sort(taken.begin(), taken.end(), [](const Span& a, const Span& b) { return a.l < b.l; });
     std::vector<Span> free;
-    int from = 0;
+    int from = bound.l;
     for (const Span& s : taken) {
-        if (s.l > from) free.push_back({from, std::min(s.l, area_width)});
+        if (s.l > from) free.push_back({from, std::min(s.l, bound.r)});
         from = std::max(from, s.r);
     }
-    if (from < area_width) free.push_back({from, area_width});
+    if (from < bound.r) free.push_back({from, bound.r});
     if (free.empty()) return;
 
     // The stretch that takes the text with the least move; failing that, the
@@ -128,7 +152,7 @@ void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
         Span box = Span_Of(it.box);
         int widest = -1;
         for (const Span& f : free) {
-            int width = f.Meets(box) ? f.Width() + area_width : f.Width();
+            int width = f.Meets(box) ? f.Width() + bound.Width() : f.Width();
             if (width > widest) room = f, widest = width;
         }
         text = room;
@@ -145,6 +169,59 @@ void Fit_Caption(Item& it, std::vector<Item>& items, int area_width) {
         placed = {text.l, std::min(room.r, std::max(text.r, box.r))};
     }
     Set_Span(it, placed);
+}
+
+// A row whose captions, one by one, found no room: they are packed side by
+// side within their bounds, in their designed order, each as near its
+// designed place as the others let it be, around the solid controls of the
+// row. Nothing changes unless every caption of the row then fits.
+void Pack_Row(Item& first, std::vector<Item>& items, int area_width) {
+    Span bound = Bounds_Of(first, items, area_width);
+    std::vector<Item*> row;
+    std::vector<Span> solids;
+    for (Item& other : items) {
+        if (!Same_Row(first.box, other.box)) continue;
+        Span s = Span_Of(other.box);
+        if (other.control->role == FitControl::Caption && !other.wraps && s.l >= bound.l && s.r <= bound.r + 1)
+            row.push_back(&other);
+        else if (other.control->role != FitControl::Caption && Occupied(first, other, s) && s.Meets(bound))
+            solids.push_back({s.l - kGap, s.r + kGap});
+    }
+    std::sort(row.begin(), row.end(), [](Item* a, Item* b) { return a->box.left() < b->box.left(); });
+    auto clear_of_solids = [&](Span t, bool forward) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Span& s : solids) {
+                if (!s.Meets(t)) continue;
+                int shift = forward ? s.r - t.l : s.l - t.r;
+                t = {t.l + shift, t.r + shift};
+                moved = true;
+            }
+        }
+        return t;
+    };
+    std::vector<Span> texts;
+    int cursor = bound.l;
+    for (Item* r : row) {
+        Span t = Text_Span(*r, r->box);
+        int l = std::max(t.l, cursor);
+        t = clear_of_solids({l, l + r->need}, true);
+        texts.push_back(t);
+        cursor = t.r + kGap;
+    }
+    cursor = bound.r;
+    for (size_t i = row.size(); i-- > 0;) {
+        Span t = texts[i];
+        int r_end = std::min(t.r, cursor);
+        t = clear_of_solids({r_end - row[i]->need, r_end}, false);
+        texts[i] = t;
+        cursor = t.l - kGap;
+    }
+    for (size_t i = 0; i < row.size(); ++i)
+        if (texts[i].l < bound.l || texts[i].r > bound.r || (i > 0 && texts[i].l < texts[i - 1].r)) return;
+    for (size_t i = 0; i < row.size(); ++i)
+        if (texts[i].l != Text_Span(*row[i], row[i]->box).l || row[i]->need > row[i]->box.width())
+            Set_Span(*row[i], texts[i]);
 }
 
 // A caption that kept its place but whose box now lies under a moved
@@ -177,8 +254,18 @@ int Caption_Need(QWidget* widget) {
         return metrics.size(Qt::TextExpandTabs, label->text()).width() + margins.left() + margins.right() +
                2 * label->margin() + 1;
     }
-    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
-        return widget->sizeHint().width();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !qobject_cast<QPushButton*>(widget)) {
+        // The box (or circle) and the room the style keeps around the text,
+        // and the text itself.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.rect = QRect(0, 0, 1000, std::max(1, button->height()));
+        QStyle::SubElement element =
+            qobject_cast<QCheckBox*>(widget) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        QRect contents = button->style()->subElementRect(element, &option, button);
+        return 1000 - contents.width() + QFontMetrics(button->font()).horizontalAdvance(button->text()) + 1;
+    }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QStyle* style = button->style();
         return QFontMetrics(button->font()).horizontalAdvance(button->text()) +
@@ -192,7 +279,8 @@ void Fit_Controls(std::vector<FitControl>& controls, int area_width) {
     std::vector<Item> items;
     items.reserve(controls.size());
     for (FitControl& c : controls) {
-        Item it{&c};
+        Item it;
+        it.control = &c;
         it.box = c.box;
         if (c.widget->geometry() != c.box) c.widget->setGeometry(c.box);
         if (auto* label = qobject_cast<QLabel*>(c.widget)) {
@@ -216,6 +304,8 @@ void Fit_Controls(std::vector<FitControl>& controls, int area_width) {
     if (area_width <= 0) return;
     for (Item& it : items)
         if (it.control->role == FitControl::Caption) Fit_Caption(it, items, area_width);
+    for (Item& it : items)
+        if (it.control->role == FitControl::Caption && it.need > it.box.width()) Pack_Row(it, items, area_width);
     for (Item& moved : items) {
         if (!moved.moved) continue;
         for (Item& kept : items)

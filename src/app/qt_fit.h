@@ -15,8 +15,9 @@ namespace quorva {
 struct FitControl {
     enum Role {
         Caption,     // a label, check box, option button or button: its text must fit
-        Solid,       // a text box, combo box or small picture: room a caption cannot take
-        Background,  // a shape or picture drawn under the others
+        Solid,       // a text box or combo box: room a caption cannot take
+        Picture,     // solid beside a caption, but behind one it spans from top to bottom
+        Background,  // a shape drawn under the others
     };
     QWidget* widget = nullptr;
     QRect box;  // the designed place, in the window's area

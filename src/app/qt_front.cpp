@@ -794,6 +794,9 @@ void QtFront::Fit_Window(WindowState& s) {
             case ControlKind::Shape:
                 fit.role = FitControl::Background;
                 break;
+            case ControlKind::Image:
+                fit.role = FitControl::Picture;
+                break;
             default:
                 fit.role = FitControl::Solid;
         }
