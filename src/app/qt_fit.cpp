@@ -182,7 +182,8 @@ void Pack_Row(Item& first, std::vector<Item>& items, int area_width) {
     for (Item& other : items) {
         if (!Same_Row(first.box, other.box)) continue;
         Span s = Span_Of(other.box);
-        if (other.control->role == FitControl::Caption && !other.wraps && s.l >= bound.l && s.r <= bound.r + 1)
+        if (other.control->role == FitControl::Caption && !other.wraps && s.l >= bound.l &&
+            s.r <= bound.r + 1)
             row.push_back(&other);
         else if (other.control->role != FitControl::Caption && Occupied(first, other, s) && s.Meets(bound))
             solids.push_back({s.l - kGap, s.r + kGap});
@@ -254,7 +255,8 @@ int Caption_Need(QWidget* widget) {
         return metrics.size(Qt::TextExpandTabs, label->text()).width() + margins.left() + margins.right() +
                2 * label->margin() + 1;
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !qobject_cast<QPushButton*>(widget)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button && !qobject_cast<QPushButton*>(widget)) {
         // The box (or circle) and the room the style keeps around the text,
         // and the text itself.
         QStyleOptionButton option;
@@ -305,7 +307,8 @@ void Fit_Controls(std::vector<FitControl>& controls, int area_width) {
     for (Item& it : items)
         if (it.control->role == FitControl::Caption) Fit_Caption(it, items, area_width);
     for (Item& it : items)
-        if (it.control->role == FitControl::Caption && it.need > it.box.width()) Pack_Row(it, items, area_width);
+        if (it.control->role == FitControl::Caption && it.need > it.box.width())
+            Pack_Row(it, items, area_width);
     for (Item& moved : items) {
         if (!moved.moved) continue;
         for (Item& kept : items)

@@ -85,7 +85,7 @@ void Click(QWidget* widget) {
 // text into, and whether the text fits in it. Measured from the widget as
 // the style lays it out, not from the sizes the front chose.
 struct CaptionPlace {
-    QRect text;     // where the text is drawn
+    QRect text;  // where the text is drawn
     bool fits = true;
     std::string why;
 };
@@ -102,7 +102,8 @@ CaptionPlace Place_Of_Caption(QWidget* widget) {
             int height = label->heightForWidth(room.width());
             place.fits = height <= room.height();
             place.text = room;
-            if (!place.fits) place.why = "wraps to " + std::to_string(height) + " px in " + std::to_string(room.height());
+            if (!place.fits)
+                place.why = "wraps to " + std::to_string(height) + " px in " + std::to_string(room.height());
         } else {
             QSize size = metrics.size(Qt::TextExpandTabs, text);
             place.fits = size.width() <= room.width() && metrics.height() <= room.height() + 1;
@@ -149,15 +150,16 @@ void Check_Window_Captions(QtFront& front, Form& form, const std::string& settin
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QWidget* w = widgets[i];
         std::string name = w->objectName().toStdString();
-        bool box = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        bool box =
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
         if (box)
             Check(w->geometry().right() < area->width(), where + name + " ends inside the window (" +
-                                                             std::to_string(w->geometry().right() + 1) + " of " +
-                                                             std::to_string(area->width()) + " px)");
+                                                             std::to_string(w->geometry().right() + 1) +
+                                                             " of " + std::to_string(area->width()) + " px)");
         bool caption = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
         QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
-                       : caption               ? static_cast<QAbstractButton*>(w)->text()
-                                               : QString();
+                       : caption                ? static_cast<QAbstractButton*>(w)->text()
+                                                : QString();
         if (!caption || text.trimmed().isEmpty()) continue;
         ++checked;
         CaptionPlace place = Place_Of_Caption(w);
@@ -173,10 +175,12 @@ void Check_Window_Captions(QtFront& front, Form& form, const std::string& settin
             bool other_caption = qobject_cast<QLabel*>(other) || qobject_cast<QAbstractButton*>(other);
             QRect covers = other_caption ? Place_Of_Caption(other).text : other->geometry();
             if ((other_caption || j > i) && covers.intersects(place.text))
-                Check(false, where + name + " " + shown + " is not covered by " + other->objectName().toStdString());
+                Check(false,
+                      where + name + " " + shown + " is not covered by " + other->objectName().toStdString());
         }
     }
-    Check(checked > 0 || form.Name != "Form1", where + "captions were measured (" + std::to_string(checked) + ")");
+    Check(checked > 0 || form.Name != "Form1",
+          where + "captions were measured (" + std::to_string(checked) + ")");
     if (QMenuBar* bar = window->findChild<QMenuBar*>()) {
         for (QMenu* menu : bar->findChildren<QMenu*>())
             for (QAction* action : menu->actions())
@@ -199,10 +203,11 @@ void Check_All_Windows(QtFront& front, const std::string& language) {
         Check_Window_Captions(front, *form, setting);
         if (pictures) {
             QDir().mkpath(QString::fromLocal8Bit(pictures));
-            QString file = QString::fromLocal8Bit(pictures) + QStringLiteral("/%1-%2-%3.png")
-                                                                   .arg(QString::fromStdString(form->Name))
-                                                                   .arg(QString::fromStdString(language))
-                                                                   .arg(qRound(qApp->devicePixelRatio() * 100));
+            QString file =
+                QString::fromLocal8Bit(pictures) + QStringLiteral("/%1-%2-%3.png")
+                                                       .arg(QString::fromStdString(form->Name))
+                                                       .arg(QString::fromStdString(language))
+                                                       .arg(qRound(qApp->devicePixelRatio() * 100));
             front.Window_Of(*form)->grab().save(file);
         }
         if (!was_visible) form->Hide();
@@ -223,7 +228,8 @@ void Check_User_Entry(QtFront& front) {
     namespace fs = std::filesystem;
     fs::path expected = fs::path(xdg) / "quorva";
     std::error_code ec;
-    Check(fs::equivalent(User_Folder(), expected, ec), "the user's folder is XDG_DATA_HOME/quorva: " + User_Folder());
+    Check(fs::equivalent(User_Folder(), expected, ec),
+          "the user's folder is XDG_DATA_HOME/quorva: " + User_Folder());
     Form2.Show();
     front.After_Event();
     Form2.Text1[0].Text = U"kvorvatti";
@@ -233,7 +239,8 @@ void Check_User_Entry(QtFront& front) {
     QApplication::processEvents();
     Form2.Hide();
     front.After_Event();
-    Check(fs::exists(expected / "Finnish.oma"), "the entry is saved in " + (expected / "Finnish.oma").string());
+    Check(fs::exists(expected / "Finnish.oma"),
+          "the entry is saved in " + (expected / "Finnish.oma").string());
     Check(!fs::exists(fs::path(Program_Folder()) / "Finnish.oma"), "nothing is saved beside the program");
 
     Form1.Text1[0].Text = U"Kvorvatti on suuri.";

@@ -42,7 +42,8 @@ fs::path Find_In(const fs::path& folder, const std::string& name) {
     if (fs::is_regular_file(direct, ec)) return direct;
     std::string wanted = Lower(name);
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (Lower(entry.path().filename().string()) == wanted && entry.is_regular_file(ec)) return entry.path();
+        if (Lower(entry.path().filename().string()) == wanted && entry.is_regular_file(ec))
+            return entry.path();
     return {};
 }
 

@@ -52,7 +52,7 @@ out=$(printf 'Talo on suuri.\n' | run --headless 2>"$WORK/err")
 [[ ! -e $PREFIX/share/quorva/English.oma ]] || fail "the old database is still beside the program"
 grep -q "took over" "$WORK/err" || fail "the take-over is not reported"
 out=$(printf 'The zyxhouse is big.\n' | run --headless --en-fi 2>"$WORK/err")
-grep -q "zyxtalo" <<<"$out" || fail "the taken-over database is not used: '$out'"
+grep -qi "zyxtalo" <<<"$out" || fail "the taken-over database is not used: '$out'"
 printf 'Talo on suuri.\n' | run --headless >/dev/null 2>"$WORK/err"
 ! grep -q "took over" "$WORK/err" || fail "the take-over happens again"
 

@@ -76,10 +76,17 @@ TEST(UserFiles, AreTheDatabasesAndTheFilesKeptBesideThem) {
         bool user;
     };
     const Case cases[] = {
-        {U"Finnish.oma", true},      {U"english.OMA", true},     {U"Finnish.oma.tmp", true},
-        {U"English.oma.lock", true}, {U"Finnish.db", false},     {U"Quorva.mph", false},
-        {U"finnish.wds", false},     {U"x.omaksi", false},       {U".oma", false},
-        {U"", false},                {U"sub/Finnish.oma", false},
+        {U"Finnish.oma", true},
+        {U"english.OMA", true},
+        {U"Finnish.oma.tmp", true},
+        {U"English.oma.lock", true},
+        {U"Finnish.db", false},
+        {U"Quorva.mph", false},
+        {U"finnish.wds", false},
+        {U"x.omaksi", false},
+        {U".oma", false},
+        {U"", false},
+        {U"sub/Finnish.oma", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Is_User_File(c.name), c.user) << To_Utf8(c.name);
