@@ -100,10 +100,13 @@ void Set_Span(Item& it, Span s) {
 // its panel.
 Span Bounds_Of(const Item& it, const std::vector<Item>& items, int area_width) {
     Span bound{0, area_width};
+    int narrowest = INT_MAX;
     for (const Item& other : items) {
         if (other.control->role != FitControl::Background || !other.box.contains(it.control->box)) continue;
         Span s = Span_Of(other.box);
-        if (s.Width() < bound.Width() || bound.l == 0) bound = {std::max(0, s.l), std::min(area_width, s.r)};
+        if (s.Width() >= narrowest) continue;
+        narrowest = s.Width();
+        bound = {std::max(0, s.l), std::min(area_width, s.r)};
     }
     return bound;
 }
@@ -249,6 +252,9 @@ void Trim_Neighbour(Item& kept, const Item& moved) {
 }  // namespace
 
 int Caption_Need(QWidget* widget) {
+    auto* text_button = qobject_cast<QAbstractButton*>(widget);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().isEmpty()) return 0;
+    if (text_button && text_button->text().isEmpty()) return 0;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QFontMetrics metrics(label->font());
         QMargins margins = label->contentsMargins();
