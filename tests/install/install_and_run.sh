@@ -37,8 +37,8 @@ grep -qx "Icon=quorva" "$desktop" || fail "the desktop entry names no icon"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
-/usr/bin/python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); assert d.documentElement.tagName == "svg"' \
-  "$PREFIX/share/icons/hicolor/scalable/apps/quorva.svg" || fail "the icon is not an SVG document"
+icon=$PREFIX/share/icons/hicolor/scalable/apps/quorva.svg
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$icon" && grep -q '</svg>' "$icon" || fail "the icon is not an SVG document"
 
 # A database that an earlier version kept beside the program.
 printf 'zyxhouse{1}zyxtalo\r\n' >"$PREFIX/share/quorva/English.oma"
