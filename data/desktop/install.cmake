@@ -3,11 +3,14 @@
 # entry and an icon where desktops look for them (freedesktop.org: the
 # applications folder and the hicolor icon theme).
 install(TARGETS quorva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES
-  ${QUORVA_PROGRAM_DIR}/Finnish.db ${QUORVA_PROGRAM_DIR}/English.db
-  ${QUORVA_PROGRAM_DIR}/English.wds ${QUORVA_PROGRAM_DIR}/finnish.wds
-  ${QUORVA_PROGRAM_DIR}/Quorva.mph
-  DESTINATION ${QUORVA_INSTALL_DATA_DIR})
+# The program's folder holds the executable and the data files the build
+# writes for it: all of it but the executable goes to the data folder, and
+# never a user database or a hidden file left there by an earlier version.
+install(DIRECTORY ${QUORVA_PROGRAM_DIR}/ DESTINATION ${QUORVA_INSTALL_DATA_DIR}
+  PATTERN quorva EXCLUDE
+  PATTERN "*.oma" EXCLUDE
+  PATTERN "*.oma.*" EXCLUDE
+  PATTERN ".*" EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorva.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The entry names the program by its full installed path, which is known only

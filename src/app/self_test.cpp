@@ -209,6 +209,12 @@ void Check_All_Windows(QtFront& front, const std::string& language) {
                                                        .arg(QString::fromStdString(language))
                                                        .arg(qRound(qApp->devicePixelRatio() * 100));
             front.Window_Of(*form)->grab().save(file);
+            int n = 0;
+            for (QMenu* menu : front.Window_Of(*form)->findChildren<QMenu*>()) {
+                menu->adjustSize();
+                menu->grab().save(
+                    QString(file).replace(QStringLiteral(".png"), QStringLiteral("-menu%1.png").arg(++n)));
+            }
         }
         if (!was_visible) form->Hide();
         front.After_Event();

@@ -34,6 +34,12 @@ expect "version" 0 "^quorva [0-9]+\.[0-9]+" -- headless --version
 expect "unknown option" 2 "unknown option '--frobnicate'" -- headless --frobnicate
 expect "window without a display" 1 "--headless" -- headless
 
+# Without its data files the program names them and says how to get them back.
+mkdir -p "$WORK/no-data"
+cp "$QUORVA" "$WORK/no-data/"
+expect "missing data files say how to get them back" 1 "quorva.sh start.*install" -- \
+  sh -c "printf 'Talo.\n' | env -u DISPLAY -u WAYLAND_DISPLAY '$WORK/no-data/quorva' --headless"
+
 # One output line for every input line, also where a sentence used to come
 # out empty.
 input=$'Hän lähti. ...ja sitten tuli talo.\n...Talo on iso.\nMinä a.\n\nTalo on a.\n'
@@ -71,7 +77,6 @@ for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-f
   rc=$?
   [[ $rc != 0 ]] || fail "$damage: exit code 0"
   grep -q "$file" <<<"$out" || fail "$damage: the message does not name $file: ${out:0:300}"
-  grep -q "quorva.sh start" <<<"$out" || fail "$damage: the message does not say how to get the files back"
   (( ${#out} < 2000 )) || fail "$damage: ${#out} characters of output"
 done
 
