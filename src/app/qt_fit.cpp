@@ -283,7 +283,32 @@ int Caption_Need(QWidget* widget) {
     return 0;
 }
 
-void Fit_Controls(std::vector<FitControl>& controls, int area_width) {
+// A label that may wrap but whose text is still wider than its box takes the
+// lines it needs, when the room below it is free and inside the area.
+void Wrap_Downwards(Item& it, const std::vector<Item>& items, int area_height) {
+    auto* label = qobject_cast<QLabel*>(it.control->widget);
+    if (!label || !it.control->may_wrap || it.wraps || it.need <= it.box.width()) return;
+    label->setWordWrap(true);
+    int height = label->heightForWidth(it.box.width());
+    QRect taller(it.box.left(), it.box.top(), it.box.width(), std::max(it.box.height(), height));
+    bool free = height > 0 && taller.bottom() < area_height;
+    for (const Item& other : items) {
+        if (&other == &it || !free) continue;
+        FitControl::Role role = other.control->role;
+        if (role == FitControl::Background || other.box.contains(it.box)) continue;
+        if (role == FitControl::Picture && other.box.height() >= 2 * it.box.height()) continue;
+        if (other.box.intersects(taller) && !other.box.intersects(it.box)) free = false;
+    }
+    if (!free) {
+        label->setWordWrap(false);
+        return;
+    }
+    it.wraps = true;
+    it.box = taller;
+    label->setGeometry(taller);
+}
+
+void Fit_Controls(std::vector<FitControl>& controls, int area_width, int area_height) {
     std::vector<Item> items;
     items.reserve(controls.size());
     for (FitControl& c : controls) {
@@ -315,6 +340,8 @@ void Fit_Controls(std::vector<FitControl>& controls, int area_width) {
     for (Item& it : items)
         if (it.control->role == FitControl::Caption && it.need > it.box.width())
             Pack_Row(it, items, area_width);
+    for (Item& it : items)
+        Wrap_Downwards(it, items, area_height);
     for (Item& moved : items) {
         if (!moved.moved) continue;
         for (Item& kept : items)

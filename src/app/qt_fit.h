@@ -31,10 +31,11 @@ struct FitControl {
 // button its text and margins.
 int Caption_Need(QWidget* widget);
 
-// Places the controls of one window's area of `area_width` pixels: every
-// widget gets its designed place, then captions are widened or moved within
-// their row's free room, a label too low for two lines stops wrapping, and
-// text and combo boxes end inside the area.
-void Fit_Controls(std::vector<FitControl>& controls, int area_width);
+// Places the controls of one window's area of `area_width` by `area_height`
+// pixels: every widget gets its designed place, then captions are widened or
+// moved within their row's free room, a label too low for two lines stops
+// wrapping unless its text needs more lines and the room below it is free,
+// and text and combo boxes end inside the area.
+void Fit_Controls(std::vector<FitControl>& controls, int area_width, int area_height);
 
 }  // namespace quorva

@@ -802,7 +802,11 @@ void QtFront::Fit_Window(WindowState& s) {
         }
         controls.push_back(fit);
     }
-    Fit_Controls(controls, Px(s.form->Width));
+    // menuWidget(), not menuBar(): the latter would give a window without
+    // menus an empty bar.
+    QWidget* bar = s.window->menuWidget();
+    int menu_height = s.form->Has_Menu() && bar ? bar->sizeHint().height() : 0;
+    Fit_Controls(controls, Px(s.form->Width), Px(s.form->Height - kTitleBarTwips) - menu_height);
 }
 
 void QtFront::Push_Focus() {
