@@ -22,6 +22,7 @@
 #include "app/qt_services.h"
 #include "app/self_test.h"
 #include "runtime/channels.h"
+#include "runtime/folders.h"
 #include "shell/data_files.h"
 #include "shell/headless.h"
 
@@ -29,7 +30,8 @@ using namespace quorva;
 
 namespace {
 
-// The program's folder is the executable's folder: every data file lies there.
+// The executable's folder: the data files lie there or, for an installed
+// copy, in the install's data folder (runtime/folders.h).
 std::string Executable_Folder(const char* argv0) {
     std::string path;
     char buffer[4096];
@@ -115,6 +117,7 @@ int Run_Headless(bool english_to_finnish) {
     if (!problems.empty()) {
         for (const Text& problem : problems)
             std::fprintf(stderr, "quorva: %s\n", To_Utf8(problem).c_str());
+        std::fprintf(stderr, "quorva: %s\n", To_Utf8(Data_File_Remedy()).c_str());
         return 1;
     }
     std::string piece, line;
@@ -197,7 +200,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    Set_Program_Folder(Executable_Folder(argc > 0 ? argv[0] : nullptr));
+    Set_Up_Folders(Executable_Folder(argc > 0 ? argv[0] : nullptr));
     if (headless) return Run_Headless(english_to_finnish);
     if (!Display_Available()) {
         std::fputs(kNoDisplay, stderr);
@@ -227,6 +230,7 @@ int main(int argc, char** argv) {
             QString message;
             for (const Text& problem : problems)
                 message += QString::fromStdString(To_Utf8(problem)) + QLatin1Char('\n');
+            message += QLatin1Char('\n') + QString::fromStdString(To_Utf8(Data_File_Remedy()));
             QMessageBox::critical(nullptr, QStringLiteral("Quorva"), message);
         }
         front.Start();

@@ -39,6 +39,12 @@ expect "window with a leftover Wayland display" 1 "--headless" -- \
 expect "window on a platform that cannot start" 1 "--headless" -- \
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$QUORVA"
 
+# Without its data files the program names them and says how to get them back.
+mkdir -p "$WORK/no-data"
+cp "$QUORVA" "$WORK/no-data/"
+expect "missing data files say how to get them back" 1 "quorva.sh start.*install" -- \
+  sh -c "printf 'Talo.\n' | env -u DISPLAY -u WAYLAND_DISPLAY '$WORK/no-data/quorva' --headless"
+
 # One output line for every input line, also where a sentence used to come
 # out empty.
 input=$'Hän lähti. ...ja sitten tuli talo.\n...Talo on iso.\nMinä a.\n\nTalo on a.\n'
