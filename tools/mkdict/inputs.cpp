@@ -194,6 +194,14 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
     sources.english_phrasal_verbs = Parse_Phrase_List(bytes);
     if (Read_File(data_folder + "/rule_phrases_en.txt", bytes))
         sources.english_rule_phrases = Parse_Phrase_List(bytes);
+    // The pronoun forms: optional in a data folder, but a damaged line is reported.
+    if (Read_File(data_folder + "/pronouns_fi.txt", bytes)) {
+        sources.finnish_pronouns = Parse_Supplement(bytes, errors);
+        if (!errors.empty()) {
+            error = data_folder + "/pronouns_fi.txt: " + errors.front();
+            return false;
+        }
+    }
     return true;
 }
 
