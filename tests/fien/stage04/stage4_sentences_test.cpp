@@ -32,8 +32,8 @@ TEST_F(Stage4HeadlessTest, SentencesShowTheStagesDecisions) {
         {U"Ne eivät ole kotona.", U"They are not home."},
         // A noun after a neutral slot takes its waiting preposition.
         {U"Me opiskelemme suomea koulussa.", U" in school."},
-        // "on" after an adessive keeps its small letter.
-        {U"Minulla on kaksi lasta.", U" is two"},
+        // The adessive owner and "on" are one phrase, "have" after "I".
+        {U"Minulla on kaksi lasta.", U"I have two"},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
