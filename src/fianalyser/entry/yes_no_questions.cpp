@@ -16,10 +16,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The verb waits in DeferredVerb (after the next word) or PendingPhrase
-// (later still); the slot gets the auxiliary.
-// "be" and the modals ask by themselves and wait for nothing.
 bool Own_Auxiliary_Verb(TextView auxiliary);
+
+// The verb waits in DeferredVerb (after the next word) or PendingPhrase
+// (later still); the slot gets the auxiliary. "be" and the modals wait for
+// nothing: they ask the question themselves.
 bool Defer_Verb(TextView auxiliary) {
     if (Own_Auxiliary_Verb(auxiliary)) return true;
     DeferredVerb = T(0);
