@@ -394,6 +394,12 @@ void Builder::Add_Supplements() {
         }
     };
     add(src_.finnish_phrases, finnish_, Language::Finnish);
+    add(src_.finnish_function_forms, finnish_, Language::Finnish);
+    // A pronoun or question form is a function word: a noun or verb form
+    // of like spelling (teitä: teas) does not go in front of it.
+    for (const SupplementEntry& e : src_.finnish_function_forms)
+        if (Text head = Clean_Headword(e.headword, Language::Finnish); !head.empty())
+            finnish_closed_.insert(head);
     add(src_.english_phrases, english_, Language::English);
 }
 

@@ -194,6 +194,18 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
     sources.english_phrasal_verbs = Parse_Phrase_List(bytes);
     if (Read_File(data_folder + "/rule_phrases_en.txt", bytes))
         sources.english_rule_phrases = Parse_Phrase_List(bytes);
+    // The pronoun forms and the question forms of "olla" and the modals:
+    // optional in a data folder, but a damaged line is reported.
+    for (const char* file : {"pronouns_fi.txt", "questions_fi.txt"}) {
+        if (!Read_File(data_folder + "/" + file, bytes)) continue;
+        std::vector<SupplementEntry> entries = Parse_Supplement(bytes, errors);
+        if (!errors.empty()) {
+            error = data_folder + "/" + file + ": " + errors.front();
+            return false;
+        }
+        sources.finnish_function_forms.insert(sources.finnish_function_forms.end(), entries.begin(),
+                                              entries.end());
+    }
     return true;
 }
 

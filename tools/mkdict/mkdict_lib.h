@@ -166,6 +166,10 @@ struct Sources {
     FrequencyList finnish_frequency;
     FrequencyList english_frequency;
     std::vector<SupplementEntry> finnish_phrases;  // Finnish headwords, English translations
+    // The case forms of the Finnish pronouns and the question forms of
+    // "olla" and the modals, read as written: function words whose lines no
+    // inflected form of another word may take over.
+    std::vector<SupplementEntry> finnish_function_forms;
     std::vector<SupplementEntry> english_phrases;  // English headwords, Finnish translations
     // Finnish inflected forms given by hand: headword = form, class 6 or 7, translation = base word
     std::vector<SupplementEntry> finnish_forms;

@@ -33,8 +33,8 @@ TEST_F(Stage4HeadlessTest, SentencesShowTheStagesDecisions) {
         // A noun after a neutral slot takes its waiting preposition and its
         // article.
         {U"Me opiskelemme suomea koulussa.", U" in a school."},
-        // "on" after an adessive keeps its small letter.
-        {U"Minulla on kaksi lasta.", U" is two"},
+        // The adessive owner and "on" are one phrase, "have" after "I".
+        {U"Minulla on kaksi lasta.", U"I have two"},
         // A noun after "is" takes its article with its waiting preposition;
         // a name takes none.
         {U"Koira on talossa.", U" is in a house."},
