@@ -200,7 +200,7 @@ def main():
         # A past form beyond the head of the list that is also a headword
         # stands where the verb is clearly the commoner reading.
         beyond = (w in headwords and kind is not None and kind.startswith("past")
-                  and weight.get(best, 0.0) >= 2 * weight.get(w, 0.0))
+                  and weight.get(best, 0.0) >= 3 * weight.get(w, 0.0))
         if kind and (rank < FORMS or is_person(kind) or beyond) and not (uninflected and is_person(kind)):
             candidates.append((w, kind, best))
 
