@@ -231,6 +231,21 @@ Text Choose_Class_Group(long cut, const Text& ending) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
         if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
     }
+    // Finnish to English: a proper name is written with a capital. A word so
+    // written after the head of the sentence is the name where its line has
+    // one (Vainio, Nokialle, Suomessa); a word in lower case is never the
+    // name (suomea: Finnish, not Finland).
+    if (Target_Is_English() && Contains(EntryList, U":2")) {
+        const Char first = Char_At(SourceToken, 1);
+        const Char second = Char_At(SourceToken, 2);
+        const bool capital = first != LCase_Char(first);
+        if (capital && second == LCase_Char(second) && SourceIndex > 1) wanted = U":2";
+        if (!capital && Is_Letter(first) && wanted == U":2"sv) {
+            Text others = EntryList;
+            Remove_First_Group(others);
+            if (!Is_Blank(others)) wanted = First_Group_Marker(others);
+        }
+    }
     if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
 
     // English to Finnish, after a preposition still to become a case ending.

@@ -505,6 +505,19 @@ TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
     EXPECT_EQ(en["present"][0], "1:lahja/nykyhetki");
 }
 
+// Names that the Finnish morphology knows get a proper-name group: a line of
+// their own, or behind a common word's groups (the lookup takes it for a word
+// written with a capital in the middle of a sentence). A name whose lower-case
+// form is a common word gets no line of its own, and a proper name the
+// dictionary gives itself is not doubled.
+TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["helminen"], (std::vector<std::string>{"2:Helminen"}));
+    EXPECT_EQ(fi["saha"], (std::vector<std::string>{"1:saw", "2:Saha"}));
+    EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
+    EXPECT_EQ(fi.count("putkinen"), 0u);
+}
+
 TEST(MkdictEnglishForms, PluralAndPast) {
     WordNet wn;
     wn.noun_exceptions = {{U"children", U"child"}, {U"mice", U"mouse"}};
