@@ -827,6 +827,10 @@ void Builder::Add_Finnish_Inflected_Forms() {
         if (genitive) group.class_digit = f.kind == U"gen sg" ? 6 : 7;
         if (person) group.class_digit = 9;
         auto own = at.find(f.form);
+        // An imperative goes only in front of a rarer word of the same look
+        // (tee: do before tea); a form without a line stays with the
+        // analyser, which reads the person forms on the same stem (puhun).
+        if (own == at.end() && imperative) continue;
         if (own == at.end()) {
             added.push_back({f.form, {group}});
             inflected_lines_++;
@@ -1233,6 +1237,12 @@ void Builder::Add_Finnish_Names() {
         auto it = at.find(key);
         if (it == at.end()) {
             if (common_word) continue;
+            // A family name in -nen built on a common word (Helminen: helmi,
+            // Talonen: talo) shares its case forms with that word (talosta),
+            // which the analyser probes in lower case: no line of its own.
+            if (key.ends_with(U"nen") && key.size() > 5 &&
+                (at.count(key.substr(0, key.size() - 3)) || at.count(key.substr(0, key.size() - 4) + U"i")))
+                continue;
             at[key] = finnish_lines_.size();
             finnish_lines_.push_back({key, {Group{2, {name}, 0}}});
             names_added_++;
