@@ -27,7 +27,7 @@ TEST_F(Stage9HeadlessTest, SentencesShowTheStagesDecisions) {
         Text english_part;  // what this stage decides
     } cases[] = {
         // A base-form verb after a verb is an infinitive with "to".
-        {U"Saanko istua tähän?", U"get to sit"},
+        {U"Hän sai istua.", U"got to sit"},
         // "loppuun" after "sell" ends the sentence: the final mark stays.
         {U"Hän myi talon loppuun.", U"out."},
     };
