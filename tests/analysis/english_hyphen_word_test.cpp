@@ -53,8 +53,8 @@ TEST_F(EnglishHyphenWordTest, NextWordsInflectedFormsAndNumberLedWords) {
                   // Never across a comma: the word is translated alone.
                   {U"the| |high-speed|, |train", 3, U"", U"[high-speed] c0 s3 found"},
                   {U"the| |hand-picked", 3, U"", U"[poimia käsin] c3 s3 found tense1"},
-                  {U"a| |10-year-old", 3, U"", U"[10 vuotias] c1 s3 found"},
-                  {U"the| |10-year-olds", 3, U"", U"[10 vuotiaita] c1 s3 found"},
+                  {U"a| |10-year-old", 3, U"", U"[10-vuotias] c1 s3 found"},
+                  {U"the| |10-year-olds", 3, U"", U"[10-vuotiaita] c1 s3 found"},
                   {U"a| |5-second", 3, U"", U"[5 sekuntia] c1 s3 found"},
                   {U"the| |zz-tops", 3, U"", U"[huippu] c1 s3 found plural"},
                   {U"the| |g-8", 3, U"", U"[G-8] c1 s3 found"},

@@ -11,8 +11,8 @@ TEST_F(EnglishNumberTest, NumbersAndAges) {
               {
                   {U"in| |1990-91", 3, U"", U"[1990-91] c2 s3 found"},
                   {U"a| |2-3", 3, U"", U"[2-3] c2 s3 found"},
-                  {U"a| |3-year-old", 3, U"", U"[3 vuotias] c1 s3 found"},
-                  {U"the| |10-year-olds", 3, U"", U"[10 vuotias] c1 s3 found plural"},
+                  {U"a| |3-year-old", 3, U"", U"[3-vuotias] c1 s3 found"},
+                  {U"the| |10-year-olds", 3, U"", U"[10-vuotias] c1 s3 found plural"},
                   // An ordinal ending needs a digit before it.
                   {U"a| |5-month", 3, U"", U"[] c0 s3 w=5-month"},
               });
@@ -43,8 +43,8 @@ TEST_F(EnglishNumberTest, ClockTimes) {
 TEST_F(EnglishNumberTest, Ordinals) {
     Run_Table(Translate_English_Number,
               {
-                  {U"21st| |May", 1, U"", U"[21 päivä| ] c0 s3 w=may codes=01"},
-                  {U"21st| |of| |May", 1, U"", U"[21 päivä| |of| ] c0 s5 w=may codes=0191"},
+                  {U"21st| |May", 1, U"", U"[21. päivä| ] c0 s3 w=may codes=01"},
+                  {U"21st| |of| |May", 1, U"", U"[21. päivä| |of| ] c0 s5 w=may codes=0191"},
               });
 }
 

@@ -144,8 +144,12 @@ bool Tier1_Tense_Participles_And_Question_Verbs() {
     if (CodesEnd(U"01") && WordClass == 3 && Plural == 1) {
         Tier1_Split_Current_Word();
         Get_Finnish_Endings(2, T(0));
+        // A verb in two vowels (kirjoittaa, lukea) has its strong stem in the
+        // infinitive; the table's present stem is weak ("kirjoita-").
         Text form;
-        if (Third_Person_Singular(T(0), form)) {
+        const Text last2 = LCase(Right(T(0), 2));
+        if (Len(last2) == 2 && Is_Vowel(last2[0]) && (last2[1] == U'a' || last2[1] == U'ä') &&
+            Third_Person_Singular(T(0), form)) {
             T(0) = form + Tier1.WorkText;
         } else {
             const Text stem = Tier1_Current_Form(1);
