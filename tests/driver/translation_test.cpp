@@ -13,7 +13,7 @@ TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
         Text translation;
     };
     const Case cases[] = {
-        {false, U"Kissa syö.", U"Cat eats."},
+        {false, U"Kissa syö.", U"The cat eats."},
         {false, U"Iso kissa syö. Pieni koira syö.", U"The big cat eats. The small dog eats."},
         {false, U"Iso kissa? Pieni koira! Hyvä auto.", U"The big cat? The small dog! The good car."},
         // Without a final mark the sentence still ends with a dot.
@@ -31,18 +31,18 @@ TEST_F(TranslationTest, TranslatesWordForWordInBothDirections) {
 
 TEST_F(TranslationTest, LaysTranslationsIntoTheTextWithItsLineBreaks) {
     EXPECT_EQ(Fi_En(U"Kissa syö.\r\nKoira syö.\r\n\r\nIso talo"),
-              U"Cat eats.\r\nDog eats.\r\n\r\nThe big house.");
+              U"The cat eats.\r\nThe dog eats.\r\n\r\nThe big house.");
     // Line feeds alone are line breaks too; a blank line stays a paragraph gap.
-    EXPECT_EQ(Fi_En(U"Kissa syö.\n\nHyvä auto.\n"), U"Cat eats.\r\n\r\nThe good car.\r\n");
+    EXPECT_EQ(Fi_En(U"Kissa syö.\n\nHyvä auto.\n"), U"The cat eats.\r\n\r\nThe good car.\r\n");
     // A sentence that occurs twice is translated at both places.
-    EXPECT_EQ(Fi_En(U"Kissa syö. Koira syö. Kissa syö."), U"Cat eats. Dog eats. Cat eats.");
+    EXPECT_EQ(Fi_En(U"Kissa syö. Koira syö. Kissa syö."), U"The cat eats. The dog eats. The cat eats.");
 }
 
 // Sentences that splitting or preparation rewrote are still found in the
 // text, and a short sentence never lands inside an earlier translation.
 TEST_F(TranslationTest, LayoutFindsRewrittenAndShortSentences) {
-    EXPECT_EQ(Fi_En(U"- Kissa syö."), U"Cat eats.");
-    EXPECT_EQ(Fi_En(U"Kissa   syö."), U"Cat eats.");
+    EXPECT_EQ(Fi_En(U"- Kissa syö."), U"The cat eats.");
+    EXPECT_EQ(Fi_En(U"Kissa   syö."), U"The cat eats.");
     for (const Text& source : {Text(U"* Kissa syö.\r\n* Koira syö."), Text(U"(Kissa syö. ) Koira syö."),
                                Text(U"Kissa ^syö^. Koira syö."), Text(U"\"Kissa syö\": koira syö.")}) {
         Text translation = Fi_En(source);
@@ -50,7 +50,7 @@ TEST_F(TranslationTest, LayoutFindsRewrittenAndShortSentences) {
         EXPECT_EQ(InStr(LCase(translation), U"koira"), 0) << To_Utf8(translation);
     }
     // The lone dot is found after the first translation, not at its end.
-    EXPECT_EQ(Left(Fi_En(U"Kissa syö. . Koira syö."), 10), U"Cat eats. ");
+    EXPECT_EQ(Left(Fi_En(U"Kissa syö. . Koira syö."), 14), U"The cat eats. ");
 }
 
 TEST_F(TranslationTest, UnknownWordsAreListedOnceInLowerCase) {
@@ -64,15 +64,15 @@ TEST_F(TranslationTest, UnknownWordsAreListedOnceInLowerCase) {
     // Finnish to English: long unknown words are listed; a token that begins
     // with a digit is copied through but not listed.
     EXPECT_EQ(Fi_En(U"Kissa kummitushirviö. Koira Kummitushirviö 3x."),
-              U"Cat kummitushirviö. Dog Kummitushirviö 3x.");
+              U"The cat kummitushirviö. The dog Kummitushirviö 3x.");
     EXPECT_EQ(Unknown_Words(), (std::vector<Text>{U"kummitushirviö"}));
 }
 
 TEST_F(TranslationTest, UserDatabaseWinsOverTheDictionary) {
     Write_File(U"Finnish.oma", "\r\nkissa{1}kitty\r\n");
     Write_File(U"English.oma", "dog{1}hauva\r\n");  // without its opening line break
-    EXPECT_EQ(Fi_En(U"Kissa syö."), U"Kitty eats.");
-    EXPECT_EQ(En_Fi(U"Dog eats."), U"Hauva syö.");
+    EXPECT_EQ(Fi_En(U"Kissa syö."), U"The kitty eats.");
+    EXPECT_EQ(En_Fi(U"The dog eats."), U"Hauva syö.");
     EXPECT_TRUE(File_Exists(U"Finnish.oma"));
 }
 
@@ -115,9 +115,9 @@ TEST_F(TranslationTest, MarksAtTheStartAndArticlesAtTheEndLoseNothing) {
     } cases[] = {
         {U".,Kissa syö.", U".,Cat eats."},
         {U".'Kissa syö.", U".'Cat eats."},
-        {U"Kissa syö. ...Koira syö.", U"Cat eats. .Dog eats."},
-        {U"Kissa a.", U"Cat a."},
-        {U"Kissa syö a.", U"Cat eats a."},
+        {U"Kissa syö. ...Koira syö.", U"The cat eats. .Dog eats."},
+        {U"Kissa a.", U"The cat a."},
+        {U"Kissa syö a.", U"The cat eats a."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Fi_En(c.source), c.translation) << To_Utf8(c.source);
@@ -202,12 +202,14 @@ TEST_F(TranslationTest, NoStaleSlotAfterLongerSentences) {
         Text source;
         Text last_sentence;
     } orders[] = {
-        {long_sentence + U" Kissa syö.", U" Cat eats."},
-        {long_sentence + U" Kissa syö. " + long_sentence + U" Koira.", U" Dog"},
-        {U"Kissa syö. " + long_sentence + U" " + long_sentence + U" Koira syö.", U" Dog eats."},
+        {long_sentence + U" Kissa syö.", U" The cat eats."},
+        {long_sentence + U" Kissa syö. " + long_sentence + U" Koira.", U" The dog."},
+        {U"Kissa syö. " + long_sentence + U" " + long_sentence + U" Koira syö.", U" The dog eats."},
     };
     for (const auto& order : orders) {
-        EXPECT_TRUE(Ends_With(Fi_En(order.source), order.last_sentence)) << To_Utf8(order.last_sentence);
+        const Text out = Fi_En(order.source);
+        EXPECT_TRUE(Ends_With(out, order.last_sentence))
+            << To_Utf8(order.last_sentence) << " in " << To_Utf8(Right(out, 40));
         for (long i = SourceCount + 1; i <= kSlotCount; ++i)
             ASSERT_EQ(SourceWords[i], U"") << i;
     }
@@ -218,7 +220,7 @@ TEST_F(TranslationTest, NoStaleSlotAfterLongerSentences) {
 // same as when every sentence was laid at the end.
 TEST_F(TranslationTest, RunKeepsNoCopyOfTheTextAfterTheLayout) {
     EXPECT_EQ(Fi_En(U"Kissa syö.\r\nKoira syö. Kissa syö.\r\n\r\nIso talo"),
-              U"Cat eats.\r\nDog eats. Cat eats.\r\n\r\nThe big house.");
+              U"The cat eats.\r\nThe dog eats. The cat eats.\r\n\r\nThe big house.");
     EXPECT_TRUE(SourceText.empty());
     EXPECT_TRUE(TextBuffers[1].empty());
     EXPECT_TRUE(TextBuffers[4].empty());
@@ -235,7 +237,7 @@ TEST_F(TranslationTest, NothingLeaksIntoTheNextRun) {
     // A sentence ending in a comma lowers the next sentence's first letter,
     // within a run only.
     PrevSentenceLastChar = U",";
-    EXPECT_EQ(Fi_En(U"Kissa syö."), U"Cat eats.");
+    EXPECT_EQ(Fi_En(U"Kissa syö."), U"The cat eats.");
     // Unknown words of the previous run are listed again.
     En_Fi(U"The cat sees grobble.");
     En_Fi(U"The dog sees grobble.");

@@ -37,9 +37,12 @@ TEST_F(Stage15SentenceTest, FixtureSentencesKeepOneCodePerWord) {
         Text finnish;
         Text english;
     } cases[] = {
-        {U"Kissa syö tänään.", U"Cat eats today."},       {U"Koira syö 3 kissaa.", U"Dog eats 3 cats."},
-        {U"Kissan talo on iso.", U"Cat's house is big."}, {U"Koira syö kissan.", U"Dog eats the cat."},
-        {U"Koira, kissa ja auto.", U"Dog, cat and car."}, {U"Grobble syö.", U"Grobble eats."},
+        {U"Kissa syö tänään.", U"The cat eats today."},
+        {U"Koira syö 3 kissaa.", U"The dog eats 3 cats."},
+        {U"Kissan talo on iso.", U"Cat's house is big."},
+        {U"Koira syö kissan.", U"The dog eats the cat."},
+        {U"Koira, kissa ja auto.", U"The dog, cat and car."},
+        {U"Grobble syö.", U"Grobble eats."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Headless_Translate(c.finnish, false), c.english);

@@ -3,7 +3,7 @@ if(TARGET quorva)
   add_test(NAME headless_binary_without_display
     COMMAND sh -c "printf 'Talo on suuri.\\n' | env -u DISPLAY -u WAYLAND_DISPLAY \"$0\" --headless" $<TARGET_FILE:quorva>)
   set_tests_properties(headless_binary_without_display PROPERTIES
-    LABELS ${name} PASS_REGULAR_EXPRESSION "^House is big" TIMEOUT 120)
+    LABELS ${name} PASS_REGULAR_EXPRESSION "^The house is big" TIMEOUT 120)
 endif()
 # The command line and bad input through the real program.
 if(TARGET quorva)

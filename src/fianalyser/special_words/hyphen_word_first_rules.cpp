@@ -160,7 +160,15 @@ bool Hyphen_First_Rules(HyphenWork& w) {
             Probe_Or_Analyse(Mid(saved, p + 1));
             if (Contains(T(0), U" ") && WordClass == 9 && Found_Word()) Apply_To_Be_Rules();
             if (Found_Word()) {
-                Join_Back(U" ");
+                // A rest read as the whole token as written ("Akaa-Volley", a
+                // name) already holds the first part: it takes that slot.
+                const Text& first = TargetWords[TargetIndex - 1];
+                if (!first.empty() && Starts_With(LCase(T(0)), LCase(first) + U"-")) {
+                    TargetWords[TargetIndex - 1] = T(0);
+                    TargetIndex -= 1;
+                } else {
+                    Join_Back(U" ");
+                }
                 Carry_Genitive();
                 return true;
             }

@@ -33,6 +33,10 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Hän lähti kotiin autotta.", U"without the car", U"autotta"},
         {U"Kokous päättyy kello 14:een.", U"to 14:00", U"een"},
         {U"Kokous alkaa kello 14.30 tänään.", U"14", U"kello"},
+        // A name whose second part the analyser writes as the whole token is
+        // written once; two parts found apart still share one slot.
+        {U"Hän on Akaa-Volleyn tähti.", U"of Akaa-Volley", U"Akaa Akaa"},
+        {U"Helsinki-Vantaan lentoasema on iso.", U"Helsinki Vantaa", U"Helsinki Helsinki"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.finnish));

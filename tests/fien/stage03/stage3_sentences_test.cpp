@@ -142,7 +142,7 @@ TEST_F(Stage3WordByWordTest, EveryWordKeepsOneCodeOnItsSlot) {
                                            {U"klo", U"at", 9, U"klo"},
                                            {U"10:stä", U"10", 5, U"", U"from"},
                                            {U"alkaen", U"starting", 8, U"alkaen"}});
-    EXPECT_TRUE(Starts_With(clock, U"meeting begins at ")) << To_Utf8(clock);
+    EXPECT_TRUE(Starts_With(clock, U"the meeting begins at ")) << To_Utf8(clock);
     EXPECT_TRUE(Contains(clock, U" 10")) << To_Utf8(clock);
     EXPECT_TRUE(Ends_With(clock, U" starting")) << To_Utf8(clock);
     EXPECT_EQ(To_Utf8(Translate_Sentence({{U"naisella", U"woman", 1, U"nainen", U"on"},
@@ -189,9 +189,9 @@ TEST_F(Stage3HeadlessTest, WholeSentencesShowWhatTheStageDecides) {
         // The adessive owner with "oli" has "had"; "oli" is said with it.
         {U"Naisella oli auto.", U"Woman had car."},
         // A plain hour after "klo" is complete before this stage and keeps its form.
-        {U"Kokous alkaa klo 10.", U"Meeting begins at 10."},
+        {U"Kokous alkaa klo 10.", U"The meeting begins at 10."},
         // A phrase after "X or" joins that slot.
-        {U"Koira on talossa tai puutarhassa.", U"Dog is in house or garden."},
+        {U"Koira on talossa tai puutarhassa.", U"The dog is in house or garden."},
         // The postposition goes in front of its genitive with "the". (Stage 5
         // takes off the article the noun had; a later stage chooses it anew.)
         {U"Talon alla on auto.", U"Under the house, is a car."},

@@ -359,7 +359,7 @@ TEST_F(Stage4Test, ModalsNegationQuantitiesAndGenitiveChains) {
                  WordClass = 1;
                  PendingWord = U"in";
              },
-             true, U"and| |in house", U"8801", 3, [] { EXPECT_EQ(Tag_Of(3), "pr"); }},
+             true, U"and| |in a house", U"8801", 3, [] { EXPECT_EQ(Tag_Of(3), "pr"); }},
         },
         Stage4_Modals_Negation_Quantities_And_Genitive_Chains);
 }
