@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Set-up and entry point. Installs what is missing (Debian packages), builds the
-# program and its data files, then starts the main window ("start") or runs
-# every test ("test"). Safe to run again: it installs and rebuilds only what is
-# missing or changed.
+# Set-up and entry point. Installs what is missing (Debian packages), then
+# builds the program and its data files and starts the main window ("start"),
+# or builds everything, tests and benchmarks included, and runs every test
+# ("test"). Safe to run again: it installs and rebuilds only what is missing or
+# changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins xvfb xauth fonts-liberation
   zlib1g-dev clang libclang-rt-14-dev
   dict-freedict-fin-eng dict-freedict-eng-fin wordnet-base
+  python3-libvoikko voikko-fi
 )
 
 missing=()
@@ -27,13 +29,15 @@ fi
 
 BUILD=${QUORVA_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD"
 
 case "${1:-start}" in
   start)
+    # Only the program and its data files; ninja counts the steps as it goes.
+    cmake --build "$BUILD" --target quorva_program
     exec "$BUILD/bin/quorva" "${@:2}"
     ;;
   test)
+    cmake --build "$BUILD"
     ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 600
     ;;
   *)

@@ -80,23 +80,27 @@ void Segment_By_Segment(const HyphenWord& h) {
     long genitive = 0;
     TargetIndex += 1;
     const long result_slot = TargetIndex;
-    Text written = h.Written + U"-";
-    long p = 0;
+    // The segments are read from the word in place, and only a segment is
+    // lower-cased: a word of many segments costs in proportion to its length.
+    // The rest after a segment always ends with the added hyphen.
+    const Text written = h.Written + U"-";
+    size_t from = 0;
     do {
         LookupFound = 0;
-        LookupWord = LCase(written);
-        p = InStr(LookupWord, U"-");
-        Text segment = Left(LookupWord, p - 1);
+        const size_t hyphen = written.find(U'-', from);
+        const TextView piece = TextView(written).substr(from, hyphen - from);
+        Text segment = LCase(piece);
         LookupWord = segment == U"us"sv ? Text(U"united states") : segment;
         Hyphen_Full_Lookup();
         if (LookupFound > 0 && WordClass == 3 && Tense == 1) Tense = 3;
         genitive = Gen(0);
-        if (LookupFound == 0) Add_Target_Slot(Left(written, p - 1));
-        collected += U"-" + T(0);
+        if (LookupFound == 0) Add_Target_Slot(piece);
+        collected += U'-';
+        collected += T(0);
         T(0).clear();
-        written = Mid(written, p + 1);
+        from = hyphen + 1;
         Yield_To_Window();
-    } while (Len(written) >= 2 && p != 0);
+    } while (written.size() - from >= 2);
     TargetWords[result_slot] = Mid(collected, 2);
     TargetIndex = result_slot;
     Gen(0) = genitive;

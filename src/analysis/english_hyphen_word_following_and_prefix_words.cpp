@@ -54,7 +54,8 @@ bool Head_And_Rest_Joined(HyphenWord& h) {
 }
 
 // A word that begins with a number and ends in an age or time phrase is
-// written without the dictionary: "10-year-old" is "10 vuotias".
+// written without the dictionary: "10-year-old" is "10-vuotias", written
+// with the hyphen as one Finnish word.
 bool Number_Led_Word() {
     if (English_Leading_Number(LookupWord) == 0) return false;
     struct Suffix {
@@ -63,8 +64,8 @@ bool Number_Led_Word() {
     };
     static const Suffix suffixes[] = {
         {U"-a-year", U" vuosi"},
-        {U"-year-old", U" vuotias"},
-        {U"-year-olds", U" vuotiaita"},
+        {U"-year-old", U"-vuotias"},
+        {U"-year-olds", U"-vuotiaita"},
         {U"-second", U" sekuntia"},
     };
     for (const Suffix& s : suffixes) {

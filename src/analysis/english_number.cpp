@@ -1,7 +1,7 @@
 // An English word that begins with a number, written into Finnish without the
 // dictionary: a plain number is copied, a clock time with "am" or "pm" is
 // "kello" and the hour on the 24-hour clock, an ordinal is the number and
-// "päivä", an age is the number and "vuotias".
+// "päivä", an age is the number and "-vuotias".
 #include "analysis/english_hyphen_word.h"
 #include "enfi/shared/english_source_words.h"
 #include "sentence/slots.h"
@@ -135,17 +135,18 @@ void Translate_English_Number() {
         return;
     }
 
-    // An ordinal is a day of the month; "of" after it is written through.
+    // An ordinal is a day of the month, written with the Finnish ordinal's
+    // full stop; "of" after it is written through.
     if (Ends_After_Digit(word, U" st nd rd th ")) {
-        Write_And_Step_On(Left(word, Len(word) - 2) + U" päivä", U"01", 2);
+        Write_And_Step_On(Left(word, Len(word) - 2) + U". päivä", U"01", 2);
         if (LookupWord == U"of"sv) Write_And_Step_On(U"of", U"91", 2);
         return;
     }
 
-    // An age: "3-year-old" is "3 vuotias".
+    // An age: "3-year-old" is "3-vuotias".
     if (Ends_With(word, U"-year-old") || Ends_With(word, U"-year-olds")) {
         if (Ends_With(word, U"-year-olds")) Plural = 1;
-        Add_Target_Slot(Left(word, InStr(word, U"-") - 1) + U" vuotias");
+        Add_Target_Slot(Left(word, InStr(word, U"-") - 1) + U"-vuotias");
         WordClass = 1;
         LookupFound = 1;
     }

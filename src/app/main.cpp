@@ -15,12 +15,14 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/qt_front.h"
 #include "app/qt_services.h"
 #include "app/self_test.h"
 #include "runtime/channels.h"
+#include "runtime/folders.h"
 #include "shell/data_files.h"
 #include "shell/headless.h"
 
@@ -28,7 +30,8 @@ using namespace quorva;
 
 namespace {
 
-// The program's folder is the executable's folder: every data file lies there.
+// The executable's folder: the data files lie there or, for an installed
+// copy, in the install's data folder (runtime/folders.h).
 std::string Executable_Folder(const char* argv0) {
     std::string path;
     char buffer[4096];
@@ -73,18 +76,29 @@ bool g_noted_encoding = false;
 
 // Translates one piece of whole lines and writes exactly one output line per
 // input line.
-bool Translate_Piece(const std::string& piece, size_t lines, bool english_to_finnish) {
+bool Translate_Piece(const std::string& piece, size_t lines, bool english_to_finnish, bool continues) {
+    // The encoding is decided line by line: one stray byte makes its own
+    // line Windows-1252 (the program's own file encoding, the likeliest
+    // other), never the lines around it.
     Text input;
-    if (Is_Valid_Utf8(piece)) {
-        input = From_Utf8(piece);
-    } else {
-        // Not UTF-8: the program's own file encoding is the likeliest.
-        if (!g_noted_encoding)
-            std::fprintf(stderr, "quorva: the input is not valid UTF-8; it is read as Windows-1252\n");
-        g_noted_encoding = true;
-        input = From_Cp1252(piece);
+    input.reserve(piece.size());
+    for (size_t from = 0; from < piece.size();) {
+        size_t lf = piece.find('\n', from);
+        size_t end = lf == std::string::npos ? piece.size() : lf + 1;
+        std::string_view line(piece.data() + from, end - from);
+        if (Is_Valid_Utf8(line)) {
+            input += From_Utf8(line);
+        } else {
+            if (!g_noted_encoding)
+                std::fprintf(stderr,
+                             "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
+            g_noted_encoding = true;
+            input += From_Cp1252(line);
+        }
+        from = end;
     }
-    Text result = Headless_Translate(input, english_to_finnish);
+    // Every piece after the first goes on with the text of the one before.
+    Text result = Headless_Translate(input, english_to_finnish, continues);
     // The pane holds CR LF line breaks; standard output gets plain LF.
     std::string out = To_Utf8(Replace(result, CRLF, U"\n"));
     if (!out.empty() && out.back() == '\n') out.pop_back();
@@ -103,24 +117,30 @@ int Run_Headless(bool english_to_finnish) {
     if (!problems.empty()) {
         for (const Text& problem : problems)
             std::fprintf(stderr, "quorva: %s\n", To_Utf8(problem).c_str());
+        std::fprintf(stderr, "quorva: %s\n", To_Utf8(Data_File_Remedy()).c_str());
         return 1;
     }
     std::string piece, line;
     size_t lines = 0;
+    size_t pieces = 0;
     bool ok = true;
     while (std::getline(std::cin, line)) {
         piece += line;
         piece += '\n';
         ++lines;
         if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kPieceHardLimitBytes) {
-            ok = Translate_Piece(piece, lines, english_to_finnish) && ok;
+            ok = Translate_Piece(piece, lines, english_to_finnish, pieces++ > 0) && ok;
             piece.clear();
             lines = 0;
         }
     }
-    if (lines > 0) ok = Translate_Piece(piece, lines, english_to_finnish) && ok;
+    if (lines > 0) ok = Translate_Piece(piece, lines, english_to_finnish, pieces > 0) && ok;
     return std::fflush(stdout) == 0 && ok ? 0 : 1;
 }
+
+constexpr const char* kNoDisplay =
+    "quorva: no display to open the window on; use --headless to translate "
+    "standard input (see --help)\n";
 
 // The window needs a display; without one Qt would abort.
 bool Display_Available() {
@@ -130,6 +150,28 @@ bool Display_Available() {
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     return platform && *platform;
+}
+
+// A variable that names a display can be a leftover with nothing behind it
+// (a WAYLAND_DISPLAY from another session, a QT_QPA_PLATFORM for a platform
+// that cannot start here): Qt then ends the start-up with a fatal message and
+// an abort. While the application starts, a fatal message gives the same
+// clear message and exit code as a missing display instead; every other
+// message goes on to Qt's own handler.
+QtMessageHandler g_qt_handler = nullptr;
+
+void Start_Up_Message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        // Qt's own text here only advises a reinstall; the warnings before it
+        // name what could not be reached.
+        std::fputs(
+            "quorva: no display could be opened for the window (see DISPLAY, WAYLAND_DISPLAY and "
+            "QT_QPA_PLATFORM); use --headless to translate standard input (see --help)\n",
+            stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (g_qt_handler) g_qt_handler(type, context, message);
 }
 
 }  // namespace
@@ -158,16 +200,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    Set_Program_Folder(Executable_Folder(argc > 0 ? argv[0] : nullptr));
+    Set_Up_Folders(Executable_Folder(argc > 0 ? argv[0] : nullptr));
     if (headless) return Run_Headless(english_to_finnish);
     if (!Display_Available()) {
-        std::fprintf(stderr,
-                     "quorva: no display to open the window on; use --headless to translate "
-                     "standard input (see --help)\n");
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
 
+    g_qt_handler = qInstallMessageHandler(Start_Up_Message);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_qt_handler);
     QApplication::setApplicationName(QStringLiteral("Quorva"));
     QtFront front;
     QtUi services(front);
@@ -188,6 +230,7 @@ int main(int argc, char** argv) {
             QString message;
             for (const Text& problem : problems)
                 message += QString::fromStdString(To_Utf8(problem)) + QLatin1Char('\n');
+            message += QLatin1Char('\n') + QString::fromStdString(To_Utf8(Data_File_Remedy()));
             QMessageBox::critical(nullptr, QStringLiteral("Quorva"), message);
         }
         front.Start();

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/qt_fit.h"
 #include "app/qt_widgets.h"
 #include "runtime/yield.h"
 #include "ui/pane_text.h"
@@ -58,6 +59,22 @@ QString Caption_Text(const Text& caption) {
         out += in[i];
     }
     return out;
+}
+
+// The text a control shows as its caption; empty for the others.
+Text Caption_Of(const Control& c) {
+    switch (c.Kind) {
+        case ControlKind::Label:
+            return static_cast<const Label&>(c).Caption;
+        case ControlKind::OptionButton:
+            return static_cast<const OptionButton&>(c).Caption;
+        case ControlKind::CheckBox:
+            return static_cast<const CheckBox&>(c).Caption;
+        case ControlKind::CommandButton:
+            return static_cast<const CommandButton&>(c).Caption;
+        default:
+            return {};
+    }
 }
 
 Qt::Alignment Alignment_Of(int alignment) {
@@ -216,6 +233,7 @@ QString Font_Family(const Text& name) {
 
 struct QtFront::Binding {
     Control* control = nullptr;
+    WindowState* owner = nullptr;
     QWidget* widget = nullptr;
     QAction* action = nullptr;  // a menu item, or a menu title's action
     QMenu* menu = nullptr;      // a menu title
@@ -245,6 +263,7 @@ struct QtFront::WindowState {
     FormWindow* window = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings;
     bool dirty = true;
+    bool layout_dirty = true;  // a place, size, font, caption or visibility changed: fit again
     bool visible = false;
     Text caption;
     long left = -1, top = -1, width = -1, height = -1;
@@ -331,6 +350,7 @@ void QtFront::Build_Window(Form& form) {
 void QtFront::Build_Control(WindowState& state, Control& control) {
     auto binding = std::make_unique<Binding>();
     binding->control = &control;
+    binding->owner = &state;
     Binding* b = binding.get();
     QWidget* area = state.window->area;
     QWidget* widget = nullptr;
@@ -498,6 +518,7 @@ void QtFront::Sync() {
         for (auto& binding : state->bindings)
             Push(*binding);
         Push_Window(*state);
+        if (state->layout_dirty) Fit_Window(*state);
     }
     Push_Focus();
     pushing_ = false;
@@ -532,6 +553,7 @@ void QtFront::Push_Window(WindowState& s) {
         Set_Pointer(window->area, form.MousePointer);
     }
     if (all || form.Width != s.width || form.Height != s.height) {
+        s.layout_dirty = true;
         s.width = form.Width;
         s.height = form.Height;
         QSize size(std::max(1, Px(form.Width)), std::max(1, Px(form.Height - kTitleBarTwips)));
@@ -568,11 +590,13 @@ void QtFront::Push(Binding& b) {
         QAction* action = b.action;
         if (all || menu.Caption != b.text) {
             b.text = menu.Caption;
+            bool separator = !b.menu && menu.Caption == U"-";
+            // A separator has no text: the style would draw it beside the line.
             if (b.menu)
                 b.menu->setTitle(To_QString(menu.Caption));
             else
-                action->setText(To_QString(menu.Caption));
-            action->setSeparator(!b.menu && menu.Caption == U"-");
+                action->setText(separator ? QString() : To_QString(menu.Caption));
+            action->setSeparator(separator);
         }
         if (all || menu.Visible != b.visible) action->setVisible(b.visible = menu.Visible);
         if (all || menu.Enabled != b.enabled) action->setEnabled(b.enabled = menu.Enabled);
@@ -591,6 +615,9 @@ void QtFront::Push(Binding& b) {
 
     QWidget* w = b.widget;
     QRect geometry(Px(c.Left), Px(c.Top), std::max(0, Px(c.Width)), std::max(0, Px(c.Height)));
+    if (all || geometry != b.geometry || c.Visible != b.visible || Font_Of(c) != b.font ||
+        (c.Kind != ControlKind::TextBox && Caption_Of(c) != b.text))
+        b.owner->layout_dirty = true;
     if (all || geometry != b.geometry) w->setGeometry(b.geometry = geometry);
     if (all || c.Enabled != b.enabled) w->setEnabled(b.enabled = c.Enabled);
     QFont font = Font_Of(c);
@@ -739,6 +766,47 @@ void QtFront::Push(Binding& b) {
     }
 
     if (all || c.Visible != b.visible) w->setVisible(b.visible = c.Visible);
+}
+
+// Every widget of the window at its designed place, fitted to its text.
+void QtFront::Fit_Window(WindowState& s) {
+    s.layout_dirty = false;
+    std::vector<FitControl> controls;
+    for (auto& binding : s.bindings) {
+        Binding& b = *binding;
+        if (!b.widget || !b.control->Visible) continue;
+        FitControl fit;
+        fit.widget = b.widget;
+        fit.box = b.geometry;
+        switch (b.control->Kind) {
+            case ControlKind::Label: {
+                auto& label = static_cast<Label&>(*b.control);
+                fit.role = FitControl::Caption;
+                fit.alignment = Alignment_Of(label.Alignment);
+                fit.may_wrap = label.WordWrap;
+                break;
+            }
+            case ControlKind::CheckBox:
+            case ControlKind::OptionButton:
+            case ControlKind::CommandButton:
+                fit.role = FitControl::Caption;
+                break;
+            case ControlKind::Shape:
+                fit.role = FitControl::Background;
+                break;
+            case ControlKind::Image:
+                fit.role = FitControl::Picture;
+                break;
+            default:
+                fit.role = FitControl::Solid;
+        }
+        controls.push_back(fit);
+    }
+    // menuWidget(), not menuBar(): the latter would give a window without
+    // menus an empty bar.
+    QWidget* bar = s.window->menuWidget();
+    int menu_height = s.form->Has_Menu() && bar ? bar->sizeHint().height() : 0;
+    Fit_Controls(controls, Px(s.form->Width), Px(s.form->Height - kTitleBarTwips) - menu_height);
 }
 
 void QtFront::Push_Focus() {

@@ -74,6 +74,7 @@ class QtFront : public QObject {
     void Build_Menus(WindowState& window);
     void Push(Binding& binding);
     void Push_Window(WindowState& window);
+    void Fit_Window(WindowState& window);
     void Push_Focus();
     void Pull_Text(Binding& binding);
     void Pull_Selection(Binding& binding);

@@ -1,19 +1,33 @@
 #include "app/self_test.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/qt_front.h"
+#include "app/qt_widgets.h"
+#include "runtime/channels.h"
 #include "runtime/yield.h"
 #include "ui/pane_text.h"
 #include "ui/services.h"
@@ -63,6 +77,185 @@ void Click(QWidget* widget) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QApplication::sendEvent(widget, &release);
+}
+
+// ---- captions that fit ----------------------------------------------------------------
+
+// The rectangle, in the area's coordinates, that a caption widget draws its
+// text into, and whether the text fits in it. Measured from the widget as
+// the style lays it out, not from the sizes the front chose.
+struct CaptionPlace {
+    QRect text;  // where the text is drawn
+    bool fits = true;
+    std::string why;
+};
+
+CaptionPlace Place_Of_Caption(QWidget* widget) {
+    CaptionPlace place;
+    QString text;
+    QRect room;
+    QFontMetrics metrics(widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        room = label->contentsRect();
+        if (label->wordWrap()) {
+            int height = label->heightForWidth(room.width());
+            place.fits = height <= room.height();
+            place.text = room;
+            if (!place.fits)
+                place.why = "wraps to " + std::to_string(height) + " px in " + std::to_string(room.height());
+        } else {
+            QSize size = metrics.size(Qt::TextExpandTabs, text);
+            place.fits = size.width() <= room.width() && metrics.height() <= room.height() + 1;
+            place.text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, room);
+            if (!place.fits)
+                place.why = std::to_string(size.width()) + " px of text in " + std::to_string(room.width());
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        QStyle::SubElement element = qobject_cast<QCheckBox*>(widget)      ? QStyle::SE_CheckBoxContents
+                                     : qobject_cast<QRadioButton*>(widget) ? QStyle::SE_RadioButtonContents
+                                                                           : QStyle::SE_PushButtonContents;
+        room = button->style()->subElementRect(element, &option, button);
+        int width = metrics.horizontalAdvance(text);
+        place.fits = width <= room.width();
+        place.text = QStyle::alignedRect(Qt::LeftToRight,
+                                         qobject_cast<QPushButton*>(widget) ? Qt::AlignCenter : Qt::AlignLeft,
+                                         QSize(std::min(width, room.width()), metrics.height()), room);
+        if (!place.fits) place.why = std::to_string(width) + " px of text in " + std::to_string(room.width());
+    }
+    place.text.translate(widget->pos());
+    return place;
+}
+
+bool Is_Picture(QWidget* widget) {
+    return dynamic_cast<PictureWidget*>(widget) || dynamic_cast<ShapeWidget*>(widget);
+}
+
+// Every window of the program as it is now: each caption fits its control,
+// lies inside the window and is covered by no other control; every box ends
+// inside the window; no menu separator carries text.
+void Check_Window_Captions(QtFront& front, Form& form, const std::string& setting) {
+    FormWindow* window = front.Window_Of(form);
+    if (!window) return;
+    QWidget* area = window->area;
+    std::string where = setting + ", " + form.Name + ": ";
+    QList<QWidget*> widgets;
+    for (QObject* child : area->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isVisible()) widgets.push_back(w);
+    int checked = 0;
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QWidget* w = widgets[i];
+        std::string name = w->objectName().toStdString();
+        bool box =
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        if (box)
+            Check(w->geometry().right() < area->width(), where + name + " ends inside the window (" +
+                                                             std::to_string(w->geometry().right() + 1) +
+                                                             " of " + std::to_string(area->width()) + " px)");
+        bool caption = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
+        QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
+                       : caption                ? static_cast<QAbstractButton*>(w)->text()
+                                                : QString();
+        if (!caption || text.trimmed().isEmpty()) continue;
+        ++checked;
+        CaptionPlace place = Place_Of_Caption(w);
+        std::string shown = "\"" + text.toStdString() + "\"";
+        if (!place.fits) Check(false, where + name + " " + shown + " fits its control: " + place.why);
+        if (place.text.left() < 0 || place.text.right() >= area->width())
+            Check(false, where + name + " " + shown + " lies inside the window");
+        // Controls above it (created later) must not cover its text, nor may
+        // another caption's text run into it.
+        for (qsizetype j = 0; j < widgets.size(); ++j) {
+            QWidget* other = widgets[j];
+            if (j == i || Is_Picture(other)) continue;
+            bool other_caption = qobject_cast<QLabel*>(other) || qobject_cast<QAbstractButton*>(other);
+            QRect covers = other_caption ? Place_Of_Caption(other).text : other->geometry();
+            if ((other_caption || j > i) && covers.intersects(place.text))
+                Check(false,
+                      where + name + " " + shown + " is not covered by " + other->objectName().toStdString());
+        }
+    }
+    Check(checked > 0 || form.Name != "Form1",
+          where + "captions were measured (" + std::to_string(checked) + ")");
+    if (QMenuBar* bar = window->findChild<QMenuBar*>()) {
+        for (QMenu* menu : bar->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (action->isSeparator() && !action->text().isEmpty())
+                    Check(false, where + "a separator of the " + menu->title().toStdString() +
+                                     " menu shows text: " + action->text().toStdString());
+    }
+}
+
+// Shows every window in the current interface language, checks its captions
+// and, when asked for, keeps a picture of it for a person to look at.
+void Check_All_Windows(QtFront& front, const std::string& language) {
+    std::string setting = language + " at " + std::to_string(qRound(qApp->devicePixelRatio() * 100)) + " %";
+    const char* pictures = std::getenv("QUORVA_SELF_TEST_PICTURES");
+    for (Form* form : All_Forms()) {
+        bool was_visible = form->Visible;
+        if (form != &Form1) form->Show();
+        front.After_Event();
+        QApplication::processEvents();
+        Check_Window_Captions(front, *form, setting);
+        if (pictures) {
+            QDir().mkpath(QString::fromLocal8Bit(pictures));
+            QString file =
+                QString::fromLocal8Bit(pictures) + QStringLiteral("/%1-%2-%3.png")
+                                                       .arg(QString::fromStdString(form->Name))
+                                                       .arg(QString::fromStdString(language))
+                                                       .arg(qRound(qApp->devicePixelRatio() * 100));
+            front.Window_Of(*form)->grab().save(file);
+            int n = 0;
+            for (QMenu* menu : front.Window_Of(*form)->findChildren<QMenu*>()) {
+                menu->adjustSize();
+                menu->grab().save(
+                    QString(file).replace(QStringLiteral(".png"), QStringLiteral("-menu%1.png").arg(++n)));
+            }
+        }
+        if (!was_visible) form->Hide();
+        front.After_Event();
+    }
+}
+
+// Saves a word pair through the user-databases window and checks that it
+// lands in the user's folder, not beside the program, and that the next
+// translation uses it. Run only when XDG_DATA_HOME names a folder for it, so
+// a self-test never writes into a person's own databases.
+void Check_User_Entry(QtFront& front) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (!xdg || !*xdg) {
+        std::fprintf(stderr, "skipped: saving a user entry (XDG_DATA_HOME is not set)\n");
+        return;
+    }
+    namespace fs = std::filesystem;
+    fs::path expected = fs::path(xdg) / "quorva";
+    std::error_code ec;
+    Check(fs::equivalent(User_Folder(), expected, ec),
+          "the user's folder is XDG_DATA_HOME/quorva: " + User_Folder());
+    Form2.Show();
+    front.After_Event();
+    Form2.Text1[0].Text = U"kvorvatti";
+    Form2.Text1[1].Text = U"quorvatest";
+    front.Sync();
+    Click(front.Widget_Of(Form2.Image3));
+    QApplication::processEvents();
+    Form2.Hide();
+    front.After_Event();
+    Check(fs::exists(expected / "Finnish.oma"),
+          "the entry is saved in " + (expected / "Finnish.oma").string());
+    Check(!fs::exists(fs::path(Program_Folder()) / "Finnish.oma"), "nothing is saved beside the program");
+
+    Form1.Text1[0].Text = U"Kvorvatti on suuri.";
+    Form1.Text1[1].Text.clear();
+    front.Sync();
+    Click(front.Widget_Of(Form1.Label1[4]));
+    QApplication::processEvents();
+    Check(LCase(Form1.Text1[1].Text).find(U"quorvatest") != Text::npos,
+          "the translation uses the saved entry: " + To_Utf8(Form1.Text1[1].Text));
 }
 
 }  // namespace
@@ -198,6 +391,21 @@ int Run_Self_Test(QtFront& front) {
     // A picture of the window for a person to look at, when asked for.
     if (const char* picture = std::getenv("QUORVA_SELF_TEST_PICTURE"))
         window->grab().save(QString::fromLocal8Bit(picture));
+
+    // Every window in both interface languages: no caption clipped, covered
+    // or cut off by the window's edge.
+    Form1.Text1[0].Text.clear();
+    Form1.Text1[1].Text.clear();
+    bool english = Form1.Label8[1].Visible;
+    Check_All_Windows(front, english ? "English" : "Finnish");
+    Click(front.Widget_Of(Form1.Label8[english ? 1 : 0]));
+    QApplication::processEvents();
+    Check(Form1.Label8[1].Visible != english, "the interface language switches");
+    Check_All_Windows(front, english ? "Finnish" : "English");
+    Click(front.Widget_Of(Form1.Label8[english ? 0 : 1]));
+    QApplication::processEvents();
+
+    Check_User_Entry(front);
 
     std::fprintf(stderr, "%s\n", g_failures == 0 ? "self-test passed" : "self-test FAILED");
     return g_failures == 0 ? 0 : 1;

@@ -8,6 +8,7 @@
 #include "dictionary/entry_file.h"
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
+#include "dictionary/lookup_work.h"
 #include "dictionary/user_database.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -230,6 +231,21 @@ Text Choose_Class_Group(long cut, const Text& ending) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
         if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
     }
+    // Finnish to English: a proper name is written with a capital. A word so
+    // written after the head of the sentence is the name where its line has
+    // one (Vainio, Nokialle, Suomessa); a word in lower case is never the
+    // name (suomea: Finnish, not Finland).
+    if (Target_Is_English() && Contains(EntryList, U":2")) {
+        const Char first = Char_At(SourceToken, 1);
+        const Char second = Char_At(SourceToken, 2);
+        const bool capital = first != LCase_Char(first);
+        if (capital && second == LCase_Char(second) && SourceIndex > 1) wanted = U":2";
+        if (!capital && Is_Letter(first) && wanted == U":2"sv) {
+            Text others = EntryList;
+            Remove_First_Group(others);
+            if (!Is_Blank(others)) wanted = First_Group_Marker(others);
+        }
+    }
     if (!Contains(EntryList, wanted)) wanted = First_Group_Marker(EntryList);
 
     // English to Finnish, after a preposition still to become a case ending.
@@ -242,8 +258,12 @@ Text Choose_Class_Group(long cut, const Text& ending) {
 
 }  // namespace
 
+LookupWork LookupWorkDone;
+
 void Look_Up_Word(long cut, Text& ending) {
     Yield_To_Window();
+    LookupWorkDone.lookups += 1;
+    LookupWorkDone.characters += static_cast<long long>(LookupWord.size() + ending.size());
     LookupFound = 0;
     LastHitFromUserDatabase = false;
 

@@ -71,6 +71,43 @@ void Fix_Finnish_Slot(long j) {
     }
 }
 
+// English to Finnish: a yes/no question that opens with a form of "be" and a
+// subject pronoun ("Are you tired?") takes the form of "olla" of that person
+// with the question suffix, and the first and second person pronouns go:
+// "Oletko väsynyt?", "Onko hän kotona?", "Olivatko he siellä?".
+void Be_Question_With_Pronoun() {
+    if (Trim(TargetWords[TargetIndex]) != U"?"sv || TargetIndex < 3) return;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, U" am is are was were ")) return;
+    if (!InList(LCase(Trim(TargetWords[1])),
+                U" am is are was were on ovat olen olet olemme oli olivat olin olit "
+                U"olimme onko "))
+        return;
+    const Text subject = LCase(Trim(TargetWords[3]));
+    const Text source_subject = LCase(SourceWords[3]);
+    // Person: 1 minä, 2 sinä, 3 me, 4 he (they), 5 hän or se.
+    int person = 0;
+    if (subject == U"minä"sv || subject == U"i"sv) person = 1;
+    if (subject == U"sinä"sv || subject == U"you"sv) person = 2;
+    if (subject == U"me"sv || subject == U"we"sv) person = 3;
+    if (subject == U"they"sv || (subject == U"he"sv && source_subject == U"they"sv)) person = 4;
+    if (InList(subject, U" hän se she it ") || (subject == U"he"sv && source_subject == U"he"sv)) person = 5;
+    if (person == 0) return;
+    static constexpr TextView kPresent[] = {U"", U"olen", U"olet", U"olemme", U"ovat", U"on"};
+    static constexpr TextView kPast[] = {U"", U"olin", U"olit", U"olimme", U"olivat", U"oli"};
+    const bool past = opener == U"was"sv || opener == U"were"sv;
+    TargetWords[1] = Text(past ? kPast[person] : kPresent[person]) + U"ko";
+    if (person <= 3) {
+        TargetWords[2].clear();
+        TargetWords[3].clear();
+    } else {
+        static constexpr TextView kPronoun[] = {U"", U"", U"", U"", U"he", U"hän"};
+        TargetWords[3] = subject == U"it"sv   ? Text(U"se")
+                         : subject == U"se"sv ? subject
+                                              : Text(kPronoun[person]);
+    }
+}
+
 }  // namespace
 
 void Build_Sentence() {
@@ -82,6 +119,7 @@ void Build_Sentence() {
     if (Target_Letter() == U'S') {
         if (TargetWords[1] == U"Are"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
         if (TargetWords[1] == U"Is"sv && Trim(TargetWords[TargetIndex]) == U"?"sv) TargetWords[1] = U"Onko";
+        if (EnFi()) Be_Question_With_Pronoun();
     }
     BuildEndIndex = TargetIndex;
     if (EnFi()) {
@@ -121,8 +159,9 @@ void Build_Sentence() {
     for (const auto& fix : kPhraseFixes)
         Replace_If_Held(OutputSentence, held, fix[0], fix[1]);
 
-    // After a sentence that ended in a comma the next one goes on in small letters.
-    if (!OutputSentence.empty()) {
+    // After a sentence that ended in a comma the next one goes on in small
+    // letters; the rest of a sentence that the split cut keeps its letters.
+    if (!OutputSentence.empty() && SentenceGoesOn[SentenceIndex] == 0) {
         Char& initial = OutputSentence[0];
         initial = PrevSentenceLastChar == U","sv ? LCase_Char(initial) : UCase_Char(initial);
     }

@@ -144,6 +144,33 @@ void Lay_Sentences(long last, bool translated) {
     g_layout.next_sentence = std::max(g_layout.next_sentence, last + 1);
 }
 
+
+// The sentence splitter saw the dots of a date before digits as clock-time
+// colons ("15.4.2014" became "15:4:2014"). A time never has a third part of
+// four digits: a day, a month and a year so joined are a date again.
+void Restore_Dates(Text& text) {
+    auto digits = [&](size_t from) {
+        size_t n = 0;
+        while (from + n < text.size() && Is_Digit(text[from + n]))
+            ++n;
+        return n;
+    };
+    for (size_t p = text.find(U':'); p != Text::npos; p = text.find(U':', p + 1)) {
+        size_t day = 0;
+        while (day < p && Is_Digit(text[p - day - 1]))
+            ++day;
+        if (day < 1 || day > 2 || (p - day > 0 && Is_Letter(text[p - day - 1]))) continue;
+        const size_t month = digits(p + 1);
+        if (month < 1 || month > 2 || p + 1 + month >= text.size() || text[p + 1 + month] != U':') continue;
+        const size_t year_at = p + 2 + month;
+        const size_t year = digits(year_at);
+        if (year != 4 || (year_at + 4 < text.size() && Is_Letter(text[year_at + 4]))) continue;
+        text[p] = U'.';
+        text[p + 1 + month] = U'.';
+        p = year_at + 4;
+    }
+}
+
 }  // namespace
 
 void Start_Layout() {
@@ -186,6 +213,7 @@ void Show_Translation() {
     Replace_In_Place(result, U"..", U".");
     Replace_In_Place(result, U"..", U".");
     Replace_In_Place(result, U".:", U":");
+    Restore_Dates(result);
     long p = InStr(result, U"From the new");
     Char before = LCase_Char(Char_At(result, p - 1));
     if (p > 1 && before >= U'a' && before <= U'z') result = Replace(result, U"From the new", U"a");

@@ -11,6 +11,8 @@
 
 namespace quorva {
 
+SafeArray<long> SentenceGoesOn;
+
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
 
@@ -84,6 +86,57 @@ bool Unmark_Dots_Before_Small_Letters(Text& text) {
     return changed;
 }
 
+// Characters that join two words without a blank would make one token of
+// them, and the word-form rules would cut the token as one word: a control
+// character (a tab, a form feed) becomes a blank, and a dash written without
+// blanks between two words (an em dash, or two or more hyphens for one)
+// becomes a dash with a blank on each side.
+void Separate_Glued_Words(Text& text) {
+    auto is_glued_control = [](Char c) { return c < U' ' && c != U'\r' && c != U'\n'; };
+    auto dash_length = [&text](size_t i) -> size_t {
+        if (text[i] == U'\u2014') return 1;
+        size_t n = 0;
+        while (i + n < text.size() && text[i + n] == U'-')
+            ++n;
+        return n >= 2 ? n : 0;
+    };
+    auto joins_words = [&text](size_t i, size_t n) {
+        return i > 0 && i + n < text.size() && (Is_Letter(text[i - 1]) || Is_Digit(text[i - 1])) &&
+               (Is_Letter(text[i + n]) || Is_Digit(text[i + n]));
+    };
+    bool any = false;
+    for (size_t i = 0; i < text.size() && !any; ++i) {
+        const size_t n = text[i] == U'-' || text[i] == U'\u2014' ? dash_length(i) : 0;
+        any = is_glued_control(text[i]) || (n > 0 && joins_words(i, n));
+        // A run of hyphens is read once.
+        if (n > 1) i += n - 1;
+    }
+    if (!any) return;
+    Text out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Char c = text[i];
+        if (is_glued_control(c)) {
+            out += U' ';
+            continue;
+        }
+        const size_t n = c == U'-' || c == U'\u2014' ? dash_length(i) : 0;
+        if (n > 0 && joins_words(i, n)) {
+            out += U" \u2014 ";
+            i += n - 1;
+            continue;
+        }
+        // The rest of a run of hyphens is copied as it stands.
+        if (n > 1) {
+            out.append(n, U'-');
+            i += n - 1;
+            continue;
+        }
+        out += c;
+    }
+    text = std::move(out);
+}
+
 void Apply_Replacement_Table(Text& text, Pair_Filter& held) {
     static const TextView kRows[][2] = {
         {U"\".", U" \"."},   {U" \u2013 ", U", "}, {U"s'", U"xx"},          {U" - ", U", "},
@@ -118,8 +171,10 @@ bool Mark_Dashes_Between_Digits(Text& text) {
 
 // A sentence of more words than its slots hold (a pasted list, a text
 // without full stops) goes on in a next sentence: a blank after every so many
-// words becomes a sentence mark, so no word is cut off.
+// words becomes a sentence mark, so no word is cut off. The mark is followed
+// by a private character that tells the split that the sentence goes on.
 constexpr long kMostWordsInSentence = 400;
+constexpr Char kGoesOn = U'\uE001';
 
 // Walks the text as the marking does and stops at the first blank that
 // would become a sentence mark; true when there is one.
@@ -161,6 +216,7 @@ void Mark_Over_Long_Sentences(Text& text) {
         if (c == U' ') {
             if (in_word && ++words >= kMostWordsInSentence) {
                 out += U"@@";
+                out += kGoesOn;
                 words = 0;
                 in_word = false;
                 continue;
@@ -227,6 +283,7 @@ void Split_Sentences() {
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
     if (Starts_With(text, U"\u2013")) text = U" " + text;
+    Separate_Glued_Words(text);
     // The replacements up to the layout copy ask a filter of the text first:
     // most patterns are not in the text, and each search reads all of it.
     Pair_Filter held(text);
@@ -264,15 +321,22 @@ void Split_Sentences() {
     LastSentenceIndex = count - 1;
     SourceSentences.ReDim(LastSentenceIndex);
     SourceSentenceStarts.ReDim(LastSentenceIndex);
+    SentenceGoesOn.ReDim(LastSentenceIndex);
     long index = 0;
     size_t from = 0;
-    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
+    auto take = [&](size_t end) {
+        if (from < end && marked[from] == kGoesOn) {
+            SentenceGoesOn[index] = 1;
+            ++from;
+        }
         SourceSentenceStarts[index] = static_cast<long>(from);
-        SourceSentences[index++] = marked.substr(from, p - from);
+        SourceSentences[index++] = marked.substr(from, end - from);
+    };
+    for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {
+        take(p);
         from = p + 2;
     }
-    SourceSentenceStarts[index] = static_cast<long>(from);
-    SourceSentences[index] = marked.substr(from);
+    take(marked.size());
     // The translations are filled in as the run finishes each sentence; the
     // layout takes a sentence that the run did not reach from its source.
     Translations = SafeArray<Text>(LastSentenceIndex);

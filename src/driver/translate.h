@@ -3,6 +3,8 @@
 // (Show_Translation), with the steps they are made of.
 #pragma once
 
+#include "runtime/safe_array.h"
+
 namespace quorva {
 
 // Translates SourceText: resets the run state, reads the user database of the
@@ -11,6 +13,13 @@ namespace quorva {
 // single-word mode (the dictionary window) it looks the one word up and
 // returns before the rule chain.
 void Translate_Text();
+// Set while a run translates the next piece of a text whose earlier pieces
+// the runs before it translated (the headless filter's pieces of a long
+// input): the run keeps what the text so far left for its later sentences
+// (the nouns and words met, the unknown words listed, the end of the last
+// sentence, the possessive pronoun, the last sentence's target slots), so
+// that the translation does not depend on where a piece ends.
+extern bool RunContinuesText;
 // Lays every translation into the text in place of its source sentence and
 // writes the result into the empty pane. The sentences that the run laid in
 // already (Lay_In_Translated_Sentences) are not laid again.
@@ -33,6 +42,11 @@ void Lay_In_Translated_Sentences(long last);
 // LastSentenceIndex. LayoutSentences is sized for the sentences and filled
 // only as Keep_Split_Form keeps them.
 void Split_Sentences();
+// 1 for a sentence that goes on from the one before it: the split cut a
+// sentence too long for the slots there. The cut adds no sentence mark: the
+// part before it ends without the closing dot, and this one keeps the letter
+// case of its first word.
+extern SafeArray<long> SentenceGoesOn;
 // Joins the target slots of the sentence into OutputSentence.
 void Build_Sentence();
 // Moves quotes, dashes and punctuation off the current token, copies tokens

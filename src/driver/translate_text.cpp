@@ -23,6 +23,8 @@ namespace quorva {
 // Literals compared with words are views of known length, not counted on every call.
 using namespace std::string_view_literals;
 
+bool RunContinuesText = false;
+
 namespace {
 
 constexpr int kUserDatabaseChannel = 1;
@@ -59,13 +61,48 @@ void Read_User_Database() {
     Load_User_Database(UserDatabaseFile);
 }
 
+// What the earlier sentences of a text leave for its later ones, beyond the
+// state that no run resets: kept over the resets of a run that goes on with
+// the same text.
+struct TextSoFar {
+    Text text_words, auxiliary_words, prev_sentence_last_char, possessive_pronoun;
+    ListText seen_words, seen_nouns, unknown_words_seen, nouns_with_article;
+    Text repeat_check_word, last_case_ending;
+    SafeArray<Text> target_words;
+    SafeArray<long> genitive_flags;
+
+    static TextSoFar Take() {
+        return {TextWords,       AuxiliaryWords, PrevSentenceLastChar,   PossessivePronoun,
+                SeenWords,       SeenNouns,      UnknownWordsSeen,       NounsWithArticle,
+                RepeatCheckWord, LastCaseEnding, std::move(TargetWords), std::move(GenitiveFlags)};
+    }
+    void Put_Back() {
+        TextWords = std::move(text_words);
+        AuxiliaryWords = std::move(auxiliary_words);
+        PrevSentenceLastChar = std::move(prev_sentence_last_char);
+        PossessivePronoun = std::move(possessive_pronoun);
+        SeenWords = std::move(seen_words);
+        SeenNouns = std::move(seen_nouns);
+        UnknownWordsSeen = std::move(unknown_words_seen);
+        NounsWithArticle = std::move(nouns_with_article);
+        RepeatCheckWord = std::move(repeat_check_word);
+        LastCaseEnding = std::move(last_case_ending);
+        if (target_words.UBound() == TargetWords.UBound()) TargetWords = std::move(target_words);
+        if (genitive_flags.UBound() == GenitiveFlags.UBound()) GenitiveFlags = std::move(genitive_flags);
+    }
+};
+
 void Set_Up_Run() {
+    const bool goes_on = RunContinuesText && SingleWordMode <= 0;
+    TextSoFar so_far;
+    if (goes_on) so_far = TextSoFar::Take();
     Close_All_Channels();
     Reset_Run_State();
     Reset_Stage_11_Run_State();
     // The dictionary window's single-word look-up keeps its own direction and
-    // never empties the unknown-word lists.
-    if (SingleWordMode <= 0) {
+    // never empties the unknown-word lists; a run that goes on with the text
+    // adds to the list of the runs before.
+    if (SingleWordMode <= 0 && !goes_on) {
         Form1.Combo1.Clear();
         Form2.Combo2.Clear();
     }
@@ -99,11 +136,13 @@ void Set_Up_Run() {
     Replace_All(working, U"@@@@", U"@@");
 
     Reset_Run_Arrays();
+    SentenceGoesOn.ReDim(0);
     if (SingleWordMode <= 0) {
         Split_Sentences();
         Start_Layout();
     }
     Reset_After_Split();
+    if (goes_on) so_far.Put_Back();
 }
 
 // After a sentence is prepared, the source slots above SourceCount up to
@@ -182,6 +221,19 @@ void Finish_Sentence() {
             Replace_In_Place(OutputSentence, fix[0], fix[1]);
     }
 
+    // The rest of a sentence that the split cut starts in small letters where
+    // its first word does: the rules write a sentence's first word with a
+    // capital.
+    if (SentenceGoesOn[SentenceIndex] > 0 && !OutputSentence.empty()) {
+        const Char first = Char_At(SourceWords[1], 1);
+        if (Is_Letter(first) && LCase_Char(first) == first) OutputSentence[0] = LCase_Char(OutputSentence[0]);
+    }
+    // A sentence that the split cut for its length goes on in the next one:
+    // the dot that closes every sentence is not the text's.
+    if (SentenceGoesOn[SentenceIndex + 1] > 0) {
+        Trim_In_Place(OutputSentence);
+        if (Ends_With(OutputSentence, U".")) OutputSentence.pop_back();
+    }
     if (Starts_With(working, U" ")) {
         OutputSentence += U" ";
         working.erase(0, 1);

@@ -20,6 +20,13 @@ WordStep Common_Tail() {
     // A look-up of a double-clicked word started inside a yield of the run:
     // the run ends after this word.
     if (LookupMode > 0) return WordStep::EndRun;
+    // A backslash code taken off the word goes out right after the word's
+    // translation: a rule that joins the word with the next one keeps the
+    // word's text, where it may drop the separator between them.
+    if (!BackslashCode.empty()) {
+        T(0) += BackslashCode;
+        BackslashCode.clear();
+    }
     SourceIndex += 1;
     Add_Target_Slot(S(0));
     Copy_Previous_Word();

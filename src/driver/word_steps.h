@@ -17,6 +17,11 @@ WordPath Take_Word_To_Lookup();
 // (single-word mode).
 bool Handle_Unknown_Steps();
 
+// A code written after a backslash at the end of the current word
+// ("word\abc"): it is taken off the word before the lookup and goes out
+// right after the word's translation.
+extern Text BackslashCode;
+
 // What the loop does after a word.
 enum class WordStep { Next, EndSentence, EndRun };
 // The rule chain of the direction, the default code and the common tail.

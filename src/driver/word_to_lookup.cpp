@@ -109,14 +109,15 @@ void Settle_Article() {
     Recompute();
 }
 
-// A code after a backslash ("word\abc") goes into the separator.
+// A code after a backslash ("word\abc") goes out after the word's
+// translation: it is kept aside rather than written into the separator slot,
+// which the rules may rewrite or drop.
 void Split_Backslash_Code() {
     const size_t at = LookupWord.find(U'\\');
     const long p = at == Text::npos ? 0 : static_cast<long>(at) + 1;
     if (p > 3 && LookupWord.find(U"\\'") == Text::npos && S(1) == U" "sv) {
-        Text code = Mid(LookupWord, p);
+        BackslashCode = Mid(S(0), p);
         S(0) = Left(S(0), p - 1);
-        S(1) = code + U" ";
         Recompute();
     }
 }
@@ -133,8 +134,11 @@ void Capitalise_Two_Word_Translation() {
 
 }  // namespace
 
+Text BackslashCode;
+
 WordPath Take_Word_To_Lookup() {
     Reset_Word_State();
+    BackslashCode.clear();
     // Compound handling runs once per word; a new word may be tried again,
     // also in the dictionary window, whose single word never reaches the
     // rule chain that clears the mark too.

@@ -121,10 +121,13 @@ namespace quorva {
 // Names that the English-source word analysis keeps as names, each also an
 // ordinary English word ("Rose", "Bath"). Blank-framed lists of names as
 // written, compared with the capital; a name is caught only in its list. Our
-// name lists leave out every name that is also a common word, so none fits
-// yet and the lists are empty: such words take the ordinary context rules.
-// A given name kept with the name code.
-inline const Text EnglishWordGivenNames = U" ";
+// name lists leave out every name that is also a common word, so these are
+// given here.
+// Given names kept with the name code: common English given names that are
+// also nouns ("bill", "jack", "tom"), and seldom open a sentence as the noun.
+// Names that also open sentences as other words ("Will", "May", "Mark") are
+// left to the context rules.
+inline const Text EnglishWordGivenNames = U" Bill Billy Bob Harry Jack Jimmy Nick Ted Tom ";
 // A place name, a given name and a surname kept with the noun code.
 inline const Text EnglishWordNames = U" ";
 // A two-letter name, written with its capital, given in lower case as a name.

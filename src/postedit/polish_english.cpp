@@ -160,6 +160,7 @@ void Polish_English() {
 
     Yield_To_Window();
     Fix_Translate_Verb();
+    Capitalise_Proper_Adjectives(OutputSentence);
 }
 
 }  // namespace quorva

@@ -28,6 +28,9 @@ void Polish_English_Articles();
 // a sentence, word, document, text, page or language. The last step of
 // Polish_English.
 void Fix_Translate_Verb();
+// Gives the words of nations, peoples, places and languages their capital
+// ("french" becomes "French"), in place. The last step of Polish_English.
+void Capitalise_Proper_Adjectives(Text& s);
 
 // The rows of the ordered replacement table of Polish_English, in its two
 // halves, and of the final phrase fixes. Polish_English runs the three lists,

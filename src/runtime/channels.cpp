@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string g_folder = ".";
+std::string g_user_folder;  // empty: the program's folder
 
 struct CachedFile {
     std::shared_ptr<const std::string> bytes;
@@ -118,13 +119,28 @@ bool Change_To_Program_Folder() {
     return ::chdir(g_folder.c_str()) == 0;
 }
 
+void Set_User_Folder(const std::string& path) {
+    g_user_folder = path;
+}
+const std::string& User_Folder() {
+    return g_user_folder.empty() ? g_folder : g_user_folder;
+}
+
+bool Is_User_File(TextView name) {
+    Text lower = LCase(name);
+    size_t at = lower.find(U".oma");
+    return at != Text::npos && at > 0 && (at + 4 == lower.size() || lower[at + 4] == U'.') &&
+           lower.find(U'/') == Text::npos;
+}
+
 std::string Resolve_File(TextView name) {
     std::string wanted = To_Utf8(name);
-    fs::path direct = fs::path(g_folder) / wanted;
+    const std::string& folder = Is_User_File(name) ? User_Folder() : g_folder;
+    fs::path direct = fs::path(folder) / wanted;
     std::error_code ec;
     if (fs::exists(direct, ec)) return direct.string();
     Text lower = LCase(name);
-    for (const auto& entry : fs::directory_iterator(g_folder, ec)) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (LCase(From_Utf8(entry.path().filename().string())) == lower) return entry.path().string();
     }
     return direct.string();

@@ -20,13 +20,23 @@ namespace quorva {
 
 constexpr int kMaxChannel = 511;
 
-// ---- the program's folder ----------------------------------------------
+// ---- the program's folder and the user's folder ---------------------------
 void Set_Program_Folder(const std::string& path);
 const std::string& Program_Folder();
 // Makes the program's folder the working folder; false when that fails.
 bool Change_To_Program_Folder();
-// The full path of a file of the program's folder, matched without regard to
-// letter case; the plain joined path when no file matches.
+// The folder of the user's own databases ("Finnish.oma", "English.oma").
+// Until one is set it is the program's folder (as tests use it); the program
+// sets the user's data folder at start (runtime/folders.h).
+void Set_User_Folder(const std::string& path);
+const std::string& User_Folder();
+// Whether `name` is a file of the user's folder: a user database ("*.oma"),
+// or a file kept beside one ("Finnish.oma.tmp", "English.oma.lock"), so a
+// file replaced by renaming stays on the same file system.
+bool Is_User_File(TextView name);
+// The full path of a file of the program's folder (of the user's folder for
+// a user file), matched without regard to letter case; the plain joined path
+// when no file matches.
 std::string Resolve_File(TextView name);
 
 // ---- whole files -------------------------------------------------------

@@ -117,4 +117,9 @@ std::vector<Text> Data_File_Problems() {
     return problems;
 }
 
+Text Data_File_Remedy() {
+    return U"The data files are made when Quorva is built: run ./quorva.sh start in Quorva's source folder "
+           U"to build them (into build/bin/), or install Quorva again (cmake --install build --prefix ...).";
+}
+
 }  // namespace quorva

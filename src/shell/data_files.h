@@ -14,4 +14,7 @@ namespace quorva {
 // and what is wrong with it; empty when all are usable.
 std::vector<Text> Data_File_Problems();
 
+// What to do about missing or damaged data files: how to make them again.
+Text Data_File_Remedy();
+
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #include "shell/headless.h"
 
 #include "dictionary/lookup.h"
+#include "driver/translate.h"
 #include "sentence/sentence_state.h"
 #include "windows/forms.h"
 
@@ -73,11 +74,14 @@ size_t Piece_End(TextView text, size_t from) {
 }
 
 // The translation of one piece, through the panes and the Translate command
-// as the user would run it. The right pane keeps the result.
-const Text& Translate_In_Panes(TextView piece) {
+// as the user would run it; a piece that goes on with the text of the last
+// run keeps what that text left. The right pane keeps the result.
+const Text& Translate_In_Panes(TextView piece, bool continues) {
     Form1.Text1[0].Text = To_Pane_Line_Breaks(piece);
     Form1.Text1[1].Text.clear();
+    RunContinuesText = continues;
     Form1.Translate_Now();
+    RunContinuesText = false;
     return Form1.Text1[1].Text;
 }
 
@@ -98,20 +102,23 @@ void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
 
 }  // namespace
 
-Text Headless_Translate(TextView input, bool english_to_finnish) {
+Text Headless_Translate(TextView input, bool english_to_finnish, bool continues) {
     Start_Headless_Forms();
     // The start-up loads the dictionaries once; a caller that has emptied
     // them since gets them loaded again.
     if (FinnishIndexDir.empty()) Load_Dictionaries();
     // The Source menu's first item carries the check mark for English to
     // Finnish; choosing it swaps the direction as the user would.
-    if (Form1.Menu_6[1].Checked != english_to_finnish) Form1.Menu_6_Click(english_to_finnish ? 1 : 2);
+    if (Form1.Menu_6[1].Checked != english_to_finnish) {
+        Form1.Menu_6_Click(english_to_finnish ? 1 : 2);
+        continues = false;
+    }
     size_t end = Piece_End(input, 0);
-    if (end >= input.size()) return Translate_In_Panes(input);
+    if (end >= input.size()) return Translate_In_Panes(input, continues);
     Text out;
     for (size_t from = 0; from < input.size(); end = Piece_End(input, from)) {
         TextView piece = input.substr(from, end - from);
-        const Text& translation = Translate_In_Panes(piece);
+        const Text& translation = Translate_In_Panes(piece, continues || from > 0);
         from = end;
         if (from >= input.size() && piece.back() != U'\n') {
             out += translation;

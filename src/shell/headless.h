@@ -10,8 +10,11 @@ namespace quorva {
 // the direction (English to Finnish or Finnish to English), puts `input` into
 // the left pane, empties the right pane, runs the Translate command and
 // returns the right pane's text. Line breaks in `input` may be LF or CR LF;
-// the panes hold CR LF, and so does the result.
-Text Headless_Translate(TextView input, bool english_to_finnish);
+// the panes hold CR LF, and so does the result. With `continues`, `input` is
+// the next piece of the text that the last call translated, and goes on from
+// where it ended: the translation of a text given in pieces is that of the
+// whole text.
+Text Headless_Translate(TextView input, bool english_to_finnish, bool continues = false);
 
 // The start-up of the main window without a display: Form_Load, then the
 // window is shown and activated (Form_Resize, Form_Activate). Runs once; later

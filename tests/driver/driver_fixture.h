@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
+#include "dictionary/lookup_work.h"
 #include "driver/translate.h"
 #include "lexicon/word_tables.h"
 #include "runtime/channels.h"

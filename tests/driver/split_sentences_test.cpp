@@ -103,13 +103,15 @@ TEST(SentenceSplitting, OverLongSentencesGoOnInTheNext) {
         Text working;
         std::vector<std::string> shapes;
     };
+    // A sentence that goes on from the one the split cut before it is shown
+    // with a leading "+".
     const Case cases[] = {
         {Words(399) + U"@@", {"399.", ""}},
         {Words(400) + U"@@", {"400.", ""}},
-        {Words(401) + U"@@", {"400", "1.", ""}},
-        {Words(1000, U"") + U"@@", {"400", "400", "200", ""}},
+        {Words(401) + U"@@", {"400", "+1.", ""}},
+        {Words(1000, U"") + U"@@", {"400", "+400", "+200", ""}},
         // A dot before a small letter ends no sentence; a question mark does.
-        {Words(300) + U" " + Words(300) + U"@@", {"400", "200.", ""}},
+        {Words(300) + U" " + Words(300) + U"@@", {"400", "+200.", ""}},
         {Words(300, U"?") + U" " + Words(300) + U"@@", {"300?", "_300.", ""}},
         {Words(300, U"\r\n") + Words(300) + U"@@", {"300", "300.", ""}},
         {Words(300, U"@@") + Words(300) + U"@@", {"300", "300.", ""}},
@@ -118,8 +120,9 @@ TEST(SentenceSplitting, OverLongSentencesGoOnInTheNext) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> shapes;
+        long i = 0;
         for (const Text& sentence : Split(c.working))
-            shapes.push_back(Shape(sentence));
+            shapes.push_back((SentenceGoesOn[i++] > 0 ? "+" : "") + Shape(sentence));
         EXPECT_EQ(shapes, c.shapes) << c.working.size() << " characters";
     }
 }

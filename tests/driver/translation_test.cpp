@@ -123,6 +123,62 @@ TEST_F(TranslationTest, MarksAtTheStartAndArticlesAtTheEndLoseNothing) {
         EXPECT_EQ(Fi_En(c.source), c.translation) << To_Utf8(c.source);
 }
 
+// Separators glued to words (a dash written without blanks, a control
+// character, a backslash code) never take a word of the input with them.
+TEST_F(TranslationTest, GluedSeparatorsLoseNoWord) {
+    const struct {
+        Text source;
+        Text translation;
+    } cases[] = {
+        {U"Talo--on iso.", U"House is big."},
+        {U"Kissa--koira syö.", U"Cat dog eats."},
+        {U"Talo\u2014kissa syö.", U"House cat eats."},
+        {U"Talo\fon iso.", U"House is big."},
+        {U"Talo\ton iso.", U"House is big."},
+        {U"Kissa 3ab\\Zp on iso.", U"Cat 3ab\\Zp is big."},
+        {U"Kissa\\Zp syö.", U"Cat\\Zp eats."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fi_En(c.source), c.translation) << To_Utf8(c.source);
+}
+
+// A sentence too long for the slots of one sentence is translated in parts,
+// but comes out as one sentence: every word, no added dot or capital.
+TEST_F(TranslationTest, OverLongSentenceComesOutAsOneSentence) {
+    Text source = U"Kissa syö";
+    for (int i = 0; i < 300; ++i)
+        source += U" ja koira syö";
+    const Text translation = Fi_En(source + U".");
+    EXPECT_TRUE(Starts_With(translation, U"Cat eats and dog eats")) << To_Utf8(Left(translation, 80));
+    EXPECT_TRUE(Ends_With(translation, U"and dog eats.")) << To_Utf8(Right(translation, 80));
+    EXPECT_EQ(Len(translation) - Len(Replace(translation, U"dog", U"")), 3 * 300);
+    EXPECT_EQ(InStr(translation, U"."), Len(translation));
+    EXPECT_EQ(InStr(translation, U"Dog"), 0);
+}
+
+// The work of a long word grows in proportion to its length, whatever the
+// word is made of: no step tries every cut of the word with its whole parts.
+// The work is counted as the characters given to the dictionary lookups.
+TEST_F(TranslationTest, LongWordCostsWorkInProportionToItsLength) {
+    for (const bool english_to_finnish : {false, true}) {
+        for (const Text piece : {U"a", U"talo", U"talo'", U"kissa-", U"-a", U"talo--", U"koira\\", U"Cat-"}) {
+            auto work = [&](size_t length) {
+                Text word;
+                while (word.size() < length)
+                    word += piece;
+                const long long before = LookupWorkDone.characters;
+                Headless_Translate(U"Big " + word + U" eats.", english_to_finnish);
+                return LookupWorkDone.characters - before;
+            };
+            const long long short_word = work(2000);
+            const long long long_word = work(16000);
+            EXPECT_GT(long_word, 0) << To_Utf8(piece);
+            // Eight times the length: at most about eight times the work.
+            EXPECT_LT(long_word, 10 * short_word + 100000) << To_Utf8(piece) << " " << english_to_finnish;
+        }
+    }
+}
+
 TEST_F(TranslationTest, NothingLeaksIntoTheNextSentence) {
     // The second sentence is shorter: a look-ahead of its possession rule
     // ("minulla" ... "on") must not read the first sentence's "on".

@@ -69,7 +69,8 @@ TEST_F(AffixTest, NumbersAndInsertedSlots) {
     Run_Table(Strip_English_Affixes,
               {
                   {U"1990", 1, U"[1990] c2 found"},
-                  {U"3rd", 1, U"[3rd] c2 found"},
+                  {U"3rd", 1, U"[3.] c2 found"},
+                  {U"1990s", 1, U"[1990-luku] c1 found"},
                   {U"5-year", 1, U"[5| |vuosi] c1 found S1=year codes=01"},
                   // The number and the blank stay when the rest is not found.
                   {U"5-xyzzy", 1, U"[5| ] c0 w=5-xyzzy S1=xyzzy codes=01"},

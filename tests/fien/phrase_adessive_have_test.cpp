@@ -25,9 +25,11 @@ TEST_F(AdessiveHaveTest, OwnerAndVerbBecomeHas) {
             {"preposition in the slot, ei ole after it", U"x| |talolla| |ei ole| |katto", 3,
              U"x| |on the house", U"01", U"", [] { WordClass = 9; }, true, U"x| |the house does not have",
              U"0188", 5, nullptr},
-            // "minulla on": the owner pronoun with "has"; post-editing makes it "I have".
+            // "minulla on": the owner pronoun is the subject of "have".
             {"minulla on at the start of a sentence", U"minulla| |on| |auto", 1, U"at me", U"", U"",
-             [] { WordClass = 9; }, true, U"me has", U"88", 3, nullptr},
+             [] { WordClass = 9; }, true, U"I have", U"88", 3, nullptr},
+            {"a third person owner pronoun has", U"hänellä| |oli| |auto", 1, U"with him", U"", U"",
+             [] { WordClass = 9; }, true, U"he had", U"88", 3, nullptr},
             {"ei oli", U"x| |talolla| |ei oli", 3, U"x| |on the house", U"01", U"", [] { WordClass = 9; },
              true, U"x| |the house did not have", U"0188", 5, nullptr},
             {"eivät ole", U"x| |taloilla| |eivät ole", 3, U"x| |on houses", U"01", U"", [] { WordClass = 9; },

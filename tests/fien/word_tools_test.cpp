@@ -116,6 +116,44 @@ TEST_F(WordToolsTest, ChooseArticleTable) {
     }
 }
 
+// The first word of a sentence has its capital from its place: a common
+// noun that the dictionary writes in small letters still takes its article.
+// A word the dictionary writes with a capital, a proper name, a word in
+// capitals and a capitalised word later in the sentence take none.
+TEST_F(WordToolsTest, ChooseArticleReadsTheSentenceStartInSmallLetters) {
+    struct Row {
+        const char* name;
+        TextView source;
+        long source_index;
+        TextView target;
+        TextView headword;
+        TextView entry;  // the dictionary line of the hit
+        long original_class;
+        TextView article;
+    };
+    const Row rows[] = {
+        {"common noun first", U"Koira", 1, U"Dog", U"koira", U"koira{1}dog", 1, U"the"},
+        {"written with a capital", U"Suomi", 1, U"Finnish", U"suomi", U"suomi{1}Finnish", 1, U""},
+        {"proper name", U"Pekka", 1, U"Pekka", U"pekka", U"pekka{2}Pekka", 2, U""},
+        {"capitals", U"EU", 1, U"EU", U"eu", U"eu{1}EU", 1, U""},
+        {"line of another word", U"Koira", 1, U"Dog", U"koira", U"kissa{1}cat", 1, U""},
+        {"later in the sentence", U"x| |Koira", 3, U"a| |Dog", U"koira", U"koira{1}dog", 1, U""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        Lay_State(row.source, row.source_index, row.target);
+        Headword = Text(row.headword);
+        WordEntry = Text(row.entry);
+        OriginalWordClass = row.original_class;
+        WordClass = 1;
+        long index = TargetIndex;
+        Text article = U"junk";
+        Choose_Article(index, article);
+        EXPECT_EQ(To_Utf8(article), To_Utf8(row.article));
+    }
+}
+
 TEST_F(WordToolsTest, StripArticleTakesOnlyALeadingArticle) {
     const std::pair<TextView, TextView> rows[] = {
         {U"the house", U"house"},

@@ -33,6 +33,17 @@ expect "help names the direction" 0 "--en-fi" -- headless --help
 expect "version" 0 "^quorva [0-9]+\.[0-9]+" -- headless --version
 expect "unknown option" 2 "unknown option '--frobnicate'" -- headless --frobnicate
 expect "window without a display" 1 "--headless" -- headless
+# A leftover variable that names a display with nothing behind it.
+expect "window with a leftover Wayland display" 1 "--headless" -- \
+  env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=quorva-no-such-display "$QUORVA"
+expect "window on a platform that cannot start" 1 "--headless" -- \
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$QUORVA"
+
+# Without its data files the program names them and says how to get them back.
+mkdir -p "$WORK/no-data"
+cp "$QUORVA" "$WORK/no-data/"
+expect "missing data files say how to get them back" 1 "quorva.sh start.*install" -- \
+  sh -c "printf 'Talo.\n' | env -u DISPLAY -u WAYLAND_DISPLAY '$WORK/no-data/quorva' --headless"
 
 # One output line for every input line, also where a sentence used to come
 # out empty.
@@ -53,6 +64,13 @@ count=$(printf '%s\n' "$words" | headless --headless | wc -w)
 out=$(printf 'P\xe4iv\xe4\n' | headless --headless 2>"$WORK/err")
 grep -q "Windows-1252" "$WORK/err" || fail "no note on an input that is not UTF-8"
 grep -q "ä" <<<"$out" || [[ $out != *$'\xef\xbf\xbd'* ]] || fail "Windows-1252 input gave replacement characters: $out"
+# The encoding is decided line by line: a stray byte leaves the UTF-8 lines
+# around it as they are.
+out=$(printf 'Jyväskylä on iso.\n\xff\nJyväskylä on iso.\n' | headless --headless 2>/dev/null)
+for n in 1 3; do
+  line=$(sed -n ${n}p <<<"$out")
+  grep -q "Jyväskylä" <<<"$line" || fail "UTF-8 line $n beside a stray byte was misread: $out"
+done
 
 # Missing or damaged data files are named, with a non-zero exit: the files
 # are checked against the manifest that the build wrote beside them.

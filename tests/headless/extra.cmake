@@ -11,3 +11,20 @@ if(TARGET quorva)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/headless/command_line.sh $<TARGET_FILE:quorva>)
   set_tests_properties(headless_command_line_and_bad_input PROPERTIES LABELS ${name} TIMEOUT 300)
 endif()
+# Every word of the English-to-Finnish output is a Finnish word to voikko. The
+# system's Python (Debian's, which holds python3-libvoikko), not one on PATH.
+find_program(QUORVA_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(TARGET quorva AND QUORVA_SYSTEM_PYTHON3)
+  add_test(NAME headless_en_fi_output_words_are_finnish
+    COMMAND ${QUORVA_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/headless/voikko_words.py
+            $<TARGET_FILE:quorva> ${CMAKE_CURRENT_SOURCE_DIR}/headless/fixtures/voikko_sentences.en)
+  set_tests_properties(headless_en_fi_output_words_are_finnish PROPERTIES LABELS ${name} TIMEOUT 300)
+endif()
+# The program run by these tests keeps its user's folder apart from the
+# user's own.
+foreach(test_name headless_binary_without_display headless_command_line_and_bad_input)
+  if(TEST ${test_name})
+    set_property(TEST ${test_name} APPEND PROPERTY
+      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-user-data/${test_name}")
+  endif()
+endforeach()

@@ -45,8 +45,8 @@ TEST(Headless, StartsTheMainWindowOnceWithoutADisplay) {
 
 // A long text is translated in pieces of whole lines, each ending after a
 // line that ends a sentence: the result is that of translating the pieces one
-// after the other, every line on a line of its own, and the left pane holds
-// the last piece.
+// after the other, each going on from the one before, every line on a line of
+// its own, and the left pane holds the last piece.
 TEST(Headless, LongTextIsTranslatedInPiecesOfWholeLines) {
     ScopedScriptedUi ui;
     const std::vector<Text> sentences = {U"Talo on suuri.", U"Kissa nukkuu.", U"", U"Koira juoksee!"};
@@ -72,7 +72,7 @@ TEST(Headless, LongTextIsTranslatedInPiecesOfWholeLines) {
     };
     std::vector<Text> expected = lines_of(Headless_Translate(first_piece, false));
     ASSERT_EQ(expected.size(), 401u);
-    for (const Text& line : lines_of(Headless_Translate(last_piece, false)))
+    for (const Text& line : lines_of(Headless_Translate(last_piece, false, true)))
         expected.push_back(line);
 
     const Text result = Headless_Translate(input, false);
@@ -82,5 +82,54 @@ TEST(Headless, LongTextIsTranslatedInPiecesOfWholeLines) {
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(To_Utf8(got[i]), To_Utf8(expected[i])) << "line " << i + 1;
     EXPECT_EQ(To_Utf8(Form1.Text1[0].Text), To_Utf8(Replace(last_piece, U"\n", CRLF)));
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+// Where the pieces of a long text end does not change its translation: a
+// sentence after a piece's end reads what the sentences before it left (here
+// the nouns already given an article), as it does in one run over the whole
+// text in the window. The filter's own pieces and pieces given one by one
+// (standard input read piece by piece) both give the one run's lines.
+TEST(Headless, PiecesOfALongTextTranslateAsTheWholeText) {
+    ScopedScriptedUi ui;
+    const std::vector<Text> mentions = {U"Siellä oli iso talo.", U"Minulla on koira.", U"Se on hyvä idea.",
+                                        U"Talossa on ikkuna."};
+    std::vector<Text> lines = mentions;
+    while (lines.size() < 410)
+        lines.push_back(U"Kissa nukkui sohvalla.");
+    for (const Text& line : mentions)
+        lines.push_back(line);
+    Text input, first_half, second_half;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        input += lines[i] + U"\n";
+        (i < 200 ? first_half : second_half) += lines[i] + U"\n";
+    }
+    auto lines_of = [](const Text& text) {
+        std::vector<std::string> out;
+        size_t from = 0;
+        for (size_t p = text.find(CRLF); p != Text::npos; p = text.find(CRLF, from)) {
+            out.push_back(To_Utf8(text.substr(from, p - from)));
+            from = p + 2;
+        }
+        if (from < text.size()) out.push_back(To_Utf8(text.substr(from)));
+        return out;
+    };
+
+    Headless_Translate(U"", false);
+    Form1.Text1[0].Text = Replace(input, U"\n", CRLF);
+    Form1.Text1[1].Text.clear();
+    Form1.Translate_Now();
+    const std::vector<std::string> whole = lines_of(Form1.Text1[1].Text);
+    ASSERT_EQ(whole.size(), lines.size());
+    // The later mentions read the earlier ones.
+    EXPECT_NE(whole.back(), whole[mentions.size() - 1]);
+
+    EXPECT_EQ(lines_of(Headless_Translate(input, false)), whole);
+    std::vector<std::string> by_pieces = lines_of(Headless_Translate(first_half, false));
+    for (const std::string& line : lines_of(Headless_Translate(second_half, false, true)))
+        by_pieces.push_back(line);
+    EXPECT_EQ(by_pieces, whole);
+    // A text that does not go on starts afresh.
+    EXPECT_EQ(lines_of(Headless_Translate(mentions[0], false))[0], whole[0]);
     EXPECT_TRUE(ui.Boxes.empty());
 }

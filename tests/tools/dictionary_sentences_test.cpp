@@ -89,12 +89,28 @@ TEST(DictionarySentences, AForeignNameDeclinesApartInEachSentenceOfARun) {
     EXPECT_EQ(run, wanted);
 }
 
+// A case form that only the English-to-Finnish data gives, for a noun or
+// adjective idiom, is read by the case rules; "koko" before a time or place
+// is "all" or "the whole", and the noun "koko" is still "size".
+TEST(DictionarySentences, CaseFormsAndKokoPhrases) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Lapset leikkivät pihalla.", false, "yard", "wet"},
+        {"Hän on lopulta kotona.", false, "finally", "end"},
+        {"Hän nukkui koko päivän.", false, "all day", "size"},
+        {"Satoi koko yön.", false, "all night", "size"},
+        {"Kengän koko on iso.", false, "size", "all"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 // The main sense of a word: a superlative by an English superlative.
 TEST(DictionarySentences, MainSensesOfComparisonForms) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
         {"Lähin kauppa on kaukana.", false, "nearest shop", "immediate"},
-        {"Paras auto on punainen.", false, "Best car", "Top"},
+        {"Paras auto on punainen.", false, "best car", "Top"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -219,6 +219,9 @@ class MkdictBuild : public ::testing::Test {
                         "avoin /a/ <adj>\nopen, forest\nauki\n",
                         "nykyhetki /n/ <n>\npresent, moment, now\naika\n",
                         "lahja /l/ <n>\npresent\nannettu esine\n",
+                        "piha /p/ <n>\nyard\npihamaa\n",
+                        "katu /k/ <n>\nstreet\ntie\n",
+                        "turva /t/ <n>\nsecurity\nsuoja\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -258,6 +261,9 @@ class MkdictBuild : public ::testing::Test {
                 "like /l/ <preposition>\nkuten\nsimilar to\n",
                 "like /l/ <v>\npitää, tykätä\nto enjoy\n",
                 "present /p/ <n>\n1. nykyhetki\nthe current time\n2. lahja\ngift\n",
+                "all wet /a/ <adj>\npihalla\nmistaken\n",
+                "on the street /o/ <phraseologicalUnit>\nkadulla, pihalla\nhomeless\n",
+                "safe /s/ <adj>\nturvassa\nout of danger\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -355,6 +361,36 @@ TEST_F(MkdictBuild, InflectedFormLines) {
     EXPECT_EQ(fi["vesien"], (std::vector<std::string>{"7:water"}));
     EXPECT_EQ(fi["talojen"], (std::vector<std::string>{"7:house/home"}));
     EXPECT_EQ(fi.count("talon"), 0u);  // the lookup finds talo + n by itself
+}
+
+// A case form that only the English-to-Finnish data gives as a noun or
+// adjective idiom ("all wet": pihalla) is no headword: the analyser reads
+// piha + "-lla". A form read as a word of its own (turvassa: safe) or only
+// as a phrase of its case (kadulla: on the street) stays.
+TEST_F(MkdictBuild, ReverseOnlyCaseFormsOfKnownNouns) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi.count("pihalla"), 0u);
+    EXPECT_EQ(fi.count("turvassa"), 1u);
+    EXPECT_EQ(fi.count("kadulla"), 1u);
+    EXPECT_EQ(fi.count("piha"), 1u);
+}
+
+TEST(MkdictSources, FinnishCaseFormBases) {
+    const struct {
+        TextView form;
+        std::vector<Text> bases;
+    } cases[] = {
+        {U"pihalla", {U"piha"}},
+        {U"kadulla", {U"kadu", U"katu"}},
+        {U"pöydältä", {U"pöydä", U"pöytä"}},
+        {U"talossa", {U"talo"}},
+        {U"talo", {}},  // no case ending
+        {U"kirjassa", {U"kirja"}},
+        {U"on the street", {}},  // not one word
+        {U"lla", {}},            // no stem
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Finnish_Case_Form_Bases(c.form), c.bases) << To_Utf8(Text(c.form));
 }
 
 // A phrase whose words far more often mean what they say one by one does not
@@ -467,6 +503,19 @@ TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
     auto en = Lines(built_.english_db, built_.finnish_wds);
     ASSERT_FALSE(en["present"].empty());
     EXPECT_EQ(en["present"][0], "1:lahja/nykyhetki");
+}
+
+// Names that the Finnish morphology knows get a proper-name group: a line of
+// their own, or behind a common word's groups (the lookup takes it for a word
+// written with a capital in the middle of a sentence). A name whose lower-case
+// form is a common word gets no line of its own, and a proper name the
+// dictionary gives itself is not doubled.
+TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["helminen"], (std::vector<std::string>{"2:Helminen"}));
+    EXPECT_EQ(fi["saha"], (std::vector<std::string>{"1:saw", "2:Saha"}));
+    EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
+    EXPECT_EQ(fi.count("putkinen"), 0u);
 }
 
 TEST(MkdictEnglishForms, PluralAndPast) {

@@ -214,7 +214,7 @@ TEST(QualitySentences, PersonFormsOfVerbsCarryTheirPronoun) {
             {"Asutko täällä?", "Do you live here?"},
             {"Tänään olen kotona.", "Today I am home."},
             {"Me emme ole kotona.", "We are not home."},
-            {"Hän luki kirjaa.", "She read a book."},
+            {"Hän luki kirjaa.", "He read a book."},
         },
         false);
 }

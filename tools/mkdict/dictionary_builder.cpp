@@ -236,7 +236,9 @@ class Builder {
         english_merged_forms_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
-        stem_reordered_ = 0;
+        stem_reordered_ = 0, dropped_case_forms_ = 0;
+    int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
+        genitives_replaced_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -254,11 +256,14 @@ class Builder {
     void Read_Fin_Eng();
     void Read_Eng_Fin();
     void Add_Supplements();
+    void Drop_Reverse_Only_Case_Forms();
     double Finnish_Lemma_Frequency(const Text& lemma, int class_digit);
     double Final_Score(const Text& target, Language target_language, int class_digit, double evidence);
     std::vector<Line> Make_Lines(const Graph& graph, Language source);
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
+    void Add_Finnish_Names();
+    void Drop_Rare_Noun_Readings_Of_Adjectives();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
 };
@@ -393,7 +398,65 @@ void Builder::Add_Supplements() {
         }
     };
     add(src_.finnish_phrases, finnish_, Language::Finnish);
+    add(src_.finnish_function_forms, finnish_, Language::Finnish);
+    // A pronoun or question form is a function word: a noun or verb form
+    // of like spelling (teitä: teas) does not go in front of it.
+    for (const SupplementEntry& e : src_.finnish_function_forms)
+        if (Text head = Clean_Headword(e.headword, Language::Finnish); !head.empty())
+            finnish_closed_.insert(head);
     add(src_.english_phrases, english_, Language::English);
+}
+
+// The English-to-Finnish data gives some English idioms as a Finnish word in
+// a case form ("all wet", "on the street": pihalla), and turning the data
+// around would make that form a headword of its own with the idiom as its
+// translation, so the analyser never reads it as its base and ending (piha +
+// "-lla": "in the yard"). Such a form is left out of the Finnish index when
+// only the other direction gives it, its base is a noun or adjective of the
+// Finnish-to-English data, an English noun or adjective phrase stands for it
+// (which a case form cannot be), and none of its readings is a word of its
+// own ("lopulta": finally), a preposition ("avulla": by means of) or says
+// what the base says ("kadulla": on the street, "oikeassa": in the right);
+// the case rules then read it.
+void Builder::Drop_Reverse_Only_Case_Forms() {
+    auto words_of = [](const Candidates& targets) {
+        std::set<Text> words;
+        for (const auto& [target, evidence] : targets)
+            for (Text& w : Split_Words(LCase(target)))
+                if (w.size() > 2) words.insert(w);
+        return words;
+    };
+    std::vector<Text> dropped;
+    for (const auto& [head, evidence] : finnish_) {
+        if (!evidence.own_classes.empty() || evidence.supplemented) continue;
+        bool own_word = false, noun_or_adjective = false;
+        std::set<Text> readings;
+        for (const auto& [cls, targets] : evidence.by_class) {
+            if (cls == 1 || cls == 5) noun_or_adjective = true;
+            for (const auto& [target, weight] : targets)
+                if (target.find(U' ') == Text::npos ||
+                    english_closed_.count(Clean_Headword(target, Language::English)) > 0)
+                    own_word = true;
+            for (const Text& w : words_of(targets))
+                readings.insert(w);
+        }
+        if (own_word || !noun_or_adjective) continue;
+        bool base_known = false, literal = false;
+        for (const Text& base : Finnish_Case_Form_Bases(head)) {
+            auto known = finnish_.find(base);
+            if (known == finnish_.end()) continue;
+            const HeadwordEvidence& b = known->second;
+            if (b.own_classes.count(1) == 0 && b.own_classes.count(5) == 0) continue;
+            base_known = true;
+            for (const auto& [cls, targets] : b.by_class)
+                for (const Text& w : words_of(targets))
+                    if (readings.count(w) > 0) literal = true;
+        }
+        if (base_known && !literal) dropped.push_back(head);
+    }
+    for (const Text& head : dropped)
+        finnish_.erase(head);
+    dropped_case_forms_ = static_cast<int>(dropped.size());
 }
 
 // A lemma is rarer than its word forms together: count the listed forms that
@@ -731,7 +794,9 @@ void Builder::Add_Finnish_Inflected_Forms() {
         const bool person = f.kind.size() > 5 &&
                             (f.kind.starts_with(U"pres ") || f.kind.starts_with(U"past ")) &&
                             (f.kind[5] == U'1' || f.kind[5] == U'2');
-        const bool verb = person || f.kind.starts_with(U"past");
+        // The imperative singular reads as the verb's own translations (tee: do).
+        const bool imperative = f.kind == U"imp 2sg";
+        const bool verb = person || imperative || f.kind.starts_with(U"past");
         const bool plural = f.kind == U"nom pl" || f.kind == U"par pl";
         const bool genitive = f.kind.starts_with(U"gen");
         if (f.form.size() > 4 &&
@@ -749,6 +814,8 @@ void Builder::Add_Finnish_Inflected_Forms() {
             Text form = t;
             if (person)
                 form = English_Person_Form(f.kind, t, irregular_past_);
+            else if (imperative)
+                form = t;
             else if (verb)
                 form = t == U"be" ? Text(f.kind == U"past sg" ? U"was" : U"were")
                                   : English_Past(t, irregular_past_);
@@ -765,7 +832,29 @@ void Builder::Add_Finnish_Inflected_Forms() {
             inflected_lines_++;
             continue;
         }
-        if (genitive) continue;
+        if (genitive) {
+            // A genitive that is the headword of a rare word (voiton:
+            // butterless, kielen: lingual) reads as the genitive of its base
+            // (voitto: victory), which the morphology's list found the
+            // commoner: the rare word's groups go, as the genitive mark of
+            // the line holds for every group of it. A headword with a
+            // function-word reading (ajan: during, kerran: once) or an
+            // English word of its own about as common as the base's (kunnon:
+            // proper) keeps its line.
+            auto& own_groups = finnish_lines_[own->second].groups;
+            const FrequencyList& english = src_.english_frequency;
+            const bool function_word =
+                finnish_closed_.count(f.form) > 0 ||
+                std::any_of(own_groups.begin(), own_groups.end(), [](const Group& g) { return g.class_digit == 9; });
+            if (function_word || own_groups.empty() || own_groups.front().targets.empty() ||
+                group.targets.empty() ||
+                english.Score(LCase(own_groups.front().targets.front())) * 20 >=
+                    english.Score(LCase(group.targets.front())))
+                continue;
+            own_groups = {group};
+            genitives_replaced_++;
+            continue;
+        }
         if (plural) {
             auto evidence = finnish_.find(f.form);
             bool own_word = finnish_first_choice_.count(f.form) > 0;
@@ -1077,6 +1166,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
       << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases, "
       << dropped_closed_groups_ << " rare open-class groups of closed-class English words\n";
+    r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
+      << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
       << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
@@ -1085,6 +1176,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
       << " in front of a rare headword's own groups\n";
+    r << "Finnish.db names of the morphology: " << names_added_ << " lines of their own, " << names_appended_
+      << " behind a common word's groups, " << names_first_ << " put in front\n";
+    r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
+      << genitives_replaced_ << " genitive headwords read as their commoner base\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -1115,21 +1210,102 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     return r.str();
 }
 
+// Names that the Finnish morphology knows (data/dictionary/names_fi.txt) get
+// a proper-name group, which the lookup takes for a word written with a
+// capital in the middle of a sentence:
+// - a name without a line gets one (Helminen, Sipilä), unless its lower-case
+//   form is also a common word or a form of one, which the analyser must
+//   still find;
+// - a line without a proper-name group gets the name behind its own groups
+//   (Vainio: field), so that the common word still leads at the head of a
+//   sentence and in lower case;
+// - a line whose proper-name group comes from the dictionary's own entry for
+//   a name that the morphology knows as well (Suomi, Ranska) gets that group
+//   in front: written with a capital such a word is the name even at the head
+//   of a sentence, and in lower case the lookup passes the name by.
+void Builder::Add_Finnish_Names() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    for (const auto& [name, common_word] : src_.finnish_names) {
+        const Text key = Clean_Headword(name, Language::Finnish);
+        if (key.empty()) continue;
+        auto it = at.find(key);
+        if (it == at.end()) {
+            if (common_word) continue;
+            at[key] = finnish_lines_.size();
+            finnish_lines_.push_back({key, {Group{2, {name}, 0}}});
+            names_added_++;
+            continue;
+        }
+        auto& groups = finnish_lines_[it->second].groups;
+        auto names = std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
+        if (names == groups.end()) {
+            groups.push_back(Group{2, {name}, 0});
+            names_appended_++;
+        } else if (auto evidence = finnish_.find(key); names != groups.begin() && evidence != finnish_.end() &&
+                                                         evidence->second.own_classes.count(2)) {
+            std::rotate(groups.begin(), names, names + 1);
+            names_first_++;
+        }
+        // The name's case stem, where it has a line of the common word's
+        // (suome-: Suomessa, Suomesta), gets the name's group behind its own.
+        const Group name_group =
+            *std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
+        for (const Text& genitive : Finnish_Genitive_Candidates(key, false)) {
+            auto stem = at.find(genitive.substr(0, genitive.size() - 1));
+            if (stem == at.end() || stem->first == key) continue;
+            auto& stem_groups = finnish_lines_[stem->second].groups;
+            if (std::none_of(stem_groups.begin(), stem_groups.end(),
+                             [](const Group& g) { return g.class_digit == 2; }))
+                stem_groups.push_back(name_group);
+        }
+    }
+}
+
+// A noun reading of a Finnish adjective whose English words are rare next to
+// the adjective's main translation is one special use of the word (pitkä:
+// icing, in ice hockey). The lookup takes a noun group by the context (at the
+// end of a sentence, after a noun), where the adjective is nearly always
+// meant, so such a group goes. A noun reading in common English words stays
+// (nuori: young, youth), and so does a noun for people of a nation or a
+// place (tanskalainen: Dane).
+void Builder::Drop_Rare_Noun_Readings_Of_Adjectives() {
+    const FrequencyList& english = src_.english_frequency;
+    for (Line& line : finnish_lines_) {
+        if (line.groups.size() < 2 || line.groups.front().class_digit != 5 ||
+            line.groups.front().targets.empty())
+            continue;
+        const double adjective = english.Score(LCase(line.groups.front().targets.front()));
+        if (adjective == 0) continue;
+        std::erase_if(line.groups, [&](const Group& g) {
+            if (g.class_digit != 1 || g.targets.empty()) return false;
+            for (const Text& t : g.targets)
+                if (english.Score(LCase(t)) * 20 >= adjective || t != LCase(t)) return false;
+            dropped_rare_nouns_++;
+            return true;
+        });
+    }
+}
+
 Built Builder::Run() {
     Read_Fin_Eng();
     Read_Eng_Fin();
     Add_Supplements();
+    Drop_Reverse_Only_Case_Forms();
     finnish_lines_ = Make_Lines(finnish_, Language::Finnish);
     english_lines_ = Make_Lines(english_, Language::English);
     Keep_Names_As_They_Are(finnish_lines_, renamed_finnish_);
     Keep_Names_As_They_Are(english_lines_, renamed_english_);
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
+    Drop_Rare_Noun_Readings_Of_Adjectives();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
+    Add_Finnish_Names();
 
     Built built;
     size_t finnish_keys = 0, english_keys = 0;

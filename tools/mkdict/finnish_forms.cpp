@@ -61,6 +61,22 @@ void Add(std::vector<Text>& out, Text c) {
 
 }  // namespace
 
+std::vector<Text> Finnish_Case_Form_Bases(TextView form) {
+    static const TextView endings[] = {U"lla", U"llä", U"lta", U"ltä", U"lle",
+                                       U"ssa", U"ssä", U"sta", U"stä"};
+    std::vector<Text> out;
+    if (form.find(U' ') != TextView::npos || form.find(U'-') != TextView::npos) return out;
+    for (TextView ending : endings) {
+        if (form.size() < ending.size() + 3 || !form.ends_with(ending)) continue;
+        const TextView stem = form.substr(0, form.size() - ending.size());
+        if (!Is_Finnish_Vowel(stem.back())) continue;
+        Add(out, Text(stem));
+        for (auto& strong : Strong_Grades(stem))
+            Add(out, strong);
+    }
+    return out;
+}
+
 std::vector<Text> Finnish_Genitive_Candidates(TextView noun, bool plural) {
     std::vector<Text> out;
     const Text w(noun);

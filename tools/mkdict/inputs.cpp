@@ -99,10 +99,23 @@ std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector
     return entries;
 }
 
+std::vector<std::pair<Text, bool>> Parse_Name_List(std::string_view utf8) {
+    std::vector<std::pair<Text, bool>> names;
+    for (Text& line : Text_Lines(utf8)) {
+        Text t = Trim(line);
+        if (t.empty() || t[0] == U'#') continue;
+        std::vector<Text> parts = Split_Bar(t);
+        if (parts.empty() || parts[0].empty() || !Fits_Cp1252(parts[0])) continue;
+        names.push_back({parts[0], parts.size() > 1 && parts[1] == U"word"});
+    }
+    return names;
+}
+
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors) {
     static const std::unordered_set<Text> kinds = {
         U"nom pl",   U"par sg",   U"par pl",   U"gen sg",   U"gen pl",   U"past sg",  U"past pl", U"pres 1sg",
-        U"pres 2sg", U"pres 1pl", U"pres 2pl", U"past 1sg", U"past 2sg", U"past 1pl", U"past 2pl"};
+        U"pres 2sg", U"pres 1pl", U"pres 2pl", U"past 1sg", U"past 2sg", U"past 1pl", U"past 2pl",
+        U"imp 2sg"};
     std::vector<InflectedForm> forms;
     int number = 0;
     for (Text& line : Text_Lines(utf8)) {
@@ -194,6 +207,31 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
     sources.english_phrasal_verbs = Parse_Phrase_List(bytes);
     if (Read_File(data_folder + "/rule_phrases_en.txt", bytes))
         sources.english_rule_phrases = Parse_Phrase_List(bytes);
+    if (Read_File(data_folder + "/names_fi.txt", bytes)) sources.finnish_names = Parse_Name_List(bytes);
+    // The main senses of function words, which no frequency or sense count
+    // settles (hän: he before she), stand before everything the packages say.
+    for (auto [file, target] : {std::pair{"function_words_fi.txt", &sources.finnish_phrases},
+                                std::pair{"function_words_en.txt", &sources.english_phrases}}) {
+        if (!Read_File(data_folder + "/" + file, bytes)) continue;
+        for (SupplementEntry& e : Parse_Supplement(bytes, errors))
+            target->push_back(std::move(e));
+        if (!errors.empty()) {
+            error = data_folder + "/" + file + ": " + errors.front();
+            return false;
+        }
+    }
+    // The pronoun forms and the question forms of "olla" and the modals:
+    // optional in a data folder, but a damaged line is reported.
+    for (const char* file : {"pronouns_fi.txt", "questions_fi.txt"}) {
+        if (!Read_File(data_folder + "/" + file, bytes)) continue;
+        std::vector<SupplementEntry> entries = Parse_Supplement(bytes, errors);
+        if (!errors.empty()) {
+            error = data_folder + "/" + file + ": " + errors.front();
+            return false;
+        }
+        sources.finnish_function_forms.insert(sources.finnish_function_forms.end(), entries.begin(),
+                                              entries.end());
+    }
     return true;
 }
 

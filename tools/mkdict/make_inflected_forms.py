@@ -16,7 +16,14 @@ a verb form is listed only when the translator gets it wrong without a line:
 it goes through the headless translator with a dictionary built without this
 list, and stays when its translation does not show its base (as
 tools/mkdict/measure_bases.py judges it) or, for a first- or second-person
-form, its pronoun (asumme read as "our outfit", luen as an unknown word).
+form, its pronoun (asumme read as "our outfit", luen as an unknown word). The imperative
+singular of a verb is listed the same way (tee: "do", not "tea"; auta:
+"help", not "ouch").
+
+A past form beyond the head of the frequency list is listed too where the
+form is a headword of the dictionary and the verb clearly the commoner
+reading: the rare word would stand otherwise (asetti: "saucer" for the past
+of asettaa).
 
 Where voikko knows several bases for a form, the likeliest is the one whose
 forms the frequency list holds most of: a lemma's weight is the sum of
@@ -65,6 +72,10 @@ def kind_of(a):
                  ("omanto", "plural"): "gen pl"}
         return table.get((case, number))
     if cls == "teonsana":
+        # The imperative singular, which is also the form after the negation
+        # verb (tee: do, en tee: I do not do), reads as the English verb.
+        if a.get("MOOD") == "imperative" and (a.get("PERSON"), a.get("NUMBER")) == ("2", "singular"):
+            return "imp 2sg"
         if a.get("MOOD") != "indicative" or a.get("NEGATIVE") not in (None, "false") or a.get("PARTICIPLE"):
             return None
         tense, person, number = a.get("TENSE"), a.get("PERSON"), a.get("NUMBER")
@@ -81,6 +92,10 @@ PRONOUN = {"1sg": "i", "2sg": "you", "1pl": "we", "2pl": "you"}
 
 def is_person(kind):
     return kind[-3:] in PRONOUN
+
+
+def is_verb(kind):
+    return kind.startswith("past") or kind == "imp 2sg" or is_person(kind)
 
 
 def one_kind(kinds):
@@ -138,6 +153,9 @@ def main():
     ap.add_argument("--output", help="the file to write (standard output without it); its past lines stay")
     args = ap.parse_args()
     build = Path(args.build).resolve()
+    # The Finnish headwords of the built dictionary, which include the words
+    # that only the English-to-Finnish data gives (asetti: saucer).
+    headwords = set(read_index(build / "bin"))
     kept = []
     if args.output and Path(args.output).exists():
         for line in Path(args.output).read_text().splitlines():
@@ -169,24 +187,35 @@ def main():
         # Every reading of the form as that base must be one a line can carry
         # (voi is both the present and the past of voida: no line).
         kind = one_kind({kind_of(a) for a in analyses[w] if a.get("BASEFORM", "").lower() == best})
+        # A given name that is also an imperative (Anna, Kerttu) stays a name.
+        if kind == "imp 2sg" and any(a.get("CLASS") in ("etunimi", "sukunimi", "paikannimi") for a in analyses[w]):
+            continue
+        # An imperative that is also a word of its own stands for the verb
+        # only where the verb is clearly the commoner (tee: do, but tapa: way).
+        if kind == "imp 2sg" and weight.get(best, 0.0) < 2 * weight.get(w, 0.0):
+            continue
         # Person forms are rarer in the frequency list's texts than in
         # everyday speech: they come from the whole list, the others from its
         # head.
-        if kind and (rank < FORMS or is_person(kind)) and not (uninflected and is_person(kind)):
+        # A past form beyond the head of the list that is also a headword
+        # stands where the verb is clearly the commoner reading.
+        beyond = (w in headwords and kind is not None and kind.startswith("past")
+                  and weight.get(best, 0.0) >= 3 * weight.get(w, 0.0))
+        if kind and (rank < FORMS or is_person(kind) or beyond) and not (uninflected and is_person(kind)):
             candidates.append((w, kind, best))
 
-    verbs = [c for c in candidates if c[1].startswith("past") or is_person(c[1])]
+    verbs = [c for c in candidates if is_verb(c[1])]
     wrong_verbs = set(wrong_without_list(build, verbs)) | set(kept)
     lines = ["# Frequent Finnish word forms with their base word and form, written by",
              "# tools/mkdict/make_inflected_forms.py from voikko's analyses (verb forms",
              "# only where the translator reads them wrong without a line of their own):",
              "# form | nom pl, par sg, par pl, gen sg, gen pl, past sg, past pl,",
-             "#        pres or past with 1sg, 2sg, 1pl or 2pl | base"]
+             "#        pres or past with 1sg, 2sg, 1pl or 2pl, imp 2sg | base"]
     listed = set()
     for form, kind, base in candidates + kept:
         if (form, kind, base) in listed:
             continue
-        if (form, kind, base) in wrong_verbs or not (kind.startswith("past") or is_person(kind)):
+        if (form, kind, base) in wrong_verbs or not is_verb(kind):
             lines.append(f"{form} | {kind} | {base}")
             listed.add((form, kind, base))
     text = "\n".join(lines) + "\n"

@@ -137,13 +137,17 @@ std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector
 
 // A frequent Finnish word form with the base and form that the Finnish
 // morphology gives it: "lapset | nom pl | lapsi". Kinds: "nom pl", "par sg",
-// "par pl", "gen sg", "gen pl", "past sg", "past pl".
+// "par pl", "gen sg", "gen pl", "past sg", "past pl", person forms of verbs
+// ("pres 1sg" ...) and the imperative singular "imp 2sg".
 struct InflectedForm {
     Text form;
     Text kind;
     Text base;
 };
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors);
+// A name list: "Name" or "Name | word" a line (word: the lower-case form is
+// also a common word); lines starting with "#" and blank lines are skipped.
+std::vector<std::pair<Text, bool>> Parse_Name_List(std::string_view utf8);
 // One lower-case phrase a line; lines starting with "#" and blank lines are skipped.
 std::unordered_set<Text> Parse_Phrase_List(std::string_view utf8);
 
@@ -166,6 +170,10 @@ struct Sources {
     FrequencyList finnish_frequency;
     FrequencyList english_frequency;
     std::vector<SupplementEntry> finnish_phrases;  // Finnish headwords, English translations
+    // The case forms of the Finnish pronouns and the question forms of
+    // "olla" and the modals, read as written: function words whose lines no
+    // inflected form of another word may take over.
+    std::vector<SupplementEntry> finnish_function_forms;
     std::vector<SupplementEntry> english_phrases;  // English headwords, Finnish translations
     // Finnish inflected forms given by hand: headword = form, class 6 or 7, translation = base word
     std::vector<SupplementEntry> finnish_forms;
@@ -177,6 +185,10 @@ struct Sources {
     // to" + a verb: a form of "aikoa"); no dictionary line of their own, so
     // the look-up leaves the words to the rules. Optional in a data folder.
     std::unordered_set<Text> english_rule_phrases;
+    // Finnish given names, surnames and place names as written (Vainio),
+    // with true where the lower-case form is also a common word. Optional
+    // in a data folder.
+    std::vector<std::pair<Text, bool>> finnish_names;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.
@@ -204,6 +216,10 @@ bool Load_Sources(const std::string& freedict_folder, const std::string& wordnet
 // (class 7), in order of preference; the build keeps those that the
 // frequency list knows.
 std::vector<Text> Finnish_Genitive_Candidates(TextView noun, bool plural);
+// Candidate base words of a Finnish singular form in a local case (-lla,
+// -lta, -lle, -ssa, -sta and their front-vowel forms): the stem as it stands
+// (pihalla: piha) and in its strong grade (kadulla: katu).
+std::vector<Text> Finnish_Case_Form_Bases(TextView form);
 // First-person singular forms (present and past, roughly) of a Finnish verb:
 // a genitive candidate that equals one of them is left out (tulen, jätin).
 std::vector<Text> Finnish_Verb_Forms(TextView infinitive);

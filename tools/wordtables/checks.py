@@ -179,3 +179,87 @@ def open_slot_forms(voikko):
         ok = any(form_ok(voikko, stem + e, word, case, number) for e in ("ssa", "ssä"))
         results.append((name, slot, stem + "-", ok))
     return results
+
+
+NOUN_FORM_SLOTS = (1, 2, 3, 4, 7, 8, 9)  # full words; slots 5 and 6 are stems that take "ssa"/"ssä"
+VERB_SUFFIX = {1: "n", 2: "", 3: "", 4: "", 5: "", 6: "", 7: "n"}  # what makes each verb slot a word
+
+
+def spelled_forms(voikko, tables, verb_table, nouns, verbs):
+    """Every form that the written tables and the declension build for the
+    given nouns and adjectives (nine slots) and verbs (seven slots), judged
+    by voikko's spelling alone. Returns (forms checked, [(word, slot, form)]
+    of the ones voikko rejects)."""
+    checked = 0
+    rejected = []
+    for w in nouns:
+        s, c = declension.decline(w, tables)
+        f = declension.forms(w, s, c)
+        if not f:
+            continue
+        back = declension_back(w)
+        for k in range(1, 10):
+            checked += 1
+            if k in NOUN_FORM_SLOTS:
+                if not voikko.spell(f[k]):
+                    rejected.append((w, k, f[k]))
+                continue
+            # A stem is right when the inessive or the essive built on it is
+            # a word (the plural stem keeps the strong grade of "äiteinä").
+            tries = [f[k] + e for e in (("ssa", "na") if back else ("ssä", "nä"))]
+            if not any(voikko.spell(t) for t in tries):
+                rejected.append((w, k, tries[0]))
+    for v in verbs:
+        f = verbs_mod.verb_forms(v, verb_table)
+        if not f:
+            continue
+        for k in range(1, 8):
+            form = f[k] + VERB_SUFFIX[k]
+            checked += 1
+            if not voikko.spell(form):
+                rejected.append((v, k, form))
+    return checked, rejected
+
+
+def declension_back(word):
+    """Back vowels decide the ending's harmony when the word's last harmony
+    vowel is a, o or u."""
+    for ch in reversed(word.lower()):
+        if ch in "aou":
+            return True
+        if ch in "äöy":
+            return False
+    return False
+
+
+NOUN_OR_VERB_CLASSES = ("nimisana", "laatusana", "nimisana_laatusana", "teonsana")
+
+
+def frequent_base_forms(voikko, path, nouns_wanted, verbs_wanted):
+    """The most frequent nouns and adjectives and verbs of a frequency list
+    (one word a line, commonest first) that voikko knows as base forms."""
+    nouns, verbs = [], []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            w = line.strip()
+            if not w or not w.isalpha() or not w.islower():
+                continue
+            analyses = voikko.analyze(w)
+            # A word that is also a pronoun, an adverb or a prefix ("minä",
+            # "perin", "pikku") may take no endings at all: left out.
+            if any(a.get("CLASS") not in NOUN_OR_VERB_CLASSES for a in analyses):
+                continue
+            for a in analyses:
+                if a.get("BASEFORM") != w:
+                    continue
+                if a.get("CLASS") == "teonsana" and a.get("MOOD") == "A-infinitive" and len(verbs) < verbs_wanted:
+                    verbs.append(w)
+                    break
+                if a.get("CLASS") in ("nimisana", "laatusana", "nimisana_laatusana") and \
+                        a.get("SIJAMUOTO") == "nimento" and a.get("NUMBER") == "singular" and \
+                        len(nouns) < nouns_wanted:
+                    nouns.append(w)
+                    break
+            if len(nouns) >= nouns_wanted and len(verbs) >= verbs_wanted:
+                break
+    return nouns, verbs

@@ -8,6 +8,12 @@ python3-libvoikko module, and the sources that fetch_sources.sh prepares:
     tools/wordtables/fetch_sources.sh /tmp/quorva-wordtables
     /usr/bin/python3 tools/wordtables/generate.py --work /tmp/quorva-wordtables
 
+Every form the written tables build for the most frequent nouns, adjectives
+and verbs is judged by voikko at the end; the same check runs alone on the
+committed tables with
+
+    /usr/bin/python3 tools/wordtables/generate.py --check
+
 Each part file holds the plain lines of its part in order, the part's
 terminator line last; the messages-file writer adds the line passed over
 after each terminator, scrambles and encodes."""
@@ -51,6 +57,41 @@ def paradigm_parts(slots4, entries5):
     return part2, part3, part8, part9
 
 
+# Share of the forms that the tables build for the most frequent words which
+# voikko may reject (indeclinable words and verbs of one person among them)
+# before the generator calls the tables faulty.
+MAX_REJECTED_SHARE = 0.05
+
+
+def spelling_check(voikko, tables, verb_table, nouns, verbs):
+    """Every form the written tables build for the given words, judged by
+    voikko; logs the share rejected and examples, and returns the faults."""
+    checked, rejected = checks.spelled_forms(voikko, tables, verb_table, nouns, verbs)
+    share = len(rejected) / max(checked, 1)
+    log("spelling: %d forms of %d nouns and adjectives and %d verbs, %d (%.1f %%) rejected by voikko" %
+        (checked, len(nouns), len(verbs), len(rejected), 100 * share), True)
+    log("  rejected, first of them: " + ", ".join("%s %d %s" % r for r in rejected[:40]), True)
+    if share > MAX_REJECTED_SHARE:
+        return ["the tables build %d forms that voikko rejects (%.1f %%)" % (len(rejected), 100 * share)]
+    return []
+
+
+def check_only(out):
+    """The spelling check over the written tables alone, with the most
+    frequent words of the dictionary's Finnish frequency list: needs voikko
+    but none of the generator's sources."""
+    import libvoikko
+    voikko = libvoikko.Voikko("fi")
+    written = checks.read_parts(out)
+    faults = checks.structure(written)
+    freq = os.path.join(HERE, "..", "..", "data", "dictionary", "finnish_frequency.txt")
+    nouns_, verbs_ = checks.frequent_base_forms(voikko, freq, TOP, 1000)
+    faults += spelling_check(voikko, checks.loaded_tables(written), checks.verb_table(written), nouns_, verbs_)
+    for f in faults:
+        log("FAULT: " + f)
+    return 1 if faults else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--work", default="/tmp/quorva-wordtables", help="folder prepared by fetch_sources.sh")
@@ -58,8 +99,12 @@ def main():
     ap.add_argument("--tests", default=os.path.join(HERE, "..", "..", "tests", "wordtables", "fixtures"),
                     help="where the stem-pair examples for the tests go")
     ap.add_argument("--fresh", action="store_true", help="generate the word forms again, ignoring the cache")
+    ap.add_argument("--check", action="store_true",
+                    help="only check the written tables against voikko (no sources needed)")
     args = ap.parse_args()
     out = os.path.abspath(args.out)
+    if args.check:
+        return check_only(out)
     os.makedirs(out, exist_ok=True)
     os.makedirs(args.tests, exist_ok=True)
     t0 = time.time()
@@ -177,6 +222,8 @@ def main():
         log("%s stem pairs: %d bases built from real forms, %d not a real base form" % (table, checked, bad), True)
         if bad:
             faults.append("%s stem pairs build %d bases that are no base forms" % (table, bad))
+    faults += spelling_check(voikko, tables, checks.verb_table(written), population,
+                             [v.text for v in top_verbs])
     for name, slot, form, ok in checks.open_slot_forms(voikko):
         if not ok:
             faults.append("listed-word row %s slot %d gives %s, which voikko rejects" % (name, slot, form))

@@ -158,7 +158,24 @@ def verb_slots(verb, table):
             slots[k] = e
         if setcut is not None:
             cut = setcut
+    _two_syllable_a_verb_past(verb, slots, cut)
     return slots, cut
+
+
+def _two_syllable_a_verb_past(verb, slots, cut):
+    """A verb of two syllables in -aa whose first vowel is a makes its past
+    in -oi (antoi, auttoi, alkoi), as the declension sets it after the rows."""
+    low = verb.lower()
+    if len(low) < 4 or not low.endswith("aa") or cut < 2 or cut > len(low):
+        return
+    stem = low[:-2]
+    groups = [i for i, ch in enumerate(stem) if ch in VOWELS and (i == 0 or stem[i - 1] not in VOWELS)]
+    if len(groups) != 1 or stem[groups[0]] != "a":
+        return
+    past = slots[2]
+    if not past.endswith("i") or past.endswith(("oi", "si")):
+        return
+    slots[2] = (verb[:-2] + "oi")[len(verb) - cut:]
 
 
 def verb_forms(verb, table):

@@ -6,6 +6,8 @@
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -98,8 +100,10 @@ bool Relatives_And_Passives(VerbConjugation& v) {
     if (TargetIndex > 2 &&
         (InList(PrevHeadword, kPresentPassive, U'*') || InList(T(-2), kPresentPassive, U'*'))) {
         v.VerbSuffix = Right(T(0), 1) + Right(T(0), 1);
+        const bool back = Right(T(0), 1) == U"a";
         Rebuild_Verb(6);
-        T(-2) = Replace(T(0), U"ii", v.VerbSuffix);
+        const EntryWords passive = Split_Entry(T(0));
+        T(-2) = Present_Passive(passive.first, back) + passive.rest;
         if (Len(ClassCodes) >= 2) Drop_Code_Chars(2);
         TargetIndex -= 2;
         return Hand_Back(3);

@@ -147,6 +147,14 @@ bool Pronoun_And_Verb_Merged(VerbConjugation& v) {
     if (!(CodesEnd(U"29") && !CodesEnd(U"9529") && SourceWords[SourceCount] != U"?")) return false;
     Refresh_Verb_Table();
     v.ScratchText.clear();
+    // "täytyä" and the modals without person: "minun täytyy".
+    Text phrase;
+    if (Impersonal_Modal_Phrase(v, T(-2), phrase)) {
+        T(-2) = phrase;
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex, U"03");
+        return Fire();
+    }
     Person person = Person::Any;
     for (const auto& row : kSubjectPronouns) {
         if (!InList(LCase(T(-2)), row.words)) continue;

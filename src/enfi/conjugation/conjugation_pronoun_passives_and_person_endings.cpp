@@ -6,6 +6,7 @@
 // verb, become the verb with the pronoun's person ending.
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -139,10 +140,8 @@ bool Present_Passive_After_Pronoun_And_Auxiliary(VerbConjugation& v) {
     Refresh_Verb_Table();
     if (!InList(T(-2), kPastAuxiliaries)) Tense = 0;
     if (Tense == 0) {
-        // The past passive becomes the present passive: its "ii" takes the
-        // verb's final vowel written twice.
-        v.VerbSuffix = Right(T(0), 1) + Right(T(0), 1);
-        FinnishEndings[6] = Replace(Ending(6), U"ii", v.VerbSuffix);
+        // The past passive becomes the present passive ("tehtiin": tehdään).
+        Set_Present_Passive_Ending(T(0), Right(T(0), 1) == U"a");
     }
     const Text subject = LCase(T(-4));
     bool matched = false;
@@ -174,6 +173,16 @@ bool Person_Ending_After_Pronoun(VerbConjugation& v) {
     v.SubjectWord.clear();
     if (Tense > 0) Tense = 1;
     Person person = Person::Any;
+    // "täytyä" and the modals without person: "minun täytyy".
+    Text phrase;
+    if (Impersonal_Modal_Phrase(v, T(-2), phrase)) {
+        T(0) = phrase;
+        T(-2).clear();
+        Set_Code_At(TargetIndex - 2, U"88");
+        Tense = 0;
+        WordClass = 3;
+        return Fire_With_Driver_Code();
+    }
     for (const auto& row : kSubjects) {
         if (!InList(LCase(T(-2)), row.words)) continue;
         person = row.person;

@@ -49,6 +49,13 @@ enum class Person { Any, ThirdSingular, ThirdPlural };
 // plural the strong stem that `suffix` ("vat") follows ("lukevat"); any
 // other form is Verb_Form.
 Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix = U"", bool tail = true);
+
+// "täytyä" and the modals without person ("pitäisi") after the subject
+// pronoun `subject` (English or Finnish, "he" read as the English word): the
+// genitive pronoun and the verb's third person singular ("minun täytyy",
+// "meidän pitäisi"). False, and `phrase` untouched, for any other verb or
+// subject.
+bool Impersonal_Modal_Phrase(const VerbConjugation& v, const Text& subject, Text& phrase);
 // The ending table afresh for T(0) as it stands.
 void Refresh_Verb_Table();
 // T(0) cut at its first blank again, the rest into VerbTail; a one-word T(0)

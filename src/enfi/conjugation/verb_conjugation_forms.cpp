@@ -62,6 +62,14 @@ Text Strong_Stem_Form(const VerbConjugation& v, TextView suffix, bool tail) {
 }
 
 Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffix, bool tail) {
+    // The past of the first and second persons stands on the weak stem.
+    if (k == 2 && person == Person::Any && Verb_Table_Known()) {
+        Text form;
+        if (!Finnish_Form(T(0), 2, form)) return Word_As_It_Stands(v, tail);
+        form = Past_Stem_For_Ending(form, Text(suffix)) + Text(suffix);
+        if (tail) form += v.VerbTail;
+        return form;
+    }
     if (k != 1 || person == Person::Any) return Verb_Form(v, k, suffix, tail);
     if (person == Person::ThirdPlural) return Strong_Stem_Form(v, suffix, tail);
     Text form;
@@ -69,6 +77,23 @@ Text Person_Form(const VerbConjugation& v, long k, Person person, TextView suffi
     form += suffix;
     if (tail) form += v.VerbTail;
     return form;
+}
+
+bool Impersonal_Modal_Phrase(const VerbConjugation& v, const Text& subject, Text& phrase) {
+    const bool infinitive = LCase(T(0)) == U"täytyä";
+    if (!infinitive && !Is_Impersonal_Modal(T(0))) return false;
+    static const struct {
+        const char32_t* words;
+        const char32_t* genitive;
+    } kGenitiveSubjects[] = {{U" i minä ", U"minun"},     {U" you sinä ", U"sinun"}, {U" we me ", U"meidän"},
+                             {U" he she hän ", U"hänen"}, {U" it se ", U"sen"},      {U" they ", U"heidän"}};
+    for (const auto& row : kGenitiveSubjects) {
+        if (!InList(LCase(subject), row.words)) continue;
+        phrase = Text(row.genitive) + U" " +
+                 (infinitive ? Person_Form(v, Tense + 1, Person::ThirdSingular) : T(0) + v.VerbTail);
+        return true;
+    }
+    return false;
 }
 
 void Refresh_Verb_Table() {

@@ -16,13 +16,27 @@ bool Has_Front_Vowel(const Text& s) {
     return InStr(s, U"ä") || InStr(s, U"ö") || InStr(s, U"y");
 }
 
+// The last vowel of the word that has a harmony: the last part of a compound
+// decides ("kansanäänestys" is front). A word of "e" and "i" alone is front.
+bool Last_Harmony_Vowel_Back(const Text& word) {
+    for (long i = Len(word); i >= 1; --i) {
+        const Char c = word[i - 1];
+        if (c == U'a' || c == U'o' || c == U'u' || c == U'A' || c == U'O' || c == U'U') return true;
+        if (c == U'ä' || c == U'ö' || c == U'y' || c == U'Ä' || c == U'Ö' || c == U'Y') return false;
+    }
+    return false;
+}
+
 // The harmony of a word in -nen or -linen follows the three letters before
-// that ending; front vowels win. Empty when they hold neither kind.
+// that ending; front vowels win. When they hold neither kind, the last vowel
+// with a harmony before them decides, and a word without one is front
+// ("edellinen": edellistä).
 Text Harmony_Before(const Text& word, long tail) {
-    const Text h = Right(Left(word, Len(word) - tail), 3);
+    const Text before = Left(word, Len(word) - tail);
+    const Text h = Right(before, 3);
     if (Has_Front_Vowel(h)) return U"ä";
     if (Has_Back_Vowel(h)) return U"a";
-    return U"";
+    return Last_Harmony_Vowel_Back(before) ? U"a" : U"ä";
 }
 
 void Set_Key(Char vowel) {
@@ -58,7 +72,7 @@ void Harmonise_Endings(long index, Text& suffix, long mode) {
         if (mode == 2) Get_Finnish_Endings(2, w);
         // Comparatives of front-vowel words.
         if (Ends_With(FinnishEndings[4], U"mpia") && !Has_Back_Vowel(w)) Set_Key(U'ä');
-        if (FinnishEndings[3] == FinnishEndings[4]) Set_Key(Has_Back_Vowel(w) ? U'a' : U'ä');
+        if (FinnishEndings[3] == FinnishEndings[4]) Set_Key(Last_Harmony_Vowel_Back(w) ? U'a' : U'ä');
         // A verb's active past participle: -nyt is front, -nut back.
         const Text& participle = FinnishEndings[4];
         if (mode == 2 && Len(participle) >= 2 && Mid(participle, Len(participle) - 1, 1) == U"y")

@@ -37,15 +37,29 @@ bool Row_Holds(const EndingRow& row, const Text& word, const Text& lowerWord, co
     return false;
 }
 
+// The last vowel of `text` that has a harmony is a back vowel. The last part
+// of a compound decides ("kansanäänestys"); "e" and "i" alone are front.
+bool Last_Harmony_Back(const Text& text) {
+    for (long i = Len(text); i >= 1; --i) {
+        const Char c = LCase(Mid(text, i, 1)).front();
+        if (c == U'a' || c == U'o' || c == U'u') return true;
+        if (c == U'ä' || c == U'ö' || c == U'y') return false;
+    }
+    return false;
+}
+
 // The last letter of slots 4 and 7 follows the vowels of `window`: front
-// vowels win over back ones, and a window with neither changes nothing.
-void Harmonise_Partitive_Endings(const Text& window) {
+// vowels win over back ones. A window with neither leaves it to the last
+// vowel with a harmony in `before` (the word before its ending), and a word
+// without one is front ("edellinen": edellistä).
+void Harmonise_Partitive_Endings(const Text& window, const Text& before) {
     Text vowel;
     if (InStr(window, U"ä") || InStr(window, U"ö") || InStr(window, U"y"))
         vowel = U"ä";
     else if (InStr(window, U"a") || InStr(window, U"o") || InStr(window, U"u"))
         vowel = U"a";
-    if (vowel.empty()) return;
+    else
+        vowel = Last_Harmony_Back(before) ? U"a" : U"ä";
     for (long k : {4L, 7L}) {
         Text& slot = FinnishEndings[k];
         if (!slot.empty()) slot = Left(slot, Len(slot) - 1) + vowel;
@@ -82,7 +96,7 @@ void Apply_Action(const EndingRow& row, const Text& word, RowState& state) {
             break;
         }
         case RowAction::PartitiveByVowels: {
-            bool back = InStr(word, U"a") || InStr(word, U"o") || InStr(word, U"u");
+            const bool back = Last_Harmony_Back(word);
             FinnishEndings[4] = back ? U"sia" : U"siä";
             FinnishEndings[7] = back ? U"sta" : U"stä";
             break;
@@ -93,11 +107,12 @@ void Apply_Action(const EndingRow& row, const Text& word, RowState& state) {
             break;
         }
         case RowAction::HarmonyBeforeLinen:
-            Harmonise_Partitive_Endings(Letters_Before(word, 5, 3));
+            Harmonise_Partitive_Endings(Letters_Before(word, 5, 3), Left(word, Len(word) - 5));
             state.harmonyMark = 1;
             break;
         case RowAction::HarmonyBeforeNen:
-            if (state.harmonyMark == 0) Harmonise_Partitive_Endings(Letters_Before(word, 3, 4));
+            if (state.harmonyMark == 0)
+                Harmonise_Partitive_Endings(Letters_Before(word, 3, 4), Left(word, Len(word) - 3));
             break;
         case RowAction::ParticipleU:
         case RowAction::ParticipleY: {

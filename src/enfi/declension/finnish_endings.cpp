@@ -11,8 +11,10 @@
 
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
+#include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
@@ -302,6 +304,24 @@ bool Is_Foreign_Name_With_Apostrophe(const Text& word) {
     return false;
 }
 
+// An English given name that ends in a consonant (James, Jack, Tom) is a
+// foreign name too, wherever it stands: Jamesin, Jackin, Tomilla.
+bool Is_Foreign_Given_Name(const Text& word) {
+    if (word.empty() || InStr(U"aeiouyäöå", LCase(Right(word, 1))) > 0 || Contains(word, U" ")) return false;
+    const Text lower = LCase(word);
+    if (!In_Long_List(lower, EnglishMaleNames) && !In_Long_List(lower, EnglishFemaleNames) &&
+        !InList(lower, LCase(EnglishWordGivenNames)))
+        return false;
+    // Only where the source sentence writes it with a capital.
+    for (long i = 1; i <= SourceCount; ++i)
+        if (SourceWords[i] == Text(1, UCase_Char(lower[0])) + Mid(lower, 2)) return true;
+    return false;
+}
+
+bool Is_Foreign_Name(const Text& word) {
+    return Is_Foreign_Name_With_Apostrophe(word) || Is_Foreign_Given_Name(word);
+}
+
 }  // namespace
 
 namespace {
@@ -325,7 +345,7 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     // A foreign name takes "i" before its endings: Thomasin, Thomasissa,
     // Thomasia, Thomasiin. Its genitive and stem are the singular ones in
     // both numbers, as the bare apostrophe after its "s" marks one owner.
-    if (mode == 1 && Is_Foreign_Name_With_Apostrophe(word)) {
+    if (mode == 1 && Is_Foreign_Name(word)) {
         Fill_Slots({U"in", U"in", U"it", U"ia", U"i", U"i", U"ia", U"iin", U"iin"});
         EndingCut = 0;
         return true;
@@ -454,7 +474,7 @@ void Get_Finnish_Endings(long mode, Text& word) {
     }
     // A foreign name written with an apostrophe genitive somewhere in the
     // sentence declines apart from the same word elsewhere.
-    const bool foreignName = mode == 1 && Is_Foreign_Name_With_Apostrophe(word);
+    const bool foreignName = mode == 1 && Is_Foreign_Name(word);
     const int state = (WordClass == 5 ? 1 : 0) +
                       (Plural > 0    ? 2
                        : Plural == 0 ? 0

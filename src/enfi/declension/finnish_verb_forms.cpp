@@ -126,6 +126,30 @@ const EndingRow kVerbFormCorrections[] = {
      6},
 };
 
+// A verb of two syllables in "-aa" whose first vowel is "a" makes its past in
+// "-oi" ("antaa" antoi, "auttaa" auttoi, "maistaa" maistoi, "alkaa" alkoi),
+// where a verb of the same ending with another first vowel takes "-i"
+// ("muuttaa" muutti, "soittaa" soitti). A verb key of the table covers both
+// kinds, so the past of the first kind is set here whatever the key gave.
+void Two_Syllable_A_Verb_Past(const Text& word, const Text& lowerWord) {
+    const long n = Len(lowerWord);
+    if (n < 4 || !Ends_With(lowerWord, U"aa") || EndingCut < 2 || EndingCut > n) return;
+    const Text stem = Left(lowerWord, n - 2);
+    // One vowel group in the stem, and it opens with "a".
+    long groups = 0;
+    Char first = 0;
+    for (long i = 0; i < Len(stem); ++i) {
+        const bool vowel = Is_Vowel(stem[i]);
+        if (vowel && (i == 0 || !Is_Vowel(stem[i - 1]))) {
+            if (++groups == 1) first = stem[i];
+        }
+    }
+    if (groups != 1 || first != U'a') return;
+    const Text& past = FinnishEndings[2];
+    if (!Ends_With(past, U"i") || Ends_With(past, U"oi") || Ends_With(past, U"si")) return;
+    FinnishEndings[2] = Mid(Left(word, n - 2) + U"oi", n - EndingCut + 1);
+}
+
 }  // namespace
 
 std::span<const EndingRow> Verb_Form_Corrections() {
@@ -174,6 +198,7 @@ void Fill_Finnish_Verb_Forms(const Text& word, const Text& lowerWord) {
     RowState state;
     state.matchMark = mark;
     Apply_Ending_Rows(kVerbFormCorrections, word, lowerWord, state);
+    Two_Syllable_A_Verb_Past(word, lowerWord);
 }
 
 }  // namespace quorva

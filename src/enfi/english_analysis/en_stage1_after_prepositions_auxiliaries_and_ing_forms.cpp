@@ -12,6 +12,7 @@
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_source_words.h"
+#include "enfi/shared/third_person_present.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -22,12 +23,13 @@ using namespace english_analysis;
 
 namespace {
 
-// The new target word becomes a form of its verb: the present stem, then
-// `suffix`. Left as it is when the stem cannot be built.
+// The new target word becomes a form of its verb: the strong stem of the
+// third person ("teke-", "kirjoitta-"), then `suffix`. Left as it is when the
+// stem cannot be built.
 void Make_Verb_Form(TextView suffix) {
     Get_Finnish_Endings(2, T(0));
     Text stem;
-    if (Finnish_Form(T(0), 1, stem)) T(0) = stem + Text(suffix);
+    if (Third_Person_Stem(T(0), stem)) T(0) = stem + Text(suffix);
 }
 
 // "m", the verb's last letter, "ss", that letter again: "massa" after "a",

@@ -23,6 +23,47 @@ void Clean_Previous_Headword() {
     PrevHeadword = Replace(PrevHeadword, Chr(10), U"");
 }
 
+// A word written with a capital and then small letters.
+bool Is_Capitalised_Word(const Text& word) {
+    return Len(word) > 1 && UCase_Char(word[0]) == word[0] && LCase_Char(word[0]) != word[0] &&
+           LCase_Char(word[1]) == word[1];
+}
+
+// A capitalised word of the English given-name lists.
+bool Is_Listed_English_Given_Name(const Text& word) {
+    if (!Is_Capitalised_Word(word)) return false;
+    const Text lower = LCase(word);
+    return In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
+}
+
+// English nouns whose plural is no "-s" form, with their singulars.
+struct IrregularPlural {
+    const char32_t* plural;
+    const char32_t* singular;
+};
+constexpr IrregularPlural kIrregularPlurals[] = {
+    {U"children", U"child"}, {U"men", U"man"},    {U"women", U"woman"}, {U"feet", U"foot"},
+    {U"teeth", U"tooth"},    {U"mice", U"mouse"}, {U"geese", U"goose"},
+};
+
+// The current word as the plural of its singular. True when the noun was
+// found.
+bool Irregular_Plural_Noun() {
+    for (const auto& row : kIrregularPlurals) {
+        if (Word() != row.plural) continue;
+        LookupWord = row.singular;
+        Class_Lookup(U":1");
+        if (Hit() && WordClass < 3) {
+            Plural = 1;
+            return true;
+        }
+        Undo_Unless_Class(1);
+        LookupWord = row.plural;
+        return false;
+    }
+    return false;
+}
+
 // The fixed words and names at the head of the rules, and the words passed
 // over ("up" of "up into", "will"). True when the stage ends.
 bool Fixed_Words_And_Skips() {
@@ -40,7 +81,14 @@ bool Fixed_Words_And_Skips() {
         Emit(U"mukaan lukien", 8);
         return true;
     }
-    if (InList(As_Written(), EnglishWordGivenNames)) {
+    // A noun with an irregular plural is read through its singular, as a
+    // plural: the dictionary's line for the plural gives the singular's
+    // translation ("children": lapsi) and would be read as one child.
+    if (Irregular_Plural_Noun()) return true;
+
+    // A given name stays itself, whatever an English word of the same
+    // spelling means ("James" is no plural of "jam").
+    if (InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) {
         Emit(As_Written(), 2);
         return true;
     }
@@ -71,6 +119,30 @@ bool Irregular_Verb() {
 // it and from the codes of the words before. True when the stage ends.
 bool Context_Rules(long& result) {
     const Text& previous = Previous_Word();
+
+    // Right after a subject pronoun a word with a verb reading is that verb
+    // ("I like", "she lives", "they can"), not its noun or preposition.
+    // Adverbs that also have a verb reading ("she still lives"), and a word
+    // before an auxiliary or a negation ("she still doesn't"), are no verbs.
+    if (SourceIndex > 2 && Next_Token() != U"'" && InList(LCase(previous), U" i you we they he she ") &&
+        !InList(Word(),
+                U" is am are was were has have had will would shall should may might must do did can ") &&
+        !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
+        !InList(LCase(Next_Word()),
+                U" is am are was were has have had will would shall should may might must do "
+                U"does did not don't doesn't didn't can't won't cannot ")) {
+        if (Word() == U"does") {
+            // "does" as a verb of its own is "do", not a plural of "doe".
+            if (!InList(Next_Word(), U" not n't ")) {
+                LookupWord = U"do";
+                const bool verb = Verb_Reading_Lookup();
+                LookupWord = U"does";
+                if (verb) return Report_Handled(result);
+            }
+        } else if (Verb_Reading_Lookup()) {
+            return Report_Handled(result);
+        }
+    }
 
     // A verb in -ing after the auxiliary "olla" or before an article.
     if (Last_Code() == U"95" || InList(Next_Word(), U" a an the some any ")) {

@@ -119,7 +119,12 @@ bool Codes_And_Neighbours(long& result) {
     const Text& previous = Previous_Word();
 
     if (Last_Code() == U"05" && (Class_Lookup(U":1") || Class_Lookup(U":5"))) return Report_Handled(result);
-    if (Capitalised(As_Written()) && Class_Lookup(U":1")) return Report_Handled(result);
+    // A capital in mid-sentence marks a name or a noun. The first word of a
+    // question has its capital whatever it is, and is read as a verb or a
+    // function word before a noun ("Can you ...?").
+    const bool question_opening = SourceIndex <= 2 && SourceWords[SourceCount] == U"?";
+    if (Capitalised(As_Written()) && Class_Lookup(question_opening ? U":3" : U":1"))
+        return Report_Handled(result);
     if (TargetIndex > 3 && EnStage1.AfterGenitiveNoun == 0 && Last_Code() == U"01" &&
         Begins_Lower(As_Written()) && Capitalised(previous) && Class_Lookup(U":3"))
         return Report_Handled(result);

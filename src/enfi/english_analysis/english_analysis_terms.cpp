@@ -1,6 +1,7 @@
 // The terms of the English-source word analysis over the shared sentence state.
 #include "enfi/english_analysis/english_analysis_terms.h"
 
+#include "dictionary/entry_file.h"
 #include "dictionary/lookup.h"
 #include "sentence/lookup_state.h"
 #include "sentence/slots.h"
@@ -69,6 +70,30 @@ bool Class_Lookup(TextView wanted, long cut, TextView ending) {
     Text wanted_class{wanted};
     Find_English_Base_Form(wanted_class, cut, ending);
     return Hit();
+}
+
+bool Verb_Reading_Lookup() {
+    Class_Lookup(U":3");
+    if (!Hit()) return false;
+    if (WordClass == 3) return true;
+    // The class lookup took a function-word group that stands before the
+    // verb group ("like": kuten, then pitää). The verb group's positions run
+    // from the marker before it to its own ":3".
+    const size_t semicolon = RawEntryList.find(U';');
+    const Text groups = semicolon == Text::npos ? RawEntryList : RawEntryList.substr(semicolon + 1);
+    const size_t marker = groups.find(U":3");
+    Text entry;
+    if (marker != Text::npos) {
+        const size_t before = marker == 0 ? Text::npos : groups.rfind(U':', marker - 1);
+        const size_t start = before == Text::npos ? 0 : before + 2;
+        if (Read_Entry_Line(TextView(groups).substr(start, marker + 2 - start), entry)) {
+            T(0) = entry;
+            WordClass = 3;
+            return true;
+        }
+    }
+    Take_Back_Hit();
+    return false;
 }
 
 void Emit(TextView text, long code) {

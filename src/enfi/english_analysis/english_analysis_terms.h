@@ -58,6 +58,10 @@ void Emit(TextView text, long code);
 // ---- acceptance ----------------------------------------------------------------------------
 // Undoes a standing hit whose class is not `word_class` / is above 2.
 void Undo_Unless_Class(long word_class);
+// The word's verb reading, also where a function-word reading stands before
+// it in the index ("like"). True when a verb was found; no hit is left
+// standing otherwise.
+bool Verb_Reading_Lookup();
 void Undo_Above_2();
 struct Probe {
     long cut;

@@ -12,6 +12,8 @@ namespace quorva {
 
 // -less, -s, -s', the possessives -'s and -s', "does", "found", over-,
 // -like, -ves, -eed and a final apostrophe.
+// An ordinal or a decade in digits, written the Finnish way ("3.", "1990-luku").
+bool Affix_Digit_Ordinals_And_Decades();
 bool Affix_Suffixes_And_Possessives();
 // A number joined to a word by a hyphen, numbers, -ed, the prefixes re- and
 // non-, -cal, -ly, -eth and -s.

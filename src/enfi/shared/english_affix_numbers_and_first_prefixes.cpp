@@ -16,7 +16,7 @@ namespace {
 // reads the source token, the cut applies to the word.
 bool Non_Prefix(TextView prefix, const Text& saved) {
     Text& word = LookupWord;
-    if (!Starts_With(LCase(S(0)), prefix)) return false;
+    if (!Lower_Is(TextView(S(0)).substr(0, prefix.size()), prefix)) return false;
     word = Mid(word, Len(prefix) + 1);
     if (Word_Probe(0)) {
         T(0) = U"ei " + T(0);
@@ -27,6 +27,28 @@ bool Non_Prefix(TextView prefix, const Text& saved) {
 }
 
 }  // namespace
+
+bool Affix_Digit_Ordinals_And_Decades() {
+    const Text& word = LookupWord;
+    if (English_Leading_Number(word) == 0) return false;
+    // An ordinal in digits ("3rd", "17th") is written the Finnish way, the
+    // number and a full stop ("3.", "17."); a decade ("1990s", "90s") is the
+    // number's "-luku".
+    const long n = Len(word);
+    if (n > 2 && Is_Digit(Char_At(word, n - 2)) && InList(Right(word, 2), U" st nd rd th ")) {
+        Add_Target_Slot(Left(word, n - 2) + U".");
+        LookupFound = 9;
+        WordClass = 2;
+        return true;
+    }
+    if ((n == 3 || n == 5) && Right(word, 2) == U"0s") {
+        Add_Target_Slot(Left(word, n - 1) + U"-luku");
+        LookupFound = 9;
+        WordClass = 1;
+        return true;
+    }
+    return false;
+}
 
 bool Affix_Numbers_And_First_Prefixes(const Text& saved) {
     Text& word = LookupWord;
@@ -44,7 +66,7 @@ bool Affix_Numbers_And_First_Prefixes(const Text& saved) {
         if (Word_Probe(0)) return true;
     }
 
-    // 1990, 3rd: copied as written.
+    // 1990, 3,5: copied as written.
     if (English_Leading_Number(word) > 0) {
         Add_Target_Slot(word);
         LookupFound = 9;

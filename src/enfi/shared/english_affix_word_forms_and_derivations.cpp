@@ -99,8 +99,8 @@ bool Affix_Street_Name() {
     // Abbey road: a capitalised token (or one that begins with a digit or a
     // sign) before "road" or "street" written in lower case. The street word
     // is consumed and the name is followed by "tie".
-    LookupWord = LCase(S(0));
     if (!Capital_Proof(S(0)) || !InList(S(2), U" road street ")) return false;
+    LookupWord = LCase(S(0));
     const Text name = S(0);
     SourceIndex += 2;
     Add_Target_Slot(name + U" tie");

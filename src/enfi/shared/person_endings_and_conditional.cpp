@@ -49,6 +49,11 @@ constexpr ConditionalSubject kConditionalSubjects[] = {
 // a several-word entry.
 void Add_Behind_First_Word(Text& text, const Text& ending) {
     const long blank = InStr(text, U" ");
+    // The negation verb takes the person in its own way ("en", "emme").
+    if (Left(text, blank == 0 ? Len(text) : blank - 1) == U"ei") {
+        text = Negation_Verb(ending) + Mid(text, blank == 0 ? Len(text) + 1 : blank);
+        return;
+    }
     if (blank == 0)
         text += ending;
     else
@@ -101,6 +106,31 @@ void Add_Person_Ending() {
         }
     }
 
+    // A verb phrase led by the negation verb ("ei voi" for "cannot"): the
+    // negation verb takes the person, the verb after it stays as it is.
+    if (verb.first == U"ei") {
+        T(0) = Negation_Verb(ending) + verb.rest;
+        TargetWords[t - 2] = pronoun;
+        Set_Code_At(t - 2, U"88");
+        Append_Code(U"03");
+        return;
+    }
+    // "täytyä" and the modals without person ("pitäisi") stay in the third
+    // person; a pronoun subject stands in the genitive ("minun täytyy").
+    const bool mustVerb = LCase(verb.first) == U"täytyä";
+    if (mustVerb || Is_Impersonal_Modal(verb.first)) {
+        Text modal;
+        if (mustVerb && Tense == 0 && Third_Person_Singular(verb.first, modal))
+            T(0) = modal + verb.rest;
+        else
+            T(0) = mustVerb ? Entry_Form(verb, Tense + 1) : verb.Whole();
+        const Text genitive = Genitive_Subject(pronoun);
+        TargetWords[t - 2] = genitive.empty() ? pronoun : genitive;
+        Set_Code_At(t - 2, U"88");
+        Append_Code(U"03");
+        return;
+    }
+
     // "tehdä": the past stem "teki". The present keeps the table's own stem
     // and cut ("teen"), which the shorter cut would spoil.
     if (T(0) == U"tehdä" && Tense == 1) {
@@ -114,6 +144,8 @@ void Add_Person_Ending() {
     if (third && Tense == 0 &&
         (singular ? Third_Person_Singular(verb.first, form) : Third_Person_Stem(verb.first, form)))
         T(0) = form + ending + verb.rest;
+    else if (Tense == 1 && Finnish_Form(verb.first, 2, form))
+        T(0) = Past_Stem_For_Ending(form, ending) + ending + verb.rest;
     else
         T(0) = Entry_Form(verb, Tense + 1, ending);
     TargetWords[t - 2] = pronoun;
@@ -174,6 +206,13 @@ void Make_Verb_Form_At(long& index, long slot, Text& ending) {
     TargetWords[index] = verb.first;
     if (!ending.empty() && Ends_With(verb.first, U"ä")) ending = Replace(ending, U"a", U"ä");
     Get_Finnish_Endings(2, TargetWords[index]);
+    // The participle in -va stands on the strong stem ("löytävän").
+    Text stem;
+    if (slot == 1 && (Starts_With(ending, U"va") || Starts_With(ending, U"vä")) &&
+        Third_Person_Stem(verb.first, stem)) {
+        TargetWords[index] = stem + ending + verb.rest;
+        return;
+    }
     TargetWords[index] = Entry_Form(verb, slot, ending);
 }
 

@@ -44,6 +44,17 @@ bool No_Back_Vowel(const Text& word) {
     return !Contains(lower, U"a") && !Contains(lower, U"o") && !Contains(lower, U"u");
 }
 
+// The last of a, o, u, ä, ö and y in the word is a back vowel.
+bool Last_Harmony_Vowel_Back(const Text& word) {
+    const Text lower = LCase(word);
+    for (long i = Len(lower); i >= 1; --i) {
+        const Char c = lower[i - 1];
+        if (c == U'a' || c == U'o' || c == U'u') return true;
+        if (c == U'ä' || c == U'ö' || c == U'y') return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
@@ -57,7 +68,11 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // back vowel at all takes the front vowel whatever its last letter
     // (Helsinki: Helsingissä, Berliini: Berliinissä).
     const Text last = Right(T(0), 1);
-    if (Contains(U"bcdfghjklmnpqrstvwxz", last)) ending = Replace(ending, U"ä", U"a");
+    // A word that ends in a consonant, "e" or "i" follows its last vowel that
+    // has a harmony: the last part of a compound decides
+    // (kansanäänestyksessä, paperilla).
+    if (Contains(U"bcdfghjklmnpqrstvwxzei", LCase(last)))
+        ending = Last_Harmony_Vowel_Back(T(0)) ? Replace(ending, U"ä", U"a") : Replace(ending, U"a", U"ä");
     if (Contains(U"äö", last)) ending = Replace(ending, U"a", U"ä");
     // A word ending in a back vowel takes the back vowel (kirkolta, not kirkoltä).
     if (Contains(U"aou", last)) ending = Replace(ending, U"ä", U"a");
@@ -102,7 +117,9 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
         FinnishEndings[Stem_Slot()].clear();
         phrase.IllativeFormed = true;
     }
-    if (ending == U"lle" && Contains(U"oiöi", Right(FinnishEndings[Stem_Slot()], 2))) {
+    // A plural stem in -oi/-öi; a stem of the single letter "i" (a foreign
+    // name: Tomi-lle) is none.
+    if (ending == U"lle" && InList(Right(FinnishEndings[Stem_Slot()], 2), U" oi öi ")) {
         ending = U"hin";
         EndingCut = 0;
     }

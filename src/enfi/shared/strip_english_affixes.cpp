@@ -92,6 +92,7 @@ bool Affix_Preposition_And_Inflections() {
 
 void Strip_English_Affixes() {
     if (LookupWord.empty()) return;
+    if (Affix_Digit_Ordinals_And_Decades()) return;
     if (Affix_Preposition_And_Inflections()) return;
 
     Yield_To_Window();

@@ -22,3 +22,42 @@ bool Third_Person_Stem(const Text& verb, Text& stem);
 bool Third_Person_Singular(const Text& verb, Text& form);
 
 }  // namespace quorva
+
+namespace quorva {
+
+// The negation verb with the person ending that a finite verb would take
+// ("n" en, "t" et, "mme" emme, "tte" ette, "vat"/"vät" eivät, none ei). The
+// negation verb is inflected in place of the verb after it, which stays in
+// its connegative form: "ei voi" with "n" is "en voi".
+Text Negation_Verb(const Text& person_ending);
+
+// True for the finite modal forms that have no person ("täytyy", "pitäisi",
+// "tarvitsee"): their subject stands in the genitive ("minun täytyy").
+bool Is_Impersonal_Modal(const Text& word);
+
+// The genitive of a Finnish subject pronoun ("minä" minun, "me" meidän), or
+// the empty text for any other word.
+Text Genitive_Subject(const Text& pronoun);
+
+// The present passive from the past passive form ("tehtiin" tehdään,
+// "käsiteltiin" käsitellään, "sanottiin" sanotaan, "raportoitiin"
+// raportoidaan): the past's "tiin" gives the present's "taan" after a "t" or
+// "s", "daan" after a vowel or "h", and doubles an "l", "r" or "n" before it.
+// `back` chooses "aa" or "ää". A form in "iin" without the "t" takes the long
+// vowel for its "ii"; any other text is returned as it is.
+Text Present_Passive(const Text& past_passive, bool back);
+
+// Slot 6 of the current ending table (filled for `verb`) turned from the past
+// passive into the present passive, so that the table's form of `verb` is the
+// present passive. Where the change reaches into the part of the word that the
+// table keeps, the last "ii" of the slot takes the long vowel.
+void Set_Present_Passive_Ending(const Text& verb, bool back);
+
+// The past stem of the first and second persons from the third person's
+// ("unohti": unohdi-n, "antoi": annoi-n, "luki": lui-n, "nukkui": nukui-n):
+// the ending "n", "t", "mme" or "tte" closes the last syllable, and the
+// consonant that opens it takes the weak grade. Any other ending leaves the
+// stem as it is.
+Text Past_Stem_For_Ending(const Text& past_stem, const Text& person_ending);
+
+}  // namespace quorva

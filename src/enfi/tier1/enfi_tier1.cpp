@@ -6,6 +6,7 @@
 
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
+#include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -60,6 +61,21 @@ void Align_Word_With_Trail() {
     TargetIndex = Tier1.WorkPos;
 }
 
+// A person's name passes through as it is: a capitalised English word that
+// the dictionary turns into another given name ("Jack": Johannes) keeps its
+// own spelling.
+void Keep_Given_Name() {
+    if (WordClass > 2 || Len(SourceWord) < 2 || UCase_Char(SourceWord[0]) != SourceWord[0] ||
+        LCase_Char(SourceWord[0]) == SourceWord[0])
+        return;
+    const Text lower = LCase(SourceWord);
+    if (T(0) == lower || Contains(T(0), U" ")) return;
+    // Only a plain word: "Pekka's" is the Finnish name with a genitive.
+    for (Char c : lower)
+        if (UCase_Char(c) == c) return;
+    if (In_Long_List(T(0), MaleNames) || In_Long_List(T(0), FemaleNames)) T(0) = lower;
+}
+
 }  // namespace
 
 void EnFi_Tier_1() {
@@ -77,6 +93,7 @@ void EnFi_Tier_1() {
     Align_Word_With_Trail();
     Replace_Code(U"9888", U"8888");
     Headword = Replace(Headword, U"\n", U"");
+    Keep_Given_Name();
 
     for (auto block : kTier1Blocks)
         if (block()) return;

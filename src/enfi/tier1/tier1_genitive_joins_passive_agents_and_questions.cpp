@@ -91,7 +91,7 @@ bool Tier1_Genitive_Joins_Passive_Agents_And_Questions() {
             Tier1_Split_Current_Word();
             Get_Finnish_Endings(2, T(0));
             Tier1.WorkWord = Right(FinnishEndings[4], 3) == U"nut" ? U"malla" : U"mällä";
-            T(0) = Tier1_Current_Form(1) + Tier1.WorkWord + Tier1.WorkText;
+            T(0) = Tier1_Strong_Stem() + Tier1.WorkWord + Tier1.WorkText;
             Consume(2);
             WordClass = 61;
         }

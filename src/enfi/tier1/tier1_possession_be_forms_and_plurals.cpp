@@ -27,10 +27,65 @@ bool Split_Preposition(const Text& preposition, Text noun) {
     return true;
 }
 
+// English object pronouns and their Finnish partitive, the object form
+// after a verb. The accusative that the dictionary gives "him" and "them"
+// (hänet, heidät) stands after a verb that is not negated.
+struct ObjectPronoun {
+    const char32_t* english;
+    const char32_t* partitive;
+    bool onlyNegated;
+};
+constexpr ObjectPronoun kObjectPronouns[] = {
+    {U"me", U"minua", false},  {U"you", U"sinua", false}, {U"us", U"meitä", false},
+    {U"them", U"heitä", true}, {U"him", U"häntä", true},
+};
+
+// The verb before the current word is negated: the negation verb stands in
+// the slot before it, or first in its own slot ("ei voi").
+bool Verb_Is_Negated() {
+    static constexpr const char32_t* kNegation = U" en et ei emme ette eivät ";
+    const Text& verb = T(-2);
+    const long blank = InStr(verb, U" ");
+    return InList(LCase(T(-4)), kNegation) || (blank > 0 && InList(LCase(Left(verb, blank - 1)), kNegation));
+}
+
+// A personal pronoun right after a verb phrase is its object and takes the
+// partitive ("He eivät halveksi sinua", "Hän auttaa minua"), unless it opens
+// a clause of its own ("I think you are right"). The rule of the later tier
+// does the same, but a function word that ends its clause is complete before
+// it is reached. True when the word is complete.
+bool Object_Pronoun_After_Verb() {
+    if (!CodesEnd(U"03") || WordClass == 3) return false;
+    const Text english = LCase(SourceWord);
+    // Before an auxiliary the pronoun is a subject; before a determiner it is
+    // the receiver ("Tell me the truth").
+    if (InList(S(2),
+               U" am are is was were will would can could should must shall may might have has had do "
+               U"does did don't doesn't didn't won't can't the a an my your his her our their this that ") ||
+        Right(S(2), 2) == U"'s")
+        return false;
+    // After an auxiliary that opens a question it is the subject ("Would
+    // you like ...?").
+    if (InList(LCase(S(-2)),
+               U" am are is was were will would can could should must shall may might have has had "
+               U"do does did "))
+        return false;
+    const bool negated = Verb_Is_Negated();
+    for (const auto& row : kObjectPronouns) {
+        if (english != row.english || (row.onlyNegated && !negated)) continue;
+        T(0) = row.partitive;
+        WordClass = 8;
+        return Complete(U"88");
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Tier1_Possession_Be_Forms_And_Plurals() {
     Tier1Locals& L = Tier1;
+
+    if (Object_Pronoun_After_Verb()) return true;
 
     // "in the UK": the preposition in a slot of its own.
     if (T(0) == U"uk:ssa") return Split_Preposition(U"in", U"Uk:ssa");

@@ -174,6 +174,14 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // reports nothing through the flag; when it gave the verb its code the
     // word is complete all the same, and a later rule must not move it on.
     if (CodesEnd(U"29") && WordClass == 3) {
+        // In a yes/no question the pronoun's person goes on the question
+        // verb that opens the sentence instead.
+        if (Make_Auxiliary_Question()) return true;
+        if (TargetIndex == 5 && SourceWords[SourceCount] == U"?" &&
+            InList(LCase(SourceWords[1]), U" do does did ")) {
+            Make_Do_Question();
+            if (RuleFired > 0) return true;
+        }
         Add_Person_Ending();
         if (RuleFired > 0 || Word_Has_Code()) return true;
     }

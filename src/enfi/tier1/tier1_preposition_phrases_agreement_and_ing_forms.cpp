@@ -118,7 +118,7 @@ bool Tier1_Preposition_Phrases_Agreement_And_Ing_Forms() {
         Tier1_Split_Current_Word();
         Get_Finnish_Endings(2, T(0));
         L.WorkWord = Tier1_Harmony(U"massa", U"mässä");
-        T(0) = Tier1_Current_Form(1) + L.WorkWord + L.WorkText;
+        T(0) = Tier1_Strong_Stem() + L.WorkWord + L.WorkText;
         return Complete(U"03");
     }
 

@@ -2,41 +2,179 @@
 // question suffix "ko" or "kö" after its person ending, where English uses
 // "do", "does" or "did" or puts a modal first.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_verb_steps.h"
 #include "sentence/rule_helpers.h"
 
 namespace quorva {
 
+namespace {
+
+// The person of a Finnish subject pronoun in the subject slot of a question;
+// the English "they" stands behind the Finnish "he".
+enum class QuestionPerson { None, First, Second, FirstPlural, ThirdPlural, ThirdSingular };
+
+QuestionPerson Person_Of_Subject(const Text& subject) {
+    const Text word = LCase(Trim(subject));
+    if (word == U"minä" || word == U"i") return QuestionPerson::First;
+    if (word == U"sinä" || word == U"you") return QuestionPerson::Second;
+    if (word == U"me" || word == U"we") return QuestionPerson::FirstPlural;
+    if (word == U"they") return QuestionPerson::ThirdPlural;
+    if (word == U"he")
+        return LCase(S(-2)) == U"he" ? QuestionPerson::ThirdSingular : QuestionPerson::ThirdPlural;
+    if (InList(word, U" hän se she it ")) return QuestionPerson::ThirdSingular;
+    return QuestionPerson::None;
+}
+
+// The question suffix by the vowels of the word: back vowels take "ko".
+Text Question_Suffix(const Text& word) {
+    for (auto it = word.rbegin(); it != word.rend(); ++it) {
+        const Char c = LCase_Char(*it);
+        if (c == U'a' || c == U'o' || c == U'u') return U"ko";
+        if (c == U'ä' || c == U'ö' || c == U'y') return U"kö";
+    }
+    return U"kö";
+}
+
+// The finite form of the verb in T(0) (its table filled) for the person, in
+// the present (tense 0) or the past.
+Text Finite_Form(const Text& verb, QuestionPerson person, long tense) {
+    // "olla" is irregular in the present (on, ovat).
+    if (verb == U"olla") {
+        static constexpr const char32_t* kPresent[] = {U"on", U"olen", U"olet", U"olemme", U"ovat", U"on"};
+        static constexpr const char32_t* kPast[] = {U"oli", U"olin", U"olit", U"olimme", U"olivat", U"oli"};
+        return (tense > 0 ? kPast : kPresent)[static_cast<int>(person)];
+    }
+    const Text plural = Ends_With(verb, U"a") ? U"vat" : U"vät";
+    if (tense > 0) {
+        const Text past = Verb_Table_Form(verb, 2);
+        switch (person) {
+            case QuestionPerson::First:
+                return past + U"n";
+            case QuestionPerson::Second:
+                return past + U"t";
+            case QuestionPerson::FirstPlural:
+                return past + U"mme";
+            case QuestionPerson::ThirdPlural:
+                return past + plural;
+            default:
+                return past;
+        }
+    }
+    Text form;
+    switch (person) {
+        case QuestionPerson::First:
+            return Verb_Table_Form(verb, 1) + U"n";
+        case QuestionPerson::Second:
+            return Verb_Table_Form(verb, 1) + U"t";
+        case QuestionPerson::FirstPlural:
+            return Verb_Table_Form(verb, 1) + U"mme";
+        case QuestionPerson::ThirdPlural:
+            if (Third_Person_Stem(verb, form)) return form + plural;
+            return Verb_Table_Form(verb, 1) + plural;
+        default:
+            if (Third_Person_Singular(verb, form)) return form;
+            return Verb_Table_Form(verb, 1);
+    }
+}
+
+// The first and second persons are in the verb's ending; the third person
+// keeps its pronoun after the question verb ("Puhuuko hän suomea?").
+void Drop_Or_Keep_Subject(QuestionPerson person) {
+    static constexpr const char32_t* kFinnish[] = {U"", U"minä", U"sinä", U"me", U"he", U"hän"};
+    if (person == QuestionPerson::First || person == QuestionPerson::Second ||
+        person == QuestionPerson::FirstPlural) {
+        T(-2).clear();
+        T(-3).clear();
+    } else if (!InList(LCase(T(-2)), U" hän se he ")) {
+        // An English pronoun still in the slot: "it" is "se", the others by person.
+        T(-2) = LCase(T(-2)) == U"it" ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
+    }
+}
+
+// The verb's own slot, emptied when the verb moved to the front, and the
+// blank before it.
+void Clear_Verb_Slot() {
+    T(0).clear();
+    T(-1).clear();
+}
+
+}  // namespace
+
 void Make_Do_Question() {
     RuleFired = 0;
     // Only the verb of "do" + subject + verb: the third word.
     if (TargetIndex != 5) return;
     const Text rest = Split_Verb_Phrase();
-    Get_Finnish_Endings(2, T(0));
-    const bool back = Right(T(0), 1) == U"a";
-    Text suffix = back ? U"ko" : U"kö";
-    const Text plural_ending = back ? U"vat" : U"vät";
+    const Text verb = T(0);
+    Get_Finnish_Endings(2, verb);
     if (Tense > 0) Tense = 1;
     if (LCase(SourceWords[1]) == U"did") Tense = 1;
-    T(0) = Verb_Table_Form(T(0), Tense + 1);
-    // A subject pronoun gives its person ending and goes; any other subject stays.
-    const Text& subject = T(-2);
-    if (subject == U"minä")
-        suffix = U"n" + suffix;
-    else if (subject == U"sinä")
-        suffix = U"t" + suffix;
-    else if (subject == U"me")
-        suffix = U"mme" + suffix;
-    else if (subject == U"he")
-        suffix = plural_ending + suffix;
-    if (InList(subject, U" minä sinä me he hän se ")) T(-2).clear();
-    TargetWords[1] = T(0) + suffix + rest;
-    // The code goes where the verb stood (its text is now in the first slot);
-    // the codes of the first two slots stay.
+    // A subject pronoun gives the verb its person; any other subject stays
+    // and the verb is in the third person singular.
+    QuestionPerson person = Person_Of_Subject(T(-2));
+    if (person == QuestionPerson::None) person = QuestionPerson::ThirdSingular;
+    const Text form = Finite_Form(verb, person, Tense);
+    Drop_Or_Keep_Subject(person);
+    TargetWords[1] = form + Question_Suffix(verb) + rest;
+    // The verb now stands in the first slot; its own slot is left empty.
+    Clear_Verb_Slot();
     Append_Code(U"03");
-    TargetIndex -= 2;
     RuleFired = 1;
+}
+
+// A yes/no question that opens with a form of "be" or "have" before a subject
+// pronoun and a verb: "Are you coming?" is the present of the verb with the
+// question suffix ("Tuletko?"), "Have you received ...?" the perfect with the
+// suffix on "olla" ("Oletko saanut ...?"). True when the question was built.
+bool Make_Auxiliary_Question() {
+    RuleFired = 0;
+    if (TargetIndex != 5 || WordClass != 3 || SourceWords[SourceCount] != U"?") return false;
+    const Text opener = LCase(SourceWords[1]);
+    const bool be = InList(opener, U" am is are was were ");
+    const bool have = InList(opener, U" have has had ");
+    const bool modal = InList(opener, U" can could will ");
+    if (!be && !have && !modal) return false;
+    const QuestionPerson person = Person_Of_Subject(T(-2));
+    if (person == QuestionPerson::None) return false;
+    const bool past = InList(opener, U" was were had ");
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    if (modal) {
+        if (opener == U"will") {
+            // The future is the present: "Will you come?" is "Tuletko?".
+            Get_Finnish_Endings(2, verb);
+            TargetWords[1] = Finite_Form(verb, person, 0) + Question_Suffix(verb) + rest;
+            Clear_Verb_Slot();
+        } else {
+            // "voida" with the question suffix, the verb in its infinitive:
+            // "Voitko auttaa?", "Voisitko auttaa?".
+            static constexpr const char32_t* kCould[] = {U"voisi",    U"voisin",   U"voisit",
+                                                         U"voisimme", U"voisivat", U"voisi"};
+            Get_Finnish_Endings(2, U"voida");
+            const Text form = opener == U"could" ? Text(kCould[static_cast<int>(person)])
+                                                 : Finite_Form(U"voida", person, 0);
+            TargetWords[1] = form + U"ko";
+            T(0) = verb + rest;
+        }
+    } else if (be) {
+        if (Right(SourceWord, 3) != U"ing") return false;
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(verb, person, past ? 1 : 0) + Question_Suffix(verb) + rest;
+        Clear_Verb_Slot();
+    } else {
+        TargetWords[1] = Finite_Form(U"olla", person, past ? 1 : 0) + U"ko";
+        Get_Finnish_Endings(2, verb);
+        const bool plural = person == QuestionPerson::FirstPlural || person == QuestionPerson::ThirdPlural;
+        T(0) = Verb_Table_Form(verb, plural ? 5 : 4) + rest;
+    }
+    Drop_Or_Keep_Subject(person);
+    Set_Code_At(1, U"03");
+    Set_Code_At(3, U"88");
+    Append_Code(U"03");
+    RuleFired = 1;
+    return true;
 }
 
 void Make_Modal_Question() {

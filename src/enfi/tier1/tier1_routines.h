@@ -24,5 +24,6 @@ void Make_Va_Participle();
 // Questions.
 void Make_Do_Question();
 void Make_Modal_Question();
+bool Make_Auxiliary_Question();
 
 }  // namespace quorva

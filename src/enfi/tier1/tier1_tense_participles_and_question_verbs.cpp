@@ -3,6 +3,7 @@
 // -massa form; codes around prepositions; a few word senses; a noun joined to
 // a -minen noun; participles and plural verbs; the verb of a "will" question.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
@@ -17,7 +18,7 @@ bool Make_Massa_Form() {
     Tier1_Split_Current_Word();
     Get_Finnish_Endings(2, T(0));
     Tier1.WorkWord = Tier1_Harmony(U"massa", U"mässä");
-    T(0) = Tier1_Current_Form(1) + Tier1.WorkWord + U" " + Tier1.WorkText;
+    T(0) = Tier1_Strong_Stem() + Tier1.WorkWord + U" " + Tier1.WorkText;
     return Complete(U"03");
 }
 
@@ -143,8 +144,13 @@ bool Tier1_Tense_Participles_And_Question_Verbs() {
     if (CodesEnd(U"01") && WordClass == 3 && Plural == 1) {
         Tier1_Split_Current_Word();
         Get_Finnish_Endings(2, T(0));
-        const Text stem = Tier1_Current_Form(1);
-        T(0) = stem + (Ends_Long(stem) ? Text() : Right(FinnishEndings[1], 1)) + Tier1.WorkText;
+        Text form;
+        if (Third_Person_Singular(T(0), form)) {
+            T(0) = form + Tier1.WorkText;
+        } else {
+            const Text stem = Tier1_Current_Form(1);
+            T(0) = stem + (Ends_Long(stem) ? Text() : Right(FinnishEndings[1], 1)) + Tier1.WorkText;
+        }
         return Complete(U"03");
     }
 

@@ -3,6 +3,7 @@
 // past participle), the present stem of a plural verb and the -va participle
 // after "olevan". Each builds on the verb table of the current verb.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_verb_steps.h"
 #include "sentence/rule_helpers.h"
@@ -44,10 +45,11 @@ Text Verb_Table_Form(const Text& verb, long k) {
 
 void Make_Long_Vowel_Verb() {
     const Text rest = Verb_And_Table();
-    // The long "ii" of the passive past becomes the verb's own long vowel.
-    const Text vowel = Right(FinnishEndings[3], 1) == U"u" ? U"aa" : U"ää";
-    FinnishEndings[6] = Replace(FinnishEndings[6], U"ii", vowel);
-    T(-2) = Verb_Table_Form(T(0), 6) + rest;
+    // The present passive from the past passive ("tehtiin": tehdään), in the
+    // harmony of the verb's participle.
+    const bool back = Right(FinnishEndings[3], 1) == U"u";
+    const Text past = Verb_Table_Form(T(0), 6);
+    T(-2) = (past == T(0) ? past : Present_Passive(past, back)) + rest;
     TargetIndex -= 2;
     Set_Code_At(TargetIndex, U"03");
     RuleFired = 1;

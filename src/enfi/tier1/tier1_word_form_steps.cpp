@@ -1,6 +1,7 @@
 #include "enfi/tier1/tier1_word_form_steps.h"
 
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "sentence/slots.h"
 
@@ -20,6 +21,12 @@ Text Tier1_Current_Form(long k) {
     Text form = T(0);
     Finnish_Form(T(0), k, form);
     return form;
+}
+
+Text Tier1_Strong_Stem() {
+    Text stem;
+    if (Third_Person_Stem(T(0), stem)) return stem;
+    return Tier1_Current_Form(1);
 }
 
 Text Tier1_Harmony(TextView back, TextView front) {

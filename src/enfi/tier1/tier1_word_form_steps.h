@@ -17,6 +17,10 @@ void Tier1_Split_Current_Word();
 // its last EndingCut letters, then slot k. When the cut is longer than the
 // word the form cannot be built and the word is used as it stands, as for a
 // word that takes no endings, so that no text of the translation is lost.
+// The strong stem of the current verb (the third person's: "kirjoitta-",
+// "luke-", "teke-") that the -massa, -malla and -minen forms stand on; the
+// present stem of the table where it cannot be built.
+Text Tier1_Strong_Stem();
 Text Tier1_Current_Form(long k);
 
 // `back` when the passive past participle of the last verb table ends in "u"

@@ -21,7 +21,22 @@ void Make_Inen_Partitive() {
     T(0) = Replace(T(0), U"uinen", U"uista");
     T(0) = Replace(T(0), U"ainen", U"aista");
     T(0) = Replace(T(0), U"äinen", U"äistä");
-    T(0) = Replace(T(0), U"linen", U"lista");
+    // "-linen" in the harmony of the last vowel that has one before it; a
+    // word of "e" and "i" alone is front ("täydellinen": täydellistä).
+    long at = InStr(T(0), U"linen");
+    while (at > 0) {
+        bool back = false;
+        for (long i = at - 1; i >= 1 && T(0)[i - 1] != U' '; --i) {
+            const Char c = LCase_Char(T(0)[i - 1]);
+            if (c == U'a' || c == U'o' || c == U'u') {
+                back = true;
+                break;
+            }
+            if (c == U'ä' || c == U'ö' || c == U'y') break;
+        }
+        T(0) = Left(T(0), at - 1) + (back ? U"lista" : U"listä") + Mid(T(0), at + 5);
+        at = InStr(at + 5, T(0), U"linen");
+    }
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ bool Tier2_Prepositions_Of_Chains_And_Relatives() {
     }
 
     // A word that the lookup left as it was, before a capitalised word, is a
-    // name.
-    if (LCase(T(0)) == LCase(SourceWord) && Capital_Proof(S(2))) {
+    // name. The end of the sentence is no capitalised word.
+    if (LCase(T(0)) == LCase(SourceWord) && !S(2).empty() && LCase_Char(S(2)[0]) != S(2)[0]) {
         Upper_Char(T(0), 1);
         return Complete(U"01");
     }

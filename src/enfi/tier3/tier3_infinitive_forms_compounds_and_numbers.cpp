@@ -4,6 +4,7 @@
 // numbers and their tags, classes read from the Finnish word, and the
 // elative of a -minen noun after "of".
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier3/tier3_rules.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -15,6 +16,17 @@ namespace {
 
 bool Ing(TextView word) {
     return Right(word, 3) == U"ing";
+}
+
+// The strong stem of the third person and the suffix ("tekemässä"), the rest of
+// a several-word entry kept behind it.
+void Strong_Stem_Form(Text& slot, TextView back, TextView front) {
+    const Text rest = Split_Rest(slot);
+    const Text verb = slot;
+    Get_Finnish_Endings(2, verb);
+    Text stem;
+    if (Third_Person_Stem(verb, stem)) slot = stem + By_Harmony(verb, back, front);
+    slot += rest;
 }
 
 // Verb form: the present stem and `suffix` in the verb's harmony, the rest
@@ -41,7 +53,7 @@ void Genitive_After_Verb() {
 bool Tier3_Infinitive_Forms_Compounds_And_Numbers() {
     if (Last_Code() == U"95" && WordClass == 3 && Tense == 0 && Plural == 0 && Ing(SourceWord) &&
         InList(S(-2), U" is are am ")) {
-        Present_Stem_Form(T(0), U"massa", U"mässä");
+        Strong_Stem_Form(T(0), U"massa", U"mässä");
         WordClass = 8;
     }
 
@@ -49,7 +61,7 @@ bool Tier3_Infinitive_Forms_Compounds_And_Numbers() {
         Get_Finnish_Endings(2, T(0));
         const Text suffix = Right(T(0), 1) == U"a" ? U"van" : U"vän";
         Text stem;
-        if (Finnish_Form(T(0), 1, stem)) T(0) = stem + suffix;
+        if (Third_Person_Stem(T(0), stem)) T(0) = stem + suffix;
         WordClass = 8;
         PendingWord.clear();
     }

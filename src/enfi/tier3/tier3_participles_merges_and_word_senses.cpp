@@ -3,6 +3,7 @@
 // senses from a neighbouring word, and the -massa form of an -ing word after
 // a noun and a comma. None of them ends the tier.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/third_person_present.h"
 #include "enfi/tier3/tier3_rules.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
@@ -19,7 +20,7 @@ void Make_Massa_Form_Of_Verb() {
     const Text verb = word;
     Get_Finnish_Endings(2, verb);
     Text stem;
-    if (Finnish_Form(verb, 1, stem)) word = stem + By_Harmony(verb, U"massa", U"mässä");
+    if (Third_Person_Stem(verb, stem)) word = stem + By_Harmony(verb, U"massa", U"mässä");
     word += rest;
 }
 

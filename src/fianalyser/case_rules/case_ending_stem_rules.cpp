@@ -49,7 +49,11 @@ bool Case_Stem_Rules(CaseEndingWord& word) {
     Row(Tail_In(2, U" de "), {{3, U"ksi"}, {2, U"si"}, {2, U"s"}});
     Row(Tail_In(2, U" du "), {{2, U"tu"}});
     if (Row(Tail_In(3, U" dei "), {{3, U"ti"}})) Plural = 1;
+    // A case ending after the plural "i" of a noun whose singular has "e"
+    // ("lapsi-sta", "lapsi-lla"): the word found is plural.
+    const bool plural_mark = !Hit() && word.CaseSeen > 0 && E_Stem_Plural_Mark(1);
     Probe_Cut_Word();
+    if (plural_mark && Hit()) Plural = 1;
     // A weak grade with d: the strong grade with t.
     if (!Hit() && InStr(W, U"d") > 0) {
         const Text kept = W;

@@ -84,6 +84,15 @@ bool Probe(long cut, RuleText ending) {
     return LookupFound > 0;
 }
 
+bool E_Stem_Plural_Mark(long i_from_end) {
+    if (Letter_From_End(i_from_end) != U'i') return false;
+    const bool found = (Probe(i_from_end, U"en") ||
+                        (Letter_From_End(i_from_end + 1) == U's' && Probe(i_from_end + 1, U"den"))) &&
+                       GenitiveFlags[TargetIndex] > 0;
+    Accept(false);
+    return found;
+}
+
 bool Probes(std::initializer_list<ProbeStep> steps) {
     for (const ProbeStep& step : steps)
         if (Probe(step.cut, step.ending)) return true;

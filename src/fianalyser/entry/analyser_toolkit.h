@@ -322,6 +322,13 @@ bool Probes(std::initializer_list<ProbeStep> steps);
 // Probes in turn where a hit of another class than `word_class` is withdrawn
 // before the next probe runs; true when a hit of that class stands.
 bool Probes_Of_Class(long word_class, std::initializer_list<ProbeStep> steps);
+// The noun whose "i" stands `i_from_end` letters from the end of W has a
+// singular stem in "e", so that "i" is the plural mark ("lapsista",
+// "lapsi" + "sta": the singular is "lapsesta"). The dictionary's genitive line
+// of that stem tells it: "lapsen" for "lapsi", "vuoden" for "vuosi"; a noun
+// that keeps its "i" ("tuoli": "tuolin") has none. Probes are taken back; call
+// it only while nothing is found.
+bool E_Stem_Plural_Mark(long i_from_end);
 // Whether the last probe hit (of class `word_class`); asked thousands of times a word.
 inline bool Hit() {
     return LookupFound > 0;

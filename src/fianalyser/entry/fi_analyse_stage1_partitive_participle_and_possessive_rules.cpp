@@ -244,7 +244,11 @@ bool Derivation_And_Infinitive_Rules() {
             PendingWord.clear();
             return Plural_Hit();
         }
-        if (Probe(3)) return Pending_Hit(U"from");
+        const bool plural = Tail_In(4, U" ista istä ") && E_Stem_Plural_Mark(4);
+        if (Probe(3)) {
+            if (plural) Plural = 1;
+            return Pending_Hit(U"from");
+        }
     }
     if (Tail_In(3, U" jen ") && Probe(3)) return Genitive_Hit(true);
     if (Tail_In(3, U" nee ")) {

@@ -6,6 +6,7 @@
 #include "fianalyser/case_rules/stem_probes.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "fianalyser/entry/fi_analyse_stages.h"
+#include "lexicon/word_tables.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -15,14 +16,19 @@ using namespace std::string_view_literals;
 
 namespace {
 
+bool Own_Auxiliary_Verb(TextView auxiliary);
+
 // The verb waits in DeferredVerb (after the next word) or PendingPhrase
-// (later still); the slot gets the auxiliary.
+// (later still); the slot gets the auxiliary. "be" and the modals wait for
+// nothing: they ask the question themselves.
 bool Defer_Verb(TextView auxiliary) {
+    if (Own_Auxiliary_Verb(auxiliary)) return true;
     DeferredVerb = T(0);
     T(0) = Text(auxiliary);
     return true;
 }
 bool Hold_Verb(TextView auxiliary) {
+    if (Own_Auxiliary_Verb(auxiliary)) return true;
     PendingPhrase = T(0);
     T(0) = Text(auxiliary);
     return true;
@@ -32,6 +38,57 @@ bool Prefix_Question(TextView prefix) {
     WordClass = 8;
     return true;
 }
+// A verb that English puts before its subject by itself, without "do": a
+// form of "be" or a modal ("onko": is, "voitko": can you).
+bool Is_Own_Auxiliary(TextView verb) {
+    return InList(LCase(verb), U" be is am are was were can could may might must should shall will would ");
+}
+
+// The form of "be" for a subject pronoun ("" for a noun subject, singular).
+Text Be_Form(TextView subject, bool past, bool plural) {
+    if (subject == U"I"sv || subject == U"i"sv) return past ? U"was" : U"am";
+    if (plural || InList(subject, U" you we they ")) return past ? U"were" : U"are";
+    return past ? U"was" : U"is";
+}
+
+// The auxiliary itself asks the question: the verb and the subject of the
+// phrase ("do you" with "be" is "are you", "do we" with "can" "can we").
+void Own_Auxiliary_Question(bool past) {
+    const size_t blank = PendingWord.find(U' ');
+    const Text subject = blank == Text::npos ? Text() : PendingWord.substr(blank + 1);
+    const bool plural = PendingWord == U"do"sv || PendingWord == U"did"sv;
+    Text verb = LCase(T(0));
+    if (InList(verb, U" be is am are was were "))
+        verb = Be_Form(subject, past || InList(verb, U" was were "), plural);
+    T(0) = subject.empty() ? verb : verb + U" " + subject;
+    PendingWord.clear();
+    WordClass = 9;
+}
+
+// The found verb in the slot, when it is "be" or a modal, in the tense and
+// number of the auxiliary that the rule would have given it.
+bool Own_Auxiliary_Verb(TextView auxiliary) {
+    if (!Is_Own_Auxiliary(T(0))) return false;
+    const Text verb = LCase(T(0));
+    if (InList(verb, U" be is am are was were "))
+        T(0) = Be_Form(U"", auxiliary == U"did"sv || InList(verb, U" was were "), auxiliary == U"do"sv);
+    Tense = 0;
+    WordClass = 89;
+    return true;
+}
+
+// A verb form that the dictionary holds as an English simple past ("kävi":
+// went): the base form, asked with "did". False when it is no such form.
+bool Irregular_Past_To_Base() {
+    const long at = Irregular_Past_At(T(0));
+    if (at <= 0) return false;
+    const Text& list = IrregularVerbs;
+    const long star = InStrRev(list, U"*", at);
+    if (star <= 0) return false;
+    T(0) = Mid(list, star + 1, at - star - 1);
+    return !T(0).empty();
+}
+
 // A stem probe's hit, which must be a verb.
 bool Verb_Stem_Found() {
     return Accept_Class(3);
@@ -277,7 +334,11 @@ bool Question_Phrase(const Text& entry_word) {
         PendingWord = U"would " + (blank == Text::npos ? PendingWord : PendingWord.substr(blank + 1));
         return true;
     }
-    if (Hit() && Tense == 1) {
+    // A person form in the past that the dictionary gives as the English
+    // past ("kävitkö": did you go).
+    const bool past_form = Hit() && Tense == 0 && WordClass == 3 && W_Ends(U"i") && !Is_Own_Auxiliary(T(0)) &&
+                           Irregular_Past_To_Base();
+    if (Hit() && (Tense == 1 || past_form)) {
         Tense = 0;
         PendingWord = U"did" + Mid(PendingWord, 3);
     }
@@ -289,6 +350,11 @@ bool Question_Phrase(const Text& entry_word) {
     // the word and the next source word are left alone.
     if (!Hit()) return false;
     Drop_Repeated_Subject();
+    if (!PendingWord.empty() && Is_Own_Auxiliary(T(0))) {
+        Own_Auxiliary_Question(Starts_With(PendingWord, U"did"));
+        PluralSubject = 1;
+        return true;
+    }
     if (!PendingWord.empty()) {
         Prefix_T(PendingWord + U" ");
         PendingWord.clear();
@@ -366,6 +432,13 @@ void Verb_Before_Clitic(const Text& entry_word) {
     if (Hit() && WordClass != 3) Withdraw();
     if (!Hit()) Probe(0, U"a");
 
+    // "be" and the modals ask the question themselves ("onko": is).
+    if (Hit() && PendingWord.empty() && Is_Own_Auxiliary(T(0))) {
+        if (Tense == 1) Past_Form(1);
+        Tense = 0;
+        WordClass = 89;
+        return;
+    }
     if (PendingWord.empty() && Hit() && Tense == 0) PendingWord = U"does";
     if (Hit() && Tense == 1) {
         // "did" + subject + verb: the verb moves two slots on.

@@ -358,16 +358,23 @@ bool Prefix_Table(const HyphenWork& w) {
 // verb or a function word makes the whole word fail.
 void Part_Loop(const HyphenWork& w) {
     LookupWord = w.EntryWord;
-    Text remainder = w.EntryWord + U"-";
+    // The parts are read from the word in place: the remainder after a part
+    // is where the next part starts, never a copy, and the slot grows by
+    // appending, so a word of many parts costs in proportion to its length.
+    const Text word = w.EntryWord + U"-";
+    size_t next = 0;
     const long start = TargetIndex + 1;
     // A token that begins with a capital letter is a name whose unknown parts
     // stand as written; a digit does not make one ("100-metrinen" is not a
     // name, and its Finnish part would reach the output).
     const bool capitalised = Is_Upper(Char_At(w.Written(), 1));
-    while (!remainder.empty()) {
-        const long hyphen = InStr(remainder, U"-");
-        const Text part = LCase(Left(remainder, hyphen - 1));
-        remainder = Mid(remainder, hyphen + 1);
+    while (next < word.size()) {
+        const size_t hyphen = word.find(U'-', next);
+        const Text part = LCase(TextView(word).substr(next, hyphen - next));
+        next = hyphen + 1;
+        // The rest of the word after this part holds another part.
+        const bool more_parts = word.find(U'-', next) != Text::npos;
+        const bool last_part = next >= word.size();
         LookupFound = 0;
         LookupWord = part;
         if (Reads_As_Number(part)) Place_Slot(part, 2);
@@ -382,18 +389,17 @@ void Part_Loop(const HyphenWork& w) {
         if (LookupFound == 0) {
             LookupWord = part;
             Fi_Analyse_Stage_1();
-            if (Contains(T(0), U"-") && LookupFound == 1) T(0) = part;
+            if (LookupFound == 1 && Contains(T(0), U"-")) T(0) = part;
         }
-        if (Contains(T(0), U" ") && WordClass == 9 && Found_Word()) {
+        if (WordClass == 9 && Found_Word() && Contains(T(0), U" ")) {
             if (InList(Lead_Word(T(0)), U" in on at for to my your our their his her its "))
                 Move_Case_Preposition(T(0));
             Strip_Lead(T(0), U"the ");
             WordClass = 2;
         }
-        if (Contains(remainder, U"-") && LookupFound == 0) Place_Slot(part, 2);
+        if (more_parts && LookupFound == 0) Place_Slot(part, 2);
         if (capitalised && LookupFound == 0) Place_Slot(part, 2);
-        if (!remainder.empty() && Found_Word() && GenitiveFlags[TargetIndex] > 0)
-            GenitiveFlags[TargetIndex] = 0;
+        if (!last_part && Found_Word() && GenitiveFlags[TargetIndex] > 0) GenitiveFlags[TargetIndex] = 0;
         if (WordClass == 4 && Found_Word()) {
             WordClass = 1;
             GenitiveFlags[TargetIndex] = 1;
@@ -408,7 +414,8 @@ void Part_Loop(const HyphenWork& w) {
             return;
         }
         if (TargetIndex > start) {
-            TargetWords[start] = TargetWords[start] + U" " + T(0);
+            TargetWords[start] += U' ';
+            TargetWords[start] += T(0);
             TargetIndex -= 1;
             Carry_Genitive();
         }

@@ -223,13 +223,15 @@ bool Possessive_Suffix_Rules() {
         if (Probe(2) && Accept_Or_Undo(WordClass < 3 || WordClass == 5)) return Pending_Hit(U"your");
     }
     if (Tail_In(4, U" jeni ") && Probe(4)) return Pending_Hit(U"my");
+    // The past of a verb in -nna/-nnä ("pani", "meni"); a noun line that the
+    // same letters find ("isännä" from "isäni") is no past.
     if (Tail_In(2, U" ni ")) {
-        if (Probe(1, U"na")) return Tense_Hit(1);
+        if (Probe(1, U"na") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(1);
         if (Probes({{3, U""}, {2, U""}, {5, U"de"}}) && Accept_Or_Undo(WordClass < 3))
             return Pending_Hit(U"my");
     }
     if (Tail_In(2, U" si ") && Not_Ksi()) {
-        if (Probe(1, U"na")) return Tense_Hit(1);
+        if (Probe(1, U"na") && Accept_Or_Undo(WordClass == 3)) return Tense_Hit(1);
         if (Probes({{3, U""}, {2, U""}, {5, U"de"}}) && Accept_Or_Undo(WordClass < 3))
             return Pending_Hit(U"your");
     }

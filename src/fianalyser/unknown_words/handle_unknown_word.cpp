@@ -27,6 +27,13 @@ void Write_Short_Word() {
     }
 }
 
+// The longest word that the passes split. Each pass cuts the word at every
+// place and looks its parts up whole, so its cost grows with the square of
+// the length; no Finnish compound comes near this length, and a longer run
+// of letters (a pasted code, a line without blanks) is copied through as
+// it stands, so that the cost of a word stays linear in its length.
+constexpr long kLongestSplitWord = 64;
+
 constexpr Phase (*kPhases[])(UnknownWordWork&) = {
     Derivative_Rules,
     First_Split_Pass,
@@ -61,6 +68,11 @@ void Handle_Finnish_Word() {
     w.BaseTargetIndex = TargetIndex;
     w.BasePlural = Plural;
     w.BaseTense = Tense;
+    if (Len(w.WholeWord) > kLongestSplitWord) {
+        Unsplit_Word_Last_Resort(w);
+        S(0) = w.Token;
+        return;
+    }
     for (auto phase : kPhases) {
         Phase result = phase(w);
         if (result == Phase::Done) break;

@@ -4,24 +4,57 @@
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/slots.h"
 
 namespace quorva {
+
+using namespace std::string_view_literals;
 
 namespace {
 
 struct Have_Verb {
     TextView finnish;
     TextView english;
+    TextView english_plural;  // after I, you, we, they
 };
 
 // Tried in this order, each on the token after the one the previous step
-// may have taken.
+// may have taken. The past "oli" ends the phrase as "on" does: the token
+// joining puts either right after an adessive pronoun.
 constexpr Have_Verb kHaveVerbs[] = {
-    {U"on", U" has"},
-    {U"ei ole", U" does not have"},
-    {U"ei oli", U" did not have"},
-    {U"eivät ole", U" do not have"},
+    {U"on", U" has", U" have"},
+    {U"oli", U" had", U" had"},
+    {U"ei ole", U" does not have", U" do not have"},
+    {U"ei oli", U" did not have", U" did not have"},
+    {U"eivät ole", U" do not have", U" do not have"},
 };
+
+// An adessive pronoun reads "with" and the object pronoun ("minulla": with
+// me); as the owner it is the subject ("I have").
+struct Owner_Pronoun {
+    TextView object;
+    TextView subject;
+    bool plural_verb;
+};
+constexpr Owner_Pronoun kOwnerPronouns[] = {
+    {U"me", U"i", true},      {U"you", U"you", true},     {U"him", U"he", false},
+    {U"her", U"she", false},  {U"us", U"we", true},       {U"them", U"they", true},
+    {U"whom", U"who", false}, {U"these", U"these", true}, {U"those", U"those", true},
+};
+
+// The owner as a subject, with its first letter as the owner had it; true
+// when the verb after it takes the plural form.
+bool Owner_As_Subject(Text& owner) {
+    const Text lower = LCase(owner);
+    for (const auto& row : kOwnerPronouns) {
+        if (lower != row.object) continue;
+        Text subject(row.subject);
+        if (subject == U"i"sv || Is_Capitalised(owner)) subject = UCase(Left(subject, 1)) + Mid(subject, 2);
+        owner = subject;
+        return row.plural_verb;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -30,7 +63,8 @@ void Translate_Adessive_Have(long& handled) {
     // The owner as the verb steps write it: without the leading preposition
     // when that preposition is part of the slot, the whole slot otherwise.
     const long blank = First_Blank(T(0));
-    const Text owner = PendingWord.empty() ? Right(T(0), Len(T(0)) - blank) : T(0);
+    Text owner = PendingWord.empty() ? Right(T(0), Len(T(0)) - blank) : T(0);
+    const bool plural_verb = Owner_As_Subject(owner);
 
     if (WordClass == 9) {
         if (PendingWord.empty() && blank > 0) PendingWord = Left(T(0), blank - 1);
@@ -44,7 +78,7 @@ void Translate_Adessive_Have(long& handled) {
 
     for (const auto& verb : kHaveVerbs) {
         if (S(2) != verb.finnish) continue;
-        T(0) = owner + Text(verb.english);
+        T(0) = owner + Text(plural_verb ? verb.english_plural : verb.english);
         Consume(2);
         PendingWord.clear();
     }

@@ -79,6 +79,20 @@ bool Extra_Questions_And_First_Words(long& handled) {
             return true;
         }
         if (TargetIndex == 1 && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 && Plural == 0) {
+            // A common noun in its dictionary form takes its article here, as
+            // it would anywhere else in the sentence ("The dog is barking.").
+            // Whether it was met before is not known yet at this stage. A
+            // plural form with a line of its own ("lapset": children) stays
+            // without one, as plurals said in general do.
+            if (LCase(SourceWord) == Headword && !Ends_With(SourceWord, U"t")) {
+                FirstMention = 0;
+                Text article;
+                Choose_Article(TargetIndex, article);
+                if (!article.empty()) {
+                    LCase_Char(T(0), 1);
+                    T(0) = article + U" " + T(0);
+                }
+            }
             ClassCodes = U"01";
             handled = 1;
             return true;

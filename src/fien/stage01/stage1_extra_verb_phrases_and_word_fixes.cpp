@@ -14,6 +14,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// A modal with its subject after it, as a question has it ("can you").
+bool Modal_And_Subject(TextView slot) {
+    const long blank = InStr(slot, U" ");
+    return blank > 0 && In_List_Lower(Left(slot, blank - 1), U" could would should can must will may ") &&
+           In_List_Lower(Mid(slot, blank + 1), U" i you he she it we they ");
+}
+
 using namespace side_rules;
 
 constexpr Short_List kAndOr(U" and or ");
@@ -58,7 +65,7 @@ bool Extra_Verb_Phrases_And_Word_Fixes(long& handled) {
         if (T(-2) == U"consider"sv || T(-2) == U"hold"sv || T(-2) == U"holds"sv || T(-2) == U"to hold"sv ||
             T(-2) == U"is holding"sv)
             T(-2) = U"should";
-        if (In_List_Lower(T(-2), U" could would should can must will cannot ")) {
+        if (In_List_Lower(T(-2), U" could would should can must will cannot ") || Modal_And_Subject(T(-2))) {
             Append_Code(U"03");
             handled = 1;
             return true;

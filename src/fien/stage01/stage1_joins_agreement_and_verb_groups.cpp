@@ -12,6 +12,15 @@ namespace quorva {
 
 using namespace std::string_view_literals;
 
+namespace {
+
+// The finite forms of "be", "have", "do" and the modals.
+constexpr Short_List kFiniteAuxiliaries(
+    U" am is are was were have has had do does did will would shall should can could may might must ");
+constexpr Short_List kPossessives(U" my your his her its our their ");
+
+}  // namespace
+
 bool Stage1_Joins_Agreement_And_Verb_Groups() {
     const long prev = TargetIndex - 2;
     // "part of" a noun: "some".
@@ -54,8 +63,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Merge_Back(2, T(-2) + U" " + T(0));
         Remove_Last_Code();
     }
+    // A preposition phrase, verb and noun: the noun is the subject and goes
+    // first. A phrase led by a possessive ("my father") is the subject itself.
     if (Codes_Is(U"0103") && WordClass < 3 && PendingWord.empty() && !Is_Word(S(1), U" "sv) &&
-        Tag_Is(1, U"pr")) {
+        Tag_Is(1, U"pr") && !In_Short_List(First_Word(T(-4)), kPossessives)) {
         std::swap(T(-4), T(0));
         return Complete(U"88");
     }
@@ -119,6 +130,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (Last_Code_Is(U"01")) {
         // A verb after a plural noun, or flagged plural: "are"/"is" and the -ing form.
         if (Last_Code_Is(U"01") && WordClass == 3 && SourceWord == Headword && PrevPlural > 0) {
+            // A translation that is already a finite verb ("are", "was",
+            // "should") is complete: "are" in front would double it.
+            if (In_Short_List(Has_Blank(T(0)) ? First_Word(T(0)) : T(0), kFiniteAuxiliaries))
+                return Complete(U"03");
             IngForm = 1;
             Make_Ing_Form();
             T(0) = U"are " + T(0);

@@ -52,7 +52,10 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (WordClass < 3 && !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
+    // The owner may be a noun or name, or a pronoun read as an object ("with
+    // me" for "minulla"), which the owner rule makes the subject.
+    if ((WordClass < 3 || (WordClass == 8 && InList(LCase(T(0)), U" me us them him her whom "))) &&
+        !PendingWord.empty() && Ending_In(SourceWord, 3, U" lla llä ") &&
         InList(PendingWord, U" on at with ") && Fired(Translate_Adessive_Have))
         return true;
     for (const auto& row : kClassLists)

@@ -8,6 +8,7 @@
 #include "fien/stage04/stage4_blocks.h"
 #include "fien/verb_group/verb_group_rules.h"
 #include "fien/word_tools/word_tests.h"
+#include "fien/word_tools/word_tools.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -270,9 +271,12 @@ bool Stage4_Modals_Negation_Quantities_And_Genitive_Chains(Stage4_Locals& L) {
             return true;
         }
     }
+    // After a neutral slot a noun takes its waiting preposition and, as the
+    // other preposition phrases do, its article: "is in a house".
     if (CodesEnd(U"88") && WordClass < 3 && !PendingWord.empty()) {
+        Choose_Article(TargetIndex, L.ChosenArticle);
         Restore_Word_Case();
-        T(0) = PendingWord + U" " + T(0);
+        T(0) = PendingWord + U" " + (L.ChosenArticle.empty() ? Text() : L.ChosenArticle + U" ") + T(0);
         Append_Code(U"01");
         Set_Tag(0, U"pr");
         return true;

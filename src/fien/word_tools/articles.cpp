@@ -48,6 +48,22 @@ void Join_Coordinated_Noun() {
     }
 }
 
+// The word in the sentence's first slot is a common noun whose source word
+// is capitalised only because it starts the sentence: small letters after the
+// first, no proper-name reading, and a dictionary line for this very word
+// whose translation begins with a small letter. The translation in the slot
+// has taken the source word's capital by now, so the line is what tells
+// "dog" from "Finnish".
+bool Capital_Only_For_Sentence_Start(long index) {
+    if (index != 1 || TargetIndex != 1 || OriginalWordClass == 2 || Len(SourceWord) < 2) return false;
+    if (!Lower_Proof(Mid(SourceWord, 2)) || Headword.empty()) return false;
+    const long brace = Len(Headword) + 1;
+    if (Left(WordEntry, brace) != Headword + U"{") return false;
+    const long close = InStr(brace, WordEntry, U"}");
+    const Text first = Mid(WordEntry, close + 1, 1);
+    return close > 0 && !Capital_Proof(first);
+}
+
 }  // namespace
 
 void Choose_Article(long& index, Text& article) {
@@ -58,15 +74,19 @@ void Choose_Article(long& index, Text& article) {
         article = U"the";
         return;
     }
-    // Names, words in capitals and numbers take no article.
-    if (Capital_Proof(w) || Capital_Proof(SourceWord)) return;
+    // Names, words in capitals and numbers take no article. The first word of
+    // a sentence is read in small letters when only its place capitalises it.
+    const bool sentence_start = Capital_Only_For_Sentence_Start(index);
+    const Text lowered = sentence_start ? LCase(SourceWord) : Text();
+    const Text& source = sentence_start ? lowered : SourceWord;
+    if ((Capital_Proof(w) && !sentence_start) || Capital_Proof(source)) return;
     // First mention: "a" or "an".
     if (FirstMention > 0) {
         article = Vowel_Article(w);
         return;
     }
     // The Finnish word in its dictionary form names a known thing.
-    if (SourceWord == Headword) {
+    if (source == Headword) {
         article = U"the";
         return;
     }
@@ -75,7 +95,7 @@ void Choose_Article(long& index, Text& article) {
     if (CodesEnd(U"03") && Has_Blank(T(-2))) return;
     if (Starts_With(w, U"the ") || Starts_With(w, U"as ")) return;
     // A partitive of the headword.
-    if ((Joins(SourceWord, Headword, U"ta") || Joins(SourceWord, Headword, U"tä")) && TargetIndex == index) {
+    if ((Joins(source, Headword, U"ta") || Joins(source, Headword, U"tä")) && TargetIndex == index) {
         article = U"the";
         return;
     }
@@ -103,7 +123,7 @@ void Choose_Article(long& index, Text& article) {
         article = U"a";
         return;
     }
-    if (Capital_Proof(S(0)) && TargetIndex == index) return;
+    if (Capital_Proof(S(0)) && TargetIndex == index && !sentence_start) return;
     article = Vowel_Article(w);
 }
 

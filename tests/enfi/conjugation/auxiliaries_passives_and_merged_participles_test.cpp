@@ -47,7 +47,7 @@ TEST_F(ConjugationTest, PassivesMergeIntoTheAuxiliarysSlot) {
           .target = U"ruoka| |x| |syödä",
           .codes = U"6105",
           .prevHeadword = U"is being"},
-         {U"ruoka| |syötään", U"61", 0, 3}},
+         {U"ruoka| |syödään", U"61", 0, 3}},
     });
 }
 

@@ -35,14 +35,14 @@ TEST_F(ConjugationTest, APronounBeforeAnotherAuxiliaryIsThePassivesAccusativeObj
     Check({
         {"i",
          {.source = U"I| |will| |eaten", .target = U"i| |tulee| |syödä", .codes = U"2995", .tense = 2},
-         {U"| || |minut syötään", U"8888", 1, 3, 0}},
+         {U"| || |minut syödään", U"8888", 1, 3, 0}},
         {"she",
          {.source = U"she| |will| |eaten", .target = U"she| |tulee| |syödä", .codes = U"2995", .tense = 2},
-         {U"| || |hänet  syötään", U"8888", 1, 3, 0}},
+         {U"| || |hänet  syödään", U"8888", 1, 3, 0}},
         // A subject the list does not name is no object word and stays.
         {"unlisted pronoun",
          {.source = U"I| |will| |eaten", .target = U"minä| |tulee| |syödä", .codes = U"2995", .tense = 2},
-         {U"minä| || |syötään", U"2988", 1, 3, 0}},
+         {U"minä| || |syödään", U"2988", 1, 3, 0}},
         // has/have/had make the perfect, with the pronoun as its subject.
         {"has",
          {.source = U"he| |has| |eaten", .target = U"hän| |has| |syödä", .codes = U"2995", .tense = 2},

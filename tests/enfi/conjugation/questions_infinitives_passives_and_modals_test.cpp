@@ -73,10 +73,10 @@ TEST_F(ConjugationTest, IsAndAVerbGiveThePresentPassiveInTheAuxiliarysSlot) {
     Check({
         {"moved adverb",
          {.source = U"is| |often| |eaten", .target = U"is| |usein| |syödä", .codes = U"9505", .tense = 2},
-         {U"usein| |syötään", U"0503"}},
+         {U"usein| |syödään", U"0503"}},
         {"several words",
          {.source = U"x| |is| |eaten", .target = U"ruoka| |is| |syödä loppuun", .codes = U"0195", .tense = 2},
-         {U"ruoka| |syötään loppuun", U"0103"}},
+         {U"ruoka| |syödään loppuun", U"0103"}},
     });
 }
 

@@ -47,6 +47,16 @@ TEST_F(SharedRulesTest, PersonEndingsFollowTheSubject) {
         // "tehdä": the past stem "teki"; the present keeps its own stem.
         {U"he", U"he", U"tehdä", 1, U"hän| |teki", 1},
         {U"i", U"i", U"tehdä", 0, U"minä| |teen", 0},
+        // The first and second persons of the past stand on the weak stem.
+        {U"i", U"i", U"tehdä", 1, U"minä| |tein", 1},
+        // A phrase led by the negation verb: "ei" takes the person.
+        {U"i", U"i", U"ei voi", 0, U"minä| |en voi", 0},
+        {U"we", U"we", U"ei voi", 0, U"me| |emme voi", 0},
+        {U"they", U"they", U"ei voi", 0, U"he| |eivät voi", 0},
+        {U"he", U"he", U"ei voi", 0, U"hän| |ei voi", 0},
+        // "täytyä" and a modal without person: third person, genitive subject.
+        {U"we", U"we", U"täytyä", 0, U"meidän| |täytyy", 0},
+        {U"i", U"i", U"pitäisi tehdä", 0, U"minun| |pitäisi tehdä", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(U8(c.subject) + " " + U8(c.verb) + " tense " + std::to_string(c.tense));

@@ -154,9 +154,9 @@ TEST_F(Tier1Test, PassivePresentOverwritesTheAuxiliaryWithTheLongVowelForm) {
         const char32_t* verb;
         const char32_t* form;
     } const cases[] = {
-        {U"puhua", U"puhuttaan"},
-        {U"löytää", U"löydettään"},
-        {U"puhua suomea", U"puhuttaan suomea"},
+        {U"puhua", U"puhutaan"},
+        {U"löytää", U"löydetään"},
+        {U"puhua suomea", U"puhutaan suomea"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.verb));

@@ -314,7 +314,7 @@ TEST_F(Tier1LateTest, VerbsAfterAuxiliaries) {
                    .codes = U"2988",
                    .word = participle,
                    .returns = true,
-                   .target_out = U"se| |puhuttaan",
+                   .target_out = U"se| |puhutaan",
                    .codes_out = U"2903"},
                   {.name = "plural verb before any clause code: present stem",
                    .source = U"houses| |speak",

@@ -191,7 +191,7 @@ TEST_F(Tier1LateTest, IngVerbsTakeTheMassaForm) {
                    .target = U"tietää",
                    .word = ing,
                    .returns = true,
-                   .target_out = U"tiedämässä ",
+                   .target_out = U"tietämässä ",
                    .codes_out = U"03"},
                   {.name = "opening the sentence before an article: no rule",
                    .source = U"Speaking| |the| |truth",

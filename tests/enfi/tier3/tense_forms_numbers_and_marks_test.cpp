@@ -194,7 +194,7 @@ TEST_F(Tier3Test, InfinitiveFormsCompoundsAndNumbers) {
                    .target = U"x| |löytää",
                    .codes = U"29",
                    .word = {.cls = 3},
-                   .target_out = U"x| |löydävän",
+                   .target_out = U"x| |löytävän",
                    .codes_out = U"29",
                    .more = Pending(U"van")},
                   {.name = "while + -ing verb + noun: the verb's -essa form",

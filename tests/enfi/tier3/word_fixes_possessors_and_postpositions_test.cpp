@@ -92,7 +92,7 @@ TEST_F(Tier3Test, WordFixesMinenMergesAndVerbForms) {
                    .target = U"x| |olevan| |löytää",
                    .codes = U"0188",
                    .word = {.cls = 3, .tense = 2},
-                   .target_out = U"x| || |löydävän",
+                   .target_out = U"x| || |löytävän",
                    .codes_out = U"0188",
                    .check = Expect_Class(8)},
                   {.name = "an English possessor in 's: its genitive before the noun",

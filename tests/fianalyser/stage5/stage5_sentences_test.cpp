@@ -41,6 +41,11 @@ TEST_F(Stage5SentenceTest, SuffixedAndCaseFormsComeOutWithTheirEnglishWords) {
         std::vector<Text> words;
     } cases[] = {
         {U"Kirjani on pöydällä.", {U"my", U"book", U"on", U"table"}},
+        // "isän" + "nä" finds a noun line: no past verb, the suffix stands.
+        {U"Isäni lukee kirjoja.", {U"my", U"father", U"is", U"reading", U"books"}},
+        {U"Isäsi lukee kirjoja.", {U"your", U"father", U"is", U"reading", U"books"}},
+        // A true past of a verb in -nna/-nnä keeps its past.
+        {U"Hän pani kirjan pöydälle.", {U"placed", U"book"}},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -30,10 +30,15 @@ TEST_F(Stage4HeadlessTest, SentencesShowTheStagesDecisions) {
         // second "are" in front of it.
         {U"Ne eivät ole täällä.", U"They are not here."},
         {U"Ne eivät ole kotona.", U"They are not home."},
-        // A noun after a neutral slot takes its waiting preposition.
-        {U"Me opiskelemme suomea koulussa.", U" in school."},
-        // "on" after an adessive keeps its small letter.
-        {U"Minulla on kaksi lasta.", U" is two"},
+        // A noun after a neutral slot takes its waiting preposition and its
+        // article.
+        {U"Me opiskelemme suomea koulussa.", U" in a school."},
+        // The adessive owner and "on" are one phrase, "have" after "I".
+        {U"Minulla on kaksi lasta.", U"I have two"},
+        // A noun after "is" takes its article with its waiting preposition;
+        // a name takes none.
+        {U"Koira on talossa.", U" is in a house."},
+        {U"Hän on Helsingissä.", U" is in Helsinki."},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

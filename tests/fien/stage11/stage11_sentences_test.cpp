@@ -35,7 +35,7 @@ TEST_F(Stage11HeadlessTest, CoordinationsAndNegatedVerbsComeOutWhole) {
         // negation stands before the verb and nothing is lost.
         {U"Koiraa ei näe.", U"does not see."},
         {U"Hän ei syönyt kalaa.", U"has not eaten the fish."},
-        {U"Kalaa hän ei syönyt.", U"fish she has not eaten."},
+        {U"Kalaa hän ei syönyt.", U"fish he has not eaten."},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

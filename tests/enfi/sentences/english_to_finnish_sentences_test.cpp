@@ -1,0 +1,141 @@
+// Whole English sentences through the headless main window with the built
+// dictionary: questions, pronouns, verb readings and names as a Finnish
+// reader meets them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/built_dictionary_test.h"
+#include "runtime/text.h"
+#include "shell/headless.h"
+
+namespace quorva {
+namespace {
+
+class EnglishToFinnishSentences : public testing_support::BuiltDictionaryTest {
+  protected:
+    Text Translate(const Text& english) { return Trim(Headless_Translate(english, true)); }
+};
+
+// The words of a sentence, lower case, punctuation dropped.
+std::u32string Words_Of(const Text& sentence) {
+    std::u32string words = U" ";
+    for (Char c : sentence) {
+        const Char lower = LCase_Char(c);
+        words += (lower == U'?' || lower == U'.' || lower == U',' || lower == U'!') ? U' ' : lower;
+    }
+    return words + U" ";
+}
+
+// A yes/no question opens with the Finnish question verb (-ko/-kö with the
+// person ending); the first and second person pronouns go into the ending,
+// the third person stays after the verb, and no English auxiliary is left.
+TEST_F(EnglishToFinnishSentences, YesNoQuestionsTakeTheQuestionVerbAndLeaveNoAuxiliary) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text english;
+        Text opening;  // how the Finnish question begins
+    } cases[] = {
+        {U"Are you tired?", U"Oletko "},
+        {U"Am I late?", U"Olenko "},
+        {U"Is she tired?", U"Onko hän "},
+        {U"Are they tired?", U"Ovatko he "},
+        {U"Were you there?", U"Olitko "},
+        {U"Do you speak Finnish?", U"Puhutko "},
+        {U"Does he speak Finnish?", U"Puhuuko hän "},
+        {U"Do they speak Finnish?", U"Puhuvatko he "},
+        {U"Did they come home?", U"Tulivatko he "},
+        {U"Have you received the cheque?", U"Oletko saanut "},
+        {U"Have they left?", U"Ovatko he "},
+        {U"Are you coming?", U"Tuletko?"},
+        {U"Can you help me?", U"Voitko auttaa minua?"},
+        {U"Could you help me?", U"Voisitko auttaa minua?"},
+    };
+    for (const auto& c : cases) {
+        const Text finnish = Translate(c.english);
+        SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
+        EXPECT_TRUE(Starts_With(finnish, c.opening));
+        const std::u32string words = Words_Of(finnish);
+        for (const char32_t* english : {U" do ", U" does ", U" did ", U" are ", U" is ", U" am ", U" have ",
+                                        U" has ", U" can ", U" could ", U" sinä ", U" minä "})
+            EXPECT_EQ(words.find(english), std::u32string::npos) << To_Utf8(english);
+    }
+}
+
+// "you" is "sinä" with the verb of the second person, never the pronoun "te"
+// taken for a form of "tehdä"; after a verb it is the object.
+TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text english;
+        Text finnish_part;
+    } cases[] = {
+        {U"If you want.", U"sinä tahdot"},
+        {U"You want it.", U"Sinä tahdot"},
+        {U"They don't despise you.", U"eivät halveksi sinua."},
+        {U"He helps me.", U"auttaa minua."},
+        {U"I don't know him.", U"en tiedä häntä."},
+        {U"We saw him.", U"näkimme hänet."},
+    };
+    for (const auto& c : cases) {
+        const Text finnish = Translate(c.english);
+        SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
+        EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
+        EXPECT_EQ(Words_Of(finnish).find(U" tekee "), std::u32string::npos);
+    }
+}
+
+// After a subject pronoun a word with a verb reading is that verb, not its
+// preposition or noun; the first word of a sentence is not a noun for its
+// capital; an irregular English plural stays plural.
+TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text english;
+        Text finnish_part;
+        Text not_expected;
+    } cases[] = {
+        {U"I like music.", U"Minä pidän ", U"kuten"},
+        {U"You like music.", U"Sinä pidät ", U"kuten"},
+        {U"They like it.", U"He pitävät ", U"kuten"},
+        {U"He does it.", U"Hän tekee ", U"vaatim"},
+        {U"Can you speak Finnish?", U"Voitko puhua ", U"ölkki"},
+        {U"The children played in the garden.", U"Lapset ", U"Lapsi "},
+        {U"The men came home.", U"Miehet ", U"Mies "},
+    };
+    for (const auto& c : cases) {
+        const Text finnish = Translate(c.english);
+        SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
+        EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
+        EXPECT_EQ(finnish.find(c.not_expected), Text::npos);
+    }
+}
+
+// A given name stays itself, also where it is an English word or the
+// dictionary offers another language's name for it, and takes its Finnish
+// ending on an added "i" with the harmony of its own vowels.
+TEST_F(EnglishToFinnishSentences, GivenNamesKeepTheirSpellingAndTakeEndings) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text english;
+        Text finnish_part;
+    } cases[] = {
+        {U"James is here.", U"James on tässä."},
+        {U"Bill is my friend.", U"Bill on "},
+        {U"I saw Jack yesterday.", U"näin Jackin "},
+        {U"I saw Sean.", U"näin Seanin."},
+        {U"Tom has a surprise for you.", U"Tomilla on yllätys"},
+        {U"I talked with James.", U"Jamesin kanssa."},
+        {U"I gave it to Tom.", U"Tomille."},
+        {U"I wrote to Charles.", U"Charlesille."},
+        {U"Pekka's car is red.", U"Pekan auto"},
+    };
+    for (const auto& c : cases) {
+        const Text finnish = Translate(c.english);
+        SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
+        EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
+    }
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,197 @@
+// Whole Finnish sentences through the headless main window with the built
+// dictionary: the case forms of the pronouns, possession with an adessive
+// pronoun, and yes/no questions with "olla" and the modal verbs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/built_dictionary_test.h"
+#include "shell/headless.h"
+
+namespace quorva {
+namespace {
+
+class PronounAndQuestionTest : public testing_support::BuiltDictionaryTest {};
+
+// The English in lower case, its punctuation made blanks, framed by blanks:
+// a whole word or phrase of it is found as " word ".
+std::string Words_Of(const Text& english) {
+    std::string words = " ";
+    for (char c : To_Utf8(LCase(english)))
+        words += (c == '.' || c == '?' || c == ',' || c == '!') ? ' ' : c;
+    return words + " ";
+}
+
+// Every case form of the personal, demonstrative, relative and interrogative
+// pronouns, each as a sentence of its own: the English reading the rules
+// build on, never a noun of like spelling ("tätä": louse, "jolla": dinghy)
+// nor the form copied.
+TEST_F(PronounAndQuestionTest, PronounParadigmReadsAsPronouns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+    } cases[] = {
+        {U"minä", "i"},
+        {U"minun", "my"},
+        {U"minut", "me"},
+        {U"minua", "me"},
+        {U"minussa", "in me"},
+        {U"minusta", "about me"},
+        {U"minuun", "in me"},
+        {U"minulta", "from me"},
+        {U"minulle", "to me"},
+        {U"sinä", "you"},
+        {U"sinun", "your"},
+        {U"sinut", "you"},
+        {U"sinua", "you"},
+        {U"sinussa", "in you"},
+        {U"sinulta", "from you"},
+        {U"sinulle", "to you"},
+        {U"hän", "he"},
+        {U"hänen", "his"},
+        {U"hänet", "him"},
+        {U"häntä", "him"},
+        {U"hänestä", "about him"},
+        {U"hänelle", "to him"},
+        {U"me", "we"},
+        {U"meidän", "our"},
+        {U"meidät", "us"},
+        {U"meitä", "us"},
+        {U"meistä", "of us"},
+        {U"meille", "to us"},
+        {U"te", "you"},
+        {U"teidän", "your"},
+        {U"teitä", "you"},
+        {U"teille", "to you"},
+        {U"he", "they"},
+        {U"heidän", "their"},
+        {U"heidät", "them"},
+        {U"heitä", "them"},
+        {U"heistä", "of them"},
+        {U"heille", "to them"},
+        {U"tämä", "this"},
+        {U"tämän", "this"},
+        {U"tätä", "this"},
+        {U"tässä", "in this"},
+        {U"tästä", "about this"},
+        {U"tälle", "to this"},
+        {U"tuo", "that"},
+        {U"tuon", "that"},
+        {U"tuota", "that"},
+        {U"tuosta", "about that"},
+        {U"se", "it"},
+        {U"sen", "its"},
+        {U"sitä", "it"},
+        {U"siinä", "in it"},
+        {U"siitä", "about it"},
+        {U"siihen", "to it"},
+        {U"sille", "to it"},
+        {U"nämä", "these"},
+        {U"näiden", "these"},
+        {U"näitä", "these"},
+        {U"näistä", "of these"},
+        {U"nuo", "those"},
+        {U"noita", "those"},
+        {U"noista", "of those"},
+        {U"ne", "they"},
+        {U"niiden", "their"},
+        {U"niitä", "them"},
+        {U"niistä", "of them"},
+        {U"niille", "to them"},
+        {U"joka", "which"},
+        {U"jonka", "which"},
+        {U"jota", "which"},
+        {U"jossa", "where"},
+        {U"josta", "from which"},
+        {U"jotka", "which"},
+        {U"joiden", "whose"},
+        {U"joita", "which"},
+        {U"joista", "of which"},
+        {U"mikä", "what"},
+        {U"minkä", "which"},
+        {U"mitä", "what"},
+        {U"missä", "where"},
+        {U"mihin", "where"},
+        {U"kuka", "who"},
+        {U"kenen", "whose"},
+        {U"ketä", "whom"},
+        {U"kenelle", "to whom"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_NE(Words_Of(english).find(std::string(" ") + c.english + " "), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected " << c.english;
+    }
+}
+
+// An adessive pronoun before a form of "olla" is the owner: the subject of
+// "have" or "has", whatever the tense or the negation.
+TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+    } cases[] = {
+        {U"Minulla on koira.", " i have "},
+        {U"Sinulla on kaksi veljeä.", " you have two brothers "},
+        {U"Hänellä on auto.", " he has "},
+        {U"Meillä on talo.", " we have "},
+        {U"Heillä on lapsia.", " they have children "},
+        {U"Minulla ei ole koiraa.", " i do not have "},
+        {U"Minulla oli koira.", " i had "},
+        {U"Minulla on nyt koira.", " i have now "},
+        {U"Kenellä on avain?", " who has "},
+        {U"Onko sinulla koira?", " do you have "},
+        // A noun owner is as before.
+        {U"Pekalla on auto.", " pekka has "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_NE(Words_Of(english).find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+}
+
+// A question with a form of "olla" or a modal asks with the verb itself;
+// other verbs ask with "do", "does" or "did" and their base form.
+TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;  // the whole sentence, or its start
+    } cases[] = {
+        {U"Onko Tatoeba hyvä?", " is tatoeba good "},
+        {U"Onko hän kotona?", " is he home "},
+        {U"Ovatko he kotona?", " are they home "},
+        {U"Olivatko he kotona?", " were they home "},
+        {U"Olitko kotona?", " were you home "},
+        {U"Olenko minä myöhässä?", " am i late "},
+        {U"Olemmeko valmiita?", " are we ready "},
+        {U"Oletko tulossa?", " are you "},
+        {U"Olisiko se mahdollista?", " would it be possible "},
+        {U"Voinko auttaa?", " can i help "},
+        {U"Voitko auttaa minua?", " can you help me "},
+        {U"Voimmeko me puhua ranskaa?", " can we speak "},
+        {U"Voiko hän tulla?", " can he come "},
+        {U"Voisitko auttaa minua?", " could you help me "},
+        {U"Osaatko uida?", " can you swim "},
+        {U"Osaako hän uida?", " can he swim "},
+        {U"Saanko tulla sisään?", " may i come in "},
+        {U"Pitääkö minun lähteä?", " must i leave "},
+        {U"Täytyykö minun tulla?", " must i come "},
+        {U"Kävitkö ulkona?", " did you go out "},
+        {U"Haluatko kahvia?", " do you want coffee "},
+        {U"Puhutko englantia?", " do you speak english "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        const std::string words = Words_Of(english);
+        EXPECT_EQ(words.find(c.english), 0u)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+        EXPECT_EQ(words.find(" does "), std::string::npos) << To_Utf8(english);
+    }
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,235 @@
+// Where files are found: data files in the program's folder (beside the
+// executable or in an install's data folder), the user's databases in the
+// user's data folder, and the take-over of databases an earlier version kept
+// beside the program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "runtime/channels.h"
+#include "runtime/folders.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Sets an environment variable for the length of a scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class Folders : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("quorva_folders_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        saved_program_ = Program_Folder();
+    }
+    void TearDown() override {
+        Close_All_Channels();
+        Set_Program_Folder(saved_program_);
+        Set_User_Folder("");
+        fs::remove_all(root_);
+    }
+    fs::path root_;
+    std::string saved_program_;
+};
+
+TEST(UserFiles, AreTheDatabasesAndTheFilesKeptBesideThem) {
+    struct Case {
+        const char32_t* name;
+        bool user;
+    };
+    const Case cases[] = {
+        {U"Finnish.oma", true},
+        {U"english.OMA", true},
+        {U"Finnish.oma.tmp", true},
+        {U"English.oma.lock", true},
+        {U"Finnish.db", false},
+        {U"Quorva.mph", false},
+        {U"finnish.wds", false},
+        {U"x.omaksi", false},
+        {U".oma", false},
+        {U"", false},
+        {U"sub/Finnish.oma", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Is_User_File(c.name), c.user) << To_Utf8(c.name);
+}
+
+TEST_F(Folders, UserDatabasesResolveInTheUserFolderAndDataFilesInTheProgramFolder) {
+    fs::path program = root_ / "bin", user = root_ / "user";
+    Write(program / "Finnish.db", "index\r\n");
+    Write(program / "Finnish.oma", "old{9}beside the program\r\n");
+    Write(user / "finnish.oma", "talo{9}house\r\n");
+    Set_Program_Folder(program.string());
+
+    // Until the program sets a user's folder, the databases are the program
+    // folder's (as the tests of the save and the reader use them).
+    EXPECT_EQ(Resolve_File(U"Finnish.oma"), (program / "Finnish.oma").string());
+
+    Set_User_Folder(user.string());
+    EXPECT_EQ(User_Folder(), user.string());
+    EXPECT_EQ(Resolve_File(U"Finnish.oma"), (user / "finnish.oma").string());
+    EXPECT_EQ(Resolve_File(U"finnish.db"), (program / "Finnish.db").string());
+    Text contents;
+    ASSERT_TRUE(Read_Whole_File(U"Finnish.oma", contents));
+    EXPECT_EQ(contents, U"talo{9}house\r\n");
+
+    // A new database is written in the user's folder, through a channel.
+    ASSERT_TRUE(Open_Channel(7, U"English.oma", ChannelMode::Append));
+    ASSERT_TRUE(Print_Line(7, U"house{9}talo"));
+    Close_Channel(7);
+    EXPECT_EQ(Read(user / "English.oma"), "house{9}talo\r\n");
+    EXPECT_FALSE(fs::exists(program / "English.oma"));
+    EXPECT_TRUE(Delete_File(U"English.oma"));
+    EXPECT_FALSE(fs::exists(user / "English.oma"));
+}
+
+TEST_F(Folders, TheUserFolderFollowsXdgDataHomeOrTheHomeFolder) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/of/user");
+        EXPECT_EQ(Default_User_Folder(), "/data/of/user/quorva");
+    }
+    {
+        // A relative XDG_DATA_HOME is not valid and is passed over.
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/data");
+        ScopedEnv home("HOME", "/home/someone");
+        EXPECT_EQ(Default_User_Folder(), "/home/someone/.local/share/quorva");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "/home/someone");
+        EXPECT_EQ(Default_User_Folder(), "/home/someone/.local/share/quorva");
+    }
+}
+
+TEST_F(Folders, DataFilesAreFoundBesideTheProgramOrInTheInstallsDataFolder) {
+    // A build: the data files beside the executable.
+    fs::path build = root_ / "build" / "bin";
+    Write(build / "Quorva.mph", "x");
+    EXPECT_EQ(Find_Program_Folder(build.string()), build.string());
+
+    // An install: <prefix>/bin and <prefix>/share/quorva.
+    fs::path prefix = root_ / "prefix";
+    fs::create_directories(prefix / "bin");
+    Write(prefix / "share" / "quorva" / "Quorva.mph", "x");
+    EXPECT_EQ(fs::path(Find_Program_Folder((prefix / "bin").string())),
+              (prefix / "share" / "quorva").lexically_normal());
+
+    // Neither: the executable's folder, so that messages name it.
+    fs::path bare = root_ / "bare" / "bin";
+    fs::create_directories(bare);
+    EXPECT_EQ(Find_Program_Folder(bare.string()), bare.string());
+}
+
+TEST_F(Folders, AnOldDatabaseBesideTheProgramIsTakenOverOnceAndNeverLost) {
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    Write(old_folder / "finnish.oma", "talo{9}house\r\nkissa{9}cat\r\n");
+    Write(old_folder / "Quorva.mph", "x");
+
+    auto report = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_NE(report[0].find("took over"), std::string::npos) << report[0];
+    EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\nkissa{9}cat\r\n");
+    EXPECT_FALSE(fs::exists(old_folder / "finnish.oma"));
+    EXPECT_TRUE(fs::exists(old_folder / "Quorva.mph"));
+    for (const auto& entry : fs::directory_iterator(user))
+        EXPECT_EQ(entry.path().filename(), "Finnish.oma") << "a file left behind: " << entry.path();
+
+    // Taken over once: a second start finds nothing more to do.
+    EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty());
+    EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\nkissa{9}cat\r\n");
+}
+
+TEST_F(Folders, AnOldDatabaseIsLeftAloneWhenTheUserFolderHasItsOwn) {
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    Write(old_folder / "English.oma", "old{9}vanha\r\n");
+    Write(user / "English.oma", "new{9}uusi\r\n");
+
+    auto report = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_NE(report[0].find("left where it is"), std::string::npos) << report[0];
+    EXPECT_EQ(Read(old_folder / "English.oma"), "old{9}vanha\r\n");
+    EXPECT_EQ(Read(user / "English.oma"), "new{9}uusi\r\n");
+    // Named once, not at every start.
+    EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty());
+    EXPECT_EQ(Read(old_folder / "English.oma"), "old{9}vanha\r\n");
+
+    // The same folder for both is no take-over at all.
+    EXPECT_TRUE(Take_Over_Old_User_Files(user.string(), user.string()).empty());
+    EXPECT_EQ(Read(user / "English.oma"), "new{9}uusi\r\n");
+}
+
+TEST_F(Folders, AnOldDatabaseInAReadOnlyFolderIsCopiedAndNotTakenAgain) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    fs::path old_folder = root_ / "bin", user = root_ / "xdg" / "quorva";
+    Write(old_folder / "Finnish.oma", "talo{9}house\r\n");
+    fs::permissions(old_folder, fs::perms::owner_write, fs::perm_options::remove);
+
+    auto report = Take_Over_Old_User_Files(old_folder.string(), user.string());
+    fs::permissions(old_folder, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(Read(user / "Finnish.oma"), "talo{9}house\r\n");
+    EXPECT_TRUE(fs::exists(old_folder / "Finnish.oma"));
+
+    // The user's copy emptied and deleted: the old one does not come back.
+    fs::remove(user / "Finnish.oma");
+    fs::permissions(old_folder, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(Take_Over_Old_User_Files(old_folder.string(), user.string()).empty());
+    fs::permissions(old_folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(fs::exists(user / "Finnish.oma"));
+}
+
+TEST_F(Folders, SetUpTakesOverFromBesideTheExecutableIntoXdgDataHome) {
+    fs::path bin = root_ / "build" / "bin", xdg = root_ / "xdg";
+    Write(bin / "Quorva.mph", "x");
+    Write(bin / "English.oma", "house{9}talo\r\n");
+    ScopedEnv env("XDG_DATA_HOME", xdg.string().c_str());
+
+    Set_Up_Folders(bin.string());
+    EXPECT_EQ(Program_Folder(), bin.string());
+    EXPECT_EQ(User_Folder(), (xdg / "quorva").string());
+    EXPECT_FALSE(fs::exists(bin / "English.oma"));
+    Text contents;
+    ASSERT_TRUE(Read_Whole_File(U"english.oma", contents));
+    EXPECT_EQ(contents, U"house{9}talo\r\n");
+}
+
+}  // namespace
+}  // namespace quorva
