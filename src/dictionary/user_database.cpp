@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -258,7 +258,8 @@ void Load_User_Database(TextView name) {
         return;
     }
     const FileStamp stamp = Stamp_Of(st);
-    auto kept = std::find_if(dbs.files.begin(), dbs.files.end(), [&](const auto& s) { return s->path == path; });
+    auto kept =
+        std::find_if(dbs.files.begin(), dbs.files.end(), [&](const auto& s) { return s->path == path; });
     if (kept != dbs.files.end() && (*kept)->stamp == stamp && (*kept)->settled) {
         dbs.current = kept->get();
         ::close(fd);

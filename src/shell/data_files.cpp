@@ -18,7 +18,7 @@ namespace {
 
 // The files the program reads from its folder, as the build writes them.
 constexpr const char32_t* kDataFiles[] = {U"Finnish.db", U"English.db", U"English.wds", U"finnish.wds",
-                                         U"Quorva.mph"};
+                                          U"Quorva.mph"};
 
 enum class Reading { Read, Missing, Unreadable };
 
@@ -66,8 +66,8 @@ Text Damage(const Measured& measured, const ManifestEntry& built) {
     if (size < built.size && !measured.carriage_returns)
         return U"its line ends were converted from CR LF to LF";
     if (size < built.size)
-        return U"cut short: " + From_Utf8(std::to_string(size)) + U" of " + From_Utf8(std::to_string(built.size)) +
-               U" bytes";
+        return U"cut short: " + From_Utf8(std::to_string(size)) + U" of " +
+               From_Utf8(std::to_string(built.size)) + U" bytes";
     if (size != built.size)
         return From_Utf8(std::to_string(size)) + U" bytes where the build wrote " +
                From_Utf8(std::to_string(built.size));

@@ -80,7 +80,8 @@ TEST(UserDatabase, AFileIsReadInItsOwnEncoding) {
         {"\xEF\xBB\xBFkissa{1}tiger\r\nkoira{1}wolf\r\n", U"kissa", U"kissa{1}tiger"},
         {"\r\nty\xC3\xB6{1}labour\r\n", U"ty\u00f6", U"ty\u00f6{1}labour"},
         {"\r\nty\xF6{1}labour\r\n", U"ty\u00f6", U"ty\u00f6{1}labour"},
-        {"\xEF\xBB\xBF\r\n\xD0\xBA\xD0\xBE\xD1\x82{1}cat\r\n", U"\u043a\u043e\u0442", U"\u043a\u043e\u0442{1}cat"},
+        {"\xEF\xBB\xBF\r\n\xD0\xBA\xD0\xBE\xD1\x82{1}cat\r\n", U"\u043a\u043e\u0442",
+         U"\u043a\u043e\u0442{1}cat"},
         {"\r\ncaf\xC3\xA9{1}kahvila\r\n\x96{1}dash\r\n", U"caf\u00e9", U"-"},  // not UTF-8 as a whole
         {"\r\ncaf\xC3\xA9{1}kahvila\r\n\x96{1}dash\r\n", U"\u2013", U"\u2013{1}dash"},
         // A character that Windows-1252 cannot hold finds nothing, not "?".

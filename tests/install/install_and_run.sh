@@ -26,7 +26,7 @@ if ! cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1; then
 fi
 
 for file in bin/quorva share/quorva/Finnish.db share/quorva/English.db share/quorva/English.wds \
-  share/quorva/finnish.wds share/quorva/Quorva.mph share/applications/quorva.desktop \
+  share/quorva/finnish.wds share/quorva/Quorva.mph share/quorva/Quorva.sums share/applications/quorva.desktop \
   share/icons/hicolor/scalable/apps/quorva.svg; do
   [[ -s $PREFIX/$file ]] || fail "the install has no $file"
 done

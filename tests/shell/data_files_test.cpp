@@ -57,8 +57,9 @@ TEST(DataManifest, LinesReadBackAndMalformedOnesAreRefused) {
     EXPECT_EQ(read[0].name, "Finnish.db");
     EXPECT_EQ(read[0].size, 2532818u);
     EXPECT_EQ(read[0].checksum, 0x99ec241d9d794a9aull);
-    for (const char* bad : {"Finnish.db 12\n", "Finnish.db x12 99ec241d9d794a9a\n", "Finnish.db 12 99ec241d9d794a9\n",
-                            "Finnish.db 12 99ec241d9d794a9g\n", " 12 99ec241d9d794a9a\n"})
+    for (const char* bad :
+         {"Finnish.db 12\n", "Finnish.db x12 99ec241d9d794a9a\n", "Finnish.db 12 99ec241d9d794a9\n",
+          "Finnish.db 12 99ec241d9d794a9g\n", " 12 99ec241d9d794a9a\n"})
         EXPECT_FALSE(Parse_Manifest(bad, read)) << bad;
 }
 
