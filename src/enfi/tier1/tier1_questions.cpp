@@ -113,10 +113,10 @@ void Make_Do_Question() {
     if (LCase(SourceWords[1]) == U"did") Tense = 1;
     // A subject pronoun gives the verb its person; any other subject stays
     // and the verb is in the third person singular.
-    QuestionPerson person = Person_Of_Subject(T(-2));
-    if (person == QuestionPerson::None) person = QuestionPerson::ThirdSingular;
+    const QuestionPerson pronoun = Person_Of_Subject(T(-2));
+    const QuestionPerson person = pronoun == QuestionPerson::None ? QuestionPerson::ThirdSingular : pronoun;
     const Text form = Finite_Form(verb, person, Tense);
-    Drop_Or_Keep_Subject(person);
+    if (pronoun != QuestionPerson::None) Drop_Or_Keep_Subject(person);
     TargetWords[1] = form + Question_Suffix(verb) + rest;
     // The verb now stands in the first slot; its own slot is left empty.
     Clear_Verb_Slot();
@@ -129,7 +129,6 @@ void Make_Do_Question() {
 // question suffix ("Tuletko?"), "Have you received ...?" the perfect with the
 // suffix on "olla" ("Oletko saanut ...?"). True when the question was built.
 bool Make_Auxiliary_Question() {
-    RuleFired = 0;
     if (TargetIndex != 5 || WordClass != 3 || SourceWords[SourceCount] != U"?") return false;
     const Text opener = LCase(SourceWords[1]);
     const bool be = InList(opener, U" am is are was were ");
