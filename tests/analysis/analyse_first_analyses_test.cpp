@@ -54,7 +54,8 @@ TEST_F(AnalysisTest, FirstAnalysesInEnglishText) {
                   {.sentence = U"walked|.", .expect = U"[kävellä] c3 s1 found tense1 rule1"},
                   {.sentence = U"walked| |out|.", .expect = U"[lähteä ulos] c3 s3 found tense1 rule1"},
                   {.sentence = U"john|.", .expect = U"[john] c2 s1 found rule2"},
-                  {.sentence = U"Mary|.", .expect = U"[Mary] c1 s1 found"},
+                  // A listed given name written with its capital is a name.
+                  {.sentence = U"Mary|.", .expect = U"[Mary] c2 s1 found"},
               });
 }
 

@@ -87,8 +87,10 @@ bool Fixed_Words_And_Skips() {
     if (Irregular_Plural_Noun()) return true;
 
     // A given name stays itself, whatever an English word of the same
-    // spelling means ("James" is no plural of "jam").
-    if (InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) {
+    // spelling means ("James" is no plural of "jam"); after an article it is
+    // the common word ("the Finn").
+    if ((InList(As_Written(), EnglishWordGivenNames) || Is_Listed_English_Given_Name(As_Written())) &&
+        !InList(LCase(Previous_Word()), U" a an the ")) {
         Emit(As_Written(), 2);
         return true;
     }
@@ -137,10 +139,10 @@ bool Context_Rules(long& result) {
                 LookupWord = U"do";
                 const bool verb = Verb_Reading_Lookup();
                 LookupWord = U"does";
-                if (verb) return Report_Handled(result);
+                if (verb) return true;
             }
         } else if (Verb_Reading_Lookup()) {
-            return Report_Handled(result);
+            return true;
         }
     }
 

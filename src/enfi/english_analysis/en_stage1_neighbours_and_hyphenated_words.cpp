@@ -122,7 +122,9 @@ bool Codes_And_Neighbours(long& result) {
     // A capital in mid-sentence marks a name or a noun. The first word of a
     // question has its capital whatever it is, and is read as a verb or a
     // function word before a noun ("Can you ...?").
-    const bool question_opening = SourceIndex <= 2 && SourceWords[SourceCount] == U"?";
+    const bool question_opening =
+        SourceIndex <= 2 && SourceWords[SourceCount] == U"?" &&
+        InList(LCase(Next_Word()), U" i you we they he she it the a an this that there ");
     if (Capitalised(As_Written()) && Class_Lookup(question_opening ? U":3" : U":1"))
         return Report_Handled(result);
     if (TargetIndex > 3 && EnStage1.AfterGenitiveNoun == 0 && Last_Code() == U"01" &&

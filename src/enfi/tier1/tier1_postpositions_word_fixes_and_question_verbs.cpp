@@ -177,10 +177,15 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
         // In a yes/no question the pronoun's person goes on the question
         // verb that opens the sentence instead.
         if (Make_Auxiliary_Question()) return true;
-        if (TargetIndex == 5 && SourceWords[SourceCount] == U"?" &&
+        if (TargetIndex == 5 && SourceIndex == 5 && SourceWords[SourceCount] == U"?" &&
             InList(LCase(SourceWords[1]), U" do does did ")) {
             Make_Do_Question();
-            if (RuleFired > 0) return true;
+            // The question is built: the first word turns neutral, so that a
+            // later verb does not rebuild it.
+            if (RuleFired > 0) {
+                Set_Code_At(1, U"88");
+                return true;
+            }
         }
         Add_Person_Ending();
         if (RuleFired > 0 || Word_Has_Code()) return true;

@@ -113,10 +113,10 @@ void Make_Do_Question() {
     if (LCase(SourceWords[1]) == U"did") Tense = 1;
     // A subject pronoun gives the verb its person; any other subject stays
     // and the verb is in the third person singular.
-    QuestionPerson person = Person_Of_Subject(T(-2));
-    if (person == QuestionPerson::None) person = QuestionPerson::ThirdSingular;
+    const QuestionPerson pronoun = Person_Of_Subject(T(-2));
+    const QuestionPerson person = pronoun == QuestionPerson::None ? QuestionPerson::ThirdSingular : pronoun;
     const Text form = Finite_Form(verb, person, Tense);
-    Drop_Or_Keep_Subject(person);
+    if (pronoun != QuestionPerson::None) Drop_Or_Keep_Subject(person);
     TargetWords[1] = form + Question_Suffix(verb) + rest;
     // The verb now stands in the first slot; its own slot is left empty.
     Clear_Verb_Slot();
@@ -129,8 +129,8 @@ void Make_Do_Question() {
 // question suffix ("Tuletko?"), "Have you received ...?" the perfect with the
 // suffix on "olla" ("Oletko saanut ...?"). True when the question was built.
 bool Make_Auxiliary_Question() {
-    RuleFired = 0;
-    if (TargetIndex != 5 || WordClass != 3 || SourceWords[SourceCount] != U"?") return false;
+    if (TargetIndex != 5 || SourceIndex != 5 || WordClass != 3 || SourceWords[SourceCount] != U"?")
+        return false;
     const Text opener = LCase(SourceWords[1]);
     const bool be = InList(opener, U" am is are was were ");
     const bool have = InList(opener, U" have has had ");
@@ -170,7 +170,9 @@ bool Make_Auxiliary_Question() {
         T(0) = Verb_Table_Form(verb, plural ? 5 : 4) + rest;
     }
     Drop_Or_Keep_Subject(person);
-    Set_Code_At(1, U"03");
+    // The question verb's code is neutral, so that no later verb of the
+    // sentence takes the question form again.
+    Set_Code_At(1, U"88");
     Set_Code_At(3, U"88");
     Append_Code(U"03");
     RuleFired = 1;

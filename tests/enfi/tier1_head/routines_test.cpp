@@ -244,13 +244,15 @@ TEST_F(Tier1Test, DoQuestionPutsTheVerbWithPersonEndingAndSuffixFirst) {
         {U"Do", U"minä", U"löytää", 0, U"löydänkö", U""},
         {U"Do", U"sinä", U"puhua suomea", 0, U"puhutko suomea", U""},
         {U"Do", U"me", U"puhua", 0, U"puhummeko", U""},
-        {U"Do", U"he", U"puhua", 0, U"puhuvatko", U""},
-        {U"Does", U"hän", U"puhua", 0, U"puhuko", U""},
-        {U"Does", U"se", U"löytää", 0, U"löydäkö", U""},
-        // Any other subject stays; the verb takes only the suffix.
-        {U"Does", U"koira", U"puhua", 0, U"puhuko", U"koira"},
+        // The third person keeps its pronoun after the question verb, and
+        // its present has the long vowel of the strong stem.
+        {U"Do", U"he", U"puhua", 0, U"puhuvatko", U"he"},
+        {U"Does", U"hän", U"puhua", 0, U"puhuuko", U"hän"},
+        {U"Does", U"se", U"löytää", 0, U"löytääkö", U"se"},
+        // Any other subject stays; the verb is in the third person.
+        {U"Does", U"koira", U"puhua", 0, U"puhuuko", U"koira"},
         // "did", or a past verb: the past stem.
-        {U"Did", U"he", U"löytää", 0, U"löysivätkö", U""},
+        {U"Did", U"he", U"löytää", 0, U"löysivätkö", U"he"},
         {U"Do", U"sinä", U"puhua", 2, U"puhuitko", U""},
     };
     for (const auto& c : cases) {
@@ -260,7 +262,9 @@ TEST_F(Tier1Test, DoQuestionPutsTheVerbWithPersonEndingAndSuffixFirst) {
         Make_Do_Question();
         EXPECT_EQ(TargetWords[1], c.question);
         EXPECT_EQ(TargetWords[3], c.subject_after);
-        EXPECT_EQ(TargetIndex, 3);
+        // The verb's own slot is left empty where it stood.
+        EXPECT_EQ(TargetIndex, 5);
+        EXPECT_EQ(TargetWords[5], U"");
         EXPECT_EQ(ClassCodes, U"872903");
         EXPECT_EQ(RuleFired, 1);
         EXPECT_EQ(Tense, c.tense > 0 || Text(c.first) == U"Did" ? 1 : 0);

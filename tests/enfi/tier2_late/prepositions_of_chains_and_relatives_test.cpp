@@ -40,12 +40,14 @@ TEST_F(Tier2Test, PrepositionsOfChainsAndRelatives) {
                    .returns = true,
                    .target_out = U"Xyz",
                    .codes_out = U"01"},
-                  {.name = "a word left as it was at the end of the sentence is a name",
+                  // The end of the sentence is no capitalised word: an object
+                  // there keeps its case ("I saw Mary": Maryn).
+                  {.name = "a word left as it was at the end of the sentence stays as it is",
                    .source = U"xyz|.",
                    .target = U"xyz",
-                   .returns = true,
-                   .target_out = U"Xyz",
-                   .codes_out = U"01"},
+                   .returns = false,
+                   .target_out = U"xyz",
+                   .codes_out = U""},
                   {.name = "että before can is the relative joka",
                    .source = U"that| |can",
                    .target = U"että",
