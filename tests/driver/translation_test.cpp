@@ -130,11 +130,11 @@ TEST_F(TranslationTest, GluedSeparatorsLoseNoWord) {
         Text source;
         Text translation;
     } cases[] = {
-        {U"Talo--on iso.", U"House is big."},
+        {U"Talo--on iso.", U"The house is big."},
         {U"Kissa--koira syö.", U"Cat dog eats."},
         {U"Talo\u2014kissa syö.", U"House cat eats."},
-        {U"Talo\fon iso.", U"House is big."},
-        {U"Talo\ton iso.", U"House is big."},
+        {U"Talo\fon iso.", U"The house is big."},
+        {U"Talo\ton iso.", U"The house is big."},
         {U"Kissa 3ab\\Zp on iso.", U"Cat 3ab\\Zp is big."},
         {U"Kissa\\Zp syö.", U"Cat\\Zp eats."},
     };

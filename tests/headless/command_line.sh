@@ -105,6 +105,6 @@ done
 folder="$WORK/intact"
 mkdir -p "$folder"
 cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
-expect "intact data files" 0 "[Hh]ouse is big" -- sh -c "printf 'Talo on suuri.\n' | env -u DISPLAY '$folder/quorva' --headless"
+expect "intact data files" 0 "^The house is big" -- sh -c "printf 'Talo on suuri.\n' | env -u DISPLAY '$folder/quorva' --headless"
 
 exit $FAILED

@@ -47,7 +47,7 @@ chmod -R a-w "$PREFIX/bin"
 run() { env -u DISPLAY -u WAYLAND_DISPLAY "$PREFIX/bin/quorva" "$@"; }
 
 out=$(printf 'Talo on suuri.\n' | run --headless 2>"$WORK/err")
-[[ $out == "House is big"* ]] || fail "the installed program translates: '$out' $(cat "$WORK/err")"
+[[ $out == "The house is big"* ]] || fail "the installed program translates: '$out' $(cat "$WORK/err")"
 [[ -s $XDG_DATA_HOME/quorva/English.oma ]] || fail "the old database was not taken over: $(cat "$WORK/err")"
 [[ ! -e $PREFIX/share/quorva/English.oma ]] || fail "the old database is still beside the program"
 grep -q "took over" "$WORK/err" || fail "the take-over is not reported"
