@@ -131,12 +131,12 @@ TEST_F(TranslationTest, GluedSeparatorsLoseNoWord) {
         Text translation;
     } cases[] = {
         {U"Talo--on iso.", U"The house is big."},
-        {U"Kissa--koira syö.", U"Cat dog eats."},
-        {U"Talo\u2014kissa syö.", U"House cat eats."},
+        {U"Kissa--koira syö.", U"The cat dog eats."},
+        {U"Talo\u2014kissa syö.", U"The house cat eats."},
         {U"Talo\fon iso.", U"The house is big."},
         {U"Talo\ton iso.", U"The house is big."},
-        {U"Kissa 3ab\\Zp on iso.", U"Cat 3ab\\Zp is big."},
-        {U"Kissa\\Zp syö.", U"Cat\\Zp eats."},
+        {U"Kissa 3ab\\Zp on iso.", U"The cat 3ab\\Zp is big."},
+        {U"Kissa\\Zp syö.", U"The cat\\Zp eats."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Fi_En(c.source), c.translation) << To_Utf8(c.source);
@@ -149,7 +149,7 @@ TEST_F(TranslationTest, OverLongSentenceComesOutAsOneSentence) {
     for (int i = 0; i < 300; ++i)
         source += U" ja koira syö";
     const Text translation = Fi_En(source + U".");
-    EXPECT_TRUE(Starts_With(translation, U"Cat eats and dog eats")) << To_Utf8(Left(translation, 80));
+    EXPECT_TRUE(Starts_With(translation, U"The cat eats and dog eats")) << To_Utf8(Left(translation, 80));
     EXPECT_TRUE(Ends_With(translation, U"and dog eats.")) << To_Utf8(Right(translation, 80));
     EXPECT_EQ(Len(translation) - Len(Replace(translation, U"dog", U"")), 3 * 300);
     EXPECT_EQ(InStr(translation, U"."), Len(translation));

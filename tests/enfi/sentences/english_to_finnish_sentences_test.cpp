@@ -75,7 +75,7 @@ TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
         {U"They don't despise you.", U"eivät halveksi sinua."},
         {U"He helps me.", U"auttaa minua."},
         {U"I don't know him.", U"en tiedä häntä."},
-        {U"We saw him.", U"näkimme hänet."},
+        {U"We saw him.", U"näimme hänet."},
     };
     for (const auto& c : cases) {
         const Text finnish = Translate(c.english);
