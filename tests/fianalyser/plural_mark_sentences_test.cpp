@@ -4,10 +4,8 @@
 // and a noun that keeps its "i" in the singular ("tuolista") stay singular.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "common/built_dictionary_test.h"
-#include "shell/headless.h"
+#include "common/sentence_cases.h"
 
 namespace quorva {
 namespace {
@@ -16,23 +14,13 @@ class PluralMarkSentenceTest : public testing_support::BuiltDictionaryTest {};
 
 TEST_F(PluralMarkSentenceTest, PluralIBeforeACaseEndingKeepsThePlural) {
     if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
-    const struct {
-        Text finnish;
-        Text wanted;     // stands in the English
-        Text forbidden;  // does not
-    } cases[] = {
+    testing_support::Expect_Sentences({
         {U"Olen ylpeä lapsistani.", U"my children", U"child."},
         {U"Olen ylpeä lapsistasi.", U"your children", U"child."},
         {U"Puhumme lapsista.", U"children", U"child."},
         {U"Olen ylpeä lapsestani.", U"my child.", U"children"},
         {U"Hän nousi tuolistani.", U"my chair", U"chairs"},
-    };
-    for (const auto& c : cases) {
-        const Text english = Headless_Translate(c.finnish, false);
-        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english));
-        EXPECT_NE(english.find(c.wanted), Text::npos);
-        EXPECT_EQ(english.find(c.forbidden), Text::npos);
-    }
+    });
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 // noun without a second "are".
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "common/built_dictionary_test.h"
-#include "shell/headless.h"
+#include "common/sentence_cases.h"
 
 namespace quorva {
 namespace {
@@ -16,11 +14,7 @@ class Stage1SentenceTest : public testing_support::BuiltDictionaryTest {};
 
 TEST_F(Stage1SentenceTest, FirstWordsAndPluralAgreement) {
     if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
-    const struct {
-        Text finnish;
-        Text wanted;     // stands in the English
-        Text forbidden;  // does not
-    } cases[] = {
+    testing_support::Expect_Sentences({
         {U"Koira haukkuu.", U"The dog ", U"Dog "},
         {U"Kissa nukkuu sohvalla.", U"The cat ", U"Cat "},
         // A name, and a word the dictionary writes with a capital, take no article.
@@ -31,13 +25,7 @@ TEST_F(Stage1SentenceTest, FirstWordsAndPluralAgreement) {
         {U"Luvut ovat hyvin hyviä.", U"umbers are really", U"are are"},
         {U"Edut ovat selviä.", U"dvantages are clear", U"are are"},
         {U"Luvut kasvavat.", U"are growing", U"are are"},
-    };
-    for (const auto& c : cases) {
-        const Text english = Headless_Translate(c.finnish, false);
-        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english));
-        EXPECT_NE(english.find(c.wanted), Text::npos);
-        EXPECT_EQ(english.find(c.forbidden), Text::npos);
-    }
+    });
 }
 
 }  // namespace

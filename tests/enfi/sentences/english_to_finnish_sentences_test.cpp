@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
 #include "runtime/text.h"
 #include "shell/headless.h"
 
@@ -90,25 +91,17 @@ TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
 // capital; an irregular English plural stays plural.
 TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
-    const struct {
-        Text english;
-        Text finnish_part;
-        Text not_expected;
-    } cases[] = {
-        {U"I like music.", U"Minä pidän ", U"kuten"},
-        {U"You like music.", U"Sinä pidät ", U"kuten"},
-        {U"They like it.", U"He pitävät ", U"kuten"},
-        {U"He does it.", U"Hän tekee ", U"vaatim"},
-        {U"Can you speak Finnish?", U"Voitko puhua ", U"ölkki"},
-        {U"The children played in the garden.", U"Lapset ", U"Lapsi "},
-        {U"The men came home.", U"Miehet ", U"Mies "},
-    };
-    for (const auto& c : cases) {
-        const Text finnish = Translate(c.english);
-        SCOPED_TRACE(To_Utf8(c.english) + " -> " + To_Utf8(finnish));
-        EXPECT_NE(finnish.find(c.finnish_part), Text::npos);
-        EXPECT_EQ(finnish.find(c.not_expected), Text::npos);
-    }
+    testing_support::Expect_Sentences(
+        {
+            {U"I like music.", U"Minä pidän ", U"kuten"},
+            {U"You like music.", U"Sinä pidät ", U"kuten"},
+            {U"They like it.", U"He pitävät ", U"kuten"},
+            {U"He does it.", U"Hän tekee ", U"vaatim"},
+            {U"Can you speak Finnish?", U"Voitko puhua ", U"ölkki"},
+            {U"The children played in the garden.", U"Lapset ", U"Lapsi "},
+            {U"The men came home.", U"Miehet ", U"Mies "},
+        },
+        true);
 }
 
 // A given name stays itself, also where it is an English word or the
