@@ -127,8 +127,13 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         if (RuleFired > 0) return true;
     }
     // A plural noun after an adjective, outside any prepositional clause: one
-    // word in the adjective's slot, the noun in the partitive plural.
-    if (CodesEnd(U"05") && ClauseCodePos == 0 && WordClass < 3 && Plural > 0) {
+    // word in the adjective's slot, the noun in the partitive plural. A
+    // number counts as such an adjective also after a form of "be" or an
+    // auxiliary ("is 12 years old": 12 vuosia), where no preposition stands
+    // before it.
+    const bool number_after_verb = TargetIndex > 2 && Val(T(-2)) > 0 && InStr(T(-2), U" ") == 0 &&
+                                   Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0;
+    if (CodesEnd(U"05") && (ClauseCodePos == 0 || number_after_verb) && WordClass < 3 && Plural > 0) {
         Get_Finnish_Endings(1, T(0));
         Text noun = T(0);
         Finnish_Form(T(0), 4, noun);
