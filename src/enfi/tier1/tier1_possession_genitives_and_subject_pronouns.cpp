@@ -117,7 +117,9 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     // A plural noun after a neutral slot, outside any prepositional clause,
     // before punctuation: its genitive or partitive plural.
     if (CodesEnd(U"88") && Tier1.PrepCodePos == 0 && WordClass < 3 && Plural > 0 && S(1) != U" ") {
+        const bool genitive = GenitiveFlags[TargetIndex] > 0;
         Set_Genitive_Plural(TargetIndex);
+        if (!genitive) Tier1.PartitivePluralMade = true;
         if (RuleFired > 0) return true;
     }
     // A be-form before an -ing verb becomes the subject pronoun.
