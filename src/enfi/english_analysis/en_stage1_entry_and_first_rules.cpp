@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -271,6 +272,16 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     SourceWord = S(0);
     LookupWord = LCase(SourceWord);
     IrregularTense = 0;
+
+    // An ordinal or a decade in digits ("21st", "3rd", "1990s") is written
+    // the Finnish way wherever it stands, also where a later rule would take
+    // it as an unknown noun before it reaches the affix rules. A date's day
+    // before "of" ("the 3rd of May") is left to the rules of dates, and a
+    // word after a preposition to the rules of preposition phrases, which
+    // reach the affix rules themselves.
+    if (LCase(Next_Word()) != U"of" && !CodesEnd(U"90") && !CodesEnd(U"91") &&
+        Affix_Digit_Ordinals_And_Decades())
+        return true;
 
     if (Contains(Word(), U"-")) {
         Translate_English_Hyphen_Word();

@@ -271,11 +271,15 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     }
 
     // A plural noun before any clause code, not after a verb nor before
-    // "of": its partitive plural.
+    // "of": its partitive plural. A noun that an earlier rule of this pass
+    // already put in the partitive plural keeps its form: declining it again
+    // gives a double ending ("sairaalojia").
     if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
         S(2) != U"of") {
-        Get_Finnish_Endings(1, T(0));
-        T(0) = Tier1_Current_Form(4);
+        if (!L.PartitivePluralMade) {
+            Get_Finnish_Endings(1, T(0));
+            T(0) = Tier1_Current_Form(4);
+        }
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"  ");
         return true;

@@ -21,6 +21,9 @@ struct Tier1Locals {
     Text WorkText;
     Text WorkText2;
     Text WorkVowel;
+    // An earlier rule of this pass has put the current word in its
+    // partitive plural; the later plural rules leave its form alone.
+    bool PartitivePluralMade = false;
 };
 extern Tier1Locals Tier1;
 

@@ -17,6 +17,11 @@ TEST_F(Stage1Test, FixedWordsAndWordsPassedOver) {
                   // At the end of the sentence there is nothing to pass on to.
                   {U"they| |will|.", 3, U"29", U"[] c0 w=will"},
                   {U"they| |will", 3, U"29", U"[] c0 w=will"},
+                  // An ordinal or a decade in digits is written the Finnish
+                  // way; a day before "of" goes on to the date rules.
+                  {U"the| |21st| |century", 3, U"09", U"[21.] c2 found END"},
+                  {U"The| |1990s", 3, U"09", U"[1990-luku] c1 found END"},
+                  {U"the| |3rd| |of| |May", 3, U"09", U"[] c0 w=3rd"},
                   // No kept names: a capitalised word goes on to the rules.
                   {U"Rose| |came", 1, U"", U"[] c0 w=rose"},
               });

@@ -78,6 +78,8 @@ TEST_F(PossessionBeFormsAndPlurals, PluralFormsAndCodes) {
         {"plural noun later", U"x| |dogs| |bark", 3, U"x| |koira", U"88", 1,
          [] { Plural = 1; Set_Tag_At(3, U"pl"); }, true, U"x| |koiria", U"8801",
          [] { EXPECT_EQ(To_Utf8(Tags_Used()), ""); }},
+        {"plural noun already in the partitive plural keeps its form", U"x| |dogs|.", 3, U"x| |koiria", U"88", 1,
+         [] { Plural = 1; Tier1.PartitivePluralMade = true; }, true, U"x| |koiria", U"8801", {}},
         {"plural noun before of", U"x| |dogs| |of", 3, U"x| |koira", U"88", 1,
          [] { Plural = 1; }, false, U"x| |koira", U"88", {}},
         {"plural noun after a preposition", U"x| |dogs| |bark", 3, U"in| |koira", U"90", 1,
