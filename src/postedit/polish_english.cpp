@@ -75,6 +75,84 @@ Marks Marks_Of(TextView s) {
     return m;
 }
 
+// A word written twice in a row: two pieces of a Finnish word or phrase whose
+// English both say it ("Nobel Prize" + "prize" from "Nobelpalkinto", "Akaa" +
+// "Akaa-Volley", "prize's" + "prize"). The first is dropped where the second
+// is the same word, its possessive, or a hyphenated word it opens;
+// a possessive followed by its own base word keeps the base word. Digits are
+// left alone, and so are the few words English itself says twice ("had had",
+// "that that").
+bool Is_Plain_Word(TextView w) {
+    if (w.empty()) return false;
+    for (Char c : w)
+        if (!Is_Letter(c) && c != U'\'' && c != U'-') return false;
+    return Is_Letter(w.front());
+}
+
+bool Same_Word(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
+}
+
+// `longer` is `base` with a possessive ending, or a hyphenated word that
+// `base` opens. A plain plural is not taken: "the cook cooks" is a noun and
+// its verb.
+bool Inflects(TextView base, TextView longer) {
+    if (longer.size() <= base.size() || !Same_Word(base, longer.substr(0, base.size()))) return false;
+    const TextView rest = longer.substr(base.size());
+    return rest == U"'s"sv || rest == U"s'"sv || rest == U"es'"sv ||
+           (rest.size() > 1 && rest[0] == U'-');
+}
+
+void Drop_Doubled_Words(Text& s) {
+    static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do", U"very", U"so", U"no", U"bye", U"ha", U"well", U"now", U"blah"};
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        size_t a = 0;
+        while (a < s.size()) {
+            const size_t a_end = std::min(s.find(U' ', a), s.size());
+            if (a_end >= s.size()) break;
+            const size_t b = a_end + 1;
+            size_t b_end = std::min(s.find(U' ', b), s.size());
+            const TextView first(s.data() + a, a_end - a);
+            TextView second(s.data() + b, b_end - b);
+            while (!second.empty() && (second.back() == U'.' || second.back() == U',' || second.back() == U'?' ||
+                                       second.back() == U'!' || second.back() == U';' || second.back() == U':'))
+                second.remove_suffix(1);
+            if (Is_Plain_Word(first) && Is_Plain_Word(second)) {
+                const bool listed = std::any_of(std::begin(said_twice), std::end(said_twice),
+                                                [&](TextView w) { return Same_Word(w, first); });
+                if (Same_Word(first, second) && !listed) {
+                    // The first keeps its capital; the second's marks stay.
+                    s.erase(b, second.size());
+                    s.erase(a_end, 1);
+                    changed = true;
+                    continue;
+                }
+                if (Inflects(first, second) && first.size() > 2) {
+                    const bool capital = first.front() != LCase_Char(first.front());
+                    s.erase(a, b - a);
+                    if (capital) s[a] = UCase_Char(s[a]);
+                    changed = true;
+                    continue;
+                }
+                if (Inflects(second, first) && first.size() > second.size() + 1 && first[second.size()] == U'\'' &&
+                    second.size() > 2) {
+                    // "prize's prize": the base word stays, in the first's case.
+                    const Text kept(first.substr(0, second.size()));
+                    s.replace(a, b + second.size() - a, kept);
+                    changed = true;
+                    continue;
+                }
+            }
+            a = b;
+        }
+    }
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -157,6 +235,7 @@ void Polish_English() {
 
     if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
+    Drop_Doubled_Words(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();
