@@ -3,6 +3,7 @@
 // the first capital and a few conditional corrections), the ordered
 // replacement table, the final phrase fixes and the translate-verb fix.
 #include <algorithm>
+#include <vector>
 
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
@@ -106,51 +107,76 @@ bool Inflects(TextView base, TextView longer) {
            (rest.size() > 1 && rest[0] == U'-');
 }
 
+// The text of a word without the marks that may close it.
+TextView Word_Core(TextView w) {
+    while (!w.empty() && (w.back() == U'.' || w.back() == U',' || w.back() == U'?' || w.back() == U'!' ||
+                          w.back() == U';' || w.back() == U':'))
+        w.remove_suffix(1);
+    return w;
+}
+
 void Drop_Doubled_Words(Text& s) {
-    static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do", U"very", U"so", U"no", U"bye", U"ha", U"well", U"now", U"blah"};
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        size_t a = 0;
-        while (a < s.size()) {
-            const size_t a_end = std::min(s.find(U' ', a), s.size());
-            if (a_end >= s.size()) break;
-            const size_t b = a_end + 1;
-            size_t b_end = std::min(s.find(U' ', b), s.size());
-            const TextView first(s.data() + a, a_end - a);
-            TextView second(s.data() + b, b_end - b);
-            while (!second.empty() && (second.back() == U'.' || second.back() == U',' || second.back() == U'?' ||
-                                       second.back() == U'!' || second.back() == U';' || second.back() == U':'))
-                second.remove_suffix(1);
-            if (Is_Plain_Word(first) && Is_Plain_Word(second)) {
-                const bool listed = std::any_of(std::begin(said_twice), std::end(said_twice),
-                                                [&](TextView w) { return Same_Word(w, first); });
-                if (Same_Word(first, second) && !listed) {
-                    // The first keeps its capital; the second's marks stay.
-                    s.erase(b, second.size());
-                    s.erase(a_end, 1);
-                    changed = true;
-                    continue;
-                }
-                if (Inflects(first, second) && first.size() > 2) {
-                    const bool capital = first.front() != LCase_Char(first.front());
-                    s.erase(a, b - a);
-                    if (capital) s[a] = UCase_Char(s[a]);
-                    changed = true;
-                    continue;
-                }
-                if (Inflects(second, first) && first.size() > second.size() + 1 && first[second.size()] == U'\'' &&
-                    second.size() > 2) {
-                    // "prize's prize": the base word stays, in the first's case.
-                    const Text kept(first.substr(0, second.size()));
-                    s.replace(a, b + second.size() - a, kept);
-                    changed = true;
-                    continue;
-                }
-            }
-            a = b;
-        }
+    static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",  U"very", U"so",
+                                              U"no",  U"bye",  U"ha", U"well", U"now", U"blah"};
+    // The blank-separated pieces; an empty piece keeps a double blank as it was.
+    std::vector<Text> words;
+    for (size_t a = 0;;) {
+        const size_t e = s.find(U' ', a);
+        words.emplace_back(s.substr(a, e == Text::npos ? Text::npos : e - a));
+        if (e == Text::npos) break;
+        a = e + 1;
     }
+    bool changed = false;
+    std::vector<Text> kept;
+    kept.reserve(words.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        const TextView first = words[i];
+        if (i + 1 >= words.size() || !Is_Plain_Word(first)) {
+            kept.push_back(words[i]);
+            continue;
+        }
+        const TextView second = Word_Core(words[i + 1]);
+        if (!Is_Plain_Word(second)) {
+            kept.push_back(words[i]);
+            continue;
+        }
+        if (Same_Word(first, second)) {
+            // A run of three or more is what the text says; a word English
+            // itself doubles stays.
+            const bool run = (i > 0 && Same_Word(Word_Core(words[i - 1]), first)) ||
+                             (i + 2 < words.size() && Same_Word(Word_Core(words[i + 2]), first));
+            const bool listed = std::any_of(std::begin(said_twice), std::end(said_twice),
+                                            [&](TextView w) { return Same_Word(w, first); });
+            if (!run && !listed) {
+                // The first keeps its capital, the second its closing marks.
+                kept.push_back(Text(first) + words[i + 1].substr(second.size()));
+                ++i;
+                changed = true;
+                continue;
+            }
+        } else if (first.size() > 2 && Inflects(first, second)) {
+            Text next = words[i + 1];
+            if (first.front() != LCase_Char(first.front())) next[0] = UCase_Char(next[0]);
+            kept.push_back(next);
+            ++i;
+            changed = true;
+            continue;
+        } else if (second.size() > 2 && Inflects(second, first) && first[second.size()] == U'\'') {
+            // "prize's prize": the base word stays, in the first's case.
+            kept.push_back(Text(first.substr(0, second.size())) + words[i + 1].substr(second.size()));
+            ++i;
+            changed = true;
+            continue;
+        }
+        kept.push_back(words[i]);
+    }
+    if (!changed) return;
+    Text out;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) out += U' ';
+        out += kept[i];
+    }
+    s = std::move(out);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(PolishEnglish, ConditionalWordSensesFollowTheRestOfTheSentence) {
 
 // A word that two pieces of the Finnish both put into the English is written
 // once; the possessive of the second piece stays. Words English says
-// twice and numbers are left as they are.
+// twice, runs of three and numbers are left as they are.
 TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
     Expect_All({
         {U"Nobel Prize prize is big.", U"Nobel Prize is big."},
@@ -122,6 +122,7 @@ TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
         // comma between.
         {U"The prize was a prizefighter.", U"The prize was a prizefighter."},
         {U"He had had enough.", U"He had had enough."},
+        {U"House house house.", U"House house house."},  // a run is what the text says
         {U"It costs 10 10 euros.", U"It costs 10 10 euros."},
         {U"Yes, yes, I know.", U"Yes, yes, I know."},
         {U"The cook cooks dinner.", U"The cook cooks dinner."},
