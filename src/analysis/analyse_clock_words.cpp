@@ -1,5 +1,5 @@
-// "is being", clock times after the Finnish "kello", and the Finnish pronoun
-// "ne".
+// "is being", clock times after the Finnish "kello", the half hours of
+// "puoli", and the Finnish pronoun "ne".
 #include "analysis/analyse_rules.h"
 
 namespace quorva {
@@ -31,6 +31,51 @@ void Translate_Kello_Time() {
     Emit(PendingWord + U" " + LookupWord, 8);
 }
 
+// "puoli" + an hour: Finnish counts the half hour towards the next hour, so
+// "puoli kahdentoista" is "half past eleven". The hour stands in the genitive
+// ("kahdentoista"), in the ablative for "at" ("kahdeksalta"), or near "kello"
+// also in the nominative ("kello puoli kaksi", "kello on puoli kaksi"). Gives the hour before, 0 for
+// no hour.
+long Half_Hour_Before(TextView word, bool nominative_too, bool& at) {
+    static constexpr TextView genitives[] = {U"yhden", U"kahden", U"kolmen", U"nelj\u00e4n", U"viiden",
+                                             U"kuuden", U"seitsem\u00e4n", U"kahdeksan", U"yhdeks\u00e4n",
+                                             U"kymmenen", U"yhdentoista", U"kahdentoista"};
+    static constexpr TextView ablatives[] = {U"yhdelt\u00e4", U"kahdelta", U"kolmelta", U"nelj\u00e4lt\u00e4",
+                                             U"viidelt\u00e4", U"kuudelta", U"seitsem\u00e4lt\u00e4",
+                                             U"kahdeksalta", U"yhdeks\u00e4lt\u00e4", U"kymmenelt\u00e4",
+                                             U"yhdelt\u00e4toista", U"kahdeltatoista"};
+    static constexpr TextView nominatives[] = {U"yksi", U"kaksi", U"kolme", U"nelj\u00e4", U"viisi",
+                                               U"kuusi", U"seitsem\u00e4n", U"kahdeksan", U"yhdeks\u00e4n",
+                                               U"kymmenen", U"yksitoista", U"kaksitoista"};
+    const Text w = LCase(word);
+    for (long h = 0; h < 12; ++h) {
+        at = w == ablatives[h];
+        if (w == genitives[h] || at || (nominative_too && w == nominatives[h])) return h == 0 ? 12 : h;
+    }
+    at = false;
+    return 0;
+}
+
+// "puoli kahdentoista", "kello puoli kolme", "puoli kahdeksalta": one slot
+// "half past eleven", "at half past seven", the hour consumed.
+bool Half_Past_Time() {
+    static constexpr TextView hours[] = {U"",      U"one",   U"two",  U"three", U"four",   U"five",  U"six",
+                                         U"seven", U"eight", U"nine", U"ten",   U"eleven", U"twelve"};
+    long half = 0;  // how many slots on "puoli" stands
+    if (LookupWord == U"puoli"sv)
+        half = 0;
+    else if ((LookupWord == U"kello"sv || LookupWord == U"klo"sv) && Lower_Is(S(2), U"puoli"))
+        half = 2;
+    else
+        return false;
+    bool at = false;
+    const long hour = Half_Hour_Before(S(half + 2), half > 0 || Lower_Is(S(-2), U"kello") || Lower_Is(S(-4), U"kello"), at);
+    if (hour == 0) return false;
+    SourceIndex += half + 2;
+    Emit(Text(at ? U"at half past " : U"half past ") + Text(hours[hour]), 8);
+    return true;
+}
+
 }  // namespace
 
 AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
@@ -40,6 +85,8 @@ AnalyseFlow Clock_Words_And_Pronoun_Ne(AnalyseContext&) {
         S(0) = S(-2);
         LookupWord = LCase(S(0));
     }
+
+    if (Half_Past_Time()) return AnalyseFlow::End;
 
     // "kello" before an ablative ("kello kuudelta") is left to the next word.
     if (LookupWord == U"kello"sv && Ends_With(S(2), U"ltä")) {

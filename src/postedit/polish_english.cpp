@@ -3,6 +3,7 @@
 // the first capital and a few conditional corrections), the ordered
 // replacement table, the final phrase fixes and the translate-verb fix.
 #include <algorithm>
+#include <vector>
 
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
@@ -73,6 +74,109 @@ Marks Marks_Of(TextView s) {
         }
     }
     return m;
+}
+
+// A word written twice in a row: two pieces of a Finnish word or phrase whose
+// English both say it ("Nobel Prize" + "prize" from "Nobelpalkinto", "Akaa" +
+// "Akaa-Volley", "prize's" + "prize"). The first is dropped where the second
+// is the same word, its possessive, or a hyphenated word it opens;
+// a possessive followed by its own base word keeps the base word. Digits are
+// left alone, and so are the few words English itself says twice ("had had",
+// "that that").
+bool Is_Plain_Word(TextView w) {
+    if (w.empty()) return false;
+    for (Char c : w)
+        if (!Is_Letter(c) && c != U'\'' && c != U'-') return false;
+    return Is_Letter(w.front());
+}
+
+bool Same_Word(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LCase_Char(a[i]) != LCase_Char(b[i])) return false;
+    return true;
+}
+
+// `longer` is `base` with a possessive ending, or a hyphenated word that
+// `base` opens. A plain plural is not taken: "the cook cooks" is a noun and
+// its verb.
+bool Inflects(TextView base, TextView longer) {
+    if (longer.size() <= base.size() || !Same_Word(base, longer.substr(0, base.size()))) return false;
+    const TextView rest = longer.substr(base.size());
+    return rest == U"'s"sv || rest == U"s'"sv || rest == U"es'"sv ||
+           (rest.size() > 1 && rest[0] == U'-');
+}
+
+// The text of a word without the marks that may close it.
+TextView Word_Core(TextView w) {
+    while (!w.empty() && (w.back() == U'.' || w.back() == U',' || w.back() == U'?' || w.back() == U'!' ||
+                          w.back() == U';' || w.back() == U':'))
+        w.remove_suffix(1);
+    return w;
+}
+
+void Drop_Doubled_Words(Text& s) {
+    static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",  U"very", U"so",
+                                              U"no",  U"bye",  U"ha", U"well", U"now", U"blah"};
+    // The blank-separated pieces; an empty piece keeps a double blank as it was.
+    std::vector<Text> words;
+    for (size_t a = 0;;) {
+        const size_t e = s.find(U' ', a);
+        words.emplace_back(s.substr(a, e == Text::npos ? Text::npos : e - a));
+        if (e == Text::npos) break;
+        a = e + 1;
+    }
+    bool changed = false;
+    std::vector<Text> kept;
+    kept.reserve(words.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        const TextView first = words[i];
+        if (i + 1 >= words.size() || !Is_Plain_Word(first)) {
+            kept.push_back(words[i]);
+            continue;
+        }
+        const TextView second = Word_Core(words[i + 1]);
+        if (!Is_Plain_Word(second)) {
+            kept.push_back(words[i]);
+            continue;
+        }
+        if (Same_Word(first, second)) {
+            // A run of three or more is what the text says; a word English
+            // itself doubles stays.
+            const bool run = (i > 0 && Same_Word(Word_Core(words[i - 1]), first)) ||
+                             (i + 2 < words.size() && Same_Word(Word_Core(words[i + 2]), first));
+            const bool listed = std::any_of(std::begin(said_twice), std::end(said_twice),
+                                            [&](TextView w) { return Same_Word(w, first); });
+            if (!run && !listed) {
+                // The first keeps its capital, the second its closing marks.
+                kept.push_back(Text(first) + words[i + 1].substr(second.size()));
+                ++i;
+                changed = true;
+                continue;
+            }
+        } else if (first.size() > 2 && Inflects(first, second)) {
+            Text next = words[i + 1];
+            if (first.front() != LCase_Char(first.front())) next[0] = UCase_Char(next[0]);
+            kept.push_back(next);
+            ++i;
+            changed = true;
+            continue;
+        } else if (second.size() > 2 && Inflects(second, first) && first[second.size()] == U'\'') {
+            // "prize's prize": the base word stays, in the first's case.
+            kept.push_back(Text(first.substr(0, second.size())) + words[i + 1].substr(second.size()));
+            ++i;
+            changed = true;
+            continue;
+        }
+        kept.push_back(words[i]);
+    }
+    if (!changed) return;
+    Text out;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) out += U' ';
+        out += kept[i];
+    }
+    s = std::move(out);
 }
 
 }  // namespace
@@ -157,6 +261,7 @@ void Polish_English() {
 
     if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
+    Drop_Doubled_Words(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

@@ -1,7 +1,7 @@
 // The first blocks of the per-word analysis: token repairs, the possessive
 // from a first name, names kept as names, plural verbs reduced to their base
-// form, tokens without lower-case letters, clock times after "kello" and the
-// pronoun "ne".
+// form, tokens without lower-case letters, clock times after "kello", the
+// half hours of "puoli" and the pronoun "ne".
 #include "analysis_fixture.h"
 
 namespace quorva {
@@ -97,6 +97,15 @@ TEST_F(AnalysisTest, ClockTimesAfterKelloAndThePronounNe) {
                   // analysed; with nothing after it, it is the noun.
                   {.sentence = U"kello| |seitsemältä|.", .expect = U"[] c0 s3"},
                   {.sentence = U"kello|.", .expect = U"[clock] c1 s1 found rule1"},
+                  // "puoli" + the genitive of the next hour is the half hour
+                  // past the one before; the ablative says "at"; after "kello"
+                  // the nominative counts as well. Not an hour: "puoli" is
+                  // left to the lookup.
+                  {.sentence = U"puoli| |kahdentoista|.", .expect = U"[half past eleven] c8 s3 found"},
+                  {.sentence = U"puoli| |kahdeksalta|.", .expect = U"[at half past seven] c8 s3 found"},
+                  {.sentence = U"kello| |puoli| |yksi|.", .expect = U"[half past twelve] c8 s5 found"},
+                  {.sentence = U"puoli| |kaksi|.", .expect = U"[] c0 s1"},
+                  {.sentence = U"puoli| |omenaa|.", .expect = U"[] c0 s1"},
                   {.sentence = U"ne| |tulevat|.", .expect = U"[they] c29 s1 found"},
                   {.sentence = U"näki| |ne|.", .word = 3, .prev_class = 3, .expect = U"[them] c8 s3 found"},
                   {.sentence = U"talo| |ne|.", .word = 3, .expect = U"[he] c29 s3 found rule2 S3=he"},

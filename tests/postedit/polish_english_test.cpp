@@ -106,6 +106,29 @@ TEST_F(PolishEnglish, ConditionalWordSensesFollowTheRestOfTheSentence) {
     });
 }
 
+// A word that two pieces of the Finnish both put into the English is written
+// once; the possessive of the second piece stays. Words English says
+// twice, runs of three and numbers are left as they are.
+TEST_F(PolishEnglish, DoubledWordsAreWrittenOnce) {
+    Expect_All({
+        {U"Nobel Prize prize is big.", U"Nobel Prize is big."},
+        {U"Nobel prize prizes' division.", U"Nobel prizes' division."},
+        {U"Nobel prize prize's winner spoke.", U"Nobel prize's winner spoke."},
+        {U"Nobel prize's prize is big.", U"Nobel prize is big."},
+        {U"He is the star of Akaa Akaa-Volley.", U"He is the star of Akaa-Volley."},
+        {U"The committee committee met.", U"The committee met."},
+        {U"It it rains.", U"It rains."},
+        // Contrasts: not the same word, a word English doubles, a number, a
+        // comma between.
+        {U"The prize was a prizefighter.", U"The prize was a prizefighter."},
+        {U"He had had enough.", U"He had had enough."},
+        {U"House house house.", U"House house house."},  // a run is what the text says
+        {U"It costs 10 10 euros.", U"It costs 10 10 euros."},
+        {U"Yes, yes, I know.", U"Yes, yes, I know."},
+        {U"The cook cooks dinner.", U"The cook cooks dinner."},
+    });
+}
+
 TEST_F(PolishEnglish, TableMendsFinishedSentences) {
     Expect_All({
         {U"He complained from the food.", U"He complained about the food."},

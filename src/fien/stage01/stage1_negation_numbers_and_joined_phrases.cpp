@@ -29,7 +29,8 @@ void Take_Negation(long n) {
 }  // namespace
 
 bool Stage1_Negation_Numbers_And_Joined_Phrases() {
-    if (Last_Code_Is(U"29") && WordClass < 3 && SourceWord == Headword && Lower_Is(T(-2), U"it"sv)) {
+    if (Last_Code_Is(U"29") && WordClass < 3 && SourceWord == Headword && Lower_Is(T(-2), U"it"sv) &&
+        !Se_Is_Question_Subject()) {
         T(-2) = U"the";
         Set_Code_At(TargetIndex - 2, U"88");
     }

@@ -83,7 +83,8 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
         Set_Tag_At(TargetIndex, U"pr");
         return true;
     }
-    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it"sv)
+    if (TargetIndex > 2 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0 && T(-2) == U"it"sv &&
+        !Se_Is_Question_Subject())
         T(-2) = U"the";
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && T(-4) == U"is"sv) T(-4) = U"has";
     if (TargetIndex > 4 && T(0) == U"increase"sv && Starts_With(T(-2), U"to be ")) {

@@ -240,4 +240,18 @@ inline bool Tagged(long k, const Char (&tag)[3]) {
     return Tag_Is(TargetIndex + k, tag);
 }
 
+// In a yes-no question "se" straight after the question verb ("Oliko se hyvä?",
+// "Onko se totta?") is the subject "it", not the article of the next word:
+// the slot two back holds "se", the one before it a verb with -ko/-kö, and
+// the current word ends the question. Where more follows ("Onko se talo
+// iso?") "se" stays the article of its noun.
+inline bool Se_Is_Question_Subject() {
+    if (SourceIndex < 4 || SourceIndex + 2 < SourceCount || SourceWords[SourceCount] != U"?") return false;
+    if (!Lower_Is(S(-2), U"se")) return false;
+    const Text verb = LCase(S(-4));
+    for (TextView end : {U"ko", U"k\u00f6", U"kohan", U"k\u00f6h\u00e4n"})
+        if (verb.size() > end.size() + 1 && Ends_With(verb, end)) return true;
+    return false;
+}
+
 }  // namespace quorva
