@@ -62,8 +62,8 @@ bool Same_Folder(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 std::string Default_User_Folder() {
-    // The base directory specification: XDG_DATA_HOME counts only when it
-    // is an absolute path.
+    // As freedesktop's folder conventions say, XDG_DATA_HOME counts only
+    // when it is an absolute path; otherwise ~/.local/share.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return (fs::path(xdg) / "quorva").string();
     const char* home = std::getenv("HOME");
