@@ -33,10 +33,6 @@ bool Run_Blocks() {
 
 }  // namespace
 
-bool Already_Third_Person() {
-    return Ends_With(T(0), U"s") && !Ends_With(T(0), U"ss");
-}
-
 void Note_Empty_Slot_Skip() {
     EmptySlotSkip = true;
 }

@@ -126,7 +126,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         return true;
     }
     if (DeferredVerb.empty() && CodesEnd(U"29") && S(0) == Headword && WordClass == 3 && Plural == 0 &&
-        In_Short_List(T(-2), U" he she it ") && !Already_Third_Person()) {
+        In_Short_List(T(-2), U" he she it ")) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");
@@ -236,9 +236,7 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases() {
         WordClass = 2;
     }
     if (T(0) == U"who"sv && S(0) == U"WHO"sv) T(0) = U"WHO";
-    if (Ending_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3 &&
-        !Already_Third_Person())
-        Plural = 1;
+    if (Ending_In(SourceToken, 2, U" aa ee ii oo uu yy ää öö ") && Tense == 0 && WordClass == 3) Plural = 1;
     if (CodesEnd(U"01") && T(0) == U"proper"sv && S(0) == U"kunnon"sv && Tagged(-2, U"g1")) {
         T(0) = U"condition";
         WordClass = 1;

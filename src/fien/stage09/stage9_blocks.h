@@ -20,8 +20,4 @@ bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases();
 // word follows), so no rule reads the empty slot as the current word.
 void Note_Empty_Slot_Skip();
 
-// The verb's translation is already in its third-person form ("sees",
-// "eats", but not "pass"): it is not inflected a second time.
-bool Already_Third_Person();
-
 }  // namespace quorva

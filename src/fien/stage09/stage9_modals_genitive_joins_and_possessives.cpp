@@ -48,7 +48,7 @@ bool Verb_Group_Completed() {
 // settled.
 bool Dictionary_Form_Verb() {
     if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural > 0) return Complete(U"03");
-    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural == 0 && !Already_Third_Person()) {
+    if (CodesEnd(U"88") && PrevWordClass < 3 && PrevPlural == 0) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

@@ -79,7 +79,7 @@ bool Stage9_Slot_Merges_Agreement_And_Number_Words() {
     }
     // A base-form verb after a capitalised word takes its third-person form.
     if (CodesEnd(U"01") && WordClass == 3 && PendingWord.empty() && Tense == 0 && Headword == SourceToken &&
-        First_Code(U"78") == 0 && Capital_Proof(S(-2)) && !Already_Third_Person()) {
+        First_Code(U"78") == 0 && Capital_Proof(S(-2))) {
         Plural = 1;
         Make_Plural_Form();
         return Complete(U"03");

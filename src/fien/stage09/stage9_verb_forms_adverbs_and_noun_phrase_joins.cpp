@@ -109,12 +109,12 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
     if (First_Code(U"78") == 0 && Plural == 0 && Tense == 0 && PendingWord.empty() && WordClass == 3 &&
         S(0) == Headword) {
         if (CodesEnd(U"88")) return Infinitive_With_To();
-        if (!Already_Third_Person()) Plural = 1;
+        Plural = 1;
     }
     if (WordClass == 3 && Plural == 1 && Tense == 2) Plural = 0;
     // A verb after a noun: the progressive.
     if (PendingWord.empty() && TargetIndex > 2 && WordClass == 3 && Plural == 1 && PrevWordClass != 3 &&
-        PrevWordClass != 5 && !Already_Third_Person()) {
+        PrevWordClass != 5) {
         IngForm = 1;
         Make_Ing_Form();
         T(0) = Be_For_Previous() + U" " + T(0);

@@ -41,24 +41,30 @@ TEST_F(Stage9Test, EmptyNextSourceSlotIsSteppedOverAfterTheWord) {
 namespace quorva {
 namespace {
 
-// A verb whose translation already has its third-person ending is not
-// inflected again ("sees" never becomes "seeses"), while a base form with a
-// long vowel ending still takes the third-person mark.
-TEST_F(Stage9Test, ThirdPersonFormIsNotInflectedTwice) {
+// A present verb whose source word ends in a long vowel takes the
+// third-person mark, whatever its translation ends with ("be nervous" and
+// "write lyrics" are base forms too); a past verb keeps its number.
+TEST_F(Stage9Test, PresentVerbWithLongVowelTakesTheThirdPersonMark) {
     const struct {
         const char* name;
+        TextView source;
         TextView target;
+        long tense;
         long plural_out;
     } cases[] = {
-        {"already inflected", U"sees", 0},
-        {"a base form ending in s is still a base form", U"pass", 1},
-        {"a base form", U"see", 1},
+        {"a base form", U"näkee", U"see", 0, 1},
+        {"a base form ending in s", U"ohittaa", U"pass", 0, 1},
+        {"a phrase whose last word ends in s", U"jännittää", U"be nervous", 0, 1},
+        {"a phrase whose last word is a plural noun", U"sanoittaa", U"write lyrics", 0, 1},
+        {"a past verb", U"näkee", U"saw", 1, 0},
+        {"a source word without a long vowel at the end", U"näki", U"see", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh_State();
-        Lay(U"näkee", 1, c.target, U"");
+        Lay(c.source, 1, c.target, U"");
         WordClass = 3;
+        Tense = c.tense;
         EXPECT_FALSE(Stage9_Auxiliaries_Pronouns_And_Time_Phrases());
         EXPECT_EQ(Plural, c.plural_out);
     }
