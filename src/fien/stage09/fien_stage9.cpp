@@ -23,8 +23,6 @@ constexpr bool (*kStage9Blocks[])() = {
     Stage9_Auxiliaries_Pronouns_And_Time_Phrases,
 };
 
-bool EmptySlotSkip = false;
-
 bool Run_Blocks() {
     for (auto block : kStage9Blocks)
         if (block()) return true;
@@ -33,16 +31,9 @@ bool Run_Blocks() {
 
 }  // namespace
 
-void Note_Empty_Slot_Skip() {
-    EmptySlotSkip = true;
-}
-
 void FiEn_Stage_9() {
-    EmptySlotSkip = false;
     if (Starts_With(T(0), U" ") || Ends_With(T(0), U" ")) T(0) = Trim(T(0));
     if (!Run_Blocks()) FiEn_Stage_10();
-    if (EmptySlotSkip && Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
-    EmptySlotSkip = false;
 }
 
 }  // namespace quorva

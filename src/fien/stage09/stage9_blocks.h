@@ -15,9 +15,4 @@ bool Stage9_Hyphen_Joins_Number_Phrases_And_Adverbs();
 bool Stage9_Modal_Perfect_Forms_And_Word_Senses();
 bool Stage9_Auxiliaries_Pronouns_And_Time_Phrases();
 
-// Notes that the next source slot is empty: once the word's chain is done,
-// the stage steps SourceIndex over it (when the slot is still empty and a
-// word follows), so no rule reads the empty slot as the current word.
-void Note_Empty_Slot_Skip();
-
 }  // namespace quorva

@@ -83,8 +83,9 @@ bool Stage9_Verb_Forms_Adverbs_And_Noun_Phrase_Joins() {
         T(0) = U"with " + T(0);
         PendingWord.clear();
     }
-    // An empty next source slot is stepped over once the word is done.
-    if (Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) Note_Empty_Slot_Skip();
+    // An empty next source slot is stepped over: the rules after this one
+    // read the source from the raised index.
+    if (Trim(S(2)).empty() && SourceIndex + 4 <= SourceCount) SourceIndex += 2;
     if (TargetIndex == 1 && WordClass == 5 && PendingWord.empty() && Gen(0) == 0) {
         ClassCodes = U"05";
         return true;

@@ -1,6 +1,6 @@
-// The frame of stage 9: the current translation is trimmed before any rule
-// reads it, and an empty next source slot is stepped over once the word is
-// done, so no rule of the chain reads it as the current word.
+// The frame of stage 9 and its source step: the current translation is
+// trimmed before any rule reads it, and an empty next source slot is stepped
+// over when a word follows it.
 #include "stage9_fixture.h"
 
 namespace quorva {
@@ -14,7 +14,7 @@ TEST_F(Stage9Test, TranslationIsTrimmedBeforeTheArticleTest) {
     EXPECT_EQ(To_Utf8(ClassCodes), "01");
 }
 
-TEST_F(Stage9Test, EmptyNextSourceSlotIsSteppedOverAfterTheWord) {
+TEST_F(Stage9Test, EmptyNextSourceSlotIsSteppedOver) {
     const struct {
         const char* name;
         TextView source;
