@@ -28,22 +28,11 @@ constexpr bool (*kStage14Blocks[])(Stage14_Values&) = {
 
 }  // namespace
 
-Looked_Ahead_Word::Looked_Ahead_Word()
-    : word_class_(WordClass),
-      original_word_class_(OriginalWordClass),
-      plural_(Plural),
-      tense_(Tense),
-      next_genitive_(Gen(1)),
-      headword_(Headword) {}
+Looked_Ahead_Word::Looked_Ahead_Word() : next_genitive_(Gen(1)) {}
 
 void Looked_Ahead_Word::Withdraw() {
     Take_Back_Hit();
-    WordClass = word_class_;
-    OriginalWordClass = original_word_class_;
-    Plural = plural_;
-    Tense = tense_;
     Gen(1) = next_genitive_;
-    Headword = headword_;
 }
 
 void FiEn_Stage_14() {

@@ -24,18 +24,18 @@ bool Stage14_Passives_Coordinated_Adjectives_And_Possessives(Stage14_Values& v);
 bool Stage14_Towards_Genitive_Nouns_And_Which_Has(Stage14_Values& v);
 bool Stage14_Pending_Perfects_Of_Joins_And_Questions(Stage14_Values& v);
 
-// A word looked up ahead of its turn and taken back: the current word's
-// class, headword, flags and the genitive mark of the slot the hit filled
-// are put back as they were before the look-up.
+// A word looked up ahead of its turn and taken back: its slot is dropped and
+// the genitive mark the hit put on that slot is cleared, so the next word
+// does not inherit it. The class, headword and flags the look-up found stay
+// for the rules after it.
 class Looked_Ahead_Word {
   public:
     Looked_Ahead_Word();
-    // Steps TargetIndex back off the hit's slot and restores the saved values.
+    // Steps TargetIndex back off the hit's slot and clears its genitive mark.
     void Withdraw();
 
   private:
-    long word_class_, original_word_class_, plural_, tense_, next_genitive_;
-    Text headword_;
+    long next_genitive_;
 };
 
 }  // namespace quorva

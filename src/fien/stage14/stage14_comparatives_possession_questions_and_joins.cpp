@@ -31,7 +31,8 @@ bool Possession_Question(TextView lead) {
 }
 
 // "much" two words before a comparative: "much better than". A hit of
-// another class is taken back and leaves the current word as it was.
+// another class is taken back; the class it found stays for the rules after
+// it.
 void Much_Before_Comparative() {
     LookupWord = S(4);
     Looked_Ahead_Word kept;

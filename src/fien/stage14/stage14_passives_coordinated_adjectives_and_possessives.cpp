@@ -23,8 +23,8 @@ using namespace std::string_view_literals;
 namespace {
 
 // "X ja Y" of two adjectives: Y is looked up ahead of its turn and joins X
-// when it is an adjective; any other hit is taken back and leaves the
-// current word as it was.
+// when it is an adjective; any other hit is taken back, and the class it
+// found stays for the rules after it.
 bool Join_Coordinated_Adjective(Stage14_Values& v) {
     v.WorkText = S(2) == U"ja"sv ? U" and " : U" or ";
     LookupWord = LCase(S(4));

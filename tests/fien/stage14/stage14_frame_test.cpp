@@ -1,7 +1,8 @@
 // The stage as a whole: a completed word ends the chain inside stage 14 and
 // never reaches stage 15; any other word passes every block and leaves with
 // exactly one code from stage 15; the look-ahead rules take a hit of the
-// wrong class back without leaving its values on the current word.
+// wrong class back (its slot and its genitive mark go, the class and
+// headword it found stay for the rules after it).
 #include <string>
 
 #include "common/fixture_dictionary.h"
@@ -82,7 +83,7 @@ TEST_F(Stage14LookAheadTest, MuchBeforeAComparativeJoinsItWithThan) {
     EXPECT_EQ(To_Utf8(SourceWords[5]), "kuin");
 }
 
-TEST_F(Stage14LookAheadTest, AWithdrawnHitLeavesTheCurrentWordAsItWas) {
+TEST_F(Stage14LookAheadTest, AWithdrawnHitDropsItsSlotAndKeepsTheClassFound) {
     // "lempi" ends like a comparative but is a noun: the hit is taken back.
     Lay(U"paljon| |kuin| |lempi|.", 1, U"much", U"");
     WordClass = 9;
@@ -91,9 +92,9 @@ TEST_F(Stage14LookAheadTest, AWithdrawnHitLeavesTheCurrentWordAsItWas) {
     EXPECT_FALSE(Run_Block<Stage14_Comparatives_Possession_Questions_And_Joins>());
     EXPECT_EQ(To_Utf8(Target_Slots()), "much");
     EXPECT_EQ(SourceIndex, 1);
-    EXPECT_EQ(WordClass, 9);
-    EXPECT_EQ(OriginalWordClass, 9);
-    EXPECT_EQ(To_Utf8(Headword), "paljon");
+    EXPECT_EQ(WordClass, 1);
+    EXPECT_EQ(OriginalWordClass, 1);
+    EXPECT_EQ(To_Utf8(Headword), "lempi");
     EXPECT_EQ(GenitiveFlags[2], 0);
 }
 
@@ -113,8 +114,8 @@ TEST_F(Stage14LookAheadTest, AdjectivesJoinedByJaAndAVerbTakenBack) {
     DeferredVerb = U"stands";
     EXPECT_FALSE(Run_Block<Stage14_Passives_Coordinated_Adjectives_And_Possessives>());
     EXPECT_EQ(To_Utf8(Target_Slots()), "big");
-    EXPECT_EQ(WordClass, 5);
-    EXPECT_EQ(To_Utf8(Headword), "iso");
+    EXPECT_EQ(WordClass, 3);
+    EXPECT_EQ(To_Utf8(Headword), "syö");
     EXPECT_EQ(SourceIndex, 1);
 }
 
