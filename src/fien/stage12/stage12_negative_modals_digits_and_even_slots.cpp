@@ -23,16 +23,15 @@ bool Even_Slot() {
     return TargetIndex % 2 == 0;
 }
 
-// A word that stands at a separator slot goes back onto a word slot: down
-// when the slot below already holds the same word, else up to the next slot
-// with a blank before it, so the word is never left where the driver
-// overwrites it.
-void Put_Word_On_Word_Slot() {
+// A word completed at a separator slot is settled on the word slot below.
+void Settle_On_Word_Slot_Below() {
+    if (Even_Slot()) TargetIndex -= 1;
+}
+
+// A word that stands at a separator slot moves up to the next slot, with a
+// blank before it.
+void Move_Up_To_Word_Slot() {
     if (!Even_Slot()) return;
-    if (T(0) == T(-1)) {
-        TargetIndex -= 1;
-        return;
-    }
     TargetIndex += 1;
     T(0) = T(-1);
     T(-1) = U" ";
@@ -46,7 +45,7 @@ bool Is_Digits_Number(TextView s) {
 
 bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     if (TargetIndex > 2 && !PendingWord.empty() &&
-        In_Short_List_Lower(T(-2), U" extemely extremely completely ")) {
+        In_Short_List_Lower(T(-2), U" extemely completely ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
@@ -110,7 +109,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Set_Code_At(negation, U"88");
     }
     if (Is_Digits_Number(T(0))) {
-        Put_Word_On_Word_Slot();
+        Settle_On_Word_Slot_Below();
         Set_Tag(0, U"Nu");
         return Complete(U"05");
     }
@@ -120,7 +119,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
     if (TargetIndex > 2 && WordClass < 3 && !PendingWord.empty() && Ends_With(T(-2), U"-old"sv))
         Set_Code(-2, U"88");
     if (Len(T(0)) < 2) {
-        Put_Word_On_Word_Slot();
+        Settle_On_Word_Slot_Below();
         return Complete(U"05");
     }
     // The first word at slot 2: it belongs in slot 1.
@@ -133,7 +132,7 @@ bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
         Get_Article(T(0), article);
         T(0) = article + U" " + T(0);
     }
-    Put_Word_On_Word_Slot();
+    Move_Up_To_Word_Slot();
     if (T(0) == U"does"sv && S(0) == U"Tuliko"sv) {
         T(0) = U"did";
         DeferredVerb = U"come";

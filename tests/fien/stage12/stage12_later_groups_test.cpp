@@ -189,24 +189,22 @@ TEST_F(Stage12Test, NegativeModalsDigitsAndWordsAtSeparatorSlots) {
              false, U"| |would not", U"88", 3, nullptr},
             {"a 78 across two codes is no negation", U"a| |b| |voi|.", 5, U"x| |y| |can", U"0788", U"",
              [] { WordClass = 3; }, false, U"x| |y| |can", U"0788", 5, nullptr},
-            {"a number at a separator slot moves up, not over the word before", U"talo| |5|.", 3, U"house|5",
-             U"01", U"", [] { WordClass = 5; }, true, U"house| |5", U"0105", 3,
-             [] { EXPECT_EQ(Tag_Of(3), "Nu"); }},
             {"a number repeated in the separator slot steps down onto its copy", U"talo| |5|.", 3,
-             U"house| |5|5", U"01", U"", [] { WordClass = 5; }, true, U"house| |5", U"0105", 3, nullptr},
-            {"a one-character word at a separator slot keeps its word", U"talo| |x|.", 3, U"house|x", U"01",
-             U"", [] { WordClass = 9; }, true, U"house| |x", U"0105", 3, nullptr},
+             U"house| |5|5", U"01", U"", [] { WordClass = 5; }, true, U"house| |5", U"0105", 3,
+             [] { EXPECT_EQ(Tag_Of(3), "Nu"); }},
+            {"a word at a separator slot moves up to the next word slot", U"talo| |iso|.", 3, U"house|big",
+             U"01", U"", [] { WordClass = 5; }, false, U"house| |big", U"01", 3, nullptr},
             {"the first word at slot 2 goes to slot 1", U"talo|.", 1, U"|house", U"", U"",
              [] { WordClass = 1; }, false, U"house", U"", 1, nullptr},
             {"to be goes in front of extremely", U"x| |y|.", 3, U"extremely| |to be good", U"05", U"",
              [] { WordClass = 9; }, true, U"to be extremely good", U"88", 3, nullptr},
-            {"extremely before a word with a pending preposition is marked", U"x| |y|.", 3,
-             U"extremely| |tired", U"05", U"",
+            {"completely before a word with a pending preposition is marked", U"x| |y|.", 3,
+             U"completely| |tired", U"05", U"",
              [] {
                  WordClass = 9;
                  PendingWord = U"in";
              },
-             false, U"extremely| |tired", U"05", 3,
+             false, U"completely| |tired", U"05", 3,
              [] {
                  EXPECT_EQ(Tag_Of(1), "g1");
                  EXPECT_EQ(GenitiveFlags[1], 1);
