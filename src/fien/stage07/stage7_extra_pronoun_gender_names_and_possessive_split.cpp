@@ -152,10 +152,9 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
     }
     if (T(0) == U"support"sv && S(0) == U"tukea"sv && PrevWordClass == 5) WordClass = 2;
     if (T(0) == U"american"sv && Lower_Is(SourceToken, U"yhdysvaltain"sv)) Gen(0) = 1;
-    // "sitä" before "että": "it" is dropped and the word is done. At the
-    // first word there is no slot to step back to: the word is emptied where
-    // it stands with a neutral code. The list reports the completed word so
-    // that stage 7 ends it too.
+    // "sitä" before "että": "it" is dropped and the list ends; stage 7 goes
+    // on. At the first word there is no slot to step back to: the word is
+    // emptied where it stands with a neutral code.
     if (T(0) == U"it"sv && S(0) == U"sitä"sv && S(2) == U"että"sv) {
         if (TargetIndex > 2) {
             TargetIndex -= 2;
@@ -163,7 +162,6 @@ bool Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split(Stage7_Extra_Locals&
             T(0).clear();
             Append_Code(U"88");
         }
-        RuleFired = 1;
         return true;
     }
     if (T(0) == U"field"sv && SourceToken == kFieldSurname) T(0) = SourceToken;

@@ -243,11 +243,10 @@ TEST_F(Stage7Test, SideRulesPronounGenderNamesAndPossessiveSplit) {
                  EXPECT_EQ(To_Utf8(PendingWord), "their");
                  EXPECT_EQ(WordClass, 1);
              }},
-            {"sitä before että drops it and completes the word", U"tiedän| |sitä| |että", 3, U"know| |it",
-             U"03", U"", nullptr, true, U"know", U"03", 3,
-             [](const Stage7_Values&) { EXPECT_EQ(RuleFired, 1); }},
+            {"sitä before että drops it and ends the list", U"tiedän| |sitä| |että", 3, U"know| |it", U"03",
+             U"", nullptr, true, U"know", U"03", 3, [](const Stage7_Values&) { EXPECT_EQ(RuleFired, 0); }},
             {"sitä as the first word is emptied where it stands", U"sitä| |että", 1, U"it", U"", U"", nullptr,
-             true, U"", U"88", 1, [](const Stage7_Values&) { EXPECT_EQ(RuleFired, 1); }},
+             true, U"", U"88", 1, [](const Stage7_Values&) { EXPECT_EQ(RuleFired, 0); }},
         },
         Side<Stage7_Extra_Pronoun_Gender_Names_And_Possessive_Split>);
 }
@@ -265,13 +264,14 @@ TEST_F(Stage7Test, SideRulesVastaanAtTheEndKeepsTheFinalMark) {
     EXPECT_EQ(To_Utf8(SourceWords[6]), ".");
 }
 
-// Stage 7 ends a word that the side rules completed, and keeps apart what an
-// earlier call left in the flag when they did not.
-TEST_F(Stage7Test, SideRulesCompletingAWordEndStageSeven) {
+// A side rule that ends the side list returns to stage 7, which goes on with
+// its own next rule; what an earlier call left in the flag is kept.
+TEST_F(Stage7Test, SideRulesEndingTheirListLetStageSevenGoOn) {
     Lay(U"tiedän| |sitä| |että", 3, U"know| |it", U"03");
     Stage7_Values values;
-    EXPECT_TRUE(Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(values));
+    EXPECT_FALSE(Stage7_Hyphen_Words_Pending_Prepositions_And_Negated_Possession(values));
     EXPECT_EQ(TargetIndex, 1);
+    EXPECT_EQ(To_Utf8(T(0)), "know");
 
     Fresh_State();
     Lay(U"talo| |iso", 3, U"house| |big", U"01");
