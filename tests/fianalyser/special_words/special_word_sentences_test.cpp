@@ -46,5 +46,22 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
     }
 }
 
+// A verb in "-vat" right after a plural noun is the finite verb, not its
+// participle ("help", not "helpful").
+TEST_F(SpecialWordSentenceTest, PluralVerbAfterAPluralNounIsTheVerb) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english;
+    } cases[] = {
+        {U"Naapurit auttavat meitä.", U"Neighbours help us."},
+        {U"Kengät sopivat hyvin.", U"Shoes fit well."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(To_Utf8(c.finnish));
+        EXPECT_EQ(To_Utf8(Trim(Headless_Translate(c.finnish, false))), To_Utf8(c.english));
+    }
+}
+
 }  // namespace
 }  // namespace quorva
