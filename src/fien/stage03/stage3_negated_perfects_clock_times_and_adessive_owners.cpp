@@ -169,7 +169,7 @@ bool Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners(Stage3_Locals& L) {
     L.WorkPos = First_Blank(T(0));
     if (L.WorkPos > 0) {
         L.WorkFlag = 0;
-        if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with ") && S(2) == U"on"sv &&
+        if (Occurs(U" " + Left(T(0), L.WorkPos), U" in on with at ") && S(2) == U"on"sv &&
             Ending_In(S(0), 3, kAdessive))
             L.WorkFlag = 1;
         if (L.WorkFlag > 0) {

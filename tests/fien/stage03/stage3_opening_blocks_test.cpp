@@ -159,6 +159,8 @@ TEST_F(Stage3OpeningBlocksTest, NegatedPerfectsClockTimesAndAdessiveOwners) {
              true, U"woman had", U"88", 3, nullptr},
             {"a phrase with with and on", U"miehellä| |on| |koira", 1, U"with the man", U"", U"",
              [] { WordClass = 9; }, true, U"man has", U"88", 3, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+            {"a phrase with at and on", U"kaupalla| |on| |kahvila", 1, U"at the shop", U"", U"",
+             [] { WordClass = 9; }, true, U"shop has", U"88", 3, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
         },
         Stage3_Negated_Perfects_Clock_Times_And_Adessive_Owners);
 }
