@@ -1,7 +1,7 @@
 // Stage 3 of the analyser on a sentence laid from compact strings, over the
 // fixture dictionary of this folder: the word at the cursor is handed to
 // stage 3 as the analyser's entry hands it, and the test reads what stage 3
-// (and the stand-in of the stages after it) left.
+// (and the stages after it) left.
 #pragma once
 
 #include "common/sentence_slots.h"

@@ -1,7 +1,7 @@
 // Stage 4 of the analyser on a sentence laid from compact strings, over the
 // fixture dictionary of this folder: the word at the cursor is handed to
 // stage 4 as stage 3 hands it, and the test reads what stage 4 (and the
-// stand-in of the stages after it) left.
+// stages after it) left.
 #pragma once
 
 #include "common/sentence_slots.h"

@@ -1,7 +1,7 @@
 // Stage 5 of the analyser on a sentence laid from compact strings, over the
 // fixture dictionary of this folder: the word at the cursor is handed to
 // stage 5 as stage 4 hands it, and the test reads what stage 5 (and the
-// stand-in of the stages after it) left.
+// stages after it) left.
 #pragma once
 
 #include "common/sentence_slots.h"

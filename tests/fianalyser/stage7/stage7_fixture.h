@@ -1,7 +1,7 @@
 // Stage 7 of the analyser on a sentence laid from compact strings, over the
 // fixture dictionary of this folder and a few stem-change pairs: the word at
 // the cursor is handed to stage 7 as stage 6 hands it, and the test reads
-// what stage 7 (and the stand-in of the last stage) left.
+// what stage 7 (and the last stage after it) left.
 #pragma once
 
 #include "common/sentence_slots.h"

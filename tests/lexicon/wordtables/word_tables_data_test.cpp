@@ -58,8 +58,8 @@ class CommittedWordTables : public ::testing::Test {
     }
 };
 
-// Test helper, standing in for the declension (not built yet): the paradigm
-// lookup by final letters as the declension does it. A three-letter word
+// Test helper that keeps this data test inside the word tables' own room: the
+// paradigm lookup by final letters as the declension does it. A three-letter word
 // probes with its three letters, then every word with its last five letters
 // in the five-letter slots, its last four, its last three; a three-letter hit
 // takes the forms without their first letter; slots 3, 5 and 6 are derived
