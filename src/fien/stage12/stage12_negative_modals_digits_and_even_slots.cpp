@@ -44,8 +44,7 @@ bool Is_Digits_Number(TextView s) {
 }  // namespace
 
 bool Stage12_Negative_Modals_Digits_And_Even_Slots() {
-    if (TargetIndex > 2 && !PendingWord.empty() &&
-        In_Short_List_Lower(T(-2), U" extemely completely ")) {
+    if (TargetIndex > 2 && !PendingWord.empty() && In_Short_List_Lower(T(-2), U" extemely completely ")) {
         Gen(-2) = 1;
         Set_Tag(-2, U"g1");
     }
