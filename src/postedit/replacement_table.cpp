@@ -56,16 +56,17 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
 
 // The next nodes of every node, in the breadth-first numbering `queue` (the
 // trie's node of each number) and `number` (the number of each trie node),
-// and the failure links in that numbering. Where a node has no edge, its next
-// node is the one after its failure link; the root's is the root there. A
-// node's failure link is shallower, so its next nodes are all written before
-// the node's. The output bits are set afterwards (Mark_Outputs).
+// with the failure links and outputs of the nodes in that numbering. Where a
+// node has no edge, its next node is the one after its failure link; the
+// root's is the root there. A node's failure link is shallower, so its next
+// nodes and its output are known before the node's.
 template <typename Entry>
 std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue, const std::vector<std::uint32_t>& number,
                                     const std::vector<std::uint32_t>& first_child,
                                     const std::vector<std::uint32_t>& next_sibling,
                                     const std::vector<std::uint32_t>& label, size_t classes,
                                     std::vector<Node>& nodes) {
+    constexpr Entry kHas_Output = static_cast<Entry>(Entry{1} << (8 * sizeof(Entry) - 1));
     // Every entry is written below, so the array starts uninitialised.
     std::unique_ptr<Entry[]> next(new Entry[queue.size() * classes]);
     std::fill_n(next.get(), classes, Entry{0});
@@ -76,19 +77,18 @@ std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue, con
         // node's failure link (the root for the root's children), read before
         // the node's own edges go into its next nodes.
         const std::uint32_t n = queue[q];
-        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child])
-            nodes[number[child]].Fail = q == 0 ? 0 : row[label[child]];
-        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child])
-            row[label[child]] = static_cast<Entry>(number[child]);
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
+            const std::uint32_t c = number[child];
+            Node& node = nodes[c];
+            node.Fail = q == 0 ? 0 : static_cast<std::uint32_t>(row[label[child]] & ~kHas_Output);
+            node.Output = node.Row_Count > 0 ? c : nodes[node.Fail].Output;
+        }
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
+            const std::uint32_t c = number[child];
+            row[label[child]] = static_cast<Entry>(c | (nodes[c].Output != kNo_Node ? kHas_Output : 0));
+        }
     }
     return next;
-}
-
-template <typename Entry>
-void Mark_Outputs(Entry* next, size_t entries, const std::vector<Node>& nodes) {
-    constexpr Entry kHas_Output = static_cast<Entry>(Entry{1} << (8 * sizeof(Entry) - 1));
-    for (size_t i = 0; i < entries; ++i)
-        if (nodes[next[i]].Output != kNo_Node) next[i] |= kHas_Output;
 }
 
 }  // namespace
@@ -184,21 +184,11 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         table.Node_Rows[table.Nodes[n].First_Row + filled[n]++] = row;
     }
 
-    // Failure links and next nodes, then the outputs: a node's output is
-    // known once its failure link's is, which breadth-first order gives.
-    const size_t entries = count * classes;
+    // Failure links, outputs and next nodes.
     if (count <= 0x8000u)
         table.Next16 = Build_Next<std::uint16_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
     else
         table.Next32 = Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
-    for (size_t q = 1; q < count; ++q) {
-        Node& node = table.Nodes[q];
-        node.Output = node.Row_Count > 0 ? static_cast<std::uint32_t>(q) : table.Nodes[node.Fail].Output;
-    }
-    if (table.Next16)
-        Mark_Outputs(table.Next16.get(), entries, table.Nodes);
-    else
-        Mark_Outputs(table.Next32.get(), entries, table.Nodes);
     return table;
 }
 
