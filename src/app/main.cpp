@@ -120,6 +120,9 @@ int Run_Headless(bool english_to_finnish) {
         std::fprintf(stderr, "quorva: %s\n", To_Utf8(Data_File_Remedy()).c_str());
         return 1;
     }
+    // Standard input is read only through std::cin: unsynchronised with C
+    // stdio it reads in blocks instead of a character at a time.
+    std::ios::sync_with_stdio(false);
     std::string piece, line;
     size_t lines = 0;
     size_t pieces = 0;

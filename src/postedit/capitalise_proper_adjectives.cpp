@@ -2,7 +2,8 @@
 // capital ("We speak French.", "an American car"), while a translated word
 // takes the letter case of its Finnish source word, which is written in
 // lower case. One pass over the sentence gives each such word its capital.
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 #include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
@@ -11,20 +12,67 @@ namespace quorva {
 
 namespace {
 
-// The lower-case forms of the list.
-const std::unordered_set<Text>& Lower_Case_Proper_Adjectives() {
-    static const std::unordered_set<Text> words = [] {
-        std::unordered_set<Text> set;
+// FNV-1a over the characters of a word, one step of it: the sentence's words
+// are hashed in the pass that finds their ends.
+constexpr std::uint32_t kHash_Start = 0x811C9DC5u;
+inline std::uint32_t Hash_Step(std::uint32_t h, Char c) {
+    return (h ^ static_cast<std::uint32_t>(c)) * 0x01000193u;
+}
+
+// A letter: the common ASCII letters answered inline.
+inline bool Letter(Char c) {
+    return c < 0x80 ? (c | 0x20) - U'a' < 26u : Is_Letter(c);
+}
+
+// The lower-case forms of the list, in a table of open addressing at most a
+// quarter full, keyed by the hash above: a word is one probe or two.
+class Proper_Adjective_Set {
+  public:
+    Proper_Adjective_Set() {
         const Text list = Proper_Adjectives();
         size_t start = 0;
         while (start < list.size()) {
             size_t end = list.find(U' ', start);
             if (end == Text::npos) end = list.size();
-            if (end > start) set.insert(LCase(list.substr(start, end - start)));
+            if (end > start) words_.push_back(LCase(TextView(list).substr(start, end - start)));
             start = end + 1;
         }
-        return set;
-    }();
+        size_t size = 16;
+        while (size < 4 * words_.size())
+            size *= 2;
+        slots_.assign(size, 0);
+        mask_ = static_cast<std::uint32_t>(size - 1);
+        for (size_t w = 0; w < words_.size(); ++w) {
+            const Text& word = words_[w];
+            lengths_ |= std::uint64_t{1} << (word.size() < 63 ? word.size() : 63);
+            std::uint32_t h = kHash_Start;
+            for (const Char c : word)
+                h = Hash_Step(h, c);
+            if (Holds(word, h)) continue;
+            std::uint32_t i = h & mask_;
+            while (slots_[i] != 0)
+                i = (i + 1) & mask_;
+            slots_[i] = static_cast<std::uint32_t>(w + 1);
+        }
+    }
+
+    // `word`, whose hash is `hash`, is one of the words.
+    bool Holds(TextView word, std::uint32_t hash) const {
+        if (!((lengths_ >> (word.size() < 63 ? word.size() : 63)) & 1)) return false;
+        for (std::uint32_t i = hash & mask_; slots_[i] != 0; i = (i + 1) & mask_)
+            if (words_[slots_[i] - 1] == word) return true;
+        return false;
+    }
+
+  private:
+    std::vector<Text> words_;
+    std::vector<std::uint32_t> slots_;  // a word's index + 1; 0 is a free slot
+    std::uint32_t mask_ = 0;
+    std::uint64_t lengths_ = 0;  // bit n: a word of length n (63: 63 or more)
+};
+
+const Proper_Adjective_Set& Lower_Case_Proper_Adjectives() {
+    static const Proper_Adjective_Set words;
     return words;
 }
 
@@ -32,24 +80,25 @@ const std::unordered_set<Text>& Lower_Case_Proper_Adjectives() {
 
 void Capitalise_Proper_Adjectives(Text& s) {
     const auto& words = Lower_Case_Proper_Adjectives();
-    Text word;
     size_t i = 0;
     while (i < s.size()) {
-        if (!Is_Letter(s[i])) {
+        if (!Letter(s[i])) {
             ++i;
             continue;
         }
         size_t end = i;
-        while (end < s.size() && Is_Letter(s[end]))
+        std::uint32_t hash = kHash_Start;
+        while (end < s.size() && Letter(s[end])) {
+            hash = Hash_Step(hash, s[end]);
             ++end;
+        }
         // Only a word that starts in lower case and stands alone (not a part
         // of a hyphened or apostrophed word: "non-french" is left) is looked up.
         const bool joined = (i > 0 && (s[i - 1] == U'-' || s[i - 1] == U'\'')) ||
                             (end < s.size() && s[end] == U'-');
-        if (!joined && s[i] == LCase_Char(s[i]) && end - i >= 4) {
-            word.assign(s, i, end - i);
-            if (words.count(word)) s[i] = UCase_Char(s[i]);
-        }
+        if (!joined && s[i] == LCase_Char(s[i]) && end - i >= 4 &&
+            words.Holds(TextView(s).substr(i, end - i), hash))
+            s[i] = UCase_Char(s[i]);
         i = end;
     }
 }

@@ -118,26 +118,37 @@ TextView Word_Core(TextView w) {
 void Drop_Doubled_Words(Text& s) {
     static constexpr TextView said_twice[] = {U"had", U"that", U"is", U"do",  U"very", U"so",
                                               U"no",  U"bye",  U"ha", U"well", U"now", U"blah"};
-    // The blank-separated pieces; an empty piece keeps a double blank as it was.
-    std::vector<Text> words;
+    // The blank-separated pieces, as views of the sentence, which stays as it
+    // is until the result is written; an empty piece keeps a double blank as
+    // it was. The lists are kept from sentence to sentence, so a sentence
+    // makes nothing on the heap.
+    static thread_local std::vector<TextView> words;
+    words.clear();
     for (size_t a = 0;;) {
         const size_t e = s.find(U' ', a);
-        words.emplace_back(s.substr(a, e == Text::npos ? Text::npos : e - a));
+        words.push_back(TextView(s).substr(a, e == Text::npos ? Text::npos : e - a));
         if (e == Text::npos) break;
         a = e + 1;
     }
+    // A kept word is `head` followed by `tail`, its first letter raised to a
+    // capital where `capital` says so.
+    struct Kept {
+        TextView head;
+        TextView tail;
+        bool capital = false;
+    };
+    static thread_local std::vector<Kept> kept;
+    kept.clear();
     bool changed = false;
-    std::vector<Text> kept;
-    kept.reserve(words.size());
     for (size_t i = 0; i < words.size(); ++i) {
         const TextView first = words[i];
         if (i + 1 >= words.size() || !Is_Plain_Word(first)) {
-            kept.push_back(words[i]);
+            kept.push_back({words[i], {}});
             continue;
         }
         const TextView second = Word_Core(words[i + 1]);
         if (!Is_Plain_Word(second)) {
-            kept.push_back(words[i]);
+            kept.push_back({words[i], {}});
             continue;
         }
         if (Same_Word(first, second)) {
@@ -149,32 +160,34 @@ void Drop_Doubled_Words(Text& s) {
                                             [&](TextView w) { return Same_Word(w, first); });
             if (!run && !listed) {
                 // The first keeps its capital, the second its closing marks.
-                kept.push_back(Text(first) + words[i + 1].substr(second.size()));
+                kept.push_back({first, words[i + 1].substr(second.size())});
                 ++i;
                 changed = true;
                 continue;
             }
         } else if (first.size() > 2 && Inflects(first, second)) {
-            Text next = words[i + 1];
-            if (first.front() != LCase_Char(first.front())) next[0] = UCase_Char(next[0]);
-            kept.push_back(next);
+            kept.push_back({words[i + 1], {}, first.front() != LCase_Char(first.front())});
             ++i;
             changed = true;
             continue;
         } else if (second.size() > 2 && Inflects(second, first) && first[second.size()] == U'\'') {
             // "prize's prize": the base word stays, in the first's case.
-            kept.push_back(Text(first.substr(0, second.size())) + words[i + 1].substr(second.size()));
+            kept.push_back({first.substr(0, second.size()), words[i + 1].substr(second.size())});
             ++i;
             changed = true;
             continue;
         }
-        kept.push_back(words[i]);
+        kept.push_back({words[i], {}});
     }
     if (!changed) return;
     Text out;
+    out.reserve(s.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         if (i > 0) out += U' ';
-        out += kept[i];
+        const size_t at = out.size();
+        out += kept[i].head;
+        out += kept[i].tail;
+        if (kept[i].capital && out.size() > at) out[at] = UCase_Char(out[at]);
     }
     s = std::move(out);
 }

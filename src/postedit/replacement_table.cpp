@@ -19,19 +19,24 @@ std::uint32_t Class_Of_Char(const Replacement_Table& table, Char c) {
 }
 
 // The first row at or after `from`, in table order, whose find text occurs in
-// `sentence`; the number of rows when there is none.
-std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
+// `sentence`; the number of rows when there is none. `Entry` is the type of
+// the table's next-node entries, whose top bit marks a node with an output.
+template <typename Entry>
+std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, const Entry* next,
+                                 std::uint32_t from) {
+    constexpr Entry kHas_Output = static_cast<Entry>(Entry{1} << (8 * sizeof(Entry) - 1));
     std::uint32_t best = static_cast<std::uint32_t>(table.Rows.size());
-    std::uint32_t state = 0;
-    const std::uint32_t* next = table.Next.get();
+    Entry state = 0;
     const size_t classes = table.Class_Count;
+    const Node* nodes = table.Nodes.data();
     for (size_t i = 0; i < sentence.size() && from < best; ++i) {
-        state = next[state * classes + Class_Of_Char(table, sentence[i])];
+        state = next[(state & ~kHas_Output) * classes + Class_Of_Char(table, sentence[i])];
+        if (!(state & kHas_Output)) continue;
         // Every find text that ends here: the node's own and those of its
         // suffixes along the failure links.
-        for (std::uint32_t o = table.Nodes[state].Output; o != kNo_Node;
-             o = table.Nodes[table.Nodes[o].Fail].Output) {
-            const Node& node = table.Nodes[o];
+        for (std::uint32_t o = nodes[state & ~kHas_Output].Output; o != kNo_Node;
+             o = nodes[nodes[o].Fail].Output) {
+            const Node& node = nodes[o];
             for (std::uint32_t k = 0; k < node.Row_Count; ++k) {
                 const std::uint32_t r = table.Node_Rows[node.First_Row + k];
                 if (r >= from) {
@@ -42,6 +47,48 @@ std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& tab
         }
     }
     return best;
+}
+
+std::uint32_t First_Matching_Row(TextView sentence, const Replacement_Table& table, std::uint32_t from) {
+    if (table.Next16) return First_Matching_Row(sentence, table, table.Next16.get(), from);
+    return First_Matching_Row(sentence, table, table.Next32.get(), from);
+}
+
+// The next nodes of every node, in the breadth-first numbering `queue` (the
+// trie's node of each number) and `number` (the number of each trie node),
+// with the failure links and outputs of the nodes in that numbering. Where a
+// node has no edge, its next node is the one after its failure link; the
+// root's is the root there. A node's failure link is shallower, so its next
+// nodes and its output are known before the node's.
+template <typename Entry>
+std::unique_ptr<Entry[]> Build_Next(const std::vector<std::uint32_t>& queue, const std::vector<std::uint32_t>& number,
+                                    const std::vector<std::uint32_t>& first_child,
+                                    const std::vector<std::uint32_t>& next_sibling,
+                                    const std::vector<std::uint32_t>& label, size_t classes,
+                                    std::vector<Node>& nodes) {
+    constexpr Entry kHas_Output = static_cast<Entry>(Entry{1} << (8 * sizeof(Entry) - 1));
+    // Every entry is written below, so the array starts uninitialised.
+    std::unique_ptr<Entry[]> next(new Entry[queue.size() * classes]);
+    std::fill_n(next.get(), classes, Entry{0});
+    for (size_t q = 0; q < queue.size(); ++q) {
+        Entry* row = next.get() + q * classes;
+        if (q != 0) std::copy_n(next.get() + nodes[q].Fail * classes, classes, row);
+        // A child's failure link is the node after its character in the
+        // node's failure link (the root for the root's children), read before
+        // the node's own edges go into its next nodes.
+        const std::uint32_t n = queue[q];
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
+            const std::uint32_t c = number[child];
+            Node& node = nodes[c];
+            node.Fail = q == 0 ? 0 : static_cast<std::uint32_t>(row[label[child]] & ~kHas_Output);
+            node.Output = node.Row_Count > 0 ? c : nodes[node.Fail].Output;
+        }
+        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
+            const std::uint32_t c = number[child];
+            row[label[child]] = static_cast<Entry>(c | (nodes[c].Output != kNo_Node ? kHas_Output : 0));
+        }
+    }
+    return next;
 }
 
 }  // namespace
@@ -109,48 +156,39 @@ Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> row
         }
         if (node != 0) row_nodes.push_back({node, static_cast<std::uint32_t>(r)});
     }
-    // By node, each node's rows in table order.
-    std::stable_sort(row_nodes.begin(), row_nodes.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const size_t count = label.size();
-    table.Nodes.resize(count);
-    table.Node_Rows.reserve(row_nodes.size());
-    size_t next_row = 0;
-    for (size_t n = 0; n < count; ++n) {
-        Node& node = table.Nodes[n];
-        node.First_Row = static_cast<std::uint32_t>(table.Node_Rows.size());
-        for (; next_row < row_nodes.size() && row_nodes[next_row].first == n; ++next_row)
-            table.Node_Rows.push_back(row_nodes[next_row].second);
-        node.Row_Count = static_cast<std::uint32_t>(table.Node_Rows.size()) - node.First_Row;
-    }
-
-    // Failure links, outputs and next nodes, breadth first: a node's failure
-    // link is shallower, so its next nodes are all known before the node's.
-    // Where a node has no edge, its next node is the one after its failure
-    // link; the root's is the root there.
-    table.Next.reset(new std::uint32_t[count * classes]);
-    std::fill_n(table.Next.get(), classes, 0);
+    // The nodes numbered breadth first.
     std::vector<std::uint32_t> queue(1, 0);
     queue.reserve(count);
-    for (size_t q = 0; q < queue.size(); ++q) {
-        const std::uint32_t n = queue[q];
-        Node& node = table.Nodes[n];
-        std::uint32_t* next = table.Next.get() + n * classes;
-        if (n != 0) {
-            node.Output = node.Row_Count > 0 ? n : table.Nodes[node.Fail].Output;
-            std::copy_n(table.Next.get() + node.Fail * classes, classes, next);
-        }
-        // A child's failure link is the node after its character in the
-        // node's failure link (the root for the root's children), read before
-        // the node's own edges go into its next nodes.
-        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child]) {
-            table.Nodes[child].Fail = n == 0 ? 0 : next[label[child]];
+    for (size_t q = 0; q < queue.size(); ++q)
+        for (std::uint32_t child = first_child[queue[q]]; child != 0; child = next_sibling[child])
             queue.push_back(child);
-        }
-        for (std::uint32_t child = first_child[n]; child != 0; child = next_sibling[child])
-            next[label[child]] = child;
+    std::vector<std::uint32_t> number(count);
+    for (size_t q = 0; q < count; ++q)
+        number[queue[q]] = static_cast<std::uint32_t>(q);
+
+    // The rows of each node, in table order (the pairs are in table order).
+    table.Nodes.resize(count);
+    for (const auto& [node, row] : row_nodes)
+        ++table.Nodes[number[node]].Row_Count;
+    std::uint32_t first = 0;
+    for (Node& node : table.Nodes) {
+        node.First_Row = first;
+        first += node.Row_Count;
     }
+    table.Node_Rows.resize(row_nodes.size());
+    std::vector<std::uint32_t> filled(count, 0);
+    for (const auto& [node, row] : row_nodes) {
+        const std::uint32_t n = number[node];
+        table.Node_Rows[table.Nodes[n].First_Row + filled[n]++] = row;
+    }
+
+    // Failure links, outputs and next nodes.
+    if (count <= 0x8000u)
+        table.Next16 = Build_Next<std::uint16_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
+    else
+        table.Next32 = Build_Next<std::uint32_t>(queue, number, first_child, next_sibling, label, classes, table.Nodes);
     return table;
 }
 

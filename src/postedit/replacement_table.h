@@ -62,9 +62,14 @@ struct Replacement_Table {
     std::vector<Char> Wide_Chars;
     std::vector<std::uint32_t> Wide_Classes;
     // The node after reading a character of class k in node n, the failure
-    // links already followed: Next[n * Class_Count + k]. Every entry is
-    // written by the preparation, so the array starts uninitialised.
-    std::unique_ptr<std::uint32_t[]> Next;
+    // links already followed: Next[n * Class_Count + k], with the top bit of
+    // the entry set when that node has an Output (so the pass reads a node
+    // only where a find text ends). Nodes are numbered breadth first, so the
+    // shallow nodes, where the pass spends nearly all its steps, lie side by
+    // side. A table of up to 32,768 nodes keeps its entries in 16 bits
+    // (Next16), a larger one in 32 (Next32); the other array is empty.
+    std::unique_ptr<std::uint16_t[]> Next16;
+    std::unique_ptr<std::uint32_t[]> Next32;
 };
 
 Replacement_Table Prepare_Replacement_Table(std::span<const Replacement_Row> rows);

@@ -245,5 +245,27 @@ TEST_F(PolishEnglish, YieldsThreeTimesPerSentence) {
     EXPECT_EQ(yields, 3);
 }
 
+// Words of nations and languages get their capital wherever they stand alone
+// in lower case; a part of a hyphened or apostrophed word, a word in other
+// letter case and a word that only begins like one are left.
+TEST(CapitaliseProperAdjectives, CapitalisesListedWordsStandingAlone) {
+    const std::vector<Sentence_Case> cases = {
+        {U"we speak french.", U"we speak French."},
+        {U"the finnish and swedish flags", U"the Finnish and Swedish flags"},
+        {U"an american car, an african one", U"an American car, an African one"},
+        {U"non-french wine", U"non-french wine"},
+        {U"french-made wine", U"french-made wine"},
+        {U"o'french", U"o'french"},
+        {U"an amErican car", U"an amErican car"},
+        {U"americanx and frenc", U"americanx and frenc"},
+        {U"", U""},
+    };
+    for (const Sentence_Case& c : cases) {
+        Text s = c.in;
+        Capitalise_Proper_Adjectives(s);
+        EXPECT_EQ(To_Utf8(s), To_Utf8(c.out)) << To_Utf8(c.in);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
