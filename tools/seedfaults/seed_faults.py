@@ -23,6 +23,7 @@ Example (the build folder configured with the ccache launcher, as usual):
   --kinds cmp,rule    only these kinds (cmp, not, rule, stmt, str, ending, int)
   --sample N --seed S a random sample of N faults, spread over the kinds
   --run 'CMD'         run this shell command instead of ctest (exit 0 = passed)
+  --rerun OLD.log     only the faults that OLD.log lists as not caught (after adding tests)
 """
 
 import argparse
@@ -386,6 +387,10 @@ def run(cmd, timeout, shell=False):
         os.killpg(p.pid, signal.SIGKILL)
         p.communicate()
         return None, ""
+    except BaseException:
+        # Ctrl-C or SIGTERM: no build or test run of a fault goes on after us.
+        os.killpg(p.pid, signal.SIGKILL)
+        raise
 
 
 def write_file(path, data):
@@ -410,6 +415,7 @@ def main():
     ap.add_argument("--build-timeout", type=int, default=600)
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--list", action="store_true")
+    ap.add_argument("--rerun", help="a saved output of an earlier run: run again only the faults it lists as not caught")
     ap.add_argument("--quiet", action="store_true")
     args = ap.parse_args()
 
@@ -451,6 +457,10 @@ def main():
         faults = [f for f in make_faults(text) if f.kind in kinds]
         if lines:
             faults = [f for f in faults if lines[0] <= f.line <= lines[1]]
+        if args.rerun:
+            with open(args.rerun, encoding="utf-8") as f:
+                wanted = set(re.findall(r"^\s+(\S+?):(\d+): \[(\w+)\] (.*)$", f.read(), re.M))
+            faults = [f for f in faults if (path, str(f.line), f.kind, f.what) in wanted]
         total = len(faults)
         if args.sample and args.sample < len(faults):
             faults = sample_spread(faults, args.sample, args.seed)
