@@ -28,6 +28,7 @@ Example (the build folder configured with the ccache launcher, as usual):
 
 import argparse
 import bisect
+import fcntl
 import os
 import random
 import re
@@ -429,6 +430,12 @@ def main():
 
     backup_dir = os.path.join(args.build, "seedfaults")
     os.makedirs(backup_dir, exist_ok=True)
+    # One run at a time per build folder: two runs would break each other's files.
+    lock = open(os.path.join(backup_dir, "lock"), "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except OSError:
+        sys.exit(f"another run is using {args.build}")
     build_cmd = ["cmake", "--build", args.build, "-j", str(args.jobs), "--target"] + args.target
     if args.run:
         test_cmd, shell = args.run, True
