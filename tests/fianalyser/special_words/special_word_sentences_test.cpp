@@ -37,6 +37,8 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         // written once; two parts found apart still share one slot.
         {U"Hän on Akaa-Volleyn tähti.", U"of Akaa-Volley", U"Akaa Akaa"},
         {U"Helsinki-Vantaan lentoasema on iso.", U"Helsinki Vantaa", U"Helsinki Helsinki"},
+        // The necessive: "on" and a participle in -ttava are "must" and the verb.
+        {U"Minun on pelastettava hänet.", U"I must rescue him", U"pelast"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.finnish));

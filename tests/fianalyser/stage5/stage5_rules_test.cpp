@@ -57,6 +57,28 @@ TEST_F(Stage5Test, EndingFamiliesFindTheBaseFormWithTheirFlags) {
         Expect_Row(row, Stage5(row.context));
 }
 
+// The second run of rules: elatives with a possessive suffix wait as "from"
+// and the owner, a plural partitive (also with a possessive suffix) is
+// plural, the clitic "-kin" waits as "also", the third infinitive as "to",
+// the essive as "as", and "-henkinen" counts persons.
+TEST_F(Stage5Test, SecondRunFindsSuffixedAndCliticForms) {
+    const Row rows[] = {
+        {{U"hevosestasi"}, true, U"horse", 1, 0, 0, U"from your", 1},
+        {{U"hevosestani"}, true, U"horse", 1, 0, 0, U"from my", 1},
+        {{U"hevosestanne"}, true, U"horse", 1, 0, 0, U"from your", 1},
+        {{U"hevosestamme"}, true, U"horse", 1, 0, 0, U"from our", 1},
+        {{U"koiria"}, true, U"dog", 1, 1, 0, U"", 1},
+        {{U"koiriasi"}, true, U"dog", 1, 1, 0, U"your", 1},
+        {{U"koiriani"}, true, U"dog", 1, 1, 0, U"my", 1},
+        {{U"kirjaakin"}, true, U"book", 1, 0, 0, U"also", 1},
+        {{U"lukemaan"}, true, U"read", 3, 0, 0, U"to", 1},
+        {{U"parempana"}, true, U"better", 5, 0, 0, U"as", 1},
+        {{U"viisihenkinen"}, true, U"five person", 5, 0, 0, U"", 1},
+    };
+    for (const Row& row : rows)
+        Expect_Row(row, Stage5(row.context));
+}
+
 // "-essani": when I am doing; the phrase follows the suffix's person.
 TEST_F(Stage5Test, WhenDoingTakesThePersonOfTheSuffix) {
     const struct {
@@ -89,7 +111,7 @@ TEST_F(Stage5Test, ObligationParticipleMissEndsWithoutMarks) {
 // analysed word (also after a clitic that the stage cut off for its own
 // later rules); nothing of the rules' probes stays in the target slots.
 TEST_F(Stage5Test, HandOverLeavesNoSlot) {
-    for (const Text word : {U"xyzzy", U"xyzkaan", U"xyzssasi", U"xyzetaankin"}) {
+    for (const Text word : {U"xyzzy", U"xyzkaan", U"xyzssasi", U"xyzetaankin", U"xyzttuihin"}) {
         Lay({U"koira| |" + word, 3, U"dog| "});
         Fi_Analyse_Stage_5();
         EXPECT_FALSE(Hit()) << To_Utf8(word);

@@ -171,6 +171,9 @@ TEST_F(Stage7Test, KinOnANounGivesAlso) {
 TEST_F(Stage7Test, PluralVerbsNeedASignOfAPluralSubject) {
     Expect_Row({{U"koirat| |kävelevät", 3, U"dogs| ", U"01", 1, 1}, true, U"walk", 3, 0, 0, U"", 0, 3},
                Stage7({U"koirat| |kävelevät", 3, U"dogs| ", U"01", 1, 1}));
+    // A past plural through a stem change ("ostivat": bought) keeps its past.
+    Expect_Row({{U"koirat| |ostivat", 3, U"dogs| ", U"01", 1, 1}, true, U"buy", 3, 0, 1, U"", 0, 3},
+               Stage7({U"koirat| |ostivat", 3, U"dogs| ", U"01", 1, 1}));
     const Outcome first = Stage7({U"kävelevät"});
     EXPECT_FALSE(first.found) << first;
     EXPECT_EQ(first.target_index, 0);
