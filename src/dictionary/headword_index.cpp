@@ -245,13 +245,20 @@ bool Has_Blank_Within_Line(TextView text) {
     return blank;
 }
 
+// InStr(block, LF + headword + ";"), found in place: at each line feed the
+// headword and its ";" are compared where they would stand, so that no key is
+// built. Most blocks searched so are the short one of keys without a bucket.
 long Search_Block(const Text& block, TextView headword) {
-    Text key;
-    key.reserve(headword.size() + 2);
-    key += U'\n';
-    key += headword;
-    key += U';';
-    return InStr(block, key);
+    const size_t n = headword.size();
+    if (block.size() < n + 2) return 0;
+    const size_t last = block.size() - n - 2;
+    const Char* data = block.data();
+    for (size_t at = 0; at <= last; ++at) {
+        if (data[at] != U'\n') continue;
+        if (data[at + 1 + n] == U';' && Same_Chars(data + at + 1, headword.data(), n))
+            return static_cast<long>(at) + 1;
+    }
+    return 0;
 }
 
 }  // namespace

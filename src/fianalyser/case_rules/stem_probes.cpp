@@ -44,8 +44,11 @@ bool Candidate_Exists(const Text& candidate) {
 // letters to cut hold a blank: a phrase is never cut inside.
 bool Cut_Word(long cut, TextView ending) {
     if (cut > 0) {
-        if (Contains(Right(LookupWord, cut), U" ")) return false;
-        LookupWord = Left(LookupWord, Len(LookupWord) - cut);
+        // Right(W, cut) and Left(W, Len - cut), in place: a cut past the
+        // word takes all of it.
+        const size_t keep = static_cast<size_t>(cut) >= LookupWord.size() ? 0 : LookupWord.size() - static_cast<size_t>(cut);
+        if (TextView(LookupWord).find(U' ', keep) != TextView::npos) return false;
+        LookupWord.resize(keep);
     }
     LookupWord.append(ending);
     return true;
