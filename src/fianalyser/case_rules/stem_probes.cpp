@@ -2,6 +2,7 @@
 #include "fianalyser/case_rules/stem_probes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
+#include "dictionary/text_hash.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
 #include "runtime/fast_find.h"
@@ -63,9 +65,47 @@ bool Cut_Word(long cut, TextView ending) {
 // the form. The index lists every "/" of the table with that text, sorted by
 // the text and then by position, so the pairs of a form come in the order in
 // which the search finds them.
+// A pass asks for the pairs of a handful of forms (the word's last letters,
+// one length after another) in a table of hundreds: each form is found by
+// one hash probe of `firsts`, which holds the first pair of every form.
 struct StemTableIndex {
     Text table;  // the table the index was read from
     std::vector<std::pair<TextView, size_t>> forms;
+    struct First {
+        uint32_t hash = 0;
+        uint32_t at = 0;  // 1 + the index in `forms` of the form's first pair; 0 for an empty slot
+    };
+    std::vector<First> firsts;
+    size_t mask = 0;
+
+    static uint32_t Hash_Of(TextView form) { return static_cast<uint32_t>(Hash_Text(form)); }
+
+    void Index_Firsts() {
+        size_t capacity = 16;
+        while (capacity < 2 * forms.size())
+            capacity *= 2;
+        firsts.assign(capacity, First{});
+        mask = capacity - 1;
+        for (size_t i = 0; i < forms.size(); ++i) {
+            if (i > 0 && forms[i].first == forms[i - 1].first) continue;
+            const uint32_t hash = Hash_Of(forms[i].first);
+            size_t slot = hash & mask;
+            while (firsts[slot].at != 0)
+                slot = (slot + 1) & mask;
+            firsts[slot] = First{hash, static_cast<uint32_t>(i + 1)};
+        }
+    }
+
+    // The first pair of `form`, as a search of the sorted pairs for it finds
+    // it; the end of `forms` when the table has no pair of that form.
+    std::vector<std::pair<TextView, size_t>>::const_iterator First_Pair_Of(TextView form) const {
+        const uint32_t hash = Hash_Of(form);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const First& first = firsts[slot];
+            if (first.at == 0) return forms.end();
+            if (first.hash == hash && forms[first.at - 1].first == form) return forms.begin() + (first.at - 1);
+        }
+    }
 };
 
 std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
@@ -78,6 +118,7 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
         index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
     }
     std::sort(index->forms.begin(), index->forms.end());
+    index->Index_Firsts();
     return index;
 }
 
@@ -117,8 +158,7 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
         const TextView form = n >= length ? cv : cv.substr(static_cast<size_t>(length - n));
         // A form with "#" in it is searched in the table itself.
         const bool by_index = form.find(U'#') == TextView::npos;
-        auto pair =
-            std::lower_bound(index->forms.begin(), index->forms.end(), std::pair<TextView, size_t>(form, 0));
+        auto pair = by_index ? index->First_Pair_Of(form) : index->forms.end();
         if (!by_index) {
             form_key.assign(U"/");
             form_key.append(form);
