@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
 #include "dictionary/text_hash.h"
+#include "dictionary/user_database.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
 #include "runtime/fast_find.h"
@@ -48,7 +50,8 @@ bool Cut_Word(long cut, TextView ending) {
     if (cut > 0) {
         // Right(W, cut) and Left(W, Len - cut), in place: a cut past the
         // word takes all of it.
-        const size_t keep = static_cast<size_t>(cut) >= LookupWord.size() ? 0 : LookupWord.size() - static_cast<size_t>(cut);
+        const size_t keep =
+            static_cast<size_t>(cut) >= LookupWord.size() ? 0 : LookupWord.size() - static_cast<size_t>(cut);
         if (TextView(LookupWord).find(U' ', keep) != TextView::npos) return false;
         LookupWord.resize(keep);
     }
@@ -103,7 +106,8 @@ struct StemTableIndex {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const First& first = firsts[slot];
             if (first.at == 0) return forms.end();
-            if (first.hash == hash && forms[first.at - 1].first == form) return forms.begin() + (first.at - 1);
+            if (first.hash == hash && forms[first.at - 1].first == form)
+                return forms.begin() + (first.at - 1);
         }
     }
 };
@@ -152,7 +156,18 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
     const Text& table = index->table;
     long length = Len(c);
     Text form_key;
+    // With no user database, a candidate exists exactly when the current
+    // block holds it: it is looked for in two parts, the cut word and the
+    // base, and made in W only when it is there. W is c again after each
+    // candidate that is not there, as it is after each one looked up.
+    const bool by_parts = User_Database_Is_Empty();
+    bool w_is_c = LookupWord == c;
+    std::optional<HeadwordPartsProbe> parts;
     for (long n = from; n <= to; ++n) {
+        const size_t keep = (cut_only_when_longer && length <= n) || length < n
+                                ? static_cast<size_t>(length)
+                                : static_cast<size_t>(length - n);
+        parts.reset();
         // The last n letters of c, all of c when it is shorter.
         const TextView cv = c;
         const TextView form = n >= length ? cv : cv.substr(static_cast<size_t>(length - n));
@@ -180,13 +195,26 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
             // The last pair of a table runs to its end.
             if (base_end == Text::npos) base_end = table.size();
             search = at + 1;
-            if (cut_only_when_longer && length <= n)
-                LookupWord = c;
-            else
-                LookupWord.assign(c, 0, static_cast<size_t>(length - n));
+            if (by_parts) {
+                if (!parts) parts.emplace(IndexBlock[1], TextView(c).substr(0, keep));
+                if (!parts->Holds(TextView(table).substr(base_start, base_end - base_start))) {
+                    if (!w_is_c) LookupWord = c;
+                    w_is_c = true;
+                    continue;
+                }
+            }
+            LookupWord.assign(c, 0, keep);
             LookupWord.append(table, base_start, base_end - base_start);
-            if (Candidate_Exists(LookupWord) && Probe(0) && accept()) return true;
+            if (by_parts) {
+                // A lookup may bring another block: the next candidate is
+                // looked for in the block current then.
+                parts.reset();
+                if (Probe(0) && accept()) return true;
+            } else if (Candidate_Exists(LookupWord) && Probe(0) && accept()) {
+                return true;
+            }
             LookupWord = c;
+            w_is_c = true;
         }
     }
     return false;
