@@ -48,7 +48,9 @@ struct HeadwordTable {
     // the first slot to look at and is kept in the slot to compare before
     // the text.
     static constexpr uint64_t kHashStart = 0x9E3779B97F4A7C15ull;
-    static uint64_t Fold_Char(uint64_t h, Char c) { return (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull; }
+    static uint64_t Fold_Char(uint64_t h, Char c) {
+        return (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
+    }
     static uint32_t Finish_Hash(uint64_t h, size_t length) {
         h ^= static_cast<uint64_t>(length) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
@@ -245,13 +247,20 @@ bool Has_Blank_Within_Line(TextView text) {
     return blank;
 }
 
+// InStr(block, LF + headword + ";"), found in place: at each line feed the
+// headword and its ";" are compared where they would stand, so that no key is
+// built. Most blocks searched so are the short one of keys without a bucket.
 long Search_Block(const Text& block, TextView headword) {
-    Text key;
-    key.reserve(headword.size() + 2);
-    key += U'\n';
-    key += headword;
-    key += U';';
-    return InStr(block, key);
+    const size_t n = headword.size();
+    if (block.size() < n + 2) return 0;
+    const size_t last = block.size() - n - 2;
+    const Char* data = block.data();
+    for (size_t at = 0; at <= last; ++at) {
+        if (data[at] != U'\n') continue;
+        if (data[at + 1 + n] == U';' && Same_Chars(data + at + 1, headword.data(), n))
+            return static_cast<long>(at) + 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -261,11 +270,59 @@ long Find_Headword_Line(const Text& block, TextView headword) {
     // headword holds a line mark (";" or a line break): a word with one, which
     // is no headword of the table, is searched, as the search of the block
     // may find it across a line's parts.
-    if (current_table == nullptr || &block != current_table->block.get()) return Search_Block(block, headword);
+    if (current_table == nullptr || &block != current_table->block.get())
+        return Search_Block(block, headword);
     bool line_mark = false;
     const uint32_t hash = HeadwordTable::Hash_Of(headword, line_mark);
     if (line_mark) return Search_Block(block, headword);
     return current_table->Find(headword, hash);
+}
+
+HeadwordPartsProbe::HeadwordPartsProbe(const Text& block, TextView head) : block_(block), head_(head) {
+    if (current_table == nullptr || &block != current_table->block.get()) return;
+    table_ = current_table;
+    uint64_t h = HeadwordTable::kHashStart;
+    bool mark = false;
+    for (Char c : head) {
+        if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
+        h = HeadwordTable::Fold_Char(h, c);
+    }
+    head_hash_ = h;
+    head_mark_ = mark;
+}
+
+bool HeadwordPartsProbe::Holds(TextView tail) const {
+    // The table stays the block's for as long as the block is current; a
+    // probe made for another block, or a word with a line mark, is searched
+    // as the joined word.
+    const HeadwordTable* table = static_cast<const HeadwordTable*>(table_);
+    bool mark = head_mark_;
+    uint64_t h = head_hash_;
+    if (table != nullptr && table == current_table) {
+        for (Char c : tail) {
+            if (c <= U';' && (c == U';' || c == U'\r' || c == U'\n')) mark = true;
+            h = HeadwordTable::Fold_Char(h, c);
+        }
+    }
+    if (table == nullptr || table != current_table || mark) {
+        thread_local Text joined;
+        joined.assign(head_);
+        joined.append(tail);
+        return Find_Headword_Line(block_, joined) > 0;
+    }
+    const size_t length = head_.size() + tail.size();
+    const uint32_t hash = HeadwordTable::Finish_Hash(h, length);
+    const Text& text = *table->block;
+    for (size_t i = hash & table->mask;; i = (i + 1) & table->mask) {
+        const HeadwordTable::Slot& slot = table->slots[i];
+        if (slot.line == 0) return false;
+        if (slot.hash != hash) continue;
+        const size_t line = slot.line;
+        if (line + length < text.size() && text[line + length] == U';' &&
+            Same_Chars(text.data() + line, head_.data(), head_.size()) &&
+            Same_Chars(text.data() + line + head_.size(), tail.data(), tail.size()))
+            return true;
+    }
 }
 
 bool Block_Contains(const Text& block, TextView text) {

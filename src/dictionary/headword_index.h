@@ -4,6 +4,8 @@
 // always the one a search of the block for LF, the word and ";" gives.
 #pragma once
 
+#include <cstdint>
+
 #include "dictionary/index_directory.h"
 #include "runtime/text.h"
 
@@ -15,6 +17,23 @@ namespace quorva {
 // that Load_Index_Block put into IndexBlock(1) when `block` is that block, by
 // a search of `block` otherwise.
 long Find_Headword_Line(const Text& block, TextView headword);
+
+// Find_Headword_Line(block, head + tail) > 0 for many tails after one head,
+// without joining them: the head is hashed once and each tail is folded on
+// and compared in place. A block without a table, or a part with a line
+// mark, is answered by Find_Headword_Line on the joined text.
+class HeadwordPartsProbe {
+  public:
+    HeadwordPartsProbe(const Text& block, TextView head);
+    bool Holds(TextView tail) const;
+
+  private:
+    const Text& block_;
+    TextView head_;
+    const void* table_ = nullptr;  // the current table when it is the block's
+    uint64_t head_hash_ = 0;
+    bool head_mark_ = false;
+};
 
 // Whether `text` occurs anywhere in `block`, as Contains answers. A text
 // with a blank and no line break lies inside one line, and a line that holds

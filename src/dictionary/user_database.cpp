@@ -330,6 +330,12 @@ long Find_User_Entry(TextView word) {
     return store ? store->Find(word) : 0;
 }
 
+bool User_Database_Is_Empty() {
+    if (!TextBuffers[2].empty()) return false;
+    const Store* store = The_Databases().current;
+    return store == nullptr || store->lines.empty();
+}
+
 Text User_Entry_Line(long position) {
     const Text& text = TextBuffers[2];
     if (!text.empty()) {

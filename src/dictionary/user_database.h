@@ -42,5 +42,8 @@ long Find_User_Entry(TextView word);
 // The entry line at a position that Find_User_Entry gave, without its line
 // break.
 Text User_Entry_Line(long position);
+// True when Find_User_Entry finds no word at all (no database of the run,
+// an empty one, and no text in TextBuffers(2)).
+bool User_Database_Is_Empty();
 
 }  // namespace quorva

@@ -84,6 +84,27 @@ TEST_F(HeadwordIndex, AnswersAsTheBlockSearchForEveryKindOfLine) {
     Expect_Same_As_Search();
 }
 
+// A word looked for in two parts (the stem-change candidates: a cut word and
+// a base) is found exactly where the joined word is, split at every place,
+// whether the block is the current one or a text without a table, and
+// whether a part holds a line mark.
+TEST_F(HeadwordIndex, AWordInTwoPartsIsFoundAsTheJoinedWord) {
+    const Text lines = U"\r\ntalo;1:1\r\ntalojen;1:7\r\nab;c;d:1\r\nvanha talo;2:1\r\nx;1";
+    Set_Index_Block_From_Bucket(IndexLanguage::Finnish, 5, lines);
+    const Text other = U"\nkissa;1:1\r\ntalo;3:1\r\n";
+    const Text words[] = {U"talo", U"talojen", U"tal",   U"taloj", U"ab",       U"ab;c",  U"vanha talo",
+                          U"x",    U"",        U"kissa", U"a\r",   U"\r\ntalo", U"talo;1"};
+    for (const Text* block : {&IndexBlock[1], &other}) {
+        for (const Text& word : words) {
+            for (size_t cut = 0; cut <= word.size(); ++cut) {
+                const HeadwordPartsProbe probe(*block, TextView(word).substr(0, cut));
+                EXPECT_EQ(probe.Holds(TextView(word).substr(cut)), Find_Headword_Line(*block, word) > 0)
+                    << To_Utf8(word) << " cut at " << cut;
+            }
+        }
+    }
+}
+
 // IndexBlock(1) is read-only, so the table of the current block always
 // answers for it; a text other than that block, even one made from it and of
 // the same length, is searched. A bucket loaded again with other lines is

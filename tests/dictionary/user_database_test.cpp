@@ -65,8 +65,14 @@ TEST(UserDatabase, TheFirstWellFormedEntryOfAWordIsFound) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Entry_Of(c.word), c.line) << To_Utf8(c.word);
+    EXPECT_FALSE(User_Database_Is_Empty());
     Set_User_Database(U"");
     EXPECT_EQ(Entry_Of(U"kissa"), U"-");
+    EXPECT_TRUE(User_Database_Is_Empty());
+    // Text put into TextBuffers(2) is searched in its place.
+    TextBuffers[2] = U"\nkissa{1}cat";
+    EXPECT_FALSE(User_Database_Is_Empty());
+    TextBuffers[2].clear();
 }
 
 // The file's bytes as they come: a byte-order mark, UTF-8 from a text

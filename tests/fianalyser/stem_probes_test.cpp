@@ -2,6 +2,7 @@
 #include "fianalyser/case_rules/stem_probes.h"
 
 #include "analyser_fixture.h"
+#include "dictionary/user_database.h"
 
 namespace quorva {
 namespace {
@@ -121,6 +122,24 @@ TEST_F(StemProbesTest, NounTableCandidateKeepsTheCandidateAndTheModeMarks) {
     Word(U"vuodella");
     Try_Noun_Stem(1, 3, U"n");
     EXPECT_EQ(To_Utf8(T(0)), "year");
+}
+
+// A candidate that only the user's database holds is found as one of the
+// dictionary is; without that database it is not there.
+TEST_F(StemProbesTest, NounTableCandidateOfTheUserDatabaseIsFound) {
+    Set_User_Database(U"\npyysi{1}grouse\n");
+    Word(U"pyyden");
+    Try_Noun_Stem(1, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "grouse");
+    EXPECT_EQ(GenitiveFlags[TargetIndex], 1);
+    EXPECT_EQ(To_Utf8(LookupWord), "pyysi");
+
+    Set_User_Database(U"");
+    Word(U"pyyden");
+    Try_Noun_Stem(1, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(LookupWord), "pyyden");
 }
 
 TEST_F(StemProbesTest, AdjectiveCandidateIsRefusedForACapitalisedWordAfterTheFirstSlots) {

@@ -2,13 +2,17 @@
 #include "fianalyser/case_rules/stem_probes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "dictionary/headword_index.h"
 #include "dictionary/lookup.h"
+#include "dictionary/text_hash.h"
+#include "dictionary/user_database.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "lexicon/word_tables.h"
 #include "runtime/fast_find.h"
@@ -44,8 +48,12 @@ bool Candidate_Exists(const Text& candidate) {
 // letters to cut hold a blank: a phrase is never cut inside.
 bool Cut_Word(long cut, TextView ending) {
     if (cut > 0) {
-        if (Contains(Right(LookupWord, cut), U" ")) return false;
-        LookupWord = Left(LookupWord, Len(LookupWord) - cut);
+        // Right(W, cut) and Left(W, Len - cut), in place: a cut past the
+        // word takes all of it.
+        const size_t keep =
+            static_cast<size_t>(cut) >= LookupWord.size() ? 0 : LookupWord.size() - static_cast<size_t>(cut);
+        if (TextView(LookupWord).find(U' ', keep) != TextView::npos) return false;
+        LookupWord.resize(keep);
     }
     LookupWord.append(ending);
     return true;
@@ -60,9 +68,48 @@ bool Cut_Word(long cut, TextView ending) {
 // the form. The index lists every "/" of the table with that text, sorted by
 // the text and then by position, so the pairs of a form come in the order in
 // which the search finds them.
+// A pass asks for the pairs of a handful of forms (the word's last letters,
+// one length after another) in a table of hundreds: each form is found by
+// one hash probe of `firsts`, which holds the first pair of every form.
 struct StemTableIndex {
     Text table;  // the table the index was read from
     std::vector<std::pair<TextView, size_t>> forms;
+    struct First {
+        uint32_t hash = 0;
+        uint32_t at = 0;  // 1 + the index in `forms` of the form's first pair; 0 for an empty slot
+    };
+    std::vector<First> firsts;
+    size_t mask = 0;
+
+    static uint32_t Hash_Of(TextView form) { return static_cast<uint32_t>(Hash_Text(form)); }
+
+    void Index_Firsts() {
+        size_t capacity = 16;
+        while (capacity < 2 * forms.size())
+            capacity *= 2;
+        firsts.assign(capacity, First{});
+        mask = capacity - 1;
+        for (size_t i = 0; i < forms.size(); ++i) {
+            if (i > 0 && forms[i].first == forms[i - 1].first) continue;
+            const uint32_t hash = Hash_Of(forms[i].first);
+            size_t slot = hash & mask;
+            while (firsts[slot].at != 0)
+                slot = (slot + 1) & mask;
+            firsts[slot] = First{hash, static_cast<uint32_t>(i + 1)};
+        }
+    }
+
+    // The first pair of `form`, as a search of the sorted pairs for it finds
+    // it; the end of `forms` when the table has no pair of that form.
+    std::vector<std::pair<TextView, size_t>>::const_iterator First_Pair_Of(TextView form) const {
+        const uint32_t hash = Hash_Of(form);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const First& first = firsts[slot];
+            if (first.at == 0) return forms.end();
+            if (first.hash == hash && forms[first.at - 1].first == form)
+                return forms.begin() + (first.at - 1);
+        }
+    }
 };
 
 std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
@@ -75,6 +122,7 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
         index->forms.emplace_back(text.substr(slash + 1, hash - slash - 1), slash);
     }
     std::sort(index->forms.begin(), index->forms.end());
+    index->Index_Firsts();
     return index;
 }
 
@@ -108,14 +156,24 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
     const Text& table = index->table;
     long length = Len(c);
     Text form_key;
+    // With no user database, a candidate exists exactly when the current
+    // block holds it: it is looked for in two parts, the cut word and the
+    // base, and made in W only when it is there. W is c again after each
+    // candidate that is not there, as it is after each one looked up.
+    const bool by_parts = User_Database_Is_Empty();
+    bool w_is_c = LookupWord == c;
+    std::optional<HeadwordPartsProbe> parts;
     for (long n = from; n <= to; ++n) {
+        const size_t keep = (cut_only_when_longer && length <= n) || length < n
+                                ? static_cast<size_t>(length)
+                                : static_cast<size_t>(length - n);
+        parts.reset();
         // The last n letters of c, all of c when it is shorter.
         const TextView cv = c;
         const TextView form = n >= length ? cv : cv.substr(static_cast<size_t>(length - n));
         // A form with "#" in it is searched in the table itself.
         const bool by_index = form.find(U'#') == TextView::npos;
-        auto pair =
-            std::lower_bound(index->forms.begin(), index->forms.end(), std::pair<TextView, size_t>(form, 0));
+        auto pair = by_index ? index->First_Pair_Of(form) : index->forms.end();
         if (!by_index) {
             form_key.assign(U"/");
             form_key.append(form);
@@ -137,13 +195,26 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
             // The last pair of a table runs to its end.
             if (base_end == Text::npos) base_end = table.size();
             search = at + 1;
-            if (cut_only_when_longer && length <= n)
-                LookupWord = c;
-            else
-                LookupWord.assign(c, 0, static_cast<size_t>(length - n));
+            if (by_parts) {
+                if (!parts) parts.emplace(IndexBlock[1], TextView(c).substr(0, keep));
+                if (!parts->Holds(TextView(table).substr(base_start, base_end - base_start))) {
+                    if (!w_is_c) LookupWord = c;
+                    w_is_c = true;
+                    continue;
+                }
+            }
+            LookupWord.assign(c, 0, keep);
             LookupWord.append(table, base_start, base_end - base_start);
-            if (Candidate_Exists(LookupWord) && Probe(0) && accept()) return true;
+            if (by_parts) {
+                // A lookup may bring another block: the next candidate is
+                // looked for in the block current then.
+                parts.reset();
+                if (Probe(0) && accept()) return true;
+            } else if (Candidate_Exists(LookupWord) && Probe(0) && accept()) {
+                return true;
+            }
             LookupWord = c;
+            w_is_c = true;
         }
     }
     return false;

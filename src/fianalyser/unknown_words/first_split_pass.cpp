@@ -8,10 +8,11 @@ namespace quorva {
 
 Phase First_Split_Pass(UnknownWordWork& w) {
     for (w.FirstSplitPos = 3; w.FirstSplitPos <= Len(w.WholeWord); ++w.FirstSplitPos) {
-        LookupWord = Left(w.WholeWord, w.FirstSplitPos);
+        // The left part and the rest are made in the buffer W already has.
+        LookupWord.assign(w.WholeWord, 0, static_cast<size_t>(w.FirstSplitPos));
         if (!Probe_Part(0)) continue;
 
-        LookupWord = Mid(w.WholeWord, w.FirstSplitPos + 1);
+        LookupWord.assign(w.WholeWord, static_cast<size_t>(w.FirstSplitPos));
         LookupFound = 0;
         Probe_Part(0);
         // A function-word rest: its leading preposition waits before the

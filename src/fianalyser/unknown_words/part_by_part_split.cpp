@@ -32,7 +32,11 @@ void Time_Fix() {
 // `stop` is set when the word must stay unfound.
 bool Candidate(const UnknownWordWork& w, long p, bool first_sweep, bool& stop) {
     LookupFound = 0;
-    LookupWord = Left(w.RestWord, p);
+    // Left(RestWord, p), made in the buffer W already has.
+    if (p > 0)
+        LookupWord.assign(w.RestWord, 0, static_cast<size_t>(p));
+    else
+        LookupWord.clear();
     if (first_sweep) {
         const Text modifier = Prefix_English(LookupWord);
         if (!modifier.empty()) {
