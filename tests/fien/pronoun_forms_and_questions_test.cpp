@@ -145,6 +145,10 @@ TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
         {U"Onko sinulla koira?", " do you have "},
         // A noun owner is as before.
         {U"Pekalla on auto.", " pekka has "},
+        // "teillä" is the owner before "on" and "oli", the roads elsewhere.
+        {U"Teillä on kaunis talo.", " you have "},
+        {U"Teillä oli koira.", " you had "},
+        {U"Autot ajavat teillä.", " on the roads "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -3,6 +3,7 @@
 // Finnish phases.
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 
+#include "fianalyser/special_words/nominative_names.h"
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -15,12 +16,13 @@ namespace {
 
 // A word of fewer than 8 letters goes through as a name in lower case; a
 // final "-in" or "-n" is read as a genitive ending (but a word is never cut
-// to nothing). It is not listed.
+// to nothing, nor a name whose shape says it ends in "n" itself: Clinton,
+// Erdogan). It is not listed.
 void Write_Short_Word() {
     Write_Slot(LookupWord);
     WordClass = 2;
     Text& slot = T(0);
-    long cut = Ends_With(slot, U"in") ? 2 : Ends_With(slot, U"n") ? 1 : 0;
+    long cut = Ends_With(slot, U"in") ? 2 : Ends_With(slot, U"n") && !Nominative_Name_In_N(LookupWord) ? 1 : 0;
     if (cut > 0 && Len(slot) > cut) {
         slot = Left(slot, Len(slot) - cut);
         GenitiveFlags[TargetIndex] = 1;
@@ -63,6 +65,16 @@ void Handle_Finnish_Word() {
     LookupWord = LCase(w.Token);
     w.WholeWord = LookupWord;
     if (Probe_Part(0)) return;
+
+    // A capitalised word in "-nen" after the head of the sentence that the
+    // dictionary does not hold is a family name (Helminen, Hakkarainen): kept
+    // as written, not split into a common word and a derivative ending.
+    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Ends_With(w.WholeWord, U"nen") &&
+        !Contains(w.WholeWord, U"-")) {
+        Write_Slot(w.Token);
+        WordClass = 2;
+        return;
+    }
 
     CompoundMode = true;
     w.BaseTargetIndex = TargetIndex;
