@@ -237,6 +237,7 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
+    int imperative_lines_ = 0, imperative_person_lines_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -250,6 +251,7 @@ class Builder {
     void Drop_Echoing_Noun_Groups();
     void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
+    void Add_Finnish_Imperative_Lines();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
@@ -880,6 +882,50 @@ void Builder::Add_Finnish_Inflected_Forms() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// The imperatives of the morphology's list that have no line: the analyser
+// reads them as a case form of another word (auta: au, ouch; osta: os; lue
+// copied), so each gets a line of its own with the verb's translations
+// (auta: help). The lookup takes a word with "-n" or "-in" that it does not
+// hold whole for that line with a genitive ending, so the forms that add
+// those letters to the imperative get the person's reading on lines of their
+// own: the first person singular of the present (autan: I help) and, for an
+// imperative in -o, -u, -y or -ö, of the past (puhuin: I spoke). A form that
+// already has a line keeps it.
+void Builder::Add_Finnish_Imperative_Lines() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    std::vector<Line> added;
+    auto add = [&](const Text& form, Group group) {
+        if (at.count(form) || inflected_done_.count(form)) return false;
+        at[form] = finnish_lines_.size() + added.size();
+        added.push_back({form, {std::move(group)}});
+        return true;
+    };
+    for (const InflectedForm& f : src_.finnish_inflected) {
+        if (f.kind != U"imp 2sg" || f.form.size() < 3 || at.count(f.form)) continue;
+        auto base = at.find(f.base);
+        if (base == at.end()) continue;
+        const Group* verb = nullptr;
+        for (const Group& g : finnish_lines_[base->second].groups)
+            if (verb == nullptr && g.class_digit == 3 && !g.targets.empty()) verb = &g;
+        if (verb == nullptr) continue;
+        Group present{9, {}, 0}, past{9, {}, 0};
+        for (const Text& t : verb->targets) {
+            present.targets.push_back(English_Person_Form(U"pres 1sg", t, irregular_past_));
+            past.targets.push_back(English_Person_Form(U"past 1sg", t, irregular_past_));
+        }
+        at[f.form] = finnish_lines_.size() + added.size();
+        added.push_back({f.form, {Group{3, verb->targets, 0}}});
+        imperative_lines_++;
+        if (add(f.form + U"n", present)) imperative_person_lines_++;
+        if (Text(U"ouyö").find(f.form.back()) != Text::npos && add(f.form + U"in", past))
+            imperative_person_lines_++;
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
 // The plural headwords: a noun's nominative plural reads as the noun's
 // translations in the English plural (talot: houses, kalat: fish). A plural
 // that the language uses (the frequency list knows it) but that is no
@@ -1176,6 +1222,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
       << inflected_reordered_ << " in front of a headword's own groups\n";
+    r << "Finnish.db imperatives without a line: " << imperative_lines_ << " lines of their own, "
+      << imperative_person_lines_ << " first-person forms beside them\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
@@ -1311,6 +1359,7 @@ Built Builder::Run() {
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();
     Add_Finnish_Inflected_Forms();
+    Add_Finnish_Imperative_Lines();
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
     Add_English_Verb_Forms();

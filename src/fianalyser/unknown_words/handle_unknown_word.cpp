@@ -66,11 +66,13 @@ void Handle_Finnish_Word() {
     w.WholeWord = LookupWord;
     if (Probe_Part(0)) return;
 
-    // A capitalised word in "-nen" after the head of the sentence that the
-    // dictionary does not hold is a family name (Helminen, Hakkarainen): kept
-    // as written, not split into a common word and a derivative ending.
-    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Ends_With(w.WholeWord, U"nen") &&
-        !Contains(w.WholeWord, U"-")) {
+    // A capitalised word after the head of the sentence that the dictionary
+    // does not hold and that has the shape of a name ending in "n" (Helminen,
+    // Hakkarainen, Davidson, Washington) is kept as written, not split into
+    // common words and endings. A word in "-ksen" is the genitive of a word
+    // in "-s", often a compound (Tilastokeskuksen), and goes on to the passes.
+    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Nominative_Name_In_N(w.WholeWord) &&
+        !Ends_With(w.WholeWord, U"ksen") && !Contains(w.WholeWord, U"-")) {
         Write_Slot(w.Token);
         WordClass = 2;
         return;
