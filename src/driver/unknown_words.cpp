@@ -120,7 +120,8 @@ void List_Unknown_Word() {
 void Family_Name_After_Given_Name() {
     if (Not_Found() || Source_Letter() != U'S' || SourceIndex < 3 || WordClass == 2 || S(-1) != U" "sv)
         return;
-    if (!Is_Capitalised(S(0)) || !Is_Capitalised(S(-2)) || Is_In_Capitals(S(0)) || Contains(S(0), U"-")) return;
+    if (!Is_Capitalised(S(0)) || !Is_Capitalised(S(-2)) || Is_In_Capitals(S(0)) || Contains(S(0), U"-"))
+        return;
     const Text given = LCase(S(-2));
     if (!In_Long_List(given, MaleNames) && !In_Long_List(given, FemaleNames) &&
         !In_Long_List(given, EnglishMaleNames) && !In_Long_List(given, EnglishFemaleNames))

@@ -22,7 +22,9 @@ void Write_Short_Word() {
     Write_Slot(LookupWord);
     WordClass = 2;
     Text& slot = T(0);
-    long cut = Ends_With(slot, U"in") ? 2 : Ends_With(slot, U"n") && !Nominative_Name_In_N(LookupWord) ? 1 : 0;
+    long cut = Ends_With(slot, U"in")                                       ? 2
+               : Ends_With(slot, U"n") && !Nominative_Name_In_N(LookupWord) ? 1
+                                                                            : 0;
     if (cut > 0 && Len(slot) > cut) {
         slot = Left(slot, Len(slot) - cut);
         GenitiveFlags[TargetIndex] = 1;
