@@ -103,8 +103,8 @@ long Previous_Code_Number() {
 // Each vowel is swapped for its partner letter by letter, in place: the
 // ending is a few letters and most probes give one.
 void Harmonise_Ending(Text& ending) {
-    const bool back_vowels = std::any_of(LookupWord.begin(), LookupWord.end(),
-                                         [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
+    const bool back_vowels =
+        std::any_of(LookupWord.begin(), LookupWord.end(), [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
     for (Char& c : ending) {
         if (!back_vowels) {
             if (c == U'a')

@@ -849,9 +849,9 @@ void Builder::Add_Finnish_Inflected_Forms() {
             // proper) keeps its line.
             auto& own_groups = finnish_lines_[own->second].groups;
             const FrequencyList& english = src_.english_frequency;
-            const bool function_word = finnish_closed_.count(f.form) > 0 ||
-                                       std::any_of(own_groups.begin(), own_groups.end(),
-                                                   [](const Group& g) { return g.class_digit == 9; });
+            const bool function_word =
+                finnish_closed_.count(f.form) > 0 ||
+                std::any_of(own_groups.begin(), own_groups.end(), [](const Group& g) { return g.class_digit == 9; });
             if (function_word || own_groups.empty() || own_groups.front().targets.empty() ||
                 group.targets.empty() ||
                 english.Score(LCase(own_groups.front().targets.front())) * 20 >=
@@ -1297,14 +1297,12 @@ void Builder::Add_Finnish_Names() {
             continue;
         }
         auto& groups = finnish_lines_[it->second].groups;
-        auto names =
-            std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
+        auto names = std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {
             groups.push_back(Group{2, {name}, 0});
             names_appended_++;
-        } else if (auto evidence = finnish_.find(key); names != groups.begin() &&
-                                                       evidence != finnish_.end() &&
-                                                       evidence->second.own_classes.count(2)) {
+        } else if (auto evidence = finnish_.find(key); names != groups.begin() && evidence != finnish_.end() &&
+                                                         evidence->second.own_classes.count(2)) {
             std::rotate(groups.begin(), names, names + 1);
             names_first_++;
         }
