@@ -237,7 +237,7 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
-    int imperative_lines_ = 0, imperative_person_lines_ = 0;
+    int imperative_lines_ = 0, imperative_person_lines_ = 0, passive_past_lines_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -252,6 +252,7 @@ class Builder {
     void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
     void Add_Finnish_Imperative_Lines();
+    void Add_Finnish_Short_Passive_Pasts();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
@@ -926,6 +927,53 @@ void Builder::Add_Finnish_Imperative_Lines() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// The past passive of a verb whose stem is one syllable (luoda: luotiin,
+// syödä: syötiin, tehdä: tehtiin) is the stem and "-tiin", which the lookup
+// takes for the genitive of another word without its "-in" (luoti: bullet)
+// and the analyser's passive rules, made for "-ttiin", do not read. Each
+// gets a line of its own: "was" and the English past participle (was
+// created). The modal "voida" is left out: its passive is no "was could".
+void Builder::Add_Finnish_Short_Passive_Pasts() {
+    std::unordered_map<Text, Text> participles;
+    for (const IrregularForm& f : Irregular_Verb_Forms(src_.wordnet))
+        if (f.class_digit == 6) participles.emplace(f.base, f.form);
+    for (const auto& [base, past] : irregular_past_)
+        participles.emplace(base, past);
+    std::unordered_set<Text> heads;
+    for (const Line& l : finnish_lines_)
+        heads.insert(l.headword);
+    const auto vowel = [](Char c) { return Text(U"aeiouyäö").find(c) != Text::npos; };
+    std::vector<Line> added;
+    for (const Line& line : finnish_lines_) {
+        const Text& h = line.headword;
+        if (h.size() < 4 || h == U"voida" || !(h.ends_with(U"da") || h.ends_with(U"dä"))) continue;
+        const Text stem = h.substr(0, h.size() - 2);
+        const bool long_vowel = vowel(stem.back()) && vowel(stem[stem.size() - 2]);
+        if (!long_vowel && stem.back() != U'h') continue;
+        // One syllable: no vowel before the last vowel group.
+        size_t first_vowel = stem.find_first_of(U"aeiouyäö");
+        size_t group_end = first_vowel;
+        while (group_end < stem.size() && vowel(stem[group_end]))
+            group_end++;
+        if (first_vowel == Text::npos || stem.find_first_of(U"aeiouyäö", group_end) != Text::npos) continue;
+        const Text form = stem + U"tiin";
+        if (heads.count(form) || inflected_done_.count(form)) continue;
+        auto verb = std::find_if(line.groups.begin(), line.groups.end(),
+                                 [](const Group& g) { return g.class_digit == 3 && !g.targets.empty(); });
+        if (verb == line.groups.end()) continue;
+        Group group{9, {}, 0};
+        for (size_t i = 0; i < verb->targets.size() && i < 3; ++i)
+            if (verb->targets[i] != U"be" && !Is_Modal(verb->targets[i]))
+                group.targets.push_back(U"was " + English_Past(verb->targets[i], participles));
+        if (group.targets.empty()) continue;
+        heads.insert(form);
+        added.push_back({form, {group}});
+        passive_past_lines_++;
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
 // The plural headwords: a noun's nominative plural reads as the noun's
 // translations in the English plural (talot: houses, kalat: fish). A plural
 // that the language uses (the frequency list knows it) but that is no
@@ -1224,6 +1272,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << inflected_reordered_ << " in front of a headword's own groups\n";
     r << "Finnish.db imperatives without a line: " << imperative_lines_ << " lines of their own, "
       << imperative_person_lines_ << " first-person forms beside them\n";
+    r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
@@ -1360,6 +1409,7 @@ Built Builder::Run() {
     Drop_Rare_Noun_Readings_Of_Adjectives();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Imperative_Lines();
+    Add_Finnish_Short_Passive_Pasts();
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
     Add_English_Verb_Forms();
