@@ -305,6 +305,35 @@ void Drop_Repeated_Subject() {
     }
 }
 
+// A person form that the dictionary holds whole before the clitic ("söit":
+// you ate, "kävin": I went): the question asks with "did" and the verb's base
+// for a past the word tables know, with "do" for a present ("söitkö": did
+// you eat). `phrase` is the table's "do" and subject. True when the word was
+// handled; otherwise nothing is left of the probe.
+bool Whole_Person_Form(const Text& entry_word, TextView phrase) {
+    const Text subject = Text(phrase.substr(phrase.find(U' ') + 1));
+    LookupWord = Left(entry_word, Len(entry_word) - 2);
+    const bool hit = Probe(0) && WordClass == 9;
+    LookupWord = entry_word;
+    if (!hit || !Starts_With(LCase(T(0)), LCase(subject) + U" ")) {
+        if (Hit()) Withdraw();
+        return false;
+    }
+    const Text verb = Mid(T(0), Len(subject) + 2);
+    if (verb.empty() || Contains(verb, U" ") || Is_Own_Auxiliary(verb) || Ends_With(verb, U"ed")) {
+        Withdraw();
+        return false;
+    }
+    T(0) = verb;
+    const bool past = Irregular_Past_To_Base();
+    T(0) = Text(past ? U"did " : U"do ") + subject + U" " + T(0);
+    Tense = 0;
+    WordClass = 8;
+    PendingWord.clear();
+    PluralSubject = 1;
+    return true;
+}
+
 // The question-phrase table ("puhutteko": do you speak). True when the
 // word was handled.
 bool Question_Phrase(const Text& entry_word) {
@@ -461,16 +490,29 @@ void Verb_Before_Clitic(const Text& entry_word) {
     LookupWord = with_clitic;
 }
 
+// A person form held whole before the clitic is read before any stem probe,
+// which could land on a word of like spelling ("näitkö": näätä, marten).
+bool Whole_Person_Question(const Text& entry_word) {
+    const QuestionPhrase* row = Find_Question_Phrase(Tail(5));
+    if (!row) row = Find_Question_Phrase(Tail(3));
+    if (!row || !Contains(row->phrase, U" ") || !Whole_Person_Form(entry_word, row->phrase)) return false;
+    PendingWord = Text(row->phrase);
+    Drop_Repeated_Subject();
+    PendingWord.clear();
+    return true;
+}
+
 }  // namespace
 
 void Fi_Analyse_Ko_Question() {
     if (Contains(LookupWord, U" ")) return;
+    const Text entry_word = LookupWord;
+    if (Whole_Person_Question(entry_word)) return;
     if (Fixed_Words_And_Held_Verbs()) return;
     if (Conditional_With_Person()) return;
     if (More_Held_Verbs_And_Modals()) return;
     if (Stem_Table_Questions()) return;
 
-    const Text entry_word = LookupWord;
     if (Question_Phrase(entry_word)) return;
     Verb_Before_Clitic(entry_word);
 }
