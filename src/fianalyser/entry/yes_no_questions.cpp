@@ -107,6 +107,15 @@ bool Fixed_Words_And_Held_Verbs() {
         return true;
     }
     if (Tail_In(4, U" eeko eekö ") && Probe(3, U"a") && Accept_Class(3)) return Defer_Verb(U"does");
+    // The stem of the third person is the imperative, which has a line of
+    // its own ("tuleeko": tule, come), read before the stem probes below
+    // land on a noun of like spelling (tulta: fire).
+    if (Tail_In(4, U" eeko eekö ") && Probe(3) && Accept_Class(3)) {
+        // The subject after "does" is no object ("Tuleeko hän": does he come).
+        Defer_Verb(U"does");
+        WordClass = 89;
+        return true;
+    }
     if (Tail_In(4, U" oiko öikö ") && Probe(4, U"aa") && Accept_Class(3)) return Defer_Verb(U"did");
     if (Contains(U" lämpeneekö ", LookupWord)) {
         Emit(U"get warm");
