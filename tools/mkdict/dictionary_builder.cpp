@@ -237,7 +237,7 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
-    int imperative_lines_ = 0, imperative_person_lines_ = 0, passive_past_lines_ = 0;
+    int imperative_lines_ = 0, imperative_person_lines_ = 0, passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -253,6 +253,7 @@ class Builder {
     void Add_Finnish_Inflected_Forms();
     void Add_Finnish_Imperative_Lines();
     void Add_Finnish_Short_Passive_Pasts();
+    void Put_English_Verbs_First();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
@@ -927,6 +928,32 @@ void Builder::Add_Finnish_Imperative_Lines() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// A Finnish verb group whose first translation is no English verb (väsyä:
+// "tired", said for "be tired") gets an English verb in front (tire):
+// the rules make the verb's forms from the first translation, and "tired"
+// made a past "tiredded". A translation is a verb when WordNet knows its
+// first word as a verb (wear out, get lost).
+void Builder::Put_English_Verbs_First() {
+    auto verbs = src_.wordnet.senses.find('v');
+    if (verbs == src_.wordnet.senses.end()) return;
+    auto is_verb = [&](const Text& t) { return verbs->second.count(t.substr(0, t.find(U' '))) > 0; };
+    for (Line& line : finnish_lines_)
+        for (Group& g : line.groups) {
+            if (g.class_digit != 3 || g.targets.empty() || is_verb(g.targets.front())) continue;
+            // The verb whose participle the first translation is goes first
+            // (tired: tire), else the first verb.
+            const Text first = g.targets.front();
+            auto first_verb = std::find_if(g.targets.begin(), g.targets.end(), [&](const Text& t) {
+                return is_verb(t) && English_Past(t, irregular_past_) == first;
+            });
+            if (first_verb == g.targets.end())
+                first_verb = std::find_if(g.targets.begin(), g.targets.end(), is_verb);
+            if (first_verb == g.targets.end()) continue;
+            std::rotate(g.targets.begin(), first_verb, first_verb + 1);
+            verb_groups_reordered_++;
+        }
+}
+
 // The past passive of a verb whose stem is one syllable (luoda: luotiin,
 // syödä: syötiin, tehdä: tehtiin) is the stem and "-tiin", which the lookup
 // takes for the genitive of another word without its "-in" (luoti: bullet)
@@ -1273,6 +1300,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db imperatives without a line: " << imperative_lines_ << " lines of their own, "
       << imperative_person_lines_ << " first-person forms beside them\n";
     r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
+    r << "Finnish.db verb groups with an English verb put first: " << verb_groups_reordered_ << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
@@ -1407,6 +1435,7 @@ Built Builder::Run() {
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();
+    Put_English_Verbs_First();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Imperative_Lines();
     Add_Finnish_Short_Passive_Pasts();
