@@ -185,6 +185,13 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
         {U"Pitääkö minun lähteä?", " must i leave "},
         {U"Täytyykö minun tulla?", " must i come "},
         {U"Kävitkö ulkona?", " did you go out "},
+        // Past person forms held whole in the dictionary.
+        {U"Söitkö aamiaista?", " did you eat "},
+        {U"Näitkö elokuvan?", " did you see "},
+        {U"Joitko kahvia?", " did you drink "},
+        {U"Oletteko te väsyneitä?", " are you tired "},
+        {U"Onko se talo?", " is it a house "},
+        {U"Oliko se auto?", " was it a car "},
         {U"Haluatko kahvia?", " do you want coffee "},
         {U"Puhutko englantia?", " do you speak english "},
     };

@@ -197,6 +197,17 @@ bool More_Held_Verbs_And_Modals() {
         return Hold_Verb(U"did");
     if (W_Ends(U"uuko") && Probe(3, U"a") && Accept(WordClass >= 3)) return Hold_Verb(U"does");
     if (LookupWord == U"saako"sv) {
+        // "Saako täällä uida?": with no subject, "one" asks it, and the
+        // infinitive comes before the adverb of place or time ("can one swim
+        // here").
+        if (S(1) == U" "sv && S(3) == U" "sv &&
+            InList(LCase(S(2)), U" täällä siellä tässä tuolla nyt tänään ") &&
+            (Ends_With(S(4), U"a") || Ends_With(S(4), U"ä"))) {
+            std::swap(S(2), S(4));
+            Emit(U"can one");
+            WordClass = 89;
+            return true;
+        }
         Emit(U"can");
         WordClass = 3;
         return true;
