@@ -929,25 +929,38 @@ void Builder::Add_Finnish_Imperative_Lines() {
 }
 
 // A Finnish verb group whose first translation is no English verb (väsyä:
-// "tired", said for "be tired") gets an English verb in front (tire):
-// the rules make the verb's forms from the first translation, and "tired"
-// made a past "tiredded". A translation is a verb when WordNet knows its
-// first word as a verb (wear out, get lost).
+// "tired", said for "be tired") gets an English verb in front: the rules
+// make the verb's forms from the first translation, and "tired" made a past
+// "tiredded". A participle is replaced by its verb (tire); another word
+// gives way to the group's first verb. A translation is a verb when WordNet
+// knows its first word as a verb (wear out, get lost), or a modal (must).
 void Builder::Put_English_Verbs_First() {
     auto verbs = src_.wordnet.senses.find('v');
     if (verbs == src_.wordnet.senses.end()) return;
-    auto is_verb = [&](const Text& t) { return verbs->second.count(t.substr(0, t.find(U' '))) > 0; };
+    auto is_verb = [&](const Text& t) {
+        const Text word = t.substr(0, t.find(U' '));
+        return verbs->second.count(word) > 0 || Is_Modal(word);
+    };
     for (Line& line : finnish_lines_)
         for (Group& g : line.groups) {
             if (g.class_digit != 3 || g.targets.empty() || is_verb(g.targets.front())) continue;
-            // The verb whose participle the first translation is goes first
-            // (tired: tire), else the first verb.
+            // A participle stands for its verb (associated: associate,
+            // revealed: reveal, tired: tire).
             const Text first = g.targets.front();
-            auto first_verb = std::find_if(g.targets.begin(), g.targets.end(), [&](const Text& t) {
-                return is_verb(t) && English_Past(t, irregular_past_) == first;
-            });
-            if (first_verb == g.targets.end())
-                first_verb = std::find_if(g.targets.begin(), g.targets.end(), is_verb);
+            Text base;
+            for (const Text& candidate : {first.substr(0, first.size() - 1), first.substr(0, first.size() - 2),
+                                          first.substr(0, first.size() - 3) + U"y"})
+                if (first.ends_with(U"ed") && base.empty() && first.find(U' ') == Text::npos &&
+                    candidate.size() > 1 && is_verb(candidate) && English_Past(candidate, irregular_past_) == first)
+                    base = candidate;
+            if (!base.empty()) {
+                std::erase(g.targets, base);
+                g.targets.front() = base;
+                verb_groups_reordered_++;
+                continue;
+            }
+            // Otherwise the first English verb goes in front (easier: ease).
+            auto first_verb = std::find_if(g.targets.begin(), g.targets.end(), is_verb);
             if (first_verb == g.targets.end()) continue;
             std::rotate(g.targets.begin(), first_verb, first_verb + 1);
             verb_groups_reordered_++;
