@@ -943,15 +943,17 @@ void Builder::Put_English_Verbs_First() {
     };
     for (Line& line : finnish_lines_)
         for (Group& g : line.groups) {
-            if (g.class_digit != 3 || g.targets.empty() || is_verb(g.targets.front())) continue;
+            // A phrase (it snows) is left as it is written.
+            if (g.class_digit != 3 || g.targets.empty() || is_verb(g.targets.front()) ||
+                g.targets.front().find(U' ') != Text::npos)
+                continue;
             // A participle stands for its verb (associated: associate,
             // revealed: reveal, tired: tire).
             const Text first = g.targets.front();
             Text base;
             for (const Text& candidate : {first.substr(0, first.size() - 1), first.substr(0, first.size() - 2),
                                           first.substr(0, first.size() - 3) + U"y"})
-                if (first.ends_with(U"ed") && base.empty() && first.find(U' ') == Text::npos &&
-                    candidate.size() > 1 && is_verb(candidate) && English_Past(candidate, irregular_past_) == first)
+                if (first.ends_with(U"ed") && base.empty() && candidate.size() > 1 && is_verb(candidate) && English_Past(candidate, irregular_past_) == first)
                     base = candidate;
             if (!base.empty()) {
                 std::erase(g.targets, base);
