@@ -80,6 +80,7 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Presidentti Clinton puhui.", "Clinton", "Clinto "},
         {"He tapasivat Obaman eilen.", "Obama yesterday", "Obaman"},
         {"Sen sanoi Helminen eilen.", "Helminen", "Pearl"},
+        {"He tapasivat Tervosen eilen.", "Tervonen", "Tervose "},
         // A family name after a given name, though it is a common word too.
         {"Teemu Pukki teki maalin.", "Teemu Pukki", "Billy"},
         {"Sen sanoi Antti Rinne.", "Antti Rinne", "Slope"},

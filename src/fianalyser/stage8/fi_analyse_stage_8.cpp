@@ -49,6 +49,14 @@ void Fi_Analyse_Stage_8() {
 
     LookupWord = AnalysedWord;
     const long cut = Name_Cut();
+    // The genitive of a -nen name is "-sen" after a vowel (Hakkaraisen:
+    // Hakkarainen's).
+    if (cut == 1 && Len(S(0)) > 5 && Tail(3) == U"sen"sv &&
+        TextView(U"aeiouyäö").find(Char_At(LookupWord, Len(LookupWord) - 3)) != TextView::npos) {
+        Write_Name_Slot(Left(S(0), Len(S(0)) - 3) + U"nen");
+        Set_Genitive();
+        return;
+    }
     if (cut > 0 && Len(S(0)) > cut) {
         Write_Name_Slot(Left(S(0), Len(S(0)) - cut));
         Set_Genitive();
