@@ -237,7 +237,8 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
-    int imperative_lines_ = 0, imperative_person_lines_ = 0, passive_past_lines_ = 0, verb_groups_reordered_ = 0;
+    int imperative_lines_ = 0, imperative_person_lines_ = 0, passive_past_lines_ = 0,
+        verb_groups_reordered_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -951,9 +952,11 @@ void Builder::Put_English_Verbs_First() {
             // revealed: reveal, tired: tire).
             const Text first = g.targets.front();
             Text base;
-            for (const Text& candidate : {first.substr(0, first.size() - 1), first.substr(0, first.size() - 2),
-                                          first.substr(0, first.size() - 3) + U"y"})
-                if (first.ends_with(U"ed") && base.empty() && candidate.size() > 1 && is_verb(candidate) && English_Past(candidate, irregular_past_) == first)
+            for (const Text& candidate :
+                 {first.substr(0, first.size() - 1), first.substr(0, first.size() - 2),
+                  first.substr(0, first.size() - 3) + U"y"})
+                if (first.ends_with(U"ed") && base.empty() && candidate.size() > 1 && is_verb(candidate) &&
+                    English_Past(candidate, irregular_past_) == first)
                     base = candidate;
             if (!base.empty()) {
                 std::erase(g.targets, base);
