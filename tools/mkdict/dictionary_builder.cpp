@@ -237,8 +237,8 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
-    int imperative_lines_ = 0, imperative_person_lines_ = 0, passive_past_lines_ = 0,
-        verb_groups_reordered_ = 0;
+    int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
+        passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -905,8 +905,38 @@ void Builder::Add_Finnish_Imperative_Lines() {
         added.push_back({form, {std::move(group)}});
         return true;
     };
+    // An imperative that is also the stem of a commoner noun form (kadu:
+    // kaduilla, on the streets; kasva: kasvoissa, in the face, where the noun
+    // has no line for "kasvo") would catch that form in the analyser's stem
+    // probes: it gets no line.
+    const FrequencyList& frequency = src_.finnish_frequency;
+    auto case_stem = [&](const Text& form) {
+        const bool back = form.find_first_of(U"aou") != Text::npos;
+        const double own = frequency.Score(form);
+        auto commoner = [&](const Text& stem, std::initializer_list<TextView> endings) {
+            for (TextView e : endings) {
+                Text word = stem + Text(e);
+                if (!back)
+                    std::replace(word.begin() + static_cast<long>(stem.size()), word.end(), U'a', U'ä');
+                if (frequency.Score(word) > own) return true;
+            }
+            return false;
+        };
+        if (commoner(form, {U"illa", U"ille", U"issa", U"ista", U"ilta", U"ihin", U"lla", U"lle", U"ssa",
+                            U"sta", U"lta"}))
+            return true;
+        const Char last = form.back();
+        if (last != U'a' && last != U'ä') return false;
+        const Text o_stem = form.substr(0, form.size() - 1) + (last == U'a' ? U'o' : U'ö');
+        return !at.count(o_stem) &&
+               commoner(o_stem, {U"t", U"illa", U"ille", U"issa", U"ista", U"ihin", U"ilta", U"ja"});
+    };
     for (const InflectedForm& f : src_.finnish_inflected) {
         if (f.kind != U"imp 2sg" || f.form.size() < 3 || at.count(f.form)) continue;
+        if (case_stem(f.form)) {
+            imperatives_left_out_++;
+            continue;
+        }
         auto base = at.find(f.base);
         if (base == at.end()) continue;
         const Group* verb = nullptr;
@@ -1316,7 +1346,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
       << inflected_reordered_ << " in front of a headword's own groups\n";
     r << "Finnish.db imperatives without a line: " << imperative_lines_ << " lines of their own, "
-      << imperative_person_lines_ << " first-person forms beside them\n";
+      << imperative_person_lines_ << " first-person forms beside them, " << imperatives_left_out_
+      << " left out as stems of commoner noun forms\n";
     r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
     r << "Finnish.db verb groups with an English verb put first: " << verb_groups_reordered_ << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
