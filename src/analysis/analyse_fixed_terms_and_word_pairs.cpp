@@ -45,7 +45,10 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
 
     if (W == U"as"sv && S(2) == U"of"sv) S(2) = U"from";
 
-    if (W == U"teillä"sv) {
+    // "teillä" is "on the roads", but before a form of "olla" it is the
+    // owner of a possession ("Teillä on talo": you have a house), which the
+    // lookup and the possession rules read as they read "meillä".
+    if (W == U"teillä"sv && !InList(S(2), U" on oli ")) {
         Emit(U"on the roads", 9);
         return AnalyseFlow::End;
     }

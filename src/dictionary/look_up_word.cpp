@@ -231,6 +231,14 @@ Text Choose_Class_Group(long cut, const Text& ending) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
         if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
     }
+    // Finnish to English: a word read first as a verb (the imperative "tee")
+    // right before a finite form of "olla" is its noun, the subject ("Tee on
+    // kuumaa": the tea is hot); no verb form stands there.
+    if (Target_Is_English() && wanted == U":3"sv && Contains(EntryList, U":1") &&
+        SourceWords[SourceIndex + 1] == U" "sv) {
+        const Text& next = SourceWords[SourceIndex + 2];
+        if (InList(next, U" on oli ovat olivat ") || Starts_With(next, U"ei ")) wanted = U":1";
+    }
     // Finnish to English: a proper name is written with a capital. A word so
     // written after the head of the sentence is the name where its line has
     // one (Vainio, Nokialle, Suomessa); a word in lower case is never the

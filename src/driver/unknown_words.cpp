@@ -7,6 +7,7 @@
 #include "driver/word_steps.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -110,9 +111,32 @@ void List_Unknown_Word() {
     Copy_Through(2);
 }
 
+// Finnish to English: a capitalised word right after a capitalised given
+// name is the family name (Teemu Pukki, Antti Rinne), even where the
+// dictionary or the analysis found a common word for it (pukki: billy goat,
+// rinne: slope). It stays the name: the word as written where the hit is the
+// whole word, else the headword the analysis found for its stem (Pukin:
+// Pukki), with its ending's marks.
+void Family_Name_After_Given_Name() {
+    if (Not_Found() || Source_Letter() != U'S' || SourceIndex < 3 || WordClass == 2 || S(-1) != U" "sv)
+        return;
+    if (!Is_Capitalised(S(0)) || !Is_Capitalised(S(-2)) || Is_In_Capitals(S(0)) || Contains(S(0), U"-"))
+        return;
+    const Text given = LCase(S(-2));
+    if (!In_Long_List(given, MaleNames) && !In_Long_List(given, FemaleNames) &&
+        !In_Long_List(given, EnglishMaleNames) && !In_Long_List(given, EnglishFemaleNames))
+        return;
+    Text name = LCase(S(0)) == Headword || Headword.empty() ? S(0) : Headword;
+    if (name.empty() || Contains(name, U" ")) return;
+    name[0] = UCase_Char(name[0]);
+    T(0) = name;
+    WordClass = 2;
+}
+
 }  // namespace
 
 bool Handle_Unknown_Steps() {
+    Family_Name_After_Given_Name();
     // A run of words in capitals: all but the first are read as ordinary words.
     if (Not_Found() && Is_In_Capitals(S(0)) && SourceIndex > 2 && Is_In_Capitals(S(-2)) &&
         Numeric_Value(S(-2)) == 0) {

@@ -18,8 +18,10 @@ TEST_F(YesNoQuestionTest, QuestionWordsGetTheirAuxiliaryAndHeldVerb) {
     };
     const QuestionCase cases[] = {
         {U"tuliko", U"did", 8, U"", U"come", U""},
-        // Found by the stage-1 rule for -eeko before the question routine.
-        {U"tuleeko", U"does", 3, U"", U"", U"come"},
+        // Found by the stage-1 rule for -eeko before the question routine;
+        // "does" is the question's auxiliary, so the subject after it stays
+        // a subject.
+        {U"tuleeko", U"does", 89, U"", U"", U"come"},
         {U"puhuisiko", U"would", 3, U"", U"", U"speak"},
         {U"saako", U"can", 3, U"", U"", U""},
         {U"pitääkö", U"should", 8, U"", U"", U""},

@@ -145,6 +145,10 @@ TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
         {U"Onko sinulla koira?", " do you have "},
         // A noun owner is as before.
         {U"Pekalla on auto.", " pekka has "},
+        // "teillä" is the owner before "on" and "oli", the roads elsewhere.
+        {U"Teillä on kaunis talo.", " you have "},
+        {U"Teillä oli koira.", " you had "},
+        {U"Autot ajavat teillä.", " on the roads "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
@@ -181,6 +185,13 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
         {U"Pitääkö minun lähteä?", " must i leave "},
         {U"Täytyykö minun tulla?", " must i come "},
         {U"Kävitkö ulkona?", " did you go out "},
+        // Past person forms held whole in the dictionary.
+        {U"Söitkö aamiaista?", " did you eat "},
+        {U"Näitkö elokuvan?", " did you see "},
+        {U"Joitko kahvia?", " did you drink "},
+        {U"Oletteko te väsyneitä?", " are you tired "},
+        {U"Onko se talo?", " is it a house "},
+        {U"Oliko se auto?", " was it a car "},
         {U"Haluatko kahvia?", " do you want coffee "},
         {U"Puhutko englantia?", " do you speak english "},
     };

@@ -38,6 +38,22 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // A verb form read as the verb, not as a rare noun of the same look.
         {"Tee se nyt!", "Do it", "Tea"},
         {"Hän asetti kirjan pöydälle.", "put", "saucer"},
+        // An imperative without a line of its own, and the first person on
+        // its stem, which the lookup would take for a genitive.
+        {"Auta minua!", "Help me", "uch"},
+        {"Autan sinua.", "I help", "uch"},
+        // A verb read first is the noun before a form of "olla".
+        {"Tee on kuumaa.", "tea is hot", "Do"},
+        // The past passive of a one-syllable stem, not a genitive ("luoti").
+        {"Järjestelmä luotiin nopeasti.", "was created", "bullet"},
+        {"Ruoka syötiin nopeasti.", "was eaten", "bait"},
+        // A verb translated by an adjective ("tired") is made from the verb.
+        {"He ovat väsyneitä.", "are tired", "tiredded"},
+        // Postpositions of cause, with the demonstrative as one phrase.
+        {"Sateen vuoksi hän jäi kotiin.", "Because of the rain", "low"},
+        {"Tämän vuoksi hän lähti.", "Because of this", "flow"},
+        // A question on a verb whose stem is also a noun form (tulta: fire).
+        {"Tuleeko hän huomenna?", "Does he come", "fire"},
         // A genitive read as the genitive of its common base.
         {"Voiton jälkeen hän lähti.", "victory", "butterless"},
         // A country with a capital, its language in lower case.
@@ -58,6 +74,16 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Tuomas Vainion auto on punainen.", "Vainio", "ield"},
         // In lower case the same word is the common word.
         {"Hän käveli vainiolla.", "field", "Vainio"},
+        // Names the dictionary does not hold: a name that ends in "n" itself
+        // keeps it, a genitive loses it, a -nen name stays whole.
+        {"Sen sanoi Erdogan eilen.", "Erdogan yesterday", "Erdoga "},
+        {"Presidentti Clinton puhui.", "Clinton", "Clinto "},
+        {"He tapasivat Obaman eilen.", "Obama yesterday", "Obaman"},
+        {"Sen sanoi Helminen eilen.", "Helminen", "Pearl"},
+        {"He tapasivat Tervosen eilen.", "Tervonen", "Tervose "},
+        // A family name after a given name, though it is a common word too.
+        {"Teemu Pukki teki maalin.", "Teemu Pukki", "Billy"},
+        {"Sen sanoi Antti Rinne.", "Antti Rinne", "Slope"},
     };
     for (const Case& c : cases)
         Check(c);
@@ -69,6 +95,9 @@ TEST(MainSensesNamesAndDates, DatesStayDatesAndClockTimesStayTimes) {
         {"Kokous oli 15.4.2014 Helsingissä.", "15.4.2014", "15:4"},
         {"He tulivat 1.12.1999.", "1.12.1999", "1:12"},
         {"Kello on 10.30.", "10:30", "10.30"},
+        // "Kello on" and an hour tells the time.
+        {"Kello on kolme.", "It is three o'clock", "bell"},
+        {"Kello oli viisi.", "It was five o'clock", "bell"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -237,6 +237,8 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
+    int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
+        passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -250,6 +252,9 @@ class Builder {
     void Drop_Echoing_Noun_Groups();
     void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
+    void Add_Finnish_Imperative_Lines();
+    void Add_Finnish_Short_Passive_Pasts();
+    void Put_English_Verbs_First();
     void Add_Finnish_Plurals();
     void Add_Finnish_Stems();
     std::unordered_set<Text> Finnish_Verb_Form_Set() const;
@@ -880,6 +885,170 @@ void Builder::Add_Finnish_Inflected_Forms() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// The imperatives of the morphology's list that have no line: the analyser
+// reads them as a case form of another word (auta: au, ouch; osta: os; lue
+// copied), so each gets a line of its own with the verb's translations
+// (auta: help). The lookup takes a word with "-n" or "-in" that it does not
+// hold whole for that line with a genitive ending, so the forms that add
+// those letters to the imperative get the person's reading on lines of their
+// own: the first person singular of the present (autan: I help) and, for an
+// imperative in -o, -u, -y or -ö, of the past (puhuin: I spoke). A form that
+// already has a line keeps it.
+void Builder::Add_Finnish_Imperative_Lines() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    std::vector<Line> added;
+    auto add = [&](const Text& form, Group group) {
+        if (at.count(form) || inflected_done_.count(form)) return false;
+        at[form] = finnish_lines_.size() + added.size();
+        added.push_back({form, {std::move(group)}});
+        return true;
+    };
+    // An imperative that is also the stem of a commoner noun form (kadu:
+    // kaduilla, on the streets; kasva: kasvoissa, in the face, where the noun
+    // has no line for "kasvo") would catch that form in the analyser's stem
+    // probes: it gets no line.
+    const FrequencyList& frequency = src_.finnish_frequency;
+    auto case_stem = [&](const Text& form) {
+        const bool back = form.find_first_of(U"aou") != Text::npos;
+        const double own = frequency.Score(form);
+        auto commoner = [&](const Text& stem, std::initializer_list<TextView> endings) {
+            for (TextView e : endings) {
+                Text word = stem + Text(e);
+                if (!back)
+                    std::replace(word.begin() + static_cast<long>(stem.size()), word.end(), U'a', U'ä');
+                if (frequency.Score(word) > own) return true;
+            }
+            return false;
+        };
+        if (commoner(form, {U"illa", U"ille", U"issa", U"ista", U"ilta", U"ihin", U"lla", U"lle", U"ssa",
+                            U"sta", U"lta"}))
+            return true;
+        const Char last = form.back();
+        if (last != U'a' && last != U'ä') return false;
+        const Text o_stem = form.substr(0, form.size() - 1) + (last == U'a' ? U'o' : U'ö');
+        return !at.count(o_stem) &&
+               commoner(o_stem, {U"t", U"illa", U"ille", U"issa", U"ista", U"ihin", U"ilta", U"ja"});
+    };
+    for (const InflectedForm& f : src_.finnish_inflected) {
+        if (f.kind != U"imp 2sg" || f.form.size() < 3 || at.count(f.form)) continue;
+        if (case_stem(f.form)) {
+            imperatives_left_out_++;
+            continue;
+        }
+        auto base = at.find(f.base);
+        if (base == at.end()) continue;
+        const Group* verb = nullptr;
+        for (const Group& g : finnish_lines_[base->second].groups)
+            if (verb == nullptr && g.class_digit == 3 && !g.targets.empty()) verb = &g;
+        if (verb == nullptr) continue;
+        Group present{9, {}, 0}, past{9, {}, 0};
+        for (const Text& t : verb->targets) {
+            present.targets.push_back(English_Person_Form(U"pres 1sg", t, irregular_past_));
+            past.targets.push_back(English_Person_Form(U"past 1sg", t, irregular_past_));
+        }
+        at[f.form] = finnish_lines_.size() + added.size();
+        added.push_back({f.form, {Group{3, verb->targets, 0}}});
+        imperative_lines_++;
+        if (add(f.form + U"n", present)) imperative_person_lines_++;
+        if (Text(U"ouyö").find(f.form.back()) != Text::npos && add(f.form + U"in", past))
+            imperative_person_lines_++;
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
+// A Finnish verb group whose first translation is no English verb (väsyä:
+// "tired", said for "be tired") gets an English verb in front: the rules
+// make the verb's forms from the first translation, and "tired" made a past
+// "tiredded". A participle is replaced by its verb (tire); another word
+// gives way to the group's first verb. A translation is a verb when WordNet
+// knows its first word as a verb (wear out, get lost), or a modal (must).
+void Builder::Put_English_Verbs_First() {
+    auto verbs = src_.wordnet.senses.find('v');
+    if (verbs == src_.wordnet.senses.end()) return;
+    auto is_verb = [&](const Text& t) {
+        const Text word = t.substr(0, t.find(U' '));
+        return verbs->second.count(word) > 0 || Is_Modal(word);
+    };
+    for (Line& line : finnish_lines_)
+        for (Group& g : line.groups) {
+            // A phrase (it snows) is left as it is written.
+            if (g.class_digit != 3 || g.targets.empty() || is_verb(g.targets.front()) ||
+                g.targets.front().find(U' ') != Text::npos)
+                continue;
+            // A participle stands for its verb (associated: associate,
+            // revealed: reveal, tired: tire).
+            const Text first = g.targets.front();
+            Text base;
+            for (const Text& candidate :
+                 {first.substr(0, first.size() - 1), first.substr(0, first.size() - 2),
+                  first.substr(0, first.size() - 3) + U"y"})
+                if (first.ends_with(U"ed") && base.empty() && candidate.size() > 1 && is_verb(candidate) &&
+                    English_Past(candidate, irregular_past_) == first)
+                    base = candidate;
+            if (!base.empty()) {
+                std::erase(g.targets, base);
+                g.targets.front() = base;
+                verb_groups_reordered_++;
+                continue;
+            }
+            // Otherwise the first English verb goes in front (easier: ease).
+            auto first_verb = std::find_if(g.targets.begin(), g.targets.end(), is_verb);
+            if (first_verb == g.targets.end()) continue;
+            std::rotate(g.targets.begin(), first_verb, first_verb + 1);
+            verb_groups_reordered_++;
+        }
+}
+
+// The past passive of a verb whose stem is one syllable (luoda: luotiin,
+// syödä: syötiin, tehdä: tehtiin) is the stem and "-tiin", which the lookup
+// takes for the genitive of another word without its "-in" (luoti: bullet)
+// and the analyser's passive rules, made for "-ttiin", do not read. Each
+// gets a line of its own: "was" and the English past participle (was
+// created). The modal "voida" is left out: its passive is no "was could".
+void Builder::Add_Finnish_Short_Passive_Pasts() {
+    std::unordered_map<Text, Text> participles;
+    for (const IrregularForm& f : Irregular_Verb_Forms(src_.wordnet))
+        if (f.class_digit == 6) participles.emplace(f.base, f.form);
+    for (const auto& [base, past] : irregular_past_)
+        participles.emplace(base, past);
+    std::unordered_set<Text> heads;
+    for (const Line& l : finnish_lines_)
+        heads.insert(l.headword);
+    const auto vowel = [](Char c) { return Text(U"aeiouyäö").find(c) != Text::npos; };
+    std::vector<Line> added;
+    for (const Line& line : finnish_lines_) {
+        const Text& h = line.headword;
+        if (h.size() < 4 || h == U"voida" || !(h.ends_with(U"da") || h.ends_with(U"dä"))) continue;
+        const Text stem = h.substr(0, h.size() - 2);
+        const bool long_vowel = vowel(stem.back()) && vowel(stem[stem.size() - 2]);
+        if (!long_vowel && stem.back() != U'h') continue;
+        // One syllable: no vowel before the last vowel group.
+        size_t first_vowel = stem.find_first_of(U"aeiouyäö");
+        size_t group_end = first_vowel;
+        while (group_end < stem.size() && vowel(stem[group_end]))
+            group_end++;
+        if (first_vowel == Text::npos || stem.find_first_of(U"aeiouyäö", group_end) != Text::npos) continue;
+        const Text form = stem + U"tiin";
+        if (heads.count(form) || inflected_done_.count(form)) continue;
+        auto verb = std::find_if(line.groups.begin(), line.groups.end(),
+                                 [](const Group& g) { return g.class_digit == 3 && !g.targets.empty(); });
+        if (verb == line.groups.end()) continue;
+        Group group{9, {}, 0};
+        for (size_t i = 0; i < verb->targets.size() && i < 3; ++i)
+            if (verb->targets[i] != U"be" && !Is_Modal(verb->targets[i]))
+                group.targets.push_back(U"was " + English_Past(verb->targets[i], participles));
+        if (group.targets.empty()) continue;
+        heads.insert(form);
+        added.push_back({form, {group}});
+        passive_past_lines_++;
+    }
+    for (auto& line : added)
+        finnish_lines_.push_back(std::move(line));
+}
+
 // The plural headwords: a noun's nominative plural reads as the noun's
 // translations in the English plural (talot: houses, kalat: fish). A plural
 // that the language uses (the frequency list knows it) but that is no
@@ -1176,6 +1345,11 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
       << inflected_reordered_ << " in front of a headword's own groups\n";
+    r << "Finnish.db imperatives without a line: " << imperative_lines_ << " lines of their own, "
+      << imperative_person_lines_ << " first-person forms beside them, " << imperatives_left_out_
+      << " left out as stems of commoner noun forms\n";
+    r << "Finnish.db past passives of one-syllable stems: " << passive_past_lines_ << "\n";
+    r << "Finnish.db verb groups with an English verb put first: " << verb_groups_reordered_ << "\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
@@ -1310,7 +1484,10 @@ Built Builder::Run() {
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();
+    Put_English_Verbs_First();
     Add_Finnish_Inflected_Forms();
+    Add_Finnish_Imperative_Lines();
+    Add_Finnish_Short_Passive_Pasts();
     Add_Finnish_Plurals();
     Add_Finnish_Stems();
     Add_English_Verb_Forms();

@@ -180,7 +180,11 @@ constexpr EndingGate kClosingEndings{{U" eeko eekö ",
 bool Closing_Rules() {
     if (!Gate_Open(kClosingEndings)) return false;
     // Questions and conditionals that hold their verb back.
-    if (Tail_In(4, U" eeko eekö ") && Probes({{4, U"ta"}, {4, U"la"}})) return Held_Verb(U"does", 3);
+    // Only a verb is held ("tuleeko": tulla, not the noun tulta, fire), and
+    // "does" is coded as the question's auxiliary, so that the subject after
+    // it stays a subject ("does he come", not "does him").
+    if (Tail_In(4, U" eeko eekö ") && Probes_Of_Class(3, {{4, U"ta"}, {4, U"la"}}))
+        return Held_Verb(U"does", 89);
     if (Tail_In(5, U" masta mästä ")) {
         if (Probes({{5, U"a"}, {5, U"da"}}) && Accept_Class(3)) {
             Tense = 2;

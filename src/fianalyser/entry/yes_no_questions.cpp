@@ -107,6 +107,15 @@ bool Fixed_Words_And_Held_Verbs() {
         return true;
     }
     if (Tail_In(4, U" eeko eekö ") && Probe(3, U"a") && Accept_Class(3)) return Defer_Verb(U"does");
+    // The stem of the third person is the imperative, which has a line of
+    // its own ("tuleeko": tule, come), read before the stem probes below
+    // land on a noun of like spelling (tulta: fire).
+    if (Tail_In(4, U" eeko eekö ") && Probe(3) && Accept_Class(3)) {
+        // The subject after "does" is no object ("Tuleeko hän": does he come).
+        Defer_Verb(U"does");
+        WordClass = 89;
+        return true;
+    }
     if (Tail_In(4, U" oiko öikö ") && Probe(4, U"aa") && Accept_Class(3)) return Defer_Verb(U"did");
     if (Contains(U" lämpeneekö ", LookupWord)) {
         Emit(U"get warm");
@@ -188,6 +197,17 @@ bool More_Held_Verbs_And_Modals() {
         return Hold_Verb(U"did");
     if (W_Ends(U"uuko") && Probe(3, U"a") && Accept(WordClass >= 3)) return Hold_Verb(U"does");
     if (LookupWord == U"saako"sv) {
+        // "Saako täällä uida?": with no subject, "one" asks it, and the
+        // infinitive comes before the adverb of place or time ("can one swim
+        // here").
+        if (S(1) == U" "sv && S(3) == U" "sv &&
+            InList(LCase(S(2)), U" täällä siellä tässä tuolla nyt tänään ") &&
+            (Ends_With(S(4), U"a") || Ends_With(S(4), U"ä"))) {
+            std::swap(S(2), S(4));
+            Emit(U"can one");
+            WordClass = 89;
+            return true;
+        }
         Emit(U"can");
         WordClass = 3;
         return true;
@@ -303,6 +323,35 @@ void Drop_Repeated_Subject() {
             return;
         }
     }
+}
+
+// A person form that the dictionary holds whole before the clitic ("söit":
+// you ate, "kävin": I went): the question asks with "did" and the verb's base
+// for a past the word tables know, with "do" for a present ("söitkö": did
+// you eat). `phrase` is the table's "do" and subject. True when the word was
+// handled; otherwise nothing is left of the probe.
+bool Whole_Person_Form(const Text& entry_word, TextView phrase) {
+    const Text subject = Text(phrase.substr(phrase.find(U' ') + 1));
+    LookupWord = Left(entry_word, Len(entry_word) - 2);
+    const bool hit = Probe(0) && WordClass == 9;
+    LookupWord = entry_word;
+    if (!hit || !Starts_With(LCase(T(0)), LCase(subject) + U" ")) {
+        if (Hit()) Withdraw();
+        return false;
+    }
+    const Text verb = Mid(T(0), Len(subject) + 2);
+    if (verb.empty() || Contains(verb, U" ") || Is_Own_Auxiliary(verb) || Ends_With(verb, U"ed")) {
+        Withdraw();
+        return false;
+    }
+    T(0) = verb;
+    const bool past = Irregular_Past_To_Base();
+    T(0) = Text(past ? U"did " : U"do ") + subject + U" " + T(0);
+    Tense = 0;
+    WordClass = 8;
+    PendingWord.clear();
+    PluralSubject = 1;
+    return true;
 }
 
 // The question-phrase table ("puhutteko": do you speak). True when the
@@ -461,16 +510,29 @@ void Verb_Before_Clitic(const Text& entry_word) {
     LookupWord = with_clitic;
 }
 
+// A person form held whole before the clitic is read before any stem probe,
+// which could land on a word of like spelling ("näitkö": näätä, marten).
+bool Whole_Person_Question(const Text& entry_word) {
+    const QuestionPhrase* row = Find_Question_Phrase(Tail(5));
+    if (!row) row = Find_Question_Phrase(Tail(3));
+    if (!row || !Contains(row->phrase, U" ") || !Whole_Person_Form(entry_word, row->phrase)) return false;
+    PendingWord = Text(row->phrase);
+    Drop_Repeated_Subject();
+    PendingWord.clear();
+    return true;
+}
+
 }  // namespace
 
 void Fi_Analyse_Ko_Question() {
     if (Contains(LookupWord, U" ")) return;
+    const Text entry_word = LookupWord;
+    if (Whole_Person_Question(entry_word)) return;
     if (Fixed_Words_And_Held_Verbs()) return;
     if (Conditional_With_Person()) return;
     if (More_Held_Verbs_And_Modals()) return;
     if (Stem_Table_Questions()) return;
 
-    const Text entry_word = LookupWord;
     if (Question_Phrase(entry_word)) return;
     Verb_Before_Clitic(entry_word);
 }

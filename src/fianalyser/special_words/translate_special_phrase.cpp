@@ -67,7 +67,9 @@ bool Special_Phrase_Rules(long& result) {
         return true;
     }
     if (CodesEnd(U"01") && W == U"virtaa"sv) return Fill(result, U"flow", 3);
-    if (CodesEnd(U"01") && W == U"teillä"sv) return Fill(result, U"on the roads", 9);
+    // Before a form of "olla" "teillä" owns what follows (you have).
+    if (CodesEnd(U"01") && W == U"teillä"sv && !InList(S(2), U" on oli "))
+        return Fill(result, U"on the roads", 9);
     // "on" before a "-va" participle: the pair looked up as one entry.
     if (W == U"on"sv && S(1) == U" "sv && InList(Right(S(2), 2), U" va vä ")) {
         W = U"on " + S(2);

@@ -6,6 +6,7 @@
 // a name; any other word is left unfound.
 #include "fianalyser/stage8/fi_analyse_stage_8.h"
 
+#include "fianalyser/special_words/nominative_names.h"
 #include "fianalyser/stage8/stage8_rules.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -26,13 +27,14 @@ bool Run_Stage_8(Stage8Word& word) {
 }
 
 // How many letters of a capitalised word in -n or -in are its genitive
-// ending (Lontoon is Lontoo's, Helsingin Helsing's); 0 for any other word.
+// ending (Lontoon is Lontoo's, Helsingin Helsing's); 0 for any other word
+// and for a name that ends in "n" itself (Helminen, Clinton, Erdogan).
 // While a compound is split the word is a part of a longer token, whose
 // first letter says nothing about the part.
 long Name_Cut() {
     if (CompoundMode || TargetIndex <= 2 || !Capital_Proof(S(0)) || Contains(LookupWord, U"-")) return 0;
     if (Tail(2) == U"in"sv) return 2;
-    if (Tail(1) == U"n"sv) return 1;
+    if (Tail(1) == U"n"sv && !Nominative_Name_In_N(LookupWord)) return 1;
     return 0;
 }
 
@@ -47,6 +49,14 @@ void Fi_Analyse_Stage_8() {
 
     LookupWord = AnalysedWord;
     const long cut = Name_Cut();
+    // The genitive of a -nen name is "-sen" after a vowel (Hakkaraisen:
+    // Hakkarainen's).
+    if (cut == 1 && Len(S(0)) > 5 && Tail(3) == U"sen"sv &&
+        TextView(U"aeiouyäö").find(Char_At(LookupWord, Len(LookupWord) - 3)) != TextView::npos) {
+        Write_Name_Slot(Left(S(0), Len(S(0)) - 3) + U"nen");
+        Set_Genitive();
+        return;
+    }
     if (cut > 0 && Len(S(0)) > cut) {
         Write_Name_Slot(Left(S(0), Len(S(0)) - cut));
         Set_Genitive();

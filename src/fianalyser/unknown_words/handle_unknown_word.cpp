@@ -3,6 +3,7 @@
 // Finnish phases.
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 
+#include "fianalyser/special_words/nominative_names.h"
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -15,12 +16,15 @@ namespace {
 
 // A word of fewer than 8 letters goes through as a name in lower case; a
 // final "-in" or "-n" is read as a genitive ending (but a word is never cut
-// to nothing). It is not listed.
+// to nothing, nor a name whose shape says it ends in "n" itself: Clinton,
+// Erdogan). It is not listed.
 void Write_Short_Word() {
     Write_Slot(LookupWord);
     WordClass = 2;
     Text& slot = T(0);
-    long cut = Ends_With(slot, U"in") ? 2 : Ends_With(slot, U"n") ? 1 : 0;
+    long cut = Ends_With(slot, U"in")                                       ? 2
+               : Ends_With(slot, U"n") && !Nominative_Name_In_N(LookupWord) ? 1
+                                                                            : 0;
     if (cut > 0 && Len(slot) > cut) {
         slot = Left(slot, Len(slot) - cut);
         GenitiveFlags[TargetIndex] = 1;
@@ -63,6 +67,18 @@ void Handle_Finnish_Word() {
     LookupWord = LCase(w.Token);
     w.WholeWord = LookupWord;
     if (Probe_Part(0)) return;
+
+    // A capitalised word after the head of the sentence that the dictionary
+    // does not hold and that has the shape of a name ending in "n" (Helminen,
+    // Hakkarainen, Davidson, Washington) is kept as written, not split into
+    // common words and endings. A word in "-ksen" is the genitive of a word
+    // in "-s", often a compound (Tilastokeskuksen), and goes on to the passes.
+    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Nominative_Name_In_N(w.WholeWord) &&
+        !Ends_With(w.WholeWord, U"ksen") && !Contains(w.WholeWord, U"-")) {
+        Write_Slot(w.Token);
+        WordClass = 2;
+        return;
+    }
 
     CompoundMode = true;
     w.BaseTargetIndex = TargetIndex;

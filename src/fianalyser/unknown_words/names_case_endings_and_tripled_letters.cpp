@@ -1,6 +1,7 @@
 // Names and simple splits before the general compound pass: a capitalised
 // word after a capitalised word, a compound with a case ending, a word
 // written with three equal letters in a row, and a capitalised genitive name.
+#include "fianalyser/special_words/nominative_names.h"
 #include "fianalyser/unknown_words/unknown_word_steps.h"
 #include "lexicon/word_lists.h"
 #include "sentence/slots.h"
@@ -93,12 +94,18 @@ Phase Names_Case_Endings_And_Tripled_Letters(UnknownWordWork& w) {
     if (Case_Ending_Split(w)) return Phase::Done;
     if (Tripled_Letters(w)) return Phase::Done;
 
-    // A capitalised name in "-n" is a genitive; "-in" loses both letters.
-    // A name in "-nen" is a nominative and is left to the passes below.
+    // A capitalised name in "-n" is a genitive; "-in" loses both letters,
+    // "-sen" after a vowel stands for "-nen".
+    // A name in "-nen" is a nominative and is left to the passes below, and
+    // so is a name whose shape says it ends in "n" itself (Clinton).
     const Text lower = LCase(w.Token);
-    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Ends_With(lower, U"n") && !Ends_With(lower, U"nen")) {
+    if (SourceIndex > 1 && Is_Capitalised(w.Token) && Ends_With(lower, U"n") && !Ends_With(lower, U"nen") &&
+        (Ends_With(lower, U"in") || !Nominative_Name_In_N(lower))) {
         long cut = Ends_With(lower, U"in") ? 2 : 1;
-        Write_Slot(Left(w.Token, Len(w.Token) - cut));
+        // "-sen" after a vowel is the genitive of a -nen name (Virtasen).
+        const bool nen_name = Len(lower) > 5 && Ends_With(lower, U"sen") &&
+                              Contains(U"aeiouyäö", Mid(lower, Len(lower) - 3, 1));
+        Write_Slot(nen_name ? Left(w.Token, Len(w.Token) - 3) + U"nen" : Left(w.Token, Len(w.Token) - cut));
         WordClass = 2;
         GenitiveFlags[TargetIndex] = 1;
         return Phase::Done;

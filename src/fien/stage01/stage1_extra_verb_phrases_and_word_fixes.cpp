@@ -18,7 +18,7 @@ namespace {
 bool Modal_And_Subject(TextView slot) {
     const long blank = InStr(slot, U" ");
     return blank > 0 && In_List_Lower(Left(slot, blank - 1), U" could would should can must will may ") &&
-           In_List_Lower(Mid(slot, blank + 1), U" i you he she it we they ");
+           In_List_Lower(Mid(slot, blank + 1), U" i you he she it we they one ");
 }
 
 using namespace side_rules;

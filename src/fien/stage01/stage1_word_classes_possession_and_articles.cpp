@@ -170,6 +170,16 @@ bool Stage1_Word_Classes_Possession_And_Articles() {
         T(0) = article + U" " + T(0);
         return Complete(U"01");
     }
+    // A singular noun that ends a question asked with "is" or "was" (or the
+    // "is" kept from the later rules, "xs") and a subject pronoun is the
+    // predicate, with its article ("Onko se talo?": is it a house).
+    if (TargetIndex == 5 && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        !Is_Capitalised(S(0)) && Contains(S(1), U"?") && InList(LCase(T(-4)), U" is was xs ") &&
+        InList(LCase(T(-2)), U" it this that he she ")) {
+        Text article = Occurs(Left(T(0), 1), U"aeiou") && !T(0).empty() ? U"an" : U"a";
+        T(0) = article + U" " + T(0);
+        return Complete(U"01");
+    }
     if (T(0) == U"united states"sv && Gen(0) > 0 && S(2) == U"ja"sv) {
         T(0) = U"United States and";
         Append_Code(U"01");

@@ -66,9 +66,10 @@ TEST_F(UnknownWordPhasesTest, NamesKeepTheirLettersAndOnlyUnsplitWordsAreListed)
         {U"Qwertyssä", U"Kalle", {true, U"Qwerty", 2, 0, 0, U"in", false, 1}},
         // A "-lainen" name on the adessive: the name as written, "on" waiting.
         {U"Kalliilaisella", U"", {true, U"Kalli", 2, 0, 0, U"on", false, 1}},
-        // A capitalised genitive; a nominative "-nen" name is not one.
-        {U"Virtasen", U"talo", {true, U"Virtase", 2, 1, 0, U"", false, 1}},
-        {U"Virtanen", U"talo", {true, U"Virtanen", 2, 0, 0, U"", true, 1}},
+        // A capitalised genitive, "-sen" of a "-nen" name; a nominative
+        // "-nen" name is not one and is kept whole as a name, not listed.
+        {U"Virtasen", U"talo", {true, U"Virtanen", 2, 1, 0, U"", false, 1}},
+        {U"Virtanen", U"talo", {true, U"Virtanen", 2, 0, 0, U"", false, 1}},
         // Three equal letters are tried as two; the name keeps them all.
         {U"Kalllion", U"talo", {true, U"Kalllio", 2, 1, 0, U"", false, 1}},
         // A "-lainen" word whose stem is a common noun is not a

@@ -1,0 +1,27 @@
+// Which capitalised words in "-n" are names in the nominative rather than
+// the genitive of a name: the analyser takes the "-n" off only a genitive.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace quorva {
+
+// `lower`, a capitalised word in lower case ending in "n", is a name that
+// ends in "n" itself. A Finnish genitive "-n" always follows a vowel (John,
+// Brown end in a consonant and "n"); the endings below belong to names of
+// other languages (Clinton, Gibson, Erdogan, Rahman, Jonathan, Nielsen,
+// Television); a -nen name is the nominative, its genitive ends in "-sen".
+// A name that ends in a vowel takes the "-n" (Obaman, Sipilän, Lontoon).
+inline bool Nominative_Name_In_N(TextView lower) {
+    if (lower.size() < 4 || lower.back() != U'n') return false;
+    const auto vowel = [](Char c) { return TextView(U"aeiouyäö").find(c) != TextView::npos; };
+    if (!vowel(lower[lower.size() - 2])) return true;
+    for (TextView tail : {TextView(U"nen"), TextView(U"son"), TextView(U"ton"), TextView(U"tion"),
+                          TextView(U"man"), TextView(U"gan"), TextView(U"yan"), TextView(U"than")})
+        if (lower.ends_with(tail)) return true;
+    // -sen after a consonant is a Nordic surname (Nielsen, Jensen); after a
+    // vowel it is the genitive of a -nen name (Virtasen).
+    return lower.ends_with(U"sen") && !vowel(lower[lower.size() - 4]);
+}
+
+}  // namespace quorva
