@@ -48,11 +48,20 @@ void Harmonise_Endings(long index, Text& suffix, long mode);
 
 // Form k of `word` by the current table: the word less its last EndingCut
 // letters, then slot k. False, and `form` untouched, when the cut exceeds
-// the word's length.
+// the word's length. A partitive plural (form 4 of a mode-1 table) asked of
+// a target slot whose slot before ends in a count above one ("12", "kaksi",
+// "kaksikymmentä") is the partitive singular, the form Finnish takes after a
+// number: "12 vuotta", "kaksi lasta"; so is its nominative plural (form 3),
+// for a counted subject. A text that holds the count and its noun already
+// ("kaksi lasta") is its own form 3 and 4.
 bool Finnish_Form(const Text& word, long k, Text& form);
 
 // Declines `word` in place: fills the table for it in `mode`, then makes it
 // form k (left as it is when the form cannot be built).
 void Decline(Text& word, long mode, long k);
+
+// `before` ends in a count above one: a number in digits (not an ordinal
+// "17.") or a Finnish cardinal word, alone or compounded ("kaksikymmentä").
+bool Ends_In_Count_Above_One(const Text& before);
 
 }  // namespace quorva
