@@ -511,8 +511,41 @@ void Get_Finnish_Endings(long mode, const Text& word) {
     Get_Finnish_Endings(mode, copy);
 }
 
+namespace {
+
+// `before` ends in a cardinal above one in the genitive: "kahden",
+// "viiden", "tuhannen".
+bool Is_Count_In_The_Genitive(const Text& before) {
+    Text last = Trim(before);
+    const long blank = InStrRev(last, U" ");
+    if (blank > 0) last = Mid(last, blank + 1);
+    last = LCase(last);
+    static constexpr const char32_t* kStems[] = {U"kahde",   U"kolme",    U"neljä",    U"viide",
+                                                 U"kuude",   U"seitsemä", U"kahdeksa", U"yhdeksä",
+                                                 U"kymmene", U"sada",     U"tuhanne"};
+    for (const char32_t* stem : kStems) {
+        const Text s(stem);
+        if (Left(last, Len(s)) != s) continue;
+        if (Mid(last, Len(s) + 1) == U"n") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Finnish_Form(const Text& word, long k, Text& form) {
     if (EndingCut > Len(word)) return false;
+    if (LastEndingsMode == 1 && k == 2) {
+        // A count is no plural thing itself: its genitive is "kahden".
+        if (InStr(word, U" ") == 0 && Ends_In_Count_Above_One(word) && Val(word) == 0) k = 1;
+        // The genitive plural of a noun after a count in the genitive
+        // ("kahden") is the genitive singular: "kahden vuoden".
+        for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
+            if (&TargetWords[i] != &word) continue;
+            if (Is_Count_In_The_Genitive(TargetWords[i - 2])) k = 1;
+            break;
+        }
+    }
     if ((k == 3 || k == 4) && LastEndingsMode == 1) {
         // A count is no plural thing itself: "kaksi" stays, and the noun it
         // counts takes the partitive singular.
@@ -549,6 +582,12 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
         }
     }
     form = Left(word, Len(word) - EndingCut) + FinnishEndings[k];
+    // An ending that replaces the whole word ("Oulu": "oulun", "Rio") keeps
+    // the word's capital.
+    if (EndingCut == Len(word) && !word.empty() && !form.empty()) {
+        const Text first = Left(word, 1);
+        if (first != LCase(first)) form = UCase(Left(form, 1)) + Mid(form, 2);
+    }
     return true;
 }
 
