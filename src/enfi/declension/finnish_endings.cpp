@@ -334,8 +334,10 @@ namespace {
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
-    // "kunnon") stays as it is in the singular.
-    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0)
+    // "kunnon") stays as it is in the singular; a cardinal in -n
+    // ("kahdeksan", "kymmenen") is no such genitive and declines.
+    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0 &&
+        !Ends_In_Count_Above_One(word))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
@@ -513,9 +515,9 @@ void Get_Finnish_Endings(long mode, const Text& word) {
 
 namespace {
 
-// `before` ends in a cardinal above one in the genitive: "kahden",
-// "viiden", "tuhannen".
-bool Is_Count_In_The_Genitive(const Text& before) {
+// `before` ends in a cardinal above one with a case ending, ("kahden",
+// "kolmessa", "tuhannesta"); with `genitive_only`, in the genitive alone.
+bool Count_In_A_Case(const Text& before, bool genitive_only) {
     Text last = Trim(before);
     const long blank = InStrRev(last, U" ");
     if (blank > 0) last = Mid(last, blank + 1);
@@ -523,10 +525,15 @@ bool Is_Count_In_The_Genitive(const Text& before) {
     static constexpr const char32_t* kStems[] = {U"kahde",   U"kolme",    U"neljä",    U"viide",
                                                  U"kuude",   U"seitsemä", U"kahdeksa", U"yhdeksä",
                                                  U"kymmene", U"sada",     U"tuhanne"};
+    static constexpr const char32_t* kEndings[] = {U"n",   U"ssa", U"ssä", U"sta", U"stä", U"lla", U"llä",
+                                                   U"lta", U"ltä", U"lle", U"ksi", U"na",  U"nä"};
     for (const char32_t* stem : kStems) {
         const Text s(stem);
         if (Left(last, Len(s)) != s) continue;
-        if (Mid(last, Len(s) + 1) == U"n") return true;
+        const Text rest = Mid(last, Len(s) + 1);
+        if (genitive_only) return rest == U"n";
+        for (const char32_t* ending : kEndings)
+            if (rest == ending) return true;
     }
     return false;
 }
@@ -542,7 +549,7 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
         // ("kahden") is the genitive singular: "kahden vuoden".
         for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
             if (&TargetWords[i] != &word) continue;
-            if (Is_Count_In_The_Genitive(TargetWords[i - 2])) k = 1;
+            if (Count_In_A_Case(TargetWords[i - 2], true)) k = 1;
             break;
         }
     }
@@ -589,6 +596,10 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
         if (first != LCase(first)) form = UCase(Left(form, 1)) + Mid(form, 2);
     }
     return true;
+}
+
+bool Ends_In_Count_In_Any_Case(const Text& before) {
+    return Ends_In_Count_Above_One(before) || Count_In_A_Case(before, false);
 }
 
 bool Ends_In_Count_Above_One(const Text& before) {

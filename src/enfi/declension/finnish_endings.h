@@ -63,5 +63,7 @@ void Decline(Text& word, long mode, long k);
 // `before` ends in a count above one: a number in digits (not an ordinal
 // "17.") or a Finnish cardinal word, alone or compounded ("kaksikymmentä").
 bool Ends_In_Count_Above_One(const Text& before);
+// The same, or such a cardinal with a case ending ("kahden", "kolmessa").
+bool Ends_In_Count_In_Any_Case(const Text& before);
 
 }  // namespace quorva

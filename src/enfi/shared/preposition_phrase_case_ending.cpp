@@ -58,8 +58,13 @@ bool Last_Harmony_Vowel_Back(const Text& word) {
 }  // namespace
 
 void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
-    // A name is declined in the singular.
+    // A name is declined in the singular; so is a noun counted by a number
+    // ("yhdeksässä kaupungissa"), which stands in the same slot or the one
+    // before.
     if (Capital_First(SourceWord)) Plural = 0;
+    const long blank = InStrRev(T(0), U" ");
+    if ((blank > 1 && Ends_In_Count_In_Any_Case(Left(T(0), blank - 1))) || Ends_In_Count_In_Any_Case(T(-2)))
+        Plural = 0;
     Text unused_suffix;
     Get_Case_Ending(T(0), phrase.CaseEnding, phrase.PrepSlot, unused_suffix);
     Text& ending = phrase.CaseEnding;
