@@ -46,6 +46,11 @@ void Forget_Finnish_Endings();
 // back as they were; EndingCut keeps the value of the table computed here.
 void Harmonise_Endings(long index, Text& suffix, long mode);
 
+// The last word of `text` is a compound whose last part is a noun of "e" and
+// "i" alone ("koulupiiri", "moottoritie"): it takes front-vowel endings
+// whatever its first part holds. Names are left to their own vowels.
+bool Ends_In_Front_Last_Part(const Text& text);
+
 // Form k of `word` by the current table: the word less its last EndingCut
 // letters, then slot k. False, and `form` untouched, when the cut exceeds
 // the word's length. A partitive plural (form 4 of a mode-1 table) asked of
