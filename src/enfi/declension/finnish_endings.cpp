@@ -550,6 +550,10 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
         for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
             if (&TargetWords[i] != &word) continue;
             if (Count_In_A_Case(TargetWords[i - 2], true)) k = 1;
+            // After a count in the nominative the noun is in the partitive
+            // singular ("kahdeksan vuotta sitten").
+            else if (Ends_In_Count_Above_One(TargetWords[i - 2]))
+                k = 7;
             break;
         }
     }
