@@ -126,6 +126,22 @@ TEST_F(EnglishToFinnishSentences, CountedNounsTakeThePartitiveSingular) {
         true);
 }
 
+// A case ending takes the harmony of the compound's last part: front where
+// that part holds only "e" and "i" or ends in a front syllable, back where
+// the last harmony vowel of a simple word is back.
+TEST_F(EnglishToFinnishSentences, CaseEndingsFollowTheLastPartOfACompound) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He drove on the motorway.", U"moottoritiellä", U"moottoritiella"},
+            {U"He read it in the newspaper.", U"sanomalehdessä", U"sanomalehdessa"},
+            {U"The vote was held in the referendum.", U"kansanäänestyksessä", U"kansanäänestyksessa"},
+            {U"It is on paper.", U"paperilla", U"paperillä"},
+            {U"We stayed in the hotel.", U"hotellissa", U"hotellissä"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
