@@ -4,6 +4,7 @@
 #include <array>
 
 #include "enfi/declension/finnish_endings.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 
 namespace quorva {
@@ -39,12 +40,42 @@ Text Harmony_Before(const Text& word, long tail) {
     return Last_Harmony_Vowel_Back(before) ? U"a" : U"ä";
 }
 
+// Nouns of "e" and "i" alone that end many compounds; such a compound is
+// front whatever vowels its first part holds ("koulupiiri": koulupiirissä,
+// "moottoritie": moottoritiellä). Taken from the frequent Finnish nouns,
+// leaving out loanwords that end longer loanwords ("konteksti").
+constexpr TextView kFrontLastParts =
+    U" biisi bisnes britti diileri drinkki filmi geeni helmi henki hetki hiili hiiri hirssi hissi hitti "
+    U" jengi keksi kemisti keppi kieli kiire kilpi kiltti kirje kirves kivi kreivi kriisi kritiikki lehti "
+    U" leikki leiri lempinimi leski levikki liike liikemies liikenne meininki meri merimies merkki meteli "
+    U" mieli mielipide mies ministeri neiti neste niemi nimi peili peli pelimies pelle perhe perinne "
+    U" pesti pihvi piikki piiri piirre pilvi piste pistemies presidentti prinssi reitti resepti riisi "
+    U" rinne riski risti rivi sekki seksi side sieni sihteeri siipi siviili stressi teksti temppeli "
+    U" tennis termi testi tie tiede tiedemies tiikeri tiimi tili vehje veitsi veli vene veri vesi vienti "
+    U" viesti vietti vihje viihde viini villi vinkki virhe virsi viski vitsi ";
+
 void Set_Key(Char vowel) {
     Text& slot = FinnishEndings[4];
     if (!slot.empty()) slot.back() = vowel;
 }
 
 }  // namespace
+
+bool Ends_In_Front_Last_Part(const Text& text) {
+    // The last word of the text; a name keeps the harmony of its own vowels
+    // ("Rossini": Rossinissa).
+    const long blank = InStrRev(text, U" ");
+    const Text word = blank > 0 ? Mid(text, blank + 1) : text;
+    if (word.empty() || Left(word, 1) != LCase(Left(word, 1))) return false;
+    // The last part starts with a consonant after a first part of four
+    // letters or more, which keeps short loanwords ("kappeli") out.
+    for (long start = 5; start + 2 <= Len(word); ++start) {
+        const Text part = Mid(word, start);
+        if (InStr(U"aeiouyäö", Left(part, 1)) > 0) continue;
+        if (InList(part, kFrontLastParts)) return true;
+    }
+    return false;
+}
 
 void Harmonise_Endings(long index, Text& suffix, long mode) {
     std::array<Text, 10> saved;
@@ -78,6 +109,7 @@ void Harmonise_Endings(long index, Text& suffix, long mode) {
         if (mode == 2 && Len(participle) >= 2 && Mid(participle, Len(participle) - 1, 1) == U"y")
             Set_Key(U'ä');
         front = Ends_With(FinnishEndings[4], U"ä");
+        if (mode == 1 && Ends_In_Front_Last_Part(w)) front = true;
     }
 
     static constexpr Char kBack[] = {U'a', U'o', U'u'};

@@ -27,6 +27,10 @@ namespace {
 
 constexpr long kTableTop = 10;
 
+// The mode of the last table made: slot 4 is the partitive plural only in
+// mode 1.
+long LastEndingsMode = 0;
+
 // Words of the current target slot that never take endings here.
 constexpr const char32_t* kNoEndingWords =
     U" kuka joka kunnon ainoa ja tai yli että kovin hyvin noin suurin yhtään yhtä vähän joskus jotain eri "
@@ -330,8 +334,10 @@ namespace {
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
-    // "kunnon") stays as it is in the singular.
-    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0)
+    // "kunnon") stays as it is in the singular; a cardinal in -n
+    // ("kahdeksan", "kymmenen") is no such genitive and declines.
+    if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0 &&
+        !Ends_In_Count_Above_One(word))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
@@ -460,6 +466,7 @@ void Forget_Finnish_Endings() {
 void Get_Finnish_Endings(long mode, Text& word) {
     Yield_To_Window();
     Clear_Table();
+    LastEndingsMode = mode;
     // Without a current target word there is nothing to test the first exit
     // against: the word takes no endings.
     if (!TargetWords.In_Range(TargetIndex)) return;
@@ -506,9 +513,125 @@ void Get_Finnish_Endings(long mode, const Text& word) {
     Get_Finnish_Endings(mode, copy);
 }
 
+namespace {
+
+// `before` ends in a cardinal above one with a case ending, ("kahden",
+// "kolmessa", "tuhannesta"); with `genitive_only`, in the genitive alone.
+bool Count_In_A_Case(const Text& before, bool genitive_only) {
+    Text last = Trim(before);
+    const long blank = InStrRev(last, U" ");
+    if (blank > 0) last = Mid(last, blank + 1);
+    last = LCase(last);
+    static constexpr const char32_t* kStems[] = {U"kahde",   U"kolme",    U"neljä",    U"viide",
+                                                 U"kuude",   U"seitsemä", U"kahdeksa", U"yhdeksä",
+                                                 U"kymmene", U"sada",     U"tuhanne"};
+    static constexpr const char32_t* kEndings[] = {U"n",   U"ssa", U"ssä", U"sta", U"stä", U"lla", U"llä",
+                                                   U"lta", U"ltä", U"lle", U"ksi", U"na",  U"nä"};
+    for (const char32_t* stem : kStems) {
+        const Text s(stem);
+        if (Left(last, Len(s)) != s) continue;
+        const Text rest = Mid(last, Len(s) + 1);
+        if (genitive_only) return rest == U"n";
+        for (const char32_t* ending : kEndings)
+            if (rest == ending) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Finnish_Form(const Text& word, long k, Text& form) {
     if (EndingCut > Len(word)) return false;
+    if (LastEndingsMode == 1 && k == 2) {
+        // A count is no plural thing itself: its genitive is "kahden".
+        if (InStr(word, U" ") == 0 && Ends_In_Count_Above_One(word) && Val(word) == 0) k = 1;
+        // The genitive plural of a noun after a count in the genitive
+        // ("kahden") is the genitive singular: "kahden vuoden".
+        for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
+            if (&TargetWords[i] != &word) continue;
+            if (Count_In_A_Case(TargetWords[i - 2], true)) k = 1;
+            // After a count in the nominative the noun is in the partitive
+            // singular ("kahdeksan vuotta sitten").
+            else if (Ends_In_Count_Above_One(TargetWords[i - 2]))
+                k = 7;
+            break;
+        }
+    }
+    if ((k == 3 || k == 4) && LastEndingsMode == 1) {
+        // A count is no plural thing itself: "kaksi" stays, and the noun it
+        // counts takes the partitive singular.
+        if (InStr(word, U" ") == 0 && Ends_In_Count_Above_One(word) && Val(word) == 0) {
+            form = word;
+            return true;
+        }
+        // A noun counted by the word before it in the same text takes the
+        // partitive singular, and keeps it where it has it already: a final
+        // "a" or "ä" after a vowel or "t" ("kaksi lasta", "2 autoa").
+        const long blank = InStrRev(word, U" ");
+        if (blank > 1 && Ends_In_Count_Above_One(Left(word, blank - 1))) {
+            const Text last = Right(word, 1);
+            const Text before = Mid(word, Len(word) - 1, 1);
+            if ((last == U"a" || last == U"ä") && InStr(U"aeiouyäöt", before) > 0) {
+                form = word;
+                return true;
+            }
+            k = 7;
+        }
+        // The slot that `word` is, when it is one of the target slots.
+        for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
+            if (&TargetWords[i] != &word) continue;
+            // The count stands in the slot before, alone or with the
+            // adjective it already put into the partitive ("kahdeksan
+            // keski-ikäistä").
+            const Text& before = TargetWords[i - 2];
+            const long inner = InStrRev(Trim(before), U" ");
+            if (Ends_In_Count_Above_One(before) ||
+                (inner > 1 && Ends_In_Count_Above_One(Left(Trim(before), inner - 1)) &&
+                 InStr(U"aä", Right(before, 1)) > 0))
+                k = 7;
+            break;
+        }
+    }
     form = Left(word, Len(word) - EndingCut) + FinnishEndings[k];
+    // An ending that replaces the whole word ("Oulu": "oulun", "Rio") keeps
+    // the word's capital.
+    if (EndingCut == Len(word) && !word.empty() && !form.empty()) {
+        const Text first = Left(word, 1);
+        if (first != LCase(first)) form = UCase(Left(form, 1)) + Mid(form, 2);
+    }
+    return true;
+}
+
+bool Ends_In_Count_In_Any_Case(const Text& before) {
+    return Ends_In_Count_Above_One(before) || Count_In_A_Case(before, false);
+}
+
+bool Ends_In_Count_Above_One(const Text& before) {
+    Text last = Trim(before);
+    const long blank = InStrRev(last, U" ");
+    if (blank > 0) last = Mid(last, blank + 1);
+    last = LCase(last);
+    if (last.empty()) return false;
+    if (Val(last) > 0) return Right(last, 1) != U"." && !(Val(last) == 1 && InStr(last, U",") == 0);
+    if (last == U"monta" || last == U"miljoonaa" || last == U"miljardia") return true;
+    // A cardinal is a run of the number parts; "yksi" alone counts one.
+    static constexpr const char32_t* kParts[] = {
+        U"kahdeksan", U"yhdeksän", U"seitsemän", U"kymmentä", U"kymmenen", U"tuhatta", U"toista", U"kaksi",
+        U"kolme",     U"neljä",    U"viisi",     U"kuusi",    U"tuhat",    U"sataa",   U"sata",   U"yksi"};
+    if (last == U"yksi") return false;
+    size_t at = 0;
+    while (at < last.size()) {
+        bool found = false;
+        for (const char32_t* part : kParts) {
+            const std::u32string_view p(part);
+            if (last.compare(at, p.size(), p) == 0) {
+                at += p.size();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return false;
+    }
     return true;
 }
 

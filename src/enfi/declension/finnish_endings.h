@@ -46,13 +46,29 @@ void Forget_Finnish_Endings();
 // back as they were; EndingCut keeps the value of the table computed here.
 void Harmonise_Endings(long index, Text& suffix, long mode);
 
+// The last word of `text` is a compound whose last part is a noun of "e" and
+// "i" alone ("koulupiiri", "moottoritie"): it takes front-vowel endings
+// whatever its first part holds. Names are left to their own vowels.
+bool Ends_In_Front_Last_Part(const Text& text);
+
 // Form k of `word` by the current table: the word less its last EndingCut
 // letters, then slot k. False, and `form` untouched, when the cut exceeds
-// the word's length.
+// the word's length. A partitive plural (form 4 of a mode-1 table) asked of
+// a target slot whose slot before ends in a count above one ("12", "kaksi",
+// "kaksikymmentä") is the partitive singular, the form Finnish takes after a
+// number: "12 vuotta", "kaksi lasta"; so is its nominative plural (form 3),
+// for a counted subject. A text that holds the count and its noun already
+// ("kaksi lasta") is its own form 3 and 4.
 bool Finnish_Form(const Text& word, long k, Text& form);
 
 // Declines `word` in place: fills the table for it in `mode`, then makes it
 // form k (left as it is when the form cannot be built).
 void Decline(Text& word, long mode, long k);
+
+// `before` ends in a count above one: a number in digits (not an ordinal
+// "17.") or a Finnish cardinal word, alone or compounded ("kaksikymmentä").
+bool Ends_In_Count_Above_One(const Text& before);
+// The same, or such a cardinal with a case ending ("kahden", "kolmessa").
+bool Ends_In_Count_In_Any_Case(const Text& before);
 
 }  // namespace quorva

@@ -263,6 +263,14 @@ bool Context_Rules(long& result) {
     return false;
 }
 
+// Words before a pronoun "one".
+constexpr TextView kDeterminers = U" a an the each every any this that which no another ";
+
+// English cardinal number words.
+constexpr TextView kCardinalWords =
+    U" one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+    U"seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety hundred thousand ";
+
 }  // namespace
 
 bool En_Stage1_Entry_And_First_Rules(long& result) {
@@ -287,6 +295,18 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
         Translate_English_Hyphen_Word();
         if (Hit()) return true;
     }
+    // A cardinal number word counts things wherever it stands: its number
+    // reading, never a noun for the digit ("kolmonen") that the place of an
+    // object or a subject would pick.
+    // "one" after a determiner or an adjective ("each one", "a good one")
+    // is the pronoun, left to the other rules.
+    const bool pronoun_one = Word() == U"one" && TargetIndex > 1 &&
+                             (PrevWordClass == 5 || InList(LCase(Previous_Word()), kDeterminers));
+    if (!pronoun_one && InList(Word(), kCardinalWords) && Class_Lookup(U":5")) {
+        if (WordClass == 5) return Report_Handled(result);
+        Take_Back_Hit();
+    }
+
     // A name code before the word counts as a noun code here; only whole
     // codes change, never a pair across two of them.
     Replace_Code(U"02", U"01");

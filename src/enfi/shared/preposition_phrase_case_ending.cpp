@@ -58,8 +58,13 @@ bool Last_Harmony_Vowel_Back(const Text& word) {
 }  // namespace
 
 void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
-    // A name is declined in the singular.
+    // A name is declined in the singular; so is a noun counted by a number
+    // ("yhdeksässä kaupungissa"), which stands in the same slot or the one
+    // before.
     if (Capital_First(SourceWord)) Plural = 0;
+    const long blank = InStrRev(T(0), U" ");
+    if ((blank > 1 && Ends_In_Count_In_Any_Case(Left(T(0), blank - 1))) || Ends_In_Count_In_Any_Case(T(-2)))
+        Plural = 0;
     Text unused_suffix;
     Get_Case_Ending(T(0), phrase.CaseEnding, phrase.PrepSlot, unused_suffix);
     Text& ending = phrase.CaseEnding;
@@ -72,7 +77,9 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // has a harmony: the last part of a compound decides
     // (kansanäänestyksessä, paperilla).
     if (Contains(U"bcdfghjklmnpqrstvwxzei", LCase(last)))
-        ending = Last_Harmony_Vowel_Back(T(0)) ? Replace(ending, U"ä", U"a") : Replace(ending, U"a", U"ä");
+        ending = Last_Harmony_Vowel_Back(T(0)) && !Ends_In_Front_Last_Part(T(0))
+                     ? Replace(ending, U"ä", U"a")
+                     : Replace(ending, U"a", U"ä");
     if (Contains(U"äö", last)) ending = Replace(ending, U"a", U"ä");
     // A word ending in a back vowel takes the back vowel (kirkolta, not kirkoltä).
     if (Contains(U"aou", last)) ending = Replace(ending, U"ä", U"a");
@@ -129,13 +136,25 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
         ending.clear();
     }
 
-    // Front-vowel words, and words with no back vowel at all, take "ä" in the
-    // ending that the stem slot holds.
-    if (Contains(U"äöy", Right(T(0), 1)) || No_Back_Vowel(T(0))) stem = Replace(stem, U"a", U"ä");
+    // Front-vowel words, words with no back vowel at all and compounds whose
+    // last part holds only "e" and "i" take "ä" in the ending that the stem
+    // slot holds.
+    if (Contains(U"äöy", Right(T(0), 1)) || No_Back_Vowel(T(0)))
+        stem = Replace(stem, U"a", U"ä");
+    else if (Ends_In_Front_Last_Part(T(0)))
+        stem = Left(stem, Len(stem) - 3) + Replace(Right(stem, 3), U"a", U"ä");
     // A word ending in a back vowel takes the back vowel in the ending that
     // the stem slot holds (kirkolta, not kirkoltä).
     else if (Contains(U"aou", Right(T(0), 1)))
         stem = Replace(stem, U"ä", U"a");
+    // A word ending in a consonant, "e" or "i" follows its last vowel that
+    // has a harmony, as the ending above does (kansanäänestyksessä,
+    // paperilla). Only the ending, the last three letters of the slot,
+    // turns: the stem before it keeps its letters.
+    else
+        stem =
+            Left(stem, Len(stem) - 3) + (Last_Harmony_Vowel_Back(T(0)) ? Replace(Right(stem, 3), U"ä", U"a")
+                                                                       : Replace(Right(stem, 3), U"a", U"ä"));
 
     // An ablative after an elative word becomes an elative too.
     if (Word_Of(Right(T(-2), 3), U" sta stä ") && Word_Of(ending, U" lta ltä "))

@@ -63,6 +63,31 @@ void Make_Partitive_Plural() {
     if (Capital_Proof(SourceWord)) Upper_Char(T(0), 1);
 }
 
+long Form_After_Quantity(long back) {
+    const Text& number = T(-back);
+    const Text source = LCase(S(-back));
+    if (!number.empty() && InStr(number, U" ") == 0 && Val(number) > 0) {
+        // "1" counts one thing and an ordinal ("17.") counts nothing: the noun
+        // stays as it is; a decimal or anything above one takes the
+        // partitive singular, as Finnish does.
+        if (number == U"1" || Right(number, 1) == U".") return 0;
+        return 7;
+    }
+    // A number joined to its adjective ("2 uutta") still counts the noun.
+    const long blank = InStr(number, U" ");
+    if (blank > 1 && TagAt(TargetIndex - back) == U"pl" && InStr(Mid(number, blank + 1), U" ") == 0) {
+        const Text count = Left(number, blank - 1);
+        if (Val(count) > 1 && Right(count, 1) != U".") return 7;
+    }
+    if (source == U"one") return 0;
+    if (InList(source,
+               U" two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+               U"sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty "
+               U"ninety hundred thousand million billion "))
+        return 7;
+    return 4;
+}
+
 void Make_Adessive_Possession() {
     RuleFired = 0;
     const long p = Possession_Auxiliary_Slot();

@@ -105,11 +105,12 @@ bool Tier1_Numbers_Of_Phrases_And_Possession() {
         if (Val(T(-2)) > 0 && InStr(T(-2), U" ") == 0) Set_Tag_At(TargetIndex - 2, U"Nu");
     }
 
-    // A noun or adjective after a number joins it, in the partitive plural
-    // while the clause has no clause code.
+    // A noun or adjective after a number joins it, in the partitive
+    // singular after a count above one, while the clause has no clause code.
     if ((TargetIndex > 2 && WordClass < 3) || (TargetIndex > 2 && WordClass == 5)) {
         if (TagAt(TargetIndex - 2) == U"Nu") {
-            if (ClauseCodePos == 0) Make_Current_Form(1, 4);
+            const long form = Form_After_Quantity(2);
+            if (ClauseCodePos == 0 && form > 0) Make_Current_Form(1, form);
             Merge_Back(2, T(-2) + U" " + T(0));
             Set_Code_At(TargetIndex, U"01");
             Plural = 1;

@@ -249,9 +249,11 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // An adjective after an auxiliary.
     if (CodesEnd(U"95") && WordClass == 5) return Complete(U"05");
 
-    // An adjective after a verb phrase takes the genitive.
+    // An adjective after a verb phrase takes the genitive; a count above one
+    // stays in the nominative, its noun taking the partitive ("näin kaksi
+    // autoa").
     if (CodesEnd(U"03") && WordClass == 5) {
-        Make_Genitive_At(TargetIndex);
+        if (!Ends_In_Count_Above_One(T(0))) Make_Genitive_At(TargetIndex);
         return Complete(U"05");
     }
 

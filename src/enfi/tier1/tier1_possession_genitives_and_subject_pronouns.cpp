@@ -131,16 +131,17 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     // A plural noun after an adjective, outside any prepositional clause: one
     // word in the adjective's slot, the noun in the partitive plural. A
     // number counts as such an adjective also after a form of "be" or an
-    // auxiliary ("is 12 years old": 12 vuosia), where no preposition stands
+    // auxiliary ("is 12 years old": 12 vuotta), where no preposition stands
     // before it and a plain blank follows the noun (the rules of
     // punctuation and comparatives read the noun after that).
-    const bool number_after_verb = TargetIndex > 2 && Val(T(-2)) > 0 && InStr(T(-2), U" ") == 0 &&
+    const bool number_after_verb = TargetIndex > 2 && Form_After_Quantity(2) != 4 &&
                                    Tier1.Pos61 + Tier1.Pos90 + Tier1.Pos91 == 0 && S(1) == U" " &&
                                    Right(LCase(S(2)), 2) != U"er";
     if (CodesEnd(U"05") && (ClauseCodePos == 0 || number_after_verb) && WordClass < 3 && Plural > 0) {
         Get_Finnish_Endings(1, T(0));
         Text noun = T(0);
-        Finnish_Form(T(0), 4, noun);
+        const long form = Form_After_Quantity(2);
+        if (form > 0) Finnish_Form(T(0), form, noun);
         T(-2) = T(-2) + U" " + noun;
         TargetIndex -= 2;
         Set_Code_At(TargetIndex, U"01");

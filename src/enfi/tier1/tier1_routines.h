@@ -11,6 +11,12 @@ void Build_Of_Genitive(long& fired);
 void Make_Genitive_At(long& slot);
 void Make_Minen_Genitive();
 void Make_Partitive_Plural();
+// The form a noun takes after the word in the slot `back` places before the
+// current one when that word counts things: 7 (partitive singular) after a
+// number above one in digits or an English cardinal word ("12 vuotta",
+// "kaksi puuta"), 0 (the noun as it stands) after "1" or "one", 4 (partitive
+// plural) after any other word.
+long Form_After_Quantity(long back);
 void Make_Adessive_Possession();
 void Join_Lainen_Compound();
 

@@ -149,8 +149,8 @@ bool Tier2_Word_Senses_Class_Marks_And_Partitives() {
                     break;
                 }
             }
-            Text partitive;
-            if (Finnish_Form(T(0), 4, partitive)) T(0) = partitive;
+            // The form is built here from slot 4 as the rows above set it.
+            if (EndingCut <= Len(T(0))) T(0) = Left(T(0), Len(T(0)) - EndingCut) + FinnishEndings[4];
             Append_Code(U"01");
             Set_Tag_At(TargetIndex, U"  ");
             return true;

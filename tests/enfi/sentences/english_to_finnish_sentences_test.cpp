@@ -104,6 +104,44 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
         true);
 }
 
+// A count above one, in digits or a cardinal word, takes its noun in the
+// partitive singular wherever the count stands in the nominative; the count
+// itself is never a noun for the digit, never plural and never the
+// genitive object of a verb; after a count in the genitive the noun is in
+// the genitive singular.
+TEST_F(EnglishToFinnishSentences, CountedNounsTakeThePartitiveSingular) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He is 12 years old.", U"12 vuotta ", U"vuosia"},
+            {U"The tower is 222 metres high.", U"222 metriä ", U"metrejä"},
+            {U"Two children are sitting on the wall.", U"Kaksi lasta ", U"lapsia"},
+            {U"The two men met three women.", U"kolme naista", U"naisia"},
+            {U"I bought five books.", U"viisi kirjaa", U"viitosen"},
+            {U"I saw two cars.", U"kaksi autoa", U"kaksin"},
+            {U"They found 2 new cars.", U"2 uutta autoa", U"autoja"},
+            {U"After two years he came.", U"Kahden vuoden ", U"vuosien"},
+            {U"One of the three cars was red.", U"kolmesta ", U"kolmeesta"},
+        },
+        true);
+}
+
+// A case ending takes the harmony of the compound's last part: front where
+// that part holds only "e" and "i" or ends in a front syllable, back where
+// the last harmony vowel of a simple word is back.
+TEST_F(EnglishToFinnishSentences, CaseEndingsFollowTheLastPartOfACompound) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He drove on the motorway.", U"moottoritiellä", U"moottoritiella"},
+            {U"He read it in the newspaper.", U"sanomalehdessä", U"sanomalehdessa"},
+            {U"The vote was held in the referendum.", U"kansanäänestyksessä", U"kansanäänestyksessa"},
+            {U"It is on paper.", U"paperilla", U"paperillä"},
+            {U"We stayed in the hotel.", U"hotellissa", U"hotellissä"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
