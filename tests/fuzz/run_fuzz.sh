@@ -6,14 +6,16 @@
 # builds them into <build>/fuzz), so the run's time is fuzzing only; without
 # it they are built first. Four targets, each first replaying its saved
 # regression inputs and then fuzzing for the given time (30 s by default):
-#   fuzz_translate             text through the Translate command, both
-#                              directions, over the small fixture dictionary
+#   fuzz_translate             text through the Translate command, one
+#                              direction per input (by the parity of its
+#                              bytes), over the small fixture dictionary
 #   fuzz_translate_built_data  the same over the real data files of a build
 #                              (skipped when no built data folder is given)
 #   fuzz_data_file             one data file of the fixture dictionary
 #                              replaced by the input
 #   fuzz_user_database         the input as the user databases beside the
-#                              fixture dictionary; a brace of the file in a
+#                              fixture dictionary, one direction per input;
+#                              a brace of the file in a
 #                              translation counts as a crash
 # An input that crashes, or runs longer than 10 s, is saved in
 # <build folder>/artifacts/<target>/ and fails the run; copy it into
@@ -58,7 +60,10 @@ else
   fi
 fi
 
-export ASAN_OPTIONS=detect_leaks=0
+# A small quarantine of freed memory: the default 256 MB made every input
+# fault fresh pages in (a third of the run's time); 16 MB still holds the
+# blocks one translation frees, so a use after free is caught.
+export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16
 shopt -s nullglob
 
 # run_target <target> <longest input> <regressions folder> <seed folder or ""> [environment...]

@@ -1,5 +1,5 @@
-// Fuzz target: arbitrary text through the Translate command in both
-// directions. Built twice by the project in this folder (see run_fuzz.sh):
+// Fuzz target: arbitrary text through the Translate command, in one
+// direction or the other. Built twice by the project in this folder (see run_fuzz.sh):
 // over the small fixture dictionary, and over the real data files of a build,
 // whose folder QUORVA_FUZZ_DATA_FOLDER names at run time.
 #include <cstddef>
@@ -47,7 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > kMaxInput) return 0;
     Load_Dictionary_Once();
     const quorva::Text text = quorva::From_Utf8(std::string(reinterpret_cast<const char*>(data), size));
-    quorva::Headless_Translate(text, false);
-    quorva::Headless_Translate(text, true);
+    // One direction per input, picked by the parity of its bytes: each input
+    // costs one translation instead of two, so the run tries twice as many,
+    // and a one-byte mutation reaches the other direction. The whole input
+    // is still the text, so a saved crash replays as it stands (the
+    // regression test translates every saved input both ways).
+    unsigned parity = 0;
+    for (size_t i = 0; i < size; ++i) parity ^= data[i];
+    quorva::Headless_Translate(text, (parity & 1u) != 0);
     return 0;
 }

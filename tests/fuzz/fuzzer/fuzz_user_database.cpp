@@ -28,7 +28,13 @@ quorva_fuzz::UserDatabaseCase& Case() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > kMaxInput) return 0;
-    const auto result = Case().Run(data, size);
+    // One direction per file, picked by the parity of its bytes, as in the
+    // translation target.
+    unsigned parity = 0;
+    for (size_t i = 0; i < size; ++i) parity ^= data[i];
+    using Directions = quorva_fuzz::UserDatabaseCase::Directions;
+    const auto result = Case().Run(data, size, (parity & 1u) != 0 ? Directions::kEnglishToFinnish
+                                                                  : Directions::kFinnishToEnglish);
     if (result.Leaks_Markup()) {
         std::fprintf(stderr, "markup of the user database in a translation:\n%s\n%s\n",
                      quorva::To_Utf8(result.finnish_to_english).c_str(),

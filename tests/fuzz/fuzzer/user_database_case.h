@@ -1,6 +1,6 @@
 // A user database of any bytes: the input becomes "Finnish.oma" and
 // "English.oma" beside the small fixture dictionary, and the words of its
-// lines (braces taken out) are translated in both directions, so the reader,
+// lines (braces taken out) are translated (in both directions, or one), so the reader,
 // the index and the look-up's reading of an entry all run. Whatever the file
 // holds, no brace may reach a translation: markup of the file is never copied
 // out. Shared by the fuzz target and the test that replays its inputs.
@@ -39,7 +39,11 @@ class UserDatabaseCase {
         }
     };
 
-    Result Run(const uint8_t* data, size_t size) {
+    // Which directions a run translates: the replay test takes both; the fuzz
+    // target one per input, so that it tries twice as many files.
+    enum class Directions { kBoth, kFinnishToEnglish, kEnglishToFinnish };
+
+    Result Run(const uint8_t* data, size_t size, Directions directions = Directions::kBoth) {
         Set_Up_Once();
         const std::string_view bytes(reinterpret_cast<const char*>(data), size);
         for (const char* name : {"Finnish.oma", "English.oma"}) {
@@ -48,8 +52,10 @@ class UserDatabaseCase {
         }
         Result result;
         result.sentence = Sentence_Of(bytes);
-        result.finnish_to_english = quorva::Headless_Translate(result.sentence, false);
-        result.english_to_finnish = quorva::Headless_Translate(result.sentence, true);
+        if (directions != Directions::kEnglishToFinnish)
+            result.finnish_to_english = quorva::Headless_Translate(result.sentence, false);
+        if (directions != Directions::kFinnishToEnglish)
+            result.english_to_finnish = quorva::Headless_Translate(result.sentence, true);
         return result;
     }
 
