@@ -21,6 +21,7 @@
 #include "dictionary/index_file.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
+#include "runtime/file_contents.h"
 #include "runtime/yield.h"
 #include "windows/forms.h"
 
@@ -121,10 +122,14 @@ KeyTable& Key_Table(IndexLanguage language) {
     return language == IndexLanguage::Finnish ? finnish : english;
 }
 
-// A loaded index: the bytes of its file and where each bucket's lines stand
-// in them. The bytes stay as they are while the index is kept, whatever
-// happens to the channel they were read on.
+// A loaded index: where each bucket's lines stand in its file and, once a
+// bucket is first decoded, the file's bytes (a run in one direction never
+// looks into the other language's index, so that file is never read). The
+// bytes stay as they are while the index is kept.
 struct LoadedIndex {
+    Text file_name;
+    uint64_t size = 0;  // of the file the layout is for
+    bool read = false;  // the bytes were read, or their reading failed
     std::shared_ptr<const FileBytes> bytes;
     IndexLayout layout;
 };
@@ -145,20 +150,26 @@ std::shared_ptr<const FileBytes> Read_On_Channel(int channel, TextView file_name
 }
 
 // Reads one index file on `channel`: the layout from its binary index when
-// that is whole and was made from a file of this size, else by splitting the
-// file's lines. Fills `buckets` (sized to the buckets that keep lines, each
-// decoded when first used), `directory` and `keys`. With `yield_per_key` the
-// windows get a turn at every key.
+// that is whole and was made from a file of this size (the file's bytes are
+// read when a bucket is first decoded), else by splitting the file's lines.
+// Fills `buckets` (sized to the buckets that keep lines, each decoded when
+// first used), `directory` and `keys`. With `yield_per_key` the windows get a
+// turn at every key.
 void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, Text& directory,
                      KeyTable& keys, LoadedIndex& loaded, bool yield_per_key) {
     loaded = LoadedIndex();
     buckets.ReDim(0);
-    loaded.bytes = Read_On_Channel(channel, file_name);
-    if (!loaded.bytes) return;
-    const std::string_view bytes = *loaded.bytes;
+    const long size = File_Length(file_name);
+    if (size < 0) return;
+    loaded.file_name = Text(file_name);
+    loaded.size = static_cast<uint64_t>(size);
     const std::shared_ptr<const FileBytes> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
-    if (!binary || !Read_Binary_Index(*binary, bytes.size(), loaded.layout))
-        loaded.layout = Split_Index_Bytes(bytes, kMaxIndexBuckets);
+    if (!binary || !Read_Binary_Index(*binary, loaded.size, loaded.layout)) {
+        loaded.read = true;
+        loaded.bytes = Read_On_Channel(channel, file_name);
+        if (!loaded.bytes) return;
+        loaded.layout = Split_Index_Bytes(*loaded.bytes, kMaxIndexBuckets);
+    }
 
     const IndexLayout& layout = loaded.layout;
     buckets.ReDim(static_cast<long>(layout.spans.size()));
@@ -178,13 +189,34 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
 
 }  // namespace
 
+namespace {
+
+// Reads the bytes of a loaded index's file. A file replaced since the
+// start-up (another size) is split again, and used only when its keys are
+// those loaded: the key directory stands for them.
+void Read_Index_Bytes(LoadedIndex& loaded) {
+    loaded.read = true;
+    if (loaded.file_name.empty()) return;  // nothing loaded
+    std::shared_ptr<const FileBytes> bytes = File_Contents(loaded.file_name);
+    if (!bytes) return;
+    if (bytes->size() != loaded.size) {
+        IndexLayout layout = Split_Index_Bytes(*bytes, kMaxIndexBuckets);
+        if (layout.keys != loaded.layout.keys) return;
+        loaded.layout = std::move(layout);
+    }
+    loaded.bytes = std::move(bytes);
+}
+
+}  // namespace
+
 const Text& Index_Bucket_Lines(IndexLanguage language, long bucket) {
     SafeArray<Text>& buckets = language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex;
     const Text& lines = std::as_const(buckets)[bucket];
     // Every bucket of a loaded file holds a line, so an empty element that
     // the loaded index has lines for has not been decoded yet.
     if (!lines.empty() || !buckets.In_Range(bucket)) return lines;
-    const LoadedIndex& loaded = Loaded_Index(language);
+    LoadedIndex& loaded = Loaded_Index(language);
+    if (!loaded.read) Read_Index_Bytes(loaded);
     if (!loaded.bytes) return lines;
     const std::string_view bytes = loaded.layout.Lines_Of(bucket, *loaded.bytes);
     if (bytes.empty()) return lines;

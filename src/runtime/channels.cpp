@@ -17,6 +17,8 @@
 #include <memory>
 #include <utility>
 
+#include "runtime/file_contents.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -190,6 +192,10 @@ long File_Length(TextView name) {
 bool Delete_File(TextView name) {
     std::error_code ec;
     return fs::remove(Resolve_File(name), ec);
+}
+
+std::shared_ptr<const FileBytes> File_Contents(TextView name) {
+    return Load_File(name);
 }
 
 bool Read_Whole_File(TextView name, Text& out) {

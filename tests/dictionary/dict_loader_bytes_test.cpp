@@ -131,5 +131,29 @@ TEST_F(LoaderBytes, ABinaryIndexThatDoesNotFitItsFileIsNotUsed) {
     }
 }
 
+// With a binary index the file's bytes are read when a bucket is first
+// decoded. A file replaced in the meantime by one of another size gives its
+// lines only when its keys are those loaded (the directory stands for them).
+TEST_F(LoaderBytes, AFileReplacedAfterTheStartGivesLinesOnlyUnderTheLoadedKeys) {
+    const std::string first = "abc;1:1\r\nabd;2:1\r\n";
+    struct Case {
+        std::string replacement;
+        Text bucket2;
+    };
+    const Case cases[] = {
+        {first, U"\r\nabd;2:1"},
+        {"abc;1:1\r\nabd;22:1\r\nabdx;3:1\r\n", U"\r\nabd;22:1\r\nabdx;3:1"},
+        {"abc;1:1\r\nxyz;22:1\r\n", U""},
+    };
+    for (const Case& c : cases) {
+        Serve_From_Memory(U"Finnish.db", first);
+        Serve_From_Memory(U"Finnish.idx", Binary_Index_Of(Split_Index_Bytes(first, kMaxIndexBuckets), first));
+        Load_Dictionaries();
+        Serve_From_Memory(U"Finnish.db", c.replacement);
+        EXPECT_EQ(Index_Bucket_Lines(IndexLanguage::Finnish, 2), c.bucket2) << c.replacement;
+        EXPECT_EQ(Bucket_Of_Key(IndexLanguage::Finnish, U"abd"), 2);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
