@@ -5,9 +5,11 @@
 // line's (the files are sorted, so the lines of one key stand together).
 // Every key that opens a bucket is written into the language's key
 // directory. Where each bucket's lines stand comes from the binary index the
-// build wrote beside the file (index_file.h), so the start-up reads two files
-// and decodes nothing: a bucket's lines are decoded when a lookup first
-// selects it.
+// build wrote beside the file (index_file.h), so the start-up reads the two
+// small binary indexes and decodes nothing: an index file is read, and a
+// bucket's lines decoded, when a lookup first selects a bucket of it.
+// FinnishIndex and EnglishIndex are sized to the buckets that keep lines and
+// fill as their buckets are used (Index_Bucket_Lines).
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -141,10 +143,10 @@ LoadedIndex& Loaded_Index(IndexLanguage language) {
 
 // The whole contents of a file of the program's folder, read on `channel`;
 // null when it cannot be opened.
-std::shared_ptr<const FileBytes> Read_On_Channel(int channel, TextView file_name) {
+std::shared_ptr<const std::string> Read_On_Channel(int channel, TextView file_name) {
     if (!Open_Channel(channel, file_name, ChannelMode::Input)) return nullptr;
     size_t from = 0;
-    std::shared_ptr<const FileBytes> bytes = Take_Rest_Of_Channel(channel, from);
+    std::shared_ptr<const std::string> bytes = Take_Rest_Of_Channel(channel, from);
     Close_Channel(channel);
     return bytes;
 }
@@ -163,10 +165,10 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
     if (size < 0) return;
     loaded.file_name = Text(file_name);
     loaded.size = static_cast<uint64_t>(size);
-    const std::shared_ptr<const FileBytes> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
+    const std::shared_ptr<const std::string> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
     if (!binary || !Read_Binary_Index(*binary, loaded.size, loaded.layout)) {
         loaded.read = true;
-        loaded.bytes = Read_On_Channel(channel, file_name);
+        loaded.bytes = File_Contents(file_name);
         if (!loaded.bytes) return;
         loaded.layout = Split_Index_Bytes(*loaded.bytes, kMaxIndexBuckets);
     }
@@ -186,10 +188,6 @@ void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, 
         if (yield_per_key) Yield_To_Window();
     }
 }
-
-}  // namespace
-
-namespace {
 
 // Reads the bytes of a loaded index's file. A file replaced since the
 // start-up (another size) is split again, and used only when its keys are

@@ -33,7 +33,7 @@ std::string g_folder = ".";
 std::string g_user_folder;  // empty: the program's folder
 
 struct CachedFile {
-    std::shared_ptr<const FileBytes> bytes;
+    std::shared_ptr<const std::string> bytes;
     long long mtime = 0;
     long long size = -1;
 };
@@ -41,9 +41,9 @@ struct CachedFile {
 struct Channel {
     bool open = false;
     ChannelMode mode = ChannelMode::Input;
-    std::shared_ptr<const FileBytes> bytes;  // reading
-    size_t pos = 0;                          // 0-based next byte
-    std::FILE* file = nullptr;               // writing
+    std::shared_ptr<const std::string> bytes;  // reading
+    size_t pos = 0;                            // 0-based next byte
+    std::FILE* file = nullptr;                 // writing
     int holds = 0;
 };
 
@@ -57,8 +57,8 @@ std::map<std::string, CachedFile>& Cache() {
     return cache;
 }
 
-std::map<Text, std::shared_ptr<const FileBytes>>& Memory_Files() {
-    static std::map<Text, std::shared_ptr<const FileBytes>> files;
+std::map<Text, std::shared_ptr<const std::string>>& Memory_Files() {
+    static std::map<Text, std::shared_ptr<const std::string>> files;
     return files;
 }
 
@@ -67,62 +67,33 @@ Channel* Get(int ch) {
     return &Channels()[static_cast<size_t>(ch)];
 }
 
-std::shared_ptr<const FileBytes> Memory_File(TextView name) {
+std::shared_ptr<const std::string> Memory_File(TextView name) {
     auto& files = Memory_Files();
     auto it = files.find(LCase(name));
     return it == files.end() ? nullptr : it->second;
 }
 
-// Reads the open file `fd` of `size` bytes (by its stat) whole: one read
-// into a buffer of that size, and on from there should the file have grown
-// since. Null when a read fails.
-std::shared_ptr<const FileBytes> Read_Open_File(int fd, size_t size) {
-    auto bytes = std::make_shared<FileBytes>(size);
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes->Buffer() + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return nullptr;
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-    }
-    bytes->Shrink(got);
-    if (got < size) return bytes;
-    std::string more;
-    char block[4096];
-    while (true) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return nullptr;
-        if (n == 0) break;
-        more.append(block, static_cast<size_t>(n));
-    }
-    if (more.empty()) return bytes;
-    std::string whole(bytes->View());
-    whole += more;
-    return std::make_shared<FileBytes>(whole);
-}
-
-std::shared_ptr<const FileBytes> Load_File(TextView name) {
+std::shared_ptr<const std::string> Load_File(TextView name) {
     if (auto mem = Memory_File(name)) return mem;
     std::string path = Resolve_File(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     auto& entry = Cache()[path];
     long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    if (entry.bytes && entry.mtime == mtime && entry.size == static_cast<long long>(st.st_size)) {
-        ::close(fd);
+    if (entry.bytes && entry.mtime == mtime && entry.size == static_cast<long long>(st.st_size))
         return entry.bytes;
-    }
-    std::shared_ptr<const FileBytes> bytes = Read_Open_File(fd, static_cast<size_t>(st.st_size));
-    ::close(fd);
-    if (!bytes) return nullptr;
-    entry.bytes = bytes;
+    // One read into a string of the file's size (a file that grew since the
+    // stat is read to its end all the same).
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    std::string data(static_cast<size_t>(st.st_size), '\0');
+    size_t got = std::fread(data.data(), 1, data.size(), file);
+    data.resize(got);
+    char more[4096];
+    for (size_t n; (n = std::fread(more, 1, sizeof more, file)) > 0;)
+        data.append(more, n);
+    std::fclose(file);
+    entry.bytes = std::make_shared<const std::string>(std::move(data));
     entry.mtime = mtime;
     entry.size = static_cast<long long>(st.st_size);
     return entry.bytes;
@@ -194,15 +165,56 @@ bool Delete_File(TextView name) {
     return fs::remove(Resolve_File(name), ec);
 }
 
+FileBytes::FileBytes(size_t size) : data_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+
+FileBytes::FileBytes(std::string_view bytes) : FileBytes(bytes.size()) {
+    if (!bytes.empty()) std::memcpy(data_.get(), bytes.data(), bytes.size());
+}
+
 std::shared_ptr<const FileBytes> File_Contents(TextView name) {
-    return Load_File(name);
+    if (auto mem = Memory_File(name)) return std::make_shared<const FileBytes>(*mem);
+    const int fd = ::open(Resolve_File(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    // One read into a buffer of the file's size; a file that grew since the
+    // stat is read to its end all the same.
+    std::string more;
+    auto bytes = std::make_shared<FileBytes>(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    bool ok = true;
+    while (ok) {
+        const size_t room = bytes->size() - got;
+        char block[4096];
+        char* to = room > 0 ? bytes->Buffer() + got : block;
+        const ssize_t n = ::read(fd, to, room > 0 ? room : sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (room > 0)
+            got += static_cast<size_t>(n);
+        else
+            more.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return nullptr;
+    bytes->Shrink(got);
+    if (more.empty()) return bytes;
+    std::string whole(bytes->View());
+    whole += more;
+    return std::make_shared<const FileBytes>(whole);
 }
 
 bool Read_Whole_File(TextView name, Text& out) {
     out.clear();
     auto bytes = Load_File(name);
     if (!bytes) return false;
-    out = From_Cp1252(bytes->View());
+    out = From_Cp1252(*bytes);
     return true;
 }
 
@@ -215,18 +227,12 @@ bool Write_Whole_File(TextView name, TextView contents) {
 }
 
 void Serve_From_Memory(TextView name, std::string bytes) {
-    Memory_Files()[LCase(name)] = std::make_shared<const FileBytes>(bytes);
+    Memory_Files()[LCase(name)] = std::make_shared<const std::string>(std::move(bytes));
 }
 
 void Forget_Memory_Files() {
     Memory_Files().clear();
 }
-
-FileBytes::FileBytes(std::string_view bytes) : FileBytes(bytes.size()) {
-    if (!bytes.empty()) std::memcpy(data_.get(), bytes.data(), bytes.size());
-}
-
-FileBytes::FileBytes(size_t size) : data_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
 
 bool Open_Channel(int ch, TextView name, ChannelMode mode) {
     Channel* c = Get(ch);
@@ -355,10 +361,10 @@ bool Line_Input_Bytes(int ch, std::string_view& line) {
     line = {};
     Channel* c = Get(ch);
     if (!c || !c->open || !c->bytes) return false;
-    return Next_Line_Of(c->bytes->View(), c->pos, line);
+    return Next_Line_Of(*c->bytes, c->pos, line);
 }
 
-std::shared_ptr<const FileBytes> Take_Rest_Of_Channel(int ch, size_t& from) {
+std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from) {
     from = 0;
     Channel* c = Get(ch);
     if (!c || !c->open || !c->bytes) return nullptr;

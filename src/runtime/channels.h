@@ -20,29 +20,6 @@ namespace quorva {
 
 constexpr int kMaxChannel = 511;
 
-// The bytes of a file read whole: the read fills the buffer directly (no
-// pass that clears it first). Read-only once made.
-class FileBytes {
-  public:
-    FileBytes() = default;
-    explicit FileBytes(std::string_view bytes);
-    // `size` bytes, uninitialised, for the reader to fill before it shares them.
-    explicit FileBytes(size_t size);
-    const char* data() const { return data_.get(); }
-    char* Buffer() { return data_.get(); }
-    size_t size() const { return size_; }
-    // Keeps the first `size` bytes (never grows).
-    void Shrink(size_t size) {
-        if (size < size_) size_ = size;
-    }
-    std::string_view View() const { return {data_.get(), size_}; }
-    operator std::string_view() const { return View(); }
-
-  private:
-    std::unique_ptr<char[]> data_;
-    size_t size_ = 0;
-};
-
 // ---- the program's folder and the user's folder ---------------------------
 void Set_Program_Folder(const std::string& path);
 const std::string& Program_Folder();
@@ -136,7 +113,7 @@ bool Line_Input_Bytes(int ch, std::string_view& line);
 // channel is closed or not reading. The contents stay as they are while the
 // pointer is kept, whatever happens to the channel: a reader that yields to
 // the windows can split them with Next_Line_Of.
-std::shared_ptr<const FileBytes> Take_Rest_Of_Channel(int ch, size_t& from);
+std::shared_ptr<const std::string> Take_Rest_Of_Channel(int ch, size_t& from);
 // The line of `bytes` from `pos`, as Line_Input reads it from a channel, and
 // `pos` moved past its break. False (`line` empty) at the end.
 bool Next_Line_Of(std::string_view bytes, size_t& pos, std::string_view& line);

@@ -18,10 +18,9 @@
 namespace quorva {
 
 // ---- the loaded index --------------------------------------------------
-// Buckets of each index file, up to 50000: bucket n holds the lines of the
-// n-th key of the file, each preceded by CR LF; bucket 0 stays empty. The
-// loader sizes the arrays to the buckets of the files and leaves each bucket
-// to be decoded when first used (Index_Bucket_Lines).
+// Buckets 0..50000 of each index file: bucket n holds the lines of the n-th
+// key of the file, each preceded by CR LF. Bucket 0 only receives lines that
+// come before the first line with a key.
 constexpr long kMaxIndexBuckets = 50000;
 extern SafeArray<Text> FinnishIndex;
 extern SafeArray<Text> EnglishIndex;
