@@ -1,13 +1,15 @@
 # The install step: cmake --install build --prefix <prefix> puts the program
-# in <prefix>/bin, its data files in <prefix>/share/quorva, and a desktop
-# entry and an icon where desktops look for them (freedesktop.org: the
-# applications folder and the hicolor icon theme).
-install(TARGETS quorva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# (quorva and its window program quorva-window) in <prefix>/bin, its data
+# files in <prefix>/share/quorva, and a desktop entry and an icon where
+# desktops look for them (freedesktop.org: the applications folder and the
+# hicolor icon theme).
+install(TARGETS quorva quorva-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program's folder holds the executable and the data files the build
 # writes for it: all of it but the executable goes to the data folder, and
 # never a user database or a hidden file left there by an earlier version.
 install(DIRECTORY ${QUORVA_PROGRAM_DIR}/ DESTINATION ${QUORVA_INSTALL_DATA_DIR}
   PATTERN quorva EXCLUDE
+  PATTERN quorva-window EXCLUDE
   PATTERN "*.oma" EXCLUDE
   PATTERN "*.oma.*" EXCLUDE
   PATTERN ".*" EXCLUDE)

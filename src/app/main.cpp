@@ -1,14 +1,12 @@
-// quorva: the translator's window, or with --headless a filter from standard
-// input to standard output.
+// quorva: the translator's window (the program quorva-window beside this
+// one), or with --headless a filter from standard input to standard output.
 //
 //   quorva                      the main window
 //   quorva --headless [--en-fi] standard input (UTF-8) into the left pane,
 //                               Translate, the right pane to standard output
 #include <unistd.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,9 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/qt_front.h"
-#include "app/qt_services.h"
-#include "app/self_test.h"
+#include "app/executable_folder.h"
 #include "runtime/channels.h"
 #include "runtime/folders.h"
 #include "shell/data_files.h"
@@ -29,23 +25,6 @@
 using namespace quorva;
 
 namespace {
-
-// The executable's folder: the data files lie there or, for an installed
-// copy, in the install's data folder (runtime/folders.h).
-std::string Executable_Folder(const char* argv0) {
-    std::string path;
-    char buffer[4096];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) {
-        path.assign(buffer, static_cast<size_t>(n));
-    } else if (argv0) {
-        char resolved[4096];
-        path = realpath(argv0, resolved) ? resolved : argv0;
-    }
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 constexpr const char* kUsage =
     "usage: quorva [--headless [--en-fi | --fi-en]]\n"
@@ -141,6 +120,9 @@ int Run_Headless(bool english_to_finnish) {
     return std::fflush(stdout) == 0 && ok ? 0 : 1;
 }
 
+// The window program's file name, in the folder of this program.
+constexpr const char* kWindowProgram = "quorva-window";
+
 constexpr const char* kNoDisplay =
     "quorva: no display to open the window on; use --headless to translate "
     "standard input (see --help)\n";
@@ -155,34 +137,11 @@ bool Display_Available() {
     return platform && *platform;
 }
 
-// A variable that names a display can be a leftover with nothing behind it
-// (a WAYLAND_DISPLAY from another session, a QT_QPA_PLATFORM for a platform
-// that cannot start here): Qt then ends the start-up with a fatal message and
-// an abort. While the application starts, a fatal message gives the same
-// clear message and exit code as a missing display instead; every other
-// message goes on to Qt's own handler.
-QtMessageHandler g_qt_handler = nullptr;
-
-void Start_Up_Message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-        // Qt's own text here only advises a reinstall; the warnings before it
-        // name what could not be reached.
-        std::fputs(
-            "quorva: no display could be opened for the window (see DISPLAY, WAYLAND_DISPLAY and "
-            "QT_QPA_PLATFORM); use --headless to translate standard input (see --help)\n",
-            stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    if (g_qt_handler) g_qt_handler(type, context, message);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
     bool english_to_finnish = false;
-    bool self_test = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
@@ -191,7 +150,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--fi-en") == 0) {
             english_to_finnish = false;
         } else if (std::strcmp(argv[i], "--self-test") == 0) {
-            self_test = true;
+            // Read by the window program.
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
             return 0;
@@ -203,40 +162,23 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    Set_Up_Folders(Executable_Folder(argc > 0 ? argv[0] : nullptr));
-    if (headless) return Run_Headless(english_to_finnish);
+    if (headless) {
+        Set_Up_Folders(Executable_Folder(argc > 0 ? argv[0] : nullptr));
+        return Run_Headless(english_to_finnish);
+    }
     if (!Display_Available()) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
 
-    g_qt_handler = qInstallMessageHandler(Start_Up_Message);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(g_qt_handler);
-    QApplication::setApplicationName(QStringLiteral("Quorva"));
-    QtFront front;
-    QtUi services(front);
-    Set_Ui_Services(&services);
-    Install_Qt_Handlers(front);
-    if (self_test) {
-        // A self-test that hangs fails instead.
-        QTimer::singleShot(120000, [] {
-            std::fprintf(stderr, "self-test timed out\n");
-            std::_Exit(3);
-        });
-        front.Start([&front] { QApplication::exit(Run_Self_Test(front)); });
-    } else {
-        // A missing or damaged data file is named before the window opens;
-        // the window still opens, so the user can read the message in it.
-        std::vector<Text> problems = Data_File_Problems();
-        if (!problems.empty()) {
-            QString message;
-            for (const Text& problem : problems)
-                message += QString::fromStdString(To_Utf8(problem)) + QLatin1Char('\n');
-            message += QLatin1Char('\n') + QString::fromStdString(To_Utf8(Data_File_Remedy()));
-            QMessageBox::critical(nullptr, QStringLiteral("Quorva"), message);
-        }
-        front.Start();
-    }
-    return app.exec();
+    // The window is a program of its own beside this one, so that a headless
+    // run does not load the window libraries at all.
+    const std::string window = Executable_Folder(argc > 0 ? argv[0] : nullptr) + "/" + kWindowProgram;
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    args[0] = const_cast<char*>(window.c_str());
+    ::execv(window.c_str(), args.data());
+    std::fprintf(stderr, "quorva: cannot start the window program %s: %s\n", window.c_str(),
+                 std::strerror(errno));
+    return 1;
 }

@@ -27,6 +27,12 @@ Text Index_Key_Of_Word(TextView word);
 // the last bucket (kMaxIndexBuckets) are returned as they are.
 long Bucket_Of_Key(IndexLanguage language, const Text& key);
 
+// The lines of bucket `bucket` of the loaded index of `language`, as the
+// element of FinnishIndex or EnglishIndex holds them: decoded from the index
+// file into that element the first time the bucket is asked for. Empty for
+// a bucket outside the array.
+const Text& Index_Bucket_Lines(IndexLanguage language, long bucket);
+
 // The index of the source language of Direction.
 IndexLanguage Source_Index_Language();
 

@@ -1,21 +1,29 @@
 // Start-up loading of the two dictionary index files into key buckets.
 //
-// Each index file is read line by line; a line goes into
-// the bucket of its three-character key, and a new bucket starts whenever a
-// line's key differs from the previous line's (the files are sorted, so the
-// lines of one key stand together). Every key that opens a bucket is written
-// into the language's key directory.
+// A line of an index file goes into the bucket of its three-character key,
+// and a new bucket starts whenever a line's key differs from the previous
+// line's (the files are sorted, so the lines of one key stand together).
+// Every key that opens a bucket is written into the language's key
+// directory. Where each bucket's lines stand comes from the binary index the
+// build wrote beside the file (index_file.h), so the start-up reads the two
+// small binary indexes and decodes nothing: an index file is read, and a
+// bucket's lines decoded, when a lookup first selects a bucket of it.
+// FinnishIndex and EnglishIndex are sized to the buckets that keep lines and
+// fill as their buckets are used (Index_Bucket_Lines).
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dictionary/index_directory.h"
+#include "dictionary/index_file.h"
 #include "dictionary/lookup.h"
 #include "runtime/channels.h"
+#include "runtime/file_contents.h"
 #include "runtime/yield.h"
 #include "windows/forms.h"
 
@@ -116,119 +124,103 @@ KeyTable& Key_Table(IndexLanguage language) {
     return language == IndexLanguage::Finnish ? finnish : english;
 }
 
-// The bytes of an index line that make its key, as Index_Key_Of_Line cuts
-// them: up to and including the first ";", at most three, without blanks at
-// either end. Empty when the line has no ";". Windows-1252 gives one
-// character per byte, so the key compares and cuts the same in bytes.
-std::string_view Key_Bytes_Of_Line(std::string_view line) {
-    // Only a ";" among the first three bytes shortens the key; past them it
-    // need only exist.
-    size_t cut = 3;
-    for (size_t i = 0; i < 3 && i < line.size(); ++i)
-        if (line[i] == ';') {
-            cut = i + 1;
-            break;
-        }
-    if (cut == 3 && line.find(';') == std::string_view::npos) return {};
-    std::string_view key = line.substr(0, cut);
-    while (!key.empty() && key.front() == ' ')
-        key.remove_prefix(1);
-    while (!key.empty() && key.back() == ' ')
-        key.remove_suffix(1);
-    return key;
+// A loaded index: where each bucket's lines stand in its file and, once a
+// bucket is first decoded, the file's bytes (a run in one direction never
+// looks into the other language's index, so that file is never read). The
+// bytes stay as they are while the index is kept.
+struct LoadedIndex {
+    Text file_name;
+    uint64_t size = 0;  // of the file the layout is for
+    bool read = false;  // the bytes were read, or their reading failed
+    std::shared_ptr<const FileBytes> bytes;
+    IndexLayout layout;
+};
+
+LoadedIndex& Loaded_Index(IndexLanguage language) {
+    static LoadedIndex finnish, english;
+    return language == IndexLanguage::Finnish ? finnish : english;
 }
 
-// Reads one index file line by line on `channel` into `buckets`, appending its
-// keys to `directory` and `keys`. With `yield_per_key` the windows get a turn
-// at every new key.
-void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, Text& directory,
-                     KeyTable& keys, bool yield_per_key) {
-    if (!Open_Channel(channel, file_name, ChannelMode::Input)) return;
-    // A "close all files" run from the windows while the loader yields must
-    // not cut the index short.
-    ChannelHold hold(channel);
-
-    // The file's bytes, split into lines here: kept alive by `contents`
-    // while the loader yields.
-    size_t pos = 0;
-    const std::shared_ptr<const std::string> contents = Take_Rest_Of_Channel(channel, pos);
-    const std::string_view bytes = contents ? std::string_view(*contents) : std::string_view();
-
-    // The key bytes of the previous line (none before the first).
-    char previous_key[3] = {};
-    size_t previous_size = 0;
-    long bucket = 0;
-    // The lines of the current key as stored, each led by CR LF, decoded
-    // into their bucket when the key changes: each line is decoded once and
-    // each bucket allocated once, at its final size. Lines that stand one
-    // after the other in the file, each after a CR LF, are that text as it
-    // stands: they are kept as a run of the file's bytes, and copied into
-    // `lines` only when a line breaks the run.
-    std::string lines;
-    size_t run_start = 0;
-    size_t run_end = 0;  // run_start == run_end: no run
-    auto copy_run = [&] {
-        lines.append(bytes.data() + run_start, run_end - run_start);
-        run_start = run_end = 0;
-    };
-    auto keep = [&](std::string_view line) {
-        const size_t at = static_cast<size_t>(line.data() - bytes.data());
-        const bool led_by_crlf = at >= 2 && bytes[at - 2] == '\r' && bytes[at - 1] == '\n';
-        if (led_by_crlf && run_end != run_start && run_end == at - 2) {
-            run_end = at + line.size();
-            return;
-        }
-        copy_run();
-        if (led_by_crlf) {
-            run_start = at - 2;
-            run_end = at + line.size();
-        } else {
-            lines += "\r\n";
-            lines += line;
-        }
-    };
-    auto flush = [&] {
-        if (lines.empty() && run_end != run_start) {
-            if (bucket >= 0 && bucket <= kMaxIndexBuckets)
-                buckets[bucket] = From_Cp1252(bytes.substr(run_start, run_end - run_start));
-            run_start = run_end = 0;
-            return;
-        }
-        copy_run();
-        if (bucket >= 0 && bucket <= kMaxIndexBuckets && !lines.empty()) buckets[bucket] = From_Cp1252(lines);
-        lines.clear();
-    };
-    std::string_view line;
-    while (Next_Line_Of(bytes, pos, line)) {
-        // A line that cannot give a key (empty, no ";", blank headword) is
-        // not part of the format and is skipped, so every directory entry
-        // stays four characters long.
-        const std::string_view key_bytes = Key_Bytes_Of_Line(line);
-        if (key_bytes.size() < 2) continue;
-        // Keys of two or three bytes, compared in place.
-        const bool same_key = key_bytes.size() == previous_size && key_bytes[0] == previous_key[0] &&
-                              key_bytes[1] == previous_key[1] &&
-                              (previous_size == 2 || key_bytes[2] == previous_key[2]);
-        if (!same_key) {
-            flush();
-            previous_size = key_bytes.copy(previous_key, sizeof previous_key);
-            bucket += 1;
-            Text key = From_Cp1252(key_bytes);
-            if (key.size() == 2) key += U' ';
-            directory += key;
-            directory += U'*';
-            keys.emplace(key, bucket);  // a key that comes back keeps its first bucket
-            if (yield_per_key) Yield_To_Window();
-        }
-        // Lines of keys past the last bucket are dropped; their key still
-        // stands in the directory.
-        if (bucket <= kMaxIndexBuckets) keep(line);
-    }
-    flush();
+// The whole contents of a file of the program's folder, read on `channel`;
+// null when it cannot be opened.
+std::shared_ptr<const std::string> Read_On_Channel(int channel, TextView file_name) {
+    if (!Open_Channel(channel, file_name, ChannelMode::Input)) return nullptr;
+    size_t from = 0;
+    std::shared_ptr<const std::string> bytes = Take_Rest_Of_Channel(channel, from);
     Close_Channel(channel);
+    return bytes;
+}
+
+// Reads one index file on `channel`: the layout from its binary index when
+// that is whole and was made from a file of this size (the file's bytes are
+// read when a bucket is first decoded), else by splitting the file's lines.
+// Fills `buckets` (sized to the buckets that keep lines, each decoded when
+// first used), `directory` and `keys`. With `yield_per_key` the windows get a
+// turn at every key.
+void Load_Index_File(int channel, TextView file_name, SafeArray<Text>& buckets, Text& directory,
+                     KeyTable& keys, LoadedIndex& loaded, bool yield_per_key) {
+    loaded = LoadedIndex();
+    buckets.ReDim(0);
+    const long size = File_Length(file_name);
+    if (size < 0) return;
+    loaded.file_name = Text(file_name);
+    loaded.size = static_cast<uint64_t>(size);
+    const std::shared_ptr<const std::string> binary = Read_On_Channel(channel, Binary_Index_Name(file_name));
+    if (!binary || !Read_Binary_Index(*binary, loaded.size, loaded.layout)) {
+        loaded.read = true;
+        loaded.bytes = File_Contents(file_name);
+        if (!loaded.bytes) return;
+        loaded.layout = Split_Index_Bytes(*loaded.bytes, kMaxIndexBuckets);
+    }
+
+    const IndexLayout& layout = loaded.layout;
+    buckets.ReDim(static_cast<long>(layout.spans.size()));
+    const size_t count = layout.Bucket_Count();
+    directory.reserve(1 + 4 * count);
+    for (size_t b = 0; b < count; ++b) {
+        // Three characters stay within the text's own storage: no allocation.
+        Text key(3, U' ');
+        for (size_t i = 0; i < 3; ++i)
+            key[i] = Cp1252_To_Char(static_cast<unsigned char>(layout.keys[3 * b + i]));
+        directory += key;
+        directory += U'*';
+        keys.emplace(key, static_cast<long>(b + 1));  // a key that comes back keeps its first bucket
+        if (yield_per_key) Yield_To_Window();
+    }
+}
+
+// Reads the bytes of a loaded index's file. A file replaced since the
+// start-up (another size) is split again, and used only when its keys are
+// those loaded: the key directory stands for them.
+void Read_Index_Bytes(LoadedIndex& loaded) {
+    loaded.read = true;
+    if (loaded.file_name.empty()) return;  // nothing loaded
+    std::shared_ptr<const FileBytes> bytes = File_Contents(loaded.file_name);
+    if (!bytes) return;
+    if (bytes->size() != loaded.size) {
+        IndexLayout layout = Split_Index_Bytes(*bytes, kMaxIndexBuckets);
+        if (layout.keys != loaded.layout.keys) return;
+        loaded.layout = std::move(layout);
+    }
+    loaded.bytes = std::move(bytes);
 }
 
 }  // namespace
+
+const Text& Index_Bucket_Lines(IndexLanguage language, long bucket) {
+    SafeArray<Text>& buckets = language == IndexLanguage::Finnish ? FinnishIndex : EnglishIndex;
+    const Text& lines = std::as_const(buckets)[bucket];
+    // Every bucket of a loaded file holds a line, so an empty element that
+    // the loaded index has lines for has not been decoded yet.
+    if (!lines.empty() || !buckets.In_Range(bucket)) return lines;
+    LoadedIndex& loaded = Loaded_Index(language);
+    if (!loaded.read) Read_Index_Bytes(loaded);
+    if (!loaded.bytes) return lines;
+    const std::string_view bytes = loaded.layout.Lines_Of(bucket, *loaded.bytes);
+    if (bytes.empty()) return lines;
+    buckets[bucket] = From_Cp1252(bytes);
+    return buckets[bucket];
+}
 
 Text Index_Key_Of_Line(TextView line) {
     // The text up to and including the first ";", cut to three characters.
@@ -267,14 +259,12 @@ void Load_Dictionaries() {
 
     FinnishIndexDir = U"*";
     EnglishIndexDir = U"*";
-    FinnishIndex.ReDim(kMaxIndexBuckets);
-    EnglishIndex.ReDim(kMaxIndexBuckets);
     Key_Table(IndexLanguage::Finnish).clear();
     Key_Table(IndexLanguage::English).clear();
     Forget_Index_Block();
 
     Load_Index_File(kLoadChannel, U"Finnish.db", FinnishIndex, FinnishIndexDir,
-                    Key_Table(IndexLanguage::Finnish), true);
+                    Key_Table(IndexLanguage::Finnish), Loaded_Index(IndexLanguage::Finnish), true);
 
     Form1.Text2[1].Visible = true;
     Form1.Text2[3].Visible = true;
@@ -284,9 +274,14 @@ void Load_Dictionaries() {
     // that lookups made from the windows meanwhile find no half-loaded keys.
     Text english_directory = U"*";
     KeyTable english_keys;
-    Load_Index_File(kLoadChannel, U"English.db", EnglishIndex, english_directory, english_keys, false);
+    LoadedIndex english_index;
+    SafeArray<Text> english_buckets;
+    Load_Index_File(kLoadChannel, U"English.db", english_buckets, english_directory, english_keys,
+                    english_index, false);
 
     Close_All_Channels();
+    EnglishIndex = std::move(english_buckets);
+    Loaded_Index(IndexLanguage::English) = std::move(english_index);
     EnglishIndexDir = std::move(english_directory);
     Key_Table(IndexLanguage::English) = std::move(english_keys);
     Forget_Index_Block();

@@ -95,8 +95,7 @@ void Load_Index_Block(Text& word) {
         // A key past the last bucket has no lines: nothing under it is found.
         Set_Index_Block_Without_Table(U"xxx");
     } else if (bucket > 0) {
-        const Text& lines = language == IndexLanguage::Finnish ? FinnishIndex[bucket] : EnglishIndex[bucket];
-        Set_Index_Block_From_Bucket(language, bucket, lines);
+        Set_Index_Block_From_Bucket(language, bucket, Index_Bucket_Lines(language, bucket));
     } else {
         Set_Index_Block_Without_Table(U"xxx");
     }

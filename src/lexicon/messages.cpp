@@ -1,5 +1,6 @@
 #include "lexicon/messages.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,25 @@ void Read_Message_Block() {
     }
 }
 
+// Moves past the next line that begins with `mark`, or to the end of the
+// file, as Read_Block does without keeping a line: the mark is searched for
+// in the file's bytes, and a hit counts where a line begins (right after
+// the lines read so far, or after a CR or LF), instead of splitting every line
+// of the long sections before it.
+void Skip_Past_Line_Starting(std::string_view mark) {
+    size_t from = 0;
+    const std::shared_ptr<const std::string> contents = Take_Rest_Of_Channel(kMessagesChannel, from);
+    if (!contents) return;
+    const std::string_view bytes = *contents;
+    for (size_t at = bytes.find(mark, from); at != std::string_view::npos; at = bytes.find(mark, at + 1)) {
+        if (at != from && bytes[at - 1] != '\r' && bytes[at - 1] != '\n') continue;
+        std::string_view line;
+        Seek_Channel(kMessagesChannel, static_cast<long>(at) + 1);
+        Line_Input_Bytes(kMessagesChannel, line);
+        return;
+    }
+}
+
 void Skip_Block() {
     Read_Block("xxxxx", [](std::string_view) {});
 }
@@ -73,7 +93,7 @@ void Read_Messages_File(bool englishUi) {
     // A missing file reads as an empty one: every step below finds no line.
     Open_Channel(kMessagesChannel, MessagesFile, ChannelMode::Input);
 
-    Read_Block("zzzzz", [](std::string_view) {});  // the word tables and synonyms
+    Skip_Past_Line_Starting("zzzzz");  // the word tables and synonyms
     if (englishUi) {
         Read_Message_Block();
         Skip_Block();

@@ -30,17 +30,18 @@ namespace {
 // line of the file.
 int HeadLineOffset = kScrambleStart;
 
-// Reads the next stored line and its plain text; false once the file has
-// ended (or was never opened), and no line is read any more.
-bool Read_Head_Line_Both(Text& stored, Text& plain) {
+// Reads the next stored line (its bytes, valid while the channel stays
+// open) and its plain text; false once the file has ended (or was never
+// opened), and no line is read any more.
+bool Read_Head_Line_Both(std::string_view& stored, Text& plain) {
     plain.clear();
-    if (!Line_Input(kMessagesChannel, stored)) return false;
-    plain = Unscramble_Line(stored, HeadLineOffset);
+    if (!Line_Input_Bytes(kMessagesChannel, stored)) return false;
+    Unscramble_Bytes(stored, HeadLineOffset, plain);
     return true;
 }
 
 bool Next_Plain_Line(Text& plain) {
-    Text stored;
+    std::string_view stored;
     return Read_Head_Line_Both(stored, plain);
 }
 
@@ -327,9 +328,12 @@ void Load_Word_Tables() {
     // The closing lines run to the first line whose stored text, not its
     // plain text, begins with the section's end mark; the synonym section
     // starts right after it.
-    Text stored, plain;
+    // The end mark is ASCII, stored as the same bytes.
+    const std::string end_mark = To_Cp1252(kSectionEnd);
+    std::string_view stored;
+    Text plain;
     while (Read_Head_Line_Both(stored, plain))
-        if (Starts_With(stored, kSectionEnd)) break;
+        if (stored.starts_with(end_mark)) break;
     if (opened) SynonymSectionPos = Channel_Position(kMessagesChannel);
 
     Close_All_Channels();

@@ -9,15 +9,25 @@ bool Is_Storable_Plain_Char(Char c) {
     return code >= kLowestPlainCode && code <= kHighestPlainCode;
 }
 
-Text Unscramble_Line(TextView stored, int& offset) {
-    // The byte of each character and the character of each byte, without a
-    // call for the characters that are their own byte (all but 0x80..0x9F).
+namespace {
+
+// The character of each Windows-1252 byte.
+const std::array<Char, 256>& Decode_Table() {
     static const auto decode = [] {
         std::array<Char, 256> table{};
         for (int b = 0; b < 256; ++b)
             table[static_cast<size_t>(b)] = Cp1252_To_Char(static_cast<unsigned char>(b));
         return table;
     }();
+    return decode;
+}
+
+}  // namespace
+
+Text Unscramble_Line(TextView stored, int& offset) {
+    // The byte of each character and the character of each byte, without a
+    // call for the characters that are their own byte (all but 0x80..0x9F).
+    const std::array<Char, 256>& decode = Decode_Table();
     Text plain(stored.size(), U'\0');
     size_t kept = 0;
     for (Char c : stored) {
@@ -30,6 +40,20 @@ Text Unscramble_Line(TextView stored, int& offset) {
     }
     plain.resize(kept);
     return plain;
+}
+
+void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain) {
+    const std::array<Char, 256>& decode = Decode_Table();
+    plain.resize(stored.size());
+    Char* to = plain.data();
+    size_t kept = 0;
+    for (const char byte : stored) {
+        offset = Next_Scramble_Offset(offset);
+        const int plainCode = static_cast<unsigned char>(byte) - offset;
+        if (plainCode < 0) continue;
+        to[kept++] = decode[static_cast<size_t>(plainCode)];
+    }
+    plain.resize(kept);
 }
 
 bool Scramble_Line(TextView plain, int& offset, Text& stored) {

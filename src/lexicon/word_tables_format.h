@@ -40,6 +40,9 @@ bool Is_Storable_Plain_Char(Char c);
 // The plain text of one stored line; `offset` runs on. A stored character
 // whose code less the offset falls below 0 is dropped (the offset still moves).
 Text Unscramble_Line(TextView stored, int& offset);
+// The same for the line's bytes as the file stores them (Windows-1252), into
+// `plain`'s own buffer.
+void Unscramble_Bytes(std::string_view stored, int& offset, Text& plain);
 
 // The stored form of one plain line; `offset` runs on. False (and `stored`
 // incomplete) when a character cannot be stored.

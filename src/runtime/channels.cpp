@@ -5,11 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <utility>
+
+#include "runtime/file_contents.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -162,6 +163,51 @@ long File_Length(TextView name) {
 bool Delete_File(TextView name) {
     std::error_code ec;
     return fs::remove(Resolve_File(name), ec);
+}
+
+FileBytes::FileBytes(size_t size) : data_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+
+FileBytes::FileBytes(std::string_view bytes) : FileBytes(bytes.size()) {
+    if (!bytes.empty()) std::memcpy(data_.get(), bytes.data(), bytes.size());
+}
+
+std::shared_ptr<const FileBytes> File_Contents(TextView name) {
+    if (auto mem = Memory_File(name)) return std::make_shared<const FileBytes>(*mem);
+    const int fd = ::open(Resolve_File(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    // One read into a buffer of the file's size; a file that grew since the
+    // stat is read to its end all the same.
+    std::string more;
+    auto bytes = std::make_shared<FileBytes>(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    bool ok = true;
+    while (ok) {
+        const size_t room = bytes->size() - got;
+        char block[4096];
+        char* to = room > 0 ? bytes->Buffer() + got : block;
+        const ssize_t n = ::read(fd, to, room > 0 ? room : sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (room > 0)
+            got += static_cast<size_t>(n);
+        else
+            more.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return nullptr;
+    bytes->Shrink(got);
+    if (more.empty()) return bytes;
+    std::string whole(bytes->View());
+    whole += more;
+    return std::make_shared<const FileBytes>(whole);
 }
 
 bool Read_Whole_File(TextView name, Text& out) {

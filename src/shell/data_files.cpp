@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/index_file.h"
 #include "runtime/channels.h"
 #include "runtime/data_checksum.h"
 
@@ -17,19 +18,23 @@ namespace quorva {
 namespace {
 
 // The files the program reads from its folder, as the build writes them.
-constexpr const char32_t* kDataFiles[] = {U"Finnish.db", U"English.db", U"English.wds", U"finnish.wds",
-                                          U"Quorva.mph"};
+constexpr const char32_t* kDataFiles[] = {U"Finnish.db", U"English.db",  U"English.wds", U"finnish.wds",
+                                          U"Quorva.mph", U"Finnish.idx", U"English.idx"};
+// Each binary index and the index file it is made from.
+constexpr const char32_t* kIndexFiles[] = {U"Finnish.db", U"English.db"};
 
 enum class Reading { Read, Missing, Unreadable };
 
 struct Measured {
     uint64_t size = 0, checksum = 0;
     bool carriage_returns = false;  // any CR in the file
+    bool usable = false;            // read, and as the manifest lists it
+    std::string contents;           // kept whole for a binary index only
 };
 
 // The file's size and checksum, read in blocks small enough to stay in the
 // processor's cache.
-Reading Measure(const std::string& path, Measured& measured) {
+Reading Measure(const std::string& path, Measured& measured, bool keep_contents) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? Reading::Missing : Reading::Unreadable;
     struct stat st {};
@@ -49,6 +54,7 @@ Reading Measure(const std::string& path, Measured& measured) {
             break;
         }
         sum.Add(buffer, static_cast<size_t>(n));
+        if (keep_contents) measured.contents.append(buffer, static_cast<size_t>(n));
         if (!measured.carriage_returns)
             measured.carriage_returns = std::memchr(buffer, '\r', static_cast<size_t>(n)) != nullptr;
     }
@@ -91,10 +97,12 @@ std::vector<Text> Data_File_Problems() {
     }
     const bool have_manifest = problems.empty();
 
-    for (const char32_t* name : kDataFiles) {
+    std::vector<Measured> measured_files(std::size(kDataFiles));
+    for (size_t f = 0; f < std::size(kDataFiles); ++f) {
+        const char32_t* name = kDataFiles[f];
         const std::string path = Resolve_File(name);
-        Measured measured;
-        const Reading reading = Measure(path, measured);
+        Measured& measured = measured_files[f];
+        const Reading reading = Measure(path, measured, Ends_With(name, U".idx"));
         if (reading == Reading::Missing) {
             problems.push_back(U"missing data file: " + From_Utf8(path));
             continue;
@@ -112,6 +120,29 @@ std::vector<Text> Data_File_Problems() {
                                From_Utf8(manifest_path));
         } else if (measured.size != built->size || measured.checksum != built->checksum) {
             problems.push_back(U"damaged data file (" + Damage(measured, *built) + U"): " + From_Utf8(path));
+        } else {
+            measured.usable = true;
+        }
+    }
+    // A binary index that is as listed must also be one, made from the index
+    // file beside it (a file copied in from another build is listed there
+    // with it). An index file that is itself damaged is named on its own.
+    for (const char32_t* index_name : kIndexFiles) {
+        const Text binary_name = Binary_Index_Name(index_name);
+        const Measured* index = nullptr;
+        const Measured* binary = nullptr;
+        for (size_t f = 0; f < std::size(kDataFiles); ++f) {
+            if (kDataFiles[f] == TextView(index_name)) index = &measured_files[f];
+            if (kDataFiles[f] == binary_name) binary = &measured_files[f];
+        }
+        if (index == nullptr || binary == nullptr || !index->usable || !binary->usable) continue;
+        BinaryIndexSource source;
+        const std::string path = Resolve_File(binary_name);
+        if (!Read_Binary_Index_Source(binary->contents, source)) {
+            problems.push_back(U"damaged data file (not a binary index): " + From_Utf8(path));
+        } else if (source.size != index->size || source.checksum != index->checksum) {
+            problems.push_back(U"stale data file (made from another " + Text(index_name) +
+                               U"; build again to make it anew): " + From_Utf8(path));
         }
     }
     return problems;

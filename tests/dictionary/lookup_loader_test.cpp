@@ -18,10 +18,10 @@ TEST_F(LookupLoader, FillsBucketsAndKeyDirectoriesInFileOrder) {
     // The first key stands at position 2, the fifth at 18.
     EXPECT_EQ(InStr(FinnishIndexDir, U"ja;*"), 2);
     EXPECT_EQ(InStr(FinnishIndexDir, U"koi*"), 18);
-    EXPECT_EQ(FinnishIndex[1], U"\r\nja;57:9");
+    EXPECT_EQ(Index_Bucket_Lines(IndexLanguage::Finnish, 1), U"\r\nja;57:9");
     // Lines of one key share a bucket: CR LF before each, nothing after the last.
-    EXPECT_EQ(FinnishIndex[11], U"\r\ntalo;1:1\r\ntalojen;1:7\r\ntalon;1:6");
-    EXPECT_EQ(FinnishIndex[0], U"");
+    EXPECT_EQ(Index_Bucket_Lines(IndexLanguage::Finnish, 11), U"\r\ntalo;1:1\r\ntalojen;1:7\r\ntalon;1:6");
+    EXPECT_EQ(Index_Bucket_Lines(IndexLanguage::Finnish, 0), U"");
 }
 
 TEST_F(LookupLoader, OneTwoAndThreeLetterHeadwordsGetThreeCharacterKeys) {
@@ -70,7 +70,7 @@ TEST_F(LookupLoader, AKeyThatComesBackOpensABucketThatIsNeverSearched) {
     Open_Channel(kEntryChannel, U"English.wds", ChannelMode::Input);
 
     EXPECT_EQ(FinnishIndexDir, U"*abc*abd*abc*");
-    EXPECT_EQ(FinnishIndex[3], U"\r\nabcd;D:1");
+    EXPECT_EQ(Index_Bucket_Lines(IndexLanguage::Finnish, 3), U"\r\nabcd;D:1");
     // A missing English index: its directory holds "*" alone.
     EXPECT_EQ(EnglishIndexDir, U"*");
 

@@ -77,10 +77,10 @@ done
 bin=$(dirname "$QUORVA")
 for damage in missing-Finnish.db missing-English.wds empty-Quorva.mph nobreaks-finnish.wds \
   half-Finnish.db tenth-English.wds lf-English.db lf-finnish.wds byte-Quorva.mph half-Quorva.mph \
-  byte-English.wds missing-Quorva.sums; do
+  byte-English.wds missing-Quorva.sums missing-Finnish.idx byte-English.idx; do
   folder="$WORK/$damage"
   mkdir -p "$folder"
-  cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
+  cp "$bin"/quorva "$bin"/*.db "$bin"/*.idx "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
   kind=${damage%%-*}
   file=${damage#*-}
   size=$(stat -c %s "$bin/$file")
@@ -104,7 +104,7 @@ done
 # The files as the build wrote them pass.
 folder="$WORK/intact"
 mkdir -p "$folder"
-cp "$bin"/quorva "$bin"/*.db "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
+cp "$bin"/quorva "$bin"/*.db "$bin"/*.idx "$bin"/*.wds "$bin"/*.mph "$bin"/Quorva.sums "$folder"/
 expect "intact data files" 0 "^The house is big" -- sh -c "printf 'Talo on suuri.\n' | env -u DISPLAY '$folder/quorva' --headless"
 
 exit $FAILED

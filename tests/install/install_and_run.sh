@@ -25,12 +25,14 @@ if ! cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1; then
   exit 1
 fi
 
-for file in bin/quorva share/quorva/Finnish.db share/quorva/English.db share/quorva/English.wds \
-  share/quorva/finnish.wds share/quorva/Quorva.mph share/quorva/Quorva.sums share/applications/quorva.desktop \
+for file in bin/quorva bin/quorva-window share/quorva/Finnish.db share/quorva/English.db share/quorva/English.wds \
+  share/quorva/finnish.wds share/quorva/Quorva.mph share/quorva/Finnish.idx share/quorva/English.idx \
+  share/quorva/Quorva.sums share/applications/quorva.desktop \
   share/icons/hicolor/scalable/apps/quorva.svg; do
   [[ -s $PREFIX/$file ]] || fail "the install has no $file"
 done
-[[ -x $PREFIX/bin/quorva ]] || fail "the installed program is not executable"
+[[ -x $PREFIX/bin/quorva && -x $PREFIX/bin/quorva-window ]] || fail "the installed program is not executable"
+[[ ! -e $PREFIX/share/quorva/quorva-window ]] || fail "the window program is among the data files"
 desktop=$PREFIX/share/applications/quorva.desktop
 grep -qx "Exec=\"$PREFIX/bin/quorva\"" "$desktop" || fail "the desktop entry does not start the installed program: $(grep Exec "$desktop")"
 grep -qx "Icon=quorva" "$desktop" || fail "the desktop entry names no icon"

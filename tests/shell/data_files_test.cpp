@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/index_file.h"
 #include "runtime/channels.h"
 #include "runtime/data_checksum.h"
 
@@ -74,9 +75,17 @@ class DataFilesCheck : public ::testing::Test {
         for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Quorva.mph"}) {
             std::string bytes;
             for (int i = 0; i < 200; ++i)
-                bytes += std::string(name) + " line " + std::to_string(i) + "\r\n";
+                bytes +=
+                    std::string(name) + " line " + std::to_string(i) + ";" + std::to_string(i) + ":1\r\n";
             Write(name, bytes);
             manifest += Manifest_Line({name, bytes.size(), Checksum_Of(bytes)});
+        }
+        // The binary indexes, made from the index files as the build makes them.
+        for (const char* name : {"Finnish", "English"}) {
+            const std::string index = Read(std::string(name) + ".db");
+            const std::string binary = Binary_Index_Of(Split_Index_Bytes(index, 50000), index);
+            Write(std::string(name) + ".idx", binary);
+            manifest += Manifest_Line({std::string(name) + ".idx", binary.size(), Checksum_Of(binary)});
         }
         Write("Quorva.sums", manifest);
     }
@@ -108,9 +117,16 @@ TEST_F(DataFilesCheck, EveryDamageIsNamedWithItsFile) {
         {"Finnish.db", "empty", "damaged data file (empty)"},
         {"Quorva.sums", "missing", "missing data file"},
         {"Quorva.sums", "byte", "damaged data file (not a list of data files)"},
+        {"Finnish.idx", "missing", "missing data file"},
+        {"English.idx", "byte", "damaged data file (its contents differ"},
+        // Listed as it is, but no binary index, or one made from another
+        // index file than the one beside it.
+        {"English.idx", "listed garbage", "damaged data file (not a binary index)"},
+        {"Finnish.idx", "listed stale", "stale data file (made from another Finnish.db"},
     };
     for (const Case& c : cases) {
         const std::string before = Read(c.file);
+        const std::string manifest = Read("Quorva.sums");
         std::string bytes = before;
         if (c.damage == "missing") fs::remove(folder_ / c.file);
         if (c.damage == "half") bytes.resize(bytes.size() / 2);
@@ -119,12 +135,24 @@ TEST_F(DataFilesCheck, EveryDamageIsNamedWithItsFile) {
         if (c.damage == "byte") bytes[bytes.size() / 2] = ' ' == bytes[bytes.size() / 2] ? '_' : ' ';
         if (c.damage == "longer") bytes += "x";
         if (c.damage == "empty") bytes.clear();
+        if (c.damage.starts_with("listed")) {
+            std::string index = Read(c.file.substr(0, c.file.size() - 4) + ".db");
+            index[0] = index[0] == 'x' ? 'y' : 'x';
+            bytes = c.damage == "listed stale" ? Binary_Index_Of(Split_Index_Bytes(index, 50000), index)
+                                               : std::string(bytes.size(), 'x');
+            std::string listed = manifest;
+            const size_t at = listed.find(c.file + " ");
+            listed.replace(at, listed.find('\n', at) - at + 1,
+                           Manifest_Line({c.file, bytes.size(), Checksum_Of(bytes)}));
+            Write("Quorva.sums", listed);
+        }
         if (c.damage != "missing") Write(c.file, bytes);
         const std::vector<Text> problems = Data_File_Problems();
         ASSERT_EQ(problems.size(), 1u) << c.file << " " << c.damage;
         EXPECT_NE(problems[0].find(From_Utf8(c.message)), Text::npos) << To_Utf8(problems[0]);
         EXPECT_NE(problems[0].find(From_Utf8("/" + c.file)), Text::npos) << To_Utf8(problems[0]);
         Write(c.file, before);
+        Write("Quorva.sums", manifest);
         EXPECT_TRUE(Data_File_Problems().empty()) << c.file << " " << c.damage;
     }
 }
