@@ -455,9 +455,11 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
         {"talot", {"1:houses/homes", "1:subdivision"}},
         // A plural that the Finnish data gives as a word of its own keeps it.
         {"housut", {"1:trousers"}},
-        // A partitive of the frequent base, not of a rare look-alike.
+        // A partitive of the frequent base, not of a rare look-alike; a
+        // singular one is marked as a form of its noun (class 4), so that it
+        // is no base form to the rules.
         {"kirjoja", {"1:books"}},
-        {"vuotta", {"1:year"}},
+        {"vuotta", {"4:year"}},
         // A third-person past in the English past; the form's noun reading stays behind.
         {"luki", {"3:read"}},
         {"tuli", {"3:came/came to", "1:fire"}},

@@ -237,6 +237,7 @@ class Builder {
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
+    int partitive_marks_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -263,6 +264,7 @@ class Builder {
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
@@ -880,6 +882,34 @@ void Builder::Add_Finnish_Inflected_Forms() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// A partitive singular of a noun that has a line of its own, led by its
+// base's noun reading (lasta: child, vuotta: year), gets class 4 on that
+// group: the lookup reads it as a noun and notes that the word is not in its
+// base form, so that it becomes plural after a number ("kaksi lasta": two
+// children) as a partitive found through its base does ("kaksi autoa").
+// The form's other readings keep their classes.
+void Builder::Mark_Finnish_Partitive_Forms() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    for (const InflectedForm& f : src_.finnish_inflected) {
+        if (f.kind != U"par sg" || f.form == f.base) continue;
+        auto own = at.find(f.form);
+        auto base = at.find(f.base);
+        if (own == at.end() || base == at.end()) continue;
+        const auto& base_groups = finnish_lines_[base->second].groups;
+        const auto reading = std::find_if(base_groups.begin(), base_groups.end(), [](const Group& g) {
+            return g.class_digit == 1 || g.class_digit == 5;
+        });
+        auto& groups = finnish_lines_[own->second].groups;
+        if (reading == base_groups.end() || reading->class_digit != 1 || groups.empty() ||
+            groups.front().class_digit != 1 || groups.front().targets != reading->targets)
+            continue;
+        groups.front().class_digit = 4;
+        partitive_marks_++;
+    }
+}
+
 // The plural headwords: a noun's nominative plural reads as the noun's
 // translations in the English plural (talot: houses, kalat: fish). A plural
 // that the language uses (the frequency list knows it) but that is no
@@ -1175,7 +1205,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
       << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
-      << inflected_reordered_ << " in front of a headword's own groups\n";
+      << inflected_reordered_ << " in front of a headword's own groups, " << partitive_marks_
+      << " partitive singulars marked\n";
     r << "Finnish.db plurals: " << plural_lines_ << " lines of their own, " << plural_reordered_
       << " in front of a plural headword's own groups\n";
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
@@ -1316,6 +1347,7 @@ Built Builder::Run() {
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
+    Mark_Finnish_Partitive_Forms();
 
     Built built;
     size_t finnish_keys = 0, english_keys = 0;
