@@ -579,14 +579,15 @@ void Check_Files(const std::string& db, const std::string& wds, size_t min_lines
             EXPECT_TRUE(keys.insert(key).second) << "key " << key << " comes back at " << line;
             previous_key = key;
         }
-        // Groups: hex positions separated by ",", then ":" and one digit.
+        // Groups: hex positions separated by ",", then ":" and one digit
+        // (4 marks a Finnish partitive singular noun form).
         size_t i = semi + 1;
         ASSERT_LT(i, line.size()) << "no group: " << line;
         while (i < line.size()) {
             size_t colon = line.find(':', i);
             ASSERT_NE(colon, std::string::npos) << line;
             ASSERT_LT(colon + 1, line.size()) << line;
-            EXPECT_NE(std::string("1235679").find(line[colon + 1]), std::string::npos) << line;
+            EXPECT_NE(std::string("12345679").find(line[colon + 1]), std::string::npos) << line;
             std::istringstream positions(line.substr(i, colon - i));
             std::string hex;
             while (std::getline(positions, hex, ',')) {
