@@ -36,7 +36,11 @@ void Plural_Ending_Rules() {
 
     long cut = 0;
     Text ending;
-    if (Ends_With(W, U"man")) {
+    // -man makes -men (policeman), but not in words where "man" is no
+    // compound part of its own (humans, Germans, Romans).
+    if (Ends_With(W, U"man") && !Ends_With(W, U"human") && !Ends_With(W, U"german") &&
+        !Ends_With(W, U"German") && !Ends_With(W, U"roman") && !Ends_With(W, U"Roman") &&
+        !Ends_With(W, U"shaman") && !Ends_With(W, U"talisman")) {
         cut = 2;
         ending = U"en";
     }

@@ -94,8 +94,15 @@ bool Plural_Entry_Steps() {
     if (W == U"and"sv) return true;
     if (WordClass < 3) PluralNounPos = TargetIndex;
     if (Is_Joined(SourceWord, Headword, U"maata")) return true;
-    // The Finnish word stood in its base form (or a partitive singular).
-    if (WordClass < 3 && SourceWord == Headword) return true;
+    // A partitive singular that the dictionary lists whole (lasta, vuotta)
+    // stays singular, as one found through its base does, except after a
+    // number or an adjective.
+    if (WordClass < 3 && !Headword.empty() && Headword == PartitiveHeadword) {
+        if (Last_Code() != U"05"sv) return true;
+    } else if (WordClass < 3 && SourceWord == Headword) {
+        // The Finnish word stood in its base form.
+        return true;
+    }
     if (OriginalWordClass == 2) return true;
     if (Last_Code() != U"05"sv) {
         for (TextView ending : {U"ta"sv, U"tä"sv, U"tta"sv, U"ttä"sv})

@@ -390,6 +390,13 @@ void Look_Up_Word(long cut, Text& ending) {
             GenitiveFlags[TargetIndex + 1] = 1;
             Plural = 1;
         }
+        // A partitive singular of a noun (lasta, vuotta) reads as the noun;
+        // its headword is noted, so that the plural step does not take the
+        // form for a base form.
+        if (markers & (1u << 4)) {
+            Replace_Class_Marker(EntryList, U'4', U'1');
+            PartitiveHeadword = LookupStem;
+        }
     } else if (target_finnish) {
         if (markers & (1u << 6)) {
             Replace_Class_Marker(EntryList, U'6', U'3');

@@ -14,6 +14,7 @@ long LookupFound = 0;
 Text LookupStem;
 Text Headword;
 Text HitHeadword;
+Text PartitiveHeadword;
 Text WordEntry;
 Text EntryLine;
 Text EntryList;
@@ -39,6 +40,7 @@ void Reset_Lookup_State() {
     LookupStem.clear();
     Headword.clear();
     HitHeadword.clear();
+    PartitiveHeadword.clear();
     WordEntry.clear();
     EntryLine.clear();
     EntryList.clear();

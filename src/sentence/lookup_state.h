@@ -61,9 +61,12 @@ extern Text CurrentBucketKey;
 // 0 not found; 1 for the special words and fixed stems; else the position of
 // the line feed before the matched line (user database text or index block).
 extern long LookupFound;
-extern Text LookupStem;         // the key actually searched
-extern Text Headword;           // source headword of the last hit
-extern Text HitHeadword;        // index: headword and ";"; user database: the source word
+extern Text LookupStem;   // the key actually searched
+extern Text Headword;     // source headword of the last hit
+extern Text HitHeadword;  // index: headword and ";"; user database: the source word
+// The headword of the last Finnish hit whose index line marks a partitive
+// singular noun form (class 4: lasta, vuotta). Such a form is no base form.
+extern Text PartitiveHeadword;
 extern Text WordEntry;          // the hit in user-database form: word{d}translation
 extern Text EntryLine;          // the last line read from the entry file
 extern Text EntryList;          // class groups of the hit, from the chosen group on

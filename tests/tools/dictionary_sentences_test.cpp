@@ -49,6 +49,12 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
         {"Kalat uivat.", false, "Fish", "Pisces"},
         {"Hän lukee kirjoja.", false, "books", "spectrum"},
         {"Se kesti kymmenen vuotta.", false, "year", "flux"},
+        // A partitive singular with a line of its own is plural after a
+        // number above one, and "yksi" keeps its noun singular.
+        {"Hän asui siellä kymmenen vuotta.", false, "ten years", "ten year."},
+        {"Talossa on kaksi miestä ja kolme naista.", false, "two men and three women", "two man"},
+        {"Matka on viisi kilometriä.", false, "five kilometres", "kilometre."},
+        {"Minulla on yksi lapsi.", false, "one child", "children"},
         {"Hän luki kirjan.", false, "read", "harvestman"},
         {"Hän tuli kotiin.", false, "came", "fire"},
         {"Hän oli kotona.", false, "was", "oli"},

@@ -455,9 +455,11 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
         {"talot", {"1:houses/homes", "1:subdivision"}},
         // A plural that the Finnish data gives as a word of its own keeps it.
         {"housut", {"1:trousers"}},
-        // A partitive of the frequent base, not of a rare look-alike.
+        // A partitive of the frequent base, not of a rare look-alike; a
+        // singular one is marked as a form of its noun (class 4), so that it
+        // is no base form to the rules.
         {"kirjoja", {"1:books"}},
-        {"vuotta", {"1:year"}},
+        {"vuotta", {"4:year"}},
         // A third-person past in the English past; the form's noun reading stays behind.
         {"luki", {"3:read"}},
         {"tuli", {"3:came/came to", "1:fire"}},
@@ -577,14 +579,15 @@ void Check_Files(const std::string& db, const std::string& wds, size_t min_lines
             EXPECT_TRUE(keys.insert(key).second) << "key " << key << " comes back at " << line;
             previous_key = key;
         }
-        // Groups: hex positions separated by ",", then ":" and one digit.
+        // Groups: hex positions separated by ",", then ":" and one digit
+        // (4 marks a Finnish partitive singular noun form).
         size_t i = semi + 1;
         ASSERT_LT(i, line.size()) << "no group: " << line;
         while (i < line.size()) {
             size_t colon = line.find(':', i);
             ASSERT_NE(colon, std::string::npos) << line;
             ASSERT_LT(colon + 1, line.size()) << line;
-            EXPECT_NE(std::string("1235679").find(line[colon + 1]), std::string::npos) << line;
+            EXPECT_NE(std::string("12345679").find(line[colon + 1]), std::string::npos) << line;
             std::istringstream positions(line.substr(i, colon - i));
             std::string hex;
             while (std::getline(positions, hex, ',')) {

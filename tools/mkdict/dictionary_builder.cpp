@@ -239,6 +239,7 @@ class Builder {
         stem_reordered_ = 0, dropped_case_forms_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
+    int partitive_marks_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -268,6 +269,7 @@ class Builder {
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
@@ -1049,6 +1051,34 @@ void Builder::Add_Finnish_Short_Passive_Pasts() {
         finnish_lines_.push_back(std::move(line));
 }
 
+// A partitive singular of a noun that has a line of its own, led by its
+// base's noun reading (lasta: child, vuotta: year), gets class 4 on that
+// group: the lookup reads it as a noun and notes that the word is not in its
+// base form, so that it becomes plural after a number ("kaksi lasta": two
+// children) as a partitive found through its base does ("kaksi autoa").
+// The form's other readings keep their classes.
+void Builder::Mark_Finnish_Partitive_Forms() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    for (const InflectedForm& f : src_.finnish_inflected) {
+        if (f.kind != U"par sg" || f.form == f.base) continue;
+        auto own = at.find(f.form);
+        auto base = at.find(f.base);
+        if (own == at.end() || base == at.end()) continue;
+        const auto& base_groups = finnish_lines_[base->second].groups;
+        const auto reading = std::find_if(base_groups.begin(), base_groups.end(), [](const Group& g) {
+            return g.class_digit == 1 || g.class_digit == 5;
+        });
+        auto& groups = finnish_lines_[own->second].groups;
+        if (reading == base_groups.end() || reading->class_digit != 1 || groups.empty() ||
+            groups.front().class_digit != 1 || groups.front().targets != reading->targets)
+            continue;
+        groups.front().class_digit = 4;
+        partitive_marks_++;
+    }
+}
+
 // The plural headwords: a noun's nominative plural reads as the noun's
 // translations in the English plural (talot: houses, kalat: fish). A plural
 // that the language uses (the frequency list knows it) but that is no
@@ -1344,7 +1374,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
       << degree_reordered_ << "\n";
     r << "Finnish.db word forms from the morphology: " << inflected_lines_ << " lines of their own, "
-      << inflected_reordered_ << " in front of a headword's own groups\n";
+      << inflected_reordered_ << " in front of a headword's own groups, " << partitive_marks_
+      << " partitive singulars marked\n";
     r << "Finnish.db imperatives without a line: " << imperative_lines_ << " lines of their own, "
       << imperative_person_lines_ << " first-person forms beside them, " << imperatives_left_out_
       << " left out as stems of commoner noun forms\n";
@@ -1493,6 +1524,7 @@ Built Builder::Run() {
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
+    Mark_Finnish_Partitive_Forms();
 
     Built built;
     size_t finnish_keys = 0, english_keys = 0;

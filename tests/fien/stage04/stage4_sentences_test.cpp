@@ -35,6 +35,9 @@ TEST_F(Stage4HeadlessTest, SentencesShowTheStagesDecisions) {
         {U"Me opiskelemme suomea koulussa.", U" in a school."},
         // The adessive owner and "on" are one phrase, "have" after "I".
         {U"Minulla on kaksi veljeä.", U"I have two brothers."},
+        // A partitive that the dictionary lists whole is plural after the
+        // number as well.
+        {U"Minulla on kaksi lasta.", U"I have two children."},
         // A noun after "is" takes its article with its waiting preposition;
         // a name takes none.
         {U"Koira on talossa.", U" is in a house."},
