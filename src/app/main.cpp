@@ -58,11 +58,14 @@ constexpr const char* kUsage =
     "  --version     the program's version\n";
 
 // The input goes to the translator in pieces of about this many lines, so
-// memory stays flat for any size of input. A piece ends only where a sentence
-// ends (a line ending in a full stop, "!" or "?", or an empty line); a text
-// with no such line is cut at the hard limit all the same.
+// memory stays flat for any size of input. A piece ends where a sentence ends
+// (a line ending in a full stop, "!" or "?", or an empty line); a text with
+// few such lines is cut at the end of the line that makes the piece large all
+// the same (the run carries what the text so far left over to the next
+// piece, so the cut does not change the translation). A single line is never
+// cut.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kPieceHardLimitBytes = 4 << 20;
+constexpr size_t kLargePieceBytes = 256 << 10;
 
 bool Ends_A_Sentence(const std::string& line) {
     size_t end = line.find_last_not_of(" \t\r\"')]\xBB");
@@ -128,7 +131,7 @@ int Run_Headless(bool english_to_finnish) {
         piece += line;
         piece += '\n';
         ++lines;
-        if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kPieceHardLimitBytes) {
+        if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kLargePieceBytes) {
             ok = Translate_Piece(piece, lines, english_to_finnish, pieces++ > 0) && ok;
             piece.clear();
             lines = 0;

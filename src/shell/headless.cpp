@@ -40,10 +40,12 @@ namespace {
 // A long text is translated in pieces of about this many lines, as the
 // headless filter reads its input, so that a call holds the text it was given,
 // the translation so far and one piece, never the whole text many times over.
-// A piece ends only after a line that ends a sentence; a text with no such
-// line is cut at the hard limit all the same.
+// A piece ends after a line that ends a sentence; a text with few such lines
+// is cut at the end of the line that makes the piece large all the same (the
+// run carries what the text so far left over to the next piece, so the cut
+// does not change the translation). A single line is never cut.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kPieceHardLimit = 4 << 20;
+constexpr size_t kLargePiece = 256 << 10;
 
 // A line ends a sentence when its last character, past blanks, tabs, carriage
 // returns and closing quotes and brackets, is a full stop, an exclamation
@@ -58,7 +60,7 @@ bool Line_Ends_A_Sentence(TextView line) {
 
 // The end (one past the last LF) of the piece that starts at `from`: after
 // the first line from the piece's line kPieceLines on that ends a sentence,
-// or after the line that reaches the hard limit, or the end of the text.
+// or after the line that makes the piece large, or the end of the text.
 size_t Piece_End(TextView text, size_t from) {
     size_t lines = 0;
     size_t at = from;
@@ -68,7 +70,7 @@ size_t Piece_End(TextView text, size_t from) {
         ++lines;
         TextView line = text.substr(at, lf - at);
         at = lf + 1;
-        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kPieceHardLimit) return at;
+        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kLargePiece) return at;
     }
     return at;
 }
