@@ -65,7 +65,7 @@ constexpr const char* kUsage =
 // piece, so the cut does not change the translation). A single line is never
 // cut.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kLargePieceBytes = 256 << 10;
+constexpr size_t kLargePieceBytes = 64 << 10;
 
 bool Ends_A_Sentence(const std::string& line) {
     size_t end = line.find_last_not_of(" \t\r\"')]\xBB");

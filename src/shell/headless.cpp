@@ -45,7 +45,7 @@ namespace {
 // run carries what the text so far left over to the next piece, so the cut
 // does not change the translation). A single line is never cut.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kLargePiece = 256 << 10;
+constexpr size_t kLargePiece = 64 << 10;
 
 // A line ends a sentence when its last character, past blanks, tabs, carriage
 // returns and closing quotes and brackets, is a full stop, an exclamation
