@@ -264,6 +264,7 @@ void Forget_Older_Half(ListText& list, Char separator, bool framed) {
     const size_t cut = list.find(separator, list.size() / 2);
     Text kept = framed ? Text(1, separator) : Text();
     if (cut != Text::npos) kept.append(TextView(list.str()).substr(cut + 1));
+    Drop_List_Indexes(list);
     list = std::move(kept);
 }
 

@@ -86,6 +86,14 @@ const Text& Translate_In_Panes(TextView piece, bool continues) {
     RunContinuesText = false;
     return Form1.Text1[1].Text;
 }
+// The same for a piece whose text the left pane holds already.
+const Text& Translate_Left_Pane(bool continues) {
+    Form1.Text1[1].Text.clear();
+    RunContinuesText = continues;
+    Form1.Translate_Now();
+    RunContinuesText = false;
+    return Form1.Text1[1].Text;
+}
 
 // Appends the translation of a piece that is not the last: exactly one line
 // break closes it, and a line that the translation lost still gets its
@@ -102,9 +110,9 @@ void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
         out += CRLF;
 }
 
-}  // namespace
-
-Text Headless_Translate(TextView input, bool english_to_finnish, bool continues) {
+// The start of every headless translation: the forms, the data and the
+// direction. False for `continues` when the direction changed.
+bool Start_Headless_Run(bool english_to_finnish, bool continues) {
     Start_Headless_Forms();
     // The start-up loads the dictionaries once; a caller that has emptied
     // them since gets them loaded again.
@@ -115,6 +123,22 @@ Text Headless_Translate(TextView input, bool english_to_finnish, bool continues)
         Form1.Menu_6_Click(english_to_finnish ? 1 : 2);
         continues = false;
     }
+    return continues;
+}
+
+}  // namespace
+
+Text Headless_Translate_Given(Text&& input, bool english_to_finnish, bool continues) {
+    if (Piece_End(input, 0) < input.size())
+        return Headless_Translate(TextView(input), english_to_finnish, continues);
+    continues = Start_Headless_Run(english_to_finnish, continues);
+    Form1.Text1[0].Text = To_Pane_Line_Breaks(input);
+    Text().swap(input);
+    return Translate_Left_Pane(continues);
+}
+
+Text Headless_Translate(TextView input, bool english_to_finnish, bool continues) {
+    continues = Start_Headless_Run(english_to_finnish, continues);
     size_t end = Piece_End(input, 0);
     if (end >= input.size()) return Translate_In_Panes(input, continues);
     Text out;
