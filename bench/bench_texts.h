@@ -612,9 +612,9 @@ inline Text Varied_Text(bool english, long words, uint64_t seed = 20240611) {
     return text;
 }
 
-// `count` made-up words, all different, one to a line: syllables of the
-// language put together by the word's number, so no two lines are alike.
-inline Text Distinct_Words(bool english, long count) {
+// Made-up word number `i`: four syllables of the language by the digits of
+// i in the syllables' base, so no two numbers give the same word.
+inline Text Distinct_Word(bool english, long i) {
     static const std::vector<Text> finnish = {U"ka", U"lo", U"mi", U"su", U"ta", U"ve", U"ro", U"pu",
                                               U"ni", U"jä", U"hö", U"le", U"sa", U"ko", U"ti", U"ru",
                                               U"mä", U"ne", U"pa", U"vi", U"tu", U"la", U"ho", U"ky",
@@ -625,17 +625,39 @@ inline Text Distinct_Words(bool english, long count) {
         U"gan", U"hob", U"jer", U"kil", U"lum", U"mip", U"nob", U"pel", U"rut", U"sil"};
     const auto& syllables = english ? english_syllables : finnish;
     const size_t base = syllables.size();
+    size_t n = static_cast<size_t>(i);
+    Text word;
+    for (int k = 0; k < 4; ++k) {
+        word += syllables[n % base];
+        n /= base;
+    }
+    return word;
+}
+
+// `count` made-up words, all different, one to a line.
+inline Text Distinct_Words(bool english, long count) {
     Text text;
     for (long i = 0; i < count; ++i) {
-        // Four syllables by the digits of i in the syllables' base.
-        size_t n = static_cast<size_t>(i);
-        Text word;
-        for (int k = 0; k < 4; ++k) {
-            word += syllables[n % base];
-            n /= base;
-        }
-        text += word;
+        text += Distinct_Word(english, i);
         text += U"\r\n";
+    }
+    return text;
+}
+
+// Distinct made-up words, a blank between them, on one line of at least
+// `bytes` bytes of UTF-8, with no full stop anywhere.
+inline Text Distinct_Words_On_One_Line(bool english, size_t bytes) {
+    Text text;
+    size_t utf8_bytes = 0;
+    for (long i = 0; utf8_bytes < bytes; ++i) {
+        if (i > 0) {
+            text += U' ';
+            ++utf8_bytes;
+        }
+        Text word = Distinct_Word(english, i);
+        for (Char c : word)
+            utf8_bytes += c < 0x80 ? 1 : 2;
+        text += word;
     }
     return text;
 }

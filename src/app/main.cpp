@@ -37,11 +37,14 @@ constexpr const char* kUsage =
     "  --version     the program's version\n";
 
 // The input goes to the translator in pieces of about this many lines, so
-// memory stays flat for any size of input. A piece ends only where a sentence
-// ends (a line ending in a full stop, "!" or "?", or an empty line); a text
-// with no such line is cut at the hard limit all the same.
+// memory stays flat for any size of input. A piece ends where a sentence ends
+// (a line ending in a full stop, "!" or "?", or an empty line); a text with
+// few such lines is cut at the end of the line that makes the piece large all
+// the same (the run carries what the text so far left over to the next
+// piece, so the cut does not change the translation). A single line is never
+// cut.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kPieceHardLimitBytes = 4 << 20;
+constexpr size_t kLargePieceBytes = 64 << 10;
 
 bool Ends_A_Sentence(const std::string& line) {
     size_t end = line.find_last_not_of(" \t\r\"')]\xBB");
@@ -55,7 +58,7 @@ bool g_noted_encoding = false;
 
 // Translates one piece of whole lines and writes exactly one output line per
 // input line.
-bool Translate_Piece(const std::string& piece, size_t lines, bool english_to_finnish, bool continues) {
+bool Translate_Piece(std::string& piece, size_t lines, bool english_to_finnish, bool continues) {
     // The encoding is decided line by line: one stray byte makes its own
     // line Windows-1252 (the program's own file encoding, the likeliest
     // other), never the lines around it.
@@ -76,10 +79,22 @@ bool Translate_Piece(const std::string& piece, size_t lines, bool english_to_fin
         }
         from = end;
     }
+    // The bytes of a large piece are let go before it is translated; a small
+    // piece keeps its room for the next.
+    if (piece.capacity() > 2 * kLargePieceBytes) std::string().swap(piece);
     // Every piece after the first goes on with the text of the one before.
-    Text result = Headless_Translate(input, english_to_finnish, continues);
+    Text result = Headless_Translate_Given(std::move(input), english_to_finnish, continues);
     // The pane holds CR LF line breaks; standard output gets plain LF.
-    std::string out = To_Utf8(Replace(result, CRLF, U"\n"));
+    std::string out;
+    out.reserve(result.size() + result.size() / 4);
+    TextView rest = result;
+    for (size_t crlf = rest.find(CRLF); crlf != TextView::npos; crlf = rest.find(CRLF)) {
+        out += To_Utf8(rest.substr(0, crlf));
+        out += '\n';
+        rest.remove_prefix(crlf + 2);
+    }
+    out += To_Utf8(rest);
+    Text().swap(result);
     if (!out.empty() && out.back() == '\n') out.pop_back();
     size_t written = 1;
     for (char c : out)
@@ -109,8 +124,10 @@ int Run_Headless(bool english_to_finnish) {
     while (std::getline(std::cin, line)) {
         piece += line;
         piece += '\n';
+        // A very long line leaves no room behind it in the line buffer.
+        if (line.capacity() > 2 * kLargePieceBytes) std::string().swap(line);
         ++lines;
-        if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kPieceHardLimitBytes) {
+        if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kLargePieceBytes) {
             ok = Translate_Piece(piece, lines, english_to_finnish, pieces++ > 0) && ok;
             piece.clear();
             lines = 0;

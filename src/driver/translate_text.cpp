@@ -248,6 +248,32 @@ void Finish_Sentence() {
     Translations[SentenceIndex] = OutputSentence;
 }
 
+// The lists of what the text so far has met (the nouns and words already
+// mentioned, the nouns already given "a" or "an") grow with every new word of
+// the text, and a text that goes on over many runs keeps them: past this
+// many characters a list forgets its older half, so that a long text of ever
+// new words holds a bounded list. Far more than the distinct words of a long
+// article; the check is made after every sentence, so the lists, and so the
+// translation, do not depend on where the pieces of a text end.
+constexpr size_t kMostSeenListCharacters = 256 << 10;
+
+// Drops the entries of the older half of a list whose entries end with
+// `separator`; a list `framed` by the separator keeps its opening one.
+void Forget_Older_Half(ListText& list, Char separator, bool framed) {
+    if (list.size() <= kMostSeenListCharacters) return;
+    const size_t cut = list.find(separator, list.size() / 2);
+    Text kept = framed ? Text(1, separator) : Text();
+    if (cut != Text::npos) kept.append(TextView(list.str()).substr(cut + 1));
+    Drop_List_Indexes(list);
+    list = std::move(kept);
+}
+
+void Bound_Seen_Lists() {
+    Forget_Older_Half(SeenWords, U'*', true);
+    Forget_Older_Half(SeenNouns, U' ', false);
+    Forget_Older_Half(NounsWithArticle, U'*', true);
+}
+
 // TranslationRunning stays set for exactly as long as the run goes on,
 // whichever way it ends. A run over a pane's text lets go of its working
 // text at the end: the layout reads only the layout text.
@@ -299,6 +325,7 @@ void Translate_Text() {
         if (Run_Word_Loop(highest_slot) == WordLoopEnd::EndRun) return;
         highest_written = highest_slot + kSlotsWrittenPastCursor;
         Finish_Sentence();
+        Bound_Seen_Lists();
         if (SingleWordMode <= 0) Lay_In_Translated_Sentences(SentenceIndex);
         run_ends = InterruptRequest > 0 || Is_Blank(TextBuffers[1]) || SentenceIndex + 1 >= LastSentenceIndex;
     } while (!run_ends);

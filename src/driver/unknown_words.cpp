@@ -11,6 +11,7 @@
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
+#include "sentence/unknown_word_list.h"
 #include "windows/forms.h"
 
 namespace quorva {
@@ -104,7 +105,8 @@ void Last_Resort() {
 
 void List_Unknown_Word() {
     Text lower = LCase(S(0));
-    if (Numeric_Value(S(0)) == 0 && !InList(lower, UnknownWordsSeen, U'*')) {
+    if (Form1.Combo1.ListCount() < kMostUnknownWordsListed && Numeric_Value(S(0)) == 0 &&
+        !InList(lower, UnknownWordsSeen, U'*')) {
         UnknownWordsSeen += lower + U"*";
         if (!Trim(lower).empty()) Form1.Combo1.AddItem(lower);
     }

@@ -73,6 +73,7 @@ class RunIndex {
     }
 
     size_t Scanned() const { return scanned_; }
+    uint64_t Stamp() const { return stamp_; }
 
   private:
     struct Slot {
@@ -231,6 +232,16 @@ inline RunIndex& Index_For(const ListText& list, Char open, Char close) {
 }
 
 }  // namespace
+
+void Drop_List_Indexes(const ListText& list) {
+    auto& indexes = Indexes();
+    for (size_t i = indexes.size(); i-- > 0;) {
+        if (indexes[i]->Stamp() != list.Stamp()) continue;
+        for (RunIndex*& slot : recent_indexes)
+            if (slot == indexes[i].get()) slot = nullptr;
+        indexes.erase(indexes.begin() + static_cast<long>(i));
+    }
+}
 
 long Find_Between(const ListText& list, Char open, TextView word, Char close) {
     const Text& text = list.str();

@@ -104,6 +104,12 @@ class ListText {
 // appended; a word holding `close` is searched for.
 long Find_Between(const ListText& list, Char open, TextView word, Char close);
 
+// Lets go of the indexes made for the list as it stands now. A list that is
+// about to be replaced by a much shorter one calls it first: an index of a
+// replaced list is otherwise kept among the recent ones until newer lists push
+// it out, and the index of a long list is large.
+void Drop_List_Indexes(const ListText& list);
+
 // `separator`, `word`, `separator` occurs in `list`: the blank-framed (or
 // "*"-framed) membership test of a word list. An empty word is in no list.
 inline bool In_Framed_List(const ListText& list, TextView word, Char separator = U' ') {

@@ -40,10 +40,12 @@ namespace {
 // A long text is translated in pieces of about this many lines, as the
 // headless filter reads its input, so that a call holds the text it was given,
 // the translation so far and one piece, never the whole text many times over.
-// A piece ends only after a line that ends a sentence; a text with no such
-// line is cut at the hard limit all the same.
+// A piece ends after a line that ends a sentence; a text with few such lines
+// is cut at the end of the line that makes the piece large all the same (the
+// run carries what the text so far left over to the next piece, so the cut
+// does not change the translation). A single line is never cut.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kPieceHardLimit = 4 << 20;
+constexpr size_t kLargePiece = 64 << 10;
 
 // A line ends a sentence when its last character, past blanks, tabs, carriage
 // returns and closing quotes and brackets, is a full stop, an exclamation
@@ -58,7 +60,7 @@ bool Line_Ends_A_Sentence(TextView line) {
 
 // The end (one past the last LF) of the piece that starts at `from`: after
 // the first line from the piece's line kPieceLines on that ends a sentence,
-// or after the line that reaches the hard limit, or the end of the text.
+// or after the line that makes the piece large, or the end of the text.
 size_t Piece_End(TextView text, size_t from) {
     size_t lines = 0;
     size_t at = from;
@@ -68,7 +70,7 @@ size_t Piece_End(TextView text, size_t from) {
         ++lines;
         TextView line = text.substr(at, lf - at);
         at = lf + 1;
-        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kPieceHardLimit) return at;
+        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kLargePiece) return at;
     }
     return at;
 }
@@ -78,6 +80,14 @@ size_t Piece_End(TextView text, size_t from) {
 // run keeps what that text left. The right pane keeps the result.
 const Text& Translate_In_Panes(TextView piece, bool continues) {
     Form1.Text1[0].Text = To_Pane_Line_Breaks(piece);
+    Form1.Text1[1].Text.clear();
+    RunContinuesText = continues;
+    Form1.Translate_Now();
+    RunContinuesText = false;
+    return Form1.Text1[1].Text;
+}
+// The same for a piece whose text the left pane holds already.
+const Text& Translate_Left_Pane(bool continues) {
     Form1.Text1[1].Text.clear();
     RunContinuesText = continues;
     Form1.Translate_Now();
@@ -100,9 +110,9 @@ void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
         out += CRLF;
 }
 
-}  // namespace
-
-Text Headless_Translate(TextView input, bool english_to_finnish, bool continues) {
+// The start of every headless translation: the forms, the data and the
+// direction. False for `continues` when the direction changed.
+bool Start_Headless_Run(bool english_to_finnish, bool continues) {
     Start_Headless_Forms();
     // The start-up loads the dictionaries once; a caller that has emptied
     // them since gets them loaded again.
@@ -113,6 +123,22 @@ Text Headless_Translate(TextView input, bool english_to_finnish, bool continues)
         Form1.Menu_6_Click(english_to_finnish ? 1 : 2);
         continues = false;
     }
+    return continues;
+}
+
+}  // namespace
+
+Text Headless_Translate_Given(Text&& input, bool english_to_finnish, bool continues) {
+    if (Piece_End(input, 0) < input.size())
+        return Headless_Translate(TextView(input), english_to_finnish, continues);
+    continues = Start_Headless_Run(english_to_finnish, continues);
+    Form1.Text1[0].Text = To_Pane_Line_Breaks(input);
+    Text().swap(input);
+    return Translate_Left_Pane(continues);
+}
+
+Text Headless_Translate(TextView input, bool english_to_finnish, bool continues) {
+    continues = Start_Headless_Run(english_to_finnish, continues);
     size_t end = Piece_End(input, 0);
     if (end >= input.size()) return Translate_In_Panes(input, continues);
     Text out;

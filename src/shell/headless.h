@@ -15,6 +15,10 @@ namespace quorva {
 // where it ended: the translation of a text given in pieces is that of the
 // whole text.
 Text Headless_Translate(TextView input, bool english_to_finnish, bool continues = false);
+// The same for an input the caller gives away: a text that goes into one
+// piece is let go of once the left pane holds it, so a long line is not held
+// twice while it is translated.
+Text Headless_Translate_Given(Text&& input, bool english_to_finnish, bool continues = false);
 
 // The start-up of the main window without a display: Form_Load, then the
 // window is shown and activated (Form_Resize, Form_Activate). Runs once; later

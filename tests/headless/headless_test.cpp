@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "sentence/unknown_word_list.h"
 #include "ui/services.h"
 #include "windows/forms.h"
 
@@ -131,5 +132,60 @@ TEST(Headless, PiecesOfALongTextTranslateAsTheWholeText) {
     EXPECT_EQ(by_pieces, whole);
     // A text that does not go on starts afresh.
     EXPECT_EQ(lines_of(Headless_Translate(mentions[0], false))[0], whole[0]);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+// A text whose lines do not end sentences is cut at a line end all the same
+// once a piece is large, so that no piece grows with the text; every line
+// break ends a sentence, and the run goes on with what the text so far left,
+// so the result is still that of one run over the whole text.
+TEST(Headless, TextWithoutSentenceEndsIsCutAtLineEndsAndTranslatesAsTheWholeText) {
+    ScopedScriptedUi ui;
+    const std::vector<Text> mentions = {U"Siellä oli iso talo", U"Minulla on koira", U"Talossa on ikkuna"};
+    std::vector<Text> lines = mentions;
+    size_t characters = 0;
+    // More than the size at which a piece ends (64 K characters).
+    while (characters < 80000) {
+        lines.push_back(U"Kissa nukkui sohvalla ja koira juoksi pihalla");
+        characters += lines.back().size() + 1;
+    }
+    for (const Text& line : mentions)
+        lines.push_back(line);
+    Text input;
+    for (const Text& line : lines)
+        input += line + U"\n";
+
+    Headless_Translate(U"", false);
+    Form1.Text1[0].Text = Replace(input, U"\n", CRLF);
+    Form1.Text1[1].Text.clear();
+    Form1.Translate_Now();
+    const Text whole = Form1.Text1[1].Text;
+
+    const Text by_pieces = Headless_Translate(input, false);
+    // The left pane holds the last piece only: the text was cut.
+    EXPECT_LT(Form1.Text1[0].Text.size(), input.size() / 2);
+    EXPECT_EQ(Len(by_pieces) - Len(Replace(by_pieces, CRLF, U"")), 2 * static_cast<long>(lines.size()));
+    EXPECT_TRUE(To_Utf8(by_pieces) == To_Utf8(whole));
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+// The unknown-word list of a run stops growing at its bound: a long text of
+// made-up words lists as many as the bound and no more, and every line still
+// gets its translation.
+TEST(Headless, UnknownWordListStopsAtItsBound) {
+    ScopedScriptedUi ui;
+    const std::vector<Text> syllables = {U"ka", U"lo", U"mi", U"su", U"ta", U"ve", U"ro", U"pu",
+                                         U"ni", U"jä", U"hö", U"le", U"sa", U"ko", U"ti", U"ru"};
+    Text input;
+    const long words = kMostUnknownWordsListed + 3000;
+    for (long i = 0; i < words; ++i) {
+        Text word;
+        for (long n = i, k = 0; k < 5; ++k, n /= 16)
+            word += syllables[static_cast<size_t>(n % 16)];
+        input += word + U"\n";
+    }
+    const Text result = Headless_Translate(input, false);
+    EXPECT_EQ(Form1.Combo1.ListCount(), kMostUnknownWordsListed);
+    EXPECT_EQ(Len(result) - Len(Replace(result, CRLF, U"")), 2 * words);
     EXPECT_TRUE(ui.Boxes.empty());
 }

@@ -8,6 +8,7 @@
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "lexicon/word_lists.h"
 #include "sentence/slots.h"
+#include "sentence/unknown_word_list.h"
 #include "windows/forms.h"
 
 namespace quorva {
@@ -122,7 +123,8 @@ void Copy_And_List(TextView text, TextView token) {
 
 void Add_To_Unknown_Words(TextView token) {
     // The driver's rule: a number is never listed, nor a word already listed
-    // in this run.
+    // in this run, nor any word once the list is full.
+    if (Form1.Combo1.ListCount() >= kMostUnknownWordsListed) return;
     const Text trimmed = LTrim(token);
     if (!Starts_With(trimmed, U"&") && Val(trimmed) != 0) return;
     const Text lower = LCase(token);
