@@ -39,6 +39,9 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Helsinki-Vantaan lentoasema on iso.", U"Helsinki Vantaa", U"Helsinki Helsinki"},
         // The necessive: "on" and a participle in -ttava are "must" and the verb.
         {U"Minun on pelastettava hänet.", U"I must rescue him", U"pelast"},
+        // A participle of more than eight letters after "on": the "is" slot
+        // is emptied and the verb takes "must".
+        {U"Meidän on myönnettävä se.", U"We must admit it", U"myönn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.finnish));

@@ -44,5 +44,22 @@ TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
     }
 }
 
+// An agent participle in the essive ("-mana") is "as", the past participle
+// and "by", with its genitive agent after it.
+TEST_F(Stage6SentenceTest, AgentParticipleReadsAsBy) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text phrase;
+    } cases[] = {
+        {U"Lasten piirtämänä kuva oli kaunis.", U"as drawn by the children"},
+        {U"Kaupungin rakentamana silta valmistui nopeasti.", U"as built by the city"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_TRUE(Has_Phrase(english, c.phrase)) << To_Utf8(c.finnish) << " -> " << To_Utf8(english);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

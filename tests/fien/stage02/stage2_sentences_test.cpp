@@ -37,6 +37,10 @@ TEST_F(Stage2HeadlessTest, SentencesShowTheStagesDecisions) {
         // A -minen noun after its genitive: both words come through, in one
         // phrase.
         {U"Talon rakentaminen on kallista.", U"building house"},
+        // "tells" is complete as a verb, so the object after it takes "the".
+        {U"Hän kertoo tarinan.", U"he tells the story"},
+        // "is still not" before a passive participle is "has not yet been".
+        {U"Ovea ei ole vielä avattu.", U"has not yet been opened"},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
