@@ -353,10 +353,10 @@ def make_faults(text):
     return faults
 
 
-def parse_lines(spec):
-    if not spec:
+def parse_lines(line_range):
+    if not line_range:
         return None
-    a, _, b = spec.partition("-")
+    a, _, b = line_range.partition("-")
     return int(a), int(b) if b else int(a)
 
 
