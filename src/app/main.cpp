@@ -36,75 +36,70 @@ constexpr const char* kUsage =
     "  --help        this text\n"
     "  --version     the program's version\n";
 
-// The input goes to the translator in pieces of about this many lines, so
-// memory stays flat for any size of input. A piece ends where a sentence ends
-// (a line ending in a full stop, "!" or "?", or an empty line); a text with
-// few such lines is cut at the end of the line that makes the piece large all
-// the same (the run carries what the text so far left over to the next
-// piece, so the cut does not change the translation). A single line is never
-// cut.
-constexpr size_t kPieceLines = 400;
-constexpr size_t kLargePieceBytes = 64 << 10;
-
-bool Ends_A_Sentence(const std::string& line) {
-    size_t end = line.find_last_not_of(" \t\r\"')]\xBB");
-    if (end == std::string::npos) return true;  // an empty line ends a paragraph
-    // "\xBB" is the last byte of a UTF-8 closing guillemet.
-    char c = line[end];
-    return c == '.' || c == '!' || c == '?';
-}
+// Standard input is read in blocks of this many bytes. A line longer than
+// this goes to the translator in parts, each ending after a blank (or where
+// a character starts, when a long stretch has no blank), so that no line is
+// held whole.
+constexpr size_t kReadBlock = 64 << 10;
 
 bool g_noted_encoding = false;
 
-// Translates one piece of whole lines and writes exactly one output line per
-// input line.
-bool Translate_Piece(std::string& piece, size_t lines, bool english_to_finnish, bool continues) {
-    // The encoding is decided line by line: one stray byte makes its own
-    // line Windows-1252 (the program's own file encoding, the likeliest
-    // other), never the lines around it.
-    Text input;
-    input.reserve(piece.size());
-    for (size_t from = 0; from < piece.size();) {
-        size_t lf = piece.find('\n', from);
-        size_t end = lf == std::string::npos ? piece.size() : lf + 1;
-        std::string_view line(piece.data() + from, end - from);
-        if (Is_Valid_Utf8(line)) {
-            input += From_Utf8(line);
-        } else {
-            if (!g_noted_encoding)
-                std::fprintf(stderr,
-                             "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
-            g_noted_encoding = true;
-            input += From_Cp1252(line);
-        }
-        from = end;
+// The text of a line, or of a part of a long line. The encoding is decided
+// line by line (part by part): one stray byte makes its own line
+// Windows-1252 (the program's own file encoding, the likeliest other), never
+// the lines around it.
+void Append_Decoded(Text& text, std::string_view bytes) {
+    if (Is_Valid_Utf8(bytes)) {
+        text += From_Utf8(bytes);
+        return;
     }
-    // The bytes of a large piece are let go before it is translated; a small
-    // piece keeps its room for the next.
-    if (piece.capacity() > 2 * kLargePieceBytes) std::string().swap(piece);
-    // Every piece after the first goes on with the text of the one before.
-    Text result = Headless_Translate_Given(std::move(input), english_to_finnish, continues);
-    // The pane holds CR LF line breaks; standard output gets plain LF.
-    std::string out;
-    out.reserve(result.size() + result.size() / 4);
-    TextView rest = result;
-    for (size_t crlf = rest.find(CRLF); crlf != TextView::npos; crlf = rest.find(CRLF)) {
-        out += To_Utf8(rest.substr(0, crlf));
-        out += '\n';
-        rest.remove_prefix(crlf + 2);
-    }
-    out += To_Utf8(rest);
-    Text().swap(result);
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    size_t written = 1;
-    for (char c : out)
-        if (c == '\n') ++written;
-    out += '\n';
-    // A line the translation lost still gets its (empty) output line.
-    for (; written < lines; ++written)
-        out += '\n';
-    return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    if (!g_noted_encoding)
+        std::fprintf(stderr, "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
+    g_noted_encoding = true;
+    text += From_Cp1252(bytes);
 }
+
+// The translation of standard input, piece by piece as it is read: one
+// output line for every input line.
+class Output {
+  public:
+    // Writes a translation (CR LF line breaks) as UTF-8 with plain LF. With
+    // `last`, the output is closed after exactly `lines` lines, a line the
+    // translation lost still getting its (empty) line.
+    bool Write(const Text& translation, bool last, size_t lines) {
+        std::string out;
+        out.reserve(translation.size() + translation.size() / 4);
+        TextView rest = translation;
+        for (size_t crlf = rest.find(CRLF); crlf != TextView::npos; crlf = rest.find(CRLF)) {
+            out += To_Utf8(rest.substr(0, crlf));
+            out += '\n';
+            rest.remove_prefix(crlf + 2);
+        }
+        out += To_Utf8(rest);
+        if (last && lines > 0) {
+            if (!out.empty()) {
+                if (out.back() == '\n') out.pop_back();
+                out += '\n';
+            }
+            size_t written = written_;
+            for (char c : out)
+                if (c == '\n') ++written;
+            for (; written < lines; ++written)
+                out += '\n';
+        }
+        for (char c : out)
+            if (c == '\n') ++written_;
+        ok_ = Put(out) && ok_;
+        return ok_;
+    }
+
+  private:
+    static bool Put(const std::string& out) {
+        return std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    }
+    size_t written_ = 0;
+    bool ok_ = true;
+};
 
 int Run_Headless(bool english_to_finnish) {
     std::vector<Text> problems = Data_File_Problems();
@@ -117,23 +112,49 @@ int Run_Headless(bool english_to_finnish) {
     // Standard input is read only through std::cin: unsynchronised with C
     // stdio it reads in blocks instead of a character at a time.
     std::ios::sync_with_stdio(false);
-    std::string piece, line;
+    Headless_Stream stream(english_to_finnish);
+    Output output;
+    std::string bytes;
+    std::vector<char> block(kReadBlock);
     size_t lines = 0;
-    size_t pieces = 0;
     bool ok = true;
-    while (std::getline(std::cin, line)) {
-        piece += line;
-        piece += '\n';
-        // A very long line leaves no room behind it in the line buffer.
-        if (line.capacity() > 2 * kLargePieceBytes) std::string().swap(line);
-        ++lines;
-        if ((lines >= kPieceLines && Ends_A_Sentence(line)) || piece.size() >= kLargePieceBytes) {
-            ok = Translate_Piece(piece, lines, english_to_finnish, pieces++ > 0) && ok;
-            piece.clear();
-            lines = 0;
+    bool at_end = false;
+    while (!at_end) {
+        std::cin.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const size_t got = static_cast<size_t>(std::cin.gcount());
+        at_end = got < block.size();
+        bytes.append(block.data(), got);
+        Text text;
+        size_t from = 0;
+        for (size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', from)) {
+            Append_Decoded(text, std::string_view(bytes).substr(from, lf + 1 - from));
+            ++lines;
+            from = lf + 1;
         }
+        // A long line without its end yet goes on in parts.
+        if (!at_end && bytes.size() - from > kReadBlock) {
+            size_t part_end = bytes.rfind(' ');
+            if (part_end != std::string::npos && part_end >= from) {
+                ++part_end;
+            } else {
+                part_end = bytes.size() - 1;
+                while (part_end > from && (static_cast<unsigned char>(bytes[part_end]) & 0xC0) == 0x80)
+                    --part_end;
+            }
+            if (part_end > from) {
+                Append_Decoded(text, std::string_view(bytes).substr(from, part_end - from));
+                from = part_end;
+            }
+        }
+        if (at_end && from < bytes.size()) {
+            Append_Decoded(text, std::string_view(bytes).substr(from));
+            ++lines;
+            from = bytes.size();
+        }
+        bytes.erase(0, from);
+        if (bytes.capacity() > 4 * kReadBlock && bytes.size() < kReadBlock) bytes.shrink_to_fit();
+        ok = output.Write(stream.Add(text, at_end), at_end, lines) && ok;
     }
-    if (lines > 0) ok = Translate_Piece(piece, lines, english_to_finnish, pieces > 0) && ok;
     return std::fflush(stdout) == 0 && ok ? 0 : 1;
 }
 

@@ -173,7 +173,6 @@ bool Mark_Dashes_Between_Digits(Text& text) {
 // without full stops) goes on in a next sentence: a blank after every so many
 // words becomes a sentence mark, so no word is cut off. The mark is followed
 // by a private character that tells the split that the sentence goes on.
-constexpr long kMostWordsInSentence = 400;
 constexpr Char kGoesOn = U'\uE001';
 
 // Walks the text as the marking does and stops at the first blank that
@@ -282,7 +281,10 @@ void Split_Sentences() {
     // and given back marked, never held twice.
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
-    if (Starts_With(text, U"\u2013")) text = U" " + text;
+    // The start of the text is read only where the text starts, not where a
+    // piece of it that goes on from the one before does.
+    const bool text_starts = !RunContinuesText;
+    if (text_starts && Starts_With(text, U"\u2013")) text = U" " + text;
     Separate_Glued_Words(text);
     // The replacements up to the layout copy ask a filter of the text first:
     // most patterns are not in the text, and each search reads all of it.
@@ -291,7 +293,7 @@ void Split_Sentences() {
     if (Mark_Initials(text)) held.Reset(text);
     if (Unmark_Dots_Before_Small_Letters(text)) held.Reset(text);
     if (UCase(Right(Direction, 1)) == U"S"sv) Replace_If_Held(text, held, U" all set ", U" ready ");
-    if (Starts_With(text, U"- ")) {
+    if (text_starts && Starts_With(text, U"- ")) {
         text = Mid(text, 3);
         held.Reset(text);
     }
@@ -337,6 +339,11 @@ void Split_Sentences() {
         from = p + 2;
     }
     take(marked.size());
+    // A cut inside a sentence of too many words: the first sentence goes on
+    // from the piece before, the last (before the empty one after the final
+    // mark) goes on in the next.
+    if (RunContinuesText && PieceStartsInsideSentence) SentenceGoesOn[0] = 1;
+    if (PieceEndsInsideSentence) SentenceGoesOn[LastSentenceIndex] = 1;
     // The translations are filled in as the run finishes each sentence; the
     // layout takes a sentence that the run did not reach from its source.
     Translations = SafeArray<Text>(LastSentenceIndex);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/safe_array.h"
+#include "runtime/text.h"
 
 namespace quorva {
 
@@ -20,6 +21,28 @@ void Translate_Text();
 // sentence, the possessive pronoun, the last sentence's target slots), so
 // that the translation does not depend on where a piece ends.
 extern bool RunContinuesText;
+
+// A long text (the window's pane, the headless filter's input) is translated
+// in pieces, one run each, going on from the run before (RunContinuesText).
+// A piece ends at a line end once it is large or has many lines, and inside a
+// very long line where one run over the whole text ends a sentence all the
+// same: after a full stop that surely ends one, or at the blank where the
+// split ends a sentence of too many words. `end` is one past the piece (npos
+// when `complete` is false and the text given does not reach the piece's
+// end yet); `inside_sentence` when the piece ends at a sentence of too many
+// words, which the next piece goes on with.
+struct PieceEnd {
+    size_t end;
+    bool inside_sentence;
+};
+PieceEnd Piece_End(TextView text, size_t from, bool complete = true);
+// Set with RunContinuesText for a piece that goes on with a sentence of too
+// many words that the piece before began, and for a piece that ends inside
+// one: the sentences on either side of the cut are those of one run.
+extern bool PieceStartsInsideSentence;
+extern bool PieceEndsInsideSentence;
+// A sentence of more words than its slots hold ends after this many words.
+constexpr long kMostWordsInSentence = 400;
 // Lays every translation into the text in place of its source sentence and
 // writes the result into the empty pane. The sentences that the run laid in
 // already (Lay_In_Translated_Sentences) are not laid again.

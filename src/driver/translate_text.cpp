@@ -92,6 +92,14 @@ struct TextSoFar {
     }
 };
 
+// The head of the working text as the last run left it. The end of every
+// sentence reads the start of the working text (a blank, a quotation mark
+// that the text opens with), which for a run over the whole text is the start
+// of the whole text: a run that goes on with the text reads the head of the
+// text before it there, not the start of its own piece.
+Text g_working_head;
+constexpr size_t kWorkingHeadCharacters = 16;
+
 void Set_Up_Run() {
     const bool goes_on = RunContinuesText && SingleWordMode <= 0;
     TextSoFar so_far;
@@ -142,7 +150,10 @@ void Set_Up_Run() {
         Start_Layout();
     }
     Reset_After_Split();
-    if (goes_on) so_far.Put_Back();
+    if (goes_on) {
+        so_far.Put_Back();
+        if (!Is_Blank(g_working_head)) TextBuffers[1].insert(0, g_working_head);
+    }
 }
 
 // After a sentence is prepared, the source slots above SourceCount up to
@@ -282,7 +293,10 @@ class RunningMark {
     RunningMark() = default;
     ~RunningMark() {
         TranslationRunning = 0;
-        if (SingleWordMode <= 0) Text().swap(TextBuffers[1]);
+        if (SingleWordMode <= 0) {
+            g_working_head = TextBuffers[1].substr(0, kWorkingHeadCharacters);
+            Text().swap(TextBuffers[1]);
+        }
     }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;

@@ -37,44 +37,6 @@ void Start_Headless_Forms() {
 
 namespace {
 
-// A long text is translated in pieces of about this many lines, as the
-// headless filter reads its input, so that a call holds the text it was given,
-// the translation so far and one piece, never the whole text many times over.
-// A piece ends after a line that ends a sentence; a text with few such lines
-// is cut at the end of the line that makes the piece large all the same (the
-// run carries what the text so far left over to the next piece, so the cut
-// does not change the translation). A single line is never cut.
-constexpr size_t kPieceLines = 400;
-constexpr size_t kLargePiece = 64 << 10;
-
-// A line ends a sentence when its last character, past blanks, tabs, carriage
-// returns and closing quotes and brackets, is a full stop, an exclamation
-// mark or a question mark; an empty line ends a paragraph.
-bool Line_Ends_A_Sentence(TextView line) {
-    static constexpr TextView kClosing = U" \t\r\"')]";
-    size_t end = line.find_last_not_of(kClosing);
-    if (end == TextView::npos) return true;
-    Char c = line[end];
-    return c == U'.' || c == U'!' || c == U'?';
-}
-
-// The end (one past the last LF) of the piece that starts at `from`: after
-// the first line from the piece's line kPieceLines on that ends a sentence,
-// or after the line that makes the piece large, or the end of the text.
-size_t Piece_End(TextView text, size_t from) {
-    size_t lines = 0;
-    size_t at = from;
-    while (at < text.size()) {
-        size_t lf = text.find(U'\n', at);
-        if (lf == TextView::npos) return text.size();
-        ++lines;
-        TextView line = text.substr(at, lf - at);
-        at = lf + 1;
-        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kLargePiece) return at;
-    }
-    return at;
-}
-
 // The translation of one piece, through the panes and the Translate command
 // as the user would run it; a piece that goes on with the text of the last
 // run keeps what that text left. The right pane keeps the result.
@@ -86,16 +48,8 @@ const Text& Translate_In_Panes(TextView piece, bool continues) {
     RunContinuesText = false;
     return Form1.Text1[1].Text;
 }
-// The same for a piece whose text the left pane holds already.
-const Text& Translate_Left_Pane(bool continues) {
-    Form1.Text1[1].Text.clear();
-    RunContinuesText = continues;
-    Form1.Translate_Now();
-    RunContinuesText = false;
-    return Form1.Text1[1].Text;
-}
 
-// Appends the translation of a piece that is not the last: exactly one line
+// Appends the translation of a piece that is not the last and ends at a line end: exactly one line
 // break closes it, and a line that the translation lost still gets its
 // (empty) line, so the next piece starts on the line where its source does.
 void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
@@ -108,6 +62,20 @@ void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
     out += CRLF;
     for (; written < lines; ++written)
         out += CRLF;
+}
+
+// Appends the translation of a piece: one that ends at a line end and is not
+// the last as an inner piece, one that ends inside a line as it stands (the
+// next piece goes on on the same line).
+void Append_Piece_Translation(Text& out, const Text& translation, TextView piece, bool last) {
+    if (last || piece.empty() || piece.back() != U'\n') {
+        out += translation;
+        return;
+    }
+    size_t lines = 0;
+    for (Char c : piece)
+        if (c == U'\n') ++lines;
+    Append_Inner_Piece(out, translation, lines);
 }
 
 // The start of every headless translation: the forms, the data and the
@@ -128,33 +96,52 @@ bool Start_Headless_Run(bool english_to_finnish, bool continues) {
 
 }  // namespace
 
-Text Headless_Translate_Given(Text&& input, bool english_to_finnish, bool continues) {
-    if (Piece_End(input, 0) < input.size())
-        return Headless_Translate(TextView(input), english_to_finnish, continues);
-    continues = Start_Headless_Run(english_to_finnish, continues);
-    Form1.Text1[0].Text = To_Pane_Line_Breaks(input);
-    Text().swap(input);
-    return Translate_Left_Pane(continues);
-}
-
 Text Headless_Translate(TextView input, bool english_to_finnish, bool continues) {
     continues = Start_Headless_Run(english_to_finnish, continues);
-    size_t end = Piece_End(input, 0);
-    if (end >= input.size()) return Translate_In_Panes(input, continues);
+    PieceEnd cut = Piece_End(input, 0);
+    if (cut.end >= input.size()) return Translate_In_Panes(input, continues);
     Text out;
-    for (size_t from = 0; from < input.size(); end = Piece_End(input, from)) {
-        TextView piece = input.substr(from, end - from);
+    bool starts_inside = false;
+    for (size_t from = 0; from < input.size(); cut = Piece_End(input, from)) {
+        TextView piece = input.substr(from, cut.end - from);
+        PieceStartsInsideSentence = starts_inside;
+        PieceEndsInsideSentence = cut.inside_sentence;
         const Text& translation = Translate_In_Panes(piece, continues || from > 0);
-        from = end;
-        if (from >= input.size() && piece.back() != U'\n') {
-            out += translation;
-            break;
-        }
-        size_t lines = 0;
-        for (Char c : piece)
-            if (c == U'\n') ++lines;
-        Append_Inner_Piece(out, translation, lines);
+        PieceStartsInsideSentence = PieceEndsInsideSentence = false;
+        starts_inside = cut.inside_sentence;
+        from = cut.end;
+        Append_Piece_Translation(out, translation, piece, from >= input.size());
     }
+    return out;
+}
+
+Headless_Stream::Headless_Stream(bool english_to_finnish) : english_to_finnish_(english_to_finnish) {}
+
+Text Headless_Stream::Add(TextView more, bool last) {
+    pending_ += To_Pane_Line_Breaks(more);
+    Text out;
+    size_t from = 0;
+    while (from < pending_.size()) {
+        PieceEnd cut = Piece_End(pending_, from, last);
+        if (cut.end == TextView::npos) break;
+        // The rest of an input that ends is the last piece; a piece that
+        // holds all that has come so far waits for more unless the input ends.
+        if (cut.end >= pending_.size() && !last) break;
+        TextView piece = TextView(pending_).substr(from, cut.end - from);
+        const bool continues = Start_Headless_Run(english_to_finnish_, pieces_ > 0);
+        PieceStartsInsideSentence = continues && starts_inside_;
+        PieceEndsInsideSentence = cut.inside_sentence;
+        const Text& translation = Translate_In_Panes(piece, continues);
+        PieceStartsInsideSentence = PieceEndsInsideSentence = false;
+        starts_inside_ = cut.inside_sentence;
+        ++pieces_;
+        from = cut.end;
+        Append_Piece_Translation(out, translation, piece, last && from >= pending_.size());
+        // The pane's copy of a large piece is let go of once translated.
+        if (Form1.Text1[0].Text.capacity() > (1u << 16)) Text().swap(Form1.Text1[0].Text);
+    }
+    pending_.erase(0, from);
+    if (pending_.capacity() > 4 * pending_.size() + (1u << 18)) pending_.shrink_to_fit();
     return out;
 }
 

@@ -1,0 +1,147 @@
+// Where a long text is cut into the pieces that runs translate one after
+// another. Every cut is a place where one run over the whole text ends a
+// sentence all the same, so that, with what a run leaves for the next
+// (RunContinuesText), the pieces translate as the whole text does.
+#include <string_view>
+
+#include "driver/translate.h"
+
+namespace quorva {
+
+bool PieceStartsInsideSentence = false;
+bool PieceEndsInsideSentence = false;
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// A piece ends after a line that ends a sentence once it holds this many
+// lines, and at any cut once it holds this many characters.
+constexpr size_t kPieceLines = 400;
+constexpr size_t kLargePiece = 64 << 10;
+
+// A line ends a sentence when its last character, past blanks, tabs, carriage
+// returns and closing quotes and brackets, is a full stop, an exclamation
+// mark or a question mark; an empty line ends a paragraph.
+bool Line_Ends_A_Sentence(TextView line) {
+    static constexpr TextView kClosing = U" \t\r\"')]";
+    size_t end = line.find_last_not_of(kClosing);
+    if (end == TextView::npos) return true;
+    Char c = line[end];
+    return c == U'.' || c == U'!' || c == U'?';
+}
+
+// A character that no step before the sentence split rewrites, or rewrites
+// without adding or removing a blank or a sentence end. A hyphen counts only
+// between two such characters that are letters or digits.
+bool Is_Plain_Character(Char c) {
+    return Is_Letter(c) || Is_Digit(c) || c == U',' || c == U';' || c == U'\'' || c == U'%' || c == U'/' ||
+           c == U'&' || c == U'+' || c == U'=' || c == U'#';
+}
+
+// A word the split counts as the text stands: every step before the count
+// leaves its blanks and sentence ends as they are. A few fixed phrases of
+// those steps add or take away a blank, and a capital with a comma may
+// become an initial with a dot.
+bool Is_Plain_Word(TextView word) {
+    for (size_t i = 0; i < word.size(); ++i) {
+        const Char c = word[i];
+        if (c == U'-') {
+            if (i == 0 || i + 1 == word.size() || !Is_Plain_Character(word[i - 1]) || word[i + 1] == U'-')
+                return false;
+            continue;
+        }
+        if (!Is_Plain_Character(c)) return false;
+    }
+    if (word.size() >= 2 && word[0] >= U'A' && word[0] <= U'Z' && word[1] == U',') return false;
+    for (TextView phrase : {U"päivitetty"sv, U"he's"sv, U"He's"sv, U"Toista"sv, U"s'"sv})
+        if (word.find(phrase) != TextView::npos) return false;
+    return word != U"all"sv;
+}
+
+// A word ending in a full stop that ends a sentence wherever it stands: two
+// letters before the dot (no initial, no number), and none of the
+// abbreviations whose dot the split takes away.
+bool Ends_Sentence_Surely(TextView word) {
+    if (word.size() < 3 || word.back() != U'.') return false;
+    TextView letters = word.substr(0, word.size() - 1);
+    if (!Is_Letter(letters.back()) || !Is_Letter(letters[letters.size() - 2])) return false;
+    if (letters.ends_with(U"ym"sv) || letters == U"mm"sv) return false;
+    return true;
+}
+
+// A cut inside the line `line` (which starts where the split starts a
+// sentence), at or after `at_least`, or npos. The split ends a sentence
+// after a full stop followed by a blank and a capital, and makes a sentence
+// of so many words end at the blank after its last word; the words are
+// counted here as the split counts them as long as every word since the last
+// sentence end is plain. With `complete` false, a cut whose words after it
+// are not there yet is not given.
+PieceEnd Cut_Inside_Line(TextView line, size_t at_least, bool complete) {
+    long words = 0;
+    bool counted = true;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t start = line.find_first_not_of(U' ', at);
+        if (start == TextView::npos) break;
+        size_t end = line.find(U' ', start);
+        if (end == TextView::npos) {
+            // The last word of the line: nothing after it to cut at.
+            break;
+        }
+        const TextView word = line.substr(start, end - start);
+        at = end;
+        if (Ends_Sentence_Surely(word)) {
+            const size_t next = line.find_first_not_of(U' ', end);
+            if (next == TextView::npos) {
+                if (!complete) return {TextView::npos, false};
+                break;
+            }
+            if (Is_Upper(line[next])) {
+                if (end >= at_least) return {end, false};
+                words = 0;
+                counted = true;
+                continue;
+            }
+        }
+        if (!counted || !Is_Plain_Word(word)) {
+            counted = false;
+            continue;
+        }
+        if (++words >= kMostWordsInSentence) {
+            // The blank after the word ends the sentence; the next one goes on.
+            if (end >= at_least) return {end, true};
+            words = 0;
+        }
+    }
+    return {complete ? line.size() : TextView::npos, false};
+}
+
+}  // namespace
+
+PieceEnd Piece_End(TextView text, size_t from, bool complete) {
+    size_t lines = 0;
+    size_t at = from;
+    while (at < text.size()) {
+        const size_t lf = text.find(U'\n', at);
+        const size_t line_end = lf == TextView::npos ? text.size() : lf;
+        // A line that makes the piece large is cut inside where it can be.
+        if (line_end - from >= kLargePiece) {
+            const size_t at_least = at - from >= kLargePiece ? at : from + kLargePiece;
+            PieceEnd cut = Cut_Inside_Line(text.substr(at, line_end - at), at_least - at,
+                                           complete || lf != TextView::npos);
+            if (cut.end == TextView::npos) return cut;
+            if (cut.end < line_end - at) return {at + cut.end, cut.inside_sentence};
+        }
+        if (lf == TextView::npos) return {complete ? text.size() : TextView::npos, false};
+        ++lines;
+        const TextView line = text.substr(at, lf - at);
+        at = lf + 1;
+        if (at >= text.size() && complete) return {at, false};
+        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kLargePiece)
+            return {at, false};
+    }
+    return {complete ? at : TextView::npos, false};
+}
+
+}  // namespace quorva
