@@ -281,10 +281,7 @@ void Split_Sentences() {
     // and given back marked, never held twice.
     Text text = std::move(TextBuffers[1]);
     TextBuffers[1].clear();
-    // The start of the text is read only where the text starts, not where a
-    // piece of it that goes on from the one before does.
-    const bool text_starts = !RunContinuesText;
-    if (text_starts && Starts_With(text, U"\u2013")) text = U" " + text;
+    if (Starts_With(text, U"\u2013")) text = U" " + text;
     Separate_Glued_Words(text);
     // The replacements up to the layout copy ask a filter of the text first:
     // most patterns are not in the text, and each search reads all of it.
@@ -293,7 +290,7 @@ void Split_Sentences() {
     if (Mark_Initials(text)) held.Reset(text);
     if (Unmark_Dots_Before_Small_Letters(text)) held.Reset(text);
     if (UCase(Right(Direction, 1)) == U"S"sv) Replace_If_Held(text, held, U" all set ", U" ready ");
-    if (text_starts && Starts_With(text, U"- ")) {
+    if (Starts_With(text, U"- ")) {
         text = Mid(text, 3);
         held.Reset(text);
     }

@@ -10,15 +10,15 @@ namespace quorva {
 
 bool PieceStartsInsideSentence = false;
 bool PieceEndsInsideSentence = false;
+size_t LargePieceCharacters = 64 << 10;
 
 namespace {
 
 using namespace std::string_view_literals;
 
 // A piece ends after a line that ends a sentence once it holds this many
-// lines, and at any cut once it holds this many characters.
+// lines.
 constexpr size_t kPieceLines = 400;
-constexpr size_t kLargePiece = 64 << 10;
 
 // A line ends a sentence when its last character, past blanks, tabs, carriage
 // returns and closing quotes and brackets, is a full stop, an exclamation
@@ -117,6 +117,19 @@ PieceEnd Cut_Inside_Line(TextView line, size_t at_least, bool complete) {
     return {complete ? line.size() : TextView::npos, false};
 }
 
+// The translation of a piece that ends at a line end and is not the last.
+void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
+    TextView kept = translation;
+    if (kept.size() >= 2 && kept.substr(kept.size() - 2) == CRLF) kept.remove_suffix(2);
+    size_t written = 1;
+    for (size_t p = kept.find(CRLF); p != TextView::npos; p = kept.find(CRLF, p + 2))
+        ++written;
+    out.append(kept);
+    out += CRLF;
+    for (; written < lines; ++written)
+        out += CRLF;
+}
+
 }  // namespace
 
 PieceEnd Piece_End(TextView text, size_t from, bool complete) {
@@ -126,8 +139,8 @@ PieceEnd Piece_End(TextView text, size_t from, bool complete) {
         const size_t lf = text.find(U'\n', at);
         const size_t line_end = lf == TextView::npos ? text.size() : lf;
         // A line that makes the piece large is cut inside where it can be.
-        if (line_end - from >= kLargePiece) {
-            const size_t at_least = at - from >= kLargePiece ? at : from + kLargePiece;
+        if (line_end - from >= LargePieceCharacters) {
+            const size_t at_least = at - from >= LargePieceCharacters ? at : from + LargePieceCharacters;
             PieceEnd cut = Cut_Inside_Line(text.substr(at, line_end - at), at_least - at,
                                            complete || lf != TextView::npos);
             if (cut.end == TextView::npos) return cut;
@@ -138,10 +151,21 @@ PieceEnd Piece_End(TextView text, size_t from, bool complete) {
         const TextView line = text.substr(at, lf - at);
         at = lf + 1;
         if (at >= text.size() && complete) return {at, false};
-        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= kLargePiece)
+        if ((lines >= kPieceLines && Line_Ends_A_Sentence(line)) || at - from >= LargePieceCharacters)
             return {at, false};
     }
     return {complete ? at : TextView::npos, false};
+}
+
+void Append_Piece_Translation(Text& out, const Text& translation, TextView piece, bool last) {
+    if (last || piece.empty() || piece.back() != U'\n') {
+        out += translation;
+        return;
+    }
+    size_t lines = 0;
+    for (Char c : piece)
+        if (c == U'\n') ++lines;
+    Append_Inner_Piece(out, translation, lines);
 }
 
 }  // namespace quorva

@@ -36,6 +36,15 @@ struct PieceEnd {
     bool inside_sentence;
 };
 PieceEnd Piece_End(TextView text, size_t from, bool complete = true);
+// The size from which a piece ends at any cut: 64 K characters (tests make
+// it small, to cut a short text into many pieces).
+extern size_t LargePieceCharacters;
+// Appends the translation of `piece` to the translation of the pieces before
+// it: a piece that ends at a line end and is not the last closes with
+// exactly one line break, and a line that the translation lost still gets
+// its (empty) line, so the next piece starts on the line where its source
+// does; a piece that ends inside a line is followed on the same line.
+void Append_Piece_Translation(Text& out, const Text& translation, TextView piece, bool last);
 // Set with RunContinuesText for a piece that goes on with a sentence of too
 // many words that the piece before began, and for a piece that ends inside
 // one: the sentences on either side of the cut are those of one run.

@@ -115,6 +115,46 @@ void Clean_Source(Text& text) {
     Replace_In_Place(text, U"  ", U" ");
 }
 
+// A large pane is translated in pieces, one run each going on from the run
+// before, so that a run holds one piece of the text, never the whole text
+// several times over; the cuts are where one run over the whole pane would
+// end a sentence too, so the result is that of one run. The target pane gets
+// the whole result at the end. After an interrupt the rest of the text stays
+// as it stands.
+// The pane itself may be a piece of a longer text (the headless filter's):
+// its first piece goes on from that text's piece before, its last ends as
+// the pane does.
+void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
+    const bool pane_continues = RunContinuesText;
+    const bool pane_starts_inside = PieceStartsInsideSentence;
+    const bool pane_ends_inside = PieceEndsInsideSentence;
+    Text result;
+    bool starts_inside = pane_starts_inside;
+    for (size_t from = 0; from < source.size(); cut = Piece_End(source, from)) {
+        const TextView piece = TextView(source).substr(from, cut.end - from);
+        SourceText = Text(piece);
+        RunContinuesText = from > 0 || pane_continues;
+        PieceStartsInsideSentence = starts_inside;
+        PieceEndsInsideSentence = cut.end >= source.size() ? pane_ends_inside : cut.inside_sentence;
+        Translate_Text();
+        RunContinuesText = pane_continues;
+        PieceStartsInsideSentence = pane_starts_inside;
+        PieceEndsInsideSentence = pane_ends_inside;
+        if (from_key) Yield_To_Window();
+        Show_Translation();
+        starts_inside = cut.inside_sentence;
+        from = cut.end;
+        Text& target = Form1.Text1[TargetBox].Text;
+        Append_Piece_Translation(result, target, piece, from >= source.size());
+        Text().swap(target);
+        if (InterruptRequest > 0) {
+            result.append(source, from, Text::npos);
+            break;
+        }
+    }
+    Form1.Text1[TargetBox].Text = std::move(result);
+}
+
 // The Translate command; from Ctrl+T it yields once more between the run and
 // its layout.
 void Translate_Command(bool from_key) {
@@ -136,10 +176,16 @@ void Translate_Command(bool from_key) {
     TargetBox = 1 - SourceBox;
     Yield_To_Window();
     Clean_Source(Form1.Text1[SourceBox].Text);
-    SourceText = Form1.Text1[SourceBox].Text;
-    Translate_Text();
-    if (from_key) Yield_To_Window();
-    Show_Translation();
+    const Text& source = Form1.Text1[SourceBox].Text;
+    PieceEnd cut = Piece_End(source, 0);
+    if (cut.end >= source.size()) {
+        SourceText = source;
+        Translate_Text();
+        if (from_key) Yield_To_Window();
+        Show_Translation();
+    } else {
+        Translate_In_Pieces(source, cut, from_key);
+    }
     Yield_To_Window();
     TranslationRunning = 0;
 }

@@ -49,35 +49,6 @@ const Text& Translate_In_Panes(TextView piece, bool continues) {
     return Form1.Text1[1].Text;
 }
 
-// Appends the translation of a piece that is not the last and ends at a line end: exactly one line
-// break closes it, and a line that the translation lost still gets its
-// (empty) line, so the next piece starts on the line where its source does.
-void Append_Inner_Piece(Text& out, const Text& translation, size_t lines) {
-    TextView kept = translation;
-    if (kept.size() >= 2 && kept.substr(kept.size() - 2) == CRLF) kept.remove_suffix(2);
-    size_t written = 1;
-    for (size_t p = kept.find(CRLF); p != TextView::npos; p = kept.find(CRLF, p + 2))
-        ++written;
-    out.append(kept);
-    out += CRLF;
-    for (; written < lines; ++written)
-        out += CRLF;
-}
-
-// Appends the translation of a piece: one that ends at a line end and is not
-// the last as an inner piece, one that ends inside a line as it stands (the
-// next piece goes on on the same line).
-void Append_Piece_Translation(Text& out, const Text& translation, TextView piece, bool last) {
-    if (last || piece.empty() || piece.back() != U'\n') {
-        out += translation;
-        return;
-    }
-    size_t lines = 0;
-    for (Char c : piece)
-        if (c == U'\n') ++lines;
-    Append_Inner_Piece(out, translation, lines);
-}
-
 // The start of every headless translation: the forms, the data and the
 // direction. False for `continues` when the direction changed.
 bool Start_Headless_Run(bool english_to_finnish, bool continues) {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "driver/translate.h"
+#include "sentence/sentence_state.h"
 #include "sentence/unknown_word_list.h"
 #include "ui/services.h"
 #include "windows/forms.h"
@@ -135,37 +137,163 @@ TEST(Headless, PiecesOfALongTextTranslateAsTheWholeText) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
-// A text whose lines do not end sentences is cut at a line end all the same
-// once a piece is large, so that no piece grows with the text; every line
-// break ends a sentence, and the run goes on with what the text so far left,
-// so the result is still that of one run over the whole text.
-TEST(Headless, TextWithoutSentenceEndsIsCutAtLineEndsAndTranslatesAsTheWholeText) {
-    ScopedScriptedUi ui;
-    const std::vector<Text> mentions = {U"Siellä oli iso talo", U"Minulla on koira", U"Talossa on ikkuna"};
-    std::vector<Text> lines = mentions;
-    size_t characters = 0;
-    // More than the size at which a piece ends (64 K characters).
-    while (characters < 80000) {
-        lines.push_back(U"Kissa nukkui sohvalla ja koira juoksi pihalla");
-        characters += lines.back().size() + 1;
+namespace {
+
+// A text of at least `characters` characters: the parts in turn, each
+// followed by `between`, with the mentions at the start and again at the end
+// (later mentions read what the earlier ones left).
+Text Long_Text(const std::vector<Text>& mentions, const std::vector<Text>& parts, const Text& between,
+               size_t characters) {
+    Text text;
+    for (const Text& mention : mentions)
+        text += mention + between;
+    for (size_t i = 0; text.size() < characters; ++i)
+        text += parts[i % parts.size()] + between;
+    for (const Text& mention : mentions)
+        text += mention + between;
+    return text;
+}
+
+// Made-up words, all different: a line of them has no sentence end at all.
+Text Made_Up_Words(size_t count, bool english) {
+    const std::vector<Text> finnish = {U"ka", U"lo", U"mi", U"su", U"ta", U"ve", U"ro", U"pu",
+                                       U"ni", U"jä", U"hö", U"le", U"sa", U"ko", U"ti", U"ru"};
+    const std::vector<Text> english_syllables = {U"bel", U"tor", U"mun", U"das", U"fen", U"gri",
+                                                 U"hal", U"ket", U"lin", U"mor", U"nep", U"pra",
+                                                 U"quo", U"ris", U"sto", U"tam"};
+    const auto& syllables = english ? english_syllables : finnish;
+    Text words;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) words += U' ';
+        for (size_t n = i, k = 0; k < 4; ++k, n /= 16)
+            words += syllables[n % 16];
     }
-    for (const Text& line : mentions)
-        lines.push_back(line);
-    Text input;
-    for (const Text& line : lines)
-        input += line + U"\n";
+    return words;
+}
 
-    Headless_Translate(U"", false);
-    Form1.Text1[0].Text = Replace(input, U"\n", CRLF);
+// Empty when the two texts are the same, else where they first differ.
+std::string First_Difference(const Text& got, const Text& expected) {
+    if (got == expected) return "";
+    size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at])
+        ++at;
+    const size_t from = at > 40 ? at - 40 : 0;
+    return "at character " + std::to_string(at) + ": got \"" + To_Utf8(got.substr(from, 100)) +
+           "\", expected \"" + To_Utf8(expected.substr(from, 100)) + "\"";
+}
+
+// Cuts long texts into pieces of a few thousand characters while it lives.
+class SmallPieces {
+  public:
+    SmallPieces() { LargePieceCharacters = 4000; }
+    ~SmallPieces() { LargePieceCharacters = saved_; }
+
+  private:
+    size_t saved_ = LargePieceCharacters;
+};
+
+// One run over the whole text, as the driver makes it: no pieces.
+Text Translated_In_One_Run(const Text& text, bool english_to_finnish) {
+    Headless_Translate(U"", english_to_finnish);
+    Form1.Text1[0].Text = text;
     Form1.Text1[1].Text.clear();
-    Form1.Translate_Now();
-    const Text whole = Form1.Text1[1].Text;
+    SourceBox = 0;
+    TargetBox = 1;
+    LookupMode = 0;
+    SourceText = text;
+    Translate_Text();
+    Show_Translation();
+    return Form1.Text1[1].Text;
+}
 
-    const Text by_pieces = Headless_Translate(input, false);
-    // The left pane holds the last piece only: the text was cut.
-    EXPECT_LT(Form1.Text1[0].Text.size(), input.size() / 2);
-    EXPECT_EQ(Len(by_pieces) - Len(Replace(by_pieces, CRLF, U"")), 2 * static_cast<long>(lines.size()));
-    EXPECT_TRUE(To_Utf8(by_pieces) == To_Utf8(whole));
+}  // namespace
+
+// Where the pieces of a long text end does not change its translation. A
+// piece ends at a line end once it is large, and inside a very long line where
+// one run ends a sentence too (after a full stop before a capital, or where a
+// sentence of too many words goes on); the run carries what the text so far
+// left over to the next piece. The headless call, the headless filter's
+// stream fed in parts and the window's Translate command all give the bytes
+// of one run over the whole text.
+TEST(Headless, LongTextsTranslateInPiecesAsInOneRun) {
+    ScopedScriptedUi ui;
+    struct Case {
+        const char* name;
+        bool english_to_finnish;
+        Text text;
+        bool cut_inside_a_line;
+    };
+    const std::vector<Text> mentions = {U"Siellä oli iso talo", U"Minulla on koira", U"Talossa on ikkuna"};
+    const std::vector<Text> english_mentions = {U"There was a big house", U"I have a dog",
+                                                U"The house has a window"};
+    const std::vector<Case> cases = {
+        {"lines without sentence ends", false,
+         Long_Text(mentions, {U"Kissa nukkui sohvalla ja koira juoksi pihalla"}, U"\r\n", 20000), false},
+        {"lines that open with a quotation mark", false,
+         Long_Text(mentions, {U"\"Talo on suuri\" hän sanoi"}, U"\r\n", 20000), false},
+        {"lines that open with a dash", false,
+         Long_Text(mentions, {U"- Kissa nukkui sohvalla"}, U"\r\n", 20000), false},
+        {"one line of made-up words", false,
+         Long_Text(mentions, {Made_Up_Words(600, false) + U"talo on iso"}, U" ", 20000), true},
+        {"one line of made-up words, English", true,
+         Long_Text(english_mentions, {Made_Up_Words(600, true) + U"the house is big"}, U" ", 20000), true},
+        {"one line of sentences", false,
+         Long_Text({U"Siellä oli iso talo.", U"Minulla on koira."},
+                   {U"Kissa nukkui sohvalla.", U"Koira juoksi pihalla, ja lapset leikkivät.",
+                    U"Talossa on ikkuna."},
+                   U" ", 20000),
+         true},
+        {"one line of sentences, English", true,
+         Long_Text({U"There was a big house.", U"I have a dog."},
+                   {U"The cat slept on the sofa.", U"The dog ran in the yard, and the children played.",
+                    U"The house has a window."},
+                   U" ", 20000),
+         true},
+        // Words that the steps before the split rewrite (abbreviations,
+        // initials, numbers, fixed phrases) between sentence ends and long
+        // stretches of plain words.
+        {"one line of words that the split rewrites", false,
+         Long_Text(mentions,
+                   {Made_Up_Words(500, false), U"A, B. Virtanen ym. 3.5 päivitetty he's all set mm.",
+                    U"Toista video talo. Kissa nukkui 10-12 tuntia!", Made_Up_Words(450, false)},
+                   U" ", 24000),
+         true},
+        {"one line of words that the split rewrites, English", true,
+         Long_Text(english_mentions,
+                   {Made_Up_Words(500, true), U"A, B. Smith he's all set for 3.5 hours etc.",
+                    U"The cat slept: the dog ran - and ran! Then it sat.", Made_Up_Words(450, true)},
+                   U" ", 24000),
+         true},
+    };
+    SmallPieces small_pieces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PieceEnd first = Piece_End(c.text, 0);
+        ASSERT_LT(first.end, c.text.size());
+        EXPECT_EQ(c.text.substr(0, first.end).find(U'\n') == Text::npos, c.cut_inside_a_line);
+
+        const Text whole = Translated_In_One_Run(c.text, c.english_to_finnish);
+        EXPECT_EQ(First_Difference(Headless_Translate(c.text, c.english_to_finnish), whole), "");
+
+        // The filter's stream, given parts that end after a blank or a line
+        // break, as the program reads standard input.
+        Headless_Stream stream(c.english_to_finnish);
+        Text streamed;
+        for (size_t from = 0; from < c.text.size();) {
+            size_t end = c.text.find_first_of(U" \n", std::min(from + 3000, c.text.size()));
+            end = end == Text::npos ? c.text.size() : end + 1;
+            streamed += stream.Add(TextView(c.text).substr(from, end - from), end >= c.text.size());
+            from = end;
+        }
+        EXPECT_EQ(First_Difference(streamed, whole), "");
+
+        // The window: the left pane keeps the whole text.
+        Form1.Text1[0].Text = c.text;
+        Form1.Text1[1].Text.clear();
+        Form1.Translate_Now();
+        EXPECT_TRUE(Form1.Text1[0].Text == c.text);
+        EXPECT_EQ(First_Difference(Form1.Text1[1].Text, whole), "");
+    }
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
