@@ -36,28 +36,8 @@ constexpr const char* kUsage =
     "  --help        this text\n"
     "  --version     the program's version\n";
 
-// Standard input is read in blocks of this many bytes. A line longer than
-// this goes to the translator in parts, each ending after a blank (or where
-// a character starts, when a long stretch has no blank), so that no line is
-// held whole.
+// Standard input is read in blocks of this many bytes.
 constexpr size_t kReadBlock = 64 << 10;
-
-bool g_noted_encoding = false;
-
-// The text of a line, or of a part of a long line. The encoding is decided
-// line by line (part by part): one stray byte makes its own line
-// Windows-1252 (the program's own file encoding, the likeliest other), never
-// the lines around it.
-void Append_Decoded(Text& text, std::string_view bytes) {
-    if (Is_Valid_Utf8(bytes)) {
-        text += From_Utf8(bytes);
-        return;
-    }
-    if (!g_noted_encoding)
-        std::fprintf(stderr, "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
-    g_noted_encoding = true;
-    text += From_Cp1252(bytes);
-}
 
 // The translation of standard input, piece by piece as it is read: one
 // output line for every input line.
@@ -114,46 +94,20 @@ int Run_Headless(bool english_to_finnish) {
     std::ios::sync_with_stdio(false);
     Headless_Stream stream(english_to_finnish);
     Output output;
-    std::string bytes;
     std::vector<char> block(kReadBlock);
-    size_t lines = 0;
     bool ok = true;
-    bool at_end = false;
-    while (!at_end) {
+    bool noted_encoding = false;
+    for (bool at_end = false; !at_end;) {
         std::cin.read(block.data(), static_cast<std::streamsize>(block.size()));
         const size_t got = static_cast<size_t>(std::cin.gcount());
         at_end = got < block.size();
-        bytes.append(block.data(), got);
-        Text text;
-        size_t from = 0;
-        for (size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', from)) {
-            Append_Decoded(text, std::string_view(bytes).substr(from, lf + 1 - from));
-            ++lines;
-            from = lf + 1;
+        const Text translation = stream.Add_Input(std::string_view(block.data(), got), at_end);
+        if (stream.Met_Other_Encoding() && !noted_encoding) {
+            std::fprintf(stderr,
+                         "quorva: a line of the input is not valid UTF-8; it is read as Windows-1252\n");
+            noted_encoding = true;
         }
-        // A long line without its end yet goes on in parts.
-        if (!at_end && bytes.size() - from > kReadBlock) {
-            size_t part_end = bytes.rfind(' ');
-            if (part_end != std::string::npos && part_end >= from) {
-                ++part_end;
-            } else {
-                part_end = bytes.size() - 1;
-                while (part_end > from && (static_cast<unsigned char>(bytes[part_end]) & 0xC0) == 0x80)
-                    --part_end;
-            }
-            if (part_end > from) {
-                Append_Decoded(text, std::string_view(bytes).substr(from, part_end - from));
-                from = part_end;
-            }
-        }
-        if (at_end && from < bytes.size()) {
-            Append_Decoded(text, std::string_view(bytes).substr(from));
-            ++lines;
-            from = bytes.size();
-        }
-        bytes.erase(0, from);
-        if (bytes.capacity() > 4 * kReadBlock && bytes.size() < kReadBlock) bytes.shrink_to_fit();
-        ok = output.Write(stream.Add(text, at_end), at_end, lines) && ok;
+        ok = output.Write(translation, at_end, stream.Lines()) && ok;
     }
     return std::fflush(stdout) == 0 && ok ? 0 : 1;
 }

@@ -116,4 +116,46 @@ Text Headless_Stream::Add(TextView more, bool last) {
     return out;
 }
 
+void Headless_Stream::Append_Decoded(Text& text, std::string_view bytes) {
+    if (Is_Valid_Utf8(bytes)) {
+        text += From_Utf8(bytes);
+        return;
+    }
+    other_encoding_ = true;
+    text += From_Cp1252(bytes);
+}
+
+Text Headless_Stream::Add_Input(std::string_view bytes, bool last) {
+    bytes_.append(bytes);
+    Text text;
+    size_t from = 0;
+    for (size_t lf = bytes_.find('\n'); lf != std::string::npos; lf = bytes_.find('\n', from)) {
+        Append_Decoded(text, std::string_view(bytes_).substr(from, lf + 1 - from));
+        ++lines_;
+        from = lf + 1;
+    }
+    if (last && from < bytes_.size()) {
+        Append_Decoded(text, std::string_view(bytes_).substr(from));
+        ++lines_;
+        from = bytes_.size();
+    }
+    // A line longer than a large piece goes on in parts: up to its last blank,
+    // or, with no blank, up to the start of its last character.
+    if (bytes_.size() - from > LargePieceCharacters) {
+        size_t part_end = bytes_.rfind(' ');
+        if (part_end != std::string::npos && part_end >= from) {
+            ++part_end;
+        } else {
+            part_end = bytes_.size() - 1;
+            while (part_end > from && (static_cast<unsigned char>(bytes_[part_end]) & 0xC0) == 0x80)
+                --part_end;
+        }
+        Append_Decoded(text, std::string_view(bytes_).substr(from, part_end - from));
+        from = part_end;
+    }
+    bytes_.erase(0, from);
+    if (bytes_.capacity() > 4 * (bytes_.size() + LargePieceCharacters)) bytes_.shrink_to_fit();
+    return Add(text, last);
+}
+
 }  // namespace quorva

@@ -275,15 +275,14 @@ TEST(Headless, LongTextsTranslateInPiecesAsInOneRun) {
         const Text whole = Translated_In_One_Run(c.text, c.english_to_finnish);
         EXPECT_EQ(First_Difference(Headless_Translate(c.text, c.english_to_finnish), whole), "");
 
-        // The filter's stream, given parts that end after a blank or a line
-        // break, as the program reads standard input.
+        // The filter's stream, given the bytes of standard input in blocks
+        // cut anywhere, a character or a line break included.
         Headless_Stream stream(c.english_to_finnish);
+        const std::string bytes = To_Utf8(c.text);
         Text streamed;
-        for (size_t from = 0; from < c.text.size();) {
-            size_t end = c.text.find_first_of(U" \n", std::min(from + 3000, c.text.size()));
-            end = end == Text::npos ? c.text.size() : end + 1;
-            streamed += stream.Add(TextView(c.text).substr(from, end - from), end >= c.text.size());
-            from = end;
+        for (size_t from = 0; from < bytes.size(); from += 1001) {
+            const bool last = from + 1001 >= bytes.size();
+            streamed += stream.Add_Input(std::string_view(bytes).substr(from, 1001), last);
         }
         EXPECT_EQ(First_Difference(streamed, whole), "");
 
