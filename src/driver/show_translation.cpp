@@ -144,7 +144,6 @@ void Lay_Sentences(long last, bool translated) {
     g_layout.next_sentence = std::max(g_layout.next_sentence, last + 1);
 }
 
-
 // The sentence splitter saw the dots of a date before digits as clock-time
 // colons ("15.4.2014" became "15:4:2014"). A time never has a third part of
 // four digits: a day, a month and a year so joined are a date again.

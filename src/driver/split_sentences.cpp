@@ -328,7 +328,7 @@ void Split_Sentences() {
             SentenceGoesOn[index] = 1;
             ++from;
         }
-        SourceSentenceStarts[index] = static_cast<long>(from);
+        SourceSentenceStarts[index] = static_cast<long>(from) + PieceStartInPane;
         SourceSentences[index++] = marked.substr(from, end - from);
     };
     for (size_t p = Find_Text(marked, U"@@"); p != Text::npos; p = Find_Text(marked, U"@@", from)) {

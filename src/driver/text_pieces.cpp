@@ -11,6 +11,7 @@ namespace quorva {
 bool PieceStartsInsideSentence = false;
 bool PieceEndsInsideSentence = false;
 size_t LargePieceCharacters = 64 << 10;
+long PieceStartInPane = 0;
 
 namespace {
 
@@ -32,17 +33,18 @@ bool Line_Ends_A_Sentence(TextView line) {
 }
 
 // A character that no step before the sentence split rewrites, or rewrites
-// without adding or removing a blank or a sentence end. A hyphen counts only
-// between two such characters that are letters or digits.
+// without adding or removing a blank or a sentence end.
 bool Is_Plain_Character(Char c) {
-    return Is_Letter(c) || Is_Digit(c) || c == U',' || c == U';' || c == U'\'' || c == U'%' || c == U'/' ||
-           c == U'&' || c == U'+' || c == U'=' || c == U'#';
+    return Is_Letter(c) || Is_Digit(c) || c == U',' || c == U';' || c == U'\'' || c == U'"' || c == U')' ||
+           c == U'%' || c == U'/' || c == U'&' || c == U'+' || c == U'=' || c == U'#';
 }
 
 // A word the split counts as the text stands: every step before the count
-// leaves its blanks and sentence ends as they are. A few fixed phrases of
-// those steps add or take away a blank, and a capital with a comma may
-// become an initial with a dot.
+// leaves its blanks and sentence ends as they are. A hyphen counts only
+// between two plain characters, an opening bracket only inside a word (a
+// blank and a bracket get a blank after them); a few fixed phrases of those
+// steps add or take away a blank, and a capital with a comma may become an
+// initial with a dot.
 bool Is_Plain_Word(TextView word) {
     for (size_t i = 0; i < word.size(); ++i) {
         const Char c = word[i];
@@ -51,6 +53,7 @@ bool Is_Plain_Word(TextView word) {
                 return false;
             continue;
         }
+        if (c == U'(' && i > 0) continue;
         if (!Is_Plain_Character(c)) return false;
     }
     if (word.size() >= 2 && word[0] >= U'A' && word[0] <= U'Z' && word[1] == U',') return false;

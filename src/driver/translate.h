@@ -50,6 +50,10 @@ void Append_Piece_Translation(Text& out, const Text& translation, TextView piece
 // one: the sentences on either side of the cut are those of one run.
 extern bool PieceStartsInsideSentence;
 extern bool PieceEndsInsideSentence;
+// Where the piece that a run translates starts in the source pane (the
+// window's pieces of a large pane; 0 for a run over the whole pane), so that
+// the caret that shows the progress goes on through the pane.
+extern long PieceStartInPane;
 // A sentence of more words than its slots hold ends after this many words.
 constexpr long kMostWordsInSentence = 400;
 // Lays every translation into the text in place of its source sentence and

@@ -130,13 +130,17 @@ void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
     const bool pane_ends_inside = PieceEndsInsideSentence;
     Text result;
     bool starts_inside = pane_starts_inside;
+    // Each piece is copied out of the pane before its run: no view into the
+    // pane's text is held while the run yields to the window.
     for (size_t from = 0; from < source.size(); cut = Piece_End(source, from)) {
-        const TextView piece = TextView(source).substr(from, cut.end - from);
-        SourceText = Text(piece);
+        const Text piece = source.substr(from, cut.end - from);
+        SourceText = piece;
         RunContinuesText = from > 0 || pane_continues;
         PieceStartsInsideSentence = starts_inside;
         PieceEndsInsideSentence = cut.end >= source.size() ? pane_ends_inside : cut.inside_sentence;
+        PieceStartInPane = static_cast<long>(from);
         Translate_Text();
+        PieceStartInPane = 0;
         RunContinuesText = pane_continues;
         PieceStartsInsideSentence = pane_starts_inside;
         PieceEndsInsideSentence = pane_ends_inside;
@@ -147,8 +151,8 @@ void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
         Text& target = Form1.Text1[TargetBox].Text;
         Append_Piece_Translation(result, target, piece, from >= source.size());
         Text().swap(target);
-        if (InterruptRequest > 0) {
-            result.append(source, from, Text::npos);
+        if (InterruptRequest > 0 || from > source.size()) {
+            if (from < source.size()) result.append(source, from, Text::npos);
             break;
         }
     }
