@@ -189,7 +189,7 @@ void Lay_In_Translated_Sentences(long last) {
     Lay_Sentences(std::min(last, LastSentenceIndex), true);
 }
 
-void Show_Translation() {
+Text Lay_Out_Translation() {
     NumberSourcePos = 0;
     if (Form1.Text1[0].Text.empty()) {
         TargetBox = 0;
@@ -216,14 +216,21 @@ void Show_Translation() {
     long p = InStr(result, U"From the new");
     Char before = LCase_Char(Char_At(result, p - 1));
     if (p > 1 && before >= U'a' && before <= U'z') result = Replace(result, U"From the new", U"a");
+    return result;
+}
 
-    Form1.Text1[TargetBox].Text = std::move(result);
+void Show_In_Target_Pane(Text&& translation) {
+    Form1.Text1[TargetBox].Text = std::move(translation);
     Yield_To_Window();
     for (long box : {0L, 1L}) {
         Form1.Text1[box].SetFocus();
         Form1.Text1[box].SelStart = 0;
         Form1.Text1[box].SelLength = 0;
     }
+}
+
+void Show_Translation() {
+    Show_In_Target_Pane(Lay_Out_Translation());
 }
 
 }  // namespace quorva

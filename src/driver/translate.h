@@ -60,6 +60,12 @@ constexpr long kMostWordsInSentence = 400;
 // writes the result into the empty pane. The sentences that the run laid in
 // already (Lay_In_Translated_Sentences) are not laid again.
 void Show_Translation();
+// Show_Translation in two steps: the layout, which picks the target pane (the
+// empty one) and returns the text it would get, and the writing of a text
+// into the target pane. A pane translated in pieces lays out each piece and
+// writes the whole result once.
+Text Lay_Out_Translation();
+void Show_In_Target_Pane(Text&& translation);
 // The layout of a run, sentence by sentence as the run translates them:
 // Start_Layout prepares the layout text after the split, and
 // Lay_In_Translated_Sentences lays every sentence up to `last` (whose

@@ -119,11 +119,10 @@ void Clean_Source(Text& text) {
 // before, so that a run holds one piece of the text, never the whole text
 // several times over; the cuts are where one run over the whole pane would
 // end a sentence too, so the result is that of one run. The target pane gets
-// the whole result at the end. After an interrupt the rest of the text stays
-// as it stands.
-// The pane itself may be a piece of a longer text (the headless filter's):
-// its first piece goes on from that text's piece before, its last ends as
-// the pane does.
+// the whole result once, at the end. After an interrupt the rest of the text
+// stays as it stands. The pane itself may be a piece of a longer text (the
+// headless filter's): its first piece goes on from that text's piece before,
+// its last ends as the pane does.
 void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
     const bool pane_continues = RunContinuesText;
     const bool pane_starts_inside = PieceStartsInsideSentence;
@@ -145,18 +144,15 @@ void Translate_In_Pieces(const Text& source, PieceEnd cut, bool from_key) {
         PieceStartsInsideSentence = pane_starts_inside;
         PieceEndsInsideSentence = pane_ends_inside;
         if (from_key) Yield_To_Window();
-        Show_Translation();
         starts_inside = cut.inside_sentence;
         from = cut.end;
-        Text& target = Form1.Text1[TargetBox].Text;
-        Append_Piece_Translation(result, target, piece, from >= source.size());
-        Text().swap(target);
+        Append_Piece_Translation(result, Lay_Out_Translation(), piece, from >= source.size());
         if (InterruptRequest > 0 || from > source.size()) {
             if (from < source.size()) result.append(source, from, Text::npos);
             break;
         }
     }
-    Form1.Text1[TargetBox].Text = std::move(result);
+    Show_In_Target_Pane(std::move(result));
 }
 
 // The Translate command; from Ctrl+T it yields once more between the run and
@@ -181,7 +177,9 @@ void Translate_Command(bool from_key) {
     Yield_To_Window();
     Clean_Source(Form1.Text1[SourceBox].Text);
     const Text& source = Form1.Text1[SourceBox].Text;
-    PieceEnd cut = Piece_End(source, 0);
+    // A pane below the size of a large piece is translated in one run.
+    const PieceEnd cut =
+        source.size() < LargePieceCharacters ? PieceEnd{source.size(), false} : Piece_End(source, 0);
     if (cut.end >= source.size()) {
         SourceText = source;
         Translate_Text();

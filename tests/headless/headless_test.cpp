@@ -274,6 +274,12 @@ TEST(Headless, LongTextsTranslateInPiecesAsInOneRun) {
         const PieceEnd first = Piece_End(c.text, 0);
         ASSERT_LT(first.end, c.text.size());
         EXPECT_EQ(c.text.substr(0, first.end).find(U'\n') == Text::npos, c.cut_inside_a_line);
+        // No piece grows far past the size at which it may end.
+        for (size_t from = 0; from < c.text.size();) {
+            const size_t end = Piece_End(c.text, from).end;
+            EXPECT_LE(end - from, 3 * LargePieceCharacters) << "piece at " << from;
+            from = end;
+        }
 
         const Text whole = Translated_In_One_Run(c.text, c.english_to_finnish);
         EXPECT_EQ(First_Difference(Headless_Translate(c.text, c.english_to_finnish), whole), "");
