@@ -264,7 +264,7 @@ TEST(Headless, LongTextsTranslateInPiecesAsInOneRun) {
         {"one line of words that the split rewrites, English", true,
          Long_Text(english_mentions,
                    {Made_Up_Words(500, true), U"A, B. Smith he's all set for 3.5 hours etc.",
-                    U"The cat slept: the dog ran - and ran! Then it sat.", Made_Up_Words(450, true)},
+                    U"The cat slept: the dog ran - and ran! Then it sat. The end", Made_Up_Words(450, true)},
                    U" ", 24000),
          true},
     };
