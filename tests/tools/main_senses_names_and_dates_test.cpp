@@ -84,6 +84,16 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A family name after a given name, though it is a common word too.
         {"Teemu Pukki teki maalin.", "Teemu Pukki", "Billy"},
         {"Sen sanoi Antti Rinne.", "Antti Rinne", "Slope"},
+        // A -nen family name built on a common word, in its cases and at the
+        // head of the sentence, where its capital proves nothing.
+        {"Helmisen mukaan asia on selvä.", "According to Helminen,", "Pearl"},
+        {"Lehtosen auto on punainen.", "Lehtonen's car", "Grove"},
+        {"Lehtonen sanoi niin.", "Lehtonen said", "Grove"},
+        {"Hän antoi kirjan Virtaselle.", "to Virtanen", "river"},
+        {"Obaman mukaan asia on selvä.", "According to Obama,", "the obama"},
+        // The same letters in lower case are forms of the common word.
+        {"Hän tuli talostaan.", "house", "Talonen"},
+        {"He odottivat tulosta.", "result", "Tulonen"},
     };
     for (const Case& c : cases)
         Check(c);
