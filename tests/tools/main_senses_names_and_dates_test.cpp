@@ -47,6 +47,12 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // The past passive of a one-syllable stem, not a genitive ("luoti").
         {"Järjestelmä luotiin nopeasti.", "was created", "bullet"},
         {"Ruoka syötiin nopeasti.", "was eaten", "bait"},
+        // A passive past takes an English verb that has a passive.
+        {"Eilen käytiin kaupassa.", "was visited", "was gone"},
+        // A present participle in -van on a stem that only the imperative
+        // holds, not an imperative and a name ("choose van").
+        {"Hän sanoi valitsevan uuden auton.", "choosing", "van"},
+        {"Hän kertoi tarvitsevan apua.", "needing", "van"},
         // A verb translated by an adjective ("tired") is made from the verb.
         {"He ovat väsyneitä.", "are tired", "tiredded"},
         // Postpositions of cause, with the demonstrative as one phrase.

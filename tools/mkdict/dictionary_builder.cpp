@@ -1045,6 +1045,15 @@ void Builder::Add_Finnish_Short_Passive_Pasts() {
             if (verb->targets[i] != U"be" && !Is_Modal(verb->targets[i]))
                 group.targets.push_back(U"was " + English_Past(verb->targets[i], participles));
         if (group.targets.empty()) continue;
+        // An English verb that takes no object has no passive ("was gone"):
+        // a reading that has one goes first (käytiin: was visited).
+        std::stable_partition(group.targets.begin(), group.targets.end(), [](const Text& t) {
+            static const std::set<Text> no_object = {
+                U"was gone",   U"was come",     U"was arrived", U"was died",     U"was slept",
+                U"was fallen", U"was happened", U"was existed", U"was remained", U"was stayed",
+                U"was sat",    U"was lain",     U"was risen",   U"was appeared"};
+            return !no_object.count(t);
+        });
         heads.insert(form);
         added.push_back({form, {group}});
         passive_past_lines_++;
