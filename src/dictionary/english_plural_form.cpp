@@ -8,6 +8,7 @@
 // numeric and fixed words alone; the closing rules and the general endings
 // follow.
 #include "dictionary/english_forms.h"
+#include "dictionary/listed_past.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"

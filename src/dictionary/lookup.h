@@ -73,9 +73,5 @@ void Get_Article(const Text& word, Text& article);
 void Make_Ing_Form();
 void Make_Past_Form();
 void Make_Plural_Form();
-// A Finnish third-person past that the dictionary lists whole (kuoli) with
-// an English simple past as its translation (died, came): it agrees with a
-// plural subject as it stands.
-bool Is_Listed_Past(TextView finnish, TextView english);
 
 }  // namespace quorva

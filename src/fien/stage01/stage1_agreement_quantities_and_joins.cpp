@@ -1,6 +1,7 @@
 // Stage 1: agreement of a present verb with its subject, quantities and
 // numbers, held-back phrases, prepositional phrases handed to the possession
 // rules, and joins of the current word with the one before it.
+#include "dictionary/listed_past.h"
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"

@@ -1,5 +1,6 @@
 // Stage 1: joins of the current word with the words before it, "is"/"are"
 // agreement with -ing forms, capitals of names, and the verb-group hand-over.
+#include "dictionary/listed_past.h"
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
