@@ -45,10 +45,11 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
 
     if (W == U"as"sv && S(2) == U"of"sv) S(2) = U"from";
 
-    // "teillä" is "on the roads", but before a form of "olla" it is the
-    // owner of a possession ("Teillä on talo": you have a house), which the
-    // lookup and the possession rules read as they read "meillä".
-    if (W == U"teillä"sv && !InList(S(2), U" on oli ")) {
+    // "teillä" is "on the roads", but before a form of "olla" or the
+    // negation it is the owner of a possession ("Teillä on talo": you have a
+    // house; "Teillä ei ole": you do not have), which the lookup and the
+    // possession rules read as they read "meillä".
+    if (W == U"teillä"sv && !InList(S(2), U" on oli ei olisi ") && !Starts_With(S(2), U"ei ")) {
         Emit(U"on the roads", 9);
         return AnalyseFlow::End;
     }

@@ -8,7 +8,9 @@
 // numeric and fixed words alone; the closing rules and the general endings
 // follow.
 #include "dictionary/english_forms.h"
+#include "dictionary/listed_past.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
 
@@ -53,6 +55,19 @@ Text Replace_Word_Ending(TextView text, TextView ending, TextView with) {
     }
     out.append(text.substr(from));
     return out;
+}
+
+// A Finnish third-person past (ending in a single "i" after a consonant or
+// another vowel: kuoli, saapui) translated by an English simple past: an
+// irregular past that is not also a base form (came, not put), or a regular
+// one in "-ed" (died, not need).
+bool Is_Listed_Past(TextView finnish, TextView english) {
+    if (!Lower_Ends_With(finnish, U"i") || Lower_Ends_With(finnish, U"ii")) return false;
+    const Text first =
+        LCase(Left(english, InStr(english, U" ") > 0 ? InStr(english, U" ") - 1 : Len(english)));
+    if (first == U"was"sv || first == U"were"sv) return false;
+    if (Irregular_Past_At(first) > 0) return Irregular_Base_At(first) == 0;
+    return Ends_With(first, U"ed") && !Ends_With(first, U"eed");
 }
 
 namespace {
@@ -153,6 +168,9 @@ bool Plural_Word_Rules_First_Half() {
         W = U"believes";
         return true;
     }
+    // A Finnish past form that the dictionary lists whole (kuoli: died) is
+    // already past in English and agrees with a plural noun as it stands.
+    if (WordClass == 3 && Last_Code() == U"01"sv && Is_Listed_Past(S(0), W)) return true;
     if (WordClass == 3 && Last_Code() == U"01"sv && !Ends_In_Doubled_Vowel(S(0), U" aa ee ii oo uu ää öö ") &&
         T(-1) == U" "sv && GenitiveFlags[TargetIndex - 2] == 0) {
         Make_Present_Progressive();

@@ -227,6 +227,15 @@ Text Choose_Class_Group(long cut, const Text& ending) {
         if (Previous_Code_Number() < 3) wanted = U":1";
         if (SourceIndex + 1 >= SourceCount) wanted = U":1";
     }
+    // Finnish to English: an adjective reading first of a word in its base
+    // form, not itself a partitive, right before a partitive counts it
+    // (kuusi ihmistä: six people, not a spruce): an adjective would agree in
+    // case with its noun.
+    if (Target_Is_English() && First_Group_Marker(EntryList) == U":5"sv && Contains(EntryList, U":1") &&
+        Lower_Is(source, LookupStem) && !Ends_With(LookupStem, U"a") && !Ends_With(LookupStem, U"ä") &&
+        SourceWords[SourceIndex + 1] == U" "sv &&
+        (Ends_With(SourceWords[SourceIndex + 2], U"ta") || Ends_With(SourceWords[SourceIndex + 2], U"tä")))
+        wanted = U":5";
     if (!Contains(source, U" ") && !Contains(source, U"-")) {
         if (wanted == U":5"sv && Plural > 0 && PreferNoun > 0) wanted = U":1";
         if (wanted == U":5"sv && CodesEnd(U"01") && Contains(EntryList, U":1")) wanted = U":1";
@@ -380,6 +389,17 @@ void Look_Up_Word(long cut, Text& ending) {
     // Turning the markers ":6" into ":1" or ":3" (in place) leaves a ":7" as
     // it was, and every ";" and ":" where it stood.
     const unsigned markers = marks.markers;
+    // Finnish to English: a line that holds only a proper name (Talonen,
+    // Helminen) is no reading of a word written in lower case: "talosta" is
+    // the elative of "talo", not a form of the name. A part of a compound
+    // may be a name (olympiavoittaja).
+    if (target_english && markers == (1u << 2) && !CompoundMode) {
+        const Char first = Char_At(SourceToken, 1);
+        if (Is_Letter(first) && first == LCase_Char(first)) {
+            LookupFound = 0;
+            return;
+        }
+    }
     if (target_english) {
         if (markers & (1u << 6)) {
             Replace_Class_Marker(EntryList, U'6', U'1');

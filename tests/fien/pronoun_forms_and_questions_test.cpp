@@ -145,9 +145,11 @@ TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
         {U"Onko sinulla koira?", " do you have "},
         // A noun owner is as before.
         {U"Pekalla on auto.", " pekka has "},
-        // "teillä" is the owner before "on" and "oli", the roads elsewhere.
+        // "teillä" is the owner before "on", "oli" and the negation, the
+        // roads elsewhere.
         {U"Teillä on kaunis talo.", " you have "},
         {U"Teillä oli koira.", " you had "},
+        {U"Teillä ei ole autoa.", " you do not have "},
         {U"Autot ajavat teillä.", " on the roads "},
     };
     for (const auto& c : cases) {
@@ -182,6 +184,9 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
         {U"Osaatko uida?", " can you swim "},
         {U"Osaako hän uida?", " can he swim "},
         {U"Saanko tulla sisään?", " may i come in "},
+        // "saako" with a subject pronoun and an infinitive.
+        {U"Saako hän tulla?", " can he come "},
+        {U"Saako se olla täällä?", " can it be here "},
         {U"Pitääkö minun lähteä?", " must i leave "},
         {U"Täytyykö minun tulla?", " must i come "},
         {U"Kävitkö ulkona?", " did you go out "},

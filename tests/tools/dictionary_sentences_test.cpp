@@ -35,6 +35,12 @@ TEST(DictionarySentences, PhrasesDoNotSwallowTheLiteralReading) {
         {"The dog is under the table.", true, "pöy", "pimeästi"},
         {"We came to the city.", true, "kaupunkiin", "tulla"},
         {"Do you speak English?", true, "englantia", "suomea"},
+        // A count and a partitive noun read as their words, not as a noun
+        // of their own; an adverb of times stays whole.
+        {"Hän oli siellä kaksi kuukautta.", false, "two months", "bimester"},
+        {"Hän oli poissa kaksi viikkoa.", false, "two weeks", "fortnight"},
+        {"Hän joi kaksi olutta.", false, "two beers", "please"},
+        {"Hän soitti kaksi kertaa.", false, "twice", "two time"},
     };
     for (const Case& c : cases)
         Check(c);
@@ -58,6 +64,36 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
         {"Hän luki kirjan.", false, "read", "harvestman"},
         {"Hän tuli kotiin.", false, "came", "fire"},
         {"Hän oli kotona.", false, "was", "oli"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// A count above one makes its noun plural and takes no article, wherever
+// it stands: after a verb, at the head of the sentence, in a case.
+TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Hän odotti kaksi vuotta.", false, "waited two years", "the two"},
+        {"Hän osti kolme omenaa.", false, "bought three apples", "the three"},
+        {"Se maksoi kymmenen euroa.", false, "ten euros", "the ten"},
+        {"Kaksi miestä tuli kotiin.", false, "Two men came home", "The two"},
+        {"Kolme lasta leikki pihalla.", false, "Three children", "The three"},
+        {"Sata ihmistä tuli paikalle.", false, "A hundred", "The hundred"},
+        // "kuusi" counts before a partitive, it is no spruce there.
+        {"Kuusi ihmistä kuoli.", false, "Six", "spruce"},
+        // A past the dictionary lists whole agrees with the plural as it is;
+        // a present after a counted noun agrees in the plural.
+        {"12 ihmistä kuoli.", false, "died", "dieding"},
+        {"Kaksi miestä tulee kotiin.", false, "men are coming", "men is"},
+        {"Se on pidättänyt kaksi henkilöä terrorismiepäilyn takia.", false, "two persons", "two because"},
+        {"He asuivat kolmessa kaupungissa.", false, "three cities", "three city"},
+        {"Kaksi teltoista oli pienempiä.", false, "Two of the tents", "from two"},
+        // An adjective at the head keeps its article, and so does an
+        // adjective written with a number.
+        {"Iso talo paloi.", false, "The big house", "Big house"},
+        {"28-vuotias kokki löydettiin.", false, "The 28-year-old", "vuotias"},
+        {"Minulla on yksi lapsi.", false, "one child", "children"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -47,6 +47,12 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // The past passive of a one-syllable stem, not a genitive ("luoti").
         {"Järjestelmä luotiin nopeasti.", "was created", "bullet"},
         {"Ruoka syötiin nopeasti.", "was eaten", "bait"},
+        // A passive past takes an English verb that has a passive.
+        {"Eilen käytiin kaupassa.", "was visited", "was gone"},
+        // A present participle in -van on a stem that only the imperative
+        // holds, not an imperative and a name ("choose van").
+        {"Hän sanoi valitsevan uuden auton.", "choosing", "van"},
+        {"Hän kertoi tarvitsevan apua.", "needing", "van"},
         // A verb translated by an adjective ("tired") is made from the verb.
         {"He ovat väsyneitä.", "are tired", "tiredded"},
         // Postpositions of cause, with the demonstrative as one phrase.
@@ -84,6 +90,16 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A family name after a given name, though it is a common word too.
         {"Teemu Pukki teki maalin.", "Teemu Pukki", "Billy"},
         {"Sen sanoi Antti Rinne.", "Antti Rinne", "Slope"},
+        // A -nen family name built on a common word, in its cases and at the
+        // head of the sentence, where its capital proves nothing.
+        {"Helmisen mukaan asia on selvä.", "According to Helminen,", "Pearl"},
+        {"Lehtosen auto on punainen.", "Lehtonen's car", "Grove"},
+        {"Lehtonen sanoi niin.", "Lehtonen said", "Grove"},
+        {"Hän antoi kirjan Virtaselle.", "to Virtanen", "river"},
+        {"Obaman mukaan asia on selvä.", "According to Obama,", "the obama"},
+        // The same letters in lower case are forms of the common word.
+        {"Hän tuli talostaan.", "house", "Talonen"},
+        {"He odottivat tulosta.", "result", "Tulonen"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -239,7 +239,7 @@ class Builder {
         stem_reordered_ = 0, dropped_case_forms_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
-    int partitive_marks_ = 0;
+    int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -269,8 +269,10 @@ class Builder {
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
+    void Drop_Count_Noun_Phrases();
     std::string Write(std::vector<Line>& lines, std::string& wds, size_t& keys) const;
     std::string Report(size_t finnish_keys, size_t english_keys, size_t synonyms) const;
 };
@@ -1043,6 +1045,15 @@ void Builder::Add_Finnish_Short_Passive_Pasts() {
             if (verb->targets[i] != U"be" && !Is_Modal(verb->targets[i]))
                 group.targets.push_back(U"was " + English_Past(verb->targets[i], participles));
         if (group.targets.empty()) continue;
+        // An English verb that takes no object has no passive ("was gone"):
+        // a reading that has one goes first (käytiin: was visited).
+        std::stable_partition(group.targets.begin(), group.targets.end(), [](const Text& t) {
+            static const std::set<Text> no_object = {
+                U"was gone",   U"was come",     U"was arrived", U"was died",     U"was slept",
+                U"was fallen", U"was happened", U"was existed", U"was remained", U"was stayed",
+                U"was sat",    U"was lain",     U"was risen",   U"was appeared"};
+            return !no_object.count(t);
+        });
         heads.insert(form);
         added.push_back({form, {group}});
         passive_past_lines_++;
@@ -1386,9 +1397,11 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
       << " in front of a rare headword's own groups\n";
     r << "Finnish.db names of the morphology: " << names_added_ << " lines of their own, " << names_appended_
-      << " behind a common word's groups, " << names_first_ << " put in front\n";
+      << " behind a common word's groups, " << names_first_ << " put in front, " << name_stems_added_
+      << " case stems of -nen names\n";
     r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
-      << genitives_replaced_ << " genitive headwords read as their commoner base\n";
+      << genitives_replaced_ << " genitive headwords read as their commoner base; " << dropped_count_phrases_
+      << " count-and-noun phrases read as their words\n";
     r << "synonym lines: " << synonyms << "\n";
 
     auto coverage = [&](const char* name, const FrequencyList& list, const std::vector<Line>& lines,
@@ -1432,6 +1445,19 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
 //   a name that the morphology knows as well (Suomi, Ranska) gets that group
 //   in front: written with a capital such a word is the name even at the head
 //   of a sentence, and in lower case the lookup passes the name by.
+// The case stem of a family name in -nen (Helminen: helmise-, Lehtonen:
+// lehtose-) where no line has that key: the name's group, so that its
+// genitive and other cases (Helmisen, Lehtoselle) read as the name and not as
+// the common word it is built on (helmi, lehto).
+void Builder::Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name) {
+    if (!key.ends_with(U"nen") || key.size() < 6) return;
+    const Text stem = key.substr(0, key.size() - 3) + U"se";
+    if (at.count(stem)) return;
+    at[stem] = finnish_lines_.size();
+    finnish_lines_.push_back({stem, {Group{2, {name}, 0}}});
+    name_stems_added_++;
+}
+
 void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
@@ -1442,15 +1468,14 @@ void Builder::Add_Finnish_Names() {
         auto it = at.find(key);
         if (it == at.end()) {
             if (common_word) continue;
-            // A family name in -nen built on a common word (Helminen: helmi,
-            // Talonen: talo) shares its case forms with that word (talosta),
-            // which the analyser probes in lower case: no line of its own.
-            if (key.ends_with(U"nen") && key.size() > 5 &&
-                (at.count(key.substr(0, key.size() - 3)) || at.count(key.substr(0, key.size() - 4) + U"i")))
-                continue;
+            // A family name in -nen gets a line as it stands and one for its
+            // case stem in -se (Helmisen, Helmiselle), also where it is built
+            // on a common word (Helminen: helmi, Lehtonen: lehto): the
+            // analyser would otherwise read it as that word.
             at[key] = finnish_lines_.size();
             finnish_lines_.push_back({key, {Group{2, {name}, 0}}});
             names_added_++;
+            Add_Name_Case_Stem(at, key, name);
             continue;
         }
         auto& groups = finnish_lines_[it->second].groups;
@@ -1503,6 +1528,32 @@ void Builder::Drop_Rare_Noun_Readings_Of_Adjectives() {
     }
 }
 
+// A Finnish line of a cardinal and a partitive noun (kaksi kuukautta) whose
+// English is one noun (bimester, fortnight, brace) or a sentence ("Two beers,
+// please.") would win over the count and the noun, which the rules put in the
+// plural: "two months". Such a line goes. A line whose English is an adverb
+// of times (kaksi kertaa: twice) or a noun phrase (viisi aistia: five senses)
+// stays.
+void Builder::Drop_Count_Noun_Phrases() {
+    static const std::set<Text> cardinals = {U"kaksi",    U"kolme",     U"neljä",     U"viisi",
+                                             U"kuusi",    U"seitsemän", U"kahdeksan", U"yhdeksän",
+                                             U"kymmenen", U"sata",      U"tuhat"};
+    std::erase_if(finnish_lines_, [&](const Line& line) {
+        const std::vector<Text> words = Split_Words(line.headword);
+        if (words.size() != 2 || !cardinals.count(words[0]) ||
+            !(words[1].ends_with(U"a") || words[1].ends_with(U"ä")))
+            return false;
+        for (const Group& g : line.groups)
+            for (const Text& t : g.targets) {
+                const bool one_word = t.find(U' ') == Text::npos;
+                if (one_word && g.class_digit == 9) return false;
+                if (!one_word && t.find_first_of(U",.!?") == Text::npos) return false;
+            }
+        ++dropped_count_phrases_;
+        return true;
+    });
+}
+
 Built Builder::Run() {
     Read_Fin_Eng();
     Read_Eng_Fin();
@@ -1515,6 +1566,7 @@ Built Builder::Run() {
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();
+    Drop_Count_Noun_Phrases();
     Put_English_Verbs_First();
     Add_Finnish_Inflected_Forms();
     Add_Finnish_Imperative_Lines();

@@ -360,7 +360,11 @@ bool Verbal_Noun_Conditional_And_Person_Rules(Stage1Word& word) {
         if (Probe(2, U"sta")) return Tense_Hit(1);
     }
 
-    if (Tail_In(3, U" van vän ") && Probe(3, U"a")) {
+    // A present participle in -van: the infinitive of its stem (ostavan:
+    // ostaa), or the stem itself where only the imperative has a line
+    // (valitsevan: valitse, opiskelevan: opiskele), not a compound of it.
+    if (Tail_In(3, U" van vän ") &&
+        (Probe(3, U"a") || (Len(LookupWord) > 7 && Probe(3) && Accept_Class(3)))) {
         Ing_Form();
         IngForm = 0;
         Prefix_T(U"to be ");

@@ -208,6 +208,20 @@ bool More_Held_Verbs_And_Modals() {
             WordClass = 89;
             return true;
         }
+        // "Saako hän tulla?": a subject pronoun and an infinitive after it
+        // ask "can he come"; the pronoun is taken into the question word.
+        if (S(1) == U" "sv && S(3) == U" "sv && (Ends_With(S(4), U"a") || Ends_With(S(4), U"ä"))) {
+            static constexpr struct {
+                TextView finnish, english;
+            } kSubjects[] = {{U"hän", U"he"}, {U"se", U"it"}};
+            for (const auto& subject : kSubjects)
+                if (LCase(S(2)) == subject.finnish) {
+                    Emit(U"can " + Text(subject.english));
+                    WordClass = 89;
+                    SourceIndex += 2;
+                    return true;
+                }
+        }
         Emit(U"can");
         WordClass = 3;
         return true;

@@ -67,8 +67,10 @@ bool Special_Phrase_Rules(long& result) {
         return true;
     }
     if (CodesEnd(U"01") && W == U"virtaa"sv) return Fill(result, U"flow", 3);
-    // Before a form of "olla" "teillä" owns what follows (you have).
-    if (CodesEnd(U"01") && W == U"teillä"sv && !InList(S(2), U" on oli "))
+    // Before a form of "olla" or the negation "teillä" owns what follows
+    // (you have, you do not have).
+    if (CodesEnd(U"01") && W == U"teillä"sv && !InList(S(2), U" on oli ei olisi ") &&
+        !Starts_With(S(2), U"ei "))
         return Fill(result, U"on the roads", 9);
     // "on" before a "-va" participle: the pair looked up as one entry.
     if (W == U"on"sv && S(1) == U" "sv && InList(Right(S(2), 2), U" va vä ")) {

@@ -1,6 +1,7 @@
 // Stage 1: agreement of a present verb with its subject, quantities and
 // numbers, held-back phrases, prepositional phrases handed to the possession
 // rules, and joins of the current word with the one before it.
+#include "dictionary/listed_past.h"
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -41,7 +42,7 @@ bool Stage1_Agreement_Quantities_And_Joins() {
         if (Lower_Is(T(-2), U"people"sv)) PrevPlural = 1;
         if (Occurs(Right(S(0), 2), U"aaää")) Plural = 1;
         if (Ending_In(SourceToken, 3, U" vat vät ")) Plural = 1;
-        if (PrevPlural > 0) {
+        if (PrevPlural > 0 && !Is_Listed_Past(SourceWord, T(0))) {
             IngForm = 1;
             Make_Ing_Form();
             T(0) = U"are " + T(0);

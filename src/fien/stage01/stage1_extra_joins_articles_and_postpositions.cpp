@@ -16,6 +16,14 @@ namespace {
 
 using namespace side_rules;
 
+// A count in digits or in words ("12", "two", "one"); "28-year-old" is an
+// adjective.
+bool Is_Count_Word(TextView word) {
+    const Text lower = LCase(word);
+    if (Contains(lower, U"-")) return false;
+    return Val(lower) > 0 || lower == U"one"sv || InList(lower, NumberWords);
+}
+
 // "a", "an" or "the" for a noun that a join places: "the" for a plural, a
 // proper name or a Finnish noun in "-uus"/"-yys"; none (but the blank) for a
 // capitalised source word.
@@ -73,8 +81,14 @@ bool Extra_Joins_Articles_And_Postpositions(long& handled) {
                 return true;
             }
         }
-        if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0)
+        // An adjective that opens the sentence before its noun takes "The";
+        // a count does not ("Two men came").
+        if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+            !Is_Count_Word(TargetWords[1]))
             TargetWords[1] = U"The " + LCase(TargetWords[1]);
+        else if (Codes_Is(U"05") && WordClass < 3 && PendingWord.empty() && Gen(0) == 0 &&
+                 InList(LCase(TargetWords[1]), U" hundred thousand "))
+            TargetWords[1] = U"A " + LCase(TargetWords[1]);
         // A name after a title.
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Capital_Proof(SourceWord) &&
             In_List_Lower(S(-2), TitleWords)) {

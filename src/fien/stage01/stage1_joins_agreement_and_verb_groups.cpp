@@ -1,5 +1,6 @@
 // Stage 1: joins of the current word with the words before it, "is"/"are"
 // agreement with -ing forms, capitals of names, and the verb-group hand-over.
+#include "dictionary/listed_past.h"
 #include "dictionary/lookup.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
@@ -82,7 +83,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Consume(2);
         return Complete(U"01");
     }
-    if (Last_Code_Is(U"05") && WordClass < 3 && Val(S(-2)) > 0 && Tag_Is(TargetIndex - 2, U"  "))
+    // A count before a noun, in digits or in words, is tagged a number (the
+    // word that opens the sentence is completed before its tag is set).
+    if (Last_Code_Is(U"05") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"  ") &&
+        (Val(S(-2)) > 0 || InList(T(-2), NumberWords)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
     if (Noun_After_Noun()) {
         // The word before was copied through untranslated: one name.
@@ -134,6 +138,8 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
             // "should") is complete: "are" in front would double it.
             if (In_Short_List(Has_Blank(T(0)) ? First_Word(T(0)) : T(0), kFiniteAuxiliaries))
                 return Complete(U"03");
+            // So is a past listed whole (kuoli: died).
+            if (Is_Listed_Past(SourceWord, T(0))) return Complete(U"03");
             IngForm = 1;
             Make_Ing_Form();
             T(0) = U"are " + T(0);
@@ -142,7 +148,10 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         if (Last_Code_Is(U"01") && WordClass == 3 && PendingWord.empty() && Plural > 0) {
             IngForm = 1;
             Make_Ing_Form();
-            T(0) = U"is " + T(0);
+            // A singular verb after a counted noun ("kaksi miestä tulee")
+            // agrees with the English plural noun.
+            const bool counted = PrevPlural > 0 && Tag_Is(TargetIndex - 2, U"Nu");
+            T(0) = (counted ? U"are " : U"is ") + T(0);
             return Complete(U"03");
         }
         if (Last_Code_Is(U"01") && WordClass < 3 && !PendingWord.empty() &&

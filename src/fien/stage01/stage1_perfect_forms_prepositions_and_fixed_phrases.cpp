@@ -9,6 +9,16 @@
 
 namespace quorva {
 
+namespace {
+
+// The last word of a slot that may hold a preposition before it ("in  three").
+TextView Last_Blank_Word(TextView slot) {
+    const size_t blank = slot.rfind(U' ');
+    return blank == TextView::npos ? slot : slot.substr(blank + 1);
+}
+
+}  // namespace
+
 using namespace std::string_view_literals;
 
 bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
@@ -62,6 +72,17 @@ bool Stage1_Perfect_Forms_Prepositions_And_Fixed_Phrases() {
     if (Lower_Is(SourceWord, Headword) && InList(T(0), NumberWords)) Set_Tag_At(TargetIndex, U"Nu");
     if (Last_Code_Is(U"05") && PendingWord.empty() && Gen(0) == 0 && Tag_Is(TargetIndex - 2, U"Nu"))
         Plural = 1;
+    // A count in a case and its noun right after it (kolmessa kaupungissa,
+    // kahden päivän): Finnish keeps the noun singular, English counts it in
+    // the plural. A genitive after "million" and the like is left as it is:
+    // it stands before another noun ("20 million euro savings").
+    if (Last_Code_Is(U"05") && WordClass < 3 && Plural == 0 && T(-1) == U" "sv &&
+        !Lower_Is(S(-2), PrevHeadword)) {
+        const TextView count = Last_Blank_Word(T(-2));
+        if (InList(count, NumberWords) &&
+            !(Gen(0) > 0 && InList(count, U" hundred thousand million billion ")))
+            Plural = 1;
+    }
     if (TargetIndex > 2 && Capital_Proof(S(0)) && T(-2) == U"de"sv) {
         Merge_Back(2, U"de " + T(0));
         Remove_Last_Code();

@@ -242,7 +242,8 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Set_Code_At(q, U"88");
         TargetWords[q] = U"xs";
     }
-    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty()) {
+    // A counted "two persons" keeps its noun.
+    if (Last_Code_Is(U"01") && WordClass < 3 && PendingWord.empty() && !Tag_Is(TargetIndex - 2, U"Nu")) {
         for (TextView tail : {U" resident", U" residents", U" person", U" persons"})
             if (Ends_With(T(-2), tail)) Remove_Final(T(-2), tail);
     }

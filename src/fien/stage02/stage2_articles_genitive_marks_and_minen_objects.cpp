@@ -54,6 +54,16 @@ bool Stage2_Articles_Genitive_Marks_And_Minen_Objects() {
     if (CodesEnd(U"05") && WordClass < 3 && !PendingWord.empty() && Tag_Is(TargetIndex - 2, U"Nu") &&
         T(-1) == U" "sv) {
         Restore_Word_Case();
+        // A count before a plural in "-sta" takes a part of it: "kaksi
+        // teltoista", two of the tents.
+        if (PendingWord == U"from"sv && Plural > 0 && Lower_Is(S(-2), PrevHeadword) &&
+            (Ends_With(S(0), U"ista") || Ends_With(S(0), U"istä"))) {
+            Merge_Back(2, T(-2) + U" of the " + T(0));
+            PendingWord.clear();
+            Set_Code_At(TargetIndex, U"01");
+            Set_Tag_At(TargetIndex, U"  ");
+            return true;
+        }
         Merge_Back(2, PendingWord + U" " + T(-2) + U" " + T(0));
         Set_Code_At(TargetIndex, U"88");
         Set_Tag_At(TargetIndex, U"  ");

@@ -45,10 +45,15 @@ bool Place_Postposition(Stage3_Locals& L) {
         KeepFirstCapital = true;
         Upper_Char(T(-2), 1);
     }
-    // The noun was the sentence's first word: it loses its capital unless it is a name.
+    // The noun was the sentence's first word: it loses its capital unless it
+    // is a name. A one-word name, read so by the dictionary (Obaman,
+    // Helmisen) or written with a capital after the head of the sentence,
+    // takes no article: "according to Obama". A name in capitals (EU) does.
+    const bool name = Capital_Proof(S(-2)) && !Has_Blank(T(-2)) && Len(T(-2)) > 1 &&
+                      Lower_Proof(Mid(T(-2), 2, 1)) && (PrevWordClass == 2 || SourceIndex > 3);
     L.WorkText = T(-2);
-    if (!KeepFirstCapital && TargetIndex == 3) L.WorkText = LCase(TargetWords[1]);
-    Merge_Back(2, T(0) + U" the " + L.WorkText);
+    if (!KeepFirstCapital && TargetIndex == 3 && !name) L.WorkText = LCase(TargetWords[1]);
+    Merge_Back(2, T(0) + (name ? U" " : U" the ") + L.WorkText);
     Set_Code_At(TargetIndex, U"88");
     Set_Tag_At(TargetIndex, U"  ");
     // A comma closes the phrase; a mark that ends the sentence stays.

@@ -97,7 +97,8 @@ bool Stage4_Articles_Genitive_Endings_And_Numbers(Stage4_Locals& L) {
         L.ScratchFlag = 1;
     if (CodesEnd(U"03") && Gen(0) > 0 && Plural == 0 && S(1) != U" "sv && !Ends_With(T(0), U"ly"))
         L.ScratchFlag = 1;
-    if (Capital_Proof(S(0)) || Val(SourceWord) > 0) L.ScratchFlag = 0;
+    // A count, in digits or in words, takes no article: "waited two years".
+    if (Capital_Proof(S(0)) || Val(SourceWord) > 0 || InList(T(0), NumberWords)) L.ScratchFlag = 0;
     if (!PendingWord.empty()) L.ScratchFlag = 0;
     if (TargetIndex > 4 && L.ScratchFlag > 0) {
         if (Tag(-4, 4) == U"prpp"sv) L.ScratchFlag = 0;
