@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,19 @@ struct StemTableIndex {
                 return forms.begin() + (first.at - 1);
         }
     }
+
+    // Passes over this table that found no candidate in the block they
+    // searched, by the word and the lengths tried. With no user database a
+    // pass that finds no candidate looks nothing up and changes nothing: the
+    // same pass over the same block (a block never changes, and its serial
+    // number is never given to another) finds none again. The rules try the
+    // same stems of a word again and again.
+    struct EmptyPass {
+        uint64_t block = 0;     // the serial number of the block searched
+        bool met_pair = false;  // a pair was tried (and W set back to the word)
+    };
+    mutable std::unordered_map<Text, EmptyPass> empty_passes;
+    static constexpr size_t kMostEmptyPasses = 4096;
 };
 
 std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
@@ -162,6 +176,24 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
     // candidate that is not there, as it is after each one looked up.
     const bool by_parts = User_Database_Is_Empty();
     bool w_is_c = LookupWord == c;
+    // The pass's key among the empty passes: the word, then the lengths.
+    thread_local Text pass_key;
+    const uint64_t pass_block = Current_Index_Block_Serial();
+    if (by_parts) {
+        pass_key.assign(c);
+        pass_key.push_back(U'\0');
+        pass_key.push_back(static_cast<Char>(from));
+        pass_key.push_back(static_cast<Char>(to));
+        pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
+        const auto known = index->empty_passes.find(pass_key);
+        if (known != index->empty_passes.end() && pass_block != 0 && known->second.block == pass_block) {
+            if (yield_each) Yield_To_Window();
+            if (known->second.met_pair && !w_is_c) LookupWord = c;
+            return false;
+        }
+    }
+    bool any_candidate = false;
+    bool met_pair = false;
     std::optional<HeadwordPartsProbe> parts;
     for (long n = from; n <= to; ++n) {
         const size_t keep = (cut_only_when_longer && length <= n) || length < n
@@ -197,11 +229,13 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
             search = at + 1;
             if (by_parts) {
                 if (!parts) parts.emplace(IndexBlock[1], TextView(c).substr(0, keep));
+                met_pair = true;
                 if (!parts->Holds(TextView(table).substr(base_start, base_end - base_start))) {
                     if (!w_is_c) LookupWord = c;
                     w_is_c = true;
                     continue;
                 }
+                any_candidate = true;
             }
             LookupWord.assign(c, 0, keep);
             LookupWord.append(table, base_start, base_end - base_start);
@@ -216,6 +250,10 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
             LookupWord = c;
             w_is_c = true;
         }
+    }
+    if (by_parts && !any_candidate && pass_block != 0 && Current_Index_Block_Serial() == pass_block) {
+        if (index->empty_passes.size() >= StemTableIndex::kMostEmptyPasses) index->empty_passes.clear();
+        index->empty_passes[pass_key] = {pass_block, met_pair};
     }
     return false;
 }
