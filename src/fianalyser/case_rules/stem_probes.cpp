@@ -122,7 +122,10 @@ struct StemTableIndex {
         uint64_t block = 0;     // the serial number of the block searched
         bool met_pair = false;  // a pair was tried (and W set back to the word)
     };
-    mutable std::unordered_map<Text, EmptyPass> empty_passes;
+    struct Key_Hash {
+        size_t operator()(const Text& key) const { return static_cast<size_t>(Hash_Text(key)); }
+    };
+    mutable std::unordered_map<Text, EmptyPass, Key_Hash> empty_passes;
     static constexpr size_t kMostEmptyPasses = 4096;
 };
 
