@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,16 +116,21 @@ struct StemTableIndex {
     // pass that finds no candidate looks nothing up and changes nothing: the
     // same pass over the same block (a block never changes, and its serial
     // number is never given to another) finds none again. The rules try the
-    // same stems of a word again and again.
+    // same stems of a word again and again. Each key has one place, by its
+    // hash: a pass whose place another pass holds is worked out again and
+    // takes the place.
     struct EmptyPass {
-        uint64_t block = 0;     // the serial number of the block searched
+        Text key;               // the word and the lengths tried
+        uint64_t block = 0;     // the serial number of the block searched; 0 for none
         bool met_pair = false;  // a pair was tried (and W set back to the word)
     };
-    struct Key_Hash {
-        size_t operator()(const Text& key) const { return static_cast<size_t>(Hash_Text(key)); }
-    };
-    mutable std::unordered_map<Text, EmptyPass, Key_Hash> empty_passes;
-    static constexpr size_t kMostEmptyPasses = 4096;
+    static constexpr size_t kEmptyPassPlaces = 1024;
+    mutable std::vector<EmptyPass> empty_passes;
+
+    EmptyPass& Empty_Pass_Place(const Text& key) const {
+        if (empty_passes.empty()) empty_passes.resize(kEmptyPassPlaces);
+        return empty_passes[Hash_Text(key) & (kEmptyPassPlaces - 1)];
+    }
 };
 
 std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
@@ -188,10 +192,10 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
         pass_key.push_back(static_cast<Char>(from));
         pass_key.push_back(static_cast<Char>(to));
         pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
-        const auto known = index->empty_passes.find(pass_key);
-        if (known != index->empty_passes.end() && pass_block != 0 && known->second.block == pass_block) {
+        const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_key);
+        if (pass_block != 0 && known.block == pass_block && known.key == pass_key) {
             if (yield_each) Yield_To_Window();
-            if (known->second.met_pair && !w_is_c) LookupWord = c;
+            if (known.met_pair && !w_is_c) LookupWord = c;
             return false;
         }
     }
@@ -255,8 +259,10 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
         }
     }
     if (by_parts && !any_candidate && pass_block != 0 && Current_Index_Block_Serial() == pass_block) {
-        if (index->empty_passes.size() >= StemTableIndex::kMostEmptyPasses) index->empty_passes.clear();
-        index->empty_passes[pass_key] = {pass_block, met_pair};
+        StemTableIndex::EmptyPass& place = index->Empty_Pass_Place(pass_key);
+        place.key.assign(pass_key);
+        place.block = pass_block;
+        place.met_pair = met_pair;
     }
     return false;
 }
