@@ -20,10 +20,8 @@ extern Text ParadigmEndings5;
 // Element 2 (0..2): runs of "/" ending "#" form "#" ... six forms.
 extern SafeArray<Text> VerbFormTables;
 // Element k (0..10): pairs "/" form-ending "#" base-ending of probe mode k.
-// Lists with a stamp, so that the index a probe pass reads a table by can
-// tell in one comparison that the table is still the one it was made from.
-extern SafeArray<ListText> NounStemTables;
-extern SafeArray<ListText> VerbStemTables;
+extern SafeArray<Text> NounStemTables;
+extern SafeArray<Text> VerbStemTables;
 // Entries "*" base "#" past "," past participle "%".
 extern ListText IrregularVerbs;
 // Where IrregularVerbs holds `form` as a simple past ("#" form ","), as a past

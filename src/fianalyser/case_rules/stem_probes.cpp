@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -71,8 +72,7 @@ bool Cut_Word(long cut, TextView ending) {
 // one length after another) in a table of hundreds: each form is found by
 // one hash probe of `firsts`, which holds the first pair of every form.
 struct StemTableIndex {
-    Text table;          // the table the index was read from
-    uint64_t stamp = 0;  // its stamp then (ListText::Stamp)
+    Text table;  // the table the index was read from
     std::vector<std::pair<TextView, size_t>> forms;
     struct First {
         uint32_t hash = 0;
@@ -133,10 +133,9 @@ struct StemTableIndex {
     }
 };
 
-std::shared_ptr<const StemTableIndex> Read_Stem_Table(const ListText& table) {
+std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
     auto index = std::make_shared<StemTableIndex>();
-    index->table = table.str();
-    index->stamp = table.Stamp();
+    index->table = table;
     const TextView text = index->table;
     for (size_t slash = text.find(U'/'); slash != TextView::npos; slash = text.find(U'/', slash + 1)) {
         const size_t hash = text.find(U'#', slash + 1);
@@ -148,15 +147,16 @@ std::shared_ptr<const StemTableIndex> Read_Stem_Table(const ListText& table) {
     return index;
 }
 
+bool Same_Text(const Text& a, const Text& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
+}
+
 // The index of `table`, kept per table slot. The tables are set when the
 // word tables load; the index is read again whenever the table in the slot is
-// not the one it was read from: a list with the stamp and the length it had
-// then holds the same characters (every change but an append gives a new
-// stamp, and no other list has it).
+// not the one it was read from (compared whole on every pass).
 std::shared_ptr<const StemTableIndex> Index_Of(std::shared_ptr<const StemTableIndex>& slot,
-                                               const ListText& table) {
-    if (!slot || slot->stamp != table.Stamp() || slot->table.size() != table.size())
-        slot = Read_Stem_Table(table);
+                                               const Text& table) {
+    if (!slot || !Same_Text(slot->table, table)) slot = Read_Stem_Table(table);
     return slot;
 }
 
@@ -170,7 +170,7 @@ std::shared_ptr<const StemTableIndex> NounTableIndexes[11];
 // otherwise. `yield_each` yields to the window after every table search (each
 // pair found, and the end of the pairs of a length).
 template <typename AcceptFn>
-bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const ListText& table_text, const Text& c, long from,
+bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_text, const Text& c, long from,
                 long to, bool cut_only_when_longer, bool yield_each, AcceptFn accept) {
     if (from > to) return false;
     const std::shared_ptr<const StemTableIndex> index = Index_Of(slot, table_text);
