@@ -30,6 +30,7 @@ struct HeadwordTable {
     };
 
     std::shared_ptr<const Text> block;
+    uint64_t serial = 0;  // Current_Index_Block_Serial while the block is current
     std::vector<Slot> slots;
     size_t mask = 0;
     // The lines of the block that hold a blank (each part between line
@@ -141,6 +142,18 @@ size_t table_chars = 0;
 // for that block only: any other text is searched.
 HeadwordTable* current_table = nullptr;
 
+// The serial numbers of the blocks: the last one given, and the block set
+// last with its number.
+uint64_t last_serial = 0;
+const Text* serial_block = nullptr;
+uint64_t current_serial = 0;
+
+void Set_Numbered_Block(std::shared_ptr<const Text> block, uint64_t serial) {
+    serial_block = block.get();
+    current_serial = serial;
+    IndexBlock.Set(std::move(block));
+}
+
 std::vector<std::unique_ptr<HeadwordTable>>& Tables_Of(IndexLanguage language) {
     return tables[language == IndexLanguage::Finnish ? 0 : 1];
 }
@@ -176,6 +189,7 @@ Text Block_Of_Lines(const Text& lines) {
 std::unique_ptr<HeadwordTable> Build_Table(const Text& lines) {
     auto table = std::make_unique<HeadwordTable>();
     table->block = std::make_shared<const Text>(Block_Of_Lines(lines));
+    table->serial = ++last_serial;
     const Text& text = *table->block;
     const Char* data = text.data();
     const size_t n = text.size();
@@ -355,7 +369,7 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
     // A block too long for the table's positions, or of a bucket outside the
     // index, is not kept: it is set without a table and searched.
     if (bucket < 0 || bucket > kMaxIndexBuckets || lines.size() + 3 > std::numeric_limits<uint32_t>::max()) {
-        IndexBlock.Set(std::make_shared<const Text>(Block_Of_Lines(lines)));
+        Set_Numbered_Block(std::make_shared<const Text>(Block_Of_Lines(lines)), ++last_serial);
         current_table = nullptr;
         return;
     }
@@ -376,16 +390,26 @@ void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text
         table_chars += block_size;
         kept = Build_Table(lines);
     }
-    IndexBlock.Set(kept->block);
+    Set_Numbered_Block(kept->block, kept->serial);
     current_table = kept.get();
 }
 
 void Set_Index_Block_Without_Table(const Text& block) {
     // The same short block ("xxx") comes back for every key without a bucket.
     static std::shared_ptr<const Text> last;
-    if (!last || *last != block) last = std::make_shared<const Text>(block);
-    IndexBlock.Set(last);
+    static uint64_t last_block_serial = 0;
+    if (!last || *last != block) {
+        last = std::make_shared<const Text>(block);
+        last_block_serial = ++last_serial;
+    }
+    Set_Numbered_Block(last, last_block_serial);
     current_table = nullptr;
+}
+
+uint64_t Current_Index_Block_Serial() {
+    // A block set elsewhere (or the array emptied) has no number: the block
+    // numbered last stays alive while it is current, so its address names it.
+    return IndexBlock.Current() != nullptr && IndexBlock.Current() == serial_block ? current_serial : 0;
 }
 
 void Forget_Headword_Tables() {

@@ -53,6 +53,12 @@ bool Block_May_Hold_Phrase_Of(const Text& block, TextView word);
 // that comes back is neither copied nor scanned again.
 void Set_Index_Block_From_Bucket(IndexLanguage language, long bucket, const Text& lines);
 
+// A number that names the block in IndexBlock(1) for as long as the program
+// runs: every block set here gets a number of its own, never given again, so
+// an answer worked out from a block holds wherever the same number comes
+// back. 0 when IndexBlock(1) holds no block set here.
+uint64_t Current_Index_Block_Serial();
+
 // Puts a block without a table (such as "xxx") into IndexBlock(1).
 void Set_Index_Block_Without_Table(const Text& block);
 

@@ -142,6 +142,30 @@ TEST_F(StemProbesTest, NounTableCandidateOfTheUserDatabaseIsFound) {
     EXPECT_EQ(To_Utf8(LookupWord), "pyyden");
 }
 
+// A pass that found no candidate is not taken as known once what it read
+// has changed: the user's database, or a pair appended to its table.
+TEST_F(StemProbesTest, PassThatFoundNothingIsMadeAgainAfterTheDatabaseOrTheTableChanges) {
+    Word(U"pyyden");
+    Try_Noun_Stem(1, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    Set_User_Database(U"\npyysi{1}grouse\n");
+    Word(U"pyyden");
+    Try_Noun_Stem(1, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "grouse");
+    Set_User_Database(U"");
+
+    Word(U"puhx");
+    Try_Verb_Stem(2, 0, U"");
+    EXPECT_EQ(LookupFound, 0);
+    VerbStemTables[2] += U"/hx#hua";
+    Word(U"puhx");
+    Try_Verb_Stem(2, 0, U"");
+    EXPECT_GT(LookupFound, 0);
+    EXPECT_EQ(To_Utf8(T(0)), "speak");
+    EXPECT_EQ(To_Utf8(LookupWord), "puhx");
+}
+
 TEST_F(StemProbesTest, AdjectiveCandidateIsRefusedForACapitalisedWordAfterTheFirstSlots) {
     New_Sentence({U"x", U" ", U"Paremma"}, 3, {U"x", U" ", U"y", U" "});
     LookupWord = U"paremma";

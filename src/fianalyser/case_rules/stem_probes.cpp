@@ -110,6 +110,27 @@ struct StemTableIndex {
                 return forms.begin() + (first.at - 1);
         }
     }
+
+    // Passes over this table that found no candidate in the block they
+    // searched, by the word and the lengths tried. With no user database a
+    // pass that finds no candidate looks nothing up and changes nothing: the
+    // same pass over the same block (a block never changes, and its serial
+    // number is never given to another) finds none again. The rules try the
+    // same stems of a word again and again. Each key has one place, by its
+    // hash: a pass whose place another pass holds is worked out again and
+    // takes the place.
+    struct EmptyPass {
+        Text key;               // the word and the lengths tried
+        uint64_t block = 0;     // the serial number of the block searched; 0 for none
+        bool met_pair = false;  // a pair was tried (and W set back to the word)
+    };
+    static constexpr size_t kEmptyPassPlaces = 1024;
+    mutable std::vector<EmptyPass> empty_passes;
+
+    EmptyPass& Empty_Pass_Place(const Text& key) const {
+        if (empty_passes.empty()) empty_passes.resize(kEmptyPassPlaces);
+        return empty_passes[Hash_Text(key) & (kEmptyPassPlaces - 1)];
+    }
 };
 
 std::shared_ptr<const StemTableIndex> Read_Stem_Table(const Text& table) {
@@ -162,6 +183,24 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
     // candidate that is not there, as it is after each one looked up.
     const bool by_parts = User_Database_Is_Empty();
     bool w_is_c = LookupWord == c;
+    // The pass's key among the empty passes: the word, then the lengths.
+    thread_local Text pass_key;
+    const uint64_t pass_block = Current_Index_Block_Serial();
+    if (by_parts) {
+        pass_key.assign(c);
+        pass_key.push_back(U'\0');
+        pass_key.push_back(static_cast<Char>(from));
+        pass_key.push_back(static_cast<Char>(to));
+        pass_key.push_back(cut_only_when_longer ? U'1' : U'0');
+        const StemTableIndex::EmptyPass& known = index->Empty_Pass_Place(pass_key);
+        if (pass_block != 0 && known.block == pass_block && known.key == pass_key) {
+            if (yield_each) Yield_To_Window();
+            if (known.met_pair && !w_is_c) LookupWord = c;
+            return false;
+        }
+    }
+    bool any_candidate = false;
+    bool met_pair = false;
     std::optional<HeadwordPartsProbe> parts;
     for (long n = from; n <= to; ++n) {
         const size_t keep = (cut_only_when_longer && length <= n) || length < n
@@ -197,11 +236,13 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
             search = at + 1;
             if (by_parts) {
                 if (!parts) parts.emplace(IndexBlock[1], TextView(c).substr(0, keep));
+                met_pair = true;
                 if (!parts->Holds(TextView(table).substr(base_start, base_end - base_start))) {
                     if (!w_is_c) LookupWord = c;
                     w_is_c = true;
                     continue;
                 }
+                any_candidate = true;
             }
             LookupWord.assign(c, 0, keep);
             LookupWord.append(table, base_start, base_end - base_start);
@@ -216,6 +257,12 @@ bool Table_Pass(std::shared_ptr<const StemTableIndex>& slot, const Text& table_t
             LookupWord = c;
             w_is_c = true;
         }
+    }
+    if (by_parts && !any_candidate && pass_block != 0 && Current_Index_Block_Serial() == pass_block) {
+        StemTableIndex::EmptyPass& place = index->Empty_Pass_Place(pass_key);
+        place.key.assign(pass_key);
+        place.block = pass_block;
+        place.met_pair = met_pair;
     }
     return false;
 }

@@ -2,7 +2,19 @@
 // and the two last parts whose translation is fixed.
 #include "fianalyser/unknown_words/compound_prefixes.h"
 
+#include <unordered_map>
+
+#include "dictionary/text_hash.h"
+
 namespace quorva {
+
+namespace {
+
+struct Text_View_Hash {
+    size_t operator()(TextView text) const { return static_cast<size_t>(Hash_Text(text)); }
+};
+
+}  // namespace
 
 const std::array<TextView, kPrefixCount> FinnishPrefixes = {
     U"vale",     U"piiri",     U"vale",     U"uus",       U"arvo",     U"moni",      U"lisä",    U"levitys",
@@ -151,7 +163,17 @@ Text Column_English(std::span<const TextView> finnish, std::span<const TextView>
 }
 
 Text Prefix_English(TextView part) {
-    return Column_English(FinnishPrefixes, EnglishPrefixes, part);
+    // Every split of an unknown word asks for its first part: the column is
+    // found by one hash probe instead of a pass over the whole list. A part
+    // listed twice takes its first place, as the pass finds it.
+    static const std::unordered_map<TextView, size_t, Text_View_Hash> places = [] {
+        std::unordered_map<TextView, size_t, Text_View_Hash> made;
+        for (size_t i = 0; i < FinnishPrefixes.size(); ++i)
+            made.emplace(FinnishPrefixes[i], i);
+        return made;
+    }();
+    const auto place = places.find(part);
+    return place == places.end() ? Text() : Text(EnglishPrefixes[place->second]);
 }
 
 Text Part_Override_English(TextView headword) {

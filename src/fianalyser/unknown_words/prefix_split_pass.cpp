@@ -24,19 +24,20 @@ bool Left_Part(const Text& left) {
     LookupWord = left;
     if (Probe_Part(0)) return true;
     const long p = Len(left);
+    // Each repaired form is made only for a part with its ending.
     const struct {
         TextView ending;
-        Text repaired;
+        Text (*repaired)(const Text& left, long p);
     } repairs[] = {
-        {U"n", Left(left, p - 2) + Mid(left, p - 2, 2)},
-        {U"nnan", Left(left, p - 3) + U"ta"},
-        {U"sten", Left(left, p - 4) + U"nen"},
-        {U"don", Left(left, p - 3) + U"to"},
-        {U"mis", Left(left, p - 1) + U"nen"},
+        {U"n", [](const Text& l, long n) { return Left(l, n - 2) + Mid(l, n - 2, 2); }},
+        {U"nnan", [](const Text& l, long n) { return Left(l, n - 3) + U"ta"; }},
+        {U"sten", [](const Text& l, long n) { return Left(l, n - 4) + U"nen"; }},
+        {U"don", [](const Text& l, long n) { return Left(l, n - 3) + U"to"; }},
+        {U"mis", [](const Text& l, long n) { return Left(l, n - 1) + U"nen"; }},
     };
     for (const auto& repair : repairs) {
         if (!Ends_With(left, repair.ending)) continue;
-        LookupWord = repair.repaired;
+        LookupWord = repair.repaired(left, p);
         Probe_Part(0);
         LookupWord = left;
         if (Found()) return true;
