@@ -20,6 +20,8 @@ namespace {
 // The short word lists of the rules below, each built once: a literal in a
 // call is copied into a fresh list on every call.
 constexpr Short_List kDoDoesDid = U" do does did ";
+constexpr Short_List kGenitiveDeterminers =
+    U" tämän tuon sen näiden noiden niiden minun sinun hänen meidän teidän heidän jokaisen ";
 
 // The comparative goes in front of the word it is compared with: "bigger
 // than a house" in the previous slot.
@@ -68,10 +70,16 @@ bool Stage2_Comparatives_Ages_And_Minen_Nouns() {
         Set_Tag_At(1, U"g1");
         return true;
     }
-    // A -minen noun in front of the genitive it governs.
+    // A -minen noun in front of the genitive it governs. A lone singular
+    // common noun is a definite object: "building the house"; a plural,
+    // a name or a noun with its own determiner or adjective takes none.
     if (CodesEnd(U"01") && Ends_With(Headword, U"minen") && PendingWord.empty() &&
         Tag_Is(TargetIndex - 2, U"g1")) {
-        Merge_Back(2, U" " + T(0) + U" " + T(-2));
+        const bool own_modifier = TargetIndex > 4 && (In_Short_List(LCase(S(-4)), kGenitiveDeterminers) ||
+                                                      CodeAt(TargetIndex - 4) == U"05"sv);
+        const bool definite =
+            PrevPlural == 0 && Lower_Proof(T(-2)) && !Contains(T(-2), U" ") && !own_modifier;
+        Merge_Back(2, U" " + T(0) + (definite ? U" the " : U" ") + T(-2));
         Set_Code_At(TargetIndex, U"88");
         return true;
     }

@@ -42,6 +42,9 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         // A participle of more than eight letters after "on": the "is" slot
         // is emptied and the verb takes "must".
         {U"Meidän on myönnettävä se.", U"We must admit it", U"myönn"},
+        // A participle in -va typed where "täytyy" wants its infinitive: the
+        // slot "must" stands in takes the verb, not an -ing form.
+        {U"Meidän täytyy kirjoittava.", U"We must write.", U"kirjoit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(To_Utf8(c.finnish));

@@ -49,6 +49,21 @@ TEST_F(Stage2Test, ComparativesAgesAndMinenNouns) {
             {"indeed not spreads over three slots", U"hän| |todellakaan", 3, U"he| |indeed not", U"29", U"",
              [] { WordClass = 9; }, true, U"he| |indeed| |not", U"298878", 3,
              [] { EXPECT_EQ(TargetIndex, 5); }},
+            {"a -minen noun before a lone singular genitive takes the", U"nyt| |talon| |rakentaminen", 5,
+             U"now| |house| |building", U"8801", U"  g1",
+             [] {
+                 WordClass = 1;
+                 Headword = U"rakentaminen";
+             },
+             true, U"now| | building the house", U"8888", 5, nullptr},
+            {"before a plural genitive it takes no article", U"nyt| |talojen| |rakentaminen", 5,
+             U"now| |houses| |building", U"8801", U"  g1",
+             [] {
+                 WordClass = 1;
+                 Headword = U"rakentaminen";
+                 PrevPlural = 1;
+             },
+             true, U"now| | building houses", U"8888", 5, nullptr},
             {"a -minen noun after a verb and a noun goes to its routine", U"rakentaa| |talon| |rakentamisen",
              5, U"builds| |house| |building", U"0301", U"",
              [] {

@@ -32,15 +32,19 @@ TEST_F(Stage2HeadlessTest, SentencesShowTheStagesDecisions) {
         // A plural negated perfect: "have not".
         {U"He eivät ole syöneet.", U"they have not eaten"},
         {U"Me emme ole syöneet.", U"we have not eaten"},
+        // "am not" before a participle with a word after it: "have not".
+        {U"Minä en ole nähnyt häntä.", U"i have not seen him"},
         // The subject of a question after its verb takes its article.
         {U"Syökö poika omenan?", U"the boy"},
-        // A -minen noun after its genitive: both words come through, in one
-        // phrase.
-        {U"Talon rakentaminen on kallista.", U"building house"},
+        // A -minen noun after its genitive: one phrase, the object after the
+        // noun with "the".
+        {U"Nyt talon rakentaminen alkaa.", U"building the house"},
         // "tells" is complete as a verb, so the object after it takes "the".
         {U"Hän kertoo tarinan.", U"he tells the story"},
         // "is still not" before a passive participle is "has not yet been".
         {U"Ovea ei ole vielä avattu.", U"has not yet been opened"},
+        // "välillä" after two nouns joined by "ja" is "between" them.
+        {U"Kaupungin ja kylän välillä on joki.", U"between the city and village"},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -33,6 +33,9 @@ TEST_F(Stage7HeadlessTest, SentencesShowTheStagesDecisions) {
         // A negated perfect: the negation stands in a slot of its own, and
         // the participle takes it over.
         {U"Hän ei ole syönyt omenaa.", U"has not eaten"},
+        // A postposition phrase with no phrase held back gains nothing, not
+        // even a blank before the stop.
+        {U"Kävelimme metsän läpi.", U"through the woodland."},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
