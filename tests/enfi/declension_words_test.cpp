@@ -139,6 +139,7 @@ TEST_F(DeclensionWords, VerbFormsFromTheTableAndTheCorrections) {
         {U"makaa", 2, 3, 0, 4, {{1, U"akaa"}, {4, U"aannut"}}},
         {U"ämpiä", 2, 3, 0, 4, {{1, U"mpi"}, {3, U"mmitty"}}},
         {U"nukkua", 2, 3, 0, 3, {{1, U"ku"}, {2, U"kui"}}},
+        {U"kaivata", 2, 3, 0, 4, {{1, U"ipaa"}, {2, U"ipasi"}, {4, U"ivannut"}, {6, U"ivattiin"}}},
         {U"vingaista", 2, 3, 0, 6, {{1, U"kaise"}, {3, U"gaistu"}, {7, U"kaisisi"}}},
         {U"tehdä", 2, 3, 0, 4, {{1, U""}, {3, U""}}},
         {U"tuntematon", 2, 3, 0, 4, {{1, U""}, {7, U""}}},
