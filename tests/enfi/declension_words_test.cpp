@@ -60,7 +60,7 @@ TEST_F(DeclensionWords, ExitsAndWholeWordRows) {
         {U"EU", 1, 2, 0, 2, {{1, U"EU:n"}, {2, U"EU:ien"}, {4, U"EU:oja"}, {5, U"EU:"}, {8, U"EU:een"}}},
         {U"ry", 1, 1, 0, 2, {{1, U"ry:n"}}},
         {U"ko", 1, 1, 0, 2, {{1, U"kon"}, {3, U"ko"}, {9, U"koiin"}}},
-        {U"yö", 1, 1, 0, 2, {{1, U"yön"}, {2, U"öiden"}, {8, U"yöhön"}, {9, U"öihin"}}},
+        {U"yö", 1, 1, 0, 2, {{1, U"yön"}, {2, U"öiden"}, {5, U"yö"}, {8, U"yöhön"}, {9, U"öihin"}}},
         {U"Vanha", 1, 5, 0, 2, {{1, U"han"}}},  // "ends in" compares as written: generic endings
         {U"isovanha", 1, 5, 0, 4, {{1, U"anhan"}, {4, U"anhoja"}, {9, U"anhoihin"}}},
         {U"tuo", 1, 29, 0, 3, {{1, U"tuon"}, {3, U"nuo"}, {6, U"noi"}}},
@@ -139,6 +139,7 @@ TEST_F(DeclensionWords, VerbFormsFromTheTableAndTheCorrections) {
         {U"makaa", 2, 3, 0, 4, {{1, U"akaa"}, {4, U"aannut"}}},
         {U"ämpiä", 2, 3, 0, 4, {{1, U"mpi"}, {3, U"mmitty"}}},
         {U"nukkua", 2, 3, 0, 3, {{1, U"ku"}, {2, U"kui"}}},
+        {U"kaivata", 2, 3, 0, 4, {{1, U"ipaa"}, {2, U"ipasi"}, {4, U"ivannut"}, {6, U"ivattiin"}}},
         {U"vingaista", 2, 3, 0, 6, {{1, U"kaise"}, {3, U"gaistu"}, {7, U"kaisisi"}}},
         {U"tehdä", 2, 3, 0, 4, {{1, U""}, {3, U""}}},
         {U"tuntematon", 2, 3, 0, 4, {{1, U""}, {7, U""}}},

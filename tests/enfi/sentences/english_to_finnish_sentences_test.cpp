@@ -121,6 +121,7 @@ TEST_F(EnglishToFinnishSentences, CountedNounsTakeThePartitiveSingular) {
             {U"I saw two cars.", U"kaksi autoa", U"kaksin"},
             {U"They found 2 new cars.", U"2 uutta autoa", U"autoja"},
             {U"After two years he came.", U"Kahden vuoden ", U"vuosien"},
+            {U"He spoke with two men.", U"kahden miehen kanssa", U"miesten"},
             {U"One of the three cars was red.", U"kolmesta ", U"kolmeesta"},
         },
         true);
