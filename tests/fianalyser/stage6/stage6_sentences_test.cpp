@@ -28,7 +28,7 @@ bool Has_Phrase(const Text& text, const Text& phrase) {
 }
 
 TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
-    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
         Text finnish;
         Text phrase;
@@ -47,7 +47,7 @@ TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
 // An agent participle in the essive ("-mana") is "as", the past participle
 // and "by", with its genitive agent after it.
 TEST_F(Stage6SentenceTest, AgentParticipleReadsAsBy) {
-    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
         Text finnish;
         Text phrase;
