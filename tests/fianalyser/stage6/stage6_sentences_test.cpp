@@ -45,14 +45,15 @@ TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
 }
 
 // The past participle with a possessive suffix (-sseensa) after a verb of
-// saying is the past perfect with the subject's pronoun, which a given name
-// decides.
+// saying is the past perfect with the subject's pronoun: "it" unless a
+// given name decides.
 TEST_F(Stage6SentenceTest, PastPerfectWithOwnerTakesTheSubjectsPronoun) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
         Text finnish;
         Text phrase;
     } cases[] = {
+        {U"Kone ilmoitti pesseensä astiat.", U"it had done the dishes"},
         {U"Matti uskoi pesseensä auton.", U"he had washed"},
         {U"Maija sanoi pesseensä ikkunan.", U"she had washed"},
         {U"Liisa uskoi juosseensa nopeasti.", U"she had run"},
