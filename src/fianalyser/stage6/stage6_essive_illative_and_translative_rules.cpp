@@ -24,12 +24,15 @@ bool Essive_Or_Agent() {
     return true;
 }
 
-// "-eensa": the past perfect, "he had" by the subject's possessive.
+// "-eensa": the past perfect, "he had" by the subject's possessive ("she
+// had" too: without it a woman's name as the subject left the bare past
+// participle).
 bool Past_Perfect_With_Owner() {
     if (!(Tail_In(5, U" eensa eensä ") && Verb_Stem_Probe(5, 3, U"t"))) return false;
     if (PossessivePronoun == U"their"sv) PendingWord = U"they had";
     if (PossessivePronoun == U"his"sv) PendingWord = U"he had";
     if (PossessivePronoun == U"its"sv) PendingWord = U"it had";
+    if (PossessivePronoun == U"her"sv) PendingWord = U"she had";
     return true;
 }
 

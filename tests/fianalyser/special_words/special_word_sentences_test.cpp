@@ -30,6 +30,8 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Laki muuttui 1990-luvun alussa.", U"1990s", U"luvu"},
         {U"Hän asuu EU:ssa.", U"in the EU", U"ssa"},
         {U"YK:n kokous alkoi.", U"UN", U"YK"},
+        // "SE" in capitals is the Finnish record ("se" is the pronoun).
+        {U"Hän juoksi SE:n.", U"Finnish Record", U"SE:n"},
         {U"Hän lähti kotiin autotta.", U"without the car", U"autotta"},
         {U"Kokous päättyy kello 14:een.", U"to 14:00", U"een"},
         {U"Kokous alkaa kello 14.30 tänään.", U"14", U"kello"},

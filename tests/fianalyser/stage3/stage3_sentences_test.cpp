@@ -44,6 +44,11 @@ TEST_F(Stage3SentenceTest, CaseFormsComeOutWithTheirPreposition) {
         {U"Kävelemme metsässä.", {U"in", U"forest"}},
         {U"Tämä kirje on koiralle.", {U"letter", U"to", U"dog"}},
         {U"Hän tuli talostaan.", {U"from", U"his", U"house"}},
+        // The temporal form in -tuaan/-tyään: "after" and the -ing form.
+        {U"Syötyään hän lähti kotiin.", {U"after", U"eating", U"he", U"left"}},
+        {U"Saatuaan kirjeen hän itki.", {U"after", U"getting", U"letter", U"he", U"cried"}},
+        // The third infinitive in the adessive: "by" and the -ing form.
+        {U"Hän oppi suomea lukemalla kirjoja.", {U"by", U"reading", U"books"}},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -28,7 +28,7 @@ bool Has_Phrase(const Text& text, const Text& phrase) {
 }
 
 TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
-    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
         Text finnish;
         Text phrase;
@@ -44,10 +44,30 @@ TEST_F(Stage6SentenceTest, PersonEndingsGiveTheSubject) {
     }
 }
 
+// The past participle with a possessive suffix (-sseensa) after a verb of
+// saying is the past perfect with the subject's pronoun: "it" unless a
+// given name decides.
+TEST_F(Stage6SentenceTest, PastPerfectWithOwnerTakesTheSubjectsPronoun) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text phrase;
+    } cases[] = {
+        {U"Kone ilmoitti pesseensä astiat.", U"it had done the dishes"},
+        {U"Matti uskoi pesseensä auton.", U"he had washed"},
+        {U"Maija sanoi pesseensä ikkunan.", U"she had washed"},
+        {U"Liisa uskoi juosseensa nopeasti.", U"she had run"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_TRUE(Has_Phrase(english, c.phrase)) << To_Utf8(c.finnish) << " -> " << To_Utf8(english);
+    }
+}
+
 // An agent participle in the essive ("-mana") is "as", the past participle
 // and "by", with its genitive agent after it.
 TEST_F(Stage6SentenceTest, AgentParticipleReadsAsBy) {
-    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     const struct {
         Text finnish;
         Text phrase;
