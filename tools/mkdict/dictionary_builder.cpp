@@ -161,6 +161,19 @@ bool Gloss_Names_A_Place(const DictSense& sense) {
                 U"lake", U"kaupunki", U"kunta", U"valtio", U"saari", U"joki", U"järvi"});
 }
 
+// A headword of two or more letters, all of them capitals (AD, IT).
+bool Is_Capitals_Abbreviation(TextView word) {
+    int letters = 0;
+    for (Char c : word) {
+        if (LCase_Char(c) != c) {
+            letters++;
+        } else if (UCase_Char(c) != c) {
+            return false;
+        }
+    }
+    return letters >= 2;
+}
+
 std::vector<Text> Split_Words(TextView s) {
     std::vector<Text> words;
     size_t start = 0;
@@ -350,13 +363,21 @@ void Builder::Read_Fin_Eng() {
 }
 
 void Builder::Read_Eng_Fin() {
+    std::vector<Text> capital_names;
     for (const DictEntry& entry : src_.eng_fin) {
         int cls = Class_Of_Pos(entry.pos);
         if (cls == 0) continue;
         Text head = Clean_Headword(entry.headword, Language::English);
         Text english = English_Display(entry.headword, cls);
         if (head.empty()) continue;
-        english_[head].own_classes.insert(cls);
+        // An abbreviation in capitals (AD: jKr.) shares its key with the
+        // lower-case word (ad: mainos), whose own classes it does not settle:
+        // the other direction's data may still give those. A name in
+        // capitals (WHO) stays beside the word's own classes.
+        if (!Is_Capitals_Abbreviation(entry.headword))
+            english_[head].own_classes.insert(cls);
+        else if (cls == 2)
+            capital_names.push_back(head);
         if (Is_Closed_Pos(entry.pos)) english_closed_.insert(head);
         for (size_t s = 0; s < entry.senses.size(); ++s) {
             double m = Sense_Weight(entry.senses[s]);
@@ -384,6 +405,8 @@ void Builder::Read_Eng_Fin() {
             }
         }
     }
+    for (const Text& head : capital_names)
+        if (HeadwordEvidence& h = english_[head]; !h.own_classes.empty()) h.own_classes.insert(2);
 }
 
 // The hand-written phrases come before everything the packages say about the

@@ -24,6 +24,9 @@ extern SafeArray<Text> FinnishEndings;
 // a call). It can exceed the word's length; a caller then cannot build the
 // form and leaves the word as it is.
 extern long EndingCut;
+// The last table is that of a nominative plural ("ohjeet", "Yhdysvallat"):
+// every slot holds a plural form, and the word takes no ending of its own.
+extern bool EndingsOfPlural;
 
 // Fills FinnishEndings and EndingCut for `word` in `mode` (1 declension,
 // 2 verb forms; any other mode stops after the early exits). The word may be
