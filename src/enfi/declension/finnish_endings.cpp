@@ -415,13 +415,18 @@ bool Finnish_Headword(const Text& word) {
 // back as its nominative plural, and a base that the Finnish dictionary holds
 // wins over one it does not. Without such a base the word must be a headword
 // itself (a plural-only word such as "sakset"), so that an English word left
-// in the text ("budget") is not taken for a plural. A word of the few kinds
+// in the text ("budget") is not taken for a plural, nor is a word that the
+// English sentence itself holds ("Brexit"). A word of the few kinds
 // that end in a vowel and "t" in the singular keeps its own paradigm.
 bool Nominative_Plural_Table(const Text& word, const Text& lower) {
     const long length = Len(lower);
     if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Singular_In_T(lower) ||
         Contains(lower, U" ") || Contains(lower, U"-"))
         return false;
+    // A word the English sentence holds itself ("Brexit") is a loan, not a
+    // Finnish plural.
+    for (long i = 1; i <= SourceCount; ++i)
+        if (LCase(SourceWords[i]) == lower) return false;
     struct Pair {
         Text form, baseEnding;
     };
