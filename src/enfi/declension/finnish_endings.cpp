@@ -744,6 +744,21 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
     return true;
 }
 
+bool Possessive_Stem(const Text& word, Text& stem) {
+    if (EndingCut > Len(word)) return false;
+    const Text& illative = FinnishEndings[8];
+    const long n = Len(illative);
+    if (LastEndingsMode == 1 && n >= 3 && illative.back() == U'n' && illative[n - 2] == illative[n - 3] &&
+        Is_Vowel(illative[n - 2])) {
+        // A stem with a long vowel takes "-seen" (huonee-seen: huoneeni).
+        const bool longStem = n >= 6 && illative[n - 4] == U's' && illative[n - 5] == illative[n - 6] &&
+                              Is_Vowel(illative[n - 5]);
+        stem = Left(word, Len(word) - EndingCut) + Left(illative, n - (longStem ? 4 : 2));
+        return true;
+    }
+    return Finnish_Form(word, 5, stem);
+}
+
 bool Ends_In_Count_In_Any_Case(const Text& before) {
     return Ends_In_Count_Above_One(before) || Count_In_A_Case(before, false);
 }

@@ -64,6 +64,13 @@ bool Ends_In_Front_Last_Part(const Text& text);
 // ("kaksi lasta") is its own form 3 and 4.
 bool Finnish_Form(const Text& word, long k, Text& form);
 
+// The stem that a possessive suffix takes on the word in the nominative, by
+// the current table (mode 1): the strong stem of the illative singular where
+// the table has one (äiti: äitini, koti: kotini, käsi: käteni), else form 5.
+// The nominative plural takes the same stem ("minun äitini"). False, and
+// `stem` untouched, when the cut exceeds the word's length.
+bool Possessive_Stem(const Text& word, Text& stem);
+
 // Declines `word` in place: fills the table for it in `mode`, then makes it
 // form k (left as it is when the form cannot be built).
 void Decline(Text& word, long mode, long k);
