@@ -104,6 +104,10 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             // "study") is the verb's past.
             {U"He stepped forward.", U"Hän astui ", U"stepped"},
             {U"She has studied it.", U"tutkinut", U"studied"},
+            // A modal before "be" is the verb, not a noun ("must": must,
+            // "might": voima).
+            {U"It may be true.", U"olla tosi", U"may"},
+            {U"He might be late.", U"Hän saattaa ", U"voima"},
             // A day counted from today is the adverb, not the adjective.
             {U"I saw him yesterday.", U"eilen.", U"eilinen"},
         },
