@@ -175,6 +175,21 @@ TEST_F(EnglishToFinnishSentences, StemsOfNamesPluralsAndPossessives) {
         true);
 }
 
+// An English comparative in "-er" is the Finnish comparative of the
+// adjective: its genitive stem and "mpi", a two-syllable "a" stem in "e".
+TEST_F(EnglishToFinnishSentences, ComparativesTakeMpi) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The house is bigger.", U"isompi", U"bigger"},
+            {U"The car is cheaper.", U"halvempi", U"halpa"},
+            {U"He is older.", U"vanhempi", U"vanha."},
+            {U"She is happier.", U"onnellisempi", U"onnellista"},
+            {U"We live in a bigger house.", U"isommassa talossa", U"bigger"},
+        },
+        true);
+}
+
 // A given name stays itself, also where it is an English word or the
 // dictionary offers another language's name for it, and takes its Finnish
 // ending on an added "i" with the harmony of its own vowels.
