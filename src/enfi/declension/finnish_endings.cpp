@@ -759,6 +759,18 @@ bool Possessive_Stem(const Text& word, Text& stem) {
     return Finnish_Form(word, 5, stem);
 }
 
+Text Vowel_Illative(const Text& word) {
+    const long n = Len(word);
+    if (n >= 2 && Is_Vowel(word[n - 1]) && Is_Vowel(word[n - 2]) && !Contains(word, U" ")) {
+        bool one_syllable = true;
+        for (long i = 0; i < n - 2; ++i)
+            one_syllable = one_syllable && !Is_Vowel(word[i]);
+        if (one_syllable) return word + U"h" + Right(word, 1) + U"n";
+        if (word[n - 1] == word[n - 2]) return word + U"seen";
+    }
+    return word + Right(word, 1) + U"n";
+}
+
 bool Ends_In_Count_In_Any_Case(const Text& before) {
     return Ends_In_Count_Above_One(before) || Count_In_A_Case(before, false);
 }

@@ -71,6 +71,12 @@ bool Finnish_Form(const Text& word, long k, Text& form);
 // `stem` untouched, when the cut exceeds the word's length.
 bool Possessive_Stem(const Text& word, Text& stem);
 
+// The illative that a word ending in a vowel makes by itself: the vowel
+// lengthened and "n" (taloon, Ouluun); a word of one syllable ending in a
+// long vowel or a diphthong takes "h", the vowel and "n" (tiehen, maahan,
+// työhön); a longer word ending in a long vowel takes "seen" (vapaaseen).
+Text Vowel_Illative(const Text& word);
+
 // Declines `word` in place: fills the table for it in `mode`, then makes it
 // form k (left as it is when the form cannot be built).
 void Decline(Text& word, long mode, long k);
