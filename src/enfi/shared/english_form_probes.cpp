@@ -136,8 +136,6 @@ void Try_English_Past_Form() {
     if (over) T(0) += U" liikka";
 }
 
-namespace {
-
 // The Finnish comparative of an adjective: its genitive stem and "mpi"
 // (isompi, suurempi, kauniimpi, onnellisempi), a two-syllable stem in "a"
 // or "ä" turning that vowel into "e" (vanhempi, halvempi, kylmempi).
@@ -159,22 +157,17 @@ Text Finnish_Comparative(Text adjective) {
     return stem + U"mpi";
 }
 
-}  // namespace
-
 void Try_English_Adjective_Base() {
     const Text& word = LookupWord;
 
     // Comparatives are taken only from adjectives: larger, taller, happier,
-    // bigger; the Finnish word is the comparative of the adjective found.
+    // bigger (the doubled consonant goes with "-er").
     if (Ends_With(word, U"er")) {
         if (!Word_Probe(1) && !Word_Probe(2) && !Word_Probe(3, U"y") && Len(word) > 5 &&
             Mid(word, Len(word) - 2, 1) == Mid(word, Len(word) - 3, 1))
             Word_Probe(3);
         if (Probe_Hit() && WordClass != 5) Withdraw_Probe_Hit();
-        if (Probe_Hit()) {
-            T(0) = Finnish_Comparative(T(0));
-            return;
-        }
+        if (Probe_Hit()) return;
     }
     // Superlatives of any class: largest, tallest, biggest, happiest.
     if (Ends_With(word, U"est")) {
