@@ -746,6 +746,11 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
 
 bool Possessive_Stem(const Text& word, Text& stem) {
     if (EndingCut > Len(word)) return false;
+    // A nominative plural loses its "t" (silmälasit: silmälasinsa).
+    if (EndingsOfPlural && Ends_With(word, U"t")) {
+        stem = Left(word, Len(word) - 1);
+        return true;
+    }
     const Text& illative = FinnishEndings[8];
     const long n = Len(illative);
     if (LastEndingsMode == 1 && n >= 3 && illative.back() == U'n' && illative[n - 2] == illative[n - 3] &&

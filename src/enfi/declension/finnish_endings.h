@@ -67,7 +67,9 @@ bool Finnish_Form(const Text& word, long k, Text& form);
 // The stem that a possessive suffix takes on the word in the nominative, by
 // the current table (mode 1): the strong stem of the illative singular where
 // the table has one (äiti: äitini, koti: kotini, käsi: käteni), else form 5.
-// The nominative plural takes the same stem ("minun äitini"). False, and
+// The nominative plural takes the same stem ("minun äitini"), and a word the
+// table declines as a nominative plural its own less "t" (silmälasinsa,
+// kasvonsa). False, and
 // `stem` untouched, when the cut exceeds the word's length.
 bool Possessive_Stem(const Text& word, Text& stem);
 
