@@ -42,6 +42,13 @@ void Verb_Ending() {
     long semicolon = InStr(EntryListCopy, U";");
     Headword = Left(EntryListCopy, semicolon - 1);
     EntryListCopy = Mid(EntryListCopy, semicolon + 1);
+    // The entry read is the first of the verb group, wherever the line puts
+    // that group ("step": the noun's group first).
+    const long verb = InStr(EntryListCopy, U":3");
+    if (verb > 0) {
+        const long before = InStrRev(EntryListCopy, U":", verb - 1);
+        EntryList = Mid(EntryListCopy, before > 0 ? before + 2 : 1);
+    }
     Read_DicEntry(TargetWords[TargetIndex], U":3");
 }
 
@@ -127,7 +134,9 @@ void Look_Up_English_Word() {
         }
     }
 
-    // Past-form probes: a verb hit is accepted at once with its base.
+    // Past-form probes: a verb hit is accepted at once with its base. A base
+    // whose first reading is a noun ("step", "study") is taken by its verb
+    // reading: the "-ed" form is the verb's.
     struct PastProbe {
         const char32_t* condition;
         long cut;
@@ -137,11 +146,18 @@ void Look_Up_English_Word() {
     for (const PastProbe& probe : probes) {
         if (LookupFound > 0 || !Ends_With(w, probe.condition)) continue;
         Look_Up_Word(probe.cut, probe.ending);
+        if (LookupFound > 0 && WordClass != 3 && Hit_Has_Verb_Reading()) {
+            LookupWord = Less(w, probe.cut) + probe.ending;
+            Verb_Ending();
+        }
         if (LookupFound > 0 && WordClass == 3) {
             Tense = 1;
             LookupWord = Less(w, probe.cut) + probe.ending;
             return;
         }
+        // A base without a verb reading ("steppe" for "stepped") leaves the
+        // later probes their turn.
+        Take_Back_Unless_Verb();
     }
 
     // Further probes.

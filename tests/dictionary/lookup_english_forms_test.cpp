@@ -128,7 +128,8 @@ TEST_F(EnglishFormLookup, UserTranslationOfTheBaseIsKept) {
 }
 
 TEST_F(EnglishFormLookup, AVerbFoundAfterANounFillsOneSlot) {
-    // "used": an adjective reading first, a verb reading second.
+    // "used": an adjective reading first, a verb reading second; the entry
+    // read is the verb's.
     New_Sentence({U"used", U"."});
     ClassCodes = U"01";
     TargetIndex = 1;
@@ -136,7 +137,7 @@ TEST_F(EnglishFormLookup, AVerbFoundAfterANounFillsOneSlot) {
     EXPECT_GT(LookupFound, 0);
     EXPECT_EQ(WordClass, 3);
     EXPECT_EQ(TargetIndex, 2);
-    EXPECT_EQ(TargetWords[2], U"käytetty");
+    EXPECT_EQ(TargetWords[2], U"käyttää");
     EXPECT_EQ(TargetWords[3], U"");
     EXPECT_EQ(Headword, U"used");
 }

@@ -49,8 +49,8 @@ TEST_F(AffixTest, AdjectiveProbeFindsComparisonAndAdverbs) {
                                               {U"larger", 1, U"[suuri] c5 found"},
                                               {U"taller", 1, U"[pitkä] c5 found"},
                                               {U"happier", 1, U"[onnellinen] c5 found"},
-                                              // No -er probe cuts three letters without an ending.
-                                              {U"bigger", 1, U"[] c0 w=bigger"},
+                                              // A doubled consonant goes with "-er".
+                                              {U"bigger", 1, U"[iso] c5 found"},
                                               {U"biggest", 1, U"[iso] c5 found"},
                                               // Only adjectives have comparatives.
                                               {U"walker", 1, U"[] c3 w=walker"},

@@ -37,13 +37,15 @@ TEST_F(DeclensionProbes, FinalLettersChooseTheParadigmAndItsCut) {
         // first and drops its filler.
         {U"massa", 3, {U"massan", U"massat", U"massoja", U"massoi", U"massaan"}},
         // "nta/" occurs first in "unta", before "inta"; a three-letter hit
-        // reads the forms without their first letter.
-        {U"ranta", 3, {U"rannan", U"rannat", U"rantoja", U"ranti", U"rantaan"}},
+        // reads the forms without their first letter. The plural stem takes
+        // the grade of the singular stem ("ranna"), as before a local case.
+        {U"ranta", 3, {U"rannan", U"rannat", U"rantoja", U"ranni", U"rantaan"}},
         // A three-letter word probes its three letters first, so the
         // five-letter entry "koala" never sees it.
         {U"ala", 3, {U"alan", U"alat", U"aloja", U"aloi", U"alaan"}},
-        // Slot 6 comes from the illative plural, not the paradigm's own.
-        {U"lunta", 4, {U"lunnan", U"lunnat", U"luntoja", U"lunti", U"luntaan"}},
+        // Slot 6 comes from the illative plural ("unti"), not the paradigm's
+        // own, in the grade of the singular stem.
+        {U"lunta", 4, {U"lunnan", U"lunnat", U"luntoja", U"lunni", U"luntaan"}},
     };
     for (const ProbeCase& c : cases) {
         Text word = c.word;

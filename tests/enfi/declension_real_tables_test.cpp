@@ -101,6 +101,18 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"taivaaseen", U"taivaisiin"},
         {U"patsas", U"patsaan", U"patsaiden", U"patsaat", U"patsaita", U"patsaa", U"patsai", U"patsasta",
          U"patsaaseen", U"patsaisiin"},
+        // The plural stem before a local case has the grade of the singular
+        // stem (kaupungeissa, joukoissa, pöydissä), not the illative's.
+        {U"kaupunki", U"kaupungin", U"kaupunkien", U"kaupungit", U"kaupunkeja", U"kaupungi", U"kaupungei",
+         U"kaupunkia", U"kaupunkiin", U"kaupunkeihin"},
+        {U"joukko", U"joukon", U"joukkojen", U"joukot", U"joukkoja", U"jouko", U"joukoi", U"joukkoa",
+         U"joukkoon", U"joukkoihin"},
+        {U"pöytä", U"pöydän", U"pöytien", U"pöydät", U"pöytiä", U"pöydä", U"pöydi", U"pöytää", U"pöytään",
+         U"pöytiin"},
+        {U"lehti", U"lehden", U"lehtien", U"lehdet", U"lehtiä", U"lehde", U"lehdi", U"lehteä", U"lehteen",
+         U"lehtiin"},
+        {U"vuosi", U"vuoden", U"vuosien", U"vuodet", U"vuosia", U"vuode", U"vuosi", U"vuotta", U"vuoteen",
+         U"vuosiin"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());

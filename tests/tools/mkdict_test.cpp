@@ -222,6 +222,7 @@ class MkdictBuild : public ::testing::Test {
                         "piha /p/ <n>\nyard\npihamaa\n",
                         "katu /k/ <n>\nstreet\ntie\n",
                         "turva /t/ <n>\nsecurity\nsuoja\n",
+                        "mainos /m/ <n>\nad, advertisement\nilmoitus\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -264,6 +265,9 @@ class MkdictBuild : public ::testing::Test {
                 "all wet /a/ <adj>\npihalla\nmistaken\n",
                 "on the street /o/ <phraseologicalUnit>\nkadulla, pihalla\nhomeless\n",
                 "safe /s/ <adj>\nturvassa\nout of danger\n",
+                "AD /a/ <adv>\njKr\nanno domini\n",
+                "number /n/ <n>\nnumero, luku\nquantity\n",
+                "Numbers /n/ <pn>\nMooseksen kirja\nbook of the Bible\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -430,6 +434,17 @@ TEST_F(MkdictBuild, AdjectivesLoseANounGroupThatEchoesThem) {
     EXPECT_EQ(vanha.size(), 2u);
     EXPECT_NE(std::find(vanha.begin(), vanha.end(), "1:old-timer"), vanha.end());
     EXPECT_NE(std::find(vanha.begin(), vanha.end(), "5:old"), vanha.end());
+}
+
+// An abbreviation in capitals does not settle the classes of the lower-case
+// word it shares its key with (AD: jKr, ad: mainos), and a name does not
+// stand for the plural of a commoner noun (Numbers: the book of the Bible).
+TEST_F(MkdictBuild, CapitalisedEntriesLeaveTheCommonWordItsReadings) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    const auto& ad = en["ad"];
+    EXPECT_NE(std::find(ad.begin(), ad.end(), "1:mainos"), ad.end());
+    EXPECT_EQ(en.count("numbers"), 0u);
+    EXPECT_EQ(en["number"][0].substr(0, 8), "1:numero");
 }
 
 TEST_F(MkdictBuild, GivenNamesAreNotTranslatedIntoOtherNames) {

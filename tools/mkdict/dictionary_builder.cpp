@@ -161,6 +161,19 @@ bool Gloss_Names_A_Place(const DictSense& sense) {
                 U"lake", U"kaupunki", U"kunta", U"valtio", U"saari", U"joki", U"järvi"});
 }
 
+// A headword of two or more letters, all of them capitals (AD, IT).
+bool Is_Capitals_Abbreviation(TextView word) {
+    int letters = 0;
+    for (Char c : word) {
+        if (LCase_Char(c) != c) {
+            letters++;
+        } else if (UCase_Char(c) != c) {
+            return false;
+        }
+    }
+    return letters >= 2;
+}
+
 std::vector<Text> Split_Words(TextView s) {
     std::vector<Text> words;
     size_t start = 0;
@@ -233,7 +246,7 @@ class Builder {
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
-        english_merged_forms_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
+        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
         dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
         inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
         stem_reordered_ = 0, dropped_case_forms_ = 0;
@@ -251,6 +264,7 @@ class Builder {
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
     void Drop_Literal_Phrases();
     void Drop_Echoing_Noun_Groups();
+    void Drop_Names_Shadowing_Plurals();
     void Keep_Names_As_They_Are(std::vector<Line>& lines, const std::map<Text, Text>& renamed);
     void Add_Finnish_Inflected_Forms();
     void Add_Finnish_Imperative_Lines();
@@ -352,13 +366,21 @@ void Builder::Read_Fin_Eng() {
 }
 
 void Builder::Read_Eng_Fin() {
+    std::vector<Text> capital_names;
     for (const DictEntry& entry : src_.eng_fin) {
         int cls = Class_Of_Pos(entry.pos);
         if (cls == 0) continue;
         Text head = Clean_Headword(entry.headword, Language::English);
         Text english = English_Display(entry.headword, cls);
         if (head.empty()) continue;
-        english_[head].own_classes.insert(cls);
+        // An abbreviation in capitals (AD: jKr.) shares its key with the
+        // lower-case word (ad: mainos), whose own classes it does not settle:
+        // the other direction's data may still give those. A name in
+        // capitals (WHO) stays beside the word's own classes.
+        if (!Is_Capitals_Abbreviation(entry.headword))
+            english_[head].own_classes.insert(cls);
+        else if (cls == 2)
+            capital_names.push_back(head);
         if (Is_Closed_Pos(entry.pos)) english_closed_.insert(head);
         for (size_t s = 0; s < entry.senses.size(); ++s) {
             double m = Sense_Weight(entry.senses[s]);
@@ -386,6 +408,8 @@ void Builder::Read_Eng_Fin() {
             }
         }
     }
+    for (const Text& head : capital_names)
+        if (HeadwordEvidence& h = english_[head]; !h.own_classes.empty()) h.own_classes.insert(2);
 }
 
 // The hand-written phrases come before everything the packages say about the
@@ -735,6 +759,45 @@ void Builder::Drop_Literal_Phrases() {
 // the end of a sentence ("Auto on punainen.": "Car is a red."). Such a noun
 // group goes, whichever group came first; a noun group with a word of its
 // own stays.
+// A name whose key is the regular plural of a commoner English noun
+// ("Numbers", the book of the Bible; "Judges", "Windows") would stand for that
+// plural in every text: a line with nothing but the name is dropped, and the
+// lookup finds the plural through its singular (numbers: numerot).
+void Builder::Drop_Names_Shadowing_Plurals() {
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < english_lines_.size(); ++i)
+        at[english_lines_[i].headword] = i;
+    auto singular_of = [](const Text& plural) -> Text {
+        const size_t n = plural.size();
+        if (n < 4 || plural.back() != U's' || plural[n - 2] == U's') return U"";
+        if (plural.ends_with(U"ies")) return plural.substr(0, n - 3) + U"y";
+        for (const char32_t* sibilant : {U"ses", U"xes", U"zes", U"ches", U"shes"})
+            if (plural.ends_with(sibilant)) return plural.substr(0, n - 2);
+        return plural.substr(0, n - 1);
+    };
+    std::vector<Line> kept;
+    kept.reserve(english_lines_.size());
+    for (Line& line : english_lines_) {
+        bool only_name = !line.groups.empty();
+        for (const Group& g : line.groups)
+            only_name = only_name && g.class_digit == 2;
+        const Text singular = only_name ? singular_of(line.headword) : Text();
+        if (!singular.empty()) {
+            auto base = at.find(singular);
+            bool noun = false;
+            if (base != at.end())
+                for (const Group& g : english_lines_[base->second].groups)
+                    noun = noun || g.class_digit == 1;
+            if (noun && src_.english_frequency.Score(singular) > src_.english_frequency.Score(line.headword)) {
+                dropped_shadowing_names_++;
+                continue;
+            }
+        }
+        kept.push_back(std::move(line));
+    }
+    english_lines_ = std::move(kept);
+}
+
 void Builder::Drop_Echoing_Noun_Groups() {
     for (Line& line : finnish_lines_) {
         const auto adjective_group = std::find_if(line.groups.begin(), line.groups.end(),
@@ -1379,7 +1442,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " plural (7)\n";
     r << "left out: " << dropped_name_pairs_ << " name-to-name pairs, " << dropped_verb_phrases_
       << " verb-and-preposition phrases, " << dropped_noun_phrases_ << " preposition-and-noun phrases, "
-      << dropped_closed_groups_ << " rare open-class groups of closed-class English words\n";
+      << dropped_closed_groups_ << " rare open-class groups of closed-class English words, "
+      << dropped_shadowing_names_ << " English names that would stand for a commoner noun's plural\n";
     r << "Finnish.db case forms known only from English-to-Finnish entries, left to the case rules: "
       << dropped_case_forms_ << "\n";
     r << "Finnish.db comparatives and superlatives with a word of the same degree put first: "
@@ -1563,6 +1627,7 @@ Built Builder::Run() {
     english_lines_ = Make_Lines(english_, Language::English);
     Keep_Names_As_They_Are(finnish_lines_, renamed_finnish_);
     Keep_Names_As_They_Are(english_lines_, renamed_english_);
+    Drop_Names_Shadowing_Plurals();
     Drop_Literal_Phrases();
     Drop_Echoing_Noun_Groups();
     Drop_Rare_Noun_Readings_Of_Adjectives();

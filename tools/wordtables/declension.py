@@ -107,6 +107,34 @@ def derive(slots):
         slots[6] = slots[9][:-3]
     elif len(slots[9]) >= 2:
         slots[6] = slots[9][:-2]
+    weaken_plural_stem(slots)
+
+
+def weaken_plural_stem(slots):
+    """Slot 6 before a local case takes the consonant grade of the singular
+    stem (kaupungeissa as kaupungissa): where the strong stem of the illative
+    singular and slot 5 differ in gradation consonants alone, slot 6 takes
+    slot 5's consonants at that place."""
+    ill = slots[8]
+    if len(ill) < 4 or not ill.endswith("n") or ill[-2] != ill[-3] or ill[-2] not in VOWELS:
+        return
+    strong, weak = ill[:-2], slots[5]
+    if strong == weak or not weak:
+        return
+    p = 0
+    while p < len(strong) and p < len(weak) and strong[p] == weak[p]:
+        p += 1
+    q = 0
+    while q < len(strong) - p and q < len(weak) - p and strong[-1 - q] == weak[-1 - q]:
+        q += 1
+    x, y = strong[p:len(strong) - q], weak[p:len(weak) - q]
+    if not x or q == 0 or any(c not in "kptgdvmnlrj" for c in x + y):
+        return
+    head = strong[:p] + x
+    plural = slots[6]
+    if not plural.startswith(head) or len(plural) == len(head) or plural[len(head)] not in VOWELS:
+        return
+    slots[6] = strong[:p] + y + plural[len(head):]
 
 
 def _harmony(window):

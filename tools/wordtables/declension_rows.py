@@ -181,7 +181,7 @@ ROWS = [
     ('B67', 'ends', ('rampi',), False, {1: 'amman', 3: 'ammat'}, None, 4, None, False),
     ('B68', 'ends', ('mutteri',), False, {4: 'ereita', 7: 'eria'}, None, 3, None, False),
     ('B69', 'ends', ('kevät',), False, {5: 'evää', 6: 'eväi'}, None, 4, None, False),
-    ('B70', 'ends', ('vuosi',), False, {6: 'uotei'}, None, 4, None, False),
+    ('B70', 'ends', ('vuosi',), False, {6: 'uosi'}, None, 4, None, False),
     ('B71', 'ends', ('llinen',), False, {}, None, 3, 'minen_partitive', False),
     ('B72', 'ends', ('onen',), False, {4: 'sia', 7: 'sta'}, None, 3, None, False),
     ('B73', 'ends', ('attinen',), False, {4: 'sia', 7: 'sta'}, None, 3, None, False),

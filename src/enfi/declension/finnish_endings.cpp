@@ -8,12 +8,15 @@
 #include <functional>
 #include <initializer_list>
 #include <unordered_map>
+#include <vector>
 
+#include "dictionary/index_directory.h"
 #include "enfi/declension/finnish_ending_index.h"
 #include "enfi/declension/finnish_ending_rows.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
+#include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
@@ -22,6 +25,7 @@ namespace quorva {
 
 SafeArray<Text> FinnishEndings(10);
 long EndingCut = 0;
+bool EndingsOfPlural = false;
 
 namespace {
 
@@ -286,6 +290,7 @@ void Clear_Table() {
     else
         FinnishEndings.Clear();
     EndingCut = 0;
+    EndingsOfPlural = false;
 }
 
 // A capitalised name that ends in a consonant and that the source sentence
@@ -324,6 +329,150 @@ bool Is_Foreign_Given_Name(const Text& word) {
 
 bool Is_Foreign_Name(const Text& word) {
     return Is_Foreign_Name_With_Apostrophe(word) || Is_Foreign_Given_Name(word);
+}
+
+bool Gradation_Letters(const Text& letters) {
+    for (Char c : letters)
+        if (!Contains(U"kptgdvmnlrj", Text(1, c))) return false;
+    return true;
+}
+
+// The plural stem before a local case has the consonant grade of the
+// singular stem before one: kaupungeissa as kaupungissa, joukoissa as
+// joukossa, pöydissä as pöydässä. The stem that slot 6 takes from the
+// illative plural has the strong grade of the illative (kaupunkeihin). Where
+// the strong stem of the illative singular (kaupunki-in) and the singular
+// stem (kaupungi) differ in gradation consonants alone, slot 6 takes the
+// singular stem's consonants at that place.
+void Weaken_Plural_Stem() {
+    const Text& illative = FinnishEndings[8];
+    const long n = Len(illative);
+    if (n < 4 || illative.back() != U'n' || illative[n - 2] != illative[n - 3] || !Is_Vowel(illative[n - 2]))
+        return;
+    const Text strong = Left(illative, n - 2);
+    const Text& weak = FinnishEndings[5];
+    if (strong == weak || weak.empty()) return;
+    size_t p = 0;
+    while (p < strong.size() && p < weak.size() && strong[p] == weak[p])
+        ++p;
+    size_t q = 0;
+    while (q < strong.size() - p && q < weak.size() - p && strong[strong.size() - 1 - q] == weak[weak.size() - 1 - q])
+        ++q;
+    const Text x = strong.substr(p, strong.size() - p - q);
+    const Text y = weak.substr(p, weak.size() - p - q);
+    if (x.empty() || q == 0 || !Gradation_Letters(x) || !Gradation_Letters(y)) return;
+    Text& plural = FinnishEndings[6];
+    const Text head = strong.substr(0, p) + x;
+    if (!Starts_With(plural, head) || plural.size() == head.size() || !Is_Vowel(plural[head.size()])) return;
+    plural = strong.substr(0, p) + y + plural.substr(head.size());
+}
+
+// The table of a noun or adjective from the paradigm of its final letters,
+// the listed words and the generic endings.
+void Paradigm_Table(const Text& word, const Text& lower) {
+    RowState state;
+    Probe_Paradigm(lower, state);
+    if (state.matchMark) Fill_Paradigm(state.matchMark);
+    Derive_Slots();
+    Weaken_Plural_Stem();
+    Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
+    Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
+
+    if (FinnishEndings[1].empty() && state.matchMark == 0) {
+        Fill_Generic_Endings(word);
+    } else {
+        // The forms of a five-letter ending follow the word less four letters.
+        if (EndingCut == 5) EndingCut = 4;
+        if (lower == U"housut") EndingCut = 5;
+    }
+}
+
+// Finnish nouns and adjectives whose nominative singular ends in a vowel and
+// "t": the active past participles (kuollut, mennyt, noussut, purrut) and
+// ohut, olut, kevyt, lyhyt, pehmyt, ehyt, kevät, airut, neitsyt.
+bool Singular_In_T(const Text& lower) {
+    static constexpr const char32_t* kEndings[] = {U"nut", U"nyt", U"lut", U"lyt", U"rut", U"ryt", U"sut",
+                                                   U"syt", U"hut", U"hyt", U"vyt", U"myt", U"vät", U"tuhat"};
+    for (const char32_t* ending : kEndings)
+        if (Ends_With(lower, ending)) return true;
+    return false;
+}
+
+// The Finnish dictionary holds `word` (lower case) as a headword.
+bool Finnish_Headword(const Text& word) {
+    const long bucket = Bucket_Of_Key(IndexLanguage::Finnish, Index_Key_Of_Word(word));
+    if (bucket <= 0 || bucket > kMaxIndexBuckets) return false;
+    const Text& lines = Index_Bucket_Lines(IndexLanguage::Finnish, bucket);
+    const Text line = word + U";";
+    return Starts_With(lines, line) || Contains(lines, U"\n" + line);
+}
+
+// A word that the dictionary gives as a nominative plural ("kasvot",
+// "ohjeet", "ihmisoikeudet", "Yhdysvallat") takes the plural forms in every
+// slot: its genitive, stem, partitive and illative are those of the plural.
+// The candidate bases come from the stem pairs of the nominative plural, the
+// longest pair first; a base counts only when its own table gives the word
+// back as its nominative plural, and a base that the Finnish dictionary holds
+// wins over one it does not. Without such a base the word must be a headword
+// itself (a plural-only word such as "sakset"), so that an English word left
+// in the text ("budget") is not taken for a plural, nor is a word that the
+// English sentence itself holds ("Brexit"). A word of the few kinds
+// that end in a vowel and "t" in the singular keeps its own paradigm.
+bool Nominative_Plural_Table(const Text& word, const Text& lower) {
+    const long length = Len(lower);
+    if (length < 4 || lower.back() != U't' || !Is_Vowel(lower[length - 2]) || Singular_In_T(lower) ||
+        Contains(lower, U" ") || Contains(lower, U"-"))
+        return false;
+    // A word the English sentence holds itself ("Brexit") is a loan, not a
+    // Finnish plural.
+    for (long i = 1; i <= SourceCount; ++i)
+        if (LCase(SourceWords[i]) == lower) return false;
+    struct Pair {
+        Text form, baseEnding;
+    };
+    std::vector<Pair> pairs;
+    const Text& table = NounStemTables[3];
+    for (long slash = InStr(table, U"/"); slash > 0;) {
+        const long hash = InStr(slash + 1, table, U"#");
+        if (hash == 0) break;
+        const long next = InStr(hash + 1, table, U"/");
+        Pair pair{Mid(table, slash + 1, hash - slash - 1),
+                  next > 0 ? Mid(table, hash + 1, next - hash - 1) : Mid(table, hash + 1)};
+        slash = next;
+        if (!pair.form.empty() && Ends_With(lower, pair.form) && length - Len(pair.form) >= 2)
+            pairs.push_back(std::move(pair));
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.form.size() > b.form.size(); });
+
+    std::array<Text, kTableTop + 1> chosen;
+    long chosenKept = -1;
+    bool chosenKnown = false;
+    for (const Pair& pair : pairs) {
+        const Text base = Left(word, length - Len(pair.form)) + pair.baseEnding;
+        const Text lowerBase = LCase(base);
+        Clear_Table();
+        Paradigm_Table(base, lowerBase);
+        const long kept = Len(base) - EndingCut;
+        if (FinnishEndings[3].empty() || kept < 0 || Left(lowerBase, kept) + FinnishEndings[3] != lower) continue;
+        const bool known = Finnish_Headword(lowerBase);
+        if (chosenKept >= 0 && !known) continue;
+        for (long k = 0; k <= kTableTop; ++k)
+            chosen[k] = FinnishEndings[k];
+        chosenKept = kept;
+        chosenKnown = known;
+        if (known) break;
+    }
+    Clear_Table();
+    if (chosenKept < 0 || (!chosenKnown && !Finnish_Headword(lower))) return false;
+    for (long k = 0; k <= kTableTop; ++k)
+        FinnishEndings[k] = chosen[k];
+    FinnishEndings[1] = FinnishEndings[2];
+    FinnishEndings[5] = FinnishEndings[6];
+    FinnishEndings[7] = FinnishEndings[4];
+    FinnishEndings[8] = FinnishEndings[9];
+    EndingCut = length - chosenKept;
+    return true;
 }
 
 }  // namespace
@@ -380,20 +529,11 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
     }
     if (mode != 1) return false;
 
-    RowState state;
-    Probe_Paradigm(lower, state);
-    if (state.matchMark) Fill_Paradigm(state.matchMark);
-    Derive_Slots();
-    Apply_Ending_Rows(Listed_Word_Rows_First(), word, lower, state);
-    Apply_Ending_Rows(Listed_Word_Rows_Second(), word, lower, state);
-
-    if (FinnishEndings[1].empty() && state.matchMark == 0) {
-        Fill_Generic_Endings(word);
-    } else {
-        // The forms of a five-letter ending follow the word less four letters.
-        if (EndingCut == 5) EndingCut = 4;
-        if (lower == U"housut") EndingCut = 5;
+    if (Nominative_Plural_Table(word, lower)) {
+        EndingsOfPlural = true;
+        return true;
     }
+    Paradigm_Table(word, lower);
     return true;
 }
 
@@ -406,6 +546,7 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
 struct RememberedEndings {
     std::array<Text, kTableTop + 1> slots;
     long cut = 0;
+    bool plural = false;
     Text wordAfter;
     bool writesBack = false;
 };
@@ -493,6 +634,7 @@ void Get_Finnish_Endings(long mode, Text& word) {
         for (long k = 0; k <= kTableTop; ++k)
             FinnishEndings[k] = known.slots[k];
         EndingCut = known.cut;
+        EndingsOfPlural = known.plural;
         word = known.wordAfter;
         if (known.writesBack) TargetWords[TargetIndex] = savedTarget;
         return;
@@ -503,6 +645,7 @@ void Get_Finnish_Endings(long mode, Text& word) {
     for (long k = 0; k <= kTableTop; ++k)
         made.slots[k] = FinnishEndings[k];
     made.cut = EndingCut;
+    made.plural = EndingsOfPlural;
     made.wordAfter = word;
     made.writesBack = writesBack;
     if (writesBack) TargetWords[TargetIndex] = savedTarget;
@@ -592,14 +735,45 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
             break;
         }
     }
-    form = Left(word, Len(word) - EndingCut) + FinnishEndings[k];
     // An ending that replaces the whole word ("Oulu": "oulun", "Rio") keeps
-    // the word's capital.
-    if (EndingCut == Len(word) && !word.empty() && !form.empty()) {
-        const Text first = Left(word, 1);
-        if (first != LCase(first)) form = UCase(Left(form, 1)) + Mid(form, 2);
-    }
+    // the word's capital. Read before `form` is written: the caller may pass
+    // the same text as `word` and `form`.
+    const bool capital_lost = EndingCut == Len(word) && !word.empty() && Left(word, 1) != LCase(Left(word, 1));
+    form = Left(word, Len(word) - EndingCut) + FinnishEndings[k];
+    if (capital_lost && !form.empty()) form = UCase(Left(form, 1)) + Mid(form, 2);
     return true;
+}
+
+bool Possessive_Stem(const Text& word, Text& stem) {
+    if (EndingCut > Len(word)) return false;
+    // A nominative plural loses its "t" (silmälasit: silmälasinsa).
+    if (EndingsOfPlural && Ends_With(word, U"t")) {
+        stem = Left(word, Len(word) - 1);
+        return true;
+    }
+    const Text& illative = FinnishEndings[8];
+    const long n = Len(illative);
+    if (LastEndingsMode == 1 && n >= 3 && illative.back() == U'n' && illative[n - 2] == illative[n - 3] &&
+        Is_Vowel(illative[n - 2])) {
+        // A stem with a long vowel takes "-seen" (huonee-seen: huoneeni).
+        const bool longStem = n >= 6 && illative[n - 4] == U's' && illative[n - 5] == illative[n - 6] &&
+                              Is_Vowel(illative[n - 5]);
+        stem = Left(word, Len(word) - EndingCut) + Left(illative, n - (longStem ? 4 : 2));
+        return true;
+    }
+    return Finnish_Form(word, 5, stem);
+}
+
+Text Vowel_Illative(const Text& word) {
+    const long n = Len(word);
+    if (n >= 2 && Is_Vowel(word[n - 1]) && Is_Vowel(word[n - 2]) && !Contains(word, U" ")) {
+        bool one_syllable = true;
+        for (long i = 0; i < n - 2; ++i)
+            one_syllable = one_syllable && !Is_Vowel(word[i]);
+        if (one_syllable) return word + U"h" + Right(word, 1) + U"n";
+        if (word[n - 1] == word[n - 2]) return word + U"seen";
+    }
+    return word + Right(word, 1) + U"n";
 }
 
 bool Ends_In_Count_In_Any_Case(const Text& before) {

@@ -24,6 +24,9 @@ extern SafeArray<Text> FinnishEndings;
 // a call). It can exceed the word's length; a caller then cannot build the
 // form and leaves the word as it is.
 extern long EndingCut;
+// The last table is that of a nominative plural ("ohjeet", "Yhdysvallat"):
+// every slot holds a plural form, and the word takes no ending of its own.
+extern bool EndingsOfPlural;
 
 // Fills FinnishEndings and EndingCut for `word` in `mode` (1 declension,
 // 2 verb forms; any other mode stops after the early exits). The word may be
@@ -60,6 +63,21 @@ bool Ends_In_Front_Last_Part(const Text& text);
 // for a counted subject. A text that holds the count and its noun already
 // ("kaksi lasta") is its own form 3 and 4.
 bool Finnish_Form(const Text& word, long k, Text& form);
+
+// The stem that a possessive suffix takes on the word in the nominative, by
+// the current table (mode 1): the strong stem of the illative singular where
+// the table has one (äiti: äitini, koti: kotini, käsi: käteni), else form 5.
+// The nominative plural takes the same stem ("minun äitini"), and a word the
+// table declines as a nominative plural its own less "t" (silmälasinsa,
+// kasvonsa). False, and
+// `stem` untouched, when the cut exceeds the word's length.
+bool Possessive_Stem(const Text& word, Text& stem);
+
+// The illative that a word ending in a vowel makes by itself: the vowel
+// lengthened and "n" (taloon, Ouluun); a word of one syllable ending in a
+// long vowel or a diphthong takes "h", the vowel and "n" (tiehen, maahan,
+// työhön); a longer word ending in a long vowel takes "seen" (vapaaseen).
+Text Vowel_Illative(const Text& word);
 
 // Declines `word` in place: fills the table for it in `mode`, then makes it
 // form k (left as it is when the form cannot be built).

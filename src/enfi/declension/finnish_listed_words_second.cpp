@@ -134,7 +134,7 @@ const EndingRow kRows[] = {
     {EndsIn, U"rampi", {{{1, U"amman"}, {3, U"ammat"}}}},               // for 4
     {EndsIn, U"mutteri", {{{4, U"ereita"}, {7, U"eria"}}}},             // for 3
     {EndsIn, U"kevät", {{{5, U"evää"}, {6, U"eväi"}}}},                 // for 4
-    {EndsIn, U"vuosi", {{{6, U"uotei"}}}},                              // for 4
+    {EndsIn, U"vuosi", {{{6, U"uosi"}}}},                               // for 4
     {EndsIn, U"llinen", {}, 0, PartitiveByVowels},                      // for 3
     {EndsIn, U"onen", {{{4, U"sia"}, {7, U"sta"}}}},                    // for 3
     {EndsIn, U"attinen", {{{4, U"sia"}, {7, U"sta"}}}},                 // for 3

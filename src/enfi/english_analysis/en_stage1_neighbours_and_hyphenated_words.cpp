@@ -87,9 +87,11 @@ bool Determiners_And_Agreement(long& result) {
         return Report_Handled(result);
     if (Last_Code() == U"01" && !Ends_In_S() && Previous_Tag() == kTwoBlanks && Class_Lookup(U":1"))
         return Report_Handled(result);
+    // A word before an auxiliary is its subject, a noun; a modal itself
+    // ("must be", "may be") is none.
     if (Next_Token() == U" " &&
         InList(Next_Word(), U" is are am was were be been will can must could would should ") &&
-        Class_Lookup(U":1"))
+        !InList(LCase(Word()), U" must may might can could will would shall should ") && Class_Lookup(U":1"))
         return Report_Handled(result);
     return false;
 }

@@ -33,8 +33,14 @@ bool Affix_Word_Forms_And_Derivations(const Text& saved) {
 
     Try_English_Past_Form();
     if (Probe_Hit()) return true;
+    // An English comparative is the Finnish comparative of the adjective
+    // found for it (bigger: isompi).
+    const bool comparative = Ends_With(word, U"er");
     Try_English_Adjective_Base();
-    if (Probe_Hit()) return true;
+    if (Probe_Hit()) {
+        if (comparative && WordClass == 5) T(0) = Finnish_Comparative(T(0));
+        return true;
+    }
     Try_English_Ing_Form();
     if (Probe_Hit()) {
         IngForm = 1;

@@ -4,6 +4,7 @@
 #include "enfi/shared/english_form_probes.h"
 
 #include "dictionary/lookup.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
@@ -135,12 +136,36 @@ void Try_English_Past_Form() {
     if (over) T(0) += U" liikka";
 }
 
+// The Finnish comparative of an adjective: its genitive stem and "mpi"
+// (isompi, suurempi, kauniimpi, onnellisempi), a two-syllable stem in "a"
+// or "ä" turning that vowel into "e" (vanhempi, halvempi, kylmempi).
+Text Finnish_Comparative(Text adjective) {
+    const Text lower = LCase(adjective);
+    if (lower == U"hyvä") return U"parempi";
+    if (lower == U"pitkä") return U"pidempi";
+    if (Contains(adjective, U" ") || Ends_With(lower, U"mpi")) return adjective;
+    Get_Finnish_Endings(1, adjective);
+    Text genitive;
+    if (!Finnish_Form(adjective, 1, genitive) || !Ends_With(genitive, U"n") || Len(genitive) < 3) return adjective;
+    Text stem = Left(genitive, Len(genitive) - 1);
+    long syllables = 0;
+    for (size_t i = 0; i < stem.size(); ++i)
+        if (Is_Vowel(stem[i]) && (i == 0 || !Is_Vowel(stem[i - 1]))) ++syllables;
+    const Char last = stem.back();
+    if (syllables == 2 && (last == U'a' || last == U'ä') && !Is_Vowel(stem[stem.size() - 2]))
+        stem.back() = U'e';
+    return stem + U"mpi";
+}
+
 void Try_English_Adjective_Base() {
     const Text& word = LookupWord;
 
-    // Comparatives are taken only from adjectives: larger, taller, happier.
+    // Comparatives are taken only from adjectives: larger, taller, happier,
+    // bigger (the doubled consonant goes with "-er").
     if (Ends_With(word, U"er")) {
-        if (!Word_Probe(1) && !Word_Probe(2)) Word_Probe(3, U"y");
+        if (!Word_Probe(1) && !Word_Probe(2) && !Word_Probe(3, U"y") && Len(word) > 5 &&
+            Mid(word, Len(word) - 2, 1) == Mid(word, Len(word) - 3, 1))
+            Word_Probe(3);
         if (Probe_Hit() && WordClass != 5) Withdraw_Probe_Hit();
         if (Probe_Hit()) return;
     }

@@ -27,6 +27,10 @@ void Try_English_Past_Form();
 // Comparatives (-er, adjectives only), superlatives (-est), adverbs (-ly,
 // -cally).
 void Try_English_Adjective_Base();
+// The Finnish comparative of an adjective by the declension's tables: its
+// genitive stem and "mpi" (isompi, suurempi, onnellisempi), a two-syllable
+// stem in "a" or "ä" turning that vowel into "e" (vanhempi, halvempi).
+Text Finnish_Comparative(Text adjective);
 // -ing forms of verbs; IngForm is 1 after a hit, 0 otherwise.
 void Try_English_Ing_Form();
 

@@ -41,12 +41,13 @@ Text Genitive(const Text& word) {
     return Form_Or_Word(word, 1 + Plural);
 }
 
-// The word with its possessive suffix on the singular or plural stem; the
-// word as it is when no suffix belongs to the owner.
+// The word with its possessive suffix on the stem of the nominative (äitini,
+// kotimme; the plural alike); the word as it is when no suffix belongs to the
+// owner.
 Text With_Suffix(const Text& word, const Text& suffix) {
     if (suffix.empty()) return word;
     Text stem;
-    if (!Finnish_Form(word, 5 + Plural, stem)) return word;
+    if (!Possessive_Stem(word, stem)) return word;
     return stem + suffix;
 }
 

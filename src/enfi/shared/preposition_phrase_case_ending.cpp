@@ -16,7 +16,7 @@ bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
     // and joins that noun ("pääkaupunkiin"). A genitive stays apart.
     if (CodesEnd(U"9001") && TargetWords[phrase.PrepSlot] == U"to" && Ends_With(T(-2), U"n") &&
         TagAt(TargetIndex - 2) != U"g1") {
-        T(0) = T(0) + Right(T(0), 1) + U"n";
+        T(0) = Vowel_Illative(T(0));
         Join_Into_Previous();
         RuleFired = 1;
         return true;

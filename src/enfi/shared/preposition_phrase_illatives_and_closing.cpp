@@ -20,7 +20,7 @@ constexpr TextView kUninflectedWords = U" noin eri yli yllä alla eri poikki ";
 bool Illative_After_Illative(const PrepositionPhrase& phrase) {
     if (TargetWords[phrase.PrepSlot] == U"to" && CodesEnd(U"9001") && WordClass < 3 &&
         Word_Of(Right(T(-2), 3), kIllativeEndings)) {
-        T(0) = T(0) + Right(T(0), 1) + U"n";
+        T(0) = Vowel_Illative(T(0));
         return true;
     }
     return false;

@@ -29,8 +29,9 @@ bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
 
     // A capitalised word ending in a consonant takes "i" before the ending;
     // a name that has just taken its illative ("Helsinkiin") takes nothing
-    // more.
-    if (CodesEnd(U"90") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0))) {
+    // more, and a name in the nominative plural ("Yhdysvallat") takes the
+    // plural forms of its table.
+    if (CodesEnd(U"90") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0)) && !EndingsOfPlural) {
         if (No_Further_Word()) Empty_Preposition(phrase);
         if (!phrase.IllativeFormed) T(0) = T(0) + U"i" + phrase.CaseEnding;
         Append_Code(U"01");
@@ -58,7 +59,8 @@ bool Phrase_Number_Words_And_Conjunctions(PrepositionPhrase& phrase) {
     }
 
     // The same after the preposition and a noun: the word joins the noun.
-    if (CodesEnd(U"9001") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0))) {
+    if (CodesEnd(U"9001") && WordClass < 3 && Ends_In_Consonant(T(0)) && Capital_First(S(0)) &&
+        !EndingsOfPlural) {
         if (phrase.CaseEnding.empty() && T(-4) == U"to") phrase.CaseEnding = U"lle";
         if (No_Further_Word()) Empty_Preposition(phrase);
         if (phrase.IllativeFormed)

@@ -76,6 +76,28 @@ void Keep_Given_Name() {
     if (In_Long_List(T(0), MaleNames) || In_Long_List(T(0), FemaleNames)) T(0) = lower;
 }
 
+// The word lower-cased, but for the later words of a name of several
+// words that the source sentence writes with a capital ("San Francisco",
+// "Rio de Janeiro"): only the first letter is restored by the rules that read
+// the source word's capital.
+Text Lower_Case_Keeping_Later_Names(const Text& word) {
+    long blank = InStr(word, U" ");
+    if (blank == 0) return LCase(word);
+    Text lowered = LCase(Left(word, blank));
+    while (blank > 0) {
+        const long next = InStr(blank + 1, word, U" ");
+        const Text part = next > 0 ? Mid(word, blank + 1, next - blank - 1) : Mid(word, blank + 1);
+        bool written = false;
+        if (!part.empty() && LCase_Char(part[0]) != part[0])
+            for (long i = 1; i <= SourceCount && !written; ++i)
+                written = SourceWords[i] == part;
+        lowered += written ? part : LCase(part);
+        if (next > 0) lowered += U" ";
+        blank = next;
+    }
+    return lowered;
+}
+
 }  // namespace
 
 void EnFi_Tier_1() {
@@ -89,7 +111,7 @@ void EnFi_Tier_1() {
 
     // Words fixed by an earlier rule are neutral slots from now on.
     Replace_Code(U"08", U"88");
-    T(0) = LCase(T(0));
+    T(0) = Lower_Case_Keeping_Later_Names(T(0));
     Align_Word_With_Trail();
     Replace_Code(U"9888", U"8888");
     Headword = Replace(Headword, U"\n", U"");

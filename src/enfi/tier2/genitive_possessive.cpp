@@ -24,11 +24,22 @@ constexpr Possessor kPossessors[] = {
     {U" his her hänen ", nullptr, U"hänen"}, {U" its sen ", nullptr, U"sen"},
 };
 
-// Every "a" of the case ending takes the front vowel of a front-vowel noun.
+// The case ending in the vowel harmony of the noun: that of its last vowel
+// with a harmony (virheistään, häiriöajassaan), front where it has none or
+// where the last part of a compound holds only "e" and "i"
+// (sanomalehdessään).
 Text Harmonised(Text ending, const Text& noun) {
-    for (const char32_t* front : {U"ä", U"ö", U"y"})
-        if (Contains(noun, front)) ending = Replace(ending, U"a", U"ä");
-    return ending;
+    const Text lower = LCase(noun);
+    bool back = false;
+    for (auto c = lower.rbegin(); c != lower.rend(); ++c) {
+        if (*c == U'a' || *c == U'o' || *c == U'u') {
+            back = true;
+            break;
+        }
+        if (*c == U'ä' || *c == U'ö' || *c == U'y') break;
+    }
+    if (back && Ends_In_Front_Last_Part(noun)) back = false;
+    return back ? Replace(ending, U"ä", U"a") : Replace(ending, U"a", U"ä");
 }
 
 }  // namespace

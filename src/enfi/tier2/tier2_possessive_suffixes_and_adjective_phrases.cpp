@@ -44,7 +44,7 @@ bool Add_Determiner_Suffix(long n) {
     if (FinnishEndings[6] == U"löi") FinnishEndings[6] = FinnishEndings[5];
     if (suffix == U"nsa" && Right(FinnishEndings[4], 1) == U"ä") suffix = U"nsä";
     Text stem;
-    if (Finnish_Form(T(0), 5 + Plural, stem)) T(0) = stem + suffix;
+    if (Possessive_Stem(T(0), stem)) T(0) = stem + suffix;
 
     if (CodesEnd(U"01919801")) {
         T(-8) = T(-2) + U" " + T(0) + U" " + T(-8);

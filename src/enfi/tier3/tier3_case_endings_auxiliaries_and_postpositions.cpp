@@ -154,7 +154,7 @@ bool Tier3_Case_Endings_Auxiliaries_And_Postpositions() {
 
     // "to" + noun + "of": the noun's illative takes the slot of "to".
     if (Last_Code() == U"90" && WordClass < 3 && S(2) == U"of" && T(-2) == U"to") {
-        T(-2) = T(0) + Right(T(0), 1) + U"n";
+        T(-2) = Vowel_Illative(T(0));
         TargetIndex -= 2;
         Remove_Last_Code();
         WordClass = 1;

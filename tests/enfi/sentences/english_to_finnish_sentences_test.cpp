@@ -100,6 +100,16 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             {U"Can you speak Finnish?", U"Voitko puhua ", U"ölkki"},
             {U"The children played in the garden.", U"Lapset ", U"Lapsi "},
             {U"The men came home.", U"Miehet ", U"Mies "},
+            // A past in "-ed" whose base reads first as a noun ("step",
+            // "study") is the verb's past.
+            {U"He stepped forward.", U"Hän astui ", U"stepped"},
+            {U"She has studied it.", U"tutkinut", U"studied"},
+            // A modal before "be" is the verb, not a noun ("must": must,
+            // "might": voima).
+            {U"It may be true.", U"olla tosi", U"may"},
+            {U"He might be late.", U"Hän saattaa ", U"voima"},
+            // A day counted from today is the adverb, not the adjective.
+            {U"I saw him yesterday.", U"eilen.", U"eilinen"},
         },
         true);
 }
@@ -139,6 +149,45 @@ TEST_F(EnglishToFinnishSentences, CaseEndingsFollowTheLastPartOfACompound) {
             {U"The vote was held in the referendum.", U"kansanäänestyksessä", U"kansanäänestyksessa"},
             {U"It is on paper.", U"paperilla", U"paperillä"},
             {U"We stayed in the hotel.", U"hotellissa", U"hotellissä"},
+        },
+        true);
+}
+
+// Names keep the capitals of all their words in a case form; a word that
+// the dictionary gives as a nominative plural declines in the plural, but a
+// word the English text holds is no plural; the plural stem before a local
+// case and the stem before a possessive suffix have the grade that Finnish
+// gives them.
+TEST_F(EnglishToFinnishSentences, StemsOfNamesPluralsAndPossessives) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He was in Rio.", U"Riossa", U"riossa"},
+            {U"She works in San Francisco.", U"San Franciscossa", U"franciscossa"},
+            {U"He came from the United States.", U"Yhdysvalloista", U"Yhdysvallatista"},
+            {U"He talked about Brexit.", U"Brexit", U"Brexeistä"},
+            {U"We respect human rights.", U"ihmisoikeuksi", U"ihmisoikeudet"},
+            {U"They sat at the tables.", U"pöydillä", U"pöytillä"},
+            {U"We live in big cities.", U"kaupungeissa", U"kaupunkeissa"},
+            {U"Our water is cold.", U"vetemme", U"vedemme"},
+            {U"Our room is small.", U"huoneemme", U"huoneesemme"},
+            {U"My mother is here.", U"äitini", U"äidini"},
+            {U"She is looking for her glasses.", U"silmälasinsa", U"silmälasit"},
+        },
+        true);
+}
+
+// An English comparative in "-er" is the Finnish comparative of the
+// adjective: its genitive stem and "mpi", a two-syllable "a" stem in "e".
+TEST_F(EnglishToFinnishSentences, ComparativesTakeMpi) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The house is bigger.", U"isompi", U"bigger"},
+            {U"The car is cheaper.", U"halvempi", U"halpa"},
+            {U"He is older.", U"vanhempi", U"vanha."},
+            {U"She is happier.", U"onnellisempi", U"onnellista"},
+            {U"We live in a bigger house.", U"isommassa talossa", U"bigger"},
         },
         true);
 }

@@ -27,9 +27,10 @@ TEST_F(SharedRulesTest, PossessiveSuffixAndPostpositionPaths) {
          U"88", U"", 1},
         {U"behind| |your| |house|.", 5, U"takana| |sinun| |talo", U"6198", U"", 1, 0, U"sinun talosi takana",
          U"88", U"", 1},
-        // my house, my houses, their village (front-vowel suffix), our house.
+        // my house, my houses (the nominative plural on the singular stem),
+        // their village (front-vowel suffix), our house.
         {U"my| |house| ", 3, U"minun| |talo", U"98", U"", 1, 0, U"minun| |taloni", U"88", U"", 1},
-        {U"my| |houses| ", 3, U"minun| |talo", U"98", U"", 1, 1, U"minun| |taloini", U"88", U"", 1},
+        {U"my| |houses| ", 3, U"minun| |talo", U"98", U"", 1, 1, U"minun| |taloni", U"88", U"", 1},
         {U"their| |village| ", 3, U"heidän| |kylä", U"98", U"", 1, 0, U"heidän| |kylänsä", U"88", U"", 1},
         {U"his| |house| ", 3, U"his| |talo", U"98", U"", 1, 0, U"his| |talonsa", U"88", U"", 1},
         {U"our| |house| ", 3, U"meidän| |talo", U"98", U"", 1, 0, U"meidän| |talomme", U"88", U"", 1},

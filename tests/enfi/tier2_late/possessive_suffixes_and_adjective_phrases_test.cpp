@@ -18,7 +18,10 @@ TEST_F(Tier2Test, APossessiveDeterminerGivesTheNounItsSuffix) {
     } const cases[] = {
         {"my house", U"x| |my| |talo", U"0198", 0, U"x| |minun| |taloni", U"018988"},
         {"our house", U"x| |our| |talo", U"0198", 0, U"x| |meidän| |talomme", U"018988"},
-        {"your houses: the plural stem", U"x| |sinun| |talo", U"0198", 1, U"x| |sinun| |taloisi", U"018988"},
+        {"your houses: the nominative plural takes the stem of the singular", U"x| |sinun| |talo", U"0198", 1,
+         U"x| |sinun| |talosi", U"018988"},
+        {"my mother: the strong stem of the illative", U"x| |my| |äiti", U"0198", 0, U"x| |minun| |äitini",
+         U"018988"},
         {"their village: the suffix takes front vowels", U"x| |their| |kylä", U"0198", 0,
          U"x| |heidän| |kylänsä", U"018988"},
         {"his house: the third person", U"x| |his| |talo", U"0198", 0, U"x| |hänen| |talonsa", U"018988"},
