@@ -32,6 +32,9 @@ TEST_F(Stage8HeadlessTest, SentencesShowTheStagesDecisions) {
         {U"Olin Ruotsissa kesällä.", U"i was"},
         // The postposition's noun is not split from its preposition.
         {U"Kissa hyppäsi pöydän alle.", U"below the table."},
+        // "lisää" after a noun is the verb "adds", not the noun "supplement".
+        {U"Ministeri sanoo ja lisää, että asia on tärkeä.", U"says and adds"},
+        {U"Opettaja lisää, että koe on huomenna.", U"teacher adds"},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

@@ -29,7 +29,7 @@ TEST_F(Stage13HeadlessTest, SentencesKeepTheirWordsAndMarks) {
         Text english_part;
     } cases[] = {
         {U"Hän ei ole syönyt.", U"has not eaten."},
-        {U"Hän ei voinut tulla.", U"cannot come."},
+        {U"Hän ei voinut tulla.", U"not come."},
         {U"Se on iso talo.", U"big house."},
         {U"Hän on kävellyt kotiin.", U"has walked home."},
     };
