@@ -67,11 +67,9 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         T(0) = Left(T(0), Len(T(0)) - 5) + Tier1.WorkWord;
         return Complete(U"03");
     }
-    // A past verb after an adessive "lla on" or "lla oli" ("I have seen",
-    // "I had seen"): the perfect or the past perfect of the possessor.
+    // A past verb after an adessive "lla on": possession.
     if (TargetIndex > 2 && WordClass == 3 && Tense > 0 &&
-        (Right(T(-2), 6) == U"lla on" || Right(T(-2), 6) == U"llä on" || Right(T(-2), 7) == U"lla oli" ||
-         Right(T(-2), 7) == U"llä oli")) {
+        (Right(T(-2), 6) == U"lla on" || Right(T(-2), 6) == U"llä on")) {
         long mode = 33;
         Make_Possession(mode);
         if (RuleFired > 0) return true;
