@@ -658,13 +658,26 @@ void Get_Finnish_Endings(long mode, const Text& word) {
 
 namespace {
 
+// The last word of `text`, lower-cased.
+Text Last_Word_Lower(const Text& text) {
+    Text last = Trim(text);
+    const long blank = InStrRev(last, U" ");
+    if (blank > 0) last = Mid(last, blank + 1);
+    return LCase(last);
+}
+
+// The target slot that `word` is, among the slots up to the current one, or
+// 0 when it is none of them.
+long Slot_Of(const Text& word) {
+    for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i)
+        if (&TargetWords[i] == &word) return i;
+    return 0;
+}
+
 // `before` ends in a cardinal above one with a case ending, ("kahden",
 // "kolmessa", "tuhannesta"); with `genitive_only`, in the genitive alone.
 bool Count_In_A_Case(const Text& before, bool genitive_only) {
-    Text last = Trim(before);
-    const long blank = InStrRev(last, U" ");
-    if (blank > 0) last = Mid(last, blank + 1);
-    last = LCase(last);
+    const Text last = Last_Word_Lower(before);
     static constexpr const char32_t* kStems[] = {U"kahde",   U"kolme",    U"neljä",    U"viide",
                                                  U"kuude",   U"seitsemä", U"kahdeksa", U"yhdeksä",
                                                  U"kymmene", U"sada",     U"tuhanne"};
@@ -690,14 +703,12 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
         if (InStr(word, U" ") == 0 && Ends_In_Count_Above_One(word) && Val(word) == 0) k = 1;
         // The genitive plural of a noun after a count in the genitive
         // ("kahden") is the genitive singular: "kahden vuoden".
-        for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
-            if (&TargetWords[i] != &word) continue;
+        if (const long i = Slot_Of(word)) {
             if (Count_In_A_Case(TargetWords[i - 2], true)) k = 1;
             // After a count in the nominative the noun is in the partitive
             // singular ("kahdeksan vuotta sitten").
             else if (Ends_In_Count_Above_One(TargetWords[i - 2]))
                 k = 7;
-            break;
         }
     }
     if ((k == 3 || k == 4) && LastEndingsMode == 1) {
@@ -720,19 +731,16 @@ bool Finnish_Form(const Text& word, long k, Text& form) {
             }
             k = 7;
         }
-        // The slot that `word` is, when it is one of the target slots.
-        for (long i = std::max(2L, TargetIndex - 8); i <= TargetIndex; ++i) {
-            if (&TargetWords[i] != &word) continue;
-            // The count stands in the slot before, alone or with the
-            // adjective it already put into the partitive ("kahdeksan
-            // keski-ikäistä").
+        // When `word` is one of the target slots, the count stands in the
+        // slot before, alone or with the adjective it already put into the
+        // partitive ("kahdeksan keski-ikäistä").
+        if (const long i = Slot_Of(word)) {
             const Text& before = TargetWords[i - 2];
             const long inner = InStrRev(Trim(before), U" ");
             if (Ends_In_Count_Above_One(before) ||
                 (inner > 1 && Ends_In_Count_Above_One(Left(Trim(before), inner - 1)) &&
                  InStr(U"aä", Right(before, 1)) > 0))
                 k = 7;
-            break;
         }
     }
     // An ending that replaces the whole word ("Oulu": "oulun", "Rio") keeps
@@ -781,10 +789,7 @@ bool Ends_In_Count_In_Any_Case(const Text& before) {
 }
 
 bool Ends_In_Count_Above_One(const Text& before) {
-    Text last = Trim(before);
-    const long blank = InStrRev(last, U" ");
-    if (blank > 0) last = Mid(last, blank + 1);
-    last = LCase(last);
+    const Text last = Last_Word_Lower(before);
     if (last.empty()) return false;
     if (Val(last) > 0) return Right(last, 1) != U"." && !(Val(last) == 1 && InStr(last, U",") == 0);
     if (last == U"monta" || last == U"miljoonaa" || last == U"miljardia") return true;
