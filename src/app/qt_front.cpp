@@ -36,11 +36,16 @@ int Px(long twips) {
     return static_cast<int>(twips / kTwipsPerPixel);
 }
 
+// Both directions convert straight between the model's text and Qt's own
+// string, with no third copy: a pane may hold megabytes.
 QString To_QString(const Text& text) {
-    return QString::fromStdU16String(To_Widget_Text(text));
+    QString out(static_cast<qsizetype>(Widget_Text_Length(text)), Qt::Uninitialized);
+    Write_Widget_Text(text, reinterpret_cast<char16_t*>(out.data()));
+    return out;
 }
 Text From_QString(const QString& text) {
-    return From_Widget_Text(text.toStdU16String());
+    return From_Widget_Text(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                static_cast<size_t>(text.size())));
 }
 
 // Captions of labels and buttons: "&" marks an access key and "&&" is a
@@ -247,7 +252,8 @@ struct QtFront::Binding {
     QFont font;
     Text tooltip;
     int pointer = -1;
-    Text text;  // text or caption
+    Text text;        // caption
+    ShownText shown;  // a text box's text
     long sel_start = -1;
     long sel_length = -1;
     std::vector<Text> items;
@@ -359,7 +365,7 @@ void QtFront::Build_Control(WindowState& state, Control& control) {
         case ControlKind::TextBox: {
             auto& box = static_cast<TextBox&>(control);
             if (box.MultiLine) {
-                auto* edit = new QPlainTextEdit(area);
+                auto* edit = new PaneEdit(area);
                 edit->setVerticalScrollBarPolicy((box.ScrollBars & 2) ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAsNeeded);
                 edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -644,9 +650,9 @@ void QtFront::Push(Binding& b) {
             auto& box = static_cast<TextBox&>(c);
             auto* multi = qobject_cast<QPlainTextEdit*>(w);
             auto* single = qobject_cast<QLineEdit*>(w);
-            bool text_changed = all || box.Text != b.text;
+            bool text_changed = all || !b.shown.Same(box.Text);
             if (text_changed) {
-                b.text = box.Text;
+                b.shown.Keep(box.Text);
                 if (multi) multi->setPlainText(To_QString(box.Text));
                 if (single) single->setText(To_QString(box.Text));
             }
@@ -830,8 +836,8 @@ void QtFront::Pull_Text(Binding& b) {
     if (auto* multi = qobject_cast<QPlainTextEdit*>(b.widget)) text = From_QString(multi->toPlainText());
     if (auto* single = qobject_cast<QLineEdit*>(b.widget)) text = From_QString(single->text());
     if (text == box.Text) return;
-    box.Text = text;
-    b.text = text;
+    box.Text = std::move(text);
+    b.shown.Keep(box.Text);
     Pull_Selection(b);
     if (!Ui_Busy()) {
         box.Fire_Change();

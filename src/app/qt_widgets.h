@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "ui/controls.h"
@@ -36,6 +37,18 @@ class ShapeWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A multi-line text box. Pasted or dropped plain text goes in through the
+// cursor, as typed text does: Qt's own path first builds a second document
+// of the whole text, which for a long paste costs as much memory as the pane
+// itself. The insertion, the undo step and the caret are the same.
+class PaneEdit : public QPlainTextEdit {
+  public:
+    explicit PaneEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+  protected:
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -304,6 +305,26 @@ int Run_Self_Test(QtFront& front) {
     Check(Form1.Text1[0].Text == U"Talo on suuri.",
           "typing reaches the model: " + To_Utf8(Form1.Text1[0].Text));
     Check(Form1.Text1[0].SelStart == 14, "the caret follows the typing");
+
+    // Pasted lines reach the model with their line breaks, replace the
+    // selection, and one undo takes the paste back.
+    QApplication::clipboard()->setText(QStringLiteral("Talo on suuri.\r\nSe on punainen."));
+    Form1.Text1[0].Text = U"Vanha teksti";
+    Form1.Text1[0].SelStart = 0;
+    Form1.Text1[0].SelLength = 5;
+    front.Sync();
+    left->setFocus();
+    Key(left, Qt::Key_V, Qt::ControlModifier);
+    Check(Form1.Text1[0].Text == U"Talo on suuri.\r\nSe on punainen. teksti",
+          "a paste replaces the selection: " + To_Utf8(Form1.Text1[0].Text));
+    Check(Form1.Text1[0].SelStart == 31 && Form1.Text1[0].SelLength == 0, "the caret follows the paste");
+    Key(left, Qt::Key_Z, Qt::ControlModifier);
+    Check(left->toPlainText() == QStringLiteral("Vanha teksti") && Form1.Text1[0].Text == U"Vanha teksti",
+          "undo takes the paste back: " + To_Utf8(Form1.Text1[0].Text));
+    Form1.Text1[0].Text = U"Talo on suuri.";
+    Form1.Text1[0].SelStart = 14;
+    Form1.Text1[0].SelLength = 0;
+    front.Sync();
 
     // The Translate command writes the right pane, in the model and the widget.
     Click(translate);

@@ -1,5 +1,8 @@
 #include "ui/pane_text.h"
 
+#include <bit>
+#include <cstring>
+
 namespace quorva {
 
 namespace {
@@ -18,25 +21,38 @@ Step Step_At(TextView text, size_t i) {
 }
 }  // namespace
 
-std::u16string To_Widget_Text(TextView text) {
-    std::u16string out;
-    out.reserve(text.size());
+size_t Widget_Text_Length(TextView text) {
+    size_t length = 0;
+    for (size_t i = 0; i < text.size();) {
+        Step step = Step_At(text, i);
+        length += static_cast<size_t>(step.widget_units);
+        i += static_cast<size_t>(step.model_chars);
+    }
+    return length;
+}
+
+void Write_Widget_Text(TextView text, char16_t* out) {
     for (size_t i = 0; i < text.size();) {
         Char c = text[i];
         Step step = Step_At(text, i);
         if (c == U'\r' || c == U'\n') {
-            out += u'\n';
+            *out++ = u'\n';
         } else if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += u'\uFFFD';
+            *out++ = u'\uFFFD';
         } else if (c > 0xFFFF) {
             Char v = c - 0x10000;
-            out += static_cast<char16_t>(0xD800 + (v >> 10));
-            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+            *out++ = static_cast<char16_t>(0xD800 + (v >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         } else {
-            out += static_cast<char16_t>(c);
+            *out++ = static_cast<char16_t>(c);
         }
         i += static_cast<size_t>(step.model_chars);
     }
+}
+
+std::u16string To_Widget_Text(TextView text) {
+    std::u16string out(Widget_Text_Length(text), u'\0');
+    Write_Widget_Text(text, out.data());
     return out;
 }
 
@@ -88,6 +104,59 @@ long From_Widget_Position(TextView text, long position) {
         i += static_cast<size_t>(step.model_chars);
     }
     return model;
+}
+
+uint64_t Text_Fingerprint(TextView text) {
+    constexpr uint64_t k1 = 0x9E3779B185EBCA87ULL;
+    constexpr uint64_t k2 = 0xC2B2AE3D27D4EB4FULL;
+    constexpr uint64_t k3 = 0x165667B19E3779F9ULL;
+    uint64_t lane[4] = {k1 + k2, k2, 0, 0 - k1};
+    const Char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+    // Eight characters a round, two to each lane.
+    for (; i + 8 <= n; i += 8) {
+        for (int l = 0; l < 4; ++l) {
+            uint64_t word;
+            std::memcpy(&word, p + i + 2 * l, sizeof word);
+            lane[l] = std::rotl(lane[l] + word * k2, 31) * k1;
+        }
+    }
+    uint64_t h =
+        std::rotl(lane[0], 1) + std::rotl(lane[1], 7) + std::rotl(lane[2], 12) + std::rotl(lane[3], 18);
+    h += static_cast<uint64_t>(n) * k3;
+    for (; i < n; ++i)
+        h = std::rotl(h ^ (static_cast<uint64_t>(p[i]) * k3), 23) * k2;
+    h ^= h >> 33;
+    h *= k2;
+    h ^= h >> 29;
+    h *= k3;
+    h ^= h >> 32;
+    return h;
+}
+
+bool ShownText::Same(TextView text) const {
+    if (!known_ || text.size() != size_) return false;
+    if (size_ <= kKeptWhole) return text == TextView(whole_);
+    return Text_Fingerprint(text) == fingerprint_;
+}
+
+void ShownText::Keep(TextView text) {
+    known_ = true;
+    size_ = text.size();
+    if (size_ <= kKeptWhole) {
+        whole_.assign(text);
+        fingerprint_ = 0;
+    } else {
+        Text().swap(whole_);
+        fingerprint_ = Text_Fingerprint(text);
+    }
+}
+
+void ShownText::Forget() {
+    known_ = false;
+    Text().swap(whole_);
+    size_ = 0;
 }
 
 }  // namespace quorva

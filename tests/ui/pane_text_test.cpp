@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace quorva;
 
 TEST(PaneText, LineBreaksAndWideCharactersConvertBothWays) {
@@ -44,4 +47,44 @@ TEST(PaneText, PositionsMapAcrossLineBreaksAndSurrogatePairs) {
     EXPECT_EQ(To_Widget_Position(model, 3), 3);
     EXPECT_EQ(To_Widget_Position(model, 99), 7);
     EXPECT_EQ(From_Widget_Position(model, 99), 7);
+}
+
+// The front pushes a pane's text only when ShownText says it changed: a
+// change it misses would leave the widget showing an old text, which the
+// next keystroke would then pull back over the program's.
+TEST(PaneText, ShownTextNoticesEveryChangeOfShortAndLongTexts) {
+    const size_t whole = ShownText::kKeptWhole;
+    Text long_text;
+    for (size_t i = 0; long_text.size() < 3 * whole; ++i)
+        long_text += U"rivi " + std::u32string(1, static_cast<Char>(U'a' + i % 26)) + U"\r\n";
+    const Text short_text = U"Talo on suuri.\r\nSe on punainen.";
+    for (const Text& shown : {Text(), short_text, long_text}) {
+        ShownText kept;
+        EXPECT_FALSE(kept.Same(shown)) << "nothing shown yet";
+        kept.Keep(shown);
+        EXPECT_TRUE(kept.Same(shown));
+        const size_t n = shown.size();
+        // Same length, one character changed at the start, the middle, the
+        // end; two characters swapped; a character added or removed.
+        std::vector<Text> changed;
+        for (size_t at : {size_t{0}, n / 2, n ? n - 1 : 0}) {
+            if (n == 0) break;
+            Text t = shown;
+            t[at] = t[at] == U'x' ? U'y' : U'x';
+            changed.push_back(t);
+        }
+        if (n >= 2 && shown[0] != shown[n / 2]) {
+            Text t = shown;
+            std::swap(t[0], t[n / 2]);
+            changed.push_back(t);
+        }
+        changed.push_back(shown + U"!");
+        if (n) changed.push_back(shown.substr(0, n - 1));
+        for (const Text& t : changed)
+            EXPECT_FALSE(kept.Same(t)) << "length " << n;
+        kept.Forget();
+        EXPECT_FALSE(kept.Same(shown));
+    }
+    // The long text is one that only its fingerprint stands for.
+    EXPECT_GT(long_text.size(), whole);
 }
