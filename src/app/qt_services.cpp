@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -135,12 +136,19 @@ void Install_Qt_Handlers(QtFront& front) {
     g_front = &front;
     Set_Yield_Handler([] {
         // Cheap when called often: the window system is served at most every
-        // 30 ms.
+        // 30 ms, and at most a fifth of the time. Serving is slow only when a
+        // pane is slow to draw (Qt lays a paragraph of megabytes out again
+        // for every paint and every caret move), and the run must not wait
+        // on it at every yield.
         static QElapsedTimer since;
-        if (since.isValid() && since.elapsed() < 30) return;
+        static qint64 interval = 30;
+        if (since.isValid() && since.elapsed() < interval) return;
+        QElapsedTimer serving;
+        serving.start();
         if (g_front) g_front->Sync();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (g_front) g_front->Sync();
+        interval = std::max<qint64>(30, 4 * serving.elapsed());
         since.restart();
     });
     Set_End_Handler([] {
