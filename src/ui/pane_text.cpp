@@ -17,7 +17,8 @@ Step Step_At(TextView text, size_t i) {
     Char c = text[i];
     if (c == U'\r') return {1, (i + 1 < text.size() && text[i + 1] == U'\n') ? 2L : 1L};
     if (c == U'\n') return {1, 1};
-    return {c > 0xFFFF ? 2L : 1L, 1};
+    // A character beyond Unicode is shown as one replacement character.
+    return {c > 0xFFFF && c <= 0x10FFFF ? 2L : 1L, 1};
 }
 }  // namespace
 

@@ -28,6 +28,12 @@ TEST(PaneText, LineBreaksAndWideCharactersConvertBothWays) {
     }
     // Text pasted from elsewhere may hold CR LF or paragraph separators.
     EXPECT_EQ(From_Widget_Text(u"a\r\nb\u2029c"), U"a\r\nb\r\nc");
+    // A value beyond Unicode becomes one replacement character, and the
+    // positions after it count it as one.
+    const Text beyond = {U'a', static_cast<Char>(0x110000), U'b'};
+    EXPECT_EQ(To_Widget_Text(beyond), u"a\uFFFDb");
+    EXPECT_EQ(Widget_Text_Length(beyond), 3u);
+    EXPECT_EQ(To_Widget_Position(beyond, 3), 3);
     // A broken surrogate is replaced, never passed on.
     EXPECT_EQ(From_Widget_Text(std::u16string(1, char16_t(0xD800)) + u"x"), U"\uFFFDx");
 }
