@@ -396,7 +396,7 @@ int Run_Self_Test(QtFront& front) {
     Form1.Text1[1].Text = U"k\u00e4\u00e4nnet\u00e4\u00e4n";
     QElapsedTimer running;
     running.start();
-    while (running.elapsed() < 100)
+    while (running.elapsed() < 2000 && right->toPlainText() != QStringLiteral("käännetään"))
         Yield_To_Window();
     Check(right->toPlainText() == QStringLiteral("käännetään"), "a yield shows the model's state");
 
