@@ -58,8 +58,13 @@ std::u16string To_Widget_Text(TextView text) {
 }
 
 Text From_Widget_Text(std::u16string_view text) {
+    // Room for every line break to become two characters, so that a long
+    // pane is converted without growing its copy on the way.
+    size_t breaks = 0;
+    for (char16_t u : text)
+        breaks += u == u'\n' || u == u'\r' || u == u'\u2029' || u == u'\u2028';
     Text out;
-    out.reserve(text.size() + text.size() / 32);
+    out.reserve(text.size() + breaks);
     for (size_t i = 0; i < text.size(); ++i) {
         char16_t u = text[i];
         if (u == u'\r') {
