@@ -223,6 +223,8 @@ class MkdictBuild : public ::testing::Test {
                         "katu /k/ <n>\nstreet\ntie\n",
                         "turva /t/ <n>\nsecurity\nsuoja\n",
                         "mainos /m/ <n>\nad, advertisement\nilmoitus\n",
+                        "luoda /l/ <v>\ncreate\ntehdä\n",
+                        "hoitaa /h/ <v>\ncare for\nhuolehtia\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -533,6 +535,16 @@ TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
     EXPECT_EQ(fi["saha"], (std::vector<std::string>{"1:saw", "2:Saha"}));
     EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
     EXPECT_EQ(fi.count("putkinen"), 0u);
+}
+
+// The past passive of a one-syllable verb stem gets a line of its own
+// (luotiin: was created); an imperative line of the same look (hoida, of
+// hoitaa) is no infinitive and gives no such line ("hoitiin" is no word).
+TEST_F(MkdictBuild, ShortPassivePastsOnlyOfInfinitives) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["luotiin"], (std::vector<std::string>{"9:was created"}));
+    EXPECT_EQ(fi["hoida"], (std::vector<std::string>{"3:care for"}));
+    EXPECT_EQ(fi.count("hoitiin"), 0u);
 }
 
 TEST(MkdictEnglishForms, PluralAndPast) {

@@ -242,6 +242,7 @@ class Builder {
     std::unordered_set<Text> finnish_closed_;
     std::unordered_map<Text, Text> irregular_past_;  // base -> simple past
     std::unordered_set<Text> inflected_done_;        // forms that the morphology's list placed
+    std::unordered_set<Text> imperative_heads_;      // the imperatives given lines of their own
     std::vector<Text> finnish_sorted_;
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
@@ -1017,6 +1018,7 @@ void Builder::Add_Finnish_Imperative_Lines() {
         }
         at[f.form] = finnish_lines_.size() + added.size();
         added.push_back({f.form, {Group{3, verb->targets, 0}}});
+        imperative_heads_.insert(f.form);
         imperative_lines_++;
         if (add(f.form + U"n", present)) imperative_person_lines_++;
         if (Text(U"ouyö").find(f.form.back()) != Text::npos && add(f.form + U"in", past))
@@ -1075,6 +1077,9 @@ void Builder::Put_English_Verbs_First() {
 // and the analyser's passive rules, made for "-ttiin", do not read. Each
 // gets a line of its own: "was" and the English past participle (was
 // created). The modal "voida" is left out: its passive is no "was could".
+// Only an infinitive counts: the imperative lines of "-taa" verbs (hoida,
+// löydä) have the same look and would give forms that are no words
+// (hoitiin, löytiin).
 void Builder::Add_Finnish_Short_Passive_Pasts() {
     std::unordered_map<Text, Text> participles;
     for (const IrregularForm& f : Irregular_Verb_Forms(src_.wordnet))
@@ -1089,6 +1094,7 @@ void Builder::Add_Finnish_Short_Passive_Pasts() {
     for (const Line& line : finnish_lines_) {
         const Text& h = line.headword;
         if (h.size() < 4 || h == U"voida" || !(h.ends_with(U"da") || h.ends_with(U"dä"))) continue;
+        if (imperative_heads_.count(h)) continue;
         const Text stem = h.substr(0, h.size() - 2);
         const bool long_vowel = vowel(stem.back()) && vowel(stem[stem.size() - 2]);
         if (!long_vowel && stem.back() != U'h') continue;
