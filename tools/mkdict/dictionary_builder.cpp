@@ -254,6 +254,7 @@ class Builder {
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
+    int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -284,6 +285,7 @@ class Builder {
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Add_Names_To_Rare_Words();
     void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
@@ -1469,6 +1471,9 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db names of the morphology: " << names_added_ << " lines of their own, " << names_appended_
       << " behind a common word's groups, " << names_first_ << " put in front, " << name_stems_added_
       << " case stems of -nen names\n";
+    r << "Finnish.db name groups of words with a capital: " << names_same_spelling_
+      << " of the same spelling, " << names_of_genitives_ << " of names whose genitive a rare word shares, "
+      << names_of_rare_words_ << " behind rare words\n";
     r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
       << genitives_replaced_ << " genitive headwords read as their commoner base; " << dropped_count_phrases_
       << " count-and-noun phrases read as their words\n";
@@ -1505,9 +1510,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
 // Names that the Finnish morphology knows (data/dictionary/names_fi.txt) get
 // a proper-name group, which the lookup takes for a word written with a
 // capital in the middle of a sentence:
-// - a name without a line gets one (Helminen, Sipilä), unless its lower-case
-//   form is also a common word or a form of one, which the analyser must
-//   still find;
+// - a name without a line gets one (Helminen, Sipilä, Lotta), unless its
+//   lower-case form is an inflected form of a common word (anna: give),
+//   which the analyser must still find; a line of a name alone is no reading
+//   of a word in lower case to the lookup;
 // - a line without a proper-name group gets the name behind its own groups
 //   (Vainio: field), so that the common word still leads at the head of a
 //   sentence and in lower case;
@@ -1532,12 +1538,12 @@ void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
         at[finnish_lines_[i].headword] = i;
-    for (const auto& [name, common_word] : src_.finnish_names) {
+    for (const auto& [name, form_of_a_word] : src_.finnish_names) {
         const Text key = Clean_Headword(name, Language::Finnish);
         if (key.empty()) continue;
         auto it = at.find(key);
         if (it == at.end()) {
-            if (common_word) continue;
+            if (form_of_a_word) continue;
             // A family name in -nen gets a line as it stands and one for its
             // case stem in -se (Helmisen, Helmiselle), also where it is built
             // on a common word (Helminen: helmi, Lehtonen: lehto): the
@@ -1570,6 +1576,77 @@ void Builder::Add_Finnish_Names() {
                              [](const Group& g) { return g.class_digit == 2; }))
                 stem_groups.push_back(name_group);
         }
+    }
+}
+
+// Finnish writes a common word with a capital in the middle of a sentence
+// only inside a name, so such a word is nearly always a name; the lookup
+// takes a proper-name group for it where the line has one. A noun or
+// adjective line of the dictionaries without one gets a name group behind
+// its own groups, which the word keeps in lower case and at the head of a
+// sentence:
+// - where the other direction's data gives the word,
+//   written with a capital, as a name of the same spelling (ankara: severe,
+//   Ankara): that name;
+// - the name's group, where the word is rare (the frequency list does not
+//   have it) and a name of the dictionaries that ends in a consonant has
+//   its genitive and case stem in "-i" (Merkel: Merkelin, Nepal: Nepalissa),
+//   which are the word's forms too (merkeli, marl; nepali): the lookup then
+//   takes the name for "Merkelin" also at the head of a sentence;
+// - the word with a capital, where the word is rare, no loan in "-i", and
+//   short enough to be a family name or a given one (heila, suntio): such a word with a capital
+//   in the middle of a sentence is the name (a dog named Heila, a Mr
+//   Suntio), while a frequent word keeps its reading there (Suomen Pankki)
+//   and a long compound is more often the name of an office or a company
+//   that reads well translated.
+void Builder::Add_Names_To_Rare_Words() {
+    constexpr size_t LongestNameLike = 10;
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    auto name_group = [](const Line& line) {
+        return std::find_if(line.groups.begin(), line.groups.end(),
+                            [](const Group& g) { return g.class_digit == 2 && !g.targets.empty(); });
+    };
+    const auto vowel = [](Char c) { return Text(U"aeiouyäö").find(c) != Text::npos; };
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        const int cls = line.groups.empty() ? 0 : line.groups.front().class_digit;
+        if ((cls != 1 && cls != 5) || name_group(line) != line.groups.end() || head.size() < 3 ||
+            !std::all_of(head.begin(), head.end(), [](Char c) { return Is_Letter(c); }))
+            continue;
+        auto evidence = finnish_.find(head);
+        if (evidence == finnish_.end()) continue;  // a form the build made, not a word of the data
+        Text capital = head;
+        capital[0] = UCase(Text(1, capital[0]))[0];
+        // The forms of such a word are the name's forms too (Nepalin,
+        // Nepalissa: nepali, a language), so only the word as it stands
+        // tells how common it is.
+        if (head.back() == U'i' && !vowel(head[head.size() - 2]) && src_.finnish_frequency.Score(head) == 0) {
+            auto name = at.find(head.substr(0, head.size() - 1));
+            if (name != at.end()) {
+                auto group = name_group(finnish_lines_[name->second]);
+                if (group != finnish_lines_[name->second].groups.end()) {
+                    line.groups.push_back(*group);
+                    names_of_genitives_++;
+                    continue;
+                }
+            }
+        }
+        auto names = evidence->second.by_class.find(2);
+        if (names != evidence->second.by_class.end() && names->second.count(capital)) {
+            line.groups.push_back(Group{2, {capital}, 0});
+            names_same_spelling_++;
+            continue;
+        }
+        // A rare word in "-i" after a consonant is mostly a loan, whose
+        // translation gives a foreign name better than the loan's letters
+        // (Jeepissä: Jeep, not Jeeppi).
+        if (head.size() > LongestNameLike || Finnish_Lemma_Frequency(head, cls) > 0 ||
+            (head.back() == U'i' && !vowel(head[head.size() - 2])))
+            continue;
+        line.groups.push_back(Group{2, {capital}, 0});
+        names_of_rare_words_++;
     }
 }
 
@@ -1647,6 +1724,7 @@ Built Builder::Run() {
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
+    Add_Names_To_Rare_Words();
     Mark_Finnish_Partitive_Forms();
 
     Built built;

@@ -106,7 +106,7 @@ std::vector<std::pair<Text, bool>> Parse_Name_List(std::string_view utf8) {
         if (t.empty() || t[0] == U'#') continue;
         std::vector<Text> parts = Split_Bar(t);
         if (parts.empty() || parts[0].empty() || !Fits_Cp1252(parts[0])) continue;
-        names.push_back({parts[0], parts.size() > 1 && parts[1] == U"word"});
+        names.push_back({parts[0], parts.size() > 1 && parts[1] == U"form"});
     }
     return names;
 }

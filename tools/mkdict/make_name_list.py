@@ -14,10 +14,14 @@ family-name shapes built on Finnish words (helmi: Helminen, virta: Virtanen,
 sipi: Sipilä). A candidate stays when voikko reads it, written with a
 capital, as the nominative of a name of those classes.
 
-A second field "word" marks a name whose lower-case form voikko also reads
-as a common word or a form of one (putin: I fell): such a name gets a line
-of its own only where the dictionary has no line for the word, and never in
-front of a common reading.
+A second field marks a name whose lower-case form voikko also reads as a
+common word: "word" where that is the base form of a word (lotta, vainio),
+"form" where it is an inflected form of another word (anna: give; karin, of
+kari; putin: I fell). A "word" name gets a line of its own where the
+dictionary has no line for the word (the lookup never reads a line of a
+name alone for a word in lower case); a "form" name gets none, so that the
+analyser still finds the form. Neither goes in front of a common reading.
+The rare potential mood of a verb (rikkonen, of rikkoa) does not count.
 
 Run again (offline, output committed; needs voikko-fi and python3-libvoikko):
     /usr/bin/python3 tools/mkdict/make_name_list.py > data/dictionary/names_fi.txt
@@ -52,6 +56,21 @@ def dictd_headwords(name):
     return heads
 
 
+def dictd_translations(name):
+    """The single words of the translation lines of a packaged FreeDict dictionary."""
+    base = Path("/usr/share/dictd") / f"freedict-{name}"
+    text = gzip.open(str(base) + ".dict.dz").read().decode("utf-8", "replace")
+    words = set()
+    for line in text.splitlines():
+        if " /" in line or "<" in line:
+            continue
+        for w in re.split(r"[,;]\s*", re.sub(r"^\s*\d+\.\s*", "", line)):
+            w = w.strip()
+            if WORD.match(w.lower()):
+                words.add(w)
+    return words
+
+
 def given_names():
     """Names of the project's own name lists (src/lexicon/given_names.cpp)."""
     text = (ROOT / "src/lexicon/given_names.cpp").read_text(encoding="utf-8")
@@ -68,6 +87,10 @@ def candidates():
             words.add(h.lower())
     for n in given_names():
         words.add(n.lower())
+    # The Finnish words of the English-to-Finnish data, which the dictionary
+    # holds too (tola).
+    for w in dictd_translations("eng-fin"):
+        words.add(w.lower())
     words = {w for w in words if WORD.match(w) and len(w) >= 3}
     shapes = set(words)
     for w in words:
@@ -89,13 +112,21 @@ def main():
             continue
         if any(a.get("POSSESSIVE") or a.get("KYSYMYSLIITE") or a.get("FOCUS") for a in analyses):
             continue
-        common = any(a.get("CLASS") not in NAME_CLASSES | {"nimi"} for a in voikko.analyze(w))
-        names[written] = common
+        common = [a for a in voikko.analyze(w)
+                  if a.get("CLASS") not in NAME_CLASSES | {"nimi"} and a.get("MOOD") != "potential"]
+        if not common:
+            names[written] = ""
+        elif all(a.get("BASEFORM") == w and a.get("SIJAMUOTO") in (None, "nimento") and not a.get("NUMBER") == "plural"
+                 for a in common):
+            names[written] = " | word"
+        else:
+            names[written] = " | form"
     out = ["# Finnish given names, surnames and place names that voikko knows, written by",
            "# tools/mkdict/make_name_list.py: name [| word when voikko also reads the",
-           "# lower-case form as a common word]"]
+           "# lower-case form as the base form of a common word, | form when as an",
+           "# inflected form of one]"]
     for n in sorted(names):
-        out.append(n + (" | word" if names[n] else ""))
+        out.append(n + names[n])
     sys.stdout.write("\n".join(out) + "\n")
 
 

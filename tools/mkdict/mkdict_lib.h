@@ -145,8 +145,10 @@ struct InflectedForm {
     Text base;
 };
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors);
-// A name list: "Name" or "Name | word" a line (word: the lower-case form is
-// also a common word); lines starting with "#" and blank lines are skipped.
+// A name list: "Name", "Name | word" or "Name | form" a line, with true for
+// "form" (the lower-case form is an inflected form of a common word: anna,
+// karin); "word" (it is the base form of one) reads as a plain name. Lines
+// starting with "#" and blank lines are skipped.
 std::vector<std::pair<Text, bool>> Parse_Name_List(std::string_view utf8);
 // One lower-case phrase a line; lines starting with "#" and blank lines are skipped.
 std::unordered_set<Text> Parse_Phrase_List(std::string_view utf8);
@@ -186,8 +188,8 @@ struct Sources {
     // the look-up leaves the words to the rules. Optional in a data folder.
     std::unordered_set<Text> english_rule_phrases;
     // Finnish given names, surnames and place names as written (Vainio),
-    // with true where the lower-case form is also a common word. Optional
-    // in a data folder.
+    // with true where the lower-case form is an inflected form of a common
+    // word (anna: give). Optional in a data folder.
     std::vector<std::pair<Text, bool>> finnish_names;
 };
 
