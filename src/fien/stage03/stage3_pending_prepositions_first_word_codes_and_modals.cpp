@@ -37,10 +37,11 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         Restore_Word_Case();
         return Complete(U"01");
     }
-    // A noun after a verb takes its waiting preposition with "the".
+    // A noun after a verb takes its waiting preposition with "the"; a name
+    // takes it alone ("lived in Boston").
     if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
         Restore_Word_Case();
-        T(0) = PendingWord + U" the " + T(0);
+        T(0) = PendingWord + (OriginalWordClass == 2 && Capital_Proof(T(0)) ? U" " : U" the ") + T(0);
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;
