@@ -100,6 +100,24 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // The same letters in lower case are forms of the common word.
         {"Hän tuli talostaan.", "house", "Talonen"},
         {"He odottivat tulosta.", "result", "Tulonen"},
+        // A name whose genitive is also a rare word's (merkeli, marl), in the
+        // middle and at the head of the sentence.
+        {"Tapasin Merkelin eilen.", "Merkel yesterday", "marl"},
+        {"Merkelin mukaan talous kasvaa.", "According to Merkel,", "marl"},
+        // A rare common word with a capital in the middle of a sentence is a
+        // name; in lower case it is the word.
+        {"Eilen Heila juoksi pihalla.", "Heila ran", "weetheart"},
+        {"Hänellä on uusi heila.", "sweetheart", "Heila"},
+        // A word of the same spelling as a place.
+        {"Hän lähti eilen Ankaraan.", "to Ankara", "hard"},
+        // A name that is also a word the dictionary lacks, with its
+        // gradation undone.
+        {"Hän tapasi Lotan eilen.", "Lotta", "Lota "},
+        // A lower-case part after a hyphen takes no capital from the token.
+        {"Hän söi D-vitamiinia.", "Vitamin D", "Vitamiini"},
+        // A place after a verb takes its preposition without an article.
+        {"Hän asui Bostonissa.", "lived in Boston", "the Boston"},
+        {"He asuvat Vainiossa.", "live in Vainio", "field"},
     };
     for (const Case& c : cases)
         Check(c);
