@@ -62,6 +62,10 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Tuleeko hän huomenna?", "Does he come", "fire"},
         // A genitive read as the genitive of its common base.
         {"Voiton jälkeen hän lähti.", "victory", "butterless"},
+        {"Valtion talous kasvaa.", "State", "statal"},
+        // A partitive read as the partitive of its common base, not as a
+        // rare verb of the same look.
+        {"Meillä ei ole rahaa.", "money", "incuse"},
         // A country with a capital, its language in lower case.
         {"Asun Suomessa.", "Finland", "Finnish"},
         {"Hän puhuu suomea.", "Finnish", "Finland"},

@@ -231,6 +231,10 @@ class MkdictBuild : public ::testing::Test {
                         "jeeppi /j/ <n>\njeep\nauto\n",
                         "ankara /a/ <adj>\nsevere\ntiukka\n",
                         "lentoemäntä /l/ <n>\nflight attendant\nammatti\n",
+                        "raha /r/ <n>\nmoney\nmaksuväline\n",
+                        "rahaa /r/ <v>\nincuse\nlyödä kuva\n",
+                        "kanta /k/ <n>\nbase\npohja\n",
+                        "kantaa /k/ <v>\ncarry\nviedä\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -490,6 +494,11 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
         {"olivat", {"3:were"}},
         // A function word stays the reading of its form.
         {"kautta", {"9:via/through"}},
+        // A partitive that is the headword of a far rarer word takes its
+        // base's reading in front (rahaa: money before to coin); a word of
+        // its own about as common stays (kantaa: to carry).
+        {"rahaa", {"4:money", "3:incuse"}},
+        {"kantaa", {"3:carry"}},
         // A first- or second-person form is its pronoun with the verb in the tense.
         {"luen", {"9:I read"}},
         {"tulimme", {"9:we came/we came to"}},

@@ -254,6 +254,7 @@ class Builder {
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
+    int partitives_reordered_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
@@ -874,9 +875,12 @@ void Builder::Add_Finnish_Inflected_Forms() {
         const bool verb = person || imperative || f.kind.starts_with(U"past");
         const bool plural = f.kind == U"nom pl" || f.kind == U"par pl";
         const bool genitive = f.kind.starts_with(U"gen");
-        if (f.form.size() > 4 &&
-            (f.form == f.base + U"n" || (f.kind == U"par sg" && f.form == f.base + U"a")))
-            continue;
+        // The lookup's retries reach the base of such a form by themselves,
+        // unless the form is the headword of a word of its own (rahaa, to
+        // coin; valtion, statal).
+        const bool retried = f.form.size() > 4 && (f.form == f.base + U"n" ||
+                                                   (f.kind == U"par sg" && f.form == f.base + U"a"));
+        if (retried && !at.count(f.form)) continue;
         // The base's main reading of the form's kind: its verb group, or its
         // first noun or adjective group (a genitive only of a noun).
         const Group* from = nullptr;
@@ -911,27 +915,35 @@ void Builder::Add_Finnish_Inflected_Forms() {
             inflected_lines_++;
             continue;
         }
-        if (genitive) {
-            // A genitive that is the headword of a rare word (voiton:
-            // butterless, kielen: lingual) reads as the genitive of its base
-            // (voitto: victory), which the morphology's list found the
-            // commoner: the rare word's groups go, as the genitive mark of
-            // the line holds for every group of it. A headword with a
-            // function-word reading (ajan: during, kerran: once) or an
-            // English word of its own about as common as the base's (kunnon:
-            // proper) keeps its line.
+        // A genitive or a partitive that is the headword of a rare word
+        // (voiton: butterless, kielen: lingual, rahaa: to coin) reads as the
+        // form of its base (voitto: victory, raha: money), which the
+        // morphology's list found the commoner. A headword with a
+        // function-word reading (ajan: during, liikaa: too much) or an
+        // English word of its own about as common as the base's (kunnon:
+        // proper, kantaa: to carry) keeps its line.
+        if (genitive || retried) {
             auto& own_groups = finnish_lines_[own->second].groups;
             const FrequencyList& english = src_.english_frequency;
             const bool function_word =
                 finnish_closed_.count(f.form) > 0 ||
                 std::any_of(own_groups.begin(), own_groups.end(), [](const Group& g) { return g.class_digit == 9; });
+            // A line of a name (Sanaa) is no reading of a word in lower case
+            // to the lookup, which then reads the form through its base.
             if (function_word || own_groups.empty() || own_groups.front().targets.empty() ||
-                group.targets.empty() ||
+                own_groups.front().class_digit == 2 || group.targets.empty() ||
                 english.Score(LCase(own_groups.front().targets.front())) * 20 >=
                     english.Score(LCase(group.targets.front())))
                 continue;
-            own_groups = {group};
-            genitives_replaced_++;
+            // The genitive mark of the line holds for every group of it, so
+            // the rare word's groups go; a partitive's stay behind the base's.
+            if (genitive) {
+                own_groups = {group};
+                genitives_replaced_++;
+            } else {
+                own_groups.insert(own_groups.begin(), group);
+                partitives_reordered_++;
+            }
             continue;
         }
         if (plural) {
@@ -1475,7 +1487,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " of the same spelling, " << names_of_genitives_ << " of names whose genitive a rare word shares, "
       << names_of_rare_words_ << " behind rare words\n";
     r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
-      << genitives_replaced_ << " genitive headwords read as their commoner base; " << dropped_count_phrases_
+      << genitives_replaced_ << " genitive headwords read as their commoner base; " << partitives_reordered_
+      << " partitive headwords with their base's reading in front; " << dropped_count_phrases_
       << " count-and-noun phrases read as their words\n";
     r << "synonym lines: " << synonyms << "\n";
 
@@ -1615,8 +1628,10 @@ void Builder::Add_Names_To_Rare_Words() {
         if ((cls != 1 && cls != 5) || name_group(line) != line.groups.end() || head.size() < 3 ||
             !std::all_of(head.begin(), head.end(), [](Char c) { return Is_Letter(c); }))
             continue;
+        // A form of another word (the morphology's list, or a form the build
+        // made) is no name.
         auto evidence = finnish_.find(head);
-        if (evidence == finnish_.end()) continue;  // a form the build made, not a word of the data
+        if (evidence == finnish_.end() || inflected_done_.count(head)) continue;
         Text capital = head;
         capital[0] = UCase(Text(1, capital[0]))[0];
         // The forms of such a word are the name's forms too (Nepalin,
