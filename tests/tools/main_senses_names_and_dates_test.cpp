@@ -112,6 +112,9 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // name; in lower case it is the word.
         {"Eilen Heila juoksi pihalla.", "Heila ran", "weetheart"},
         {"Hänellä on uusi heila.", "sweetheart", "Heila"},
+        // A country whose genitive has a line of the common word's (turkin,
+        // the fur's), at the head of the sentence.
+        {"Turkin hallitus kaatui.", "Turkey's government", "Fur"},
         // A word of the same spelling as a place.
         {"Hän lähti eilen Ankaraan.", "to Ankara", "hard"},
         // A name that is also a word the dictionary lacks, with its

@@ -1578,10 +1578,22 @@ void Builder::Add_Finnish_Names() {
             names_first_++;
         }
         // The name's case stem, where it has a line of the common word's
-        // (suome-: Suomessa, Suomesta), gets the name's group behind its own.
+        // (suome-: Suomessa, Suomesta), gets the name's group behind its own;
+        // so does the common word's genitive line (turkin: the fur's), where
+        // the name does not lead the word's own line, and in front where it
+        // does (Turkki: Turkin, Turkey's, at the head of a sentence too). The
+        // line's genitive mark holds for the name as well.
         const Group name_group =
             *std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
+        const bool name_leads = groups.front().class_digit == 2;
         for (const Text& genitive : Finnish_Genitive_Candidates(key, false)) {
+            if (auto form = at.find(genitive); form != at.end() && form->first != key) {
+                auto& form_groups = finnish_lines_[form->second].groups;
+                if (!form_groups.empty() && form_groups.front().class_digit == 6 &&
+                    std::none_of(form_groups.begin(), form_groups.end(),
+                                 [](const Group& g) { return g.class_digit == 2; }))
+                    form_groups.insert(name_leads ? form_groups.begin() : form_groups.end(), name_group);
+            }
             auto stem = at.find(genitive.substr(0, genitive.size() - 1));
             if (stem == at.end() || stem->first == key) continue;
             auto& stem_groups = finnish_lines_[stem->second].groups;
