@@ -115,6 +115,10 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A country whose genitive has a line of the common word's (turkin,
         // the fur's), at the head of the sentence.
         {"Turkin hallitus kaatui.", "Turkey's government", "Fur"},
+        // A place whose genitive changes its stem, not a word the analyser
+        // builds from its letters (turtua, to go numb).
+        {"Hän opiskeli Turun yliopistossa.", "Turku", "numb"},
+        {"He muuttivat Kirkkonummelle.", "Kirkkonummi", "hurch"},
         // A word of the same spelling as a place.
         {"Hän lähti eilen Ankaraan.", "to Ankara", "hard"},
         // A name that is also a word the dictionary lacks, with its

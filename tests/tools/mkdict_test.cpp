@@ -553,6 +553,8 @@ TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
     EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
     EXPECT_EQ(fi["lotta"], (std::vector<std::string>{"2:Lotta"}));
     EXPECT_EQ(fi.count("putkinen"), 0u);
+    // A place whose genitive the list gives gets its case stem (Turun, Turussa).
+    EXPECT_EQ(fi["turu"], (std::vector<std::string>{"2:Turku"}));
 }
 
 // The past passive of a one-syllable verb stem gets a line of its own

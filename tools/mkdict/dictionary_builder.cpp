@@ -1551,12 +1551,38 @@ void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
         at[finnish_lines_[i].headword] = i;
-    for (const auto& [name, form_of_a_word] : src_.finnish_names) {
+    // The case stem that the list's genitive gives (Turun: turu-, Varkauden:
+    // varkaude-), so that the name's cases read as the name and not as a
+    // word the analyser builds from the letters (turtua, to go numb, for
+    // Turun): where no line has that key, a line of the groups of the name's
+    // own line (the common word's first, Varkaus: theft), else the name's
+    // group behind the groups of a line that has none.
+    auto listed_stem = [&](const Text& genitive, const Text& key) {
+        const Text lower = LCase(genitive);
+        if (!lower.ends_with(U"n") || lower.size() < 4) return;
+        const Text stem = lower.substr(0, lower.size() - 1);
+        const std::vector<Group> own = finnish_lines_[at[key]].groups;
+        const auto name_group =
+            std::find_if(own.begin(), own.end(), [](const Group& g) { return g.class_digit == 2; });
+        if (name_group == own.end()) return;
+        auto line = at.find(stem);
+        if (line == at.end()) {
+            at[stem] = finnish_lines_.size();
+            finnish_lines_.push_back({stem, own});
+            name_stems_added_++;
+            return;
+        }
+        auto& groups = finnish_lines_[line->second].groups;
+        if (std::none_of(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; }))
+            groups.push_back(*name_group);
+    };
+    for (const FinnishName& listed : src_.finnish_names) {
+        const Text& name = listed.name;
         const Text key = Clean_Headword(name, Language::Finnish);
         if (key.empty()) continue;
         auto it = at.find(key);
         if (it == at.end()) {
-            if (form_of_a_word) continue;
+            if (listed.form_of_a_word) continue;
             // A family name in -nen gets a line as it stands and one for its
             // case stem in -se (Helmisen, Helmiselle), also where it is built
             // on a common word (Helminen: helmi, Lehtonen: lehto): the
@@ -1565,6 +1591,7 @@ void Builder::Add_Finnish_Names() {
             finnish_lines_.push_back({key, {Group{2, {name}, 0}}});
             names_added_++;
             Add_Name_Case_Stem(at, key, name);
+            if (!listed.genitive.empty()) listed_stem(listed.genitive, key);
             continue;
         }
         auto& groups = finnish_lines_[it->second].groups;
@@ -1586,6 +1613,7 @@ void Builder::Add_Finnish_Names() {
         const Group name_group =
             *std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         const bool name_leads = groups.front().class_digit == 2;
+        if (!listed.genitive.empty()) listed_stem(listed.genitive, key);
         for (const Text& genitive : Finnish_Genitive_Candidates(key, false)) {
             if (auto form = at.find(genitive); form != at.end() && form->first != key) {
                 auto& form_groups = finnish_lines_[form->second].groups;
