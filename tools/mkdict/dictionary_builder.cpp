@@ -878,8 +878,8 @@ void Builder::Add_Finnish_Inflected_Forms() {
         // The lookup's retries reach the base of such a form by themselves,
         // unless the form is the headword of a word of its own (rahaa, to
         // coin; valtion, statal).
-        const bool retried = f.form.size() > 4 && (f.form == f.base + U"n" ||
-                                                   (f.kind == U"par sg" && f.form == f.base + U"a"));
+        const bool retried = f.form.size() > 4 &&
+                             (f.form == f.base + U"n" || (f.kind == U"par sg" && f.form == f.base + U"a"));
         if (retried && !at.count(f.form)) continue;
         // The base's main reading of the form's kind: its verb group, or its
         // first noun or adjective group (a genitive only of a noun).

@@ -109,7 +109,8 @@ std::vector<FinnishName> Parse_Name_List(std::string_view utf8) {
         FinnishName name{parts[0], false, U""};
         for (size_t i = 1; i < parts.size(); ++i) {
             if (parts[i] == U"form") name.form_of_a_word = true;
-            if (parts[i].starts_with(U"gen ") && Fits_Cp1252(parts[i])) name.genitive = Trim(parts[i].substr(4));
+            if (parts[i].starts_with(U"gen ") && Fits_Cp1252(parts[i]))
+                name.genitive = Trim(parts[i].substr(4));
         }
         names.push_back(std::move(name));
     }
