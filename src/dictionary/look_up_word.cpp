@@ -181,24 +181,67 @@ void Take_User_Database_Hit() {
     if (LookupMode > 0) LookupMode = 2;
 }
 
+// The word looked up as the token writes it: the token, or of a token with
+// hyphens the part that begins like the word (Zika-tartunnan: "tartunnan"),
+// empty when none does. A compound written as one word is one name with one
+// capital (Saarikoski).
+TextView Written_Word() {
+    const TextView token = SourceToken;
+    if (token.find(U'-') == TextView::npos) return token;
+    const Text key = LCase(Left(LookupWord, 3));
+    size_t start = 0;
+    while (start <= token.size()) {
+        const size_t end = std::min(token.find(U'-', start), token.size());
+        const TextView part = token.substr(start, end - start);
+        if (!key.empty() && LCase(Text(part.substr(0, key.size()))) == key) return part;
+        start = end + 1;
+    }
+    return {};
+}
+
+// The word is written with a capital (not in capitals throughout).
+bool Capitalised_Token() {
+    const TextView word = Written_Word();
+    if (word.size() < 2) return false;
+    return word[0] != LCase_Char(word[0]) && word[1] == LCase_Char(word[1]);
+}
+
+// A word written with a capital after the head of the sentence, as a name
+// is in Finnish.
+bool Capitalised_After_Head() {
+    return SourceIndex > 1 && Capitalised_Token();
+}
+
+// The index line at `position` of the block has a proper-name group.
+bool Line_Has_Name_Group(const Text& block, long position) {
+    return (Scan_Index_Line(TextView(block).substr(static_cast<size_t>(position))).markers & (1u << 2)) != 0;
+}
+
 // Finnish retries for a word not found whole: without a genitive "in" or "n",
 // or without a final "a". Returns the position of the hit that stands.
+// A name found without "-in" (Merkelin: Merkel) stands for a word written
+// with a capital over a common word found without "-n" (merkeli, marl)
+// where the capital says it is a name, after the head of the sentence, and
+// where the common word's line has a name group too: the dictionary gives
+// one to a word far rarer than names, so it is the name at the head too.
 long Finnish_Retries() {
     const Text& block = IndexBlock[1];
     long length = Len(LookupStem);
     long hit = 0;
     long strip = 0;
+    bool name_hit = false;
     if (Ends_With(LookupStem, U"in")) {
         long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 2));
         if (found > 0) {
             GenitiveFlags[TargetIndex + 1] = 1;
             hit = found;
             strip = 2;
+            name_hit = Capitalised_Token() && Line_Has_Name_Group(block, found);
         }
     }
     if (Ends_With(LookupStem, U"n")) {
         long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 1));
-        if (found > 0) {
+        if (found > 0 && !(name_hit && (Capitalised_After_Head() || Line_Has_Name_Group(block, found)))) {
             GenitiveFlags[TargetIndex + 1] = 1;
             hit = found;
             strip = 1;
@@ -254,9 +297,8 @@ Text Choose_Class_Group(long cut, const Text& ending) {
     // name (suomea: Finnish, not Finland).
     if (Target_Is_English() && Contains(EntryList, U":2")) {
         const Char first = Char_At(SourceToken, 1);
-        const Char second = Char_At(SourceToken, 2);
         const bool capital = first != LCase_Char(first);
-        if (capital && second == LCase_Char(second) && SourceIndex > 1) wanted = U":2";
+        if (Capitalised_After_Head()) wanted = U":2";
         if (!capital && Is_Letter(first) && wanted == U":2"sv) {
             Text others = EntryList;
             Remove_First_Group(others);

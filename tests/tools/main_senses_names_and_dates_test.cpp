@@ -62,6 +62,10 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Tuleeko hän huomenna?", "Does he come", "fire"},
         // A genitive read as the genitive of its common base.
         {"Voiton jälkeen hän lähti.", "victory", "butterless"},
+        {"Valtion talous kasvaa.", "State", "statal"},
+        // A partitive read as the partitive of its common base, not as a
+        // rare verb of the same look.
+        {"Meillä ei ole rahaa.", "money", "incuse"},
         // A country with a capital, its language in lower case.
         {"Asun Suomessa.", "Finland", "Finnish"},
         {"Hän puhuu suomea.", "Finnish", "Finland"},
@@ -100,6 +104,31 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // The same letters in lower case are forms of the common word.
         {"Hän tuli talostaan.", "house", "Talonen"},
         {"He odottivat tulosta.", "result", "Tulonen"},
+        // A name whose genitive is also a rare word's (merkeli, marl), in the
+        // middle and at the head of the sentence.
+        {"Tapasin Merkelin eilen.", "Merkel yesterday", "marl"},
+        {"Merkelin mukaan talous kasvaa.", "According to Merkel,", "marl"},
+        // A rare common word with a capital in the middle of a sentence is a
+        // name; in lower case it is the word.
+        {"Eilen Heila juoksi pihalla.", "Heila ran", "weetheart"},
+        {"Hänellä on uusi heila.", "sweetheart", "Heila"},
+        // A country whose genitive has a line of the common word's (turkin,
+        // the fur's), at the head of the sentence.
+        {"Turkin hallitus kaatui.", "Turkey's government", "Fur"},
+        // A place whose genitive changes its stem, not a word the analyser
+        // builds from its letters (turtua, to go numb).
+        {"Hän opiskeli Turun yliopistossa.", "Turku", "numb"},
+        {"He muuttivat Kirkkonummelle.", "Kirkkonummi", "hurch"},
+        // A word of the same spelling as a place.
+        {"Hän lähti eilen Ankaraan.", "to Ankara", "hard"},
+        // A name that is also a word the dictionary lacks, with its
+        // gradation undone.
+        {"Hän tapasi Lotan eilen.", "Lotta", "Lota "},
+        // A lower-case part after a hyphen takes no capital from the token.
+        {"Hän söi D-vitamiinia.", "Vitamin D", "Vitamiini"},
+        // A place after a verb takes its preposition without an article.
+        {"Hän asui Bostonissa.", "lived in Boston", "the Boston"},
+        {"He asuvat Vainiossa.", "live in Vainio", "field"},
     };
     for (const Case& c : cases)
         Check(c);

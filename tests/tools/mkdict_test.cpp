@@ -223,6 +223,18 @@ class MkdictBuild : public ::testing::Test {
                         "katu /k/ <n>\nstreet\ntie\n",
                         "turva /t/ <n>\nsecurity\nsuoja\n",
                         "mainos /m/ <n>\nad, advertisement\nilmoitus\n",
+                        "luoda /l/ <v>\ncreate\ntehdä\n",
+                        "hoitaa /h/ <v>\ncare for\nhuolehtia\n",
+                        "heila /h/ <n>\nsweetheart\nrakastettu\n",
+                        "merkeli /m/ <n>\nmarl\nmaalaji\n",
+                        "Merkel /m/ <pn>\nMerkel\nsukunimi\n",
+                        "jeeppi /j/ <n>\njeep\nauto\n",
+                        "ankara /a/ <adj>\nsevere\ntiukka\n",
+                        "lentoemäntä /l/ <n>\nflight attendant\nammatti\n",
+                        "raha /r/ <n>\nmoney\nmaksuväline\n",
+                        "rahaa /r/ <v>\nincuse\nlyödä kuva\n",
+                        "kanta /k/ <n>\nbase\npohja\n",
+                        "kantaa /k/ <v>\ncarry\nviedä\n",
                     });
         Write_Dictd(
             dir_, "eng-fin",
@@ -268,6 +280,7 @@ class MkdictBuild : public ::testing::Test {
                 "AD /a/ <adv>\njKr\nanno domini\n",
                 "number /n/ <n>\nnumero, luku\nquantity\n",
                 "Numbers /n/ <pn>\nMooseksen kirja\nbook of the Bible\n",
+                "Ankara /a/ <pn>\nAnkara\ncapital of Turkey\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -481,6 +494,11 @@ TEST_F(MkdictBuild, PluralAndInflectedFinnishForms) {
         {"olivat", {"3:were"}},
         // A function word stays the reading of its form.
         {"kautta", {"9:via/through"}},
+        // A partitive that is the headword of a far rarer word takes its
+        // base's reading in front (rahaa: money before to coin); a word of
+        // its own about as common stays (kantaa: to carry).
+        {"rahaa", {"4:money", "3:incuse"}},
+        {"kantaa", {"3:carry"}},
         // A first- or second-person form is its pronoun with the verb in the tense.
         {"luen", {"9:I read"}},
         {"tulimme", {"9:we came/we came to"}},
@@ -525,14 +543,50 @@ TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
 // Names that the Finnish morphology knows get a proper-name group: a line of
 // their own, or behind a common word's groups (the lookup takes it for a word
 // written with a capital in the middle of a sentence). A name whose lower-case
-// form is a common word gets no line of its own, and a proper name the
-// dictionary gives itself is not doubled.
+// form is an inflected form of a common word gets no line of its own, one
+// that is the base form of a word the dictionary lacks does (Lotta), and a
+// proper name the dictionary gives itself is not doubled.
 TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
     auto fi = Lines(built_.finnish_db, built_.english_wds);
     EXPECT_EQ(fi["helminen"], (std::vector<std::string>{"2:Helminen"}));
     EXPECT_EQ(fi["saha"], (std::vector<std::string>{"1:saw", "2:Saha"}));
     EXPECT_EQ(fi["ruotsi"], (std::vector<std::string>{"2:Sweden"}));
+    EXPECT_EQ(fi["lotta"], (std::vector<std::string>{"2:Lotta"}));
     EXPECT_EQ(fi.count("putkinen"), 0u);
+    // A place whose genitive the list gives gets its case stem (Turun, Turussa).
+    EXPECT_EQ(fi["turu"], (std::vector<std::string>{"2:Turku"}));
+}
+
+// The past passive of a one-syllable verb stem gets a line of its own
+// (luotiin: was created); an imperative line of the same look (hoida, of
+// hoitaa) is no infinitive and gives no such line ("hoitiin" is no word).
+TEST_F(MkdictBuild, ShortPassivePastsOnlyOfInfinitives) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["luotiin"], (std::vector<std::string>{"9:was created"}));
+    EXPECT_EQ(fi["hoida"], (std::vector<std::string>{"3:care for"}));
+    EXPECT_EQ(fi.count("hoitiin"), 0u);
+}
+
+// A word written with a capital in the middle of a sentence is a name in
+// Finnish, so a word line gets a name group behind its own groups where the
+// name is the likelier reading: a rare word (heila, a dog's name too), a
+// word of the same spelling as a name of the other direction's data (ankara,
+// Ankara), a rare word whose forms are a name's (merkeli, marl: Merkelin,
+// Merkel's). A frequent word, a long compound and a loan in "-i", whose
+// translation gives a foreign name best (Jeepissä: Jeep), get none.
+TEST_F(MkdictBuild, NameGroupsForWordsWithACapital) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"heila", {"1:sweetheart", "2:Heila"}},
+        {"ankara", {"5:severe", "2:Ankara"}},
+        {"merkeli", {"1:marl", "2:Merkel"}},
+        {"merkel", {"2:Merkel"}},
+        {"talo", {"1:house/home"}},
+        {"lentoemäntä", {"1:flight attendant"}},
+        {"jeeppi", {"1:jeep"}},
+    };
+    for (const auto& [word, groups] : cases)
+        EXPECT_EQ(fi[word], groups) << word;
 }
 
 TEST(MkdictEnglishForms, PluralAndPast) {

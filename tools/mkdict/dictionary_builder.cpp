@@ -242,6 +242,7 @@ class Builder {
     std::unordered_set<Text> finnish_closed_;
     std::unordered_map<Text, Text> irregular_past_;  // base -> simple past
     std::unordered_set<Text> inflected_done_;        // forms that the morphology's list placed
+    std::unordered_set<Text> imperative_heads_;      // the imperatives given lines of their own
     std::vector<Text> finnish_sorted_;
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
@@ -253,6 +254,8 @@ class Builder {
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
+    int partitives_reordered_ = 0;
+    int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
     int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
@@ -283,6 +286,7 @@ class Builder {
     void Add_English_Verb_Forms();
     void Add_Finnish_Genitives();
     void Add_Finnish_Names();
+    void Add_Names_To_Rare_Words();
     void Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Text& key, const Text& name);
     void Mark_Finnish_Partitive_Forms();
     void Drop_Rare_Noun_Readings_Of_Adjectives();
@@ -871,9 +875,12 @@ void Builder::Add_Finnish_Inflected_Forms() {
         const bool verb = person || imperative || f.kind.starts_with(U"past");
         const bool plural = f.kind == U"nom pl" || f.kind == U"par pl";
         const bool genitive = f.kind.starts_with(U"gen");
-        if (f.form.size() > 4 &&
-            (f.form == f.base + U"n" || (f.kind == U"par sg" && f.form == f.base + U"a")))
-            continue;
+        // The lookup's retries reach the base of such a form by themselves,
+        // unless the form is the headword of a word of its own (rahaa, to
+        // coin; valtion, statal).
+        const bool retried = f.form.size() > 4 &&
+                             (f.form == f.base + U"n" || (f.kind == U"par sg" && f.form == f.base + U"a"));
+        if (retried && !at.count(f.form)) continue;
         // The base's main reading of the form's kind: its verb group, or its
         // first noun or adjective group (a genitive only of a noun).
         const Group* from = nullptr;
@@ -908,27 +915,35 @@ void Builder::Add_Finnish_Inflected_Forms() {
             inflected_lines_++;
             continue;
         }
-        if (genitive) {
-            // A genitive that is the headword of a rare word (voiton:
-            // butterless, kielen: lingual) reads as the genitive of its base
-            // (voitto: victory), which the morphology's list found the
-            // commoner: the rare word's groups go, as the genitive mark of
-            // the line holds for every group of it. A headword with a
-            // function-word reading (ajan: during, kerran: once) or an
-            // English word of its own about as common as the base's (kunnon:
-            // proper) keeps its line.
+        // A genitive or a partitive that is the headword of a rare word
+        // (voiton: butterless, kielen: lingual, rahaa: to coin) reads as the
+        // form of its base (voitto: victory, raha: money), which the
+        // morphology's list found the commoner. A headword with a
+        // function-word reading (ajan: during, liikaa: too much) or an
+        // English word of its own about as common as the base's (kunnon:
+        // proper, kantaa: to carry) keeps its line.
+        if (genitive || retried) {
             auto& own_groups = finnish_lines_[own->second].groups;
             const FrequencyList& english = src_.english_frequency;
             const bool function_word =
                 finnish_closed_.count(f.form) > 0 ||
                 std::any_of(own_groups.begin(), own_groups.end(), [](const Group& g) { return g.class_digit == 9; });
+            // A line of a name (Sanaa) is no reading of a word in lower case
+            // to the lookup, which then reads the form through its base.
             if (function_word || own_groups.empty() || own_groups.front().targets.empty() ||
-                group.targets.empty() ||
+                own_groups.front().class_digit == 2 || group.targets.empty() ||
                 english.Score(LCase(own_groups.front().targets.front())) * 20 >=
                     english.Score(LCase(group.targets.front())))
                 continue;
-            own_groups = {group};
-            genitives_replaced_++;
+            // The genitive mark of the line holds for every group of it, so
+            // the rare word's groups go; a partitive's stay behind the base's.
+            if (genitive) {
+                own_groups = {group};
+                genitives_replaced_++;
+            } else {
+                own_groups.insert(own_groups.begin(), group);
+                partitives_reordered_++;
+            }
             continue;
         }
         if (plural) {
@@ -1017,6 +1032,7 @@ void Builder::Add_Finnish_Imperative_Lines() {
         }
         at[f.form] = finnish_lines_.size() + added.size();
         added.push_back({f.form, {Group{3, verb->targets, 0}}});
+        imperative_heads_.insert(f.form);
         imperative_lines_++;
         if (add(f.form + U"n", present)) imperative_person_lines_++;
         if (Text(U"ouyö").find(f.form.back()) != Text::npos && add(f.form + U"in", past))
@@ -1075,6 +1091,9 @@ void Builder::Put_English_Verbs_First() {
 // and the analyser's passive rules, made for "-ttiin", do not read. Each
 // gets a line of its own: "was" and the English past participle (was
 // created). The modal "voida" is left out: its passive is no "was could".
+// Only an infinitive counts: the imperative lines of "-taa" verbs (hoida,
+// löydä) have the same look and would give forms that are no words
+// (hoitiin, löytiin).
 void Builder::Add_Finnish_Short_Passive_Pasts() {
     std::unordered_map<Text, Text> participles;
     for (const IrregularForm& f : Irregular_Verb_Forms(src_.wordnet))
@@ -1089,6 +1108,7 @@ void Builder::Add_Finnish_Short_Passive_Pasts() {
     for (const Line& line : finnish_lines_) {
         const Text& h = line.headword;
         if (h.size() < 4 || h == U"voida" || !(h.ends_with(U"da") || h.ends_with(U"dä"))) continue;
+        if (imperative_heads_.count(h)) continue;
         const Text stem = h.substr(0, h.size() - 2);
         const bool long_vowel = vowel(stem.back()) && vowel(stem[stem.size() - 2]);
         if (!long_vowel && stem.back() != U'h') continue;
@@ -1463,8 +1483,12 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db names of the morphology: " << names_added_ << " lines of their own, " << names_appended_
       << " behind a common word's groups, " << names_first_ << " put in front, " << name_stems_added_
       << " case stems of -nen names\n";
+    r << "Finnish.db name groups of words with a capital: " << names_same_spelling_
+      << " of the same spelling, " << names_of_genitives_ << " of names whose genitive a rare word shares, "
+      << names_of_rare_words_ << " behind rare words\n";
     r << "Finnish.db left out: " << dropped_rare_nouns_ << " rare noun readings of adjectives; "
-      << genitives_replaced_ << " genitive headwords read as their commoner base; " << dropped_count_phrases_
+      << genitives_replaced_ << " genitive headwords read as their commoner base; " << partitives_reordered_
+      << " partitive headwords with their base's reading in front; " << dropped_count_phrases_
       << " count-and-noun phrases read as their words\n";
     r << "synonym lines: " << synonyms << "\n";
 
@@ -1499,9 +1523,10 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
 // Names that the Finnish morphology knows (data/dictionary/names_fi.txt) get
 // a proper-name group, which the lookup takes for a word written with a
 // capital in the middle of a sentence:
-// - a name without a line gets one (Helminen, Sipilä), unless its lower-case
-//   form is also a common word or a form of one, which the analyser must
-//   still find;
+// - a name without a line gets one (Helminen, Sipilä, Lotta), unless its
+//   lower-case form is an inflected form of a common word (anna: give),
+//   which the analyser must still find; a line of a name alone is no reading
+//   of a word in lower case to the lookup;
 // - a line without a proper-name group gets the name behind its own groups
 //   (Vainio: field), so that the common word still leads at the head of a
 //   sentence and in lower case;
@@ -1526,12 +1551,38 @@ void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
         at[finnish_lines_[i].headword] = i;
-    for (const auto& [name, common_word] : src_.finnish_names) {
+    // The case stem that the list's genitive gives (Turun: turu-, Varkauden:
+    // varkaude-), so that the name's cases read as the name and not as a
+    // word the analyser builds from the letters (turtua, to go numb, for
+    // Turun): where no line has that key, a line of the groups of the name's
+    // own line (the common word's first, Varkaus: theft), else the name's
+    // group behind the groups of a line that has none.
+    auto listed_stem = [&](const Text& genitive, const Text& key) {
+        const Text lower = LCase(genitive);
+        if (!lower.ends_with(U"n") || lower.size() < 4) return;
+        const Text stem = lower.substr(0, lower.size() - 1);
+        const std::vector<Group> own = finnish_lines_[at[key]].groups;
+        const auto name_group =
+            std::find_if(own.begin(), own.end(), [](const Group& g) { return g.class_digit == 2; });
+        if (name_group == own.end()) return;
+        auto line = at.find(stem);
+        if (line == at.end()) {
+            at[stem] = finnish_lines_.size();
+            finnish_lines_.push_back({stem, own});
+            name_stems_added_++;
+            return;
+        }
+        auto& groups = finnish_lines_[line->second].groups;
+        if (std::none_of(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; }))
+            groups.push_back(*name_group);
+    };
+    for (const FinnishName& listed : src_.finnish_names) {
+        const Text& name = listed.name;
         const Text key = Clean_Headword(name, Language::Finnish);
         if (key.empty()) continue;
         auto it = at.find(key);
         if (it == at.end()) {
-            if (common_word) continue;
+            if (listed.form_of_a_word) continue;
             // A family name in -nen gets a line as it stands and one for its
             // case stem in -se (Helmisen, Helmiselle), also where it is built
             // on a common word (Helminen: helmi, Lehtonen: lehto): the
@@ -1540,6 +1591,7 @@ void Builder::Add_Finnish_Names() {
             finnish_lines_.push_back({key, {Group{2, {name}, 0}}});
             names_added_++;
             Add_Name_Case_Stem(at, key, name);
+            if (!listed.genitive.empty()) listed_stem(listed.genitive, key);
             continue;
         }
         auto& groups = finnish_lines_[it->second].groups;
@@ -1553,10 +1605,23 @@ void Builder::Add_Finnish_Names() {
             names_first_++;
         }
         // The name's case stem, where it has a line of the common word's
-        // (suome-: Suomessa, Suomesta), gets the name's group behind its own.
+        // (suome-: Suomessa, Suomesta), gets the name's group behind its own;
+        // so does the common word's genitive line (turkin: the fur's), where
+        // the name does not lead the word's own line, and in front where it
+        // does (Turkki: Turkin, Turkey's, at the head of a sentence too). The
+        // line's genitive mark holds for the name as well.
         const Group name_group =
             *std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
+        const bool name_leads = groups.front().class_digit == 2;
+        if (!listed.genitive.empty()) listed_stem(listed.genitive, key);
         for (const Text& genitive : Finnish_Genitive_Candidates(key, false)) {
+            if (auto form = at.find(genitive); form != at.end() && form->first != key) {
+                auto& form_groups = finnish_lines_[form->second].groups;
+                if (!form_groups.empty() && form_groups.front().class_digit == 6 &&
+                    std::none_of(form_groups.begin(), form_groups.end(),
+                                 [](const Group& g) { return g.class_digit == 2; }))
+                    form_groups.insert(name_leads ? form_groups.begin() : form_groups.end(), name_group);
+            }
             auto stem = at.find(genitive.substr(0, genitive.size() - 1));
             if (stem == at.end() || stem->first == key) continue;
             auto& stem_groups = finnish_lines_[stem->second].groups;
@@ -1564,6 +1629,79 @@ void Builder::Add_Finnish_Names() {
                              [](const Group& g) { return g.class_digit == 2; }))
                 stem_groups.push_back(name_group);
         }
+    }
+}
+
+// Finnish writes a common word with a capital in the middle of a sentence
+// only inside a name, so such a word is nearly always a name; the lookup
+// takes a proper-name group for it where the line has one. A noun or
+// adjective line of the dictionaries without one gets a name group behind
+// its own groups, which the word keeps in lower case and at the head of a
+// sentence:
+// - where the other direction's data gives the word,
+//   written with a capital, as a name of the same spelling (ankara: severe,
+//   Ankara): that name;
+// - the name's group, where the word is rare (the frequency list does not
+//   have it) and a name of the dictionaries that ends in a consonant has
+//   its genitive and case stem in "-i" (Merkel: Merkelin, Nepal: Nepalissa),
+//   which are the word's forms too (merkeli, marl; nepali): the lookup then
+//   takes the name for "Merkelin" also at the head of a sentence;
+// - the word with a capital, where the word is rare, no loan in "-i", and
+//   short enough to be a family name or a given one (heila, suntio): such a word with a capital
+//   in the middle of a sentence is the name (a dog named Heila, a Mr
+//   Suntio), while a frequent word keeps its reading there (Suomen Pankki)
+//   and a long compound is more often the name of an office or a company
+//   that reads well translated.
+void Builder::Add_Names_To_Rare_Words() {
+    constexpr size_t LongestNameLike = 10;
+    std::unordered_map<Text, size_t> at;
+    for (size_t i = 0; i < finnish_lines_.size(); ++i)
+        at[finnish_lines_[i].headword] = i;
+    auto name_group = [](const Line& line) {
+        return std::find_if(line.groups.begin(), line.groups.end(),
+                            [](const Group& g) { return g.class_digit == 2 && !g.targets.empty(); });
+    };
+    const auto vowel = [](Char c) { return Text(U"aeiouyäö").find(c) != Text::npos; };
+    for (Line& line : finnish_lines_) {
+        const Text& head = line.headword;
+        const int cls = line.groups.empty() ? 0 : line.groups.front().class_digit;
+        if ((cls != 1 && cls != 5) || name_group(line) != line.groups.end() || head.size() < 3 ||
+            !std::all_of(head.begin(), head.end(), [](Char c) { return Is_Letter(c); }))
+            continue;
+        // A form of another word (the morphology's list, or a form the build
+        // made) is no name.
+        auto evidence = finnish_.find(head);
+        if (evidence == finnish_.end() || inflected_done_.count(head)) continue;
+        Text capital = head;
+        capital[0] = UCase(Text(1, capital[0]))[0];
+        // The forms of such a word are the name's forms too (Nepalin,
+        // Nepalissa: nepali, a language), so only the word as it stands
+        // tells how common it is.
+        if (head.back() == U'i' && !vowel(head[head.size() - 2]) && src_.finnish_frequency.Score(head) == 0) {
+            auto name = at.find(head.substr(0, head.size() - 1));
+            if (name != at.end()) {
+                auto group = name_group(finnish_lines_[name->second]);
+                if (group != finnish_lines_[name->second].groups.end()) {
+                    line.groups.push_back(*group);
+                    names_of_genitives_++;
+                    continue;
+                }
+            }
+        }
+        auto names = evidence->second.by_class.find(2);
+        if (names != evidence->second.by_class.end() && names->second.count(capital)) {
+            line.groups.push_back(Group{2, {capital}, 0});
+            names_same_spelling_++;
+            continue;
+        }
+        // A rare word in "-i" after a consonant is mostly a loan, whose
+        // translation gives a foreign name better than the loan's letters
+        // (Jeepissä: Jeep, not Jeeppi).
+        if (head.size() > LongestNameLike || Finnish_Lemma_Frequency(head, cls) > 0 ||
+            (head.back() == U'i' && !vowel(head[head.size() - 2])))
+            continue;
+        line.groups.push_back(Group{2, {capital}, 0});
+        names_of_rare_words_++;
     }
 }
 
@@ -1641,6 +1779,7 @@ Built Builder::Run() {
     Add_English_Verb_Forms();
     Add_Finnish_Genitives();
     Add_Finnish_Names();
+    Add_Names_To_Rare_Words();
     Mark_Finnish_Partitive_Forms();
 
     Built built;

@@ -99,14 +99,20 @@ std::vector<SupplementEntry> Parse_Supplement(std::string_view utf8, std::vector
     return entries;
 }
 
-std::vector<std::pair<Text, bool>> Parse_Name_List(std::string_view utf8) {
-    std::vector<std::pair<Text, bool>> names;
+std::vector<FinnishName> Parse_Name_List(std::string_view utf8) {
+    std::vector<FinnishName> names;
     for (Text& line : Text_Lines(utf8)) {
         Text t = Trim(line);
         if (t.empty() || t[0] == U'#') continue;
         std::vector<Text> parts = Split_Bar(t);
         if (parts.empty() || parts[0].empty() || !Fits_Cp1252(parts[0])) continue;
-        names.push_back({parts[0], parts.size() > 1 && parts[1] == U"word"});
+        FinnishName name{parts[0], false, U""};
+        for (size_t i = 1; i < parts.size(); ++i) {
+            if (parts[i] == U"form") name.form_of_a_word = true;
+            if (parts[i].starts_with(U"gen ") && Fits_Cp1252(parts[i]))
+                name.genitive = Trim(parts[i].substr(4));
+        }
+        names.push_back(std::move(name));
     }
     return names;
 }

@@ -14,10 +14,21 @@ family-name shapes built on Finnish words (helmi: Helminen, virta: Virtanen,
 sipi: Sipilä). A candidate stays when voikko reads it, written with a
 capital, as the nominative of a name of those classes.
 
-A second field "word" marks a name whose lower-case form voikko also reads
-as a common word or a form of one (putin: I fell): such a name gets a line
-of its own only where the dictionary has no line for the word, and never in
-front of a common reading.
+A second field marks a name whose lower-case form voikko also reads as a
+common word: "word" where that is the base form of a word (lotta, vainio),
+"form" where it is an inflected form of another word (anna: give; karin, of
+kari; putin: I fell). A "word" name gets a line of its own where the
+dictionary has no line for the word (the lookup never reads a line of a
+name alone for a word in lower case); a "form" name gets none, so that the
+analyser still finds the form. Neither goes in front of a common reading.
+The rare potential mood of a verb (rikkonen, of rikkoa) does not count.
+
+A field "gen X" gives the genitive singular of a place where it is not the
+name and "n" (Turku: Turun, Seinäjoki: Seinäjoen, Muhos: Muhoksen): the generator
+builds candidates from the name's ending and its consonant gradation and
+keeps the one that voikko reads as the name's genitive. The dictionary
+generator gives the case stem (the genitive without "n") the name's group,
+so that the name's cases read as the name.
 
 Run again (offline, output committed; needs voikko-fi and python3-libvoikko):
     /usr/bin/python3 tools/mkdict/make_name_list.py > data/dictionary/names_fi.txt
@@ -52,6 +63,21 @@ def dictd_headwords(name):
     return heads
 
 
+def dictd_translations(name):
+    """The single words of the translation lines of a packaged FreeDict dictionary."""
+    base = Path("/usr/share/dictd") / f"freedict-{name}"
+    text = gzip.open(str(base) + ".dict.dz").read().decode("utf-8", "replace")
+    words = set()
+    for line in text.splitlines():
+        if " /" in line or "<" in line:
+            continue
+        for w in re.split(r"[,;]\s*", re.sub(r"^\s*\d+\.\s*", "", line)):
+            w = w.strip()
+            if WORD.match(w.lower()):
+                words.add(w)
+    return words
+
+
 def given_names():
     """Names of the project's own name lists (src/lexicon/given_names.cpp)."""
     text = (ROOT / "src/lexicon/given_names.cpp").read_text(encoding="utf-8")
@@ -68,6 +94,19 @@ def candidates():
             words.add(h.lower())
     for n in given_names():
         words.add(n.lower())
+    # The places that voikko finds in the Finnish frequency list's word forms
+    # (turun, kirkkonummella: Turku, Kirkkonummi). Not persons: a short given
+    # name of a line of its own would catch parts of compounds (Olli in
+    # olleisiin).
+    voikko = libvoikko.Voikko("fi")
+    for w in (ROOT / "data/dictionary/finnish_frequency.txt").read_text(encoding="utf-8").split():
+        for a in voikko.analyze(w[0].upper() + w[1:]):
+            if a.get("CLASS") == "paikannimi" and a.get("BASEFORM"):
+                words.add(a["BASEFORM"].lower())
+    # The Finnish words of the English-to-Finnish data, which the dictionary
+    # holds too (tola).
+    for w in dictd_translations("eng-fin"):
+        words.add(w.lower())
     words = {w for w in words if WORD.match(w) and len(w) >= 3}
     shapes = set(words)
     for w in words:
@@ -76,6 +115,42 @@ def candidates():
             if w[-1] in "aäe":
                 shapes.add(w[:-1] + "inen")
     return shapes
+
+
+# Consonant gradation, strong grade -> weak grade, as it changes the last
+# consonants before the stem vowel (Turku: Turu-, Lahti: Lahde-, Himanka:
+# Himanga-); the reverse pairs give the strong grade of a weak one (Kare:
+# Karkea- is no name, but Sade: Satee-).
+GRADES = [("kk", "k"), ("pp", "p"), ("tt", "t"), ("nk", "ng"), ("mp", "mm"), ("lt", "ll"), ("nt", "nn"),
+          ("rt", "rr"), ("ht", "hd"), ("lk", "l"), ("rk", "r"), ("hk", "h"), ("k", ""), ("p", "v"), ("t", "d"),
+          ("lk", "lj"), ("rk", "rj"), ("uku", "uvu"), ("yky", "yvy")]
+ENDINGS = ["n", "en", "in", "den", "ksen", "sen", "nen", "tten", "men", "een", "an", "än", "jen", "ven"]
+
+
+def genitive(voikko, name):
+    """The genitive singular of a name as voikko reads it, or None."""
+    candidates = []
+    for k in range(0, 4):
+        stem = name[:len(name) - k] if k else name
+        stems = {stem}
+        for strong, weak in GRADES:
+            for a, b in ((strong, weak), (weak, strong)):
+                if not a:
+                    continue
+                # the consonants before the stem's last vowel
+                i = stem.rfind(a, max(0, len(stem) - len(a) - 2))
+                if i > 0:
+                    stems.add(stem[:i] + b + stem[i + len(a):])
+        for st in sorted(stems):
+            for e in ENDINGS:
+                candidates.append(st + e)
+    for c in dict.fromkeys(candidates):
+        for a in voikko.analyze(c):
+            if (a.get("BASEFORM") == name and a.get("CLASS") in NAME_CLASSES and a.get("SIJAMUOTO") == "omanto"
+                    and a.get("NUMBER") == "singular" and not a.get("POSSESSIVE") and not a.get("FOCUS")
+                    and not a.get("KYSYMYSLIITE")):
+                return c
+    return None
 
 
 def main():
@@ -89,13 +164,29 @@ def main():
             continue
         if any(a.get("POSSESSIVE") or a.get("KYSYMYSLIITE") or a.get("FOCUS") for a in analyses):
             continue
-        common = any(a.get("CLASS") not in NAME_CLASSES | {"nimi"} for a in voikko.analyze(w))
-        names[written] = common
+        common = [a for a in voikko.analyze(w)
+                  if a.get("CLASS") not in NAME_CLASSES | {"nimi"} and a.get("MOOD") != "potential"]
+        if not common:
+            names[written] = ""
+        elif all(a.get("BASEFORM") == w and a.get("SIJAMUOTO") in (None, "nimento") and not a.get("NUMBER") == "plural"
+                 for a in common):
+            names[written] = " | word"
+        else:
+            names[written] = " | form"
+        # Only a place's: places stand in the local cases, which the
+        # analyser reaches through the stem, while the stem of a person's
+        # name would catch parts of compounds (Netta: neta- in kohdennetaan).
+        place = any(a.get("CLASS") == "paikannimi" and a.get("BASEFORM") == written for a in analyses)
+        gen = genitive(voikko, written) if place else None
+        if gen and gen != written + "n":
+            names[written] += " | gen " + gen
     out = ["# Finnish given names, surnames and place names that voikko knows, written by",
            "# tools/mkdict/make_name_list.py: name [| word when voikko also reads the",
-           "# lower-case form as a common word]"]
+           "# lower-case form as the base form of a common word, | form when as an",
+           "# inflected form of one] [| gen the genitive singular of a place, where",
+           "# it is not the name and n]"]
     for n in sorted(names):
-        out.append(n + (" | word" if names[n] else ""))
+        out.append(n + names[n])
     sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -145,9 +145,17 @@ struct InflectedForm {
     Text base;
 };
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors);
-// A name list: "Name" or "Name | word" a line (word: the lower-case form is
-// also a common word); lines starting with "#" and blank lines are skipped.
-std::vector<std::pair<Text, bool>> Parse_Name_List(std::string_view utf8);
+// A name of the Finnish name list: "Name [| word or | form] [| gen Genitive]"
+// a line. "form": the lower-case form is an inflected form of a common word
+// (anna, karin); "word" (it is the base form of one) reads as a plain name.
+// The genitive is given where it is not the name and "n" (Turku: Turun).
+struct FinnishName {
+    Text name;
+    bool form_of_a_word = false;
+    Text genitive;  // empty when it is the name and "n"
+};
+// Lines starting with "#" and blank lines are skipped.
+std::vector<FinnishName> Parse_Name_List(std::string_view utf8);
 // One lower-case phrase a line; lines starting with "#" and blank lines are skipped.
 std::unordered_set<Text> Parse_Phrase_List(std::string_view utf8);
 
@@ -185,10 +193,9 @@ struct Sources {
     // to" + a verb: a form of "aikoa"); no dictionary line of their own, so
     // the look-up leaves the words to the rules. Optional in a data folder.
     std::unordered_set<Text> english_rule_phrases;
-    // Finnish given names, surnames and place names as written (Vainio),
-    // with true where the lower-case form is also a common word. Optional
-    // in a data folder.
-    std::vector<std::pair<Text, bool>> finnish_names;
+    // Finnish given names, surnames and place names as written (Vainio).
+    // Optional in a data folder.
+    std::vector<FinnishName> finnish_names;
 };
 
 // The four files as bytes (Windows-1252, CR LF) and the synonym lines.
