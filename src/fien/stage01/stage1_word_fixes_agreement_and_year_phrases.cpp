@@ -1,6 +1,7 @@
 // Stage 1: single words fixed by their Finnish source word, pending prepositions
 // and phrases placed, number and tense agreement, and Finnish year phrases.
 #include "dictionary/lookup.h"
+#include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -12,6 +13,13 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
+
+// The last two letters of a singular or plural partitive.
+constexpr Short_List kPartitiveEndings = U" aa ää oa öä ua yä ia iä ea eä ta tä ";
+// Quantity nouns wait for the noun they count, which a later rule joins to
+// them with "of" ("a group of ...").
+constexpr Short_List kQuantityNouns =
+    U" kilo series couple amount rest remainder part majority piece group handful cupful lot number ";
 
 struct Word_Fix {
     TextView translation;
@@ -197,6 +205,18 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         TargetWords[1] += U" is";
         Plural = 0;
         IngForm = 1;
+    }
+    // The thing owned after the adessive owner's "has", "have" or "had": a
+    // singular noun in its basic form takes "a" or "an", or "the" when the
+    // text has named it before ("Minulla oli koira": I had a dog). A
+    // partitive ("aikaa": time, "lapsia": children), whose dictionary line
+    // may be a headword of its own, stays without.
+    if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
+        !Ending_In(SourceWord, 2, kPartitiveEndings) && !In_Short_List(T(0), kQuantityNouns) &&
+        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had"))) {
+        T(0) = (Is_Seen_Noun(T(0)) ? Text(U"the") : Vowel_Article(T(0))) + U" " + T(0);
+        return Complete(U"01");
     }
     // A noun after a neutral slot is complete.
     if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
