@@ -68,6 +68,13 @@ constexpr Short_List kNotNounOwners =
 
 }  // namespace
 
+bool Adessive_Owner_Before_Have() {
+    if (!Ending_In(SourceWord, 3, U" lla llä ") || !InList(PendingWord, U" on at with ")) return false;
+    for (const auto& verb : kHaveVerbs)
+        if (S(2) == verb.finnish) return true;
+    return false;
+}
+
 void Translate_Adessive_Have(long& handled) {
     handled = 0;
     // The owner as the verb steps write it: without the leading preposition

@@ -156,7 +156,9 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // A waiting preposition before an adjective or a noun after a neutral slot.
     if (Last_Code_Is(U"88") && WordClass == 5 && !PendingWord.empty())
         return Place_Pending_Preposition(U"05", false);
-    if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty())
+    // An owner in the adessive before "on", "oli", "ei ole" ... is left to
+    // the possession rule ("Huomenna äidillä on auto": the mother has).
+    if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty() && !Adessive_Owner_Before_Have())
         return Place_Pending_Preposition(U"01", true);
     if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
     if (Last_Codes_Are(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
