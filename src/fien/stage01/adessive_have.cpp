@@ -98,9 +98,12 @@ void Translate_Adessive_Have(long& handled) {
     // A common noun as the owner is a known one: "the mother has" ("Äidillä
     // on auto"); a name ("Pekka"), a pronoun or an owner with its own
     // article or determiner keeps its words.
-    // The first word of a sentence has its capital from the sentence start.
+    // The first word of a sentence has its capital from the sentence start;
+    // a noun after a word that modifies it ("Suomen hallituksella") keeps its
+    // words.
     bool common_noun = WordClass == 1 && !pronoun_owner && !owner.empty() && !Has_Blank(owner) &&
                        !In_Short_List_Lower(owner, kNotNounOwners) &&
+                       !(TargetIndex > 1 && (Last_Code_Is(U"01") || Last_Code_Is(U"05"))) &&
                        (Lower_Proof(owner) || (TargetIndex == 1 && Lower_Proof(Mid(SourceWord, 2))));
     if (common_noun) owner = LCase(Left(owner, 1)) + Mid(owner, 2);
 
