@@ -306,7 +306,8 @@ void Apply_Final_Token_Rules() {
         const bool finnish = !Source_Is_English();
         if (Is(U"he") || (finnish && Lower_Is(Token(), U"he"))) PossessivePronoun = U"their";
         if (Is(U"se") || (finnish && Lower_Is(Token(), U"se"))) PossessivePronoun = U"its";
-        if (finnish && Lower_Is(Token(), U"hän") && PossessivePronoun != U"his" && PossessivePronoun != U"her")
+        if (finnish && Lower_Is(Token(), U"hän") && PossessivePronoun != U"his" &&
+            PossessivePronoun != U"her")
             PossessivePronoun = U"his";
 
         if (Is(U"on")) Remember_Position(OnPos);

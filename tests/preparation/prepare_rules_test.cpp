@@ -230,8 +230,8 @@ TEST(PrepareRules, LastTokenFixes) {
         const char32_t* sentence;
         const char32_t* after;
     } pronouns[] = {
-        {U"her", U"He tulivat", U"their"},  {U"her", U"Se toimii", U"its"},  {U"its", U"Hän tuli", U"his"},
-        {U"their", U"hän tuli", U"his"},    {U"her", U"Hän tuli", U"her"},   {U"its", U"Hän ja se", U"its"},
+        {U"her", U"He tulivat", U"their"}, {U"her", U"Se toimii", U"its"}, {U"its", U"Hän tuli", U"his"},
+        {U"their", U"hän tuli", U"his"},   {U"her", U"Hän tuli", U"her"},  {U"its", U"Hän ja se", U"its"},
     };
     for (const auto& c : pronouns) {
         PossessivePronoun = c.before;

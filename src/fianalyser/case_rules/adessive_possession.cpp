@@ -48,8 +48,9 @@ void Owner_Article() {
     // The last part of a compound ("kiinteistörahastoilla": real estate
     // funds) gets its first part in front later.
     if (CompoundTriedPos == SourceIndex) return;
-    if (InList(owner, U" which who whom that this these those all everyone everybody someone somebody anyone "
-                      U"anybody nobody each every many some one none both few most it you "))
+    if (InList(owner,
+               U" which who whom that this these those all everyone everybody someone somebody anyone "
+               U"anybody nobody each every many some one none both few most it you "))
         return;
     T(0) = U"the " + owner;
 }

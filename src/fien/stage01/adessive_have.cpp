@@ -96,11 +96,10 @@ void Translate_Adessive_Have(long& handled) {
     }
 
     // A common noun as the owner is a known one: "the mother has" ("Äidillä
-    // on auto"); a name ("Pekka"), a pronoun or an owner with its own
-    // article or determiner keeps its words.
-    // The first word of a sentence has its capital from the sentence start;
-    // a noun after a word that modifies it ("Suomen hallituksella") keeps its
-    // words.
+    // on auto"). A name ("Pekka"), a pronoun, an owner with its own article
+    // or determiner, and a noun after a word that modifies it ("Suomen
+    // hallituksella") keep their words. The first word of a sentence has its
+    // capital from the sentence start only.
     bool common_noun = WordClass == 1 && !pronoun_owner && !owner.empty() && !Has_Blank(owner) &&
                        !In_Short_List_Lower(owner, kNotNounOwners) &&
                        !(TargetIndex > 1 && (Last_Code_Is(U"01") || Last_Code_Is(U"05"))) &&

@@ -18,10 +18,10 @@ using namespace std::string_view_literals;
 namespace {
 
 struct Necessity_Verb {
-    TextView finnish;       // the source token, or the joined phrase
-    TextView english;       // after a singular third person
+    TextView finnish;        // the source token, or the joined phrase
+    TextView english;        // after a singular third person
     TextView english_other;  // after I, you, we, they
-    bool nouns_too;         // a genitive noun is its subject as well
+    bool nouns_too;          // a genitive noun is its subject as well
 };
 
 // "pitää" and "piti" with a genitive noun are often a noun phrase and the
@@ -48,8 +48,8 @@ struct Subject_Pronoun {
 };
 
 constexpr Subject_Pronoun kSubjectPronouns[] = {
-    {U"my", U"I", false},   {U"your", U"you", false},  {U"our", U"we", false},  {U"their", U"they", false},
-    {U"his", U"he", true},  {U"her", U"she", true},    {U"its", U"it", true},
+    {U"my", U"I", false},  {U"your", U"you", false}, {U"our", U"we", false}, {U"their", U"they", false},
+    {U"his", U"he", true}, {U"her", U"she", true},   {U"its", U"it", true},
 };
 
 const Necessity_Verb* Necessity_Of_Word() {
@@ -91,6 +91,7 @@ bool Necessity_With_Genitive_Subject() {
             subject = U"the " + LCase(Left(subject, 1)) + Mid(subject, 2);
         Gen(-2) = 0;
         Set_Tag_At(TargetIndex - 2, U"  ");
+        third_singular = PrevPlural == 0;
     } else {
         return false;
     }

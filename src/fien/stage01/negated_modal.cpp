@@ -17,10 +17,10 @@ using namespace std::string_view_literals;
 namespace {
 
 struct Negated_Modal {
-    TextView finnish;       // the form after the negative verb
-    TextView english;       // after a singular third person
+    TextView finnish;        // the form after the negative verb
+    TextView english;        // after a singular third person
     TextView english_other;  // after I, you, we, they
-    bool takes_to;          // the infinitive after it takes "to"
+    bool takes_to;           // the infinitive after it takes "to"
 };
 
 // The form after the negative verb is the same for every person in the
