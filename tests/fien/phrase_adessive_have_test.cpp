@@ -15,13 +15,20 @@ bool Call_Adessive_Have() {
 TEST_F(AdessiveHaveTest, OwnerAndVerbBecomeHas) {
     Run(
         {
-            {"waiting preposition and a noun before on", U"x| |miehellä| |on| |auto", 3, U"x| |man", U"01",
+            {"waiting preposition and a noun before on", U"x| |miehellä| |on| |auto", 3, U"x| |man", U"88",
              U"",
              [] {
                  WordClass = 1;
                  PendingWord = U"at";
              },
-             true, U"x| |the man has", U"0188", 5, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+             true, U"x| |the man has", U"8888", 5, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+            // After a word that modifies it the noun keeps its words.
+            {"a noun owner after a noun", U"x| |miehellä| |on| |auto", 3, U"x| |man", U"01", U"",
+             [] {
+                 WordClass = 1;
+                 PendingWord = U"at";
+             },
+             true, U"x| |man has", U"0188", 5, nullptr},
             // A common noun owner is a known one; a name is not given "the".
             {"a name as the owner", U"x| |Pekalla| |on| |auto", 3, U"x| |Pekka", U"01", U"",
              [] {
