@@ -195,6 +195,12 @@ TEST_F(PronounAndQuestionTest, GenitiveSubjectOfNecessity) {
         {U"Sinun ei tarvitse tulla.", " you do not need to come "},
         {U"Pojan täytyy mennä kouluun.", " the boy must go "},
         {U"Sitten tytön täytyi odottaa.", " then the girl had to wait "},
+        {U"Lasten tarvitsee nukkua.", " the children need to sleep "},
+        {U"Kenen täytyy lähteä?", " who must leave "},
+        // The negative verb between the genitive and the verb.
+        {U"Meidän ei tarvinnut odottaa.", " we did not need to wait "},
+        {U"Sinun ei pitäisi valehdella.", " you should not lie "},
+        {U"Hänen ei täydy tulla.", " he does not have to come "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
@@ -222,6 +228,12 @@ TEST_F(PronounAndQuestionTest, NegatedModalsKeepTenseAndPerson) {
         {U"Hän ei saanut tulla.", " he was not allowed to come "},
         {U"En voi tulla.", " i cannot come "},
         {U"Ette voi tulla.", " you cannot come "},
+        {U"Hän ei osaa uida.", " he cannot swim "},
+        {U"Emme halua lähteä.", " we do not want to leave "},
+        // The first and second persons carry their subject after an adverb
+        // too; a pronoun of their own before them stands alone.
+        {U"Toisaalta emme halua kasvaa.", " on the other hand we do not want "},
+        {U"Minä en voinut tulla.", " i could not come "},
         {U"Hän sanoi, että en voi tulla.", " that i cannot come "},
         // "saanut" with an object is "get", never "allowed".
         {U"Hän ei saanut kirjettä.", " letter "},
@@ -232,6 +244,7 @@ TEST_F(PronounAndQuestionTest, NegatedModalsKeepTenseAndPerson) {
         EXPECT_NE(words.find(c.english), std::string::npos)
             << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
         EXPECT_EQ(words.find(" allowed letter "), std::string::npos) << To_Utf8(english);
+        EXPECT_EQ(words.find(" i i "), std::string::npos) << To_Utf8(english);
     }
 }
 

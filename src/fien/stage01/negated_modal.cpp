@@ -27,6 +27,8 @@ struct Negated_Modal {
 // present ("voi") and singular or plural in the past ("voinut", "voineet").
 constexpr Negated_Modal kNegatedModals[] = {
     {U"voi", U"cannot", U"cannot", false},
+    {U"osaa", U"cannot", U"cannot", false},
+    {U"halua", U"does not want", U"do not want", true},
     {U"voinut", U"could not", U"could not", false},
     {U"voineet", U"could not", U"could not", false},
     {U"osannut", U"could not", U"could not", false},
@@ -73,10 +75,17 @@ const Negated_Modal* Modal_Of(TextView form) {
     return nullptr;
 }
 
-// Nothing but a conjunction or a separator stands before source slot `k`:
-// the negative verb there heads its clause and its person is the subject.
-bool Heads_Clause(long k) {
-    return SourceIndex + k <= 1 || !Is_Word(S(k - 1), U" "sv) ||
+// The negative verb in source slot `k` carries the subject: the first and
+// second persons do unless their own pronoun stands right before ("minä
+// en"), as Finnish leaves it out; the third person plural only where nothing
+// but a conjunction or a separator stands before it, for a noun before it
+// is its subject ("Lapset eivät").
+bool Carries_Subject(long k, const Negative_Verb& person) {
+    if (person.subject.empty()) return false;
+    const bool after_separator = !Is_Word(S(k - 1), U" "sv);
+    if (person.finnish != U"eivät"sv)
+        return after_separator || !In_Short_List(LCase(S(k - 2)), U" minä sinä me te mä sä ");
+    return SourceIndex + k <= 1 || after_separator ||
            In_Short_List(LCase(S(k - 2)), U" ja mutta että koska kun jos vaikka kuin eikä ");
 }
 
@@ -89,13 +98,13 @@ bool Negated_Modal_Verb() {
     if (const long blank = First_Blank(word); blank > 0) {
         const Negative_Verb* person = Person_Of(Left(word, blank - 1));
         const Negated_Modal* modal = Modal_Of(Mid(word, blank + 1));
-        if (person == nullptr || modal == nullptr || modal->takes_to) return false;
-        const bool heads = Heads_Clause(0) && !person->subject.empty();
+        if (person == nullptr || modal == nullptr) return false;
+        const bool heads = Carries_Subject(0, *person);
         T(0) = (heads ? Text(person->subject) + U" " : Text()) +
                Text(person->subject.empty() ? modal->english : modal->english_other);
         WordClass = 3;
         Tense = 0;
-        return Complete(U"88");
+        return Complete(modal->takes_to ? U"03" : U"88");
     }
 
     if (TargetIndex <= 2 || !Is_Word(S(-1), U" "sv)) return false;
@@ -108,9 +117,9 @@ bool Negated_Modal_Verb() {
     if (!In_Short_List_Lower(T(-2), U" no not ")) return false;
     if ((word == U"saanut"sv || word == U"saaneet"sv) && !Infinitive_Follows()) return false;
 
-    const bool heads_clause = Heads_Clause(-2);
+    const bool heads_clause = Carries_Subject(-2, *person);
     Text& negation = T(-2);
-    if (heads_clause && !person->subject.empty()) {
+    if (heads_clause) {
         negation = Text(person->subject);
         Set_Code_At(TargetIndex - 2, U"29");
     } else {
