@@ -38,10 +38,12 @@ bool Plural_Step() {
     return true;
 }
 
+}  // namespace
+
 // A common noun as the owner is a known one: "the boy has" ("pojalla on");
 // a name, a pronoun or a quantifier keeps its words, and so does a noun
 // after a word that modifies it ("real estate funds").
-void Owner_Article() {
+void Adessive_Owner_Article() {
     const Text& owner = T(0);
     if (WordClass != 1 || owner.empty() || Contains(owner, U" ") || LCase_Char(owner[0]) != owner[0]) return;
     if (TargetIndex > 1 && InList(Last_Code(), U" 01 05 ")) return;
@@ -55,10 +57,12 @@ void Owner_Article() {
     T(0) = U"the " + owner;
 }
 
+namespace {
+
 // The phrase is complete: `text` after the owner, the Finnish verb words
 // consumed by moving on `step` source slots.
 void Finish(TextView text, long step) {
-    Owner_Article();
+    Adessive_Owner_Article();
     Suffix_T(text);
     WordClass = 8;
     PendingWord.clear();
@@ -67,7 +71,7 @@ void Finish(TextView text, long step) {
 
 // The same, emptying the source word `slot` ahead instead of moving on.
 void Finish_Emptying(TextView text, long slot) {
-    Owner_Article();
+    Adessive_Owner_Article();
     Suffix_T(text);
     WordClass = 8;
     PendingWord.clear();
@@ -80,7 +84,7 @@ bool Possession_Phrase() {
     if (S(2) == U"ei"sv && S(4) != U"ole"sv) {
         TextView text = Plural == 0 ? U"does not have" : U"do not have";
         Restore_Word_Case();
-        Owner_Article();
+        Adessive_Owner_Article();
         T(0) = T(0) + U" " + Text(text);
         SourceIndex += 2;
         WordClass = 8;

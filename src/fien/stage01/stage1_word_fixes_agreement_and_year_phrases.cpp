@@ -14,10 +14,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The last two letters of a singular or plural partitive.
+// The last two letters of a singular or plural partitive, and the last three
+// of a plural partitive in "-ja" ("kirjoja", not "kirja").
 constexpr Short_List kPartitiveEndings = U" aa ää oa öä ua yä ia iä ea eä ta tä ";
+constexpr Short_List kPluralPartitiveEndings = U" oja öjä uja yjä eja ejä ";
 // Quantity nouns wait for the noun they count, which a later rule joins to
 // them with "of" ("a group of ...").
+// Quantity words that stand where an adjective would and take no article.
+constexpr Short_List kQuantityWords = U" much many more most several few enough no some any all little less ";
 constexpr Short_List kQuantityNouns =
     U" kilo series couple amount rest remainder part majority piece group handful cupful lot number ";
 
@@ -215,11 +219,24 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // may be a headword of its own, stays without.
     if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
         SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
-        !Ending_In(SourceWord, 2, kPartitiveEndings) && !In_Short_List(T(0), kQuantityNouns) &&
+        !Ending_In(SourceWord, 2, kPartitiveEndings) && !Ending_In(SourceWord, 3, kPluralPartitiveEndings) &&
+        !In_Short_List(T(0), kQuantityNouns) &&
         (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had"))) {
         T(0) = (Is_Seen_Noun(T(0)) ? Text(U"the") : Vowel_Article(T(0))) + U" " + T(0);
         return Complete(U"01");
     }
+    // An adjective in its basic form there, before a word in small letters
+    // that is no partitive, stands before the singular noun owned and takes
+    // the article ("Hänellä on sininen auto": he has a blue car); the noun
+    // joins it after.
+    if (Last_Code_Is(U"88") && WordClass == 5 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && Number_Of(T(0)) == 0 &&
+        !In_Short_List(T(0), kQuantityWords) && !Ending_In(SourceWord, 2, kPartitiveEndings) &&
+        !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Is_Word(S(1), U" "sv) && Len(S(2)) > 2 &&
+        Lower_Proof(S(2)) && !Ending_In(S(2), 2, kPartitiveEndings) &&
+        !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
+        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")))
+        T(0) = Vowel_Article(T(0)) + U" " + T(0);
     // A noun after a neutral slot is complete.
     if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");
