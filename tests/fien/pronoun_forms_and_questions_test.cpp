@@ -162,6 +162,9 @@ TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
         {U"Minulla oli koira.", " i had a dog "},
         {U"Meillä on omena.", " we have an apple "},
         {U"Minulla on aikaa.", " i have time "},
+        {U"Hänellä on sininen auto.", " he has a blue car "},
+        {U"Heillä on vanhoja kirjoja.", " they have old books "},
+        {U"Naapurilla on iso puutarha.", " the neighbour has a big garden "},
         // A noun owner is a known one.
         {U"Opettajalla oli kirja.", " the teacher had a book "},
         {U"Huomenna äidillä on auto.", " the mother has a car "},
