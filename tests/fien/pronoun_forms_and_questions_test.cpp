@@ -168,6 +168,8 @@ TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
         // A noun owner is a known one.
         {U"Opettajalla oli kirja.", " the teacher had a book "},
         {U"Huomenna äidillä on auto.", " the mother has a car "},
+        {U"Naisilla on auto.", " the women have a car "},
+        {U"Lapsilla oli koira.", " the children had a dog "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

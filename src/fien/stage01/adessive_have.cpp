@@ -1,6 +1,7 @@
 // Adessive possession: the owner in "-lla"/"-llä" and the Finnish verb after
 // it ("on", "ei ole", ...) become the English owner with "has", "does not
 // have", "did not have" or "do not have".
+#include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
@@ -105,12 +106,30 @@ void Translate_Adessive_Have(long& handled) {
                        !(TargetIndex > 1 && (Last_Code_Is(U"01") || Last_Code_Is(U"05"))) &&
                        (Lower_Proof(owner) || (TargetIndex == 1 && Lower_Proof(Mid(SourceWord, 2))));
     if (common_noun) owner = LCase(Left(owner, 1)) + Mid(owner, 2);
+    // A plural noun owner ("briteillä": the Britons have). The analysis reads
+    // the "i" before the ending as the plural mark; in a noun whose stem
+    // ends in "i" ("äidillä", "tunnilla") it is the stem's own, unless the
+    // singular stem ends in "e" as in the words in "-si" ("lapsilla").
+    const Text stem = LCase(Left(SourceWord, Len(SourceWord) - 3));
+    const bool stem_i = Ends_With(Headword, U"i") && !Ends_With(Headword, U"si") && Ends_With(stem, U"i") &&
+                        InStr(U"aeiouyäö", Mid(stem, Len(stem) - 1, 1)) == 0;
+    bool plural_noun = WordClass == 1 && !pronoun_owner && Plural > 0 && !stem_i && !owner.empty() &&
+                       !Has_Blank(owner) && Ending_In(SourceWord, 3, U" lla llä ");
 
     for (const auto& verb : kHaveVerbs) {
         if (S(2) != verb.finnish) continue;
+        if (plural_noun) {
+            const Text slot = T(0);
+            T(0) = owner;
+            Make_Plural_Form();
+            owner = T(0);
+            T(0) = slot;
+            Plural = 0;
+        }
         if (common_noun) owner = U"the " + owner;
         common_noun = false;
-        T(0) = owner + Text(plural_verb ? verb.english_plural : verb.english);
+        T(0) = owner + Text(plural_verb || plural_noun ? verb.english_plural : verb.english);
+        plural_noun = false;
         Consume(2);
         PendingWord.clear();
     }
