@@ -77,7 +77,10 @@ const Necessity_Verb* Necessity_Of_Word(bool negated) {
 }  // namespace
 
 bool Necessity_With_Genitive_Subject() {
-    if (TargetIndex <= 2 || WordClass != 3 || !PendingWord.empty()) return false;
+    if (TargetIndex <= 2 || WordClass != 3 || !PendingWord.empty() || SourceWord.empty()) return false;
+    // Every form of the table begins with one of these letters: most verbs
+    // are passed over without a copy.
+    if (TextView(U"tTpPoOeEkK").find(SourceWord[0]) == TextView::npos) return false;
     // The verb follows its genitive directly ("minun täytyy", not "minun
     // mielestäni täytyy"), or after the negative verb ("minun ei tarvitse").
     if (!Is_Word(S(-1), U" "sv)) return false;

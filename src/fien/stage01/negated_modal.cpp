@@ -92,7 +92,10 @@ bool Carries_Subject(long k, const Negative_Verb& person) {
 }  // namespace
 
 bool Negated_Modal_Verb() {
-    if (!PendingWord.empty()) return false;
+    if (!PendingWord.empty() || SourceWord.empty()) return false;
+    // Every form of the tables begins with one of these letters: most words
+    // are passed over without a copy.
+    if (TextView(U"eEvVoOhHsS").find(SourceWord[0]) == TextView::npos) return false;
     const Text word = LCase(SourceWord);
     // The negative verb and the modal joined into one token ("en voi").
     if (const long blank = First_Blank(word); blank > 0) {
