@@ -60,6 +60,11 @@ constexpr Replacement_Row First_Stretch[] = {
     {U" thank from ", U" thank for "},
     {U" from negotiations", U" about the negotiations "},
     {U" there is no ", U" there is nox "},  // placeholder form
+    // "have no" + a noun keeps its "no" ("I have no money"), which the
+    // "no" to "not" row below would make "have not money".
+    {U" have no ", U" have nx "},  // placeholder form
+    {U" has no ", U" has nx "},    // placeholder form
+    {U" had no ", U" had nx "},    // placeholder form
 
     // The verb complain, the place of still, acronyms, being held as, month names.
     {U" suggestion from ", U" suggestion of "},

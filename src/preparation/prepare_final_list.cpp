@@ -76,7 +76,7 @@ constexpr Word_Gate kFinalListWords{
     U"edes",   U"ovat",     U"oli",        U"esimerkiksi", U"be",     U"being",   U"do",     U"he",
     U"ikävää", U"uus",      U"hyökänneen", U"eteenpäin",   U"kiinni", U"olisi",   U"pääse",  U"päästä",
     U"mukaan", U"lainkaan", U"miksei",     U"it's",        U"here's", U"there's", U"kesken", U"ehkä",
-    U"hänet",  U"että",     U"saada",      U"sekä",        U"miun",   U"siun",    U"meijän"};
+    U"hänet",  U"että",     U"saada",      U"sekä",        U"miun",   U"siun",    U"meijän", U"hän"};
 
 constexpr Gated_List kModals(U" can should could must ");
 constexpr Gated_List kNegativeVerbs(U" ei en et emme ");
@@ -298,9 +298,17 @@ void Apply_Final_Token_Rules() {
     }
 
     if (listed) {
-        // The subject pronoun gives the sentence its possessive.
-        if (Is(U"he")) PossessivePronoun = U"their";
-        if (Is(U"se")) PossessivePronoun = U"its";
+        // The subject pronoun gives the sentence its possessive. A Finnish
+        // pronoun counts with the capital of the sentence start too ("He
+        // sanoivat ...": their), and "hän" is a person: "his", unless a
+        // person's "his" or "her" is in force already ("Hän sanoi
+        // pesseensä auton": he had washed).
+        const bool finnish = !Source_Is_English();
+        if (Is(U"he") || (finnish && Lower_Is(Token(), U"he"))) PossessivePronoun = U"their";
+        if (Is(U"se") || (finnish && Lower_Is(Token(), U"se"))) PossessivePronoun = U"its";
+        if (finnish && Lower_Is(Token(), U"hän") && PossessivePronoun != U"his" &&
+            PossessivePronoun != U"her")
+            PossessivePronoun = U"his";
 
         if (Is(U"on")) Remember_Position(OnPos);
         if (Lower_Is(Token(), U"ei")) Remember_Position(EiPos);

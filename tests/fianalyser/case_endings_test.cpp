@@ -116,14 +116,15 @@ struct PossessionRow {
 
 TEST_F(CaseEndingTest, AdessivePossessionPhrases) {
     const PossessionRow rows[] = {
-        {{U"talolla", U" ", U"ei ole", U" ", U"kissa"}, U"house hasn't", U"", 3},
-        {{U"taloilla", U" ", U"ei ole", U" ", U"kissa"}, U"houses haven't", U"", 3},
-        {{U"talolla", U" ", U"ei ole", U" ", U"varaa"}, U"house cannot afford", U"", 5},
-        {{U"talolla", U" ", U"oli ollut", U" ", U"kissa"}, U"house had been", U"", 3},
-        {{U"talolla", U" ", U"ei ollut", U" ", U"kissa"}, U"house did not have", U"", 3},
-        {{U"talolla", U" ", U"oltava", U" ", U"kissa"}, U"house should have", U"", 3},
+        // A common noun as the owner is a known one: "the house".
+        {{U"talolla", U" ", U"ei ole", U" ", U"kissa"}, U"the house hasn't", U"", 3},
+        {{U"taloilla", U" ", U"ei ole", U" ", U"kissa"}, U"the houses haven't", U"", 3},
+        {{U"talolla", U" ", U"ei ole", U" ", U"varaa"}, U"the house cannot afford", U"", 5},
+        {{U"talolla", U" ", U"oli ollut", U" ", U"kissa"}, U"the house had been", U"", 3},
+        {{U"talolla", U" ", U"ei ollut", U" ", U"kissa"}, U"the house did not have", U"", 3},
+        {{U"talolla", U" ", U"oltava", U" ", U"kissa"}, U"the house should have", U"", 3},
         // The verb phrase is emptied instead of consumed.
-        {{U"talolla", U" ", U"on ollut", U" ", U"kissa"}, U"house has been", U"", 1},
+        {{U"talolla", U" ", U"on ollut", U" ", U"kissa"}, U"the house has been", U"", 1},
         // At the end of the sentence, or before punctuation, only "on".
         {{U"talolla"}, U"house", U"on", 1},
         {{U"talolla", U", ", U"ole", U" ", U"kissa"}, U"house", U"on", 1},

@@ -143,7 +143,8 @@ TEST_F(WordFormAnalysisTest, PartitiveAfterNumberWordIsPlural) {
 TEST_F(WordFormAnalysisTest, AdessiveBeforeOnTakesTheVerbAlong) {
     New_Sentence({U"talolla", U" ", U"on", U" ", U"ovi"});
     Fi_Analyse_Stage_1();
-    Expect_Outcome(Result(), {true, U"house has", 8, 0, 0, U"", 1}, U"talolla");
+    // A common noun as the owner is a known one: "the house has".
+    Expect_Outcome(Result(), {true, U"the house has", 8, 0, 0, U"", 1}, U"talolla");
     EXPECT_EQ(SourceIndex, 3);
 }
 

@@ -15,13 +15,33 @@ bool Call_Adessive_Have() {
 TEST_F(AdessiveHaveTest, OwnerAndVerbBecomeHas) {
     Run(
         {
-            {"waiting preposition and a noun before on", U"x| |miehellä| |on| |auto", 3, U"x| |man", U"01",
+            {"waiting preposition and a noun before on", U"x| |miehellä| |on| |auto", 3, U"x| |man", U"88",
              U"",
              [] {
                  WordClass = 1;
                  PendingWord = U"at";
              },
-             true, U"x| |man has", U"0188", 5, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+             true, U"x| |the man has", U"8888", 5, [] { EXPECT_EQ(To_Utf8(PendingWord), ""); }},
+            // After a word that modifies it the noun keeps its words.
+            {"a noun owner after a noun", U"x| |miehellä| |on| |auto", 3, U"x| |man", U"01", U"",
+             [] {
+                 WordClass = 1;
+                 PendingWord = U"at";
+             },
+             true, U"x| |man has", U"0188", 5, nullptr},
+            // A common noun owner is a known one; a name is not given "the".
+            {"a name as the owner", U"x| |Pekalla| |on| |auto", 3, U"x| |Pekka", U"01", U"",
+             [] {
+                 WordClass = 2;
+                 PendingWord = U"at";
+             },
+             true, U"x| |Pekka has", U"0188", 5, nullptr},
+            {"which as the owner", U"x| |jolla| |on| |auto", 3, U"x| |which", U"01", U"",
+             [] {
+                 WordClass = 1;
+                 PendingWord = U"with";
+             },
+             true, U"x| |which has", U"0188", 5, nullptr},
             {"preposition in the slot, ei ole after it", U"x| |talolla| |ei ole| |katto", 3,
              U"x| |on the house", U"01", U"", [] { WordClass = 9; }, true, U"x| |the house does not have",
              U"0188", 5, nullptr},
@@ -32,6 +52,12 @@ TEST_F(AdessiveHaveTest, OwnerAndVerbBecomeHas) {
              [] { WordClass = 9; }, true, U"he had", U"88", 3, nullptr},
             {"ei oli", U"x| |talolla| |ei oli", 3, U"x| |on the house", U"01", U"", [] { WordClass = 9; },
              true, U"x| |the house did not have", U"0188", 5, nullptr},
+            // The token joining makes one token of the negated past and
+            // of the negated perfect.
+            {"ei ollut", U"minulla| |ei ollut| |aikaa", 1, U"with me", U"", U"", [] { WordClass = 9; }, true,
+             U"I did not have", U"88", 3, nullptr},
+            {"ei ole ollut", U"meillä| |ei ole ollut| |aikaa", 1, U"with us", U"", U"", [] { WordClass = 9; },
+             true, U"we have not had", U"88", 3, nullptr},
             {"eivät ole", U"x| |taloilla| |eivät ole", 3, U"x| |on houses", U"01", U"", [] { WordClass = 9; },
              true, U"x| |houses do not have", U"0188", 5, nullptr},
             {"on and then ei ole: both tokens are taken", U"x| |talolla| |on| |ei ole", 3,

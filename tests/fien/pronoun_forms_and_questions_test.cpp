@@ -151,6 +151,119 @@ TEST_F(PronounAndQuestionTest, AdessivePronounOwnsWhatFollows) {
         {U"Teillä oli koira.", " you had "},
         {U"Teillä ei ole autoa.", " you do not have "},
         {U"Autot ajavat teillä.", " on the roads "},
+        // The negated past and perfect, every person.
+        {U"Minulla ei ollut aikaa.", " i did not have time "},
+        {U"Sinulla ei ollut autoa.", " you did not have "},
+        {U"Hänellä ei ollut aikaa.", " he did not have time "},
+        {U"Meillä ei ollut rahaa.", " we did not have "},
+        {U"Heillä ei ollut lapsia.", " they did not have children "},
+        {U"Minulla ei ole ollut aikaa.", " i have not had time "},
+        // The singular thing owned takes its article; a partitive does not.
+        {U"Minulla oli koira.", " i had a dog "},
+        {U"Meillä on omena.", " we have an apple "},
+        {U"Minulla on aikaa.", " i have time "},
+        {U"Hänellä on sininen auto.", " he has a blue car "},
+        {U"Heillä on vanhoja kirjoja.", " they have old books "},
+        {U"Naapurilla on iso puutarha.", " the neighbour has a big garden "},
+        // A noun owner is a known one.
+        {U"Opettajalla oli kirja.", " the teacher had a book "},
+        {U"Huomenna äidillä on auto.", " the mother has a car "},
+        {U"Naisilla on auto.", " the women have a car "},
+        {U"Lapsilla oli koira.", " the children had a dog "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_NE(Words_Of(english).find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+}
+
+// A genitive before a verb of necessity is its subject: the pronoun's
+// subject form, or the noun with "the", and the English modal of the tense.
+TEST_F(PronounAndQuestionTest, GenitiveSubjectOfNecessity) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+    } cases[] = {
+        {U"Minun täytyy lähteä kotiin.", " i must leave home "},
+        {U"Sinun täytyy syödä.", " you must eat "},
+        {U"Hänen täytyy odottaa.", " he must wait "},
+        {U"Meidän täytyy puhua.", " we must speak "},
+        {U"Teidän täytyy tulla.", " you must come "},
+        {U"Heidän täytyy odottaa.", " they must wait "},
+        {U"Minun pitää lähteä.", " i must leave "},
+        {U"Sinun on pakko syödä.", " you must eat "},
+        {U"Minun täytyi lähteä.", " i had to leave "},
+        {U"Sinun pitäisi nukkua.", " you should sleep "},
+        {U"Minun tarvitsee mennä.", " i need to go "},
+        {U"Sinun ei tarvitse tulla.", " you do not need to come "},
+        {U"Pojan täytyy mennä kouluun.", " the boy must go "},
+        {U"Sitten tytön täytyi odottaa.", " then the girl had to wait "},
+        {U"Lasten tarvitsee nukkua.", " the children need to sleep "},
+        {U"Kenen täytyy lähteä?", " who must leave "},
+        // The negative verb between the genitive and the verb.
+        {U"Meidän ei tarvinnut odottaa.", " we did not need to wait "},
+        {U"Sinun ei pitäisi valehdella.", " you should not lie "},
+        {U"Hänen ei täydy tulla.", " he does not have to come "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_NE(Words_Of(english).find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+}
+
+// A modal after the negative verb: the past participle is the English past
+// ("could not", "did not want"), and a negative verb that heads its clause
+// gives the subject its person.
+TEST_F(PronounAndQuestionTest, NegatedModalsKeepTenseAndPerson) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+    } cases[] = {
+        {U"Hän ei voinut tulla.", " he could not come "},
+        {U"En voinut tulla.", " i could not come "},
+        {U"Emme voineet nukkua.", " we could not sleep "},
+        {U"He eivät voineet tulla.", " they could not come "},
+        {U"Poika ei osannut uida.", " the boy could not swim "},
+        {U"Hän ei halunnut syödä.", " he did not want to eat "},
+        {U"En halunnut lähteä.", " i did not want to leave "},
+        {U"Hän ei saanut tulla.", " he was not allowed to come "},
+        {U"En voi tulla.", " i cannot come "},
+        {U"Ette voi tulla.", " you cannot come "},
+        {U"Hän ei osaa uida.", " he cannot swim "},
+        {U"Emme halua lähteä.", " we do not want to leave "},
+        // The first and second persons carry their subject after an adverb
+        // too; a pronoun of their own before them stands alone.
+        {U"Toisaalta emme halua kasvaa.", " on the other hand we do not want "},
+        {U"Minä en voinut tulla.", " i could not come "},
+        {U"Hän sanoi, että en voi tulla.", " that i cannot come "},
+        // "saanut" with an object is "get", never "allowed".
+        {U"Hän ei saanut kirjettä.", " letter "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        const std::string words = Words_Of(english);
+        EXPECT_NE(words.find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+        EXPECT_EQ(words.find(" allowed letter "), std::string::npos) << To_Utf8(english);
+        EXPECT_EQ(words.find(" i i "), std::string::npos) << To_Utf8(english);
+    }
+}
+
+// The possessive suffix of a reported past ("pesseensä") takes the person of
+// the sentence's subject pronoun, capitalised at the sentence start or not.
+TEST_F(PronounAndQuestionTest, ReportedPastTakesTheSubjectsPerson) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;
+    } cases[] = {
+        {U"Hän sanoi pesseensä auton.", " he had washed "},
+        {U"Sitten hän sanoi pesseensä auton.", " he had washed "},
+        {U"He sanoivat pesseensä auton.", " they had washed "},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);

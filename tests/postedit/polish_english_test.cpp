@@ -140,7 +140,10 @@ TEST_F(PolishEnglish, TableMendsFinishedSentences) {
         {U"It costs 5.000 euros.", U"It costs 5,000 euros."},
         // An earlier row takes " in a year" before the row for "euros in a year" is reached.
         {U"It costs ten euros in a year.", U"It costs ten euros per year ."},
-        {U"He has no car.", U"He has not car."},
+        // "no" becomes "not" after a verb, but "have no" keeps it.
+        {U"He does no come.", U"He does not come."},
+        {U"He has no car.", U"He has no car."},
+        {U"We had no time.", U"We had no time."},
         {U"He has no information and no longer waits.", U"He has no information and no longer waits."},
         {U"Wait…", U"Wait."},
     });

@@ -222,6 +222,26 @@ TEST(PrepareRules, LastTokenFixes) {
     // A "se" that the negation swap turned into "ei" does not count.
     Prepare(U"ei se toimi");
     EXPECT_EQ(PossessivePronoun, U"her");
+
+    // A Finnish pronoun counts with the capital of the sentence start, and
+    // "hän" is a person: "his", unless a person's "his" or "her" holds.
+    const struct {
+        const char32_t* before;
+        const char32_t* sentence;
+        const char32_t* after;
+    } pronouns[] = {
+        {U"her", U"He tulivat", U"their"}, {U"her", U"Se toimii", U"its"}, {U"its", U"Hän tuli", U"his"},
+        {U"their", U"hän tuli", U"his"},   {U"her", U"Hän tuli", U"her"},  {U"its", U"Hän ja se", U"its"},
+    };
+    for (const auto& c : pronouns) {
+        PossessivePronoun = c.before;
+        Prepare(c.sentence);
+        EXPECT_EQ(To_Utf8(PossessivePronoun), To_Utf8(c.after)) << To_Utf8(c.sentence);
+    }
+    // English text keeps the exact comparison: "He" is the English pronoun.
+    PossessivePronoun = U"its";
+    Prepare(U"He came", Way::EnFi);
+    EXPECT_EQ(PossessivePronoun, U"its");
 }
 
 // One sentence that the three lists act on in turn: the first list joins

@@ -6,6 +6,7 @@
 #include "fianalyser/case_rules/adessive_preposition.h"
 #include "fianalyser/case_rules/case_endings.h"
 #include "fianalyser/entry/analyser_toolkit.h"
+#include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "fianalyser/word_tool_calls.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -37,9 +38,31 @@ bool Plural_Step() {
     return true;
 }
 
+}  // namespace
+
+// A common noun as the owner is a known one: "the boy has" ("pojalla on");
+// a name, a pronoun or a quantifier keeps its words, and so does a noun
+// after a word that modifies it ("real estate funds").
+void Adessive_Owner_Article() {
+    const Text& owner = T(0);
+    if (WordClass != 1 || owner.empty() || Contains(owner, U" ") || LCase_Char(owner[0]) != owner[0]) return;
+    if (TargetIndex > 1 && InList(Last_Code(), U" 01 05 ")) return;
+    // The last part of a compound ("kiinteistörahastoilla": real estate
+    // funds) gets its first part in front later.
+    if (CompoundTriedPos == SourceIndex) return;
+    if (InList(owner,
+               U" which who whom that this these those all everyone everybody someone somebody anyone "
+               U"anybody nobody each every many some one none both few most it you "))
+        return;
+    T(0) = U"the " + owner;
+}
+
+namespace {
+
 // The phrase is complete: `text` after the owner, the Finnish verb words
 // consumed by moving on `step` source slots.
 void Finish(TextView text, long step) {
+    Adessive_Owner_Article();
     Suffix_T(text);
     WordClass = 8;
     PendingWord.clear();
@@ -48,6 +71,7 @@ void Finish(TextView text, long step) {
 
 // The same, emptying the source word `slot` ahead instead of moving on.
 void Finish_Emptying(TextView text, long slot) {
+    Adessive_Owner_Article();
     Suffix_T(text);
     WordClass = 8;
     PendingWord.clear();
@@ -60,6 +84,7 @@ bool Possession_Phrase() {
     if (S(2) == U"ei"sv && S(4) != U"ole"sv) {
         TextView text = Plural == 0 ? U"does not have" : U"do not have";
         Restore_Word_Case();
+        Adessive_Owner_Article();
         T(0) = T(0) + U" " + Text(text);
         SourceIndex += 2;
         WordClass = 8;

@@ -179,6 +179,17 @@ bool Case_Last_Stem_Rules(CaseEndingWord& word) {
     if (!Hit() && Tail_In(2, U" ma mä ") && Verb_Stem(1, 2, U"")) Tense = 3;
     // The verbal noun in -minen: an English -ing noun.
     if (!Hit() && Tail_In(4, U" mise ") && (Probe(4, U"a") || Verb_Stem(1, 4, U""))) Ing_Adjective(1);
+    // The weak-grade stem of a local case is the stem of the genitive
+    // singular ("pojalla", "pojasta": "pojan", boy), whose own line the
+    // dictionary holds where the stem rules above find no base form. A
+    // noun only; the case is the one cut off, not the genitive.
+    if (!Hit() && word.CaseSeen > 0 && Len(W) >= 3 && Tail_In(1, U" a ä e i o u y ö ") &&
+        Word_Tail_In(word.Entry, 3, U" lla llä lle lta ltä ssa ssä sta stä ") && Probe(0, U"n")) {
+        if (WordClass == 1)
+            GenitiveFlags[TargetIndex] = 0;
+        else
+            Withdraw();
+    }
     return false;
 }
 

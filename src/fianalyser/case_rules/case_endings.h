@@ -20,5 +20,10 @@ void Try_Participle(long& cut, Text& ending);
 // analysis ("minulla on": I have) and the preposition of any found word.
 // Never changes LookupFound.
 void Check_Adessive_Possession();
+// The adessive owner in the last target slot before its "has", "had" ...: a
+// common noun in small letters takes "the" ("the boy has"); a name, a
+// pronoun, a quantifier, a noun after its modifier and the last part of a
+// compound keep their words.
+void Adessive_Owner_Article();
 
 }  // namespace quorva

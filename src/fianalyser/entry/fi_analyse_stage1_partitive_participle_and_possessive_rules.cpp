@@ -2,6 +2,7 @@
 // participles, purpose and local cases, conditional and past forms,
 // possessive suffixes, -lainen derivations, -maan infinitives.
 #include "dictionary/lookup.h"
+#include "fianalyser/case_rules/case_endings.h"
 #include "fianalyser/entry/analyser_toolkit.h"
 #include "fianalyser/entry/fi_analyse_stage1_rules.h"
 #include "sentence/slots.h"
@@ -303,6 +304,7 @@ bool Number_Adessive_And_Past_Rules() {
     if (Tail_In(4, U" neet  ") && Probe(4, U"ta")) return Tense_Hit(2);
     // "X:llä on" is "X has"; the "on" is taken with the word.
     if (Tail_In(3, U" lla llä ") && S(2) == U"on"sv && Probe(3)) {
+        Adessive_Owner_Article();
         Suffix_T(U" has");
         SourceIndex += 2;
         WordClass = 8;

@@ -42,7 +42,9 @@ void Translate_Must(long& fired) {
             return;
         }
     }
-    if (TargetIndex > 1 && Right(T(-1), 5) == U" must"sv) {
+    // The "must" stands at the end of its slot ("we must") or alone in it,
+    // where a genitive subject took its own slot ("meidän" "must").
+    if (TargetIndex > 1 && (Right(T(-1), 5) == U" must"sv || T(-1) == U"must"sv)) {
         Probe(2, U"a");
         if (Verb_Hit()) {
             fired = 1;

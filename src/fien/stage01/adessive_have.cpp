@@ -1,8 +1,10 @@
 // Adessive possession: the owner in "-lla"/"-llä" and the Finnish verb after
 // it ("on", "ei ole", ...) become the English owner with "has", "does not
 // have", "did not have" or "do not have".
+#include "dictionary/lookup.h"
 #include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_text_tests.h"
+#include "fien/word_tools/word_tests.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -20,12 +22,16 @@ struct Have_Verb {
 
 // Tried in this order, each on the token after the one the previous step
 // may have taken. The past "oli" ends the phrase as "on" does: the token
-// joining puts either right after an adessive pronoun.
+// joining puts either right after an adessive pronoun. The negated past and
+// perfect come as one token from the joining of "ei" with "ollut" and "ole
+// ollut" ("Minulla ei ollut aikaa": I did not have time).
 constexpr Have_Verb kHaveVerbs[] = {
     {U"on", U" has", U" have"},
     {U"oli", U" had", U" had"},
     {U"ei ole", U" does not have", U" do not have"},
     {U"ei oli", U" did not have", U" did not have"},
+    {U"ei ollut", U" did not have", U" did not have"},
+    {U"ei ole ollut", U" has not had", U" have not had"},
     {U"eivät ole", U" do not have", U" do not have"},
 };
 
@@ -56,7 +62,19 @@ bool Owner_As_Subject(Text& owner) {
     return false;
 }
 
+// Owners that are pronouns or quantifiers, never a noun to take "the".
+constexpr Short_List kNotNounOwners =
+    U" which who whom that this these those all everyone everybody someone somebody anyone anybody "
+    U"nobody each every many some one none both few most it you ";
+
 }  // namespace
+
+bool Adessive_Owner_Before_Have() {
+    if (!Ending_In(SourceWord, 3, U" lla llä ") || !InList(PendingWord, U" on at with ")) return false;
+    for (const auto& verb : kHaveVerbs)
+        if (S(2) == verb.finnish) return true;
+    return false;
+}
 
 void Translate_Adessive_Have(long& handled) {
     handled = 0;
@@ -64,7 +82,9 @@ void Translate_Adessive_Have(long& handled) {
     // when that preposition is part of the slot, the whole slot otherwise.
     const long blank = First_Blank(T(0));
     Text owner = PendingWord.empty() ? Right(T(0), Len(T(0)) - blank) : T(0);
+    const Text owner_as_read = owner;
     const bool plural_verb = Owner_As_Subject(owner);
+    const bool pronoun_owner = owner != owner_as_read;
 
     if (WordClass == 9) {
         if (PendingWord.empty() && blank > 0) PendingWord = Left(T(0), blank - 1);
@@ -76,9 +96,40 @@ void Translate_Adessive_Have(long& handled) {
         if (!PendingWord.empty()) T(0) = Replace_Word(T(0), PendingWord + U" ", U"");
     }
 
+    // A common noun as the owner is a known one: "the mother has" ("Äidillä
+    // on auto"). A name ("Pekka"), a pronoun, an owner with its own article
+    // or determiner, and a noun after a word that modifies it ("Suomen
+    // hallituksella") keep their words. The first word of a sentence has its
+    // capital from the sentence start only.
+    bool common_noun = WordClass == 1 && !pronoun_owner && !owner.empty() && !Has_Blank(owner) &&
+                       !In_Short_List_Lower(owner, kNotNounOwners) &&
+                       !(TargetIndex > 1 && (Last_Code_Is(U"01") || Last_Code_Is(U"05"))) &&
+                       (Lower_Proof(owner) || (TargetIndex == 1 && Lower_Proof(Mid(SourceWord, 2))));
+    if (common_noun) owner = LCase(Left(owner, 1)) + Mid(owner, 2);
+    // A plural noun owner ("briteillä": the Britons have). The analysis reads
+    // the "i" before the ending as the plural mark; in a noun whose stem
+    // ends in "i" ("äidillä", "tunnilla") it is the stem's own, unless the
+    // singular stem ends in "e" as in the words in "-si" ("lapsilla").
+    const Text stem = LCase(Left(SourceWord, Len(SourceWord) - 3));
+    const bool stem_i = Ends_With(Headword, U"i") && !Ends_With(Headword, U"si") && Ends_With(stem, U"i") &&
+                        InStr(U"aeiouyäö", Mid(stem, Len(stem) - 1, 1)) == 0;
+    bool plural_noun = WordClass == 1 && !pronoun_owner && Plural > 0 && !stem_i && !owner.empty() &&
+                       !Has_Blank(owner) && Ending_In(SourceWord, 3, U" lla llä ");
+
     for (const auto& verb : kHaveVerbs) {
         if (S(2) != verb.finnish) continue;
-        T(0) = owner + Text(plural_verb ? verb.english_plural : verb.english);
+        if (plural_noun) {
+            const Text slot = T(0);
+            T(0) = owner;
+            Make_Plural_Form();
+            owner = T(0);
+            T(0) = slot;
+            Plural = 0;
+        }
+        if (common_noun) owner = U"the " + owner;
+        common_noun = false;
+        T(0) = owner + Text(plural_verb || plural_noun ? verb.english_plural : verb.english);
+        plural_noun = false;
         Consume(2);
         PendingWord.clear();
     }

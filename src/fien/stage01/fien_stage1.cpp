@@ -18,6 +18,8 @@ long PrevOriginalWordClass = 0;
 namespace {
 
 constexpr bool (*kStage1Blocks[])() = {
+    Necessity_With_Genitive_Subject,
+    Negated_Modal_Verb,
     Stage1_Postpositions_Dates_And_Early_Completions,
     Stage1_Joins_Agreement_And_Verb_Groups,
     Stage1_Negation_Phrase_Fixes_And_Merges,

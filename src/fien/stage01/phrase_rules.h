@@ -11,6 +11,9 @@ void FiEn_Stage_1_Extra(long& handled);
 // Adessive possession ("with the man on" becomes "the man has"). Clears
 // `handled` on entry; 1 when it completed the word.
 void Translate_Adessive_Have(long& handled);
+// The current word is an adessive ("-lla"/"-llä") with a preposition still
+// waiting and a form of "olla" after it that makes it the owner.
+bool Adessive_Owner_Before_Have();
 // Puts "the", "a" or "an" in front of a noun that a rule is placing ("the"
 // for a noun already met in the run) and records the noun in SeenNouns.
 void Choose_Noun_Article(Text& noun);

@@ -1,6 +1,7 @@
 // Stage 1: single words fixed by their Finnish source word, pending prepositions
 // and phrases placed, number and tense agreement, and Finnish year phrases.
 #include "dictionary/lookup.h"
+#include "fien/stage01/phrase_rules.h"
 #include "fien/stage01/stage1_blocks.h"
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tools.h"
@@ -12,6 +13,17 @@ namespace quorva {
 using namespace std::string_view_literals;
 
 namespace {
+
+// The last two letters of a singular or plural partitive, and the last three
+// of a plural partitive in "-ja" ("kirjoja", not "kirja").
+constexpr Short_List kPartitiveEndings = U" aa ää oa öä ua yä ia iä ea eä ta tä ";
+constexpr Short_List kPluralPartitiveEndings = U" oja öjä uja yjä eja ejä ";
+// Quantity nouns wait for the noun they count, which a later rule joins to
+// them with "of" ("a group of ...").
+// Quantity words that stand where an adjective would and take no article.
+constexpr Short_List kQuantityWords = U" much many more most several few enough no some any all little less ";
+constexpr Short_List kQuantityNouns =
+    U" kilo series couple amount rest remainder part majority piece group handful cupful lot number ";
 
 struct Word_Fix {
     TextView translation;
@@ -148,7 +160,9 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
     // A waiting preposition before an adjective or a noun after a neutral slot.
     if (Last_Code_Is(U"88") && WordClass == 5 && !PendingWord.empty())
         return Place_Pending_Preposition(U"05", false);
-    if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty())
+    // An owner in the adessive before "on", "oli", "ei ole" ... is left to
+    // the possession rule ("Huomenna äidillä on auto": the mother has).
+    if (Last_Code_Is(U"88") && WordClass < 3 && !PendingWord.empty() && !Adessive_Owner_Before_Have())
         return Place_Pending_Preposition(U"01", true);
     if (Last_Codes_Are(U"0195") && WordClass == 3 && Tense == 3 && T(-2) == U"is"sv) T(-2) = U"has been";
     if (Last_Codes_Are(U"9001") && WordClass > 2 && WordClass != 5) Set_Code_At(TargetIndex - 4, U"8888");
@@ -198,6 +212,31 @@ bool Stage1_Word_Fixes_Agreement_And_Year_Phrases() {
         Plural = 0;
         IngForm = 1;
     }
+    // The thing owned after the adessive owner's "has", "have" or "had": a
+    // singular noun in its basic form takes "a" or "an", or "the" when the
+    // text has named it before ("Minulla oli koira": I had a dog). A
+    // partitive ("aikaa": time, "lapsia": children), whose dictionary line
+    // may be a headword of its own, stays without.
+    if (Last_Code_Is(U"88") && WordClass == 1 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && !Capital_Proof(T(0)) &&
+        !Ending_In(SourceWord, 2, kPartitiveEndings) && !Ending_In(SourceWord, 3, kPluralPartitiveEndings) &&
+        !In_Short_List(T(0), kQuantityNouns) &&
+        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had"))) {
+        T(0) = (Is_Seen_Noun(T(0)) ? Text(U"the") : Vowel_Article(T(0))) + U" " + T(0);
+        return Complete(U"01");
+    }
+    // An adjective in its basic form there, before a word in small letters
+    // that is no partitive, stands before the singular noun owned and takes
+    // the article ("Hänellä on sininen auto": he has a blue car); the noun
+    // joins it after.
+    if (Last_Code_Is(U"88") && WordClass == 5 && Plural == 0 && Gen(0) == 0 && PendingWord.empty() &&
+        SourceWord == Headword && Lower_Proof(SourceWord) && !Has_Blank(T(0)) && Number_Of(T(0)) == 0 &&
+        !In_Short_List(T(0), kQuantityWords) && !Ending_In(SourceWord, 2, kPartitiveEndings) &&
+        !Ending_In(SourceWord, 3, kPluralPartitiveEndings) && Is_Word(S(1), U" "sv) && Len(S(2)) > 2 &&
+        Lower_Proof(S(2)) && !Ending_In(S(2), 2, kPartitiveEndings) &&
+        !Ending_In(S(2), 3, kPluralPartitiveEndings) &&
+        (Ends_With(T(-2), U" has") || Ends_With(T(-2), U" have") || Ends_With(T(-2), U" had")))
+        T(0) = Vowel_Article(T(0)) + U" " + T(0);
     // A noun after a neutral slot is complete.
     if (Last_Code_Is(U"88") && WordClass < 3 && PendingWord.empty()) {
         if (Gen(0) > 0) Set_Tag_At(TargetIndex, U"g1");

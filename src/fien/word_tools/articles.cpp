@@ -21,15 +21,6 @@ constexpr TextView kAWords =
 // Words that begin with a silent "h" and take "an".
 constexpr TextView kAnWords = U" honary honorary honest hour ";
 
-// "an" before a vowel letter, "a" otherwise, with the exceptions of both lists.
-Text Vowel_Article(const Text& w) {
-    Text article = Occurs(Left(LCase(w), 1), U"aeiou") && !w.empty() ? U"an" : U"a";
-    if (InList(w, kAnWords) || Starts_With(w, U"honour")) article = U"an";
-    if (Starts_With(w, U"euro")) article = U"a";
-    if (InList(LCase(w), kAWords)) article = U"a";
-    return article;
-}
-
 // A following "ja"/"tai" and a singular noun are joined into T[0]
 // ("X and Y"); the conjunction and the noun are consumed.
 void Join_Coordinated_Noun() {
@@ -65,6 +56,15 @@ bool Capital_Only_For_Sentence_Start(long index) {
 }
 
 }  // namespace
+
+// "an" before a vowel letter, "a" otherwise, with the exceptions of both lists.
+Text Vowel_Article(const Text& w) {
+    Text article = Occurs(Left(LCase(w), 1), U"aeiou") && !w.empty() ? U"an" : U"a";
+    if (InList(w, kAnWords) || Starts_With(w, U"honour")) article = U"an";
+    if (Starts_With(w, U"euro")) article = U"a";
+    if (InList(LCase(w), kAWords)) article = U"a";
+    return article;
+}
 
 void Choose_Article(long& index, Text& article) {
     article.clear();

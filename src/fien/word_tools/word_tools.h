@@ -12,6 +12,8 @@ namespace quorva {
 // The article ("a", "an", "the" or "") that the target word in slot `index`
 // wants. May join a following "ja"/"tai" and its noun into T[0].
 void Choose_Article(long& index, Text& article);
+// "an" before a vowel letter, "a" otherwise ("an hour", "a university").
+Text Vowel_Article(const Text& w);
 // Takes a leading article off the target word in slot `index`.
 void Strip_Article(long& index);
 

@@ -128,11 +128,12 @@ class Stage3WordByWordTest : public Stage3Test {
 };
 
 TEST_F(Stage3WordByWordTest, EveryWordKeepsOneCodeOnItsSlot) {
-    // An adessive owner and "oli": "had" joins the owner, "oli" is consumed.
+    // An adessive owner and "oli": "had" joins the owner, "oli" is consumed;
+    // the noun owner is a known one and the thing owned takes its article.
     EXPECT_EQ(To_Utf8(Translate_Sentence({{U"naisella", U"woman", 1, U"nainen", U"on"},
                                           {U"oli", U"was", 3, U"olla"},
                                           {U"auto", U"car", 1, U"auto"}})),
-              "woman had car");
+              "the woman had a car");
     // A clock hour after "klo" with a case ending that keeps a preposition
     // waiting: every word keeps one code on its slot and nothing is lost.
     // (Its minutes are this stage's clock rule, tested on its own; in the
@@ -148,7 +149,7 @@ TEST_F(Stage3WordByWordTest, EveryWordKeepsOneCodeOnItsSlot) {
     EXPECT_EQ(To_Utf8(Translate_Sentence({{U"naisella", U"woman", 1, U"nainen", U"on"},
                                           {U"on", U"is", 3, U"olla"},
                                           {U"auto", U"car", 1, U"auto"}})),
-              "woman has car");
+              "the woman has a car");
     // A phrase after "X or" joins it (post-editing reads the clause mark
     // that stage 1 leaves on "is").
     const Text joined = Translate_Sentence({{U"koira", U"dog", 1, U"koira"},
@@ -187,7 +188,7 @@ TEST_F(Stage3HeadlessTest, WholeSentencesShowWhatTheStageDecides) {
         Text english;
     } cases[] = {
         // The adessive owner with "oli" has "had"; "oli" is said with it.
-        {U"Naisella oli auto.", U"Woman had car."},
+        {U"Naisella oli auto.", U"The woman had a car."},
         // A plain hour after "klo" is complete before this stage and keeps its form.
         {U"Kokous alkaa klo 10.", U"The meeting begins at 10."},
         // A phrase after "X or" joins that slot.
