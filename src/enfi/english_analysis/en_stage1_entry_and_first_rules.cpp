@@ -118,6 +118,86 @@ bool Irregular_Verb() {
     return false;
 }
 
+// The English modals that have a noun of the same spelling ("can": tölkki,
+// "might": voima, "must", "will").
+constexpr TextView kModals = U" can could may might must should would shall ";
+
+// Words after a noun that show the noun goes on ("the will of the people",
+// "the can is empty", "his might and main") rather than a modal verb.
+constexpr TextView kNounContinuations =
+    U" of to and or but is are was were has have had for in on at with by from as than that which who "
+    U"whose 's ";
+
+// A modal right after a noun or name subject is the modal verb ("The company
+// can grow": voi), not its noun read as the second part of a compound, when
+// a lower-case word that does not go on with a noun phrase follows. True
+// when the stage ends.
+bool Modal_After_Subject(long& result) {
+    if (Last_Code() != U"01" || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
+    if (Next_Token() != U" " || Next_Word().empty() || !Begins_Lower(Next_Word()) ||
+        InList(LCase(Next_Word()), kNounContinuations))
+        return false;
+    if (Class_Lookup(U":3") && WordClass == 3) return Report_Handled(result);
+    Take_Back_Hit();
+    return false;
+}
+
+// A modal and "not" after its subject are one negated verb in the modal's
+// slot, read like "cannot" (ei voi), and "not" takes no slot of its own: the
+// negation verb takes the person and the modal stays after it. "could not"
+// is the past ("en voinut"), "must not" forbids ("et saa"), "should not"
+// keeps the modal without person ("sinun ei pitäisi"). True when the stage
+// ends.
+bool Negated_Modal(long& result) {
+    if (TargetIndex < 2 || LCase(Next_Word()) != U"not" || Next_Token() != U" " ||
+        !Begins_Lower(As_Written()))
+        return false;
+    const Text modal = Word();
+    const TextView* negated = nullptr;
+    static constexpr TextView kPast = U"ei voinut", kMust = U"ei saa", kShould = U"ei pitäisi";
+    if (modal == U"could")
+        negated = &kPast;
+    else if (modal == U"must")
+        negated = &kMust;
+    else if (modal == U"should")
+        negated = &kShould;
+    else if (modal != U"can")
+        return false;
+    SourceIndex += 2;
+    S(0) = U"cannot";
+    LookupWord = U"cannot";
+    if (!Class_Lookup(U":3") || WordClass != 3) {
+        Take_Back_Hit();
+        SourceIndex -= 2;
+        S(0) = U"not";
+        LookupWord = modal;
+        return false;
+    }
+    if (negated != nullptr) T(0) = Text(*negated);
+    Tense = 0;
+    return Report_Handled(result);
+}
+
+// The word after a modal verb, or after a modal verb and "not", is the verb
+// infinitive ("can swim": uida, "could not sleep": nukkua), not its noun.
+// "be" and "have" and adverbs ("can also", "can easily") are left to their
+// own rules. True when the stage ends.
+bool Verb_After_Modal(long& result) {
+    if (SourceIndex <= 2 || !Begins_Lower(As_Written())) return false;
+    const bool after_not = LCase(Previous_Word()) == U"not" && Last_Codes(2) == U"0388";
+    const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
+    if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
+    if (!after_not && Last_Code() != U"03") return false;
+    if (InList(Word(), U" be have not also still only never always even just really already too ") ||
+        Ends_In(Word(), U"ly"))
+        return false;
+    if (Verb_Reading_Lookup()) {
+        Tense = 0;
+        return Report_Handled(result);
+    }
+    return false;
+}
+
 // The class of the word from the auxiliaries, modals and prepositions before
 // it and from the codes of the words before. True when the stage ends.
 bool Context_Rules(long& result) {
@@ -146,6 +226,8 @@ bool Context_Rules(long& result) {
             return true;
         }
     }
+
+    if (Negated_Modal(result) || Modal_After_Subject(result) || Verb_After_Modal(result)) return true;
 
     // A verb in -ing after the auxiliary "olla" or before an article.
     if (Last_Code() == U"95" || InList(Next_Word(), U" a an the some any ")) {
