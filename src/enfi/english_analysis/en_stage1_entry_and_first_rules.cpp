@@ -7,6 +7,7 @@
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -128,12 +129,14 @@ constexpr TextView kNounContinuations =
     U" of to and or but is are was were has have had for in on at with by from as than that which who "
     U"whose 's ";
 
-// A modal right after a noun or name subject is the modal verb ("The company
+// A modal right after a noun, a name or a demonstrative or relative pronoun
+// subject is the modal verb ("The company
 // can grow": voi), not its noun read as the second part of a compound, when
 // a lower-case word that does not go on with a noun phrase follows. True
 // when the stage ends.
 bool Modal_After_Subject(long& result) {
-    if (Last_Code() != U"01" || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
+    const bool subject = Last_Code() == U"01" || InList(LCase(Previous_Word()), U" this that these those which who ");
+    if (!subject || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
     if (Next_Token() != U" " || Next_Word().empty() || !Begins_Lower(Next_Word()) ||
         InList(LCase(Next_Word()), kNounContinuations))
         return false;
@@ -188,6 +191,11 @@ bool Verb_After_Modal(long& result) {
     const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
     if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
     if (!after_not && Last_Code() != U"03") return false;
+    // A modal that opens a question stands before its subject ("Can you
+    // swim?").
+    if (SourceIndex <= 3 ||
+        InList(Word(), U" i you he she it we they this that these those there the a an my your his her our their "))
+        return false;
     if (InList(Word(), U" be have not also still only never always even just really already too ") ||
         Ends_In(Word(), U"ly"))
         return false;
@@ -195,6 +203,19 @@ bool Verb_After_Modal(long& result) {
         Tense = 0;
         return Report_Handled(result);
     }
+    // A verb that the dictionary gives under another class ("lead": johtaa)
+    // is still the verb here, when its translation has the shape of a
+    // Finnish infinitive (a vowel, "d", "t", "l", "n", "r" or "s" and a
+    // final "a" or "ä").
+    if (Class_Lookup(U":1") && Split_Entry(T(0)).rest.empty() && Len(T(0)) > 3 &&
+        InList(Right(T(0), 1), U" a ä ") && InStr(U"aeiouyäödtlnrs", Mid(T(0), Len(T(0)) - 1, 1)) > 0 &&
+        Begins_Lower(T(0))) {
+        WordClass = 3;
+        Tense = 0;
+        Plural = 0;
+        return Report_Handled(result);
+    }
+    Take_Back_Hit();
     return false;
 }
 
@@ -396,6 +417,9 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
         Emit(As_Written(), 1);
         return true;
     }
+    // After a modal an irregular verb is the infinitive, whatever its
+    // participle looks like ("might become": tulla).
+    if (Verb_After_Modal(result)) return true;
     if (Irregular_Verb()) return Report_Handled(result);
     return Context_Rules(result);
 }
