@@ -7,6 +7,7 @@
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/shared_rule_forms.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -135,13 +136,76 @@ constexpr TextView kNounContinuations =
 // a lower-case word that does not go on with a noun phrase follows. True
 // when the stage ends.
 bool Modal_After_Subject(long& result) {
-    const bool subject = Last_Code() == U"01" || InList(LCase(Previous_Word()), U" this that these those which who ");
+    const bool subject = Last_Code() == U"01" || InList(LCase(Previous_Word()), U" this that these those which who ") ||
+                         (Word() == U"may" && InList(LCase(Previous_Word()), U" i you he she it we they "));
     if (!subject || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
     if (Next_Token() != U" " || Next_Word().empty() || !Begins_Lower(Next_Word()) ||
         InList(LCase(Next_Word()), kNounContinuations))
         return false;
-    if (Class_Lookup(U":3") && WordClass == 3) return Report_Handled(result);
+    if (Class_Lookup(U":3") && WordClass == 3) {
+        // "may" is "voida", which says both what is possible and what is
+        // allowed ("se voi olla totta", "voit mennä").
+        if (Word() == U"may") T(0) = U"voida";
+        return Report_Handled(result);
+    }
     Take_Back_Hit();
+    return false;
+}
+
+// Words in "-ed" that after "be" are mostly states, adjectives rather than
+// the passive ("must be tired").
+constexpr TextView kStateAdjectives =
+    U" tired interested married worried excited bored surprised pleased satisfied concerned involved "
+    U"supposed used scared ashamed amazed annoyed confused disappointed embarrassed frightened ";
+
+// An English past participle by its form: an irregular participle ("done",
+// "sold") or a word in "-ed" that is no state adjective.
+bool Looks_Like_Participle(const Text& word) {
+    if (word.empty() || !Begins_Lower(word)) return false;
+    const Text lower = LCase(word);
+    if (Irregular_Participle_At(lower) > 0) return true;
+    return Ends_In(lower, U"ed") && Len(lower) > 4 && !InList(lower, kStateAdjectives);
+}
+
+// A modal, "not" perhaps, "be" and a past participle after a subject: the
+// Finnish passive of the modal, whose verb follows in the infinitive ("can be
+// sold": voidaan myydä, "cannot be sold": ei voida myydä) or, after "must",
+// in the necessive ("must be done": on tehtävä). The subject stays in the
+// nominative. The modal's passive takes the modal's slot, and "be" gets none.
+// True when the stage ends.
+bool Passive_After_Modal() {
+    if (TargetIndex < 2 || !Begins_Lower(As_Written())) return false;
+    long k = 2;
+    const bool negated = LCase(S(k)) == U"not" || Word() == U"cannot";
+    if (LCase(S(k)) == U"not") k += 2;
+    if (LCase(S(k)) != U"be" || S(k - 1) != U" " || S(k + 1) != U" " || !Looks_Like_Participle(S(k + 2)))
+        return false;
+    static const struct {
+        const char32_t* modal;
+        const char32_t* passive;
+        const char32_t* negated;
+    } kPassives[] = {
+        {U"can", U"voidaan", U"ei voida"},    {U"cannot", U"ei voida", U"ei voida"},
+        {U"may", U"voidaan", U""},            {U"could", U"voitaisiin", U"ei voitu"},
+        {U"might", U"saatetaan", U""},        {U"must", U"täytyy", U"ei saa"},
+        {U"should", U"pitäisi", U"ei pitäisi"},
+    };
+    for (const auto& row : kPassives) {
+        if (Word() != row.modal) continue;
+        const TextView phrase = negated ? row.negated : row.passive;
+        if (phrase.empty()) return false;
+        // Under the negation a noun subject of the passive takes the
+        // partitive ("taloa ei voitu myydä").
+        if (negated && Last_Code() == U"01") {
+            Text& subject = TargetWords[TargetIndex - 1];
+            Get_Finnish_Endings(1, subject);
+            Text partitive;
+            if (Finnish_Form(subject, EndingsOfPlural ? 4 : 7, partitive)) subject = partitive;
+        }
+        SourceIndex += k;
+        Emit(phrase, 8);
+        return true;
+    }
     return false;
 }
 
@@ -187,6 +251,32 @@ bool Negated_Modal(long& result) {
 // own rules. True when the stage ends.
 bool Verb_After_Modal(long& result) {
     if (SourceIndex <= 2 || !Begins_Lower(As_Written())) return false;
+    // The participle after a modal's passive ("voidaan", "täytyy") and "be"
+    // is the verb's infinitive.
+    const Text& before = Previous_Target_Word();
+    if (LCase(Previous_Word()) == U"be" && Last_Code() == U"88" &&
+        (InList(before, U" voidaan voitaisiin saatetaan täytyy pitäisi ") ||
+         InList(before, U"*ei voida*ei voitu*ei saa*ei pitäisi*", U'*'))) {
+        long tense = 0;
+        if (Irregular_Participle_At(Word()) > 0) Find_Irregular_Verb(tense);
+        // A regular participle through its base: "closed" close, "opened"
+        // open, "stopped" stop, "carried" carry.
+        bool verb = tense > 0 && Class_Lookup(U":3") && WordClass == 3;
+        const Text participle = LCase(S(0));
+        for (const Probe& probe : {Probe{1, U""}, Probe{2, U""}, Probe{3, U""}, Probe{3, U"y"}}) {
+            if (verb || tense > 0) break;
+            Withdraw_Standing_Hit();
+            LookupWord = Left(participle, Len(participle) - probe.cut) + Text(probe.ending);
+            verb = Class_Lookup(U":3") && WordClass == 3;
+        }
+        if (verb) {
+            Tense = 0;
+            return Report_Handled(result);
+        }
+        Take_Back_Hit();
+        LookupWord = LCase(S(0));
+        return false;
+    }
     const bool after_not = LCase(Previous_Word()) == U"not" && Last_Codes(2) == U"0388";
     const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
     if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
@@ -196,7 +286,8 @@ bool Verb_After_Modal(long& result) {
     if (SourceIndex <= 3 ||
         InList(Word(), U" i you he she it we they this that these those there the a an my your his her our their "))
         return false;
-    if (InList(Word(), U" be have not also still only never always even just really already too ") ||
+    if (InList(Word(), U" be have not also still only never always even just really already too well ever soon now "
+                       U"then yet ") ||
         Ends_In(Word(), U"ly"))
         return false;
     if (Verb_Reading_Lookup()) {
@@ -248,7 +339,8 @@ bool Context_Rules(long& result) {
         }
     }
 
-    if (Negated_Modal(result) || Modal_After_Subject(result) || Verb_After_Modal(result)) return true;
+    if (Passive_After_Modal() || Negated_Modal(result) || Modal_After_Subject(result) || Verb_After_Modal(result))
+        return true;
 
     // A verb in -ing after the auxiliary "olla" or before an article.
     if (Last_Code() == U"95" || InList(Next_Word(), U" a an the some any ")) {

@@ -249,6 +249,16 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // An adjective after an auxiliary.
     if (CodesEnd(U"95") && WordClass == 5) return Complete(U"05");
 
+    // An adjective right after a form of "olla" is the predicate and stays in
+    // the nominative ("on oltava väsynyt", "voit olla onnellinen").
+    if ((CodesEnd(U"03") || CodesEnd(U"88")) && WordClass == 5 && Plural == 0 && TargetIndex > 2) {
+        const Text& before = T(-2);
+        const long blank = InStrRev(before, U" ");
+        if (InList(LCase(blank > 0 ? Mid(before, blank + 1) : before),
+                   U" olla on oli olisi oltava olen olet olin olit ole was is am "))
+            return Complete(U"05");
+    }
+
     // An adjective after a verb phrase takes the genitive; a count above one
     // stays in the nominative, its noun taking the partitive ("näin kaksi
     // autoa").
