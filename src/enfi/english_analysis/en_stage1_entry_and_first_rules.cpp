@@ -310,6 +310,26 @@ bool Verb_After_Modal(long& result) {
     return false;
 }
 
+// "born" after a form of "be" is the active verb "syntyä" ("he was born":
+// hän syntyi, "babies are born": syntyvät), never the passive of "bear":
+// the verb takes the auxiliary's slot, in the past after "was" and "were".
+// True when the stage ends.
+bool Born_After_Be(long& result) {
+    if (Word() != U"born" || Last_Code() != U"95" || !InList(LCase(Previous_Word()), U" was were is are am ")) return false;
+    LookupWord = U"be born";
+    if (!Class_Lookup(U":3") || WordClass != 3) {
+        Take_Back_Hit();
+        LookupWord = U"born";
+        return false;
+    }
+    Verb_Moves_Back();
+    Tense = InList(LCase(Previous_Word()), U" was were ") ? 1 : 0;
+    // A noun subject before "were" or "are" is plural: the verb agrees with
+    // it, not with the auxiliary whose slot it took.
+    if (Last_Code() == U"01" && InList(LCase(Previous_Word()), U" were are ")) PrevPlural = 1;
+    return Report_Handled(result);
+}
+
 // The class of the word from the auxiliaries, modals and prepositions before
 // it and from the codes of the words before. True when the stage ends.
 bool Context_Rules(long& result) {
@@ -511,7 +531,7 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     }
     // After a modal an irregular verb is the infinitive, whatever its
     // participle looks like ("might become": tulla).
-    if (Verb_After_Modal(result)) return true;
+    if (Verb_After_Modal(result) || Born_After_Be(result)) return true;
     if (Irregular_Verb()) return Report_Handled(result);
     return Context_Rules(result);
 }
