@@ -72,11 +72,8 @@ bool Noun_Subject_Of_Modal_Or_Negation(VerbConjugation& v) {
         // Only a subject in the nominative is turned: the singular, or the
         // plural in "t" ("miehet"); a partitive plural ("miehiä") stays.
         const bool nominative_plural = Right(subject, 1) == U"t";
-        if (Right(subject, 1) != U"n" && plural == nominative_plural) {
-            Get_Finnish_Endings(1, subject);
-            Text genitive;
-            if (Finnish_Form(subject, EndingsOfPlural ? 1 : 1 + (plural ? 1 : 0), genitive)) subject = genitive;
-        }
+        if (Right(subject, 1) != U"n" && plural == nominative_plural)
+            Decline_Last_Word(subject, plural ? 2 : 1, 1);
         if (must) {
             Refresh_Verb_Table();
             Text form;

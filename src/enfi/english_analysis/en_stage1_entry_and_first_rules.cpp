@@ -7,7 +7,6 @@
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
-#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/shared_rule_forms.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
@@ -196,12 +195,13 @@ bool Passive_After_Modal() {
         if (phrase.empty()) return false;
         // Under the negation a noun subject of the passive takes the
         // partitive ("taloa ei voitu myydä").
-        if (negated && Last_Code() == U"01") {
-            Text& subject = TargetWords[TargetIndex - 1];
-            Get_Finnish_Endings(1, subject);
-            Text partitive;
-            if (Finnish_Form(subject, EndingsOfPlural ? 4 : 7, partitive)) subject = partitive;
-        }
+        // A noun that ends a preposition or "of" phrase ("the importance of
+        // exercise") is not the subject itself, and a plural already in the
+        // partitive keeps its form.
+        Text& subject = TargetWords[TargetIndex - 1];
+        const bool in_phrase = InList(Left(Last_Codes(2), 2), U" 90 91 ");
+        if (negated && Last_Code() == U"01" && !in_phrase && (PrevPlural == 0 || Right(subject, 1) == U"t"))
+            Decline_Last_Word(subject, 7, 4);
         SourceIndex += k;
         Emit(phrase, 8);
         return true;
