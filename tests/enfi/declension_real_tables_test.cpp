@@ -113,6 +113,18 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"lehtiin"},
         {U"vuosi", U"vuoden", U"vuosien", U"vuodet", U"vuosia", U"vuode", U"vuosi", U"vuotta", U"vuoteen",
          U"vuosiin"},
+        // "paras" on "parhaa-"; adjectives in -ton/-tön with "tt" and "m";
+        // passive participles in -ltu and -ity with the weak grade.
+        {U"paras", U"parhaan", U"parhaiden", U"parhaat", U"parhaita", U"parhaa", U"parhai", U"parasta",
+         U"parhaaseen", U"parhaisiin"},
+        {U"laiton", U"laittoman", U"laittomien", U"laittomat", U"laittomia", U"laittoma", U"laittomi",
+         U"laitonta", U"laittomaan", U"laittomiin"},
+        {U"työtön", U"työttömän", U"työttömien", U"työttömät", U"työttömiä", U"työttömä", U"työttömi",
+         U"työtöntä", U"työttömään", U"työttömiin"},
+        {U"neuvoteltu", U"neuvotellun", U"neuvoteltujen", U"neuvotellut", U"neuvoteltuja", U"neuvotellu",
+         U"neuvotellui", U"neuvoteltua", U"neuvoteltuun", U"neuvoteltuihin"},
+        {U"pysäköity", U"pysäköidyn", U"pysäköityjen", U"pysäköidyt", U"pysäköityjä", U"pysäköidy",
+         U"pysäköidyi", U"pysäköityä", U"pysäköityyn", U"pysäköityihin"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());

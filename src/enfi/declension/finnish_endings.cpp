@@ -484,9 +484,10 @@ namespace {
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
     // "kunnon") stays as it is in the singular; a cardinal in -n
-    // ("kahdeksan", "kymmenen") is no such genitive and declines.
+    // ("kahdeksan", "kymmenen") is no such genitive and declines, nor does an
+    // adjective in -ton/-tön ("laiton": laittomassa).
     if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0 &&
-        !Ends_In_Count_Above_One(word))
+        !Ends_In_Count_Above_One(word) && !Ends_With(word, U"ton") && !Ends_With(word, U"tön"))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
