@@ -74,7 +74,12 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
         if (LCase(T(-2)) == U"ei") {
             Tense = 0;
             Plural = 1;
-            const Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
+            Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
+            // A noun subject in the nominative plural ("lapset") takes the
+            // plural negative verb too.
+            if (negation.empty() && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
+                Right(T(-4), 1) == U"t" && InStr(U"aeiouyäö", Mid(T(-4), Len(T(-4)) - 1, 1)) > 0)
+                negation = U"eivät";
             if (!negation.empty()) T(-2) = negation;
             if (SourceIndex > 4 && S(-2) == U"not" && LCase(S(-4)) == U"did") {
                 const Text rest = Split_Verb_Phrase();
