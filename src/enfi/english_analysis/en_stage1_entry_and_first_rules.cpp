@@ -202,6 +202,13 @@ bool Passive_After_Modal() {
         const bool in_phrase = InList(Left(Last_Codes(2), 2), U" 90 91 ");
         if (negated && Last_Code() == U"01" && !in_phrase && (PrevPlural == 0 || Right(subject, 1) == U"t"))
             Decline_Last_Word(subject, 7, 4);
+        // So does a pronoun ("sitä ei voida tehdä").
+        static const struct {
+            const char32_t* nominative;
+            const char32_t* partitive;
+        } kPronounPartitives[] = {{U"se", U"sitä"}, {U"ne", U"niitä"}, {U"hän", U"häntä"}, {U"tämä", U"tätä"}};
+        for (const auto& row : kPronounPartitives)
+            if (negated && subject == row.nominative) subject = row.partitive;
         SourceIndex += k;
         Emit(phrase, 8);
         return true;

@@ -18,9 +18,11 @@ bool Phrase_Year_After_In(const PrepositionPhrase& phrase) {
         !InList(LCase(S(2)), U" and or but when after before while since until the a an in on at to for with by "
                              U"from of that which who as he she it they we i you was were is are had has have "))
         return false;
+    // The preposition keeps its slot, as before any number, and goes when
+    // the sentence is built; the year closes the phrase with a neutral code,
+    // so the words after it take no case from the preposition.
     T(0) = U"vuonna " + year;
-    Empty_Preposition(phrase);
-    Append_Code(U"05");
+    Append_Code(U"88");
     RuleFired = 2;
     return true;
 }

@@ -286,8 +286,10 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // "of": its partitive plural. A noun that an earlier rule of this pass
     // already put in the partitive plural keeps its form: declining it again
     // gives a double ending ("sairaalojia").
+    // A subject before "are" is left to the nominative plural of the rule
+    // for it ("toimistot ovat").
     if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
-        S(2) != U"of") {
+        S(2) != U"of" && S(2) != U"are") {
         if (!L.PartitivePluralMade) {
             Get_Finnish_Endings(1, T(0));
             T(0) = Tier1_Current_Form(4);
