@@ -534,7 +534,7 @@ const EndingRow kRows[] = {
        {9, U"tömiin"}}},
      2,
      WholeTable},
-    // Passive past participles in -ltu/-lty and after a vowel and "i"
+    // Passive past participles in -ltu/-lty and of the verbs in -oida/-öidä
     // (neuvoteltu: neuvotellun, pysäköity: pysäköidyn) take the weak grade
     // before the genitive, the nominative plural and the stems.
     {EndsIn,
@@ -564,7 +564,7 @@ const EndingRow kRows[] = {
      2,
      WholeTable},
     {EndsIn,
-     U"itu",
+     U"oitu",
      {{{1, U"dun"},
        {2, U"tujen"},
        {3, U"dut"},
@@ -577,7 +577,7 @@ const EndingRow kRows[] = {
      2,
      WholeTable},
     {EndsIn,
-     U"ity",
+     U"öity",
      {{{1, U"dyn"},
        {2, U"tyjen"},
        {3, U"dyt"},

@@ -251,7 +251,9 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
 
     // An adjective right after a form of "olla" is the predicate and stays in
     // the nominative ("on oltava väsynyt", "voit olla onnellinen").
-    if ((CodesEnd(U"03") || CodesEnd(U"88")) && WordClass == 5 && Plural == 0 && TargetIndex > 2) {
+    // A number keeps the rules of numbers.
+    if ((CodesEnd(U"03") || CodesEnd(U"88")) && WordClass == 5 && Plural == 0 && TargetIndex > 2 &&
+        LCase(Left(T(0), 1)) != UCase(Left(T(0), 1))) {
         const Text& before = T(-2);
         const long blank = InStrRev(before, U" ");
         if (InList(LCase(blank > 0 ? Mid(before, blank + 1) : before),
