@@ -7,8 +7,6 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/clause_code_pos.h"
 #include "sentence/slots.h"
-#include <cstdio>
-#include <cstdlib>
 
 namespace quorva {
 
@@ -74,8 +72,7 @@ void Conjugate_Finnish_Verb() {
     if (!v.VerbTail.empty() && InList(S(0), U" me us them him ")) S(0) = U"xx";
     Get_Finnish_Endings(2, T(0));
 
-    if (Run_Groups(v)) { if (std::getenv("QDBG")) std::fprintf(stderr, "CONJ %s -> %s\n", To_Utf8(SavedVerbEntry).c_str(), To_Utf8(T(0)).c_str()); return; }
-    if (std::getenv("QDBG")) std::fprintf(stderr, "CONJ %s -> none\n", To_Utf8(SavedVerbEntry).c_str());
+    if (Run_Groups(v)) return;
     T(0) = SavedVerbEntry;
 }
 

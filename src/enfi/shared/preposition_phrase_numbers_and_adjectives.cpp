@@ -18,11 +18,10 @@ bool Phrase_Year_After_In(const PrepositionPhrase& phrase) {
         !InList(LCase(S(2)), U" and or but when after before while since until the a an in on at to for with by "
                              U"from of that which who as he she it they we i you was were is are had has have "))
         return false;
-    // The preposition keeps its slot, as before any number, and goes when
-    // the sentence is built; the year closes the phrase with a neutral code,
-    // so the words after it take no case from the preposition.
-    T(0) = U"vuonna " + year;
-    Append_Code(U"88");
+    // "vuonna" takes the preposition's slot, which leaves no case ending for
+    // the words after the year; the year itself takes none.
+    TargetWords[phrase.PrepSlot] = U"vuonna";
+    Append_Code(U"05");
     RuleFired = 2;
     return true;
 }
