@@ -71,8 +71,10 @@ bool Noun_Subject_Of_Modal_Or_Negation(VerbConjugation& v) {
         Text& subject = T(-2);
         // Only a subject in the nominative is turned: the singular, or the
         // plural in "t" ("miehet"); a partitive plural ("miehiä") stays.
+        // A noun with a possessive suffix after its pronoun ("minun veljeni")
+        // reads as the genitive already.
         const bool nominative_plural = Right(subject, 1) == U"t";
-        if (Right(subject, 1) != U"n" && plural == nominative_plural)
+        if (Right(subject, 1) != U"n" && plural == nominative_plural && CodeAt(TargetIndex - 4) != U"89")
             Decline_Last_Word(subject, plural ? 2 : 1, 1);
         if (must) {
             Refresh_Verb_Table();

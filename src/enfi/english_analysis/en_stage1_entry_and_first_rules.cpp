@@ -129,13 +129,14 @@ constexpr TextView kNounContinuations =
     U" of to and or but is are was were has have had for in on at with by from as than that which who "
     U"whose 's ";
 
-// A modal right after a noun, a name or a demonstrative or relative pronoun
-// subject is the modal verb ("The company
+// A modal right after a noun (also one with a possessive pronoun before it),
+// a name or a demonstrative or relative pronoun subject is the modal verb ("The company
 // can grow": voi), not its noun read as the second part of a compound, when
 // a lower-case word that does not go on with a noun phrase follows. True
 // when the stage ends.
 bool Modal_After_Subject(long& result) {
-    const bool subject = Last_Code() == U"01" || InList(LCase(Previous_Word()), U" this that these those which who ") ||
+    const bool subject = Last_Code() == U"01" || Last_Codes(2) == U"8988" ||
+                         InList(LCase(Previous_Word()), U" this that these those which who ") ||
                          (Word() == U"may" && InList(LCase(Previous_Word()), U" i you he she it we they "));
     if (!subject || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
     if (Next_Token() != U" " || Next_Word().empty() || !Begins_Lower(Next_Word()) ||
@@ -220,8 +221,8 @@ bool Passive_After_Modal() {
 // slot, read like "cannot" (ei voi), and "not" takes no slot of its own: the
 // negation verb takes the person and the modal stays after it. "could not"
 // is the past ("en voinut"), "must not" forbids ("et saa"), "should not"
-// keeps the modal without person ("sinun ei pitäisi"). True when the stage
-// ends.
+// keeps the modal without person ("sinun ei pitäisi"), "may not" and "might
+// not" are "ei ehkä". True when the stage ends.
 bool Negated_Modal(long& result) {
     if (TargetIndex < 2 || LCase(Next_Word()) != U"not" || Next_Token() != U" " ||
         !Begins_Lower(As_Written()))
@@ -235,7 +236,13 @@ bool Negated_Modal(long& result) {
         negated = &kMust;
     else if (modal == U"should")
         negated = &kShould;
-    else if (modal != U"can")
+    else if (modal == U"may" || modal == U"might") {
+        // "may not", "might not": the negation verb and "ehkä", the verb after
+        // them in its negative form as after "does not" ("hän ei ehkä tule").
+        SourceIndex += 2;
+        Emit(U"ei ehkä", 8);
+        return true;
+    } else if (modal != U"can")
         return false;
     SourceIndex += 2;
     S(0) = U"cannot";

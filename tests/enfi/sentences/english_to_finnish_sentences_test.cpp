@@ -141,6 +141,9 @@ TEST_F(EnglishToFinnishSentences, ModalsTakeTheirVerbSubjectAndPassiveForms) {
             {U"The house could not be sold.", U"Taloa ei voitu myydä.", U"voinut"},
             {U"The shop must be closed.", U"Kauppa on suljettava.", U"suljettu"},
             {U"He may pay.", U"Hän voi maksaa.", U"taitaa"},
+            {U"He might not come.", U"Hän ei ehkä tule.", U"saattaa"},
+            {U"They might not be ready.", U"He eivät ehkä ole ", U"olla"},
+            {U"My brother can swim.", U"Minun veljeni voi uida.", U"tölkki"},
         },
         true);
 }
@@ -155,6 +158,8 @@ TEST_F(EnglishToFinnishSentences, BornIsSyntyaAndAYearTakesVuonna) {
             {U"I was born in Helsinki.", U"Minä synnyin Helsingissä.", U"Minua"},
             {U"The children were born in 2010.", U"Lapset syntyivät vuonna 2010.", U"2010:"},
             {U"It happened in 1995.", U"Se tapahtui vuonna 1995.", U"1995:"},
+            {U"My parents were born in Finland.", U"syntyivät Suomessa.", U"syntynyt"},
+            {U"In 2014, the police found the car.", U"Vuonna 2014, poliisi ", U"poliisissa"},
         },
         true);
 }
