@@ -236,7 +236,8 @@ bool Negated_Modal(long& result) {
         negated = &kMust;
     else if (modal == U"should")
         negated = &kShould;
-    else if (modal == U"may" || modal == U"might") {
+    else if ((modal == U"may" || modal == U"might") &&
+             !InList(LCase(S(4)), U" even always ever yet quite really just only also still necessarily ")) {
         // "may not", "might not": the negation verb and "ehkä", the verb after
         // them in its negative form as after "does not" ("hän ei ehkä tule").
         SourceIndex += 2;

@@ -18,9 +18,11 @@ bool Phrase_Year_After_In(const PrepositionPhrase& phrase) {
         !InList(LCase(S(2)), U" and or but when after before while since until the a an in on at to for with by "
                              U"from of that which who as he she it they we i you was were is are had has have "))
         return false;
-    // "vuonna" takes the preposition's slot, which leaves no case ending for
-    // the words after the year; the year itself takes none.
-    TargetWords[phrase.PrepSlot] = U"vuonna";
+    // The preposition's slot empties and turns neutral, so that no word
+    // after the year takes a case from it.
+    T(0) = U"vuonna " + year;
+    TargetWords[phrase.PrepSlot].clear();
+    Set_Code_At(phrase.PrepSlot, U"88");
     Append_Code(U"05");
     RuleFired = 2;
     return true;

@@ -49,7 +49,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // A verb after a noun with a possessive pronoun before it ("minun
     // veljeni voi", "minun isäni syntyi") is conjugated with the noun as its
     // subject, plural where the English noun is ("my parents").
-    if (CodesEnd(U"8988") && WordClass == 3 && TargetIndex > 4 && SourceIndex > 2) {
+    if (CodesEnd(U"8988") && WordClass == 3 && TargetIndex > 4 && SourceIndex > 2 && LCase(S(-2)) != U"to") {
         Set_Code_At(TargetIndex - 2, U"01");
         // The English noun stands before the verb, or before the form of
         // "be" whose slot the verb took ("my father was born").
@@ -71,8 +71,10 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     if (maybe_not) {
         const Text negation = Tier1_Negative_Verb_Of(T(-6));
         if (!negation.empty()) T(-4) = negation + U" ehkä";
+        // The English "he" and "she" no verb has turned yet.
+        if (InList(T(-6), U" he she ")) T(-6) = U"hän";
     }
-    if (TargetIndex > 4 && WordClass != 3 && (InList(T(-2), U" am is are ") || maybe_not) &&
+    if (TargetIndex > 4 && (WordClass != 3 || maybe_not) && (InList(T(-2), U" am is are ") || maybe_not) &&
         (InList(T(-4), U" en et ei emme ette eivät ") || maybe_not))
         T(-2) = U"ole";
     // A past "be" between a subject pronoun and a word that is no verb takes
