@@ -185,9 +185,12 @@ bool Passive_After_Modal() {
         const char32_t* passive;
         const char32_t* negated;
     } kPassives[] = {
-        {U"can", U"voidaan", U"ei voida"},    {U"cannot", U"ei voida", U"ei voida"},
-        {U"may", U"voidaan", U""},            {U"could", U"voitaisiin", U"ei voitu"},
-        {U"might", U"saatetaan", U""},        {U"must", U"täytyy", U"ei saa"},
+        {U"can", U"voidaan", U"ei voida"},
+        {U"cannot", U"ei voida", U"ei voida"},
+        {U"may", U"voidaan", U""},
+        {U"could", U"voitaisiin", U"ei voitu"},
+        {U"might", U"saatetaan", U""},
+        {U"must", U"täytyy", U"ei saa"},
         {U"should", U"pitäisi", U"ei pitäisi"},
     };
     for (const auto& row : kPassives) {
@@ -207,7 +210,8 @@ bool Passive_After_Modal() {
         static const struct {
             const char32_t* nominative;
             const char32_t* partitive;
-        } kPronounPartitives[] = {{U"se", U"sitä"}, {U"ne", U"niitä"}, {U"hän", U"häntä"}, {U"tämä", U"tätä"}};
+        } kPronounPartitives[] = {
+            {U"se", U"sitä"}, {U"ne", U"niitä"}, {U"hän", U"häntä"}, {U"tämä", U"tätä"}};
         for (const auto& row : kPronounPartitives)
             if (negated && subject == row.nominative) subject = row.partitive;
         SourceIndex += k;
@@ -299,10 +303,12 @@ bool Verb_After_Modal(long& result) {
     // A modal that opens a question stands before its subject ("Can you
     // swim?").
     if (SourceIndex <= 3 ||
-        InList(Word(), U" i you he she it we they this that these those there the a an my your his her our their "))
+        InList(Word(),
+               U" i you he she it we they this that these those there the a an my your his her our their "))
         return false;
-    if (InList(Word(), U" be have not also still only never always even just really already too well ever soon now "
-                       U"then yet ") ||
+    if (InList(Word(),
+               U" be have not also still only never always even just really already too well ever soon now "
+               U"then yet ") ||
         Ends_In(Word(), U"ly"))
         return false;
     if (Verb_Reading_Lookup()) {
@@ -330,7 +336,8 @@ bool Verb_After_Modal(long& result) {
 // the verb takes the auxiliary's slot, in the past after "was" and "were".
 // True when the stage ends.
 bool Born_After_Be(long& result) {
-    if (Word() != U"born" || Last_Code() != U"95" || !InList(LCase(Previous_Word()), U" was were is are am ")) return false;
+    if (Word() != U"born" || Last_Code() != U"95" || !InList(LCase(Previous_Word()), U" was were is are am "))
+        return false;
     LookupWord = U"be born";
     if (!Class_Lookup(U":3") || WordClass != 3) {
         Take_Back_Hit();
@@ -374,7 +381,8 @@ bool Context_Rules(long& result) {
         }
     }
 
-    if (Passive_After_Modal() || Negated_Modal(result) || Modal_After_Subject(result) || Verb_After_Modal(result))
+    if (Passive_After_Modal() || Negated_Modal(result) || Modal_After_Subject(result) ||
+        Verb_After_Modal(result))
         return true;
 
     // A verb in -ing after the auxiliary "olla" or before an article.

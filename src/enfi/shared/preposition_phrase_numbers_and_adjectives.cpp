@@ -15,8 +15,9 @@ bool Phrase_Year_After_In(const PrepositionPhrase& phrase) {
     // A year before a noun is its attribute ("in 2016 elections"), which
     // this does not build.
     if (S(1) == U" " && Lower_First(S(2)) &&
-        !InList(LCase(S(2)), U" and or but when after before while since until the a an in on at to for with by "
-                             U"from of that which who as he she it they we i you was were is are had has have "))
+        !InList(LCase(S(2)),
+                U" and or but when after before while since until the a an in on at to for with by "
+                U"from of that which who as he she it they we i you was were is are had has have "))
         return false;
     // The preposition's slot empties and turns neutral, so that no word
     // after the year takes a case from it.

@@ -275,7 +275,8 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     // then the relative "joka". "that" is as often the conjunction read as
     // the pronoun, and counts only as "tuo" before a modal ("tuo voi").
     if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && TargetIndex > 2 &&
-        SourceWords[SourceCount] != U"?" && ((InList(LCase(T(-2)), U" tämä joka kuka mikä ") && InList(LCase(S(-2)), U" who which this ")) ||
+        SourceWords[SourceCount] != U"?" &&
+        ((InList(LCase(T(-2)), U" tämä joka kuka mikä ") && InList(LCase(S(-2)), U" who which this ")) ||
          (LCase(T(-2)) == U"tuo" && InList(T(0), U" voida saattaa ")))) {
         if (T(-2) == U"kuka") T(-2) = U"joka";
         if (Conjugated()) return true;
