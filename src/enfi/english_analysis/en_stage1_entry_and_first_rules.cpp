@@ -98,7 +98,8 @@ bool Fixed_Words_And_Skips() {
     }
     // "will" gets no slot: the verb after it is analysed in its place. At the
     // end of the sentence there is no verb to pass on to, and "will" stays.
-    if (Word() == U"will" && Word_Follows()) {
+    // "shall" is the same future.
+    if ((Word() == U"will" || Word() == U"shall") && Word_Follows()) {
         SourceIndex += 2;
         LookupWord = LCase(S(0));
     }
@@ -226,7 +227,8 @@ bool Passive_After_Modal() {
 // negation verb takes the person and the modal stays after it. "could not"
 // is the past ("en voinut"), "must not" forbids ("et saa"), "should not"
 // keeps the modal without person ("sinun ei pitäisi"), "may not" and "might
-// not" are "ei ehkä". True when the stage ends.
+// not" are "ei ehkä", "would not" the negation verb before a conditional.
+// True when the stage ends.
 bool Negated_Modal(long& result) {
     if (TargetIndex < 2 || LCase(Next_Word()) != U"not" || Next_Token() != U" " ||
         !Begins_Lower(As_Written()))
@@ -246,6 +248,12 @@ bool Negated_Modal(long& result) {
         // them in its negative form as after "does not" ("hän ei ehkä tule").
         SourceIndex += 2;
         Emit(U"ei ehkä", 8);
+        return true;
+    } else if (modal == U"would" && LCase(S(4)) != U"have") {
+        // "would not": the negation verb, the verb after it in the
+        // conditional ("hän ei tulisi").
+        SourceIndex += 2;
+        Emit(U"ei", 8);
         return true;
     } else if (modal != U"can")
         return false;
@@ -422,7 +430,8 @@ bool Context_Rules(long& result) {
 
     if (SourceIndex > 2 && previous == U"of" && Class_Lookup(U":1")) return Report_Handled(result);
     if (SourceIndex > 2 && previous == U"is" && Plain_Lookup()) return Report_Handled(result);
-    if (SourceIndex > 2 && previous == U"will" && Class_Lookup(U":3")) return Report_Handled(result);
+    if (SourceIndex > 2 && InList(previous, U" will shall ") && Class_Lookup(U":3"))
+        return Report_Handled(result);
 
     // After the Finnish "must" words a verb.
     if (TargetIndex > 1) {

@@ -116,7 +116,7 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
 
 // A modal after a noun is the modal verb, never its noun ("can": tölkki),
 // and the verb after it the infinitive; with "not" the negation verb takes
-// the person ("en voinut"); "täytyä" and the modals without person take a
+// the person ("en voinut", "ei ehkä", "ei tulisi"); "täytyä" and the modals without person take a
 // genitive subject; "be" and a past participle after a modal give the
 // modal's passive; an adjective after "olla" stays in the nominative.
 TEST_F(EnglishToFinnishSentences, ModalsTakeTheirVerbSubjectAndPassiveForms) {
@@ -144,6 +144,9 @@ TEST_F(EnglishToFinnishSentences, ModalsTakeTheirVerbSubjectAndPassiveForms) {
             {U"He might not come.", U"Hän ei ehkä tule.", U"saattaa"},
             {U"They might not be ready.", U"He eivät ehkä ole ", U"olla"},
             {U"My brother can swim.", U"Minun veljeni voi uida.", U"tölkki"},
+            {U"The man would not come.", U"Mies ei tulisi.", U"olisi"},
+            {U"He would not be happy.", U"Hän ei olisi onnellinen.", U"olisi ei"},
+            {U"The company shall pay.", U"Yhtiö maksaa.", U"shall"},
         },
         true);
 }
