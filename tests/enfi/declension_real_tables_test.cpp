@@ -113,6 +113,18 @@ TEST_F(DeclensionRealTables, CommonNounsAndAdjectivesGetTheirNineForms) {
          U"lehtiin"},
         {U"vuosi", U"vuoden", U"vuosien", U"vuodet", U"vuosia", U"vuode", U"vuosi", U"vuotta", U"vuoteen",
          U"vuosiin"},
+        // "paras" on "parhaa-"; adjectives in -ton/-tön with "tt" and "m";
+        // passive participles in -ltu and -ity with the weak grade.
+        {U"paras", U"parhaan", U"parhaiden", U"parhaat", U"parhaita", U"parhaa", U"parhai", U"parasta",
+         U"parhaaseen", U"parhaisiin"},
+        {U"laiton", U"laittoman", U"laittomien", U"laittomat", U"laittomia", U"laittoma", U"laittomi",
+         U"laitonta", U"laittomaan", U"laittomiin"},
+        {U"työtön", U"työttömän", U"työttömien", U"työttömät", U"työttömiä", U"työttömä", U"työttömi",
+         U"työtöntä", U"työttömään", U"työttömiin"},
+        {U"neuvoteltu", U"neuvotellun", U"neuvoteltujen", U"neuvotellut", U"neuvoteltuja", U"neuvotellu",
+         U"neuvotellui", U"neuvoteltua", U"neuvoteltuun", U"neuvoteltuihin"},
+        {U"pysäköity", U"pysäköidyn", U"pysäköityjen", U"pysäköidyt", U"pysäköityjä", U"pysäköidy",
+         U"pysäköidyi", U"pysäköityä", U"pysäköityyn", U"pysäköityihin"},
     };
     for (const auto& c : cases) {
         const std::vector<Text> expected(c.begin() + 1, c.end());
@@ -129,7 +141,8 @@ TEST_F(DeclensionRealTables, CommonVerbsGetTheirSevenForms) {
         {U"tehdä", U"tee", U"teki", U"tehty", U"tehnyt", U"tehneet", U"tehtiin", U"tekisi"},
         {U"olla", U"ole", U"oli", U"oltu", U"ollut", U"olleet", U"oltiin", U"olisi"},
         {U"juosta", U"juokse", U"juoksi", U"juostu", U"juossut", U"juosseet", U"juostiin", U"juoksisi"},
-        {U"nukkua", U"nukku", U"nukkui", U"nukuttu", U"nukkunut", U"nukkuneet", U"nukuttiin", U"nukkuisi"},
+        {U"nukkua", U"nuku", U"nukkui", U"nukuttu", U"nukkunut", U"nukkuneet", U"nukuttiin", U"nukkuisi"},
+        {U"alkaa", U"ala", U"alkoi", U"alettu", U"alkanut", U"alkaneet", U"alettiin", U"alkaisi"},
         {U"luvata", U"lupaa", U"lupasi", U"luvattu", U"luvannut", U"luvanneet", U"luvattiin", U"lupaisi"},
         {U"haluta", U"halua", U"halusi", U"haluttu", U"halunnut", U"halunneet", U"haluttiin", U"haluaisi"},
         {U"pestä", U"pese", U"pesi", U"pesty", U"pessyt", U"pesseet", U"pestiin", U"pesisi"},

@@ -106,7 +106,10 @@ TEST_F(DeclensionWords, ListedWordsCorrectTheParadigms) {
         {U"taivas", 1, 1, 0, 4, {{1, U"ivaan"}, {5, U"ivaa"}, {9, U"ivaisiin"}}},
         // Without a paradigm the row's endings follow the whole word.
         {U"raskas", 1, 5, 0, 0, {{3, U"kaat"}, {7, U"kasta"}, {9, U"kaisiin"}}},
-        {U"epäilty", 1, 1, 0, 4, {{1, U"iltyjän"}, {5, U"ilty"}}},
+        // A passive participle in -lty: the weak grade before the genitive,
+        // the nominative plural and the stem (epäillyn, epäillyt), the strong
+        // one in the partitive.
+        {U"epäilty", 1, 1, 0, 2, {{1, U"lyn"}, {3, U"lyt"}, {5, U"ly"}, {7, U"tyä"}}},
         // The plural stem of "-päin" keeps the cut of its paradigm.
         {U"näppäin", 1, 1, 0, 4, {{1, U"päimen"}, {5, U"päime"}, {6, U"päimi"}}},
         // "housut" keeps a cut of 5 only after a match.
@@ -138,7 +141,8 @@ TEST_F(DeclensionWords, VerbFormsFromTheTableAndTheCorrections) {
         {U"antaa", 2, 3, 0, 4, {{1, U""}}},
         {U"makaa", 2, 3, 0, 4, {{1, U"akaa"}, {4, U"aannut"}}},
         {U"ämpiä", 2, 3, 0, 4, {{1, U"mpi"}, {3, U"mmitty"}}},
-        {U"nukkua", 2, 3, 0, 3, {{1, U"ku"}, {2, U"kui"}}},
+        // "-kkua" takes the weak grade in the present stem (nuku-n).
+        {U"nukkua", 2, 3, 0, 4, {{1, U"ku"}, {2, U"kkui"}, {3, U"kuttu"}}},
         {U"kaivata", 2, 3, 0, 4, {{1, U"ipaa"}, {2, U"ipasi"}, {4, U"ivannut"}, {6, U"ivattiin"}}},
         {U"vingaista", 2, 3, 0, 6, {{1, U"kaise"}, {3, U"gaistu"}, {7, U"kaisisi"}}},
         {U"tehdä", 2, 3, 0, 4, {{1, U""}, {3, U""}}},

@@ -86,10 +86,11 @@ bool Past_And_Perfect_Forms(VerbConjugation& v) {
         Set_Verb_Form(v, 4);
         return Fire(U"03");
     }
-    // The simple past after a noun; after a plural noun in "t" with the
+    // The simple past after a noun; after a plural noun in "t", or one with
+    // a possessive suffix after its pronoun ("minun vanhempani"), with the
     // ending of the third person plural.
     if (CodesEnd(U"01") && Tense == 1) {
-        if (Ends_With(T(-2), U"t") && TagAt(TargetIndex - 2) == U"pl")
+        if ((Ends_With(T(-2), U"t") || CodeAt(TargetIndex - 4) == U"89") && TagAt(TargetIndex - 2) == U"pl")
             v.VerbSuffix = By_Harmony(U"vat", U"vät");
         Set_Verb_Form(v, 2, v.VerbSuffix);
         return Fire(U"03");

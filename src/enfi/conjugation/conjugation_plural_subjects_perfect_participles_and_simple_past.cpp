@@ -4,6 +4,8 @@
 // stem). A few steps between them only prepare the later rules.
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -53,7 +55,49 @@ bool Simple_Past(const VerbConjugation& v) {
     return Fire(U"03");
 }
 
+// A noun subject before "täytyä" or a modal without person ("pitäisi", also
+// negated: "ei pitäisi") stands in the genitive, and the modal in the third
+// person singular ("miehen täytyy", "miesten pitäisi"); before a phrase led
+// by the negation verb ("ei voi", "ei voinut") a plural noun takes the plural
+// negation verb ("miehet eivät voineet").
+bool Noun_Subject_Of_Modal_Or_Negation(VerbConjugation& v) {
+    if (!CodesEnd(U"01") || WordClass != 3 || TargetIndex <= 2) return false;
+    const EntryWords verb{T(0), v.VerbTail};
+    const bool plural = TagAt(TargetIndex - 2) == U"pl" || PrevPlural > 0;
+    const bool must = LCase(verb.first) == U"täytyä";
+    const bool negated = verb.first == U"ei";
+    if (must || Is_Impersonal_Modal(verb.first) ||
+        (negated && Is_Impersonal_Modal(Split_Entry(Trim(verb.rest)).first))) {
+        Text& subject = T(-2);
+        // Only a subject in the nominative is turned: the singular, or the
+        // plural in "t" ("miehet"); a partitive plural ("miehiä") stays.
+        // A noun with a possessive suffix after its pronoun ("minun veljeni")
+        // reads as the genitive already.
+        const bool nominative_plural = Right(subject, 1) == U"t";
+        if (Right(subject, 1) != U"n" && plural == nominative_plural && CodeAt(TargetIndex - 4) != U"89")
+            Decline_Last_Word(subject, plural ? 2 : 1, 1);
+        if (must) {
+            Refresh_Verb_Table();
+            Text form;
+            if (Tense == 0 && Third_Person_Singular(verb.first, form))
+                T(0) = form + verb.rest;
+            else
+                T(0) = Entry_Form(verb, Tense + 1);
+        } else {
+            T(0) = verb.Whole();
+        }
+        return Fire(U"03");
+    }
+    if (negated && plural) {
+        const Text ending = By_Harmony(U"vat", U"vät");
+        T(0) = Negation_Verb(ending) + Negated_Rest(ending, verb.rest);
+        return Fire(U"03");
+    }
+    return false;
+}
+
 bool Plural_Subjects_And_Possession_Perfects(VerbConjugation& v) {
+    if (Noun_Subject_Of_Modal_Or_Negation(v)) return true;
     // After a plural noun: the third person plural.
     if (CodesEnd(U"01") && WordClass == 3 && (TagAt(TargetIndex - 2) == U"pl" || PrevPlural > 0)) {
         if (Tense > 0) Tense = 1;

@@ -479,14 +479,21 @@ bool Nominative_Plural_Table(const Text& word, const Text& lower) {
 
 namespace {
 
+// An adjective in -ton/-tön right after a preposition or "of".
+bool Caritive_After_Preposition(const Text& word) {
+    return (Ends_With(word, U"ton") || Ends_With(word, U"tön")) && (CodesEnd(U"90") || CodesEnd(U"91"));
+}
+
 // The table of `word` after the early exits that read the current target
 // word. True when the current target word is to be given back its text.
 bool Compute_Finnish_Endings(long mode, Text& word) {
     // An adjective in -n that is not -nen (a genitive attribute such as
     // "kunnon") stays as it is in the singular; a cardinal in -n
-    // ("kahdeksan", "kymmenen") is no such genitive and declines.
+    // ("kahdeksan", "kymmenen") is no such genitive and declines, nor does an
+    // adjective in -ton/-tön right after a preposition, which takes its case
+    // ("in an illegal house": laittomassa).
     if (Ends_With(word, U"n") && !Ends_With(word, U"nen") && WordClass == 5 && mode == 1 && Plural == 0 &&
-        !Ends_In_Count_Above_One(word))
+        !Ends_In_Count_Above_One(word) && !Caritive_After_Preposition(word))
         return false;
     // A capitalised name in -ton: "Bostonin", "Bostonissa".
     if (Left(word, 1) == UCase(Left(word, 1)) && Ends_With(word, U"ton")) {
@@ -540,7 +547,8 @@ bool Compute_Finnish_Endings(long mode, Text& word) {
 // Tables already made. A table depends on the word, the mode, whether the
 // current word is an adjective and whether it is plural, whether it is a
 // foreign name the sentence writes with an apostrophe, and on the word
-// tables of start-up; nothing else is read. The remembered tables are
+// tables of start-up, and for an adjective in -ton/-tön on whether a
+// preposition stands before it; nothing else is read. The remembered tables are
 // dropped whenever the word tables are no longer the ones they were made
 // from, and when there are many of them.
 struct RememberedEndings {
@@ -627,7 +635,7 @@ void Get_Finnish_Endings(long mode, Text& word) {
                       (Plural > 0    ? 2
                        : Plural == 0 ? 0
                                      : 4) +
-                      (foreignName ? 8 : 0);
+                      (foreignName ? 8 : 0) + (WordClass == 5 && Caritive_After_Preposition(word) ? 16 : 0);
     EndingsKey key{word, mode, state};
     if (auto it = memo.tables.find(key); it != memo.tables.end()) {
         const RememberedEndings& known = it->second;

@@ -25,6 +25,17 @@ const EndingRow kVerbFormCorrections[] = {
     {LowerIs, U"halua", {{{2, U"alusi"}}}},
     {LowerIsPlural, U"antaa", {{{1, U"ntaa"}}}},
     {EndsIn, U"kua", {{{1, U"ku"}, {2, U"kui"}}}, 3},
+    // The weak grade of the present stem: "nukkua" nuku-n.
+    {EndsIn,
+     U"kkua",
+     {{{1, U"ku"},
+       {2, U"kkui"},
+       {3, U"kuttu"},
+       {4, U"kkunut"},
+       {5, U"kkuneet"},
+       {6, U"kuttiin"},
+       {7, U"kkuisi"}}},
+     4},
     {LowerIs, U"luvata", {{{1, U"paa"}, {2, U"pasi"}, {7, U"paisi"}}}},
     {LowerIs, U"tavata", {{{1, U"paa"}, {2, U"pasi"}, {7, U"paisi"}}}},
     {EndsIn, U"kaivata", {{{1, U"ipaa"}, {2, U"ipasi"}, {4, U"ivannut"}, {6, U"ivattiin"}}}},
@@ -124,6 +135,8 @@ const EndingRow kVerbFormCorrections[] = {
        {6, U"gaistiin"},
        {7, U"kaisisi"}}},
      6},
+    // "alkaa": the weak grade ala-n.
+    {EndsIn, U"alkaa", {{{1, U"la"}}}, 4},
 };
 
 // A verb of two syllables in "-aa" whose first vowel is "a" makes its past in

@@ -7,6 +7,7 @@
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
@@ -97,7 +98,8 @@ bool Fixed_Words_And_Skips() {
     }
     // "will" gets no slot: the verb after it is analysed in its place. At the
     // end of the sentence there is no verb to pass on to, and "will" stays.
-    if (Word() == U"will" && Word_Follows()) {
+    // "shall" is the same future.
+    if ((Word() == U"will" || Word() == U"shall") && Word_Follows()) {
         SourceIndex += 2;
         LookupWord = LCase(S(0));
     }
@@ -116,6 +118,246 @@ bool Irregular_Verb() {
         return true;
     }
     return false;
+}
+
+// The English modals that have a noun of the same spelling ("can": tölkki,
+// "might": voima, "must", "will").
+constexpr TextView kModals = U" can could may might must should would shall ";
+
+// Words after a noun that show the noun goes on ("the will of the people",
+// "the can is empty", "his might and main") rather than a modal verb.
+constexpr TextView kNounContinuations =
+    U" of to and or but is are was were has have had for in on at with by from as than that which who "
+    U"whose 's ";
+
+// A modal right after a noun (also one with a possessive pronoun before it),
+// a name or a demonstrative or relative pronoun subject is the modal verb ("The company
+// can grow": voi), not its noun read as the second part of a compound, when
+// a lower-case word that does not go on with a noun phrase follows. True
+// when the stage ends.
+bool Modal_After_Subject(long& result) {
+    const bool subject = Last_Code() == U"01" || Last_Codes(2) == U"8988" ||
+                         InList(LCase(Previous_Word()), U" this that these those which who ") ||
+                         (Word() == U"may" && InList(LCase(Previous_Word()), U" i you he she it we they "));
+    if (!subject || !InList(Word(), kModals) || !Begins_Lower(As_Written())) return false;
+    if (Next_Token() != U" " || Next_Word().empty() || !Begins_Lower(Next_Word()) ||
+        InList(LCase(Next_Word()), kNounContinuations))
+        return false;
+    if (Class_Lookup(U":3") && WordClass == 3) {
+        // "may" is "voida", which says both what is possible and what is
+        // allowed ("se voi olla totta", "voit mennä").
+        if (Word() == U"may") T(0) = U"voida";
+        return Report_Handled(result);
+    }
+    Take_Back_Hit();
+    return false;
+}
+
+// Words in "-ed" that after "be" are mostly states, adjectives rather than
+// the passive ("must be tired").
+constexpr TextView kStateAdjectives =
+    U" tired interested married worried excited bored surprised pleased satisfied concerned involved "
+    U"supposed used scared ashamed amazed annoyed confused disappointed embarrassed frightened ";
+
+// An English past participle by its form: an irregular participle ("done",
+// "sold") or a word in "-ed" that is no state adjective.
+bool Looks_Like_Participle(const Text& word) {
+    if (word.empty() || !Begins_Lower(word)) return false;
+    const Text lower = LCase(word);
+    if (Irregular_Participle_At(lower) > 0) return true;
+    return Ends_In(lower, U"ed") && Len(lower) > 4 && !InList(lower, kStateAdjectives);
+}
+
+// A modal, "not" perhaps, "be" and a past participle after a subject: the
+// Finnish passive of the modal, whose verb follows in the infinitive ("can be
+// sold": voidaan myydä, "cannot be sold": ei voida myydä) or, after "must",
+// in the necessive ("must be done": on tehtävä). The subject stays in the
+// nominative. The modal's passive takes the modal's slot, and "be" gets none.
+// True when the stage ends.
+bool Passive_After_Modal() {
+    if (TargetIndex < 2 || !Begins_Lower(As_Written())) return false;
+    long k = 2;
+    const bool negated = LCase(S(k)) == U"not" || Word() == U"cannot";
+    if (LCase(S(k)) == U"not") k += 2;
+    if (LCase(S(k)) != U"be" || S(k - 1) != U" " || S(k + 1) != U" " || !Looks_Like_Participle(S(k + 2)))
+        return false;
+    static const struct {
+        const char32_t* modal;
+        const char32_t* passive;
+        const char32_t* negated;
+    } kPassives[] = {
+        {U"can", U"voidaan", U"ei voida"},
+        {U"cannot", U"ei voida", U"ei voida"},
+        {U"may", U"voidaan", U""},
+        {U"could", U"voitaisiin", U"ei voitu"},
+        {U"might", U"saatetaan", U""},
+        {U"must", U"täytyy", U"ei saa"},
+        {U"should", U"pitäisi", U"ei pitäisi"},
+    };
+    for (const auto& row : kPassives) {
+        if (Word() != row.modal) continue;
+        const TextView phrase = negated ? row.negated : row.passive;
+        if (phrase.empty()) return false;
+        // Under the negation a noun subject of the passive takes the
+        // partitive ("taloa ei voitu myydä").
+        // A noun that ends a preposition or "of" phrase ("the importance of
+        // exercise") is not the subject itself, and a plural already in the
+        // partitive keeps its form.
+        Text& subject = TargetWords[TargetIndex - 1];
+        const bool in_phrase = InList(Left(Last_Codes(2), 2), U" 90 91 ");
+        if (negated && Last_Code() == U"01" && !in_phrase && (PrevPlural == 0 || Right(subject, 1) == U"t"))
+            Decline_Last_Word(subject, 7, 4);
+        // So does a pronoun ("sitä ei voida tehdä").
+        static const struct {
+            const char32_t* nominative;
+            const char32_t* partitive;
+        } kPronounPartitives[] = {
+            {U"se", U"sitä"}, {U"ne", U"niitä"}, {U"hän", U"häntä"}, {U"tämä", U"tätä"}};
+        for (const auto& row : kPronounPartitives)
+            if (negated && subject == row.nominative) subject = row.partitive;
+        SourceIndex += k;
+        Emit(phrase, 8);
+        return true;
+    }
+    return false;
+}
+
+// A modal and "not" after its subject are one negated verb in the modal's
+// slot, read like "cannot" (ei voi), and "not" takes no slot of its own: the
+// negation verb takes the person and the modal stays after it. "could not"
+// is the past ("en voinut"), "must not" forbids ("et saa"), "should not"
+// keeps the modal without person ("sinun ei pitäisi"), "may not" and "might
+// not" are "ei ehkä", "would not" the negation verb before a conditional.
+// True when the stage ends.
+bool Negated_Modal(long& result) {
+    if (TargetIndex < 2 || LCase(Next_Word()) != U"not" || Next_Token() != U" " ||
+        !Begins_Lower(As_Written()))
+        return false;
+    const Text modal = Word();
+    const TextView* negated = nullptr;
+    static constexpr TextView kPast = U"ei voinut", kMust = U"ei saa", kShould = U"ei pitäisi";
+    if (modal == U"could")
+        negated = &kPast;
+    else if (modal == U"must")
+        negated = &kMust;
+    else if (modal == U"should")
+        negated = &kShould;
+    else if ((modal == U"may" || modal == U"might") &&
+             !InList(LCase(S(4)), U" even always ever yet quite really just only also still necessarily ")) {
+        // "may not", "might not": the negation verb and "ehkä", the verb after
+        // them in its negative form as after "does not" ("hän ei ehkä tule").
+        SourceIndex += 2;
+        Emit(U"ei ehkä", 8);
+        return true;
+    } else if (modal == U"would" && LCase(S(4)) != U"have") {
+        // "would not": the negation verb, the verb after it in the
+        // conditional ("hän ei tulisi").
+        SourceIndex += 2;
+        Emit(U"ei", 8);
+        return true;
+    } else if (modal != U"can")
+        return false;
+    SourceIndex += 2;
+    S(0) = U"cannot";
+    LookupWord = U"cannot";
+    if (!Class_Lookup(U":3") || WordClass != 3) {
+        Take_Back_Hit();
+        SourceIndex -= 2;
+        S(0) = U"not";
+        LookupWord = modal;
+        return false;
+    }
+    if (negated != nullptr) T(0) = Text(*negated);
+    Tense = 0;
+    return Report_Handled(result);
+}
+
+// The word after a modal verb, or after a modal verb and "not", is the verb
+// infinitive ("can swim": uida, "could not sleep": nukkua), not its noun.
+// "be" and "have" and adverbs ("can also", "can easily") are left to their
+// own rules. True when the stage ends.
+bool Verb_After_Modal(long& result) {
+    if (SourceIndex <= 2 || !Begins_Lower(As_Written())) return false;
+    // The participle after a modal's passive ("voidaan", "täytyy") and "be"
+    // is the verb's infinitive.
+    const Text& before = Previous_Target_Word();
+    if (LCase(Previous_Word()) == U"be" && Last_Code() == U"88" &&
+        (InList(before, U" voidaan voitaisiin saatetaan täytyy pitäisi ") ||
+         InList(before, U"*ei voida*ei voitu*ei saa*ei pitäisi*", U'*'))) {
+        long tense = 0;
+        if (Irregular_Participle_At(Word()) > 0) Find_Irregular_Verb(tense);
+        // A regular participle through its base: "closed" close, "opened"
+        // open, "stopped" stop, "carried" carry.
+        bool verb = tense > 0 && Class_Lookup(U":3") && WordClass == 3;
+        const Text participle = LCase(S(0));
+        for (const Probe& probe : {Probe{1, U""}, Probe{2, U""}, Probe{3, U""}, Probe{3, U"y"}}) {
+            if (verb || tense > 0) break;
+            Withdraw_Standing_Hit();
+            LookupWord = Left(participle, Len(participle) - probe.cut) + Text(probe.ending);
+            verb = Class_Lookup(U":3") && WordClass == 3;
+        }
+        if (verb) {
+            Tense = 0;
+            return Report_Handled(result);
+        }
+        Take_Back_Hit();
+        LookupWord = LCase(S(0));
+        return false;
+    }
+    const bool after_not = LCase(Previous_Word()) == U"not" && Last_Codes(2) == U"0388";
+    const Text& modal = after_not ? SourceWords[SourceIndex - 4] : Previous_Word();
+    if (!InList(LCase(modal), U" can could may might must should would shall cannot ")) return false;
+    if (!after_not && Last_Code() != U"03") return false;
+    // A modal that opens a question stands before its subject ("Can you
+    // swim?").
+    if (SourceIndex <= 3 ||
+        InList(Word(),
+               U" i you he she it we they this that these those there the a an my your his her our their "))
+        return false;
+    if (InList(Word(),
+               U" be have not also still only never always even just really already too well ever soon now "
+               U"then yet ") ||
+        Ends_In(Word(), U"ly"))
+        return false;
+    if (Verb_Reading_Lookup()) {
+        Tense = 0;
+        return Report_Handled(result);
+    }
+    // A verb that the dictionary gives under another class ("lead": johtaa)
+    // is still the verb here, when its translation has the shape of a
+    // Finnish infinitive (a vowel, "d", "t", "l", "n", "r" or "s" and a
+    // final "a" or "ä").
+    if (Class_Lookup(U":1") && Split_Entry(T(0)).rest.empty() && Len(T(0)) > 3 &&
+        InList(Right(T(0), 1), U" a ä ") && InStr(U"aeiouyäödtlnrs", Mid(T(0), Len(T(0)) - 1, 1)) > 0 &&
+        Begins_Lower(T(0))) {
+        WordClass = 3;
+        Tense = 0;
+        Plural = 0;
+        return Report_Handled(result);
+    }
+    Take_Back_Hit();
+    return false;
+}
+
+// "born" after a form of "be" is the active verb "syntyä" ("he was born":
+// hän syntyi, "babies are born": syntyvät), never the passive of "bear":
+// the verb takes the auxiliary's slot, in the past after "was" and "were".
+// True when the stage ends.
+bool Born_After_Be(long& result) {
+    if (Word() != U"born" || Last_Code() != U"95" || !InList(LCase(Previous_Word()), U" was were is are am "))
+        return false;
+    LookupWord = U"be born";
+    if (!Class_Lookup(U":3") || WordClass != 3) {
+        Take_Back_Hit();
+        LookupWord = U"born";
+        return false;
+    }
+    Verb_Moves_Back();
+    Tense = InList(LCase(Previous_Word()), U" was were ") ? 1 : 0;
+    // A noun subject before "were" or "are" is plural: the verb agrees with
+    // it, not with the auxiliary whose slot it took.
+    if (Last_Code() == U"01" && InList(LCase(Previous_Word()), U" were are ")) PrevPlural = 1;
+    return Report_Handled(result);
 }
 
 // The class of the word from the auxiliaries, modals and prepositions before
@@ -146,6 +388,10 @@ bool Context_Rules(long& result) {
             return true;
         }
     }
+
+    if (Passive_After_Modal() || Negated_Modal(result) || Modal_After_Subject(result) ||
+        Verb_After_Modal(result))
+        return true;
 
     // A verb in -ing after the auxiliary "olla" or before an article.
     if (Last_Code() == U"95" || InList(Next_Word(), U" a an the some any ")) {
@@ -184,7 +430,8 @@ bool Context_Rules(long& result) {
 
     if (SourceIndex > 2 && previous == U"of" && Class_Lookup(U":1")) return Report_Handled(result);
     if (SourceIndex > 2 && previous == U"is" && Plain_Lookup()) return Report_Handled(result);
-    if (SourceIndex > 2 && previous == U"will" && Class_Lookup(U":3")) return Report_Handled(result);
+    if (SourceIndex > 2 && InList(previous, U" will shall ") && Class_Lookup(U":3"))
+        return Report_Handled(result);
 
     // After the Finnish "must" words a verb.
     if (TargetIndex > 1) {
@@ -314,6 +561,9 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
         Emit(As_Written(), 1);
         return true;
     }
+    // After a modal an irregular verb is the infinitive, whatever its
+    // participle looks like ("might become": tulla).
+    if (Verb_After_Modal(result) || Born_After_Be(result)) return true;
     if (Irregular_Verb()) return Report_Handled(result);
     return Context_Rules(result);
 }

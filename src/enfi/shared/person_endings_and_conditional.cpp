@@ -51,7 +51,7 @@ void Add_Behind_First_Word(Text& text, const Text& ending) {
     const long blank = InStr(text, U" ");
     // The negation verb takes the person in its own way ("en", "emme").
     if (Left(text, blank == 0 ? Len(text) : blank - 1) == U"ei") {
-        text = Negation_Verb(ending) + Mid(text, blank == 0 ? Len(text) + 1 : blank);
+        text = Negation_Verb(ending) + Negated_Rest(ending, Mid(text, blank == 0 ? Len(text) + 1 : blank));
         return;
     }
     if (blank == 0)
@@ -108,8 +108,18 @@ void Add_Person_Ending() {
 
     // A verb phrase led by the negation verb ("ei voi" for "cannot"): the
     // negation verb takes the person, the verb after it stays as it is.
+    // A modal without person after it ("ei pitäisi") keeps "ei", and a
+    // pronoun subject stands in the genitive ("sinun ei pitäisi").
+    if (verb.first == U"ei" && Is_Impersonal_Modal(Split_Entry(Trim(verb.rest)).first)) {
+        const Text genitive = Genitive_Subject(pronoun);
+        TargetWords[t - 2] = genitive.empty() ? pronoun : genitive;
+        T(0) = verb.Whole();
+        Set_Code_At(t - 2, U"88");
+        Append_Code(U"03");
+        return;
+    }
     if (verb.first == U"ei") {
-        T(0) = Negation_Verb(ending) + verb.rest;
+        T(0) = Negation_Verb(ending) + Negated_Rest(ending, verb.rest);
         TargetWords[t - 2] = pronoun;
         Set_Code_At(t - 2, U"88");
         Append_Code(U"03");

@@ -5,6 +5,30 @@
 
 namespace quorva {
 
+bool Phrase_Year_After_In(const PrepositionPhrase& phrase) {
+    if (!CodesEnd(U"90") || LCase(TargetWords[phrase.PrepSlot]) != U"in") return false;
+    const Text& year = T(0);
+    if (Len(year) != 4) return false;
+    for (Char c : year)
+        if (c < U'0' || c > U'9') return false;
+    if (Val(year) < 1000 || Val(year) > 2100) return false;
+    // A year before a noun is its attribute ("in 2016 elections"), which
+    // this does not build.
+    if (S(1) == U" " && Lower_First(S(2)) &&
+        !InList(LCase(S(2)),
+                U" and or but when after before while since until the a an in on at to for with by "
+                U"from of that which who as he she it they we i you was were is are had has have "))
+        return false;
+    // The preposition's slot empties and turns neutral, so that no word
+    // after the year takes a case from it.
+    T(0) = U"vuonna " + year;
+    TargetWords[phrase.PrepSlot].clear();
+    Set_Code_At(phrase.PrepSlot, U"88");
+    Append_Code(U"05");
+    RuleFired = 2;
+    return true;
+}
+
 bool Phrase_Numbers_And_Agreeing_Adjectives() {
     // A number takes its case ending after a colon ("1995:ssä"); the colon
     // marks where the ending goes.

@@ -41,4 +41,17 @@ inline Text Entry_Form(const EntryWords& entry, long k, const Text& ending = Tex
     return form + ending + entry.rest;
 }
 
+// The last word of a slot's text ("harjoituksen tärkeys": tärkeys) in form k
+// of a noun (mode 1), or in form `plural_k` where the word's own table is
+// that of a nominative plural; the words before it stay. The text is left as
+// it is when the form cannot be built.
+inline void Decline_Last_Word(Text& text, long k, long plural_k) {
+    const long blank = InStrRev(text, U" ");
+    Text word = blank > 0 ? Mid(text, blank + 1) : text;
+    Get_Finnish_Endings(1, word);
+    Text form;
+    if (!Finnish_Form(word, EndingsOfPlural ? plural_k : k, form)) return;
+    text = (blank > 0 ? Left(text, blank) : Text()) + form;
+}
+
 }  // namespace quorva

@@ -65,6 +65,14 @@ Text Negation_Verb(const Text& person_ending) {
     return U"ei";
 }
 
+Text Negated_Rest(const Text& person_ending, const Text& rest) {
+    if (!InList(person_ending, U" mme tte vat vät ")) return rest;
+    const long blank = InStr(2, rest, U" ");
+    const Text first = blank == 0 ? rest : Left(rest, blank - 1);
+    if (Len(first) < 5 || !InList(Right(first, 3), U" nut nyt lut lyt rut ryt sut syt ")) return rest;
+    return Left(first, Len(first) - 2) + U"eet" + (blank == 0 ? Text() : Mid(rest, blank));
+}
+
 bool Is_Impersonal_Modal(const Text& word) {
     return InList(LCase(word), U" täytyy täytyisi täytyi pitäisi tarvitsee tarvitsisi ");
 }

@@ -31,6 +31,11 @@ namespace quorva {
 // its connegative form: "ei voi" with "n" is "en voi".
 Text Negation_Verb(const Text& person_ending);
 
+// The words after the negation verb for a person ending: a past participle
+// that opens them ("voinut", "nähnyt") takes the plural ("voineet") with a
+// plural ending, the rest stays. `rest` starts with its blank.
+Text Negated_Rest(const Text& person_ending, const Text& rest);
+
 // True for the finite modal forms that have no person ("täytyy", "pitäisi",
 // "tarvitsee"): their subject stands in the genitive ("minun täytyy").
 bool Is_Impersonal_Modal(const Text& word);

@@ -71,11 +71,26 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
     // "did not" the verb is the past participle, plural after a plural
     // negative verb: "we did not see" is "me emme nähneet".
     if (TargetIndex > 2 && WordClass == 3) {
-        if (LCase(T(-2)) == U"ei") {
+        // "ei ehkä" ("might not") is the negation verb with its adverb.
+        const bool maybe = LCase(T(-2)) == U"ei ehkä";
+        if (LCase(T(-2)) == U"ei" || maybe) {
             Tense = 0;
             Plural = 1;
-            const Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
-            if (!negation.empty()) T(-2) = negation;
+            Text negation = TargetIndex > 4 ? Tier1_Negative_Verb_Of(T(-4)) : Text();
+            // A noun subject in the nominative plural ("lapset") takes the
+            // plural negative verb too.
+            if (negation.empty() && TargetIndex > 4 && CodeAt(TargetIndex - 4) == U"01" &&
+                Right(T(-4), 1) == U"t" && InStr(U"aeiouyäö", Mid(T(-4), Len(T(-4)) - 1, 1)) > 0)
+                negation = U"eivät";
+            if (!negation.empty()) T(-2) = negation + (maybe ? U" ehkä" : U"");
+            // After "would not" the verb is in the conditional ("ei tulisi").
+            if (!maybe && SourceIndex > 4 && S(-2) == U"not" && LCase(S(-4)) == U"would") {
+                const Text rest = Split_Verb_Phrase();
+                Get_Finnish_Endings(2, T(0));
+                T(0) = Verb_Table_Form(T(0), 7) + rest;
+                RuleFired = 1;
+                return Complete(U"03");
+            }
             if (SourceIndex > 4 && S(-2) == U"not" && LCase(S(-4)) == U"did") {
                 const Text rest = Split_Verb_Phrase();
                 Get_Finnish_Endings(2, T(0));

@@ -270,6 +270,17 @@ bool Tier1_Noun_Phrases_Prepositions_And_Dates() {
     if (CodesEnd(U"29") && WordClass == 3) {
         if (Conjugated()) return true;
     }
+    // So is a present verb after a demonstrative or relative pronoun that is
+    // its subject ("tämä voi", "joka puhuu"), outside a question; "who" is
+    // then the relative "joka". "that" is as often the conjunction read as
+    // the pronoun, and counts only as "tuo" before a modal ("tuo voi").
+    if (CodesEnd(U"88") && WordClass == 3 && Tense == 0 && TargetIndex > 2 &&
+        SourceWords[SourceCount] != U"?" &&
+        ((InList(LCase(T(-2)), U" tämä joka kuka mikä ") && InList(LCase(S(-2)), U" who which this ")) ||
+         (LCase(T(-2)) == U"tuo" && InList(T(0), U" voida saattaa ")))) {
+        if (T(-2) == U"kuka") T(-2) = U"joka";
+        if (Conjugated()) return true;
+    }
     return false;
 }
 

@@ -249,6 +249,18 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // An adjective after an auxiliary.
     if (CodesEnd(U"95") && WordClass == 5) return Complete(U"05");
 
+    // An adjective right after a form of "olla" is the predicate and stays in
+    // the nominative ("on oltava väsynyt", "voit olla onnellinen").
+    // A number keeps the rules of numbers.
+    if ((CodesEnd(U"03") || CodesEnd(U"88")) && WordClass == 5 && Plural == 0 && TargetIndex > 2 &&
+        LCase(Left(T(0), 1)) != UCase(Left(T(0), 1))) {
+        const Text& before = T(-2);
+        const long blank = InStrRev(before, U" ");
+        if (InList(LCase(blank > 0 ? Mid(before, blank + 1) : before),
+                   U" olla on oli olisi oltava olen olet olin olit ole was is am "))
+            return Complete(U"05");
+    }
+
     // An adjective after a verb phrase takes the genitive; a count above one
     // stays in the nominative, its noun taking the partitive ("näin kaksi
     // autoa").
@@ -276,8 +288,10 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // "of": its partitive plural. A noun that an earlier rule of this pass
     // already put in the partitive plural keeps its form: declining it again
     // gives a double ending ("sairaalojia").
+    // A subject before "are" is left to the nominative plural of the rule
+    // for it ("toimistot ovat").
     if (!CodesEnd(U"03") && ClauseCodePos == 0 && L.PrepCodePos == 0 && WordClass < 3 && Plural > 0 &&
-        S(2) != U"of") {
+        S(2) != U"of" && S(2) != U"are") {
         if (!L.PartitivePluralMade) {
             Get_Finnish_Endings(1, T(0));
             T(0) = Tier1_Current_Form(4);

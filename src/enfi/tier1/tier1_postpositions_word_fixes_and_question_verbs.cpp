@@ -6,6 +6,7 @@
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -45,10 +46,36 @@ constexpr const char32_t* kDidForms = U" tei teivät teki tekivät ";
 }  // namespace
 
 bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
+    // A verb after a noun with a possessive pronoun before it ("minun
+    // veljeni voi", "minun isäni syntyi") is conjugated with the noun as its
+    // subject, plural where the English noun is ("my parents").
+    if (CodesEnd(U"8988") && WordClass == 3 && TargetIndex > 4 && SourceIndex > 2 && LCase(S(-2)) != U"to") {
+        Set_Code_At(TargetIndex - 2, U"01");
+        // The English noun stands before the verb, or before the form of
+        // "be" whose slot the verb took ("my father was born").
+        Text noun = LCase(S(-2));
+        if (InList(noun, U" was were is are am ") && SourceIndex > 4) noun = LCase(S(-4));
+        if (Right(noun, 1) == U"s" && Right(noun, 2) != U"ss") {
+            Set_Tag_At(TargetIndex - 2, U"pl");
+            PrevPlural = 1;
+        }
+        Conjugate_Finnish_Verb();
+        if (RuleFired > 0) return true;
+    }
+
     // A present "be" between a negative verb and a word that is no verb is
-    // the plain "ole": "they are not here" is "he eivät ole tässä".
-    if (TargetIndex > 4 && WordClass != 3 && InList(T(-2), U" am is are ") &&
-        InList(T(-4), U" en et ei emme ette eivät "))
+    // the plain "ole": "they are not here" is "he eivät ole tässä". So is
+    // "olla" after "ei ehkä" ("might not be"), whose negative verb takes the
+    // person of the subject before it.
+    const bool maybe_not = TargetIndex > 6 && T(-2) == U"olla" && Ends_With(T(-4), U" ehkä");
+    if (maybe_not) {
+        const Text negation = Tier1_Negative_Verb_Of(T(-6));
+        if (!negation.empty()) T(-4) = negation + U" ehkä";
+        // The English "he" and "she" no verb has turned yet.
+        if (InList(T(-6), U" he she ")) T(-6) = U"hän";
+    }
+    if (TargetIndex > 4 && (WordClass != 3 || maybe_not) && (InList(T(-2), U" am is are ") || maybe_not) &&
+        (InList(T(-4), U" en et ei emme ette eivät ") || maybe_not))
         T(-2) = U"ole";
     // A past "be" between a subject pronoun and a word that is no verb takes
     // the pronoun's person: "we were at home" is "me olimme kotona".

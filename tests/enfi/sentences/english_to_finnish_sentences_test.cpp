@@ -114,6 +114,59 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
         true);
 }
 
+// A modal after a noun is the modal verb, never its noun ("can": tölkki),
+// and the verb after it the infinitive; with "not" the negation verb takes
+// the person ("en voinut", "ei ehkä", "ei tulisi"); "täytyä" and the modals without person take a
+// genitive subject; "be" and a past participle after a modal give the
+// modal's passive; an adjective after "olla" stays in the nominative.
+TEST_F(EnglishToFinnishSentences, ModalsTakeTheirVerbSubjectAndPassiveForms) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"The company can grow.", U"Yhtiö voi kasvaa.", U"tölkki"},
+            {U"The price might rise.", U"Hinta saattaa nousta.", U"voima"},
+            {U"They can swim.", U"He voivat uida.", U"uidan"},
+            {U"He might become president.", U"saattaa tulla ", U"tullut"},
+            {U"People who can swim.", U"joka voi uida", U"voida"},
+            {U"I could not sleep.", U"Minä en voinut nukkua.", U"voin ei"},
+            {U"They could not sleep.", U"He eivät voineet nukkua.", U"voinut"},
+            {U"The men cannot pay.", U"Miehet eivät voi maksaa.", U"ei voi"},
+            {U"You must not go.", U"Sinä et saa mennä.", U"täytyy"},
+            {U"You should not go.", U"Sinun ei pitäisi mennä.", U"et pitäisi"},
+            {U"The man should pay.", U"Miehen pitäisi maksaa.", U"Mies "},
+            {U"The men must pay.", U"Miesten on maksettava.", U"täytyvät"},
+            {U"You must be tired.", U"Sinun on oltava väsynyt.", U"väsyneen"},
+            {U"The work must be done.", U"Työ on tehtävä.", U"oltava"},
+            {U"The house can be sold.", U"Talo voidaan myydä.", U"myynyt"},
+            {U"The house could not be sold.", U"Taloa ei voitu myydä.", U"voinut"},
+            {U"The shop must be closed.", U"Kauppa on suljettava.", U"suljettu"},
+            {U"He may pay.", U"Hän voi maksaa.", U"taitaa"},
+            {U"He might not come.", U"Hän ei ehkä tule.", U"saattaa"},
+            {U"They might not be ready.", U"He eivät ehkä ole ", U"olla"},
+            {U"My brother can swim.", U"Minun veljeni voi uida.", U"tölkki"},
+            {U"The man would not come.", U"Mies ei tulisi.", U"olisi"},
+            {U"He would not be happy.", U"Hän ei olisi onnellinen.", U"olisi ei"},
+            {U"The company shall pay.", U"Yhtiö maksaa.", U"shall"},
+        },
+        true);
+}
+
+// "born" after a form of "be" is the active verb "syntyä" with the
+// subject's person, and "in" before a year is "vuonna".
+TEST_F(EnglishToFinnishSentences, BornIsSyntyaAndAYearTakesVuonna) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"He was born in 2016.", U"Hän syntyi vuonna 2016.", U"synnyttiin"},
+            {U"I was born in Helsinki.", U"Minä synnyin Helsingissä.", U"Minua"},
+            {U"The children were born in 2010.", U"Lapset syntyivät vuonna 2010.", U"2010:"},
+            {U"It happened in 1995.", U"Se tapahtui vuonna 1995.", U"1995:"},
+            {U"My parents were born in Finland.", U"syntyivät Suomessa.", U"syntynyt"},
+            {U"In 2014, the police found the car.", U"Vuonna 2014, poliisi ", U"poliisissa"},
+        },
+        true);
+}
+
 // A count above one, in digits or a cardinal word, takes its noun in the
 // partitive singular wherever the count stands in the nominative; the count
 // itself is never a noun for the digit, never plural and never the
