@@ -4,6 +4,7 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
 #include "lexicon/word_tables.h"
@@ -16,6 +17,8 @@ namespace quorva {
 namespace {
 
 constexpr bool (*kTier1Blocks[])() = {
+    Drop_Governed_Preposition,
+    Governed_Words_After_Adjective,
     Tier1_Postpositions_Word_Fixes_And_Question_Verbs,
     Tier1_Possession_Genitives_And_Subject_Pronouns,
     Tier1_Auxiliaries_Tense_And_Possession,
@@ -116,6 +119,8 @@ void EnFi_Tier_1() {
     Replace_Code(U"9888", U"8888");
     Headword = Replace(Headword, U"\n", U"");
     Keep_Given_Name();
+    if (ClassCodes.empty()) Forget_Governing_Verb();
+    if (WordClass == 3) Note_Governing_Verb();
 
     for (auto block : kTier1Blocks)
         if (block()) return;

@@ -1,0 +1,66 @@
+// Whole English sentences through the headless main window with the built
+// dictionary: the case a Finnish verb gives its object, language names, and
+// the forms of numbers and words that Finnish writes otherwise than English.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+#include "runtime/text.h"
+
+namespace quorva {
+namespace {
+
+class VerbObjectsAndWordForms : public testing_support::BuiltDictionaryTest {};
+
+// A verb that governs the elative, partitive, illative or allative gives it
+// to a noun object, to the adjectives before it and to a pronoun object; the
+// English preposition that only marked such an object is gone. Verbs that
+// take the accusative keep it.
+TEST_F(VerbObjectsAndWordForms, ObjectsTakeTheCaseTheirVerbGoverns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Do you like coffee?", U"Pidätkö kahvista?", U"kahvin"},
+            {U"She likes cats.", U"pitää kissoista.", U"kissojen"},
+            {U"I like the big red car.", U"isosta punaisesta autosta.", U"auton"},
+            {U"I like him.", U"pidän hänestä.", U"hänet"},
+            {U"We enjoyed the concert.", U"konsertista.", U"konsertin"},
+            {U"They listened to the radio.", U"kuuntelivat radiota.", U"radiolle"},
+            {U"We listened to good music.", U"hyvää musiikkia.", U"musiikkiin"},
+            {U"We are waiting for the bus.", U"Odotamme ", U"ksi."},
+            {U"I waited for him.", U"odotin häntä.", U"hänet"},
+            {U"She needs help.", U"tarvitsee apua.", U"avun"},
+            {U"I need a car.", U"tarvitsen auton.", U"autoa"},
+            {U"He thanked the teacher.", U"kiitti opettajaa.", U"opettajan"},
+            {U"I trust him.", U"luotan häneen.", U"hänet"},
+            {U"I believe in God.", U"uskon Jumalaan.", U"Jumalassa"},
+            {U"She answered the question.", U"vastasi kysymykseen.", U"kysymyksen."},
+            // A span of time after "for" is no object.
+            {U"He waited for two hours.", U"odotti ", U"odotti kahta"},
+            // Accusative verbs stay as they are.
+            {U"He watched the film.", U"elokuva", U"elokuvasta"},
+            {U"We saw him.", U"näimme hänet.", U"häntä"},
+        },
+        true);
+}
+
+// An English language word after a verb of speaking, learning or knowing is
+// the Finnish language name in lower case and the partitive; elsewhere it
+// is no language name.
+TEST_F(VerbObjectsAndWordForms, LanguagesAreLowerCasePartitives) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Does she speak Finnish?", U"Puhuuko hän suomea?", U"Suomen"},
+            {U"He speaks English.", U"puhuu englantia.", U"Englannin"},
+            {U"She speaks Finnish well.", U"puhuu suomea hyvin.", U"Suomen"},
+            {U"I am learning Swedish.", U"ruotsia.", U"Ruotsin"},
+            {U"I don't understand French.", U"ymmärrä ranskaa.", U"Ranskan"},
+            {U"She teaches English at a school.", U"opettaa englantia ", U"Englannin"},
+            {U"He has helped the Finnish consumer.", U"auttanut ", U"suomea"},
+        },
+        true);
+}
+
+}  // namespace
+}  // namespace quorva
