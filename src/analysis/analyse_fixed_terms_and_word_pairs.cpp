@@ -4,6 +4,7 @@
 // names, and adjectives in "-myönteinen".
 #include "analysis/analyse_rules.h"
 #include "dictionary/lookup.h"
+#include "enfi/shared/preposition_phrase.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 
@@ -154,7 +155,18 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
         Emit(U"Poland", 2);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"into"sv) S(0) = U"to";
+    // "into" is read as "to", and its slot is kept: the phrase after it
+    // takes the illative (taloon, not talolle). "onto" is a preposition of
+    // the phrase too, the allative (pöydälle), not the postposition "päälle"
+    // before a noun left in the nominative.
+    if (SourceWord == U"into"sv) {
+        S(0) = U"to";
+        IntoSourceIndex = SourceIndex;
+    }
+    if (SourceWord == U"onto"sv && EnFi()) {
+        Emit(U"onto", 90);
+        return AnalyseFlow::End;
+    }
     if (SourceWord == U"out"sv && S(2) == U"of"sv) {
         S(2) = U"from";
         Emit(U"pois", 8);

@@ -4,6 +4,7 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
@@ -119,7 +120,11 @@ void EnFi_Tier_1() {
     Replace_Code(U"9888", U"8888");
     Headword = Replace(Headword, U"\n", U"");
     Keep_Given_Name();
-    if (ClassCodes.empty()) Forget_Governing_Verb();
+    // A new sentence forgets the verb and the "into" of the one before.
+    if (ClassCodes.empty()) {
+        Forget_Governing_Verb();
+        if (IntoSourceIndex != SourceIndex) IntoSourceIndex = 0;
+    }
     if (WordClass == 3) Note_Governing_Verb();
 
     for (auto block : kTier1Blocks)

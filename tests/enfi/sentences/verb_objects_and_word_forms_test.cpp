@@ -62,5 +62,29 @@ TEST_F(VerbObjectsAndWordForms, LanguagesAreLowerCasePartitives) {
         true);
 }
 
+// "into" gives the illative of the noun's own paradigm, "onto" the
+// allative, and "as" the essive on the strong grade of the stem, singular
+// and plural; "to" alone keeps its own case.
+TEST_F(VerbObjectsAndWordForms, DirectionsAndTheEssiveTakeTheirCases) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She went into the house.", U"meni taloon.", U"talolle"},
+            {U"They went into the houses.", U"taloihin.", U"taloille"},
+            {U"He put the book into the bag.", U"laukkuun.", U"laukulle"},
+            {U"He went into London.", U"Lontooseen.", U"into"},
+            {U"The cat jumped onto the table.", U"hyppäsi pöydälle.", U"päälle"},
+            {U"She put the plates onto the tables.", U"pöydille.", U"onto"},
+            {U"He worked as a cook.", U"kokkina.", U"kokina"},
+            {U"They work as cooks.", U"kokkeina.", U"kokeina"},
+            {U"It served as a bank.", U"pankkina.", U"pankina"},
+            {U"They worked as guides.", U"oppaina.", U"opaina"},
+            {U"He ruled as a king.", U"kuninkaana.", U"kuningasna"},
+            {U"They work as teachers.", U"opettajina.", U"opettajiina"},
+            {U"We came as friends.", U"ystävinä.", U"ystäviinä"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
