@@ -21,7 +21,7 @@ bool Phrase_Names_And_Fixed_Words();
 // preposition's slot and puts back an emptied preposition.
 bool Phrase_Guards_And_Preposition_Slot(PrepositionPhrase& phrase);
 // Numbers written in digits and adjectives in -inen that agree as they stand.
-bool Phrase_Numbers_And_Agreeing_Adjectives();
+bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase);
 // The illative after "to" and a genitive, and words in -ne after "to".
 bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase);
 // Chooses the case ending and fits it to the word and the words before it.
