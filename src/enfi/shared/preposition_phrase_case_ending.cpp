@@ -5,6 +5,7 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/preposition_phrase_steps.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
