@@ -158,9 +158,10 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     // The essive ("as"): the strong grade of the illative's stem (kokkina,
     // kokkeina, poikina), where the stem slot has the weak grade of the other
     // local cases (kokissa, kokeissa, pojissa).
-    // A name ("as Putin") is left to the rules of names.
-    if ((ending == U"na" || ending == U"nä") && !Contains(T(0), U" ") &&
-        !(SourceIndex > 1 && Capital_Proof(SourceWord))) {
+    // A name that passes through as written ("as Putin") is left to the
+    // rules of names.
+    if ((ending == U"na" || ending == U"nä") && !Contains(T(0), U" ") && !Contains(T(0), U":") &&
+        LCase(T(0)) != LCase(SourceWord)) {
         Text essive;
         if (Essive_Form(T(0), ending, essive)) {
             T(0) = essive;
