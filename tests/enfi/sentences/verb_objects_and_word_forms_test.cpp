@@ -86,5 +86,29 @@ TEST_F(VerbObjectsAndWordForms, DirectionsAndTheEssiveTakeTheirCases) {
         true);
 }
 
+// Numbers are written as Finnish writes them and never glued to an ending
+// by an "i" or left with an empty colon; British spellings and words that
+// the dictionary glosses with themselves are not left in English.
+TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"They sold 3,000 cars.", U"3000 autoa", U"3,000"},
+            {U"It grew 3.5 percent.", U"3,5 ", U"3:5"},
+            {U"The show starts at 8 pm.", U"kello 20.", U"pm"},
+            {U"We met at 10.30.", U"kello 10.30.", U"10:30"},
+            {U"It happened in 2014.", U"vuonna 2014.", U"2014:"},
+            {U"It fell to 40.", U"40:een.", U"40:."},
+            {U"He lived in 5 cities.", U"5 kaupungissa", U"5:"},
+            {U"A 32-year old man was arrested.", U"32-vuotias mies", U"vuosi"},
+            {U"He secured his 3,000th winner.", U"3000. ", U".in"},
+            {U"They launched a Rio 2016 mobile app.", U"2016 ", U"2016in"},
+            {U"They analysed the data.", U"analysoi", U"analysed"},
+            {U"The offence was serious.", U"yökkäys", U"ffence"},
+            {U"The show is online.", U"verkko", U"online"},
+        },
+        true);
+}
+
 }  // namespace
 }  // namespace quorva
