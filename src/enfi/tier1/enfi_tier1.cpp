@@ -5,6 +5,7 @@
 #include "enfi/tier1/enfi_tier1.h"
 
 #include "enfi/shared/preposition_phrase.h"
+#include "enfi/shared/pronoun_after_preposition.h"
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
@@ -18,6 +19,7 @@ namespace quorva {
 namespace {
 
 constexpr bool (*kTier1Blocks[])() = {
+    Pronoun_After_Preposition,
     Drop_Governed_Preposition,
     Governed_Words_After_Adjective,
     Tier1_Postpositions_Word_Fixes_And_Question_Verbs,

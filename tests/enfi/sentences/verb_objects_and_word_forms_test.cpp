@@ -86,6 +86,26 @@ TEST_F(VerbObjectsAndWordForms, DirectionsAndTheEssiveTakeTheirCases) {
         true);
 }
 
+// A personal pronoun after a preposition is the pronoun in the case that
+// stands for the preposition, with nothing of the English left; "her" before
+// a noun is a determiner, "US" a name.
+TEST_F(VerbObjectsAndWordForms, PronounsAfterPrepositionsTakeTheirCase) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I talked to them.", U"puhuin heille.", U"heidät"},
+            {U"I went with him.", U"menin hänen kanssaan.", U"kanssa hänet"},
+            {U"One of them came.", U"Yksi heistä ", U"heidät"},
+            {U"There is nothing in it.", U"siinä.", U" se."},
+            {U"He put the key into it.", U"siihen.", U" se."},
+            {U"She sat on it.", U"sen päällä.", U"on se"},
+            {U"It is for you.", U"sinulle.", U"sinä."},
+            {U"They spoke about us.", U"meistä.", U"meitä"},
+            {U"We live in the US.", U"Us", U"meissä"},
+        },
+        true);
+}
+
 // Numbers are written as Finnish writes them and never glued to an ending
 // by an "i" or left with an empty colon; British spellings and words that
 // the dictionary glosses with themselves are not left in English.
