@@ -302,8 +302,12 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     // the source wrote it; its endings are left to the rules that know names.
     if (Contains(word, U":") || Contains(word, U"'") || (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word))))
         return false;
-    // The head is the last word; the adjectives before it agree with it.
+    // The head is the last word; the adjectives before it agree with it. A
+    // head with a possessive suffix ("vaimonsa") is left as it is.
     const long blank = InStrRev(word, U" ");
+    const Text head_word = Mid(word, blank + 1);
+    for (const char32_t* suffix : {U"nsa", U"nsä", U"mme", U"nne"})
+        if (Ends_With(head_word, suffix) && Len(head_word) > 4) return false;
     if (blank == 0) return Make_Word_Case(word, objectCase, plural);
     // A name of several words ("Special Agent Aaron Hotchner") is left whole.
     for (long i = 1; i <= Len(word); ++i)
@@ -367,17 +371,46 @@ bool Governed_Adjective() {
     return true;
 }
 
+// The current word is a noun or an adjective after "and" or "or" that
+// joins it to a governed object ("pidän kissoista ja koirista").
+bool Governed_Word_After_Conjunction() {
+    if (WordClass != 5 && WordClass >= 3) return false;
+    if (GovernedAdjectives == U" " || GoverningVerbSourceIndex == 0) return false;
+    if (SourceIndex <= GoverningVerbSourceIndex || SourceIndex - GoverningVerbSourceIndex > 14) return false;
+    if (!InList(LCase(S(-2)), U" and or ") || !InList(T(-2), U" ja tai ") || S(-1) != U" " || S(-3) != U" ")
+        return false;
+    const long blank = InStrRev(T(-4), U" ");
+    if (!InList(blank > 0 ? Mid(T(-4), blank + 1) : T(-4), GovernedAdjectives)) return false;
+    const ObjectCase objectCase =
+        Governed_Case(First_Word(GoverningVerbEntry), GoverningVerbHeadword, GoverningVerbPreposition, false);
+    if (objectCase == Accusative) return false;
+    long plural = Plural;
+    if (WordClass == 5) {
+        const Text noun = LCase(S(2));
+        plural = S(1) == U" " && Right(noun, 1) == U"s" && !InList(Right(noun, 2), U" ss us is ") ? 1 : 0;
+    }
+    if (!Make_Object_Case(T(0), objectCase, plural)) return false;
+    GovernedAdjectives += T(0) + U" ";
+    return Complete(WordClass == 5 ? U"05" : U"01");
+}
+
 bool Governed_Words_After_Adjective() {
+    if (Governed_Word_After_Conjunction()) return true;
     // After an adjective a second adjective or the noun; after a noun only a
     // second noun ("hyvää musiikkia": an adjective the lookup read as a noun).
     if (WordClass > 5 || WordClass == 3 || WordClass == 4) return false;
     if (!CodesEnd(U"05") && !(CodesEnd(U"01") && WordClass < 3)) return false;
     // Only within one phrase: no comma between, no possessor.
     if (S(-1) != U" " || Ends_With(LCase(SourceWord), U"'s") || Ends_With(LCase(S(-2)), U"'s")) return false;
-    if (GovernedAdjectives == U" " || !Saved_Verb_Before()) return false;
+    // The word before took the governed case in this sentence: the verb
+    // stands before it.
+    if (GovernedAdjectives == U" " || GoverningVerbSourceIndex == 0 || SourceIndex <= GoverningVerbSourceIndex ||
+        SourceIndex - GoverningVerbSourceIndex > 16)
+        return false;
     const long blank = InStrRev(T(-2), U" ");
     if (!InList(blank > 0 ? Mid(T(-2), blank + 1) : T(-2), GovernedAdjectives)) return false;
-    const ObjectCase objectCase = Current_Object_Case();
+    const ObjectCase objectCase =
+        Governed_Case(First_Word(GoverningVerbEntry), GoverningVerbHeadword, GoverningVerbPreposition, false);
     if (objectCase == Accusative) return false;
     Text word = T(0);
     if (WordClass == 5) {

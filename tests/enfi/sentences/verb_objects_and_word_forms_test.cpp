@@ -22,6 +22,7 @@ TEST_F(VerbObjectsAndWordForms, ObjectsTakeTheCaseTheirVerbGoverns) {
         {
             {U"Do you like coffee?", U"Pidätkö kahvista?", U"kahvin"},
             {U"She likes cats.", U"pitää kissoista.", U"kissojen"},
+            {U"I like old dogs and small cats.", U"vanhoista koirista ja pienistä kissoista.", U"kissoja"},
             {U"I like the big red car.", U"isosta punaisesta autosta.", U"auton"},
             {U"I like him.", U"pidän hänestä.", U"hänet"},
             {U"We enjoyed the concert.", U"konsertista.", U"konsertin"},
