@@ -306,7 +306,8 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     // head with a possessive suffix ("vaimonsa") is left as it is.
     const long blank = InStrRev(word, U" ");
     const Text head_word = Mid(word, blank + 1);
-    for (const char32_t* suffix : {U"nsa", U"nsä", U"mme", U"nne"})
+    // ("tilanne" ends so by itself: "-nne" is left out.)
+    for (const char32_t* suffix : {U"nsa", U"nsä", U"mme"})
         if (Ends_With(head_word, suffix) && Len(head_word) > 4) return false;
     if (blank == 0) return Make_Word_Case(word, objectCase, plural);
     // A name of several words ("Special Agent Aaron Hotchner") is left whole.
