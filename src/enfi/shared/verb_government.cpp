@@ -103,7 +103,16 @@ constexpr GovernedVerb kGovernedVerbs[] = {
 // which keeps its own case.
 constexpr const char32_t* kSpanWords =
     U" two three four five six seven eight nine ten many several few some hours days weeks months years minutes "
-    U"seconds ages long while moment ever ";
+    U"seconds ages long while moment ever hour day week month year minute second night nights ";
+
+// Units of time that "for" measures a span in.
+constexpr const char32_t* kTimeUnits =
+    U" second seconds minute minutes hour hours day days night nights week weeks month months year years ";
+
+// Finnish verbs of going and staying whose span is the translative of the
+// planned time ("jäivät viikoksi"); after any other verb the span is the
+// time that passed ("nukkui kaksi tuntia", "odotin tunnin").
+constexpr const char32_t* kPlannedSpanVerbs = U" jäädä lähteä tulla mennä muuttaa matkustaa vuokrata ";
 
 Text First_Word(const Text& text) {
     const long blank = InStr(text, U" ");
@@ -211,6 +220,28 @@ void Note_Governing_Verb() {
     GoverningVerbPreposition.clear();
 }
 
+bool Span_Of_Time_After_For() {
+    // Right after the verb, or after the verb and an adverb ("lived there").
+    if (GoverningVerbSourceIndex == 0 || GoverningVerbSourceIndex < SourceIndex - 4 ||
+        GoverningVerbSourceIndex >= SourceIndex)
+        return false;
+    if (LCase(SourceWord) != U"for" || S(-1) != U" " || S(1) != U" ") return false;
+    const bool adverb_between = GoverningVerbSourceIndex == SourceIndex - 4 && CodesEnd(U"0388") &&
+                                (InList(LCase(S(-2)), U" there here home away abroad ") || Ends_With(S(-2), U"ly"));
+    if (!(CodesEnd(U"03") && GoverningVerbSourceIndex == SourceIndex - 2) && !adverb_between) return false;
+    if (InList(First_Word(GoverningVerbEntry), kPlannedSpanVerbs)) return false;
+    const Text count = LCase(S(2));
+    const bool counted = InList(count, U" a an one two three four five six seven eight nine ten several few many ") ||
+                         (!count.empty() && count[0] >= U'0' && count[0] <= U'9');
+    if (!counted || S(3) != U" " || !InList(LCase(S(4)), kTimeUnits)) return false;
+    // The preposition leaves no word: the span is the verb's object, in the
+    // accusative of one unit or a count with its partitive.
+    GoverningVerbPreposition = U"for a span";
+    T(0).clear();
+    TargetIndex -= 2;
+    return true;
+}
+
 bool Drop_Governed_Preposition() {
     if (GoverningVerbSourceIndex == 0 || GoverningVerbSourceIndex != SourceIndex - 2) return false;
     if (S(-1) != U" " || S(1) != U" " || !CodesEnd(U"03")) return false;
@@ -239,6 +270,8 @@ bool Drop_Governed_Preposition() {
 ObjectCase Current_Object_Case() {
     if (!Saved_Verb_Before()) return Accusative;
     const Text finnish = First_Word(GoverningVerbEntry);
+    // A span of time is no object of the verb's own case.
+    if (GoverningVerbPreposition == U"for a span") return Accusative;
     // A verb of need takes the partitive of a mass or an indefinite plural
     // ("tarvitsen apua") but the accusative of one whole thing ("tarvitsen
     // auton"), which English marks with "a".

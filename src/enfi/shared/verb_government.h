@@ -39,6 +39,13 @@ void Note_Governing_Verb();
 // the noun after it is read as the verb's object. True when dropped.
 bool Drop_Governed_Preposition();
 
+// The current word is "for" right after the verb before a span of time
+// ("waited for an hour", "slept for two hours"): it leaves no word, and the
+// span is said as Finnish says the time that passed (odotin tunnin, nukkui
+// kaksi tuntia). After a verb of going or staying the span stays the
+// planned time (jäivät viikoksi). True when done.
+bool Span_Of_Time_After_For();
+
 // The case of an object at the current word: the case of the last verb met,
 // when that verb stands a few words before the current
 // one and no other verb came between.

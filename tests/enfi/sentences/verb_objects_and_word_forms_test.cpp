@@ -36,8 +36,13 @@ TEST_F(VerbObjectsAndWordForms, ObjectsTakeTheCaseTheirVerbGoverns) {
             {U"I trust him.", U"luotan häneen.", U"hänet"},
             {U"I believe in God.", U"uskon Jumalaan.", U"Jumalassa"},
             {U"She answered the question.", U"vastasi kysymykseen.", U"kysymyksen."},
-            // A span of time after "for" is no object.
-            {U"He waited for two hours.", U"odotti ", U"odotti kahta"},
+            // A span of time after "for" is the time that passed, or the
+            // planned time after a verb of staying; never a governed object.
+            {U"He waited for two hours.", U"odotti kaksi tuntia.", U"kahdeksi"},
+            {U"I waited for an hour.", U"odotin tunnin.", U"tuntia"},
+            {U"He slept for two hours.", U"nukkui kaksi tuntia.", U"tunniksi"},
+            {U"She lived there for 10 years.", U"10 vuotta.", U"vuodeksi"},
+            {U"They stayed for a week.", U"viikoksi.", U"viikon"},
             // Accusative verbs stay as they are.
             {U"He watched the film.", U"elokuva", U"elokuvasta"},
             {U"We saw him.", U"näimme hänet.", U"häntä"},
