@@ -80,6 +80,8 @@ TEST_F(VerbObjectsAndWordForms, DirectionsAndTheEssiveTakeTheirCases) {
             {U"He put the book into the bag.", U"laukkuun.", U"laukulle"},
             {U"He went into London.", U"Lontooseen.", U"into"},
             {U"The cat jumped onto the table.", U"hyppäsi pöydälle.", U"päälle"},
+            {U"He came out of the house.", U"tuli ulos talosta.", U"pois"},
+            {U"She took the book out of the bag.", U"pois laukusta.", U"ulos"},
             {U"She put the plates onto the tables.", U"pöydille.", U"onto"},
             {U"He worked as a cook.", U"kokkina.", U"kokina"},
             {U"They work as cooks.", U"kokkeina.", U"kokeina"},
