@@ -158,24 +158,59 @@ constexpr PronounForms kPronouns[] = {
     {U"that", {U"", U"sitä", U"siitä", U"siihen", U"sille", U"siltä"}},
 };
 
+// An English language word: the Finnish language in the partitive, in the
+// translative ("in Finnish": suomeksi), and the adjective of the nation
+// before a noun ("Finnish food": suomalainen ruoka; empty where none is
+// listed).
 struct LanguageName {
     const char32_t* english;
     const char32_t* partitive;
+    const char32_t* translative;
+    const char32_t* adjective;
 };
 
 constexpr LanguageName kLanguages[] = {
-    {U"finnish", U"suomea"},       {U"english", U"englantia"},   {U"swedish", U"ruotsia"},
-    {U"german", U"saksaa"},        {U"french", U"ranskaa"},      {U"spanish", U"espanjaa"},
-    {U"russian", U"venäjää"},      {U"italian", U"italiaa"},     {U"chinese", U"kiinaa"},
-    {U"japanese", U"japania"},     {U"estonian", U"viroa"},      {U"norwegian", U"norjaa"},
-    {U"danish", U"tanskaa"},       {U"dutch", U"hollantia"},     {U"portuguese", U"portugalia"},
-    {U"arabic", U"arabiaa"},       {U"greek", U"kreikkaa"},      {U"latin", U"latinaa"},
-    {U"polish", U"puolaa"},        {U"hungarian", U"unkaria"},   {U"turkish", U"turkkia"},
-    {U"korean", U"koreaa"},        {U"icelandic", U"islantia"},  {U"hebrew", U"hepreaa"},
-    {U"hindi", U"hindiä"},         {U"ukrainian", U"ukrainaa"},  {U"czech", U"tšekkiä"},
-    {U"latvian", U"latviaa"},      {U"lithuanian", U"liettuaa"}, {U"sami", U"saamea"},
-    {U"persian", U"persiaa"},      {U"vietnamese", U"vietnamia"}, {U"thai", U"thaita"},
+    {U"finnish", U"suomea", U"suomeksi", U"suomalainen"},
+    {U"english", U"englantia", U"englanniksi", U"englantilainen"},
+    {U"swedish", U"ruotsia", U"ruotsiksi", U"ruotsalainen"},
+    {U"german", U"saksaa", U"saksaksi", U"saksalainen"},
+    {U"french", U"ranskaa", U"ranskaksi", U"ranskalainen"},
+    {U"spanish", U"espanjaa", U"espanjaksi", U"espanjalainen"},
+    {U"russian", U"venäjää", U"venäjäksi", U"venäläinen"},
+    {U"italian", U"italiaa", U"italiaksi", U"italialainen"},
+    {U"chinese", U"kiinaa", U"kiinaksi", U"kiinalainen"},
+    {U"japanese", U"japania", U"japaniksi", U"japanilainen"},
+    {U"estonian", U"viroa", U"viroksi", U"virolainen"},
+    {U"norwegian", U"norjaa", U"norjaksi", U"norjalainen"},
+    {U"danish", U"tanskaa", U"tanskaksi", U"tanskalainen"},
+    {U"dutch", U"hollantia", U"hollanniksi", U"hollantilainen"},
+    {U"portuguese", U"portugalia", U"portugaliksi", U"portugalilainen"},
+    {U"arabic", U"arabiaa", U"arabiaksi", U""},
+    {U"greek", U"kreikkaa", U"kreikaksi", U"kreikkalainen"},
+    {U"latin", U"latinaa", U"latinaksi", U""},
+    {U"polish", U"puolaa", U"puolaksi", U"puolalainen"},
+    {U"hungarian", U"unkaria", U"unkariksi", U"unkarilainen"},
+    {U"turkish", U"turkkia", U"turkiksi", U"turkkilainen"},
+    {U"korean", U"koreaa", U"koreaksi", U"korealainen"},
+    {U"icelandic", U"islantia", U"islanniksi", U"islantilainen"},
+    {U"hebrew", U"hepreaa", U"hepreaksi", U""},
+    {U"hindi", U"hindiä", U"hindiksi", U""},
+    {U"ukrainian", U"ukrainaa", U"ukrainaksi", U"ukrainalainen"},
+    {U"czech", U"tšekkiä", U"tšekiksi", U"tšekkiläinen"},
+    {U"latvian", U"latviaa", U"latviaksi", U"latvialainen"},
+    {U"lithuanian", U"liettuaa", U"liettuaksi", U"liettualainen"},
+    {U"sami", U"saamea", U"saameksi", U"saamelainen"},
+    {U"persian", U"persiaa", U"persiaksi", U""},
+    {U"vietnamese", U"vietnamia", U"vietnamiksi", U"vietnamilainen"},
+    {U"thai", U"thaita", U"thaiksi", U"thaimaalainen"},
 };
+
+const LanguageName* Language_Row(const Text& english) {
+    const Text lower = LCase(english);
+    for (const auto& row : kLanguages)
+        if (lower == row.english) return &row;
+    return nullptr;
+}
 
 // English verbs whose object can be a language: it takes the partitive.
 constexpr const char32_t* kLanguageVerbs =
@@ -387,10 +422,40 @@ Text Pronoun_In_Case(const Text& english, ObjectCase objectCase) {
 
 Text Language_Object(const Text& english, const Text& verb) {
     if (!InList(LCase(verb), kLanguageVerbs)) return Text();
-    const Text lower = LCase(english);
-    for (const auto& row : kLanguages)
-        if (lower == row.english) return row.partitive;
-    return Text();
+    const LanguageName* row = Language_Row(english);
+    return row != nullptr ? Text(row->partitive) : Text();
+}
+
+bool Language_And_Nationality_Words() {
+    const LanguageName* row = Language_Row(SourceWord);
+    if (row == nullptr || !Capital_Proof(SourceWord)) return false;
+    const bool phrase_ends = S(1) != U" " || InList(LCase(S(2)), kAfterLanguage);
+    // "in Finnish" at the end of its phrase: "suomeksi".
+    if (phrase_ends && CodesEnd(U"90") && T(-2) == U"in" && S(-1) == U" ") {
+        T(-2) = row->translative;
+        T(0).clear();
+        TargetIndex -= 2;
+        Set_Code_At(TargetIndex, U"88");
+        WordClass = 8;
+        return true;
+    }
+    // Before a noun: the adjective of the nation, a language object aside.
+    const Text next = S(2);
+    if (phrase_ends || *row->adjective == U'\0' || next.empty() || !Lower_Proof(next)) return false;
+    if (!Language_Object(SourceWord, GoverningVerbHeadword).empty() && GoverningVerbSourceIndex == SourceIndex - 2)
+        return false;
+    // Mid-sentence it is an adjective in lower case (the source word no
+    // longer reads as a name's capital); the first word of the translation
+    // keeps its class.
+    T(0) = row->adjective;
+    if (ClassCodes.empty()) {
+        Upper_Char(T(0), 1);
+    } else {
+        S(0) = LCase(S(0));
+        SourceWord = S(0);
+        WordClass = 5;
+    }
+    return false;
 }
 
 bool Governed_Adjective() {

@@ -71,6 +71,12 @@ Text Pronoun_In_Case(const Text& english, ObjectCase objectCase);
 // is no language word or `verb` no such verb.
 Text Language_Object(const Text& english, const Text& verb);
 
+// An English language word ("Finnish") after "in" at the end of its phrase
+// is the Finnish translative ("suomeksi": the phrase is complete, true);
+// before a noun it becomes the adjective of the nation ("suomalainen"),
+// which the rules then decline with its noun (false).
+bool Language_And_Nationality_Words();
+
 // The current word is the object of the verb before it (its code stands
 // right before): put it into the case the verb governs, a language word
 // into the partitive language name. True when the word was rewritten; the

@@ -20,6 +20,7 @@ namespace {
 
 constexpr bool (*kTier1Blocks[])() = {
     Pronoun_After_Preposition,
+    Language_And_Nationality_Words,
     Span_Of_Time_After_For,
     Drop_Governed_Preposition,
     Governed_Words_After_Adjective,

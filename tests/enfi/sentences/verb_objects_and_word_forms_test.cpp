@@ -51,8 +51,8 @@ TEST_F(VerbObjectsAndWordForms, ObjectsTakeTheCaseTheirVerbGoverns) {
 }
 
 // An English language word after a verb of speaking, learning or knowing is
-// the Finnish language name in lower case and the partitive; elsewhere it
-// is no language name.
+// the Finnish language name in lower case and the partitive; before a noun
+// it is the nation's adjective, after "in" the language's translative.
 TEST_F(VerbObjectsAndWordForms, LanguagesAreLowerCasePartitives) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -63,7 +63,12 @@ TEST_F(VerbObjectsAndWordForms, LanguagesAreLowerCasePartitives) {
             {U"I am learning Swedish.", U"ruotsia.", U"Ruotsin"},
             {U"I don't understand French.", U"ymmärrä ranskaa.", U"Ranskan"},
             {U"She teaches English at a school.", U"opettaa englantia ", U"Englannin"},
-            {U"He has helped the Finnish consumer.", U"auttanut ", U"suomea"},
+            // Before a noun the word is the nation's adjective; after "in"
+            // the language's translative.
+            {U"He has helped the Finnish consumer.", U"suomalaista kuluttajaa", U"suomea"},
+            {U"Finnish food is good.", U"Suomalainen ruoka", U"Suomi"},
+            {U"He bought a Finnish car.", U"suomalaisen auton", U"Suomen"},
+            {U"The book is written in English.", U"englanniksi.", U"Englannissa"},
         },
         true);
 }
