@@ -82,8 +82,10 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
                 }
                 Emit(number, 8);
                 // The source word no longer reads as a capital to the rules.
-                if (InList(after, U" am pm ")) SourceIndex += 2;
-                else S(0) = number;
+                if (InList(after, U" am pm "))
+                    SourceIndex += 2;
+                else
+                    S(0) = number;
                 return AnalyseFlow::End;
             }
             Emit(number, 2);

@@ -136,7 +136,8 @@ bool Digit_Groups(const Text& word, Char mark) {
 Text Finnish_Number_Text(const Text& word, const Text& before, const Text& after) {
     if (InList(after, U" pm am ")) {
         ClockTime time = Read_Clock_Time(Replace(word, U":", U"."));
-        if (time.Hour >= 1 && time.Hour <= 12) return U"kello " + Clock_Text(Hour_Of_Day(time.Hour, after == U"pm"), time.Minutes);
+        if (time.Hour >= 1 && time.Hour <= 12)
+            return U"kello " + Clock_Text(Hour_Of_Day(time.Hour, after == U"pm"), time.Minutes);
     }
     if (Digit_Groups(word, U',')) return Replace(word, U",", U"");
     // Digit groups of three joined by points are thousands too ("20.000",

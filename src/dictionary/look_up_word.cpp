@@ -376,7 +376,8 @@ void Look_Up_Word(long cut, Text& ending) {
         for (const auto& [british, american] : kBritishEndings)
             if (LookupFound == 0 && Ends_With(LookupStem, british))
                 LookupFound = Find_Headword_Line(
-                    block, Left(LookupStem, Len(LookupStem) - static_cast<long>(british.size())) + Text(american));
+                    block,
+                    Left(LookupStem, Len(LookupStem) - static_cast<long>(british.size())) + Text(american));
     }
 
     Yield_To_Window();

@@ -32,11 +32,15 @@ bool Essive_Form(const Text& word, const Text& ending, Text& essive) {
         return false;
     long cut = 2;
     if (Plural == 0) {
-        if (Ends_With(illative, U"seen")) cut = 4;
-        else if (Len(illative) > 3 && illative[Len(illative) - 3] == U'h') cut = 3;
+        if (Ends_With(illative, U"seen"))
+            cut = 4;
+        else if (Len(illative) > 3 && illative[Len(illative) - 3] == U'h')
+            cut = 3;
     } else {
-        if (Ends_With(illative, U"siin")) cut = 4;
-        else if (Ends_With(illative, U"hin")) cut = 3;
+        if (Ends_With(illative, U"siin"))
+            cut = 4;
+        else if (Ends_With(illative, U"hin"))
+            cut = 3;
     }
     const Text stem = Left(illative, Len(illative) - cut);
     if (stem.empty() || !Contains(U"aeiouyäö", Right(stem, 1))) return false;

@@ -34,21 +34,23 @@ struct NumberReading {
 NumberReading Read_Number(const Text& number) {
     Text digits;
     for (Char c : number) {
-        if (Is_Digit(c)) digits += c;
-        else if (c == U',' || c == U'.') digits.clear();  // the decimals are read last
+        if (Is_Digit(c))
+            digits += c;
+        else if (c == U',' || c == U'.')
+            digits.clear();  // the decimals are read last
     }
     static constexpr NumberReading kDigits[] = {
-        {false, U"aan"}, {true, U"een"}, {false, U"een"}, {true, U"een"}, {true, U"ään"},
-        {true, U"een"},  {false, U"een"}, {true, U"ään"}, {false, U"aan"}, {true, U"ään"}};
+        {false, U"aan"}, {true, U"een"},  {false, U"een"}, {true, U"een"},  {true, U"ään"},
+        {true, U"een"},  {false, U"een"}, {true, U"ään"},  {false, U"aan"}, {true, U"ään"}};
     long zeros = 0;
     for (long i = Len(digits); i >= 1 && digits[i - 1] == U'0'; --i)
         ++zeros;
     if (digits.empty() || zeros == Len(digits)) return kDigits[0];
     if (zeros == 0) return kDigits[digits.back() - U'0'];
-    if (zeros == 1) return {true, U"een"};    // kymmenen
-    if (zeros == 2) return {false, U"aan"};   // sata
-    if (zeros < 6) return {false, U"een"};    // tuhat: tuhanteen
-    return {false, U"aan"};                   // miljoona
+    if (zeros == 1) return {true, U"een"};   // kymmenen
+    if (zeros == 2) return {false, U"aan"};  // sata
+    if (zeros < 6) return {false, U"een"};   // tuhat: tuhanteen
+    return {false, U"aan"};                  // miljoona
 }
 
 // The phrase closes at the current word: the preposition's slot empties.
@@ -100,8 +102,10 @@ bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase) {
         Text unused_suffix;
         Get_Case_Ending(copy, ending, phrase.PrepSlot, unused_suffix);
         const NumberReading reading = Read_Number(T(0));
-        if (preposition == U"to" && ending == U"lle") ending = reading.illative;
-        else ending = reading.front ? Replace(ending, U"a", U"ä") : Replace(ending, U"ä", U"a");
+        if (preposition == U"to" && ending == U"lle")
+            ending = reading.illative;
+        else
+            ending = reading.front ? Replace(ending, U"a", U"ä") : Replace(ending, U"ä", U"a");
         if (ending.empty()) return Close_At_Number(phrase);
         T(0) += U":" + ending;
         return Close_At_Number(phrase);

@@ -58,9 +58,11 @@ bool Pronoun_After_Preposition() {
     if (row == nullptr || (Len(SourceWord) > 1 && LCase_Char(SourceWord[1]) != SourceWord[1])) return false;
     // "for it to be": the subject of an infinitive, not an object; a person
     // there is the allative all the same ("aika on oikea meille").
-    if (!row->person && S(1) == U" " && (LCase(S(2)) == U"to" || Starts_With(LCase(S(2)), U"to "))) return false;
+    if (!row->person && S(1) == U" " && (LCase(S(2)) == U"to" || Starts_With(LCase(S(2)), U"to ")))
+        return false;
     // "her", "this" before a noun are determiners.
-    if ((english == U"her" || english == U"this") && S(1) == U" " && !InList(LCase(S(2)), U" and or but too "))
+    if ((english == U"her" || english == U"this") && S(1) == U" " &&
+        !InList(LCase(S(2)), U" and or but too "))
         return false;
 
     Text form;
@@ -69,16 +71,23 @@ bool Pronoun_After_Preposition() {
         form = With_Phrase(row->forms[Genitive]);
     } else if (CodesEnd(U"90")) {
         const bool into = IntoSourceIndex > 0 && IntoSourceIndex == SourceIndex - 2;
-        if (preposition == U"in") form = row->forms[Inessive];
-        else if (preposition == U"to" && (into || !row->person)) form = row->forms[Illative];
-        else if (preposition == U"to") form = row->forms[Allative];
-        else if (preposition == U"for" && row->person) form = row->forms[Allative];
-        else if (preposition == U"for") form = Text(english == U"it" ? U"sitä" : U"tätä") + U" varten";
+        if (preposition == U"in")
+            form = row->forms[Inessive];
+        else if (preposition == U"to" && (into || !row->person))
+            form = row->forms[Illative];
+        else if (preposition == U"to")
+            form = row->forms[Allative];
+        else if (preposition == U"for" && row->person)
+            form = row->forms[Allative];
+        else if (preposition == U"for")
+            form = Text(english == U"it" ? U"sitä" : U"tätä") + U" varten";
         else if (preposition == U"from")
             form = row->person && InList(GoverningVerbHeadword, kFromPersonVerbs) ? row->forms[Ablative]
                                                                                   : row->forms[Elative];
-        else if (preposition == U"on" && !row->person) form = Text(row->forms[Genitive]) + U" päällä";
-        else if (preposition == U"onto" && !row->person) form = Text(row->forms[Genitive]) + U" päälle";
+        else if (preposition == U"on" && !row->person)
+            form = Text(row->forms[Genitive]) + U" päällä";
+        else if (preposition == U"onto" && !row->person)
+            form = Text(row->forms[Genitive]) + U" päälle";
     }
     if (form.empty()) return false;
     T(-2) = form;

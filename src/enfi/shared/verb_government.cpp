@@ -102,7 +102,8 @@ constexpr GovernedVerb kGovernedVerbs[] = {
 // Words after "for" that make it a span of time ("waited for two hours"),
 // which keeps its own case.
 constexpr const char32_t* kSpanWords =
-    U" two three four five six seven eight nine ten many several few some hours days weeks months years minutes "
+    U" two three four five six seven eight nine ten many several few some hours days weeks months years "
+    U"minutes "
     U"seconds ages long while moment ever hour day week month year minute second night nights ";
 
 // Units of time that "for" measures a span in.
@@ -214,19 +215,20 @@ const LanguageName* Language_Row(const Text& english) {
 
 // English verbs whose object can be a language: it takes the partitive.
 constexpr const char32_t* kLanguageVerbs =
-    U" speak speaks spoke spoken speaking learn learns learned learnt learning study studies studied studying "
+    U" speak speaks spoke spoken speaking learn learns learned learnt learning study studies studied "
+    U"studying "
     U"understand understands understood understanding know knows knew known knowing teach teaches taught "
     U"teaching practise practises practised practice practices practiced practising practicing ";
 
 // Words after a language object that leave it the object ("speaks Finnish
 // well", "learns English and Swedish").
 constexpr const char32_t* kAfterLanguage =
-    U" well fluently perfectly badly very quite a bit little now too at in with and or but every each at "
-    U"since for every at today yesterday already still again ";
+    U" well fluently perfectly badly very quite a bit little now too at in with and or but every each "
+    U"since for today yesterday already still again ";
 
-// The verb before the object is still the one the conjugation saw last: it
-// stands a few source words back, in this sentence.
-bool Saved_Verb_Before() {
+// The last verb met stands a few source words before the current word, in
+// this sentence, and the codes show the word as its object.
+bool Governing_Verb_Before() {
     if (GoverningVerbSourceIndex <= 0 || GoverningVerbSourceIndex >= SourceIndex) return false;
     if (SourceIndex - GoverningVerbSourceIndex > 10) return false;
     return CodesEnd(U"03") || CodesEnd(U"0301") || CodesEnd(U"0305");
@@ -261,13 +263,15 @@ bool Span_Of_Time_After_For() {
         GoverningVerbSourceIndex >= SourceIndex)
         return false;
     if (LCase(SourceWord) != U"for" || S(-1) != U" " || S(1) != U" ") return false;
-    const bool adverb_between = GoverningVerbSourceIndex == SourceIndex - 4 && CodesEnd(U"0388") &&
-                                (InList(LCase(S(-2)), U" there here home away abroad ") || Ends_With(S(-2), U"ly"));
+    const bool adverb_between =
+        GoverningVerbSourceIndex == SourceIndex - 4 && CodesEnd(U"0388") &&
+        (InList(LCase(S(-2)), U" there here home away abroad ") || Ends_With(S(-2), U"ly"));
     if (!(CodesEnd(U"03") && GoverningVerbSourceIndex == SourceIndex - 2) && !adverb_between) return false;
     if (InList(First_Word(GoverningVerbEntry), kPlannedSpanVerbs)) return false;
     const Text count = LCase(S(2));
-    const bool counted = InList(count, U" a an one two three four five six seven eight nine ten several few many ") ||
-                         (!count.empty() && count[0] >= U'0' && count[0] <= U'9');
+    const bool counted =
+        InList(count, U" a an one two three four five six seven eight nine ten several few many ") ||
+        (!count.empty() && count[0] >= U'0' && count[0] <= U'9');
     if (!counted || S(3) != U" " || !InList(LCase(S(4)), kTimeUnits)) return false;
     // The preposition leaves no word: the span is the verb's object, in the
     // accusative of one unit or a count with its partitive.
@@ -285,15 +289,15 @@ bool Drop_Governed_Preposition() {
     const Text finnish = First_Word(GoverningVerbEntry);
     bool governed = false;
     for (const auto& row : kGovernedVerbs)
-        if (*row.prepositions != U'\0' && Row_Fits(row, finnish, GoverningVerbHeadword, preposition)) governed = true;
+        if (*row.prepositions != U'\0' && Row_Fits(row, finnish, GoverningVerbHeadword, preposition))
+            governed = true;
     if (!governed) return false;
     // "for" before a span of time is the span's own ("waited for two hours");
     // a verb after the preposition is no object.
     const Text after = LCase(S(2));
     if (after.empty()) return false;
-    if (preposition == U"for" &&
-        (InList(after, kSpanWords) || (after[0] >= U'0' && after[0] <= U'9') ||
-         (InList(after, U" a an ") && InList(LCase(S(4)), kSpanWords))))
+    if (preposition == U"for" && (InList(after, kSpanWords) || (after[0] >= U'0' && after[0] <= U'9') ||
+                                  (InList(after, U" a an ") && InList(LCase(S(4)), kSpanWords))))
         return false;
     GoverningVerbPreposition = preposition;
     // The preposition leaves no word: the next word takes its slot.
@@ -303,7 +307,7 @@ bool Drop_Governed_Preposition() {
 }
 
 ObjectCase Current_Object_Case() {
-    if (!Saved_Verb_Before()) return Accusative;
+    if (!Governing_Verb_Before()) return Accusative;
     const Text finnish = First_Word(GoverningVerbEntry);
     // A span of time is no object of the verb's own case.
     if (GoverningVerbPreposition == U"for a span") return Accusative;
@@ -344,10 +348,17 @@ bool Make_Word_Case(Text& word, ObjectCase objectCase, long plural) {
     const bool back = Takes_Back_Vowels(word);
     const Char a = back ? U'a' : U'ä';
     switch (objectCase) {
-        case Elative: word = stem + U"st" + Text(1, a); break;
-        case Allative: word = stem + U"lle"; break;
-        case Ablative: word = stem + U"lt" + Text(1, a); break;
-        default: return false;
+        case Elative:
+            word = stem + U"st" + Text(1, a);
+            break;
+        case Allative:
+            word = stem + U"lle";
+            break;
+        case Ablative:
+            word = stem + U"lt" + Text(1, a);
+            break;
+        default:
+            return false;
     }
     return true;
 }
@@ -368,7 +379,8 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     if (objectCase == Accusative || word.empty()) return false;
     // A name or an abbreviation that the dictionary does not know stands as
     // the source wrote it; its endings are left to the rules that know names.
-    if (Contains(word, U":") || Contains(word, U"'") || (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word))))
+    if (Contains(word, U":") || Contains(word, U"'") ||
+        (Capital_Proof(SourceWord) && Lower_Is(SourceWord, LCase(word))))
         return false;
     // The head is the last word; the adjectives before it agree with it. A
     // head with a possessive suffix ("vaimonsa") is left as it is.
@@ -380,8 +392,7 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
     if (blank == 0) return Make_Word_Case(word, objectCase, plural);
     // A name of several words ("Special Agent Aaron Hotchner") is left whole.
     for (long i = 1; i <= Len(word); ++i)
-        if ((i == 1 || word[i - 2] == U' ') && LCase_Char(word[i - 1]) != word[i - 1])
-            return false;
+        if ((i == 1 || word[i - 2] == U' ') && LCase_Char(word[i - 1]) != word[i - 1]) return false;
     Text head = Mid(word, blank + 1);
     if (!Make_Word_Case(head, objectCase, plural)) return false;
     Text before = Left(word, blank - 1);
@@ -391,7 +402,8 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
         long next = InStr(start, before, U" ");
         if (next == 0) next = Len(before) + 1;
         Text part = Mid(before, start, next - start);
-        if (!Keeps_Its_Form(part) && !InList(part, GovernedAdjectives)) Make_Word_Case(part, objectCase, plural);
+        if (!Keeps_Its_Form(part) && !InList(part, GovernedAdjectives))
+            Make_Word_Case(part, objectCase, plural);
         result += part + U" ";
         start = next + 1;
     }
@@ -400,7 +412,7 @@ bool Make_Object_Case(Text& word, ObjectCase objectCase, long plural) {
 }
 
 ObjectCase Governed_Pronoun_Case() {
-    if (!Saved_Verb_Before()) return Accusative;
+    if (!Governing_Verb_Before()) return Accusative;
     // "her", "this" and "that" before a noun are determiners of the object.
     if (InList(LCase(SourceWord), U" her this that ") && S(1) == U" " && !InList(LCase(S(2)), kAfterLanguage))
         return Accusative;
@@ -442,7 +454,8 @@ bool Language_And_Nationality_Words() {
     // Before a noun: the adjective of the nation, a language object aside.
     const Text next = S(2);
     if (phrase_ends || *row->adjective == U'\0' || next.empty() || !Lower_Proof(next)) return false;
-    if (!Language_Object(SourceWord, GoverningVerbHeadword).empty() && GoverningVerbSourceIndex == SourceIndex - 2)
+    if (!Language_Object(SourceWord, GoverningVerbHeadword).empty() &&
+        GoverningVerbSourceIndex == SourceIndex - 2)
         return false;
     // Mid-sentence it is an adjective in lower case (the source word no
     // longer reads as a name's capital); the first word of the translation
@@ -459,12 +472,13 @@ bool Language_And_Nationality_Words() {
 }
 
 bool Governed_Adjective() {
-    if (!Saved_Verb_Before() || !CodesEnd(U"03")) return false;
+    if (!Governing_Verb_Before() || !CodesEnd(U"03")) return false;
     const ObjectCase objectCase = Current_Object_Case();
     if (objectCase == Accusative) return false;
     // The English noun after the adjective says the number.
     const Text noun = LCase(S(2));
-    const long plural = S(1) == U" " && Right(noun, 1) == U"s" && !InList(Right(noun, 2), U" ss us is ") ? 1 : 0;
+    const long plural =
+        S(1) == U" " && Right(noun, 1) == U"s" && !InList(Right(noun, 2), U" ss us is ") ? 1 : 0;
     if (!Make_Object_Case(T(0), objectCase, plural)) return false;
     GovernedAdjectives += T(0) + U" ";
     return true;
@@ -503,8 +517,8 @@ bool Governed_Words_After_Adjective() {
     if (S(-1) != U" " || Ends_With(LCase(SourceWord), U"'s") || Ends_With(LCase(S(-2)), U"'s")) return false;
     // The word before took the governed case in this sentence: the verb
     // stands before it.
-    if (GovernedAdjectives == U" " || GoverningVerbSourceIndex == 0 || SourceIndex <= GoverningVerbSourceIndex ||
-        SourceIndex - GoverningVerbSourceIndex > 16)
+    if (GovernedAdjectives == U" " || GoverningVerbSourceIndex == 0 ||
+        SourceIndex <= GoverningVerbSourceIndex || SourceIndex - GoverningVerbSourceIndex > 16)
         return false;
     const long blank = InStrRev(T(-2), U" ");
     if (!InList(blank > 0 ? Mid(T(-2), blank + 1) : T(-2), GovernedAdjectives)) return false;
@@ -531,7 +545,7 @@ bool Governed_Words_After_Adjective() {
 }
 
 bool Governed_Object() {
-    if (!Saved_Verb_Before()) return false;
+    if (!Governing_Verb_Before()) return false;
     // A language word, unless a noun follows it ("Finnish literature" is
     // literature): the phrase ends, or an adverb or a joining word comes next.
     if (S(1) != U" " || InList(LCase(S(2)), kAfterLanguage)) {

@@ -3,9 +3,9 @@
 // after a preposition, adjectives and nouns agreeing with the word before
 // them, be + -ing, the -massa and -ava forms, "who" as a relative pronoun,
 // and the codes around auxiliaries and modifiers.
-#include "enfi/shared/verb_government.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "sentence/rule_helpers.h"

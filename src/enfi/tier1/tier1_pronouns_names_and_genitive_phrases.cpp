@@ -2,9 +2,9 @@
 // Finnish modals and personal pronouns, English proper names, nouns after an
 // article or a genitive attribute, and the reordering of a pronoun with an
 // adjective.
-#include "enfi/shared/verb_government.h"
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "sentence/rule_helpers.h"
