@@ -615,14 +615,18 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                                       (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
                                   t});
             // An English adjective or adverb given back as its own Finnish
-            // translation ("online": online) that Finnish text seldom uses is
-            // a gloss of the data, not the word a reader expects: a real
-            // translation goes first where there is one (online: verkossa).
-            // Nouns and names keep theirs: loanwords and names are spelt so
-            // in Finnish too (tsunami, Wales).
+            // translation ("online": online), or with only a Finnish ending
+            // on it ("live": livenä), that Finnish text seldom uses is a gloss
+            // of the data, not the word a reader expects: a real translation
+            // goes first where there is one (online: verkossa, live:
+            // suorana). Nouns and names keep theirs: loanwords and names are
+            // spelt so in Finnish too (tsunami, Wales).
             if (source == Language::English && (cls == 5 || cls == 9) && scored.size() > 1)
-                for (auto& [score, t] : scored)
-                    if (LCase(t) == head && Rare_In_Finnish(head)) score *= 0.1;
+                for (auto& [score, t] : scored) {
+                    const Text lower = LCase(t);
+                    const bool english_stem = lower.starts_with(head) && lower.size() <= head.size() + 3;
+                    if (english_stem && Rare_In_Finnish(lower)) score *= 0.1;
+                }
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });
