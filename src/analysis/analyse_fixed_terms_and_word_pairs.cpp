@@ -4,6 +4,7 @@
 // names, and adjectives in "-myönteinen".
 #include "analysis/analyse_rules.h"
 #include "dictionary/lookup.h"
+#include "enfi/shared/preposition_phrase.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
 
@@ -154,10 +155,31 @@ AnalyseFlow Fixed_Terms_And_Word_Pairs(AnalyseContext& ctx) {
         Emit(U"Poland", 2);
         return AnalyseFlow::End;
     }
-    if (SourceWord == U"into"sv) S(0) = U"to";
+    // "into" is read as "to", and its slot is kept: the phrase after it
+    // takes the illative (taloon, not talolle). "onto" is a preposition of
+    // the phrase too, the allative (pöydälle), not the postposition "päälle"
+    // before a noun left in the nominative.
+    if (SourceWord == U"into"sv) {
+        S(0) = U"to";
+        IntoSourceIndex = SourceIndex;
+    }
+    if (SourceWord == U"onto"sv && EnFi()) {
+        Emit(U"onto", 90);
+        return AnalyseFlow::End;
+    }
+    // "out of" is "pois" and the elative; after a verb of moving or looking
+    // it is "ulos" (tuli ulos talosta, katsoi ulos ikkunasta).
     if (SourceWord == U"out"sv && S(2) == U"of"sv) {
         S(2) = U"from";
-        Emit(U"pois", 8);
+        static constexpr TextView kMotionVerbs =
+            U" come comes came coming go goes went going walk walks walked walking "
+            U"step steps stepped stepping jump jumps jumped jumping climb climbs climbed climbing fly flies "
+            U"flew flying rush rushes rushed rushing look looks looked looking crawl crawled rushed hurried "
+            U"hurry burst stormed storm marched march ";
+        // "ran out of money" is the idiom; "ran out of the room" a place.
+        const bool run_from_place = InList(LCase(S(-2)), U" run runs ran running ") &&
+                                    InList(LCase(S(4)), U" the a an his her their my our your ");
+        Emit(InList(LCase(S(-2)), kMotionVerbs) || run_from_place ? U"ulos" : U"pois", 8);
         return AnalyseFlow::End;
     }
     if (SourceWord == U"TE-asioiden"sv) {

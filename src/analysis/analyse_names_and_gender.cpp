@@ -2,6 +2,7 @@
 // pronoun, and names spelled like ordinary Finnish words are kept as names
 // before a lookup can read them as those words.
 #include "analysis/analyse_rules.h"
+#include "enfi/shared/english_source_words.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_tables.h"
 
@@ -66,8 +67,30 @@ AnalyseFlow Fixed_Names_And_Capitals(AnalyseContext&) {
         return AnalyseFlow::End;
     }
     // A token without lower-case letters (capitals, digits, signs) is copied
-    // as a name; "I" is a word.
+    // as a name; "I" is a word. An English number is written the Finnish way
+    // ("3,000": 3000, "3.5": 3,5), and before "am" or "pm" it is the time of
+    // day, which takes that word along.
     if (LookupWord != U"i"sv && Equals_Upper_Of(token, LookupWord)) {
+        if (English_Source() && !token.empty() && Is_Digit(token.back())) {
+            const Text after = S(1) == U" "sv ? LCase(S(2)) : Text();
+            const Text number = Finnish_Number_Text(token, LCase(S(-2)), after);
+            if (Starts_With(number, U"kello "sv)) {
+                // "at" has no place before "kello".
+                if (TargetIndex > 1 && LCase(T(-1)) == U"at"sv) {
+                    T(-1).clear();
+                    Set_Code_At(TargetIndex - 1, U"99");
+                }
+                Emit(number, 8);
+                // The source word no longer reads as a capital to the rules.
+                if (InList(after, U" am pm "))
+                    SourceIndex += 2;
+                else
+                    S(0) = number;
+                return AnalyseFlow::End;
+            }
+            Emit(number, 2);
+            return AnalyseFlow::End;
+        }
         Emit(token, 2);
         return AnalyseFlow::End;
     }

@@ -173,6 +173,17 @@ void Translate_English_Hyphen_Word() {
     HyphenWord h;
     h.EntryWord = LookupWord;
     h.Written = S(0);
+    // An age written "32-year old" is "32-vuotias", as "32-year-old" is; the
+    // word "old" is taken along.
+    if (Ends_With(LookupWord, U"-year") && English_Leading_Number(LookupWord) != 0 && S(1) == U" " &&
+        InList(LCase(S(2)), U" old olds ")) {
+        if (LCase(S(2)) == U"olds") Plural = 1;
+        Add_Target_Slot(Left(LookupWord, Len(LookupWord) - 5) + U"-vuotias");
+        SourceIndex += 2;
+        LookupFound = 1;
+        WordClass = 1;
+        return;
+    }
     if (Hyphen_Prefix_And_Suffix_Rules(h)) return;
     if (Hyphen_Following_Word_And_Prefix_Words(h)) return;
     if (Hyphen_Compounds_And_Listed_Prefixes(h)) return;

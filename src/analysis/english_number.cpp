@@ -108,15 +108,67 @@ bool Ends_After_Digit(const Text& word, TextView list) {
     return n > 2 && Is_Digit(Char_At(word, n - 2)) && InList(Right(word, 2), list);
 }
 
+// Words before a number that make "10:30" a time of day.
+constexpr TextView kClockWordsBefore = U" at from until till by before after around since past to - ";
+
+// All digits, or digit groups of three after a first group of one to three
+// joined by `mark`.
+bool Digit_Groups(const Text& word, Char mark) {
+    const long first = InStr(word, Text(1, mark));
+    if (first < 2 || first > 4) return false;
+    long run = 0;
+    for (long i = 1; i <= Len(word); ++i) {
+        const Char c = word[i - 1];
+        if (c == mark) {
+            if (i > first && run != 3) return false;
+            run = 0;
+        } else if (Is_Digit(c)) {
+            ++run;
+        } else {
+            return false;
+        }
+    }
+    return run == 3;
+}
+
 }  // namespace
+
+Text Finnish_Number_Text(const Text& word, const Text& before, const Text& after) {
+    if (InList(after, U" pm am ")) {
+        ClockTime time = Read_Clock_Time(Replace(word, U":", U"."));
+        if (time.Hour >= 1 && time.Hour <= 12)
+            return U"kello " + Clock_Text(Hour_Of_Day(time.Hour, after == U"pm"), time.Minutes);
+    }
+    if (Digit_Groups(word, U',')) return Replace(word, U",", U"");
+    // Digit groups of three joined by points are thousands too ("20.000",
+    // which reaches the rules as "20:000").
+    if (Digit_Groups(word, U':') && !InList(before, kClockWordsBefore)) return Replace(word, U":", U"");
+    const long colon = InStr(word, U":");
+    if (colon > 1 && colon < Len(word) && InStr(colon + 1, word, U":") == 0) {
+        const Text whole = Left(word, colon - 1);
+        const Text fraction = Mid(word, colon + 1);
+        bool digits = true;
+        for (Char c : whole + fraction)
+            digits = digits && Is_Digit(c);
+        if (!digits) return word;
+        const bool clock = Len(fraction) == 2 && Val(whole) <= 24 && Val(fraction) < 60 &&
+                           InList(before, kClockWordsBefore) &&
+                           !InList(after, U" million billion percent per % times ");
+        if (clock && before == U"at") return U"kello " + whole + U"." + fraction;
+        return whole + (clock ? U"." : U",") + fraction;
+    }
+    return word;
+}
 
 void Translate_English_Number() {
     const Text word = LookupWord;
 
-    // A number, a range or a year span is copied: "1990-91".
+    // A number, a range or a year span is copied: "1990-91"; a clock time
+    // before "am" or "pm" is left to the rule below.
     Text trimmed = Trim(word);
-    if (!trimmed.empty() && Is_Digit(trimmed.front()) && Is_Digit(trimmed.back())) {
-        Add_Target_Slot(word);
+    if (!trimmed.empty() && Is_Digit(trimmed.front()) && Is_Digit(trimmed.back()) &&
+        !(S(1) == U" "sv && InList(LCase(S(2)), U" pm am "))) {
+        Add_Target_Slot(Finnish_Number_Text(word, LCase(S(-2)), LCase(S(2))));
         WordClass = 2;
         LookupFound = 1;
         return;
@@ -129,9 +181,9 @@ void Translate_English_Number() {
         return;
     }
     // "am" or "pm" as the next word.
-    if (InList(S(2), U" pm am ")) {
+    if (InList(LCase(S(2)), U" pm am ")) {
         Drop_At_Before_Clock_Time();
-        Write_And_Step_On(Finnish_Clock_Time(word, S(2) == U"pm"sv), U"01", 4);
+        Write_And_Step_On(Finnish_Clock_Time(word, LCase(S(2)) == U"pm"sv), U"01", 4);
         return;
     }
 
@@ -143,7 +195,6 @@ void Translate_English_Number() {
         return;
     }
 
-    // An age: "3-year-old" is "3-vuotias".
     if (Ends_With(word, U"-year-old") || Ends_With(word, U"-year-olds")) {
         if (Ends_With(word, U"-year-olds")) Plural = 1;
         Add_Target_Slot(Left(word, InStr(word, U"-") - 1) + U"-vuotias");

@@ -407,9 +407,20 @@ void Look_Up_Word(long cut, Text& ending) {
     if (target_english && Len(LookupStem) > 4 && ending.empty() && cut == 0 && LookupFound == 0)
         LookupFound = Finnish_Retries();
 
-    // English spelling: "-ise" is also found as "-ize".
+    // English spelling: "-ise" is also found as "-ize", and the other British
+    // endings as the dictionary spells them (analyse: analyze, centre:
+    // center, colour: color, defence: defense, catalogue: catalog).
     if (source_english && LookupFound == 0 && Ends_With(LookupStem, U"ise"))
         LookupFound = Find_Headword_Line(block, Left(LookupStem, Len(LookupStem) - 2) + U"ze");
+    if (source_english && LookupFound == 0 && Len(LookupStem) > 4) {
+        static constexpr std::pair<TextView, TextView> kBritishEndings[] = {
+            {U"yse", U"yze"}, {U"tre", U"ter"}, {U"our", U"or"}, {U"ence", U"ense"}, {U"ogue", U"og"}};
+        for (const auto& [british, american] : kBritishEndings)
+            if (LookupFound == 0 && Ends_With(LookupStem, british))
+                LookupFound = Find_Headword_Line(
+                    block,
+                    Left(LookupStem, Len(LookupStem) - static_cast<long>(british.size())) + Text(american));
+    }
 
     Yield_To_Window();
     if (LookupFound == 0) return;

@@ -90,11 +90,16 @@ TEST_F(PrepositionPhrase, FixedWordsQuantitiesAndNumbers) {
          U"for| |satoihin", U"9001", 1, 3, U""},
         {"with a lot", U"with| |a| |lot|.", 5, U"with| |paljon", U"90", 5, {},
          U"with| |paljon", U"9005", 1, 5, U""},
-        {"in 12", U"in| |12|.", 3, U"in| |12", U"90", 1, {},
-         U"in| |12:", U"9005", 2, 3, U""},
-        // "in" and a year: "vuonna"; the preposition's slot turns neutral.
+        // A number that ends the phrase takes the case itself, a year after
+        // "in" is "vuonna"; a count before its noun stays as it is.
         {"in 1995", U"in| |1995|.", 3, U"in| |1995", U"90", 1, {},
-         U"| |vuonna 1995", U"8805", 2, 3, U""},
+         U"| |vuonna 1995", U"8888", 2, 3, U""},
+        {"to 40", U"to| |40|.", 3, U"to| |40", U"90", 1, {},
+         U"| |40:een", U"8888", 2, 3, U""},
+        {"from 100", U"from| |100|.", 3, U"from| |100", U"90", 1, {},
+         U"| |100:sta", U"8888", 2, 3, U""},
+        {"in 5 cities", U"in| |5| |cities|.", 3, U"in| |5", U"90", 1, {},
+         U"in| |5", U"9005", 2, 3, U""},
         // A word that begins with a number, after a noun, joins it.
         {"in house 12a", U"in| |house| |12a|.", 5, U"in| |talo| |12a", U"9001", 1, {},
          U"in| |talo 12a:ssa", U"9001", 1, 5, U""},

@@ -281,6 +281,9 @@ class MkdictBuild : public ::testing::Test {
                 "number /n/ <n>\nnumero, luku\nquantity\n",
                 "Numbers /n/ <pn>\nMooseksen kirja\nbook of the Bible\n",
                 "Ankara /a/ <pn>\nAnkara\ncapital of Turkey\n",
+                "online /o/ <adj>\nonline, verkossa\nconnected to a network\n",
+                "live /l/ <adv>\nlivenä, suorana\nas it happens\n",
+                "tsunami /t/ <n>\ntsunami, hyökyaalto\ngreat sea wave\n",
             });
         std::string error;
         ASSERT_TRUE(Load_Sources(dir_.string(), std::string(QUORVA_TEST_FIXTURES) + "/mkdict/wordnet",
@@ -538,6 +541,19 @@ TEST_F(MkdictBuild, TranslationsThatLeadBackToTheHeadwordComeFirst) {
     auto en = Lines(built_.english_db, built_.finnish_wds);
     ASSERT_FALSE(en["present"].empty());
     EXPECT_EQ(en["present"][0], "1:lahja/nykyhetki");
+}
+
+// An English adjective or adverb that the data gives back as itself, or with
+// only a Finnish ending, takes a real translation first; a noun keeps its
+// loanword.
+TEST_F(MkdictBuild, EnglishWordsGivenBackAsTranslationsGoLast) {
+    auto en = Lines(built_.english_db, built_.finnish_wds);
+    ASSERT_FALSE(en["online"].empty());
+    EXPECT_EQ(en["online"][0], "5:verkossa/online");
+    ASSERT_FALSE(en["live"].empty());
+    EXPECT_EQ(en["live"][0], "9:suorana/livenä");
+    ASSERT_FALSE(en["tsunami"].empty());
+    EXPECT_EQ(en["tsunami"][0], "1:tsunami/hyökyaalto");
 }
 
 // Names that the Finnish morphology knows get a proper-name group: a line of

@@ -262,6 +262,7 @@ class Builder {
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
     bool Is_Rare_Open_Class_Reading(const Text& head, int class_digit) const;
+    bool Rare_In_Finnish(const Text& word) const;
     double Back_Share(const Graph& other, const Text& target, Language target_language, int class_digit,
                       const Text& head) const;
     bool Is_Literal_Phrase(const Line& line, const std::unordered_map<Text, size_t>& at) const;
@@ -585,6 +586,14 @@ double Builder::Back_Share(const Graph& other, const Text& target, Language targ
     return total > 0 ? class_share * back / total : 0;
 }
 
+// A word that the Finnish frequency list does not hold among its commoner
+// words ("online" is rare, "radio" and "piano" are not).
+bool Builder::Rare_In_Finnish(const Text& word) const {
+    constexpr int CommonFinnishWords = 15000;
+    auto rank = src_.finnish_frequency.rank.find(word);
+    return rank == src_.finnish_frequency.rank.end() || rank->second >= CommonFinnishWords;
+}
+
 std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
     const Language target = source == Language::Finnish ? Language::English : Language::Finnish;
     std::vector<Line> lines;
@@ -609,6 +618,19 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 scored.push_back({Final_Score(t, target, cls, ev) *
                                       (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
                                   t});
+            // An English adjective or adverb given back as its own Finnish
+            // translation ("online": online), or with only a Finnish ending
+            // on it ("live": livenä), that Finnish text seldom uses is a gloss
+            // of the data, not the word a reader expects: a real translation
+            // goes first where there is one (online: verkossa, live:
+            // suorana). Nouns and names keep theirs: loanwords and names are
+            // spelt so in Finnish too (tsunami, Wales).
+            if (source == Language::English && (cls == 5 || cls == 9) && scored.size() > 1)
+                for (auto& [score, t] : scored) {
+                    const Text lower = LCase(t);
+                    const bool english_stem = lower.starts_with(head) && lower.size() <= head.size() + 3;
+                    if (english_stem && Rare_In_Finnish(lower)) score *= 0.1;
+                }
             std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
             });

@@ -12,6 +12,8 @@ namespace {
 // CasePrepositions; its ending runs in CaseEndings from there to the next
 // blank. Only the first occurrence of a preposition counts.
 Text Case_Ending_Of(const Text& preposition) {
+    // Motion onto a surface: the allative.
+    if (LCase(preposition) == U"onto") return U"lle";
     const long p = InStr(CasePrepositions, U" " + LCase(preposition) + U" ");
     const long start = p + 1;
     const long q = InStr(start + 1, CaseEndings, U" ");
@@ -45,7 +47,8 @@ void Get_Case_Ending(Text& word, Text& caseEnding, long index, Text& suffix) {
     // Plural illative: the stem takes "hin" before the allative "lle"; the
     // finished sentence turns "hinlle" into "hin". Not after a verb, whose
     // "to" is an infinitive marker.
-    if (TargetIndex > 4 && caseEnding == U"lle" && Mid(ClassCodes, TargetIndex - 4, 2) != U"03") {
+    if (TargetIndex > 4 && caseEnding == U"lle" && Mid(ClassCodes, TargetIndex - 4, 2) != U"03" &&
+        TargetWords[index] != U"onto") {
         if (Ends_With(stem, U"oi")) stem += U"hin";
         if (Ends_With(stem, U"öi")) stem += U"hin";
     }

@@ -167,8 +167,13 @@ bool Listed_Exit(long mode, Text& word, bool& writeBack) {
         return true;
     }
     if (mode == 1 && Ends_With(word, U"ärkeä")) return whole(kTarkeaForms, 4);
-    // Numbers stay as written.
-    if (InStr(U"0123456789", Left(word, 1)) && InStr(U"0123456789", Right(word, 1))) {
+    // Numbers stay as written, also an ordinal ("3.") and a number that ends
+    // a name of several words ("Rio 2016"): an "i" and an ending after the
+    // digits would make "2016in".
+    const Text last_word = Mid(word, InStrRev(word, U" ") + 1);
+    const bool ordinal = Ends_With(last_word, U".") && Len(last_word) > 1 &&
+                         InStr(U"0123456789", Mid(last_word, Len(last_word) - 1, 1));
+    if (InStr(U"0123456789", Left(last_word, 1)) && (InStr(U"0123456789", Right(last_word, 1)) || ordinal)) {
         Fill_Slots(1, 9, Right(word, 3));
         EndingCut = 3;
         return true;

@@ -36,7 +36,7 @@ bool Affix_Digit_Ordinals_And_Decades() {
     // number's "-luku".
     const long n = Len(word);
     if (n > 2 && Is_Digit(Char_At(word, n - 2)) && InList(Right(word, 2), U" st nd rd th ")) {
-        Add_Target_Slot(Left(word, n - 2) + U".");
+        Add_Target_Slot(Finnish_Number_Text(Left(word, n - 2), Text(), Text()) + U".");
         LookupFound = 9;
         WordClass = 2;
         return true;
@@ -66,9 +66,13 @@ bool Affix_Numbers_And_First_Prefixes(const Text& saved) {
         if (Word_Probe(0)) return true;
     }
 
-    // 1990, 3,5: copied as written.
+    // 1990, 3,000, 3.5: written the Finnish way (1990, 3000, 3,5); before
+    // "am" or "pm" the clock time, which takes that word along.
     if (English_Leading_Number(word) > 0) {
-        Add_Target_Slot(word);
+        const Text after = S(1) == U" " ? LCase(S(2)) : Text();
+        const Text number = Finnish_Number_Text(word, LCase(S(-2)), after);
+        if (Starts_With(number, U"kello ")) S(2).clear();
+        Add_Target_Slot(number);
         LookupFound = 9;
         WordClass = 2;
         return true;

@@ -14,7 +14,7 @@ void Inflect_Preposition_Phrase() {
     PrepositionPhrase phrase;
     if (Phrase_Names_And_Fixed_Words()) return;
     if (Phrase_Guards_And_Preposition_Slot(phrase)) return;
-    if (Phrase_Year_After_In(phrase) || Phrase_Numbers_And_Agreeing_Adjectives()) return;
+    if (Phrase_Numbers_And_Agreeing_Adjectives(phrase)) return;
     if (Phrase_Illative_After_Genitive(phrase)) return;
     Phrase_Fit_Case_Ending(phrase);
     if (Phrase_Ainen_Words(phrase)) return;

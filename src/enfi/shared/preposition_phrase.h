@@ -13,4 +13,10 @@ namespace quorva {
 // RuleFired.
 void Inflect_Preposition_Phrase();
 
+// The source slot of the last English "into" of the sentence, which the
+// analysis reads as "to" (0 when none): the phrase after it takes the
+// illative of the word's own paradigm (taloon), where "to" alone may be the
+// allative (talolle).
+extern long IntoSourceIndex;
+
 }  // namespace quorva

@@ -3,10 +3,58 @@
 // agreement with the case of the word before, and words in -ainen/-äinen.
 #include "enfi/declension/case_ending.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/preposition_phrase_steps.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
+
+long IntoSourceIndex = 0;
+
+namespace {
+
+// The preposition of the phrase is an English "into": a "to" at the source
+// slot the analysis noted, a few words before the current one.
+bool Into_Before_Current(const PrepositionPhrase& phrase) {
+    return TargetWords[phrase.PrepSlot] == U"to" && IntoSourceIndex > 0 && IntoSourceIndex < SourceIndex &&
+           SourceIndex - IntoSourceIndex <= 8 && SourceWords[IntoSourceIndex] == U"to";
+}
+
+// The essive of `word` (singular or plural by Plural) from its illative in
+// the current table: the illative's stem less its ending ("-Vn", "-hVn",
+// "-seen"; "-in", "-hin", "-siin" in the plural) and the essive ending. False
+// when the table gives no illative of that shape.
+bool Essive_Form(const Text& word, const Text& ending, Text& essive) {
+    Text illative;
+    if (!Finnish_Form(word, Illative_Slot(), illative) || Len(illative) <= Len(word) - EndingCut ||
+        !Ends_With(illative, U"n"))
+        return false;
+    long cut = 2;
+    if (Plural == 0) {
+        if (Ends_With(illative, U"seen"))
+            cut = 4;
+        else if (Len(illative) > 3 && illative[Len(illative) - 3] == U'h')
+            cut = 3;
+    } else {
+        if (Ends_With(illative, U"siin"))
+            cut = 4;
+        else if (Ends_With(illative, U"hin"))
+            cut = 3;
+    }
+    const Text stem = Left(illative, Len(illative) - cut);
+    if (stem.empty() || !Contains(U"aeiouyäö", Right(stem, 1))) return false;
+    if (Plural > 0 && Right(stem, 1) != U"i") return false;
+    // Gradation changes only the end of the word: a stem that departs from
+    // the word before its last three letters comes from a table that does
+    // not fit the word.
+    const long keep = Len(word) - 3;
+    if (keep > 0 && Left(stem, keep) != Left(word, keep)) return false;
+    essive = stem + ending;
+    return true;
+}
+
+}  // namespace
 
 bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase) {
     Get_Finnish_Endings(1, T(0));
@@ -93,7 +141,45 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     EndingCut = phrase.SavedCut;
     phrase.PrevAllative.clear();
 
-    if (ending == U"lle" && T(-2) != U"in" && Ends_With(T(-2), U"n")) {
+    // "into": the illative of the word's paradigm (taloon, taloihin), which
+    // the allative column only approximates.
+    if (Into_Before_Current(phrase) && !ending.empty()) {
+        Text illative;
+        // A word whose table gives none, a name as a rule, lengthens its
+        // last vowel (Lontooseen aside: Pariisiin, Osloon).
+        if (!(Finnish_Form(T(0), Illative_Slot(), illative) && Ends_With(illative, U"n") &&
+              Len(illative) > Len(T(0))) &&
+            Plural == 0 && Contains(U"aeiouyäö", LCase(Right(T(0), 1))))
+            illative = Vowel_Illative(T(0));
+        if (Ends_With(illative, U"n") && Len(illative) > Len(T(0))) {
+            T(0) = illative;
+            ending.clear();
+            EndingCut = 0;
+            FinnishEndings[Stem_Slot()].clear();
+            phrase.IllativeFormed = true;
+        }
+    }
+    // The essive ("as"): the strong grade of the illative's stem (kokkina,
+    // kokkeina, poikina), where the stem slot has the weak grade of the other
+    // local cases (kokissa, kokeissa, pojissa).
+    // A name that passes through as written ("as Putin") is left to the
+    // rules of names.
+    if ((ending == U"na" || ending == U"nä") && !Contains(T(0), U" ") && !Contains(T(0), U":") &&
+        LCase(T(0)) != LCase(SourceWord)) {
+        Text essive;
+        if (Essive_Form(T(0), ending, essive)) {
+            T(0) = essive;
+            ending.clear();
+            EndingCut = 0;
+            FinnishEndings[Stem_Slot()].clear();
+            phrase.IllativeFormed = true;
+        }
+    }
+    // "onto" keeps the plain allative: none of the shapes below, which stand
+    // for the illative where English says "to", applies.
+    const bool allative = TargetWords[phrase.PrepSlot] == U"onto";
+
+    if (!allative && ending == U"lle" && T(-2) != U"in" && Ends_With(T(-2), U"n")) {
         const Text& stem = FinnishEndings[Stem_Slot()];
         ending = stem + Right(stem, 1) + U"n";
     }
@@ -101,13 +187,13 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     if (ending == U"sta" && TagAt(phrase.PrepSlot) == U"lt") ending = U"lta";
 
     // The illative where English says "to".
-    if (ending == U"lle" && Contains(T(0), U"in ")) {
+    if (!allative && ending == U"lle" && Contains(T(0), U"in ")) {
         ending = U"in";
         EndingCut = 0;
     }
-    if (ending == U"lle" && Ends_With(T(0), U"va")) ending = U"an";
-    if (ending == U"lle" && Ends_With(T(0), U"vä")) ending = U"än";
-    if (phrase.PrevAllative != U"lle" && ending == U"lle" && Ends_With(T(0), U"i") &&
+    if (!allative && ending == U"lle" && Ends_With(T(0), U"va")) ending = U"an";
+    if (!allative && ending == U"lle" && Ends_With(T(0), U"vä")) ending = U"än";
+    if (!allative && phrase.PrevAllative != U"lle" && ending == U"lle" && Ends_With(T(0), U"i") &&
         !Ends_With(T(0), U"mpi")) {
         // A common noun in the singular takes the illative of its paradigm
         // (järvi: järveen, kivi: kiveen); a name, or a word whose paradigm
@@ -126,12 +212,12 @@ void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {
     }
     // A plural stem in -oi/-öi; a stem of the single letter "i" (a foreign
     // name: Tomi-lle) is none.
-    if (ending == U"lle" && InList(Right(FinnishEndings[Stem_Slot()], 2), U" oi öi ")) {
+    if (!allative && ending == U"lle" && InList(Right(FinnishEndings[Stem_Slot()], 2), U" oi öi ")) {
         ending = U"hin";
         EndingCut = 0;
     }
     Text& stem = FinnishEndings[Stem_Slot()];
-    if (ending == U"lle" && (Ends_With(stem, U"kse") || Ends_With(stem, U"ksi"))) {
+    if (!allative && ending == U"lle" && (Ends_With(stem, U"kse") || Ends_With(stem, U"ksi"))) {
         stem = stem + Right(stem, 1) + U"n";
         ending.clear();
     }

@@ -10,8 +10,11 @@ namespace {
 
 constexpr TextView kVowels = U"aeiouyäö";
 
-// Upper-case vowels count as consonants here: "EU" takes "EUissa".
+// Upper-case vowels count as consonants here: "EU" takes "EUissa". A
+// number or an ordinal ("2016", "3.") ends in no letter at all: it takes
+// its ending after a colon, not an "i".
 bool Ends_In_Consonant(const Text& word) {
+    if (word.empty() || Is_Digit(word.back()) || word.back() == U'.') return false;
     return !Contains(kVowels, Right(word, 1));
 }
 

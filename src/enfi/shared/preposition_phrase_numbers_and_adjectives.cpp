@@ -1,42 +1,114 @@
 // Numbers in digits after a preposition, and adjectives in -inen that agree
 // with the noun after them in the genitive-stem form.
+#include "enfi/declension/case_ending.h"
 #include "enfi/shared/preposition_phrase_steps.h"
 #include "sentence/slots.h"
 
 namespace quorva {
 
-bool Phrase_Year_After_In(const PrepositionPhrase& phrase) {
-    if (!CodesEnd(U"90") || LCase(TargetWords[phrase.PrepSlot]) != U"in") return false;
-    const Text& year = T(0);
-    if (Len(year) != 4) return false;
-    for (Char c : year)
-        if (c < U'0' || c > U'9') return false;
-    if (Val(year) < 1000 || Val(year) > 2100) return false;
-    // A year before a noun is its attribute ("in 2016 elections"), which
-    // this does not build.
-    if (S(1) == U" " && Lower_First(S(2)) &&
-        !InList(LCase(S(2)),
-                U" and or but when after before while since until the a an in on at to for with by "
-                U"from of that which who as he she it they we i you was were is are had has have "))
-        return false;
-    // The preposition's slot empties and turns neutral, so that no word
-    // after the year takes a case from it.
-    T(0) = U"vuonna " + year;
-    TargetWords[phrase.PrepSlot].clear();
-    Set_Code_At(phrase.PrepSlot, U"88");
-    Append_Code(U"05");
+namespace {
+
+// Words after a number that end its phrase: the number is the head and
+// takes the ending itself ("40:een", "vuonna 2014").
+constexpr TextView kAfterNumberPhrase =
+    U" and or but in on at to from with by for of than as when while because if after before since until "
+    U"that which who where ja tai ";
+
+bool Number_Ends_Phrase() {
+    if (S(1) != U" ") return true;
+    const Text next = S(2);
+    if (next.empty()) return true;
+    const Char first = next[0];
+    if (Is_Digit(first) || UCase_Char(first) == first) return true;
+    return InList(LCase(next), kAfterNumberPhrase);
+}
+
+// The last number word as Finnish reads a number in digits: its vowel
+// harmony and its illative ending (5: viisi, viiteen; 40: -kymmentä,
+// -kymmeneen; 100: sata, sataan).
+struct NumberReading {
+    bool front;
+    const char32_t* illative;
+};
+
+NumberReading Read_Number(const Text& number) {
+    Text digits;
+    for (Char c : number) {
+        if (Is_Digit(c))
+            digits += c;
+        else if (c == U',' || c == U'.')
+            digits.clear();  // the decimals are read last
+    }
+    static constexpr NumberReading kDigits[] = {
+        {false, U"aan"}, {true, U"een"},  {false, U"een"}, {true, U"een"},  {true, U"ään"},
+        {true, U"een"},  {false, U"een"}, {true, U"ään"},  {false, U"aan"}, {true, U"ään"}};
+    long zeros = 0;
+    for (long i = Len(digits); i >= 1 && digits[i - 1] == U'0'; --i)
+        ++zeros;
+    if (digits.empty() || zeros == Len(digits)) return kDigits[0];
+    if (zeros == 0) return kDigits[digits.back() - U'0'];
+    if (zeros == 1) return {true, U"een"};   // kymmenen
+    if (zeros == 2) return {false, U"aan"};  // sata
+    if (zeros < 6) return {false, U"een"};   // tuhat: tuhanteen
+    return {false, U"aan"};                  // miljoona
+}
+
+// The phrase closes at the current word: the preposition's slot empties.
+bool Close_At_Number(const PrepositionPhrase& phrase) {
     RuleFired = 2;
+    if (CodesEnd(U"90")) {
+        Set_Code_At(TargetIndex - 2, U"88");
+        Empty_Preposition(phrase);
+        Append_Code(U"88");
+    } else {
+        Append_Code(U"05");
+    }
     return true;
 }
 
-bool Phrase_Numbers_And_Agreeing_Adjectives() {
-    // A number takes its case ending after a colon ("1995:ssä"); the colon
-    // marks where the ending goes.
+}  // namespace
+
+bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase) {
     if (!T(0).empty() && InStr(U"0123456789", Right(T(0), 1)) > 0) {
-        T(0) += U":";
-        Append_Code(U"05");
-        RuleFired = 2;
-        return true;
+        const Text preposition = TargetWords[phrase.PrepSlot];
+        // A time of day: "kello" says "at".
+        if (Starts_With(LCase(T(0)), U"kello ")) {
+            T(0) = U"kello" + Mid(T(0), 6);
+            if (preposition == U"at") return Close_At_Number(phrase);
+            Append_Code(U"05");
+            RuleFired = 2;
+            return true;
+        }
+        // A count before its noun stays as it is; the noun takes the case.
+        if (!Number_Ends_Phrase() || !CodesEnd(U"90")) {
+            Append_Code(U"05");
+            RuleFired = 2;
+            return true;
+        }
+        // A whole hour after "at" is the time of day.
+        if (preposition == U"at" && Len(T(0)) <= 2 && Val(T(0)) >= 1 && Val(T(0)) <= 24) {
+            T(0) = U"kello " + T(0);
+            return Close_At_Number(phrase);
+        }
+        // A year after "in" is "vuonna" and the year.
+        if (preposition == U"in" && Len(T(0)) == 4 && Val(T(0)) >= 1000 && Val(T(0)) <= 2100) {
+            T(0) = U"vuonna " + T(0);
+            return Close_At_Number(phrase);
+        }
+        // The number itself takes the ending after a colon ("1995:ssä",
+        // "40:een"), in the harmony of the number as it is read.
+        Text ending;
+        Text copy = T(0);
+        Text unused_suffix;
+        Get_Case_Ending(copy, ending, phrase.PrepSlot, unused_suffix);
+        const NumberReading reading = Read_Number(T(0));
+        if (preposition == U"to" && ending == U"lle")
+            ending = reading.illative;
+        else
+            ending = reading.front ? Replace(ending, U"a", U"ä") : Replace(ending, U"ä", U"a");
+        if (ending.empty()) return Close_At_Number(phrase);
+        T(0) += U":" + ending;
+        return Close_At_Number(phrase);
     }
 
     if (WordClass != 5) return false;

@@ -20,11 +20,8 @@ bool Phrase_Names_And_Fixed_Words();
 // Words handled already, superlatives, genitives after an auxiliary; finds the
 // preposition's slot and puts back an emptied preposition.
 bool Phrase_Guards_And_Preposition_Slot(PrepositionPhrase& phrase);
-// "in" and a year in digits is "vuonna" and the year ("in 2016": vuonna
-// 2016); the preposition's slot empties and turns neutral.
-bool Phrase_Year_After_In(const PrepositionPhrase& phrase);
 // Numbers written in digits and adjectives in -inen that agree as they stand.
-bool Phrase_Numbers_And_Agreeing_Adjectives();
+bool Phrase_Numbers_And_Agreeing_Adjectives(PrepositionPhrase& phrase);
 // The illative after "to" and a genitive, and words in -ne after "to".
 bool Phrase_Illative_After_Genitive(PrepositionPhrase& phrase);
 // Chooses the case ending and fits it to the word and the words before it.

@@ -4,6 +4,9 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include "enfi/shared/preposition_phrase.h"
+#include "enfi/shared/pronoun_after_preposition.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
 #include "lexicon/word_tables.h"
@@ -16,6 +19,11 @@ namespace quorva {
 namespace {
 
 constexpr bool (*kTier1Blocks[])() = {
+    Pronoun_After_Preposition,
+    Language_And_Nationality_Words,
+    Span_Of_Time_After_For,
+    Drop_Governed_Preposition,
+    Governed_Words_After_Adjective,
     Tier1_Postpositions_Word_Fixes_And_Question_Verbs,
     Tier1_Possession_Genitives_And_Subject_Pronouns,
     Tier1_Auxiliaries_Tense_And_Possession,
@@ -116,6 +124,12 @@ void EnFi_Tier_1() {
     Replace_Code(U"9888", U"8888");
     Headword = Replace(Headword, U"\n", U"");
     Keep_Given_Name();
+    // A new sentence forgets the verb and the "into" of the one before.
+    if (ClassCodes.empty()) {
+        Forget_Governing_Verb();
+        if (IntoSourceIndex != SourceIndex) IntoSourceIndex = 0;
+    }
+    if (WordClass == 3) Note_Governing_Verb();
 
     for (auto block : kTier1Blocks)
         if (block()) return;

@@ -6,6 +6,7 @@
 // of adjectives and prepositions.
 #include "dictionary/lookup.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
@@ -70,6 +71,14 @@ bool Object_Pronoun_After_Verb() {
                U" am are is was were will would can could should must shall may might have has had "
                U"do does did "))
         return false;
+    // A verb that governs another case gives it to the pronoun too ("pidän
+    // sinusta", "luotan häneen").
+    const Text governed = Pronoun_In_Case(english, Governed_Pronoun_Case());
+    if (!governed.empty()) {
+        T(0) = governed;
+        WordClass = 8;
+        return Complete(U"88");
+    }
     const bool negated = Verb_Is_Negated();
     for (const auto& row : kObjectPronouns) {
         if (english != row.english || (row.onlyNegated && !negated)) continue;
@@ -265,7 +274,7 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     // stays in the nominative, its noun taking the partitive ("näin kaksi
     // autoa").
     if (CodesEnd(U"03") && WordClass == 5) {
-        if (!Ends_In_Count_Above_One(T(0))) Make_Genitive_At(TargetIndex);
+        if (!Ends_In_Count_Above_One(T(0)) && !Governed_Adjective()) Make_Genitive_At(TargetIndex);
         return Complete(U"05");
     }
 

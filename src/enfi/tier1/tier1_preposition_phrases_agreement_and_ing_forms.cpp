@@ -5,6 +5,7 @@
 // and the codes around auxiliaries and modifiers.
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/preposition_phrase.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "sentence/rule_helpers.h"
@@ -79,8 +80,10 @@ bool Tier1_Preposition_Phrases_Agreement_And_Ing_Forms() {
 
     // An adjective after a verb phrase takes the genitive.
     if (CodesEnd(U"03") && WordClass == 5) {
-        Get_Finnish_Endings(1, T(0));
-        T(0) = Tier1_Current_Form(1);
+        if (!Governed_Adjective()) {
+            Get_Finnish_Endings(1, T(0));
+            T(0) = Tier1_Current_Form(1);
+        }
         Append_Code(U"05");
         Set_Tag_At(TargetIndex, U"g1");
         return true;

@@ -7,6 +7,7 @@
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier2/tier2_rules.h"
 #include "sentence/rule_helpers.h"
 
@@ -14,10 +15,10 @@ namespace quorva {
 
 namespace {
 
-// The current word as an object: its genitive (accusative), singular or
-// plural.
+// The current word as an object: the case its verb governs, else its
+// genitive (accusative), singular or plural.
 bool Complete_Object() {
-    Decline(T(0), 1, 1 + Plural);
+    if (!Governed_Object()) Decline(T(0), 1, 1 + Plural);
     return Complete(U"01");
 }
 

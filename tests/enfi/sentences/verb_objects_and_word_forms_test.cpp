@@ -1,0 +1,147 @@
+// Whole English sentences through the headless main window with the built
+// dictionary: the case a Finnish verb gives its object, language names, and
+// the forms of numbers and words that Finnish writes otherwise than English.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+#include "runtime/text.h"
+
+namespace quorva {
+namespace {
+
+class VerbObjectsAndWordForms : public testing_support::BuiltDictionaryTest {};
+
+// A verb that governs the elative, partitive, illative or allative gives it
+// to a noun object, to the adjectives before it and to a pronoun object; the
+// English preposition that only marked such an object is gone. Verbs that
+// take the accusative keep it.
+TEST_F(VerbObjectsAndWordForms, ObjectsTakeTheCaseTheirVerbGoverns) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Do you like coffee?", U"Pidätkö kahvista?", U"kahvin"},
+            {U"She likes cats.", U"pitää kissoista.", U"kissojen"},
+            {U"I like old dogs and small cats.", U"vanhoista koirista ja pienistä kissoista.", U"kissoja"},
+            {U"I like the big red car.", U"isosta punaisesta autosta.", U"auton"},
+            {U"I like him.", U"pidän hänestä.", U"hänet"},
+            {U"We enjoyed the concert.", U"konsertista.", U"konsertin"},
+            {U"They listened to the radio.", U"kuuntelivat radiota.", U"radiolle"},
+            {U"We listened to good music.", U"hyvää musiikkia.", U"musiikkiin"},
+            {U"We are waiting for the bus.", U"Odotamme ", U"ksi."},
+            {U"I waited for him.", U"odotin häntä.", U"hänet"},
+            {U"She needs help.", U"tarvitsee apua.", U"avun"},
+            {U"I need a car.", U"tarvitsen auton.", U"autoa"},
+            {U"He thanked the teacher.", U"kiitti opettajaa.", U"opettajan"},
+            {U"I trust him.", U"luotan häneen.", U"hänet"},
+            {U"I believe in God.", U"uskon Jumalaan.", U"Jumalassa"},
+            {U"She answered the question.", U"vastasi kysymykseen.", U"kysymyksen."},
+            // A span of time after "for" is the time that passed, or the
+            // planned time after a verb of staying; never a governed object.
+            {U"He waited for two hours.", U"odotti kaksi tuntia.", U"kahdeksi"},
+            {U"I waited for an hour.", U"odotin tunnin.", U"tuntia"},
+            {U"He slept for two hours.", U"nukkui kaksi tuntia.", U"tunniksi"},
+            {U"She lived there for 10 years.", U"10 vuotta.", U"vuodeksi"},
+            {U"They stayed for a week.", U"viikoksi.", U"viikon"},
+            // Accusative verbs stay as they are.
+            {U"He watched the film.", U"elokuva", U"elokuvasta"},
+            {U"We saw him.", U"näimme hänet.", U"häntä"},
+        },
+        true);
+}
+
+// An English language word after a verb of speaking, learning or knowing is
+// the Finnish language name in lower case and the partitive; before a noun
+// it is the nation's adjective, after "in" the language's translative.
+TEST_F(VerbObjectsAndWordForms, LanguagesAreLowerCasePartitives) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Does she speak Finnish?", U"Puhuuko hän suomea?", U"Suomen"},
+            {U"He speaks English.", U"puhuu englantia.", U"Englannin"},
+            {U"She speaks Finnish well.", U"puhuu suomea hyvin.", U"Suomen"},
+            {U"I am learning Swedish.", U"ruotsia.", U"Ruotsin"},
+            {U"I don't understand French.", U"ymmärrä ranskaa.", U"Ranskan"},
+            {U"She teaches English at a school.", U"opettaa englantia ", U"Englannin"},
+            // Before a noun the word is the nation's adjective; after "in"
+            // the language's translative.
+            {U"He has helped the Finnish consumer.", U"suomalaista kuluttajaa", U"suomea"},
+            {U"Finnish food is good.", U"Suomalainen ruoka", U"Suomi"},
+            {U"He bought a Finnish car.", U"suomalaisen auton", U"Suomen"},
+            {U"The book is written in English.", U"englanniksi.", U"Englannissa"},
+        },
+        true);
+}
+
+// "into" gives the illative of the noun's own paradigm, "onto" the
+// allative, and "as" the essive on the strong grade of the stem, singular
+// and plural; "to" alone keeps its own case.
+TEST_F(VerbObjectsAndWordForms, DirectionsAndTheEssiveTakeTheirCases) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"She went into the house.", U"meni taloon.", U"talolle"},
+            {U"They went into the houses.", U"taloihin.", U"taloille"},
+            {U"He put the book into the bag.", U"laukkuun.", U"laukulle"},
+            {U"He went into London.", U"Lontooseen.", U"into"},
+            {U"The cat jumped onto the table.", U"hyppäsi pöydälle.", U"päälle"},
+            {U"He came out of the house.", U"tuli ulos talosta.", U"pois"},
+            {U"She took the book out of the bag.", U"pois laukusta.", U"ulos"},
+            {U"She put the plates onto the tables.", U"pöydille.", U"onto"},
+            {U"He worked as a cook.", U"kokkina.", U"kokina"},
+            {U"They work as cooks.", U"kokkeina.", U"kokeina"},
+            {U"It served as a bank.", U"pankkina.", U"pankina"},
+            {U"They worked as guides.", U"oppaina.", U"opaina"},
+            {U"He ruled as a king.", U"kuninkaana.", U"kuningasna"},
+            {U"They work as teachers.", U"opettajina.", U"opettajiina"},
+            {U"We came as friends.", U"ystävinä.", U"ystäviinä"},
+        },
+        true);
+}
+
+// A personal pronoun after a preposition is the pronoun in the case that
+// stands for the preposition, with nothing of the English left; "her" before
+// a noun is a determiner, "US" a name.
+TEST_F(VerbObjectsAndWordForms, PronounsAfterPrepositionsTakeTheirCase) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I talked to them.", U"puhuin heille.", U"heidät"},
+            {U"I went with him.", U"menin hänen kanssaan.", U"kanssa hänet"},
+            {U"One of them came.", U"Yksi heistä ", U"heidät"},
+            {U"There is nothing in it.", U"siinä.", U" se."},
+            {U"He put the key into it.", U"siihen.", U" se."},
+            {U"She sat on it.", U"sen päällä.", U"on se"},
+            {U"It is for you.", U"sinulle.", U"sinä."},
+            {U"They spoke about us.", U"meistä.", U"meitä"},
+            {U"We live in the US.", U"Us", U"meissä"},
+        },
+        true);
+}
+
+// Numbers are written as Finnish writes them and never glued to an ending
+// by an "i" or left with an empty colon; British spellings and words that
+// the dictionary glosses with themselves are not left in English.
+TEST_F(VerbObjectsAndWordForms, NumbersAndWordsAreWrittenTheFinnishWay) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"They sold 3,000 cars.", U"3000 autoa", U"3,000"},
+            {U"It grew 3.5 percent.", U"3,5 ", U"3:5"},
+            {U"The show starts at 8 pm.", U"kello 20.", U"pm"},
+            {U"We met at 10.30.", U"kello 10.30.", U"10:30"},
+            {U"It happened in 2014.", U"vuonna 2014.", U"2014:"},
+            {U"It fell to 40.", U"40:een.", U"40:."},
+            {U"He lived in 5 cities.", U"5 kaupungissa", U"5:"},
+            {U"A 32-year old man was arrested.", U"32-vuotias mies", U"vuosi"},
+            {U"He secured his 3,000th winner.", U"3000. ", U".in"},
+            {U"They launched a Rio 2016 mobile app.", U"2016 ", U"2016in"},
+            {U"They analysed the data.", U"analysoi", U"analysed"},
+            {U"The offence was serious.", U"yökkäys", U"ffence"},
+            {U"The show is online.", U"verkko", U"online"},
+        },
+        true);
+}
+
+}  // namespace
+}  // namespace quorva
