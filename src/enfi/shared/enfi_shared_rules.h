@@ -29,6 +29,14 @@ void Make_Verb_Form_At(long& index, long slot, Text& ending);
 // Possession constructions; `mode` 33 after "lla on"/"llä on", 44 after
 // has/have/had, anything else: every waiting "22". Writes 0 or 1 back.
 void Make_Possession(long& mode);
+// The form of "have" at source slot SourceIndex + k is possession ("I have a
+// dog"), not an auxiliary: neither a past participle, "been", "got" nor "to"
+// follows it, directly or after adverbs and "not" ("have already seen",
+// "have not been", "have to go").
+bool Have_Is_Possession(long k);
+// The owner in target slot k in the adessive; `english` is the source word
+// of the owner, read for the personal pronouns (I: minulla, they: heillä).
+void Make_Owner_Adessive(long k, const Text& english);
 
 // "ä" when the current target word holds ä, ö or y (in either case), else "a".
 void Get_Harmony_Vowel(Text& vowel);

@@ -6,6 +6,7 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
@@ -43,12 +44,65 @@ void Make_Adessive(long k) {
     if (Finnish_Form(TargetWords[k], stem, form)) TargetWords[k] = form + ending;
 }
 
+// English personal pronouns as owners: the Finnish adessive.
+struct PronounOwner {
+    const char32_t* english;
+    const char32_t* adessive;
+};
+constexpr PronounOwner kPronounOwners[] = {
+    {U"i", U"minulla"},   {U"you", U"sinulla"},  {U"he", U"hänellä"}, {U"she", U"hänellä"},
+    {U"it", U"sillä"},    {U"we", U"meillä"},    {U"they", U"heillä"},
+};
+
+// Words that may stand between "have" and its participle ("have already
+// seen", "has not yet come"); words in "-ly" count too.
+constexpr const char32_t* kAdverbsAfterHave =
+    U" not never already just always ever also still yet recently often really probably finally all both "
+    U"now even only once twice almost nearly hardly seldom sometimes usually long certainly ";
+
+// Words in "-ed" that are no past participle.
+constexpr const char32_t* kNounsInEd = U" need seed speed weed feed bed red shed hundred sled ";
+
+// An English word that reads as a past participle: an irregular one
+// ("seen", "left") or a regular one in "-ed".
+bool Reads_As_Participle(const Text& word) {
+    if (InList(word, U" been got gotten had ")) return true;
+    if (Irregular_Participle_At(word) > 0) return true;
+    return Len(word) > 3 && Ends_With(word, U"ed") && !InList(word, kNounsInEd);
+}
+
 // "had" is the past of possession; every other auxiliary the present.
 Text Possession_Verb(const Text& auxiliary) {
     return auxiliary == U"had" ? U"oli" : U"on";
 }
 
 }  // namespace
+
+bool Have_Is_Possession(long k) {
+    for (long p = k + 2;; p += 2) {
+        if (S(p - 1) != U" ") return false;
+        const Text word = LCase(S(p));
+        if (word.empty() || word == U"to") return false;
+        if (InList(word, kAdverbsAfterHave) || (Len(word) > 4 && Ends_With(word, U"ly"))) continue;
+        return !Reads_As_Participle(word);
+    }
+}
+
+void Make_Owner_Adessive(long k, const Text& english) {
+    const Text lower = LCase(english);
+    for (const auto& row : kPronounOwners) {
+        if (lower != row.english) continue;
+        TargetWords[k] = row.adessive;
+        return;
+    }
+    // A noun owner is declined as if it were the current word, so that the
+    // ending table's tests of the current word concern it.
+    const long t = TargetIndex;
+    TargetIndex = k;
+    Get_Finnish_Endings(1, TargetWords[k]);
+    TargetIndex = t;
+    Make_Adessive(k);
+}
 
 void Make_Possession(long& mode) {
     const long t = TargetIndex;

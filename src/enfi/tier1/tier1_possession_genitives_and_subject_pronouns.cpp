@@ -38,6 +38,42 @@ Text Pronoun_Of_Be_Form(const Text& be_form) {
     return Text();
 }
 
+// "has", "have" or "had" as the current word, with no participle after it,
+// is possession: the owner takes the adessive and the verb is "on" or "oli"
+// ("Minulla on koira"). Here: a personal pronoun as the owner ("I have"), an
+// owner with "do not", "does not" or "did not" ("Heillä ei ole rahaa",
+// "Pojalla ei ollut kissaa"), and a question opened by "Do", "Does" or "Did"
+// ("Onko sinulla kynää?"). A noun owner of a plain statement waits for the
+// thing owned (Make_Possession). True when the word is complete.
+bool Possession_Of_Pronoun_Or_Negated_Owner() {
+    const bool past_have = LCase(S(0)) == U"had";
+    // "do not have", "did not have".
+    if ((CodesEnd(U"2988") || CodesEnd(U"0188")) && LCase(T(-2)) == U"ei" && LCase(S(-2)) == U"not" &&
+        InList(LCase(S(-4)), U" do does did ") && TargetIndex > 4) {
+        Make_Owner_Adessive(TargetIndex - 4, S(-6));
+        T(0) = LCase(S(-4)) == U"did" ? U"ollut" : U"ole";
+        Set_Code_At(TargetIndex - 4, U"8888");
+        return Complete(U"88");
+    }
+    // "Do you have", "Did they have": the question verb opens, the owner
+    // follows.
+    if (CodesEnd(U"29") && TargetIndex == 5 && SourceWords[SourceCount] == U"?" && InList(LCase(S(-4)), U" do does did ")) {
+        Make_Owner_Adessive(TargetIndex - 2, S(-2));
+        T(-4) = LCase(S(-4)) == U"did" ? U"Oliko" : U"Onko";
+        T(0).clear();
+        Set_Code_At(TargetIndex - 4, U"8888");
+        return Complete(U"88");
+    }
+    // "I have", "she had".
+    if (CodesEnd(U"29") && TargetIndex > 2 && !InList(LCase(S(-4)), U" do does did have has had ")) {
+        Make_Owner_Adessive(TargetIndex - 2, S(-2));
+        T(0) = past_have ? U"oli" : U"on";
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Complete(U"88");
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
@@ -74,6 +110,8 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         Make_Possession(mode);
         if (RuleFired > 0) return true;
     }
+    if (InList(T(0), kHaveForms) && Have_Is_Possession(0) && Possession_Of_Pronoun_Or_Negated_Owner())
+        return true;
     // has/have/had after a noun is an auxiliary; the noun is marked plural or plain.
     if (CodesEnd(U"01")) {
         Tier1.WorkWord = PrevPlural > 0 ? U"pl" : U"  ";
@@ -82,8 +120,9 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
             return Complete(U"95");
         }
     }
-    // The thing owned after a noun and has/have/had: possession.
-    if (CodesEnd(U"0195") && WordClass != 3 && InList(S(-2), kHaveForms)) {
+    // The thing owned after a noun and has/have/had: possession. An adverb
+    // after "has" waits: a participle may follow ("has already left").
+    if (CodesEnd(U"0195") && WordClass != 3 && InList(S(-2), kHaveForms) && Have_Is_Possession(-2)) {
         long mode = 44;
         Make_Possession(mode);
         if (RuleFired > 0) return true;
