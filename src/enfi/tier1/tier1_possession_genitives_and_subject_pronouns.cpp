@@ -7,6 +7,7 @@
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "lexicon/word_lists.h"
@@ -74,6 +75,21 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
     return false;
 }
 
+// The thing owned right after a negated possession ("Minulla ei ole autoa")
+// or in a possession question ("Onko sinulla kynää?") is in the partitive;
+// a plural one is left to the partitive plural of the rules after a
+// neutral slot.
+bool Owned_Thing_In_The_Partitive() {
+    if (!(CodesEnd(U"88") && WordClass < 3 && Plural == 0 && TargetIndex > 6)) return false;
+    const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
+    const bool negated = InList(T(-2), U" ole ollut ") && LCase(T(-4)) == U"ei" && adessive(T(-6));
+    const bool question = T(-2).empty() && adessive(T(-4)) && InList(T(-6), U" Onko Oliko ");
+    if (!negated && !question) return false;
+    Get_Finnish_Endings(1, T(0));
+    T(0) = Form_Or_Word(T(0), 7);
+    return Complete(U"01");
+}
+
 }  // namespace
 
 bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
@@ -112,6 +128,7 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     }
     if (InList(T(0), kHaveForms) && Have_Is_Possession(0) && Possession_Of_Pronoun_Or_Negated_Owner())
         return true;
+    if (Owned_Thing_In_The_Partitive()) return true;
     // has/have/had after a noun is an auxiliary; the noun is marked plural or plain.
     if (CodesEnd(U"01")) {
         Tier1.WorkWord = PrevPlural > 0 ? U"pl" : U"  ";
