@@ -8,6 +8,7 @@
 #include "enfi/shared/shared_rule_forms.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
+#include "sentence/sentence_state.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -60,13 +61,20 @@ constexpr const char32_t* kAdverbsAfterHave =
     U" not never already just always ever also still yet recently often really probably finally all both "
     U"now even only once twice almost nearly hardly seldom sometimes usually long certainly ";
 
+// Words that open the thing owned after "have" ("I have a cut", "We have
+// two left").
+constexpr const char32_t* kOwnedThingOpeners =
+    U" a an the my your his her its our their this that these those some any no many much few several "
+    U"one two three four five six seven eight nine ten enough more lots plenty ";
+
 // Words in "-ed" that are no past participle.
 constexpr const char32_t* kNounsInEd = U" need seed speed weed feed bed red shed hundred sled ";
 
 // An English word that reads as a past participle: an irregular one
 // ("seen", "left") or a regular one in "-ed".
 bool Reads_As_Participle(const Text& word) {
-    if (InList(word, U" been got gotten had ")) return true;
+    if (InList(word, U" been got gotten had learnt burnt dreamt spelt spoilt leant knelt smelt spilt dwelt "))
+        return true;
     if (Irregular_Participle_At(word) > 0) return true;
     return Len(word) > 3 && Ends_With(word, U"ed") && !InList(word, kNounsInEd);
 }
@@ -79,12 +87,25 @@ Text Possession_Verb(const Text& auxiliary) {
 }  // namespace
 
 bool Have_Is_Possession(long k) {
+    // "I'd" is read as "I had", but before a verb it is "I would" ("I'd
+    // hate to"): a sentence with that contraction keeps "had" for the rules
+    // of the auxiliary.
+    if (LCase(S(k)) == U"had") {
+        const Text& sentence = SourceSentences[SentenceIndex];
+        if (InStr(sentence, U"'d ") > 0 || InStr(sentence, U"\u2019d ") > 0) return false;
+    }
     for (long p = k + 2;; p += 2) {
         if (S(p - 1) != U" ") return false;
         const Text word = LCase(S(p));
-        if (word.empty() || word == U"to") return false;
+        if (word.empty() || InList(word, U" to have ")) return false;
         if (InList(word, kAdverbsAfterHave) || (Len(word) > 4 && Ends_With(word, U"ly"))) continue;
-        return !Reads_As_Participle(word);
+        if (Reads_As_Participle(word)) return false;
+        // An adverb this list does not know before a participle ("had
+        // somehow come"); a determiner or a count opens the thing owned.
+        if (!InList(word, kOwnedThingOpeners) && Val(word) == 0 && S(p + 1) == U" " &&
+            Reads_As_Participle(LCase(S(p + 2))))
+            return false;
+        return true;
     }
 }
 

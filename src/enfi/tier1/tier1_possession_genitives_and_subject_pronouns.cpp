@@ -65,10 +65,15 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
         Set_Code_At(TargetIndex - 4, U"8888");
         return Complete(U"88");
     }
-    // "I have", "she had".
+    // "I have", "she had"; "no" after it is the negation ("He had no time":
+    // hänellä ei ollut aikaa).
     if (CodesEnd(U"29") && TargetIndex > 2 && !InList(LCase(S(-4)), U" do does did have has had ")) {
         Make_Owner_Adessive(TargetIndex - 2, S(-2));
         T(0) = past_have ? U"oli" : U"on";
+        if (LCase(S(2)) == U"no" && S(1) == U" " && S(3) == U" ") {
+            T(0) = past_have ? U"ei ollut" : U"ei ole";
+            SourceIndex += 2;
+        }
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"88");
     }
@@ -80,9 +85,10 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
 // a plural one is left to the partitive plural of the rules after a
 // neutral slot.
 bool Owned_Thing_In_The_Partitive() {
-    if (!(CodesEnd(U"88") && WordClass < 3 && Plural == 0 && TargetIndex > 6)) return false;
+    if (!(CodesEnd(U"88") && WordClass < 3 && Plural == 0 && TargetIndex > 4)) return false;
     const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
-    const bool negated = InList(T(-2), U" ole ollut ") && LCase(T(-4)) == U"ei" && adessive(T(-6));
+    const bool negated = (InList(T(-2), U" ole ollut ") && LCase(T(-4)) == U"ei" && adessive(T(-6))) ||
+                         ((T(-2) == U"ei ole" || T(-2) == U"ei ollut") && adessive(T(-4)));
     const bool question = T(-2).empty() && adessive(T(-4)) && InList(T(-6), U" Onko Oliko ");
     if (!negated && !question) return false;
     Get_Finnish_Endings(1, T(0));
