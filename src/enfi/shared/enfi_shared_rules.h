@@ -38,6 +38,15 @@ bool Have_Is_Possession(long k);
 // of the owner, read for the personal pronouns (I: minulla, they: heillä).
 void Make_Owner_Adessive(long k, const Text& english);
 
+// The verb in target slot TargetIndex + k is negated: the negation verb
+// ("en", "ei", "eivät" ...) stands first in its slot, in the slot before it,
+// or before the auxiliary of a negated perfect ("emme ole nähneet").
+bool Verb_Is_Negated(long k);
+// The current word, the noun object of the verb in the slot before, takes
+// the partitive when that verb is negated ("En nähnyt taloa"); true when it
+// did.
+bool Negated_Object_In_The_Partitive();
+
 // "ä" when the current target word holds ä, ö or y (in either case), else "a".
 void Get_Harmony_Vowel(Text& vowel);
 // Passive participle as an adjective or the simple past of the current verb.

@@ -6,6 +6,7 @@
 // of adjectives and prepositions.
 #include "dictionary/lookup.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
@@ -27,27 +28,19 @@ bool Split_Preposition(const Text& preposition, Text noun) {
     return true;
 }
 
-// English object pronouns and their Finnish partitive, the object form
-// after a verb. The accusative that the dictionary gives "him" and "them"
-// (hänet, heidät) stands after a verb that is not negated.
+// English object pronouns and their Finnish object forms after a verb: the
+// partitive after a negated verb, and the form after any other verb where
+// the dictionary's word is not the object ("it": se, the object "sen"); an
+// empty form keeps the dictionary's accusative ("him": hänet).
 struct ObjectPronoun {
     const char32_t* english;
-    const char32_t* partitive;
-    bool onlyNegated;
+    const char32_t* negated;
+    const char32_t* plain;
 };
 constexpr ObjectPronoun kObjectPronouns[] = {
-    {U"me", U"minua", false},  {U"you", U"sinua", false}, {U"us", U"meitä", false},
-    {U"them", U"heitä", true}, {U"him", U"häntä", true},
+    {U"me", U"minua", U"minua"}, {U"you", U"sinua", U"sinua"}, {U"us", U"meitä", U"meitä"},
+    {U"them", U"heitä", U""},    {U"him", U"häntä", U""},      {U"it", U"sitä", U"sen"},
 };
-
-// The verb before the current word is negated: the negation verb stands in
-// the slot before it, or first in its own slot ("ei voi").
-bool Verb_Is_Negated() {
-    static constexpr const char32_t* kNegation = U" en et ei emme ette eivät ";
-    const Text& verb = T(-2);
-    const long blank = InStr(verb, U" ");
-    return InList(LCase(T(-4)), kNegation) || (blank > 0 && InList(LCase(Left(verb, blank - 1)), kNegation));
-}
 
 // A personal pronoun right after a verb phrase is its object and takes the
 // partitive ("He eivät halveksi sinua", "Hän auttaa minua"), unless it opens
@@ -70,10 +63,11 @@ bool Object_Pronoun_After_Verb() {
                U" am are is was were will would can could should must shall may might have has had "
                U"do does did "))
         return false;
-    const bool negated = Verb_Is_Negated();
+    const bool negated = Verb_Is_Negated(-2);
     for (const auto& row : kObjectPronouns) {
-        if (english != row.english || (row.onlyNegated && !negated)) continue;
-        T(0) = row.partitive;
+        const Text form = negated ? row.negated : row.plain;
+        if (english != row.english || form.empty()) continue;
+        T(0) = form;
         WordClass = 8;
         return Complete(U"88");
     }

@@ -4,6 +4,7 @@
 // adjective.
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "sentence/rule_helpers.h"
@@ -49,9 +50,10 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
         }
     }
 
-    // A noun after a verb and an article takes the genitive.
+    // A noun after a verb and an article takes the genitive, the partitive
+    // after a negated verb.
     if (CodesEnd(U"03") && WordClass < 3 && InList(S(-2), U" a an the ")) {
-        Decline(T(0), 1, Plural + 1);
+        if (!Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
         return Complete(U"01");
     }
 

@@ -5,6 +5,7 @@
 // plural subject with its verb at the start of the sentence.
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier2/tier2_rules.h"
 #include "sentence/rule_helpers.h"
 
@@ -48,7 +49,7 @@ bool Tier2_Past_Forms_Objects_And_Genitive_Joins() {
 
     // A noun after a verb as the sentence's last word: the genitive object.
     if (CodesEnd(U"03") && WordClass < 3 && SourceIndex + 1 >= SourceCount) {
-        Decline(T(0), 1, Plural + 1);
+        if (!Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
         return Complete(U"01");
     }
 

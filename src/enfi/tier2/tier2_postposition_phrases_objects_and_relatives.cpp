@@ -17,7 +17,7 @@ namespace {
 // The current word as an object: its genitive (accusative), singular or
 // plural.
 bool Complete_Object() {
-    Decline(T(0), 1, 1 + Plural);
+    if (!Negated_Object_In_The_Partitive()) Decline(T(0), 1, 1 + Plural);
     return Complete(U"01");
 }
 
