@@ -20,7 +20,8 @@ struct PerfectAuxiliary {
 };
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
     {U"minä", U"olen", U"olin"},   {U"sinä", U"olet", U"olit"},   {U"me", U"olemme", U"olimme"},
-    {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"},
+    {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"}, {U"hän", U"on", U"oli"},
+    {U"se", U"on", U"oli"},
 };
 
 bool Is_Subject_Pronoun(const Text& word) {
@@ -28,6 +29,19 @@ bool Is_Subject_Pronoun(const Text& word) {
     for (const auto& row : kPerfectAuxiliaries)
         if (pronoun == row.subject) return true;
     return false;
+}
+
+// The negation verb in the person of a subject pronoun ("minä": en).
+Text Negation_Of(const Text& subject) {
+    static constexpr struct {
+        const char32_t* subject;
+        const char32_t* negation;
+    } kNegations[] = {
+        {U"minä", U"en"}, {U"sinä", U"et"}, {U"me", U"emme"}, {U"te", U"ette"}, {U"they", U"eivät"}, {U"he", U"eivät"},
+    };
+    for (const auto& row : kNegations)
+        if (subject == row.subject) return row.negation;
+    return U"ei";
 }
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
@@ -43,25 +57,33 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         return Hand_Back(5);
     }
     // has/have + participle: "on" and the active past participle. After a
-    // negative verb the auxiliary is "ole"; after a subject pronoun it takes
-    // the pronoun's person. A plural subject or negative verb takes the
-    // plural participle. "had" after a subject pronoun makes the pluperfect
-    // in the same way. An adverb that an earlier rule put in front of the
-    // auxiliary ("they have already left") goes back after it, and the word
-    // before the adverb is the subject: "he ovat jo lähteneet".
-    const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") && InList(T(-4), U" jo aina juuri ") &&
+    // negative verb the auxiliary is "ole" ("ollut", "olleet" for "had");
+    // after a subject pronoun it takes the pronoun's person. A plural subject
+    // or negative verb takes the plural participle. "had" after a subject
+    // pronoun or a negative verb makes the pluperfect in the same way. An
+    // adverb that an earlier rule put in front of the auxiliary ("they have
+    // already left") goes back after it, and the word before the adverb is
+    // the subject: "he ovat jo lähteneet". "never" ("koskaan") negates the
+    // auxiliary in the subject's person: "en ole koskaan nähnyt".
+    const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") &&
+                               InList(T(-4), U" jo aina juuri koskaan vielä myös ") &&
                                InList(T(-2), U" has have had ");
     const Text subject_slot = adverb_before ? T(-6) : (TargetIndex > 4 ? T(-4) : Text());
-    const bool pluperfect = T(-2) == U"had" && Is_Subject_Pronoun(subject_slot);
+    const Text before = LCase(subject_slot);
+    const bool negated = InList(before, U" en et ei emme ette eivät ");
+    const bool pluperfect = T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
+        const bool never = adverb_before && T(-4) == U"koskaan" && !negated;
         if (adverb_before) std::swap(T(-2), T(-4));
         Text& auxiliary = adverb_before ? T(-4) : T(-2);
-        const Text before = LCase(subject_slot);
-        const long form = InList(before, U" emme ette eivät me te they ") ? 5 : 4;
+        const bool plural = InList(before, U" emme ette eivät me te they ");
+        const long form = plural ? 5 : 4;
+        const Text negated_auxiliary = pluperfect ? (plural ? U"olleet" : U"ollut") : U"ole";
         auxiliary = U"on";
-        if (InList(before, U" en et ei emme ette eivät ")) auxiliary = U"ole";
+        if (negated) auxiliary = negated_auxiliary;
         for (const auto& row : kPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
+        if (never) auxiliary = Negation_Of(before) + U" " + negated_auxiliary;
         Set_Verb_Form(v, form);
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");

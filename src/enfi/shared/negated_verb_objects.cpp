@@ -20,6 +20,14 @@ bool Is_Negation(const Text& word) {
 }  // namespace
 
 bool Verb_Is_Negated(long k) {
+    // An adverb between the auxiliary and the participle ("en ole koskaan
+    // nähnyt") is passed over.
+    if (InList(T(k - 2), U" jo aina juuri koskaan vielä enää myös ")) {
+        const Text& auxiliary = T(k - 4);
+        const long gap = InStr(auxiliary, U" ");
+        if (gap > 0 && Is_Negation(Left(auxiliary, gap - 1))) return true;
+        if (InList(auxiliary, U" ole ollut olleet ") && Is_Negation(T(k - 6))) return true;
+    }
     const Text& verb = T(k);
     // The negation first in the verb's own slot ("ei voi").
     const long blank = InStr(verb, U" ");
@@ -28,10 +36,10 @@ bool Verb_Is_Negated(long k) {
     // auxiliary of a perfect ("emme ole nähneet"), alone or with the
     // auxiliary in one slot ("ei ole syönyt").
     if (Is_Negation(T(k - 2))) return true;
-    if (InList(T(k - 2), U" ole ollut ") && Is_Negation(T(k - 4))) return true;
+    if (InList(T(k - 2), U" ole ollut olleet ") && Is_Negation(T(k - 4))) return true;
     const Text& before = T(k - 2);
     const long gap = InStr(before, U" ");
-    return gap > 0 && Is_Negation(Left(before, gap - 1)) && InList(Mid(before, gap + 1), U" ole ollut ");
+    return gap > 0 && Is_Negation(Left(before, gap - 1)) && InList(Mid(before, gap + 1), U" ole ollut olleet ");
 }
 
 bool Negated_Object_In_The_Partitive() {
