@@ -5,6 +5,7 @@
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
 #include "sentence/sentence_state.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -44,6 +45,12 @@ bool Verb_Is_Negated(long k) {
 
 bool Negated_Object_In_The_Partitive() {
     if (!Verb_Is_Negated(-2)) return false;
+    // A genitive that modifies the object ("Israel's code") keeps its case,
+    // and an English word left as it was takes no Finnish ending.
+    const Text english = LCase(SourceWord);
+    if (Gen(0) > 0 || Ends_With(english, U"'s") || Ends_With(english, U"\u2019s") || Ends_With(english, U"s'") ||
+        LCase(T(0)) == english)
+        return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);
     return true;

@@ -67,6 +67,9 @@ bool Object_Pronoun_After_Verb() {
     for (const auto& row : kObjectPronouns) {
         const Text form = negated ? row.negated : row.plain;
         if (english != row.english || form.empty()) continue;
+        // "it" before a word of its own may be the subject of a clause
+        // after the verb ("said it expects"): the object only before a mark.
+        if (english == U"it" && S(1) == U" ") continue;
         T(0) = form;
         WordClass = 8;
         return Complete(U"88");
