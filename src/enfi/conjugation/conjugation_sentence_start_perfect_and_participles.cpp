@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "enfi/conjugation/verb_conjugation.h"
+#include "enfi/declension/finnish_endings.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -68,10 +69,15 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") &&
                                InList(T(-4), U" jo aina juuri koskaan vielä myös ") &&
                                InList(T(-2), U" has have had ");
-    const Text subject_slot = adverb_before ? T(-6) : (TargetIndex > 4 ? T(-4) : Text());
+    const long subject_pos = adverb_before ? TargetIndex - 6 : (TargetIndex > 4 ? TargetIndex - 4 : 0);
+    const Text subject_slot = subject_pos > 0 ? TargetWords[subject_pos] : Text();
     const Text before = LCase(subject_slot);
     const bool negated = InList(before, U" en et ei emme ette eivät ");
-    const bool pluperfect = T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated);
+    // A plural noun subject held back for possession ("The boys have
+    // eaten"): the nominative plural, "ovat" or "olivat".
+    const long noun_pos = negated ? subject_pos - 2 : subject_pos;
+    const bool plural_noun = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl";
+    const bool pluperfect = T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
         const bool never = adverb_before && T(-4) == U"koskaan" && !negated;
         if (adverb_before) std::swap(T(-2), T(-4));
@@ -84,7 +90,24 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         for (const auto& row : kPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
         if (never) auxiliary = Negation_Of(before) + U" " + negated_auxiliary;
-        Set_Verb_Form(v, form);
+        if (plural_noun && negated) {
+            TargetWords[subject_pos] = U"eivät";
+            auxiliary = pluperfect ? U"olleet" : U"ole";
+        } else if (plural_noun) {
+            auxiliary = pluperfect ? U"olivat" : U"ovat";
+            if (never) auxiliary = U"eivät " + (pluperfect ? Text(U"olleet") : Text(U"ole"));
+        }
+        Set_Verb_Form(v, plural_noun ? 5 : form);
+        // The subject's table last: the verb's form is built from the
+        // table of the verb.
+        if (plural_noun) {
+            Text& subject = TargetWords[noun_pos];
+            const long current = TargetIndex;
+            TargetIndex = noun_pos;
+            Get_Finnish_Endings(1, subject);
+            TargetIndex = current;
+            Finnish_Form(subject, 3, subject);
+        }
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");
     }
