@@ -32,6 +32,16 @@ bool Is_Subject_Pronoun(const Text& word) {
     return false;
 }
 
+// A single word that is no case form an earlier rule made: no plural in
+// "t", no genitive in "n" (a word in "-nen" is none), no partitive plural ("vertailuja", "voimia").
+bool Plain_Nominative(const Text& word) {
+    if (InStr(word, U" ") > 0 || word.empty()) return false;
+    if (Ends_With(word, U"t") || (Ends_With(word, U"n") && !Ends_With(word, U"nen"))) return false;
+    for (const char32_t* ending : {U"ja", U"jä", U"ia", U"iä", U"ita", U"itä"})
+        if (Ends_With(word, ending)) return false;
+    return true;
+}
+
 // The negation verb in the person of a subject pronoun ("minä": en).
 Text Negation_Of(const Text& subject) {
     static constexpr struct {
@@ -76,7 +86,8 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
     // A plural noun subject held back for possession ("The boys have
     // eaten"): the nominative plural, "ovat" or "olivat".
     const long noun_pos = negated ? subject_pos - 2 : subject_pos;
-    const bool plural_noun = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl";
+    const bool plural_noun = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl" &&
+                             Plain_Nominative(TargetWords[noun_pos]);
     const bool pluperfect = T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
         const bool never = adverb_before && T(-4) == U"koskaan" && !negated;

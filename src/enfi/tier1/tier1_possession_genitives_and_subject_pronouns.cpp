@@ -50,7 +50,8 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
     const bool past_have = LCase(S(0)) == U"had";
     // "do not have", "did not have".
     if ((CodesEnd(U"2988") || CodesEnd(U"0188")) && LCase(T(-2)) == U"ei" && LCase(S(-2)) == U"not" &&
-        InList(LCase(S(-4)), U" do does did ") && TargetIndex > 4) {
+        InList(LCase(S(-4)), U" do does did ") && TargetIndex > 4 && !Ends_With(T(-4), U"den") &&
+        !Ends_With(T(-4), U"tten")) {
         Make_Owner_Adessive(TargetIndex - 4, S(-6));
         T(0) = LCase(S(-4)) == U"did" ? U"ollut" : U"ole";
         Set_Code_At(TargetIndex - 4, U"8888");
