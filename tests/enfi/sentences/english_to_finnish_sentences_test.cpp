@@ -114,6 +114,69 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
         true);
 }
 
+// "have" with no participle after it is possession: the owner, a pronoun or
+// a noun, in the adessive with "on" or "oli"; with "do not", "did not" or
+// "no" the verb is negated and the thing owned is partitive, as in a
+// question opened by "Do" or "Did".
+TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I have a small house.", U"Minulla on pieni talo.", U"Minä"},
+            {U"You have two brothers.", U"Sinulla on kaksi veljeä.", U"Sinä"},
+            {U"It has four legs.", U"Sillä on neljä jalkaa.", U"Se on"},
+            {U"We had a dog.", U"Meillä oli koira.", U"Me oli"},
+            {U"They have three children.", U"Heillä on kolme lasta.", U"lapsia"},
+            {U"The man has a big dog.", U"Miehellä on iso koira.", U"Mies"},
+            {U"I don't have a car.", U"Minulla ei ole autoa.", U"auto."},
+            {U"She does not have time.", U"Hänellä ei ole aikaa.", U"ajoitta"},
+            {U"They didn't have a house.", U"Heillä ei ollut taloa.", U"ei ole"},
+            {U"He had no time.", U"Hänellä ei ollut aikaa.", U"oli"},
+            {U"The teacher does not have a car.", U"Opettajalla ei ole autoa.", U"Opettaja ei"},
+            {U"Do you have a brother?", U"Onko sinulla veljeä?", U"Tehdä"},
+            {U"Did you have a dog?", U"Oliko sinulla koiraa?", U"Teki"},
+        },
+        true);
+}
+
+// "have" before a past participle stays the perfect auxiliary, also with
+// "not", "never" or another adverb between them and in questions; "had"
+// makes the pluperfect, and a plural noun subject takes the plural.
+TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We have bought a house.", U"olemme ostaneet talon", U"Meillä"},
+            {U"He has already read the book.", U"on jo lukenut kirjan", U"Hänellä"},
+            {U"We have just bought a car.", U"olemme juuri ostaneet", U"Meillä"},
+            {U"The girl has just left.", U"Tyttö on juuri ", U"Tytöllä"},
+            {U"I have never seen it.", U"en ole koskaan nähnyt sitä", U"koskaan on"},
+            {U"We had never seen the house.", U"emme olleet koskaan nähneet taloa", U"Meillä"},
+            {U"They had not seen him.", U"eivät olleet nähneet häntä", U"oli"},
+            {U"He had already eaten.", U"Hän oli jo syönyt", U"jo oli"},
+            {U"The boys have already eaten.", U"Pojat ovat jo syöneet", U"Poika"},
+            {U"The children have not eaten.", U"Lapset eivät ole syöneet", U"Lapsi"},
+            {U"Have you seen the film?", U"Oletko nähnyt elokuvan?", U"Näet"},
+        },
+        true);
+}
+
+// The object of a negated verb is partitive, in the simple past and in the
+// perfect, a noun as well as a pronoun.
+TEST_F(EnglishToFinnishSentences, TheObjectOfANegatedVerbIsPartitive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I did not see the house.", U"en nähnyt taloa", U"talon"},
+            {U"She did not eat the apple.", U"ei syönyt omenaa", U"omenan"},
+            {U"They did not read the letters.", U"eivät lukeneet kirjeitä", U"kirjeiden"},
+            {U"He has not written the letter.", U"ei ole kirjoittanut kirjettä", U"kirjeen"},
+            {U"We have not seen him.", U"emme ole nähneet häntä", U"hänet"},
+            {U"I have eaten the apple.", U"olen syönyt omenan", U"omenaa"},
+        },
+        true);
+}
+
 // A count above one, in digits or a cardinal word, takes its noun in the
 // partitive singular wherever the count stands in the nominative; the count
 // itself is never a noun for the digit, never plural and never the
