@@ -4,9 +4,6 @@
 
 #include "driver/word_steps.h"
 #include "sentence/sentence_state.h"
-#include <cstdio>
-#include <cstdlib>
-#include "runtime/text.h"
 
 namespace quorva {
 
@@ -27,12 +24,6 @@ WordLoopEnd Run_Word_Loop(long& highest_slot) {
             step = Complete_Word();
         }
         highest_slot = std::max({highest_slot, SourceIndex, SourceCount});
-        if (std::getenv("QTRACE")) { // TRACE-TEMP
-            std::string line = "S" + std::to_string(SourceIndex) + " T" + std::to_string(TargetIndex) + " [";
-            for (long k = 1; k <= TargetIndex; ++k) line += To_Utf8(TargetWords[k]) + "|";
-            line += "] wc=" + std::to_string(WordClass) + " codes=" + To_Utf8(ClassCodes.substr(0, 2 * TargetIndex + 2)) + " tags=" + To_Utf8(SlotTags.substr(0, 2 * TargetIndex + 2));
-            std::string src; for (long k = 1; k <= SourceCount; ++k) src += To_Utf8(SourceWords[k]) + "|"; std::fprintf(stderr, "%s  src=%s\n", line.c_str(), src.c_str());
-        }
         if (step == WordStep::EndRun) return WordLoopEnd::EndRun;
         if (step == WordStep::EndSentence) break;
     }
