@@ -34,6 +34,9 @@ void Make_Possession(long& mode);
 // follows it, directly or after adverbs and "not" ("have already seen",
 // "have not been", "have to go").
 bool Have_Is_Possession(long k);
+// An English word that reads as a past participle: an irregular one
+// ("seen", "left"), "been", "got", or a regular one in "-ed".
+bool Reads_As_Participle(const Text& word);
 // The owner in target slot k in the adessive; `english` is the source word
 // of the owner, read for the personal pronouns (I: minulla, they: heillä).
 void Make_Owner_Adessive(long k, const Text& english);

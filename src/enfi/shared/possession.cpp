@@ -70,21 +70,19 @@ constexpr const char32_t* kOwnedThingOpeners =
 // Words in "-ed" that are no past participle.
 constexpr const char32_t* kNounsInEd = U" need seed speed weed feed bed red shed hundred sled ";
 
-// An English word that reads as a past participle: an irregular one
-// ("seen", "left") or a regular one in "-ed".
-bool Reads_As_Participle(const Text& word) {
-    if (InList(word, U" been got gotten had learnt burnt dreamt spelt spoilt leant knelt smelt spilt dwelt "))
-        return true;
-    if (Irregular_Participle_At(word) > 0) return true;
-    return Len(word) > 3 && Ends_With(word, U"ed") && !InList(word, kNounsInEd);
-}
-
 // "had" is the past of possession; every other auxiliary the present.
 Text Possession_Verb(const Text& auxiliary) {
     return auxiliary == U"had" ? U"oli" : U"on";
 }
 
 }  // namespace
+
+bool Reads_As_Participle(const Text& word) {
+    if (InList(word, U" been got gotten had learnt burnt dreamt spelt spoilt leant knelt smelt spilt dwelt "))
+        return true;
+    if (Irregular_Participle_At(word) > 0) return true;
+    return Len(word) > 3 && Ends_With(word, U"ed") && !InList(word, kNounsInEd);
+}
 
 bool Have_Is_Possession(long k) {
     // "I'd" is read as "I had", but before a verb it is "I would" ("I'd

@@ -4,6 +4,8 @@
 // of-chains with "and"/"or" take the genitive, a plural subject noun is held
 // back for a later rule, English possessives are marked, and a be-form before
 // an -ing verb becomes the subject pronoun.
+#include <utility>
+
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
@@ -81,6 +83,72 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
     return false;
 }
 
+// The perfect of "olla" after a subject: the auxiliary in the subject's
+// person, present and past.
+struct BeenRow {
+    const char32_t* subject;
+    const char32_t* present;
+    const char32_t* past;
+    bool plural;
+};
+constexpr BeenRow kBeenAuxiliaries[] = {
+    {U"minä", U"olen", U"olin", false},   {U"sinä", U"olet", U"olit", false}, {U"hän", U"on", U"oli", false},
+    {U"se", U"on", U"oli", false},         {U"me", U"olemme", U"olimme", true}, {U"te", U"olette", U"olitte", true},
+    {U"they", U"ovat", U"olivat", true},  {U"he", U"ovat", U"olivat", true},
+};
+
+// "have been", "had been" before a word that is no participle or -ing
+// form: the perfect of "olla" ("Minä olen ollut siellä", "Hän ei ole ollut
+// sairas"); "been" is the participle in a neutral slot. True when the word
+// is complete.
+bool Perfect_Of_Be() {
+    if (!(CodesEnd(U"95") && TargetIndex > 4 && LCase(SourceWord) == U"been" && T(0) == U"olla" &&
+          InList(T(-2), U" has have had ")))
+        return false;
+    const Text next = LCase(S(2));
+    if (Ends_With(next, U"ing") || Reads_As_Participle(next)) return false;
+    const bool past = T(-2) == U"had";
+    // An adverb that an earlier rule put before "have" ("they have always
+    // been") goes back after the auxiliary; "never" negates it.
+    const bool adverb_before = TargetIndex > 6 && InList(T(-4), U" jo aina juuri koskaan vielä myös ");
+    const long subject_code_pos = TargetIndex - (adverb_before ? 6 : 4);
+    const Text subject = LCase(TargetWords[subject_code_pos]);
+    bool plural = false;
+    if (InList(subject, U" en et ei emme ette eivät ")) {
+        plural = InList(subject, U" emme ette eivät ");
+        T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
+    } else if (CodeAt(subject_code_pos) == U"29") {
+        bool found = false;
+        for (const auto& row : kBeenAuxiliaries) {
+            if (subject != row.subject) continue;
+            T(-2) = past ? row.past : row.present;
+            plural = row.plural;
+            found = true;
+        }
+        if (!found) return false;
+    } else if (CodeAt(subject_code_pos) == U"01" && TagAt(subject_code_pos) != U"pl") {
+        T(-2) = past ? U"oli" : U"on";
+    } else {
+        return false;
+    }
+    T(0) = plural ? U"olleet" : U"ollut";
+    if (adverb_before) {
+        if (T(-4) == U"koskaan" && !InList(subject, U" en et ei emme ette eivät ")) {
+            static constexpr const char32_t* kNegationByPerson[][2] = {
+                {U"minä", U"en"}, {U"sinä", U"et"}, {U"me", U"emme"}, {U"te", U"ette"}, {U"they", U"eivät"}, {U"he", U"eivät"},
+            };
+            Text negation = U"ei";
+            for (const auto& row : kNegationByPerson)
+                if (subject == row[0]) negation = row[1];
+            T(-2) = negation + U" " + (past ? Text(plural ? U"olleet" : U"ollut") : Text(U"ole"));
+        }
+        std::swap(T(-2), T(-4));
+        Set_Code_At(TargetIndex - 4, U"88");
+    }
+    Set_Code_At(TargetIndex - 2, U"88");
+    return Complete(U"88");
+}
+
 // The thing owned right after a negated possession ("Minulla ei ole autoa")
 // or in a possession question ("Onko sinulla kynää?") is in the partitive;
 // a plural one is left to the partitive plural of the rules after a
@@ -136,6 +204,7 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
     if (InList(T(0), kHaveForms) && Have_Is_Possession(0) && Possession_Of_Pronoun_Or_Negated_Owner())
         return true;
     if (Owned_Thing_In_The_Partitive()) return true;
+    if (Perfect_Of_Be()) return true;
     // has/have/had after a noun is an auxiliary; the noun is marked plural or plain.
     if (CodesEnd(U"01")) {
         Tier1.WorkWord = PrevPlural > 0 ? U"pl" : U"  ";
