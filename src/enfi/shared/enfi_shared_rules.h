@@ -34,6 +34,9 @@ void Make_Possession(long& mode);
 // follows it, directly or after adverbs and "not" ("have already seen",
 // "have not been", "have to go").
 bool Have_Is_Possession(long k);
+// The word at source slot SourceIndex + k is followed by a word that opens
+// a thing owned: an article, a determiner or a count ("got a car").
+bool Owned_Thing_Follows(long k);
 // An English word that reads as a past participle: an irregular one
 // ("seen", "left"), "been", "got", or a regular one in "-ed".
 bool Reads_As_Participle(const Text& word);

@@ -84,6 +84,10 @@ bool Reads_As_Participle(const Text& word) {
     return Len(word) > 3 && Ends_With(word, U"ed") && !InList(word, kNounsInEd);
 }
 
+bool Owned_Thing_Follows(long k) {
+    return S(k + 1) == U" " && InList(LCase(S(k + 2)), kOwnedThingOpeners);
+}
+
 bool Have_Is_Possession(long k) {
     // "I'd" is read as "I had", but before a verb it is "I would" ("I'd
     // hate to"): a sentence with that contraction keeps "had" for the rules
@@ -96,6 +100,9 @@ bool Have_Is_Possession(long k) {
         if (S(p - 1) != U" ") return false;
         const Text word = LCase(S(p));
         if (word.empty() || InList(word, U" to have ")) return false;
+        // "have got" before the thing owned is possession ("I have got a
+        // dog"); before "to" it is an obligation.
+        if (word == U"got" && Owned_Thing_Follows(p)) return true;
         if (InList(word, kAdverbsAfterHave) || (Len(word) > 4 && Ends_With(word, U"ly"))) continue;
         if (Reads_As_Participle(word)) return false;
         // An adverb this list does not know before a participle ("had

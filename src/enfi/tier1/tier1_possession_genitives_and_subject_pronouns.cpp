@@ -41,6 +41,13 @@ Text Pronoun_Of_Be_Form(const Text& be_form) {
     return Text();
 }
 
+// "any" after a negated possession or in a possession question is said by
+// the partitive of the thing owned alone ("We do not have any money":
+// meillä ei ole rahaa).
+void Take_Any_After_Negation() {
+    if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
+}
+
 // "has", "have" or "had" as the current word, with no participle after it,
 // is possession: the owner takes the adessive and the verb is "on" or "oli"
 // ("Minulla on koira"). Here: a personal pronoun as the owner ("I have"), an
@@ -56,6 +63,7 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
         !Ends_With(T(-4), U"tten")) {
         Make_Owner_Adessive(TargetIndex - 4, S(-6));
         T(0) = LCase(S(-4)) == U"did" ? U"ollut" : U"ole";
+        Take_Any_After_Negation();
         Set_Code_At(TargetIndex - 4, U"8888");
         return Complete(U"88");
     }
@@ -65,17 +73,25 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
         Make_Owner_Adessive(TargetIndex - 2, S(-2));
         T(-4) = LCase(S(-4)) == U"did" ? U"Oliko" : U"Onko";
         T(0).clear();
+        Take_Any_After_Negation();
         Set_Code_At(TargetIndex - 4, U"8888");
         return Complete(U"88");
     }
-    // "I have", "she had"; "no" after it is the negation ("He had no time":
-    // hänellä ei ollut aikaa).
+    // "I have", "she had"; "no" or "not" after it is the negation ("He had
+    // no time": hänellä ei ollut aikaa; "I have not a car").
     if (CodesEnd(U"29") && TargetIndex > 2 && !InList(LCase(S(-4)), U" do does did have has had ")) {
         Make_Owner_Adessive(TargetIndex - 2, S(-2));
         T(0) = past_have ? U"oli" : U"on";
-        if (LCase(S(2)) == U"no" && S(1) == U" " && S(3) == U" ") {
+        // "got" of "have got" is taken along ("I have not got a car").
+        const auto next_is = [](const char32_t* words) {
+            return InList(LCase(S(2)), words) && S(1) == U" " && S(3) == U" ";
+        };
+        if (next_is(U" got ")) SourceIndex += 2;
+        if (next_is(U" no not ")) {
             T(0) = past_have ? U"ei ollut" : U"ei ole";
             SourceIndex += 2;
+            if (next_is(U" got ")) SourceIndex += 2;
+            Take_Any_After_Negation();
         }
         Set_Code_At(TargetIndex - 2, U"88");
         return Complete(U"88");

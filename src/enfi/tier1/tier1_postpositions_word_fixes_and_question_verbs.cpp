@@ -176,6 +176,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     if (CodesEnd(U"29") && WordClass == 3) {
         // In a yes/no question the pronoun's person goes on the question
         // verb that opens the sentence instead.
+        if (Make_Have_Got_Question()) return true;
         if (Make_Auxiliary_Question()) return true;
         if (TargetIndex == 5 && SourceIndex == 5 && SourceWords[SourceCount] == U"?" &&
             InList(LCase(SourceWords[1]), U" do does did ")) {

@@ -2,6 +2,7 @@
 // question suffix "ko" or "kö" after its person ending, where English uses
 // "do", "does" or "did" or puts a modal first.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_verb_steps.h"
@@ -177,6 +178,25 @@ bool Make_Auxiliary_Question() {
     Append_Code(U"03");
     RuleFired = 1;
     return true;
+}
+
+// "Have you got a car?" asks for possession: "Onko sinulla autoa?". The
+// question verb of "olla" opens, the subject follows in the adessive, and
+// "got" leaves its slot empty. True when the question was built.
+bool Make_Have_Got_Question() {
+    if (TargetIndex != 5 || SourceIndex != 5 || LCase(SourceWord) != U"got" || SourceWords[SourceCount] != U"?")
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, U" have has had ") || !Owned_Thing_Follows(0)) return false;
+    if (Person_Of_Subject(T(-2)) == QuestionPerson::None) return false;
+    Make_Owner_Adessive(TargetIndex - 2, S(-2));
+    TargetWords[1] = opener == U"had" ? U"Oliko" : U"Onko";
+    T(0).clear();
+    // "any" is said by the partitive of the thing owned alone.
+    if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
+    return Complete(U"88");
 }
 
 void Make_Modal_Question() {

@@ -31,5 +31,6 @@ void Make_Va_Participle();
 void Make_Do_Question();
 void Make_Modal_Question();
 bool Make_Auxiliary_Question();
+bool Make_Have_Got_Question();
 
 }  // namespace quorva

@@ -135,13 +135,20 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             {U"The teacher does not have a car.", U"Opettajalla ei ole autoa.", U"Opettaja ei"},
             {U"Do you have a brother?", U"Onko sinulla veljeä?", U"Tehdä"},
             {U"Did you have a dog?", U"Oliko sinulla koiraa?", U"Teki"},
+            // "have got" before the thing owned, "not" and "any" with it.
+            {U"We have got a new car.", U"Meillä on uusi auto.", U"saa"},
+            {U"I have not got a car.", U"Minulla ei ole autoa.", U"saa"},
+            {U"They haven't got any money.", U"Heillä ei ole rahaa.", U"kukaan"},
+            {U"Have you got a car?", U"Onko sinulla autoa?", U"saanut"},
+            {U"Do you have any children?", U"Onko sinulla lapsia?", U"kukaan"},
         },
         true);
 }
 
 // "have" before a past participle stays the perfect auxiliary, also with
 // "not", "never" or another adverb between them and in questions; "had"
-// makes the pluperfect, and a plural noun subject takes the plural.
+// makes the pluperfect, a plural noun subject takes the plural, and "have
+// been" is the perfect of "olla".
 TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
     if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
     testing_support::Expect_Sentences(
@@ -157,6 +164,12 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"The boys have already eaten.", U"Pojat ovat jo syöneet", U"Poika"},
             {U"The children have not eaten.", U"Lapset eivät ole syöneet", U"Lapsi"},
             {U"Have you seen the film?", U"Oletko nähnyt elokuvan?", U"Näet"},
+            {U"Have they already eaten?", U"Ovatko he jo syöneet?", U"syöty"},
+            // "been" before a word that is no participle: the perfect of
+            // "olla".
+            {U"I have been there.", U"Minä olen ollut siellä.", U"olla"},
+            {U"They have never been there.", U"He eivät ole koskaan olleet siellä.", U"olla"},
+            {U"The house has always been empty.", U"Talo on aina ollut tyhjä.", U"olla"},
         },
         true);
 }
