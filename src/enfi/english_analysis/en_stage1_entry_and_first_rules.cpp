@@ -4,6 +4,7 @@
 // from the auxiliaries, modals, prepositions and codes before it.
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
@@ -315,6 +316,17 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
         return true;
     }
     if (Irregular_Verb()) return Report_Handled(result);
+    // The thing owned after a possessive "have", right after it or after an
+    // article or a determiner, is a noun or an adjective where the word has
+    // such a reading ("If you have time", "She has blue eyes", "I have some
+    // bread").
+    const auto possessive_have = [](long k) {
+        return SourceIndex + k > 0 && InList(LCase(S(k)), U" has have had ") && Have_Is_Possession(k);
+    };
+    const bool owned = possessive_have(-2) ||
+                       (InList(LCase(S(-2)), U" a an the some any no many much few several ") && possessive_have(-4));
+    if (owned && First_Accepted({{U":1", 0, U"", Accept::Below_3}, {U":5", 0, U"", Accept::Class_5}}) > 0)
+        return Report_Handled(result);
     return Context_Rules(result);
 }
 
