@@ -135,6 +135,11 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             {U"The teacher does not have a car.", U"Opettajalla ei ole autoa.", U"Opettaja ei"},
             {U"Do you have a brother?", U"Onko sinulla veljeä?", U"Tehdä"},
             {U"Did you have a dog?", U"Oliko sinulla koiraa?", U"Teki"},
+            // The thing owned is no verb, also where the word has a verb
+            // reading.
+            {U"It has a long tail.", U"Sillä on pitkä häntä.", U"kauan"},
+            {U"If you have time, call me.", U"sinulla on ", U"ajoitt"},
+            {U"We had fun at the party.", U"Meillä oli ", U"kiusoitel"},
             // "have got" before the thing owned, "not" and "any" with it.
             {U"We have got a new car.", U"Meillä on uusi auto.", U"saa"},
             {U"I have not got a car.", U"Minulla ei ole autoa.", U"saa"},
