@@ -325,8 +325,21 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     };
     const bool owned = possessive_have(-2) ||
                        (InList(LCase(S(-2)), U" a an the some any no many much few several ") && possessive_have(-4));
-    if (owned && First_Accepted({{U":1", 0, U"", Accept::Below_3}, {U":5", 0, U"", Accept::Class_5}}) > 0)
-        return Report_Handled(result);
+    // Before another word of the phrase the adjective reading comes first
+    // ("a red car"), at its end the noun ("time, ...", "fun at").
+    const bool phrase_goes_on = S(1) == U" " && !S(2).empty() &&
+                                !InList(LCase(S(2)), U" at in on of for with to from by and or but ");
+    if (owned) {
+        // Only a word with a verb reading needs this: the others are read
+        // by the rules below.
+        english_analysis::Plain_Lookup(0);
+        const bool verb_reading = Hit() && Contains(RawEntryList, U":3");
+        if (verb_reading && (Hit_Below_3() || Hit_Of(5))) return Report_Handled(result);
+        Withdraw_Standing_Hit();
+        if (verb_reading && (phrase_goes_on ? First_Accepted({{U":5", 0, U"", Accept::Class_5}, {U":1", 0, U"", Accept::Below_3}})
+                            : First_Accepted({{U":1", 0, U"", Accept::Below_3}, {U":5", 0, U"", Accept::Class_5}})) > 0)
+            return Report_Handled(result);
+    }
     return Context_Rules(result);
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
@@ -248,9 +249,17 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
 
     // An adjective after a verb phrase takes the genitive; a count above one
     // stays in the nominative, its noun taking the partitive ("näin kaksi
-    // autoa").
+    // autoa"). After a negated verb the adjective, as its noun, is
+    // partitive ("en nähnyt isoa taloa").
     if (CodesEnd(U"03") && WordClass == 5) {
-        if (!Ends_In_Count_Above_One(T(0))) Make_Genitive_At(TargetIndex);
+        if (!Ends_In_Count_Above_One(T(0))) {
+            if (Verb_Is_Negated(-2) && Plural == 0 && Val(T(0)) == 0 && !Ends_With(LCase(S(2)), U"s")) {
+                Get_Finnish_Endings(1, T(0));
+                T(0) = Form_Or_Word(T(0), 7);
+            } else {
+                Make_Genitive_At(TargetIndex);
+            }
+        }
         return Complete(U"05");
     }
 

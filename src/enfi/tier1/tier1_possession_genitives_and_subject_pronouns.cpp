@@ -170,15 +170,27 @@ bool Perfect_Of_Be() {
 // a plural one is left to the partitive plural of the rules after a
 // neutral slot.
 bool Owned_Thing_In_The_Partitive() {
-    if (!(CodesEnd(U"88") && WordClass < 3 && Plural == 0 && TargetIndex > 4)) return false;
+    // The thing owned: a noun or an adjective right after the verb, or a
+    // noun after such an adjective ("Minulla ei ole isoa autoa").
+    const bool after_adjective = CodesEnd(U"05") && WordClass < 3;
+    const bool first_word = CodesEnd(U"88") && (WordClass < 3 || WordClass == 5);
+    if (!(after_adjective || first_word) || Plural > 0 || Val(T(0)) > 0 || TargetIndex < 5) return false;
+    // An adjective before a plural noun is left to the plural rules; a noun
+    // before another word of its phrase is no head ("a red car" read as two
+    // nouns).
+    if (WordClass == 5 && Ends_With(LCase(S(2)), U"s")) return false;
+    if (first_word && WordClass < 3 && S(1) == U" " && !S(2).empty() &&
+        !InList(LCase(S(2)), U" at in on of for with to from by and or but "))
+        return false;
+    const long v = after_adjective ? -4 : -2;
     const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
-    const bool negated = (InList(T(-2), U" ole ollut ") && LCase(T(-4)) == U"ei" && adessive(T(-6))) ||
-                         ((T(-2) == U"ei ole" || T(-2) == U"ei ollut") && adessive(T(-4)));
-    const bool question = T(-2).empty() && adessive(T(-4)) && InList(T(-6), U" Onko Oliko ");
+    const bool negated = (InList(T(v), U" ole ollut ") && LCase(T(v - 2)) == U"ei" && adessive(T(v - 4))) ||
+                         ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2)));
+    const bool question = T(v).empty() && adessive(T(v - 2)) && InList(T(v - 4), U" Onko Oliko ");
     if (!negated && !question) return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), 7);
-    return Complete(U"01");
+    return Complete(WordClass == 5 ? U"05" : U"01");
 }
 
 }  // namespace
