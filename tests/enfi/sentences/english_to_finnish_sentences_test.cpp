@@ -133,6 +133,8 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             {U"They didn't have a house.", U"Heillä ei ollut taloa.", U"ei ole"},
             {U"He had no time.", U"Hänellä ei ollut aikaa.", U"oli"},
             {U"The teacher does not have a car.", U"Opettajalla ei ole autoa.", U"Opettaja ei"},
+            {U"I don't have a big car.", U"Minulla ei ole isoa autoa.", U"iso auto"},
+            {U"She has a red car.", U"Hänellä on punainen auto.", U"punaista"},
             {U"Do you have a brother?", U"Onko sinulla veljeä?", U"Tehdä"},
             {U"Did you have a dog?", U"Oliko sinulla koiraa?", U"Teki"},
             // The thing owned is no verb, also where the word has a verb
@@ -191,6 +193,10 @@ TEST_F(EnglishToFinnishSentences, TheObjectOfANegatedVerbIsPartitive) {
             {U"He has not written the letter.", U"ei ole kirjoittanut kirjettä", U"kirjeen"},
             {U"We have not seen him.", U"emme ole nähneet häntä", U"hänet"},
             {U"I have eaten the apple.", U"olen syönyt omenan", U"omenaa"},
+            // An adjective before the object agrees with it.
+            {U"I did not see the big house.", U"en nähnyt isoa taloa", U"ison"},
+            {U"We have not seen the new film.", U"emme ole nähneet uutta elokuvaa", U"uuden"},
+            {U"I saw the big house.", U"näin ison talon", U"isoa"},
         },
         true);
 }
