@@ -5,6 +5,7 @@
 
 #include "enfi/conjugation/verb_conjugation.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -40,19 +41,6 @@ bool Plain_Nominative(const Text& word) {
     for (const char32_t* ending : {U"ja", U"jä", U"ia", U"iä", U"ita", U"itä"})
         if (Ends_With(word, ending)) return false;
     return true;
-}
-
-// The negation verb in the person of a subject pronoun ("minä": en).
-Text Negation_Of(const Text& subject) {
-    static constexpr struct {
-        const char32_t* subject;
-        const char32_t* negation;
-    } kNegations[] = {
-        {U"minä", U"en"}, {U"sinä", U"et"}, {U"me", U"emme"}, {U"te", U"ette"}, {U"they", U"eivät"}, {U"he", U"eivät"},
-    };
-    for (const auto& row : kNegations)
-        if (subject == row.subject) return row.negation;
-    return U"ei";
 }
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
@@ -100,7 +88,7 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         if (negated) auxiliary = negated_auxiliary;
         for (const auto& row : kPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
-        if (never) auxiliary = Negation_Of(before) + U" " + negated_auxiliary;
+        if (never) auxiliary = Negation_Verb_Of(before) + U" " + negated_auxiliary;
         if (plural_noun && negated) {
             TargetWords[subject_pos] = U"eivät";
             auxiliary = pluperfect ? U"olleet" : U"ole";

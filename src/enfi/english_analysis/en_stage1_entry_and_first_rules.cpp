@@ -4,8 +4,8 @@
 // from the auxiliaries, modals, prepositions and codes before it.
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
-#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
 #include "lexicon/names_config.h"
@@ -323,8 +323,9 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     const auto possessive_have = [](long k) {
         return SourceIndex + k > 0 && InList(LCase(S(k)), U" has have had ") && Have_Is_Possession(k);
     };
-    const bool owned = possessive_have(-2) ||
-                       (InList(LCase(S(-2)), U" a an the some any no many much few several ") && possessive_have(-4));
+    const bool owned =
+        possessive_have(-2) ||
+        (InList(LCase(S(-2)), U" a an the some any no many much few several ") && possessive_have(-4));
     // Before another word of the phrase the adjective reading comes first
     // ("a red car"), at its end the noun ("time, ...", "fun at").
     const bool phrase_goes_on = S(1) == U" " && !S(2).empty() &&
@@ -336,8 +337,10 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
         const bool verb_reading = Hit() && Contains(RawEntryList, U":3");
         if (verb_reading && (Hit_Below_3() || Hit_Of(5))) return Report_Handled(result);
         Withdraw_Standing_Hit();
-        if (verb_reading && (phrase_goes_on ? First_Accepted({{U":5", 0, U"", Accept::Class_5}, {U":1", 0, U"", Accept::Below_3}})
-                            : First_Accepted({{U":1", 0, U"", Accept::Below_3}, {U":5", 0, U"", Accept::Class_5}})) > 0)
+        if (verb_reading &&
+            (phrase_goes_on
+                 ? First_Accepted({{U":5", 0, U"", Accept::Class_5}, {U":1", 0, U"", Accept::Below_3}})
+                 : First_Accepted({{U":1", 0, U"", Accept::Below_3}, {U":5", 0, U"", Accept::Class_5}})) > 0)
             return Report_Handled(result);
     }
     return Context_Rules(result);

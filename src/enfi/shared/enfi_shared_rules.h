@@ -44,6 +44,9 @@ bool Reads_As_Participle(const Text& word);
 // of the owner, read for the personal pronouns (I: minulla, they: heillä).
 void Make_Owner_Adessive(long k, const Text& english);
 
+// The negation verb in the person of a subject pronoun ("minä": en,
+// "they" or "he": eivät); "ei" for any other subject.
+Text Negation_Verb_Of(const Text& subject);
 // The verb in target slot TargetIndex + k is negated: the negation verb
 // ("en", "ei", "eivät" ...) stands first in its slot, in the slot before it,
 // or before the auxiliary of a negated perfect ("emme ole nähneet").

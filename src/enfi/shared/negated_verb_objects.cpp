@@ -4,8 +4,8 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
-#include "sentence/sentence_state.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -19,6 +19,20 @@ bool Is_Negation(const Text& word) {
 }
 
 }  // namespace
+
+Text Negation_Verb_Of(const Text& subject) {
+    static constexpr struct {
+        const char32_t* subject;
+        const char32_t* negation;
+    } kNegations[] = {
+        {U"minä", U"en"}, {U"sinä", U"et"},    {U"me", U"emme"},
+        {U"te", U"ette"}, {U"they", U"eivät"}, {U"he", U"eivät"},
+    };
+    const Text lower = LCase(subject);
+    for (const auto& row : kNegations)
+        if (lower == row.subject) return row.negation;
+    return U"ei";
+}
 
 bool Verb_Is_Negated(long k) {
     // An adverb between the auxiliary and the participle ("en ole koskaan
@@ -40,7 +54,8 @@ bool Verb_Is_Negated(long k) {
     if (InList(T(k - 2), U" ole ollut olleet ") && Is_Negation(T(k - 4))) return true;
     const Text& before = T(k - 2);
     const long gap = InStr(before, U" ");
-    return gap > 0 && Is_Negation(Left(before, gap - 1)) && InList(Mid(before, gap + 1), U" ole ollut olleet ");
+    return gap > 0 && Is_Negation(Left(before, gap - 1)) &&
+           InList(Mid(before, gap + 1), U" ole ollut olleet ");
 }
 
 bool Negated_Object_In_The_Partitive() {
@@ -48,8 +63,8 @@ bool Negated_Object_In_The_Partitive() {
     // A genitive that modifies the object ("Israel's code") keeps its case,
     // and an English word left as it was takes no Finnish ending.
     const Text english = LCase(SourceWord);
-    if (Gen(0) > 0 || Ends_With(english, U"'s") || Ends_With(english, U"\u2019s") || Ends_With(english, U"s'") ||
-        LCase(T(0)) == english)
+    if (Gen(0) > 0 || Ends_With(english, U"'s") || Ends_With(english, U"\u2019s") ||
+        Ends_With(english, U"s'") || LCase(T(0)) == english)
         return false;
     Get_Finnish_Endings(1, T(0));
     T(0) = Form_Or_Word(T(0), Plural > 0 ? 4 : 7);

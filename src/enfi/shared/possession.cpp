@@ -8,8 +8,8 @@
 #include "enfi/shared/shared_rule_forms.h"
 #include "lexicon/word_tables.h"
 #include "runtime/yield.h"
-#include "sentence/sentence_state.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -51,8 +51,8 @@ struct PronounOwner {
     const char32_t* adessive;
 };
 constexpr PronounOwner kPronounOwners[] = {
-    {U"i", U"minulla"},   {U"you", U"sinulla"},  {U"he", U"hänellä"}, {U"she", U"hänellä"},
-    {U"it", U"sillä"},    {U"we", U"meillä"},    {U"they", U"heillä"},
+    {U"i", U"minulla"}, {U"you", U"sinulla"}, {U"he", U"hänellä"},  {U"she", U"hänellä"},
+    {U"it", U"sillä"},  {U"we", U"meillä"},   {U"they", U"heillä"},
 };
 
 // Words that may stand between "have" and its participle ("have already

@@ -69,7 +69,8 @@ bool Possession_Of_Pronoun_Or_Negated_Owner() {
     }
     // "Do you have", "Did they have": the question verb opens, the owner
     // follows.
-    if (CodesEnd(U"29") && TargetIndex == 5 && SourceWords[SourceCount] == U"?" && InList(LCase(S(-4)), U" do does did ")) {
+    if (CodesEnd(U"29") && TargetIndex == 5 && SourceWords[SourceCount] == U"?" &&
+        InList(LCase(S(-4)), U" do does did ")) {
         Make_Owner_Adessive(TargetIndex - 2, S(-2));
         T(-4) = LCase(S(-4)) == U"did" ? U"Oliko" : U"Onko";
         T(0).clear();
@@ -108,9 +109,10 @@ struct BeenRow {
     bool plural;
 };
 constexpr BeenRow kBeenAuxiliaries[] = {
-    {U"minä", U"olen", U"olin", false},   {U"sinä", U"olet", U"olit", false}, {U"hän", U"on", U"oli", false},
-    {U"se", U"on", U"oli", false},         {U"me", U"olemme", U"olimme", true}, {U"te", U"olette", U"olitte", true},
-    {U"they", U"ovat", U"olivat", true},  {U"he", U"ovat", U"olivat", true},
+    {U"minä", U"olen", U"olin", false},  {U"sinä", U"olet", U"olit", false},
+    {U"hän", U"on", U"oli", false},      {U"se", U"on", U"oli", false},
+    {U"me", U"olemme", U"olimme", true}, {U"te", U"olette", U"olitte", true},
+    {U"they", U"ovat", U"olivat", true}, {U"he", U"ovat", U"olivat", true},
 };
 
 // "have been", "had been" before a word that is no participle or -ing
@@ -150,12 +152,7 @@ bool Perfect_Of_Be() {
     T(0) = plural ? U"olleet" : U"ollut";
     if (adverb_before) {
         if (T(-4) == U"koskaan" && !InList(subject, U" en et ei emme ette eivät ")) {
-            static constexpr const char32_t* kNegationByPerson[][2] = {
-                {U"minä", U"en"}, {U"sinä", U"et"}, {U"me", U"emme"}, {U"te", U"ette"}, {U"they", U"eivät"}, {U"he", U"eivät"},
-            };
-            Text negation = U"ei";
-            for (const auto& row : kNegationByPerson)
-                if (subject == row[0]) negation = row[1];
+            const Text negation = Negation_Verb_Of(subject);
             T(-2) = negation + U" " + (past ? Text(plural ? U"olleet" : U"ollut") : Text(U"ole"));
         }
         std::swap(T(-2), T(-4));

@@ -184,7 +184,8 @@ bool Make_Auxiliary_Question() {
 // question verb of "olla" opens, the subject follows in the adessive, and
 // "got" leaves its slot empty. True when the question was built.
 bool Make_Have_Got_Question() {
-    if (TargetIndex != 5 || SourceIndex != 5 || LCase(SourceWord) != U"got" || SourceWords[SourceCount] != U"?")
+    if (TargetIndex != 5 || SourceIndex != 5 || LCase(SourceWord) != U"got" ||
+        SourceWords[SourceCount] != U"?")
         return false;
     const Text opener = LCase(SourceWords[1]);
     if (!InList(opener, U" have has had ") || !Owned_Thing_Follows(0)) return false;

@@ -4,8 +4,8 @@
 // genitive object at the sentence's end, possessor and "g1" joins, and a
 // plural subject with its verb at the start of the sentence.
 #include "enfi/declension/finnish_endings.h"
-#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/tier2/tier2_rules.h"
 #include "sentence/rule_helpers.h"
 

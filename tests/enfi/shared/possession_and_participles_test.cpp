@@ -210,8 +210,8 @@ TEST_F(SharedRulesTest, OwnerAdessiveOfPronounsAndNouns) {
         const char32_t* slot;
         const char32_t* adessive;
     } cases[] = {
-        {U"I", U"minä", U"minulla"},  {U"you", U"sinä", U"sinulla"}, {U"She", U"hän", U"hänellä"},
-        {U"it", U"se", U"sillä"},     {U"They", U"they", U"heillä"}, {U"we", U"me", U"meillä"},
+        {U"I", U"minä", U"minulla"},     {U"you", U"sinä", U"sinulla"},     {U"She", U"hän", U"hänellä"},
+        {U"it", U"se", U"sillä"},        {U"They", U"they", U"heillä"},     {U"we", U"me", U"meillä"},
         {U"house", U"talo", U"talolla"}, {U"village", U"kylä", U"kylällä"},
     };
     for (const auto& c : cases) {
