@@ -162,6 +162,28 @@ bool Perfect_Of_Be() {
     return Complete(U"88");
 }
 
+// "has been", "had been" before a past participle after a noun or "it":
+// the Finnish passive perfect ("Kirja on luettu", "Auto oli varastettu",
+// "Kirjaa ei ole luettu" aside, the subject stays as it is). True when the
+// word is complete.
+bool Passive_Perfect() {
+    if (!(CodesEnd(U"9595") && WordClass == 3 && Tense > 0 && TargetIndex > 6 && T(-2) == U"olla" &&
+          LCase(S(-2)) == U"been" && InList(T(-4), U" has have had ")))
+        return false;
+    const bool past = T(-4) == U"had";
+    // The subject, or "ei" with the subject before it.
+    const bool negated = LCase(T(-6)) == U"ei";
+    const long subject = TargetIndex - (negated ? 8 : 6);
+    if (!(CodeAt(subject) == U"01" || LCase(TargetWords[subject]) == U"se")) return false;
+    T(-4) = past ? (negated ? U"ollut" : U"oli") : (negated ? U"ole" : U"on");
+    T(-2).clear();
+    Set_Code_At(TargetIndex - 4, U"8888");
+    const EntryWords verb = Split_Entry(T(0));
+    Get_Finnish_Endings(2, verb.first);
+    T(0) = Entry_Form(verb, 3);
+    return Complete(U"03");
+}
+
 // The thing owned right after a negated possession ("Minulla ei ole autoa")
 // or in a possession question ("Onko sinulla kynää?") is in the partitive;
 // a plural one is left to the partitive plural of the rules after a
@@ -230,6 +252,7 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         return true;
     if (Owned_Thing_In_The_Partitive()) return true;
     if (Perfect_Of_Be()) return true;
+    if (Passive_Perfect()) return true;
     // has/have/had after a noun is an auxiliary; the noun is marked plural or plain.
     if (CodesEnd(U"01")) {
         Tier1.WorkWord = PrevPlural > 0 ? U"pl" : U"  ";
