@@ -195,7 +195,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     // ("Have they already left?") steps aside while the question is built,
     // then stands before the participle: "Ovatko he jo lähteneet?".
     if (CodesEnd(U"2988") && WordClass == 3 && TargetIndex == 7 && SourceIndex == 7 &&
-        InList(T(-2), U" jo vielä juuri aina ") && InList(LCase(SourceWords[1]), U" have has had ")) {
+        InList(T(-2), U" jo vielä juuri aina koskaan ") && InList(LCase(SourceWords[1]), U" have has had ")) {
         const Text adverb = T(-2);
         T(-2) = T(0);
         T(0).clear();

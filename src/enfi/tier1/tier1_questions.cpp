@@ -175,7 +175,9 @@ bool Make_Auxiliary_Question() {
     // sentence takes the question form again.
     Set_Code_At(1, U"88");
     Set_Code_At(3, U"88");
-    Append_Code(U"03");
+    // "ollut" ("Has he been ill?") takes no object: the word after it keeps
+    // its own case.
+    Append_Code(have && verb == U"olla" ? U"88" : U"03");
     RuleFired = 1;
     return true;
 }

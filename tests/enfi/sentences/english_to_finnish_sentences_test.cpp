@@ -177,6 +177,12 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"I have been there.", U"Minä olen ollut siellä.", U"olla"},
             {U"They have never been there.", U"He eivät ole koskaan olleet siellä.", U"olla"},
             {U"The house has always been empty.", U"Talo on aina ollut tyhjä.", U"olla"},
+            {U"Has he been ill?", U"Onko hän ollut sairas?", U"sairaan"},
+            {U"Have you ever been there?", U"Oletko koskaan ollut siellä?", U"olla"},
+            // "been" before a participle: the passive perfect.
+            {U"The book has been read.", U"Kirja on luettu.", U"olla"},
+            {U"The car had been stolen.", U"Auto oli varastettu.", U"olla"},
+            {U"The car has not been stolen.", U"Auto ei ole varastettu.", U"olla"},
         },
         true);
 }
