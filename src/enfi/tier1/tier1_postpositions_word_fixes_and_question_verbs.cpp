@@ -191,6 +191,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
         Add_Person_Ending();
         if (RuleFired > 0 || Word_Has_Code()) return true;
     }
+    if (Make_Noun_Subject_Have_Question()) return true;
     // An adverb between the subject pronoun and the verb of a have question
     // ("Have they already left?") steps aside while the question is built,
     // then stands before the participle: "Ovatko he jo lähteneet?".

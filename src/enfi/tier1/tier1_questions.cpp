@@ -182,6 +182,27 @@ bool Make_Auxiliary_Question() {
     return true;
 }
 
+// "Has the train left?": a have question with a singular noun subject is
+// the perfect with the question suffix on "olla" and the subject after it
+// ("Onko juna lähtenyt?"). True when the question was built.
+bool Make_Noun_Subject_Have_Question() {
+    if (TargetIndex != 5 || WordClass != 3 || Tense == 0 || SourceWords[SourceCount] != U"?" ||
+        !CodesEnd(U"9501") || TagAt(3) == U"pl")
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, U" has had ")) return false;
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    Get_Finnish_Endings(2, verb);
+    T(0) = Verb_Table_Form(verb, 4) + rest;
+    TargetWords[1] = opener == U"had" ? U"Oliko" : U"Onko";
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
+    Append_Code(U"03");
+    RuleFired = 1;
+    return true;
+}
+
 // "Have you got a car?" asks for possession: "Onko sinulla autoa?". The
 // question verb of "olla" opens, the subject follows in the adessive, and
 // "got" leaves its slot empty. True when the question was built.

@@ -172,6 +172,7 @@ TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
             {U"The children have not eaten.", U"Lapset eivät ole syöneet", U"Lapsi"},
             {U"Have you seen the film?", U"Oletko nähnyt elokuvan?", U"Näet"},
             {U"Have they already eaten?", U"Ovatko he jo syöneet?", U"syöty"},
+            {U"Had the boy eaten?", U"Oliko poika syönyt?", U"söi"},
             // "been" before a word that is no participle: the perfect of
             // "olla".
             {U"I have been there.", U"Minä olen ollut siellä.", U"olla"},
