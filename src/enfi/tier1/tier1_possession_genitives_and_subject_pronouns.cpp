@@ -48,6 +48,31 @@ void Take_Any_After_Negation() {
     if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
 }
 
+// "had" of a negated perfect or one with an adverb ("We have not had
+// time", "She has never had a car"), before the thing owned: the perfect of
+// possession, the owner in the adessive ("Meillä ei ole ollut aikaa",
+// "Hänellä ei ole koskaan ollut autoa"). True when the word is complete.
+bool Perfect_Of_Possession() {
+    if (!(LCase(S(0)) == U"had" && TargetIndex > 6 && InList(T(-2), U" has have ") &&
+          InList(CodeAt(TargetIndex - 6), U" 29 01 ") && Have_Is_Possession(0)))
+        return false;
+    const Text between = LCase(T(-4));
+    const bool negated = InList(between, U" en et ei emme ette eivät ") || between == U"koskaan";
+    if (!negated && !InList(between, U" jo aina juuri vielä myös ")) return false;
+    Make_Owner_Adessive(TargetIndex - 6, S(-6));
+    if (negated) {
+        T(-4) = U"ei";
+        T(-2) = between == U"koskaan" ? U"ole koskaan" : U"ole";
+    } else {
+        T(-4) = U"on";
+        T(-2) = between;
+    }
+    T(0) = U"ollut";
+    Set_Code_At(TargetIndex - 6, U"888888");
+    Take_Any_After_Negation();
+    return Complete(U"88");
+}
+
 // "has", "have" or "had" as the current word, with no participle after it,
 // is possession: the owner takes the adessive and the verb is "on" or "oli"
 // ("Minulla on koira"). Here: a personal pronoun as the owner ("I have"), an
@@ -204,7 +229,9 @@ bool Owned_Thing_In_The_Partitive() {
     const long v = after_adjective ? -4 : -2;
     const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
     const bool negated = (InList(T(v), U" ole ollut ") && LCase(T(v - 2)) == U"ei" && adessive(T(v - 4))) ||
-                         ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2)));
+                         ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2))) ||
+                         (T(v) == U"ollut" && Starts_With(T(v - 2), U"ole") && T(v - 4) == U"ei" &&
+                          adessive(T(v - 6)));
     const bool question = T(v).empty() && adessive(T(v - 2)) && InList(T(v - 4), U" Onko Oliko ");
     if (!negated && !question) return false;
     Get_Finnish_Endings(1, T(0));
@@ -248,7 +275,8 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         Make_Possession(mode);
         if (RuleFired > 0) return true;
     }
-    if (InList(T(0), kHaveForms) && Have_Is_Possession(0) && Possession_Of_Pronoun_Or_Negated_Owner())
+    if (InList(T(0), kHaveForms) && Have_Is_Possession(0) &&
+        (Perfect_Of_Possession() || Possession_Of_Pronoun_Or_Negated_Owner()))
         return true;
     if (Owned_Thing_In_The_Partitive()) return true;
     if (Perfect_Of_Be()) return true;

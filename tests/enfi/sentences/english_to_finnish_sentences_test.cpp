@@ -148,6 +148,9 @@ TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
             {U"They haven't got any money.", U"Heillä ei ole rahaa.", U"kukaan"},
             {U"Have you got a car?", U"Onko sinulla autoa?", U"saanut"},
             {U"Do you have any children?", U"Onko sinulla lapsia?", U"kukaan"},
+            // The perfect of possession.
+            {U"We have not had time.", U"Meillä ei ole ollut aikaa.", U"emme"},
+            {U"She has never had a car.", U"Hänellä ei ole koskaan ollut autoa.", U"oli"},
         },
         true);
 }
