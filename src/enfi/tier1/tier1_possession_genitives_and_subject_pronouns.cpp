@@ -228,10 +228,10 @@ bool Owned_Thing_In_The_Partitive() {
         return false;
     const long v = after_adjective ? -4 : -2;
     const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
-    const bool negated = (InList(T(v), U" ole ollut ") && LCase(T(v - 2)) == U"ei" && adessive(T(v - 4))) ||
-                         ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2))) ||
-                         (T(v) == U"ollut" && Starts_With(T(v - 2), U"ole") && T(v - 4) == U"ei" &&
-                          adessive(T(v - 6)));
+    const bool negated =
+        (InList(T(v), U" ole ollut ") && LCase(T(v - 2)) == U"ei" && adessive(T(v - 4))) ||
+        ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2))) ||
+        (T(v) == U"ollut" && Starts_With(T(v - 2), U"ole") && T(v - 4) == U"ei" && adessive(T(v - 6)));
     const bool question = T(v).empty() && adessive(T(v - 2)) && InList(T(v - 4), U" Onko Oliko ");
     if (!negated && !question) return false;
     Get_Finnish_Endings(1, T(0));
