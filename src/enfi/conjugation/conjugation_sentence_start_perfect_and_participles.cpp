@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "enfi/conjugation/verb_conjugation.h"
+#include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "sentence/rule_helpers.h"
 #include "sentence/slots.h"
 
@@ -20,7 +22,8 @@ struct PerfectAuxiliary {
 };
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
     {U"minä", U"olen", U"olin"},   {U"sinä", U"olet", U"olit"},   {U"me", U"olemme", U"olimme"},
-    {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"},
+    {U"te", U"olette", U"olitte"}, {U"they", U"ovat", U"olivat"}, {U"hän", U"on", U"oli"},
+    {U"se", U"on", U"oli"},
 };
 
 bool Is_Subject_Pronoun(const Text& word) {
@@ -28,6 +31,16 @@ bool Is_Subject_Pronoun(const Text& word) {
     for (const auto& row : kPerfectAuxiliaries)
         if (pronoun == row.subject) return true;
     return false;
+}
+
+// A single word that is no case form an earlier rule made: no plural in
+// "t", no genitive in "n" (a word in "-nen" is none), no partitive plural ("vertailuja", "voimia").
+bool Plain_Nominative(const Text& word) {
+    if (InStr(word, U" ") > 0 || word.empty()) return false;
+    if (Ends_With(word, U"t") || (Ends_With(word, U"n") && !Ends_With(word, U"nen"))) return false;
+    for (const char32_t* ending : {U"ja", U"jä", U"ia", U"iä", U"ita", U"itä"})
+        if (Ends_With(word, ending)) return false;
+    return true;
 }
 
 bool Sentence_Start_And_Participles(VerbConjugation& v) {
@@ -43,26 +56,57 @@ bool Sentence_Start_And_Participles(VerbConjugation& v) {
         return Hand_Back(5);
     }
     // has/have + participle: "on" and the active past participle. After a
-    // negative verb the auxiliary is "ole"; after a subject pronoun it takes
-    // the pronoun's person. A plural subject or negative verb takes the
-    // plural participle. "had" after a subject pronoun makes the pluperfect
-    // in the same way. An adverb that an earlier rule put in front of the
-    // auxiliary ("they have already left") goes back after it, and the word
-    // before the adverb is the subject: "he ovat jo lähteneet".
-    const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") && InList(T(-4), U" jo aina juuri ") &&
+    // negative verb the auxiliary is "ole" ("ollut", "olleet" for "had");
+    // after a subject pronoun it takes the pronoun's person. A plural subject
+    // or negative verb takes the plural participle. "had" after a subject
+    // pronoun or a negative verb makes the pluperfect in the same way. An
+    // adverb that an earlier rule put in front of the auxiliary ("they have
+    // already left") goes back after it, and the word before the adverb is
+    // the subject: "he ovat jo lähteneet". "never" ("koskaan") negates the
+    // auxiliary in the subject's person: "en ole koskaan nähnyt".
+    const bool adverb_before = TargetIndex > 6 && CodesEnd(U"8895") &&
+                               InList(T(-4), U" jo aina juuri koskaan vielä myös ") &&
                                InList(T(-2), U" has have had ");
-    const Text subject_slot = adverb_before ? T(-6) : (TargetIndex > 4 ? T(-4) : Text());
-    const bool pluperfect = T(-2) == U"had" && Is_Subject_Pronoun(subject_slot);
+    const long subject_pos = adverb_before ? TargetIndex - 6 : (TargetIndex > 4 ? TargetIndex - 4 : 0);
+    const Text subject_slot = subject_pos > 0 ? TargetWords[subject_pos] : Text();
+    const Text before = LCase(subject_slot);
+    const bool negated = InList(before, U" en et ei emme ette eivät ");
+    // A plural noun subject held back for possession ("The boys have
+    // eaten"): the nominative plural, "ovat" or "olivat".
+    const long noun_pos = negated ? subject_pos - 2 : subject_pos;
+    const bool plural_noun = noun_pos > 0 && CodeAt(noun_pos) == U"01" && TagAt(noun_pos) == U"pl" &&
+                             Plain_Nominative(TargetWords[noun_pos]);
+    const bool pluperfect = T(-2) == U"had" && (Is_Subject_Pronoun(subject_slot) || negated || plural_noun);
     if (CodesEnd(U"95") && Tense > 0 && (InList(T(-2), U" has have ") || pluperfect)) {
+        const bool never = adverb_before && T(-4) == U"koskaan" && !negated;
         if (adverb_before) std::swap(T(-2), T(-4));
         Text& auxiliary = adverb_before ? T(-4) : T(-2);
-        const Text before = LCase(subject_slot);
-        const long form = InList(before, U" emme ette eivät me te they ") ? 5 : 4;
+        const bool plural = InList(before, U" emme ette eivät me te they ");
+        const long form = plural ? 5 : 4;
+        const Text negated_auxiliary = pluperfect ? (plural ? U"olleet" : U"ollut") : U"ole";
         auxiliary = U"on";
-        if (InList(before, U" en et ei emme ette eivät ")) auxiliary = U"ole";
+        if (negated) auxiliary = negated_auxiliary;
         for (const auto& row : kPerfectAuxiliaries)
             if (before == row.subject) auxiliary = pluperfect ? row.past : row.present;
-        Set_Verb_Form(v, form);
+        if (never) auxiliary = Negation_Verb_Of(before) + U" " + negated_auxiliary;
+        if (plural_noun && negated) {
+            TargetWords[subject_pos] = U"eivät";
+            auxiliary = pluperfect ? U"olleet" : U"ole";
+        } else if (plural_noun) {
+            auxiliary = pluperfect ? U"olivat" : U"ovat";
+            if (never) auxiliary = U"eivät " + (pluperfect ? Text(U"olleet") : Text(U"ole"));
+        }
+        Set_Verb_Form(v, plural_noun ? 5 : form);
+        // The subject's table last: the verb's form is built from the
+        // table of the verb.
+        if (plural_noun) {
+            Text& subject = TargetWords[noun_pos];
+            const long current = TargetIndex;
+            TargetIndex = noun_pos;
+            Get_Finnish_Endings(1, subject);
+            TargetIndex = current;
+            Finnish_Form(subject, 3, subject);
+        }
         Set_Code_At(TargetIndex - 2, U"88");
         return Fire(U"03");
     }

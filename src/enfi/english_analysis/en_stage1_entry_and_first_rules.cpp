@@ -5,6 +5,7 @@
 #include "dictionary/lookup.h"
 #include "enfi/english_analysis/en_stage1_rules.h"
 #include "enfi/english_analysis/english_analysis_terms.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/english_affix_blocks.h"
 #include "enfi/shared/english_source_words.h"
 #include "enfi/shared/shared_rule_forms.h"
@@ -565,6 +566,33 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     // participle looks like ("might become": tulla).
     if (Verb_After_Modal(result) || Born_After_Be(result)) return true;
     if (Irregular_Verb()) return Report_Handled(result);
+    // The thing owned after a possessive "have", right after it or after an
+    // article or a determiner, is a noun or an adjective where the word has
+    // such a reading ("If you have time", "She has blue eyes", "I have some
+    // bread").
+    const auto possessive_have = [](long k) {
+        return SourceIndex + k > 0 && InList(LCase(S(k)), U" has have had ") && Have_Is_Possession(k);
+    };
+    const bool owned =
+        possessive_have(-2) ||
+        (InList(LCase(S(-2)), U" a an the some any no many much few several ") && possessive_have(-4));
+    // Before another word of the phrase the adjective reading comes first
+    // ("a red car"), at its end the noun ("time, ...", "fun at").
+    const bool phrase_goes_on = S(1) == U" " && !S(2).empty() &&
+                                !InList(LCase(S(2)), U" at in on of for with to from by and or but ");
+    if (owned) {
+        // Only a word with a verb reading needs this: the others are read
+        // by the rules below.
+        english_analysis::Plain_Lookup(0);
+        const bool verb_reading = Hit() && Contains(RawEntryList, U":3");
+        if (verb_reading && (Hit_Below_3() || Hit_Of(5))) return Report_Handled(result);
+        Withdraw_Standing_Hit();
+        if (verb_reading &&
+            (phrase_goes_on
+                 ? First_Accepted({{U":5", 0, U"", Accept::Class_5}, {U":1", 0, U"", Accept::Below_3}})
+                 : First_Accepted({{U":1", 0, U"", Accept::Below_3}, {U":5", 0, U"", Accept::Class_5}})) > 0)
+            return Report_Handled(result);
+    }
     return Context_Rules(result);
 }
 

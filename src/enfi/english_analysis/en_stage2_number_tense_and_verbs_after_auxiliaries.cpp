@@ -2,6 +2,7 @@
 // tense of the word from the code of the previous word and from the auxiliary
 // or pronoun before it, "will" after a question word, and possessive forms.
 #include "enfi/english_analysis/en_stage2_rules.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
 
@@ -100,7 +101,12 @@ bool Stage2_Number_Tense_And_Verbs_After_Auxiliaries() {
         Consume_Two_Tokens();
     }
 
-    if (CodesEnd(U"88") && Base_Probe(3, 0) && WordClass == 3) return Finish_With_Flag_2();
+    // After a neutral slot: a verb, but not as the thing owned after "have"
+    // or after "have" and a determiner ("I do not have time", "I have some
+    // bread").
+    const bool owned = (InList(LCase(S(-2)), U" has have had ") && Have_Is_Possession(-2)) ||
+                       (SourceIndex > 4 && InList(LCase(S(-4)), U" has have had ") && Have_Is_Possession(-4));
+    if (CodesEnd(U"88") && !owned && Base_Probe(3, 0) && WordClass == 3) return Finish_With_Flag_2();
 
     if (Possessive_Form()) return true;
 

@@ -4,6 +4,7 @@
 // a question.
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/english_analysis/en_stage2_rules.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/tier3/enfi_tier3.h"
 #include "sentence/lookup_state.h"
 #include "sentence/rule_helpers.h"
@@ -133,7 +134,9 @@ bool Stage2_Progressives_Articles_And_Question_Openings() {
         return Finish_Handled();
     }
 
-    if (CodesEnd(U"0195")) {
+    // After a noun and "has": a verb, unless "has" is possession ("The boys
+    // have cats").
+    if (CodesEnd(U"0195") && !(InList(LCase(S(-2)), U" has have had ") && Have_Is_Possession(-2))) {
         Verb_Probe(0);
         if (WordClass == 3) return Finish_Handled();
         Undo();
@@ -146,8 +149,9 @@ bool Stage2_Progressives_Articles_And_Question_Openings() {
 
     if (Ing_Verb_After_Conjunction_Noun_And_Auxiliary()) return true;
 
-    // Two words after "has", "have" or "had": a verb.
-    if (SourceIndex > 4 && InList(S(-4), U" has have had ")) {
+    // Two words after "has", "have" or "had": a verb, unless "has" is
+    // possession ("I have some bread").
+    if (SourceIndex > 4 && InList(S(-4), U" has have had ") && !Have_Is_Possession(-4)) {
         Verb_Probe(0);
         if (WordClass == 3) return Finish_With_Flag_2();
         Undo();

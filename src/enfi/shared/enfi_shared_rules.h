@@ -29,6 +29,32 @@ void Make_Verb_Form_At(long& index, long slot, Text& ending);
 // Possession constructions; `mode` 33 after "lla on"/"llä on", 44 after
 // has/have/had, anything else: every waiting "22". Writes 0 or 1 back.
 void Make_Possession(long& mode);
+// The form of "have" at source slot SourceIndex + k is possession ("I have a
+// dog"), not an auxiliary: neither a past participle, "been", "got" nor "to"
+// follows it, directly or after adverbs and "not" ("have already seen",
+// "have not been", "have to go").
+bool Have_Is_Possession(long k);
+// The word at source slot SourceIndex + k is followed by a word that opens
+// a thing owned: an article, a determiner or a count ("got a car").
+bool Owned_Thing_Follows(long k);
+// An English word that reads as a past participle: an irregular one
+// ("seen", "left"), "been", "got", or a regular one in "-ed".
+bool Reads_As_Participle(const Text& word);
+// The owner in target slot k in the adessive; `english` is the source word
+// of the owner, read for the personal pronouns (I: minulla, they: heillä).
+void Make_Owner_Adessive(long k, const Text& english);
+
+// The negation verb in the person of a subject pronoun ("minä": en,
+// "they" or "he": eivät); "ei" for any other subject.
+Text Negation_Verb_Of(const Text& subject);
+// The verb in target slot TargetIndex + k is negated: the negation verb
+// ("en", "ei", "eivät" ...) stands first in its slot, in the slot before it,
+// or before the auxiliary of a negated perfect ("emme ole nähneet").
+bool Verb_Is_Negated(long k);
+// The current word, the noun object of the verb in the slot before, takes
+// the partitive when that verb is negated ("En nähnyt taloa"); true when it
+// did.
+bool Negated_Object_In_The_Partitive();
 
 // "ä" when the current target word holds ä, ö or y (in either case), else "a".
 void Get_Harmony_Vowel(Text& vowel);

@@ -6,8 +6,10 @@
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
+#include "lexicon/word_tables.h"
 #include "runtime/yield.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva {
@@ -43,12 +45,90 @@ void Make_Adessive(long k) {
     if (Finnish_Form(TargetWords[k], stem, form)) TargetWords[k] = form + ending;
 }
 
+// English personal pronouns as owners: the Finnish adessive.
+struct PronounOwner {
+    const char32_t* english;
+    const char32_t* adessive;
+};
+constexpr PronounOwner kPronounOwners[] = {
+    {U"i", U"minulla"}, {U"you", U"sinulla"}, {U"he", U"hänellä"},  {U"she", U"hänellä"},
+    {U"it", U"sillä"},  {U"we", U"meillä"},   {U"they", U"heillä"},
+};
+
+// Words that may stand between "have" and its participle ("have already
+// seen", "has not yet come"); words in "-ly" count too.
+constexpr const char32_t* kAdverbsAfterHave =
+    U" not never already just always ever also still yet recently often really probably finally all both "
+    U"now even only once twice almost nearly hardly seldom sometimes usually long certainly ";
+
+// Words that open the thing owned after "have" ("I have a cut", "We have
+// two left").
+constexpr const char32_t* kOwnedThingOpeners =
+    U" a an the my your his her its our their this that these those some any no many much few several "
+    U"one two three four five six seven eight nine ten enough more lots plenty ";
+
+// Words in "-ed" that are no past participle.
+constexpr const char32_t* kNounsInEd = U" need seed speed weed feed bed red shed hundred sled ";
+
 // "had" is the past of possession; every other auxiliary the present.
 Text Possession_Verb(const Text& auxiliary) {
     return auxiliary == U"had" ? U"oli" : U"on";
 }
 
 }  // namespace
+
+bool Reads_As_Participle(const Text& word) {
+    if (InList(word, U" been got gotten had learnt burnt dreamt spelt spoilt leant knelt smelt spilt dwelt "))
+        return true;
+    if (Irregular_Participle_At(word) > 0) return true;
+    return Len(word) > 3 && Ends_With(word, U"ed") && !InList(word, kNounsInEd);
+}
+
+bool Owned_Thing_Follows(long k) {
+    return S(k + 1) == U" " && InList(LCase(S(k + 2)), kOwnedThingOpeners);
+}
+
+bool Have_Is_Possession(long k) {
+    // "I'd" is read as "I had", but before a verb it is "I would" ("I'd
+    // hate to"): a sentence with that contraction keeps "had" for the rules
+    // of the auxiliary.
+    if (LCase(S(k)) == U"had") {
+        const Text& sentence = SourceSentences[SentenceIndex];
+        if (InStr(sentence, U"'d ") > 0 || InStr(sentence, U"\u2019d ") > 0) return false;
+    }
+    for (long p = k + 2;; p += 2) {
+        if (S(p - 1) != U" ") return false;
+        const Text word = LCase(S(p));
+        if (word.empty() || InList(word, U" to have ")) return false;
+        // "have got" before the thing owned is possession ("I have got a
+        // dog"); before "to" it is an obligation.
+        if (word == U"got" && Owned_Thing_Follows(p)) return true;
+        if (InList(word, kAdverbsAfterHave) || (Len(word) > 4 && Ends_With(word, U"ly"))) continue;
+        if (Reads_As_Participle(word)) return false;
+        // An adverb this list does not know before a participle ("had
+        // somehow come"); a determiner or a count opens the thing owned.
+        if (!InList(word, kOwnedThingOpeners) && Val(word) == 0 && S(p + 1) == U" " &&
+            Reads_As_Participle(LCase(S(p + 2))))
+            return false;
+        return true;
+    }
+}
+
+void Make_Owner_Adessive(long k, const Text& english) {
+    const Text lower = LCase(english);
+    for (const auto& row : kPronounOwners) {
+        if (lower != row.english) continue;
+        TargetWords[k] = row.adessive;
+        return;
+    }
+    // A noun owner is declined as if it were the current word, so that the
+    // ending table's tests of the current word concern it.
+    const long t = TargetIndex;
+    TargetIndex = k;
+    Get_Finnish_Endings(1, TargetWords[k]);
+    TargetIndex = t;
+    Make_Adessive(k);
+}
 
 void Make_Possession(long& mode) {
     const long t = TargetIndex;

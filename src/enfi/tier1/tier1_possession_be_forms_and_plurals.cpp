@@ -6,6 +6,8 @@
 // of adjectives and prepositions.
 #include "dictionary/lookup.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
@@ -28,27 +30,19 @@ bool Split_Preposition(const Text& preposition, Text noun) {
     return true;
 }
 
-// English object pronouns and their Finnish partitive, the object form
-// after a verb. The accusative that the dictionary gives "him" and "them"
-// (hänet, heidät) stands after a verb that is not negated.
+// English object pronouns and their Finnish object forms after a verb: the
+// partitive after a negated verb, and the form after any other verb where
+// the dictionary's word is not the object ("it": se, the object "sen"); an
+// empty form keeps the dictionary's accusative ("him": hänet).
 struct ObjectPronoun {
     const char32_t* english;
-    const char32_t* partitive;
-    bool onlyNegated;
+    const char32_t* negated;
+    const char32_t* plain;
 };
 constexpr ObjectPronoun kObjectPronouns[] = {
-    {U"me", U"minua", false},  {U"you", U"sinua", false}, {U"us", U"meitä", false},
-    {U"them", U"heitä", true}, {U"him", U"häntä", true},
+    {U"me", U"minua", U"minua"}, {U"you", U"sinua", U"sinua"}, {U"us", U"meitä", U"meitä"},
+    {U"them", U"heitä", U""},    {U"him", U"häntä", U""},      {U"it", U"sitä", U"sen"},
 };
-
-// The verb before the current word is negated: the negation verb stands in
-// the slot before it, or first in its own slot ("ei voi").
-bool Verb_Is_Negated() {
-    static constexpr const char32_t* kNegation = U" en et ei emme ette eivät ";
-    const Text& verb = T(-2);
-    const long blank = InStr(verb, U" ");
-    return InList(LCase(T(-4)), kNegation) || (blank > 0 && InList(LCase(Left(verb, blank - 1)), kNegation));
-}
 
 // A personal pronoun right after a verb phrase is its object and takes the
 // partitive ("He eivät halveksi sinua", "Hän auttaa minua"), unless it opens
@@ -79,10 +73,14 @@ bool Object_Pronoun_After_Verb() {
         WordClass = 8;
         return Complete(U"88");
     }
-    const bool negated = Verb_Is_Negated();
+    const bool negated = Verb_Is_Negated(-2);
     for (const auto& row : kObjectPronouns) {
-        if (english != row.english || (row.onlyNegated && !negated)) continue;
-        T(0) = row.partitive;
+        const Text form = negated ? row.negated : row.plain;
+        if (english != row.english || form.empty()) continue;
+        // "it" before a word of its own may be the subject of a clause
+        // after the verb ("said it expects"): the object only before a mark.
+        if (english == U"it" && S(1) == U" ") continue;
+        T(0) = form;
         WordClass = 8;
         return Complete(U"88");
     }
@@ -272,9 +270,17 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
 
     // An adjective after a verb phrase takes the genitive; a count above one
     // stays in the nominative, its noun taking the partitive ("näin kaksi
-    // autoa").
+    // autoa"). After a negated verb the adjective, as its noun, is
+    // partitive ("en nähnyt isoa taloa").
     if (CodesEnd(U"03") && WordClass == 5) {
-        if (!Ends_In_Count_Above_One(T(0)) && !Governed_Adjective()) Make_Genitive_At(TargetIndex);
+        if (!Ends_In_Count_Above_One(T(0)) && !Governed_Adjective()) {
+            if (Verb_Is_Negated(-2) && Plural == 0 && Val(T(0)) == 0 && !Ends_With(LCase(S(2)), U"s")) {
+                Get_Finnish_Endings(1, T(0));
+                T(0) = Form_Or_Word(T(0), 7);
+            } else {
+                Make_Genitive_At(TargetIndex);
+            }
+        }
         return Complete(U"05");
     }
 

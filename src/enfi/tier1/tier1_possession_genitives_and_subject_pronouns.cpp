@@ -4,9 +4,12 @@
 // of-chains with "and"/"or" take the genitive, a plural subject noun is held
 // back for a later rule, English possessives are marked, and a be-form before
 // an -ing verb becomes the subject pronoun.
+#include <utility>
+
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "lexicon/word_lists.h"
@@ -36,6 +39,204 @@ Text Pronoun_Of_Be_Form(const Text& be_form) {
     if (lower == U"hän on") return U"hän";
     if (lower == U"se on") return U"it";
     return Text();
+}
+
+// "any" after a negated possession or in a possession question is said by
+// the partitive of the thing owned alone ("We do not have any money":
+// meillä ei ole rahaa).
+void Take_Any_After_Negation() {
+    if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
+}
+
+// "had" of a negated perfect or one with an adverb ("We have not had
+// time", "She has never had a car"), before the thing owned: the perfect of
+// possession, the owner in the adessive ("Meillä ei ole ollut aikaa",
+// "Hänellä ei ole koskaan ollut autoa"). True when the word is complete.
+bool Perfect_Of_Possession() {
+    if (!(LCase(S(0)) == U"had" && TargetIndex > 6 && InList(T(-2), U" has have ") &&
+          InList(CodeAt(TargetIndex - 6), U" 29 01 ") && Have_Is_Possession(0)))
+        return false;
+    const Text between = LCase(T(-4));
+    const bool negated = InList(between, U" en et ei emme ette eivät ") || between == U"koskaan";
+    if (!negated && !InList(between, U" jo aina juuri vielä myös ")) return false;
+    Make_Owner_Adessive(TargetIndex - 6, S(-6));
+    if (negated) {
+        T(-4) = U"ei";
+        T(-2) = between == U"koskaan" ? U"ole koskaan" : U"ole";
+    } else {
+        T(-4) = U"on";
+        T(-2) = between;
+    }
+    T(0) = U"ollut";
+    Set_Code_At(TargetIndex - 6, U"888888");
+    Take_Any_After_Negation();
+    return Complete(U"88");
+}
+
+// "has", "have" or "had" as the current word, with no participle after it,
+// is possession: the owner takes the adessive and the verb is "on" or "oli"
+// ("Minulla on koira"). Here: a personal pronoun as the owner ("I have"), an
+// owner with "do not", "does not" or "did not" ("Heillä ei ole rahaa",
+// "Pojalla ei ollut kissaa"), and a question opened by "Do", "Does" or "Did"
+// ("Onko sinulla kynää?"). A noun owner of a plain statement waits for the
+// thing owned (Make_Possession). True when the word is complete.
+bool Possession_Of_Pronoun_Or_Negated_Owner() {
+    const bool past_have = LCase(S(0)) == U"had";
+    // "do not have", "did not have".
+    if ((CodesEnd(U"2988") || CodesEnd(U"0188")) && LCase(T(-2)) == U"ei" && LCase(S(-2)) == U"not" &&
+        InList(LCase(S(-4)), U" do does did ") && TargetIndex > 4 && !Ends_With(T(-4), U"den") &&
+        !Ends_With(T(-4), U"tten")) {
+        Make_Owner_Adessive(TargetIndex - 4, S(-6));
+        T(0) = LCase(S(-4)) == U"did" ? U"ollut" : U"ole";
+        Take_Any_After_Negation();
+        Set_Code_At(TargetIndex - 4, U"8888");
+        return Complete(U"88");
+    }
+    // "Do you have", "Did they have": the question verb opens, the owner
+    // follows.
+    if (CodesEnd(U"29") && TargetIndex == 5 && SourceWords[SourceCount] == U"?" &&
+        InList(LCase(S(-4)), U" do does did ")) {
+        Make_Owner_Adessive(TargetIndex - 2, S(-2));
+        T(-4) = LCase(S(-4)) == U"did" ? U"Oliko" : U"Onko";
+        T(0).clear();
+        Take_Any_After_Negation();
+        Set_Code_At(TargetIndex - 4, U"8888");
+        return Complete(U"88");
+    }
+    // "I have", "she had"; "no" or "not" after it is the negation ("He had
+    // no time": hänellä ei ollut aikaa; "I have not a car").
+    if (CodesEnd(U"29") && TargetIndex > 2 && !InList(LCase(S(-4)), U" do does did have has had ")) {
+        Make_Owner_Adessive(TargetIndex - 2, S(-2));
+        T(0) = past_have ? U"oli" : U"on";
+        // "got" of "have got" is taken along ("I have not got a car").
+        const auto next_is = [](const char32_t* words) {
+            return InList(LCase(S(2)), words) && S(1) == U" " && S(3) == U" ";
+        };
+        if (next_is(U" got ")) SourceIndex += 2;
+        if (next_is(U" no not ")) {
+            T(0) = past_have ? U"ei ollut" : U"ei ole";
+            SourceIndex += 2;
+            if (next_is(U" got ")) SourceIndex += 2;
+            Take_Any_After_Negation();
+        }
+        Set_Code_At(TargetIndex - 2, U"88");
+        return Complete(U"88");
+    }
+    return false;
+}
+
+// The perfect of "olla" after a subject: the auxiliary in the subject's
+// person, present and past.
+struct BeenRow {
+    const char32_t* subject;
+    const char32_t* present;
+    const char32_t* past;
+    bool plural;
+};
+constexpr BeenRow kBeenAuxiliaries[] = {
+    {U"minä", U"olen", U"olin", false},  {U"sinä", U"olet", U"olit", false},
+    {U"hän", U"on", U"oli", false},      {U"se", U"on", U"oli", false},
+    {U"me", U"olemme", U"olimme", true}, {U"te", U"olette", U"olitte", true},
+    {U"they", U"ovat", U"olivat", true}, {U"he", U"ovat", U"olivat", true},
+};
+
+// "have been", "had been" before a word that is no participle or -ing
+// form: the perfect of "olla" ("Minä olen ollut siellä", "Hän ei ole ollut
+// sairas"); "been" is the participle in a neutral slot. True when the word
+// is complete.
+bool Perfect_Of_Be() {
+    if (!(CodesEnd(U"95") && TargetIndex > 4 && LCase(SourceWord) == U"been" && T(0) == U"olla" &&
+          InList(T(-2), U" has have had ")))
+        return false;
+    const Text next = LCase(S(2));
+    if (Ends_With(next, U"ing") || Reads_As_Participle(next)) return false;
+    const bool past = T(-2) == U"had";
+    // An adverb that an earlier rule put before "have" ("they have always
+    // been") goes back after the auxiliary; "never" negates it.
+    const bool adverb_before = TargetIndex > 6 && InList(T(-4), U" jo aina juuri koskaan vielä myös ");
+    const long subject_code_pos = TargetIndex - (adverb_before ? 6 : 4);
+    const Text subject = LCase(TargetWords[subject_code_pos]);
+    bool plural = false;
+    if (InList(subject, U" en et ei emme ette eivät ")) {
+        plural = InList(subject, U" emme ette eivät ");
+        T(-2) = past ? (plural ? U"olleet" : U"ollut") : U"ole";
+    } else if (CodeAt(subject_code_pos) == U"29") {
+        bool found = false;
+        for (const auto& row : kBeenAuxiliaries) {
+            if (subject != row.subject) continue;
+            T(-2) = past ? row.past : row.present;
+            plural = row.plural;
+            found = true;
+        }
+        if (!found) return false;
+    } else if (CodeAt(subject_code_pos) == U"01" && TagAt(subject_code_pos) != U"pl") {
+        T(-2) = past ? U"oli" : U"on";
+    } else {
+        return false;
+    }
+    T(0) = plural ? U"olleet" : U"ollut";
+    if (adverb_before) {
+        if (T(-4) == U"koskaan" && !InList(subject, U" en et ei emme ette eivät ")) {
+            const Text negation = Negation_Verb_Of(subject);
+            T(-2) = negation + U" " + (past ? Text(plural ? U"olleet" : U"ollut") : Text(U"ole"));
+        }
+        std::swap(T(-2), T(-4));
+        Set_Code_At(TargetIndex - 4, U"88");
+    }
+    Set_Code_At(TargetIndex - 2, U"88");
+    return Complete(U"88");
+}
+
+// "has been", "had been" before a past participle after a noun or "it":
+// the Finnish passive perfect ("Kirja on luettu", "Auto oli varastettu",
+// "Kirjaa ei ole luettu" aside, the subject stays as it is). True when the
+// word is complete.
+bool Passive_Perfect() {
+    if (!(CodesEnd(U"9595") && WordClass == 3 && Tense > 0 && TargetIndex > 6 && T(-2) == U"olla" &&
+          LCase(S(-2)) == U"been" && InList(T(-4), U" has have had ")))
+        return false;
+    const bool past = T(-4) == U"had";
+    // The subject, or "ei" with the subject before it.
+    const bool negated = LCase(T(-6)) == U"ei";
+    const long subject = TargetIndex - (negated ? 8 : 6);
+    if (!(CodeAt(subject) == U"01" || LCase(TargetWords[subject]) == U"se")) return false;
+    T(-4) = past ? (negated ? U"ollut" : U"oli") : (negated ? U"ole" : U"on");
+    T(-2).clear();
+    Set_Code_At(TargetIndex - 4, U"8888");
+    const EntryWords verb = Split_Entry(T(0));
+    Get_Finnish_Endings(2, verb.first);
+    T(0) = Entry_Form(verb, 3);
+    return Complete(U"03");
+}
+
+// The thing owned right after a negated possession ("Minulla ei ole autoa")
+// or in a possession question ("Onko sinulla kynää?") is in the partitive;
+// a plural one is left to the partitive plural of the rules after a
+// neutral slot.
+bool Owned_Thing_In_The_Partitive() {
+    // The thing owned: a noun or an adjective right after the verb, or a
+    // noun after such an adjective ("Minulla ei ole isoa autoa").
+    const bool after_adjective = CodesEnd(U"05") && WordClass < 3;
+    const bool first_word = CodesEnd(U"88") && (WordClass < 3 || WordClass == 5);
+    if (!(after_adjective || first_word) || Plural > 0 || Val(T(0)) > 0 || TargetIndex < 5) return false;
+    // An adjective before a plural noun is left to the plural rules; a noun
+    // before another word of its phrase is no head ("a red car" read as two
+    // nouns).
+    if (WordClass == 5 && Ends_With(LCase(S(2)), U"s")) return false;
+    if (first_word && WordClass < 3 && S(1) == U" " && !S(2).empty() &&
+        !InList(LCase(S(2)), U" at in on of for with to from by and or but "))
+        return false;
+    const long v = after_adjective ? -4 : -2;
+    const auto adessive = [](const Text& word) { return Ends_With(word, U"lla") || Ends_With(word, U"llä"); };
+    const bool negated =
+        (InList(T(v), U" ole ollut ") && LCase(T(v - 2)) == U"ei" && adessive(T(v - 4))) ||
+        ((T(v) == U"ei ole" || T(v) == U"ei ollut") && adessive(T(v - 2))) ||
+        (T(v) == U"ollut" && Starts_With(T(v - 2), U"ole") && T(v - 4) == U"ei" && adessive(T(v - 6)));
+    const bool question = T(v).empty() && adessive(T(v - 2)) && InList(T(v - 4), U" Onko Oliko ");
+    if (!negated && !question) return false;
+    Get_Finnish_Endings(1, T(0));
+    T(0) = Form_Or_Word(T(0), 7);
+    return Complete(WordClass == 5 ? U"05" : U"01");
 }
 
 }  // namespace
@@ -74,6 +275,12 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
         Make_Possession(mode);
         if (RuleFired > 0) return true;
     }
+    if (InList(T(0), kHaveForms) && Have_Is_Possession(0) &&
+        (Perfect_Of_Possession() || Possession_Of_Pronoun_Or_Negated_Owner()))
+        return true;
+    if (Owned_Thing_In_The_Partitive()) return true;
+    if (Perfect_Of_Be()) return true;
+    if (Passive_Perfect()) return true;
     // has/have/had after a noun is an auxiliary; the noun is marked plural or plain.
     if (CodesEnd(U"01")) {
         Tier1.WorkWord = PrevPlural > 0 ? U"pl" : U"  ";
@@ -82,8 +289,9 @@ bool Tier1_Possession_Genitives_And_Subject_Pronouns() {
             return Complete(U"95");
         }
     }
-    // The thing owned after a noun and has/have/had: possession.
-    if (CodesEnd(U"0195") && WordClass != 3 && InList(S(-2), kHaveForms)) {
+    // The thing owned after a noun and has/have/had: possession. An adverb
+    // after "has" waits: a participle may follow ("has already left").
+    if (CodesEnd(U"0195") && WordClass != 3 && InList(S(-2), kHaveForms) && Have_Is_Possession(-2)) {
         long mode = 44;
         Make_Possession(mode);
         if (RuleFired > 0) return true;

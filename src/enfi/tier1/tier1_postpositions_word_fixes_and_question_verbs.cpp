@@ -203,6 +203,7 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
     if (CodesEnd(U"29") && WordClass == 3) {
         // In a yes/no question the pronoun's person goes on the question
         // verb that opens the sentence instead.
+        if (Make_Have_Got_Question()) return true;
         if (Make_Auxiliary_Question()) return true;
         if (TargetIndex == 5 && SourceIndex == 5 && SourceWords[SourceCount] == U"?" &&
             InList(LCase(SourceWords[1]), U" do does did ")) {
@@ -216,6 +217,31 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
         }
         Add_Person_Ending();
         if (RuleFired > 0 || Word_Has_Code()) return true;
+    }
+    if (Make_Noun_Subject_Have_Question()) return true;
+    // An adverb between the subject pronoun and the verb of a have question
+    // ("Have they already left?") steps aside while the question is built,
+    // then stands before the participle: "Ovatko he jo lähteneet?".
+    if (CodesEnd(U"2988") && WordClass == 3 && TargetIndex == 7 && SourceIndex == 7 &&
+        InList(T(-2), U" jo vielä juuri aina koskaan ") && InList(LCase(SourceWords[1]), U" have has had ")) {
+        const Text adverb = T(-2);
+        T(-2) = T(0);
+        T(0).clear();
+        T(-1).clear();
+        TargetIndex -= 2;
+        SourceIndex -= 2;
+        Drop_Code_Chars(2);
+        const bool built = Make_Auxiliary_Question();
+        SourceIndex += 2;
+        if (built) {
+            T(0) = adverb + U" " + T(0);
+            return true;
+        }
+        TargetIndex += 2;
+        T(0) = T(-2);
+        T(-1) = U" ";
+        T(-2) = adverb;
+        ClassCodes += U"88";
     }
     // A noun between a postposition and another postposition: the first
     // postposition is neutral and loses its mark.

@@ -4,6 +4,7 @@
 // adjective.
 #include "enfi/conjugation/conjugate_finnish_verb.h"
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
@@ -51,9 +52,9 @@ bool Tier1_Pronouns_Names_And_Genitive_Phrases() {
     }
 
     // A noun after a verb and an article takes the case the verb governs,
-    // else the genitive.
+    // the partitive after a negated verb, else the genitive.
     if (CodesEnd(U"03") && WordClass < 3 && InList(S(-2), U" a an the ")) {
-        if (!Governed_Object()) Decline(T(0), 1, Plural + 1);
+        if (!Governed_Object() && !Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
         return Complete(U"01");
     }
 

@@ -2,6 +2,7 @@
 // question suffix "ko" or "kö" after its person ending, where English uses
 // "do", "does" or "did" or puts a modal first.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/third_person_present.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_verb_steps.h"
@@ -174,9 +175,52 @@ bool Make_Auxiliary_Question() {
     // sentence takes the question form again.
     Set_Code_At(1, U"88");
     Set_Code_At(3, U"88");
+    // "ollut" ("Has he been ill?") takes no object: the word after it keeps
+    // its own case.
+    Append_Code(have && verb == U"olla" ? U"88" : U"03");
+    RuleFired = 1;
+    return true;
+}
+
+// "Has the train left?": a have question with a singular noun subject is
+// the perfect with the question suffix on "olla" and the subject after it
+// ("Onko juna lähtenyt?"). True when the question was built.
+bool Make_Noun_Subject_Have_Question() {
+    if (TargetIndex != 5 || WordClass != 3 || Tense == 0 || SourceWords[SourceCount] != U"?" ||
+        !CodesEnd(U"9501") || TagAt(3) == U"pl")
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, U" has had ")) return false;
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    Get_Finnish_Endings(2, verb);
+    T(0) = Verb_Table_Form(verb, 4) + rest;
+    TargetWords[1] = opener == U"had" ? U"Oliko" : U"Onko";
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
     Append_Code(U"03");
     RuleFired = 1;
     return true;
+}
+
+// "Have you got a car?" asks for possession: "Onko sinulla autoa?". The
+// question verb of "olla" opens, the subject follows in the adessive, and
+// "got" leaves its slot empty. True when the question was built.
+bool Make_Have_Got_Question() {
+    if (TargetIndex != 5 || SourceIndex != 5 || LCase(SourceWord) != U"got" ||
+        SourceWords[SourceCount] != U"?")
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, U" have has had ") || !Owned_Thing_Follows(0)) return false;
+    if (Person_Of_Subject(T(-2)) == QuestionPerson::None) return false;
+    Make_Owner_Adessive(TargetIndex - 2, S(-2));
+    TargetWords[1] = opener == U"had" ? U"Oliko" : U"Onko";
+    T(0).clear();
+    // "any" is said by the partitive of the thing owned alone.
+    if (LCase(S(2)) == U"any" && S(1) == U" " && S(3) == U" ") SourceIndex += 2;
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
+    return Complete(U"88");
 }
 
 void Make_Modal_Question() {

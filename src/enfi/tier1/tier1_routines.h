@@ -31,5 +31,7 @@ void Make_Va_Participle();
 void Make_Do_Question();
 void Make_Modal_Question();
 bool Make_Auxiliary_Question();
+bool Make_Have_Got_Question();
+bool Make_Noun_Subject_Have_Question();
 
 }  // namespace quorva

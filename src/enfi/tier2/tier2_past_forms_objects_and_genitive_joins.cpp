@@ -4,6 +4,7 @@
 // genitive object at the sentence's end, possessor and "g1" joins, and a
 // plural subject with its verb at the start of the sentence.
 #include "enfi/declension/finnish_endings.h"
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/shared_rule_forms.h"
 #include "enfi/shared/verb_government.h"
 #include "enfi/tier2/tier2_rules.h"
@@ -49,7 +50,7 @@ bool Tier2_Past_Forms_Objects_And_Genitive_Joins() {
 
     // A noun after a verb as the sentence's last word: the genitive object.
     if (CodesEnd(U"03") && WordClass < 3 && SourceIndex + 1 >= SourceCount) {
-        if (!Governed_Object()) Decline(T(0), 1, Plural + 1);
+        if (!Governed_Object() && !Negated_Object_In_The_Partitive()) Decline(T(0), 1, Plural + 1);
         return Complete(U"01");
     }
 

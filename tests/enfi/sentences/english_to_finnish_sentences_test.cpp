@@ -151,6 +151,47 @@ TEST_F(EnglishToFinnishSentences, ModalsTakeTheirVerbSubjectAndPassiveForms) {
         true);
 }
 
+// "have" with no participle after it is possession: the owner, a pronoun or
+// a noun, in the adessive with "on" or "oli"; with "do not", "did not" or
+// "no" the verb is negated and the thing owned is partitive, as in a
+// question opened by "Do" or "Did".
+TEST_F(EnglishToFinnishSentences, PossessionWithHaveTakesTheAdessiveOwner) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I have a small house.", U"Minulla on pieni talo.", U"Minä"},
+            {U"You have two brothers.", U"Sinulla on kaksi veljeä.", U"Sinä"},
+            {U"It has four legs.", U"Sillä on neljä jalkaa.", U"Se on"},
+            {U"We had a dog.", U"Meillä oli koira.", U"Me oli"},
+            {U"They have three children.", U"Heillä on kolme lasta.", U"lapsia"},
+            {U"The man has a big dog.", U"Miehellä on iso koira.", U"Mies"},
+            {U"I don't have a car.", U"Minulla ei ole autoa.", U"auto."},
+            {U"She does not have time.", U"Hänellä ei ole aikaa.", U"ajoitta"},
+            {U"They didn't have a house.", U"Heillä ei ollut taloa.", U"ei ole"},
+            {U"He had no time.", U"Hänellä ei ollut aikaa.", U"oli"},
+            {U"The teacher does not have a car.", U"Opettajalla ei ole autoa.", U"Opettaja ei"},
+            {U"I don't have a big car.", U"Minulla ei ole isoa autoa.", U"iso auto"},
+            {U"She has a red car.", U"Hänellä on punainen auto.", U"punaista"},
+            {U"Do you have a brother?", U"Onko sinulla veljeä?", U"Tehdä"},
+            {U"Did you have a dog?", U"Oliko sinulla koiraa?", U"Teki"},
+            // The thing owned is no verb, also where the word has a verb
+            // reading.
+            {U"It has a long tail.", U"Sillä on pitkä häntä.", U"kauan"},
+            {U"If you have time, call me.", U"sinulla on ", U"ajoitt"},
+            {U"We had fun at the party.", U"Meillä oli ", U"kiusoitel"},
+            // "have got" before the thing owned, "not" and "any" with it.
+            {U"We have got a new car.", U"Meillä on uusi auto.", U"saa"},
+            {U"I have not got a car.", U"Minulla ei ole autoa.", U"saa"},
+            {U"They haven't got any money.", U"Heillä ei ole rahaa.", U"kukaan"},
+            {U"Have you got a car?", U"Onko sinulla autoa?", U"saanut"},
+            {U"Do you have any children?", U"Onko sinulla lapsia?", U"kukaan"},
+            // The perfect of possession.
+            {U"We have not had time.", U"Meillä ei ole ollut aikaa.", U"emme"},
+            {U"She has never had a car.", U"Hänellä ei ole koskaan ollut autoa.", U"oli"},
+        },
+        true);
+}
+
 // "born" after a form of "be" is the active verb "syntyä" with the
 // subject's person, and "in" before a year is "vuonna".
 TEST_F(EnglishToFinnishSentences, BornIsSyntyaAndAYearTakesVuonna) {
@@ -163,6 +204,62 @@ TEST_F(EnglishToFinnishSentences, BornIsSyntyaAndAYearTakesVuonna) {
             {U"It happened in 1995.", U"Se tapahtui vuonna 1995.", U"1995:"},
             {U"My parents were born in Finland.", U"syntyivät Suomessa.", U"syntynyt"},
             {U"In 2014, the police found the car.", U"Vuonna 2014, poliisi ", U"poliisissa"},
+        },
+        true);
+}
+
+// "have" before a past participle stays the perfect auxiliary, also with
+// "not", "never" or another adverb between them and in questions; "had"
+// makes the pluperfect, a plural noun subject takes the plural, and "have
+// been" is the perfect of "olla".
+TEST_F(EnglishToFinnishSentences, HaveBeforeAParticipleIsThePerfect) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"We have bought a house.", U"olemme ostaneet talon", U"Meillä"},
+            {U"He has already read the book.", U"on jo lukenut kirjan", U"Hänellä"},
+            {U"We have just bought a car.", U"olemme juuri ostaneet", U"Meillä"},
+            {U"The girl has just left.", U"Tyttö on juuri ", U"Tytöllä"},
+            {U"I have never seen it.", U"en ole koskaan nähnyt sitä", U"koskaan on"},
+            {U"We had never seen the house.", U"emme olleet koskaan nähneet taloa", U"Meillä"},
+            {U"They had not seen him.", U"eivät olleet nähneet häntä", U"oli"},
+            {U"He had already eaten.", U"Hän oli jo syönyt", U"jo oli"},
+            {U"The boys have already eaten.", U"Pojat ovat jo syöneet", U"Poika"},
+            {U"The children have not eaten.", U"Lapset eivät ole syöneet", U"Lapsi"},
+            {U"Have you seen the film?", U"Oletko nähnyt elokuvan?", U"Näet"},
+            {U"Have they already eaten?", U"Ovatko he jo syöneet?", U"syöty"},
+            {U"Had the boy eaten?", U"Oliko poika syönyt?", U"söi"},
+            // "been" before a word that is no participle: the perfect of
+            // "olla".
+            {U"I have been there.", U"Minä olen ollut siellä.", U"olla"},
+            {U"They have never been there.", U"He eivät ole koskaan olleet siellä.", U"olla"},
+            {U"The house has always been empty.", U"Talo on aina ollut tyhjä.", U"olla"},
+            {U"Has he been ill?", U"Onko hän ollut sairas?", U"sairaan"},
+            {U"Have you ever been there?", U"Oletko koskaan ollut siellä?", U"olla"},
+            // "been" before a participle: the passive perfect.
+            {U"The book has been read.", U"Kirja on luettu.", U"olla"},
+            {U"The car had been stolen.", U"Auto oli varastettu.", U"olla"},
+            {U"The car has not been stolen.", U"Auto ei ole varastettu.", U"olla"},
+        },
+        true);
+}
+
+// The object of a negated verb is partitive, in the simple past and in the
+// perfect, a noun as well as a pronoun.
+TEST_F(EnglishToFinnishSentences, TheObjectOfANegatedVerbIsPartitive) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I did not see the house.", U"en nähnyt taloa", U"talon"},
+            {U"She did not eat the apple.", U"ei syönyt omenaa", U"omenan"},
+            {U"They did not read the letters.", U"eivät lukeneet kirjeitä", U"kirjeiden"},
+            {U"He has not written the letter.", U"ei ole kirjoittanut kirjettä", U"kirjeen"},
+            {U"We have not seen him.", U"emme ole nähneet häntä", U"hänet"},
+            {U"I have eaten the apple.", U"olen syönyt omenan", U"omenaa"},
+            // An adjective before the object agrees with it.
+            {U"I did not see the big house.", U"en nähnyt isoa taloa", U"ison"},
+            {U"We have not seen the new film.", U"emme ole nähneet uutta elokuvaa", U"uuden"},
+            {U"I saw the big house.", U"näin ison talon", U"isoa"},
         },
         true);
 }

@@ -154,5 +154,75 @@ TEST_F(SharedRulesTest, PastFormsBecomeParticiplesOrTheSimplePast) {
     }
 }
 
+// "have" is possession unless a participle, "been", "got" or "to" follows it,
+// directly or after adverbs and "not"; "I'd" before a verb keeps "had" for
+// the auxiliary rules.
+TEST_F(SharedRulesTest, HaveIsPossessionUnlessAParticipleFollows) {
+    const ListText kept_irregular = IrregularVerbs;
+    IrregularVerbs = U"*see#saw,seen%*leave#left,left%*come#came,come%";
+    const struct {
+        const char32_t* source;  // "have" stands in slot 3
+        bool possession;
+    } cases[] = {
+        {U"I| |have| |a| |dog", true},
+        {U"I| |have| |money|.", true},
+        {U"She| |has| |two| |cats", true},
+        {U"We| |had| |no| |time", true},
+        {U"We| |have| |a| |cut", true},
+        {U"I| |have| |seen| |it", false},
+        {U"They| |have| |already| |left", false},
+        {U"I| |have| |not| |yet| |seen| |it", false},
+        {U"He| |has| |recently| |arrived", false},
+        {U"It| |had| |somehow| |come| |loose", false},
+        {U"I| |have| |been| |there", false},
+        {U"I| |have| |got| |a| |dog", true},
+        {U"I| |have| |not| |got| |any| |money", true},
+        {U"I| |have| |got| |to| |go", false},
+        {U"I| |have| |got| |it", false},
+        {U"I| |have| |to| |go", false},
+        {U"He| |had| |have| |ridden", false},
+        {U"I| |have|.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(U8(c.source));
+        SetUp();
+        Lay(c.source, 3, c.source, U"");
+        EXPECT_EQ(Have_Is_Possession(0), c.possession);
+    }
+    SetUp();
+    SourceSentences.ReDim(1);
+    SourceSentences[0] = U"I'd hate it.";
+    SentenceIndex = 0;
+    Lay(U"I| |had| |hate| |it", 3, U"I", U"");
+    EXPECT_FALSE(Have_Is_Possession(0));
+    SourceSentences[0] = U"I had a dog.";
+    Lay(U"I| |had| |a| |dog", 3, U"I", U"");
+    EXPECT_TRUE(Have_Is_Possession(0));
+    SentenceIndex = -1;
+    IrregularVerbs = kept_irregular;
+}
+
+// A personal pronoun as the owner takes its own adessive, whatever its
+// slot holds; a noun the adessive of its ending table.
+TEST_F(SharedRulesTest, OwnerAdessiveOfPronounsAndNouns) {
+    const struct {
+        const char32_t* english;
+        const char32_t* slot;
+        const char32_t* adessive;
+    } cases[] = {
+        {U"I", U"minä", U"minulla"},     {U"you", U"sinä", U"sinulla"},     {U"She", U"hän", U"hänellä"},
+        {U"it", U"se", U"sillä"},        {U"They", U"they", U"heillä"},     {U"we", U"me", U"meillä"},
+        {U"house", U"talo", U"talolla"}, {U"village", U"kylä", U"kylällä"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(U8(c.english));
+        SetUp();
+        Lay(c.english, 1, Text(c.slot) + U"| |on", U"2988");
+        Make_Owner_Adessive(1, c.english);
+        EXPECT_EQ(U8(TargetWords[1]), U8(c.adessive));
+        EXPECT_EQ(TargetIndex, 3);
+    }
+}
+
 }  // namespace
 }  // namespace quorva::shared_rules_test

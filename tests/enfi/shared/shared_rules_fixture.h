@@ -15,6 +15,7 @@
 #include "lexicon/word_lists.h"
 #include "lexicon/word_tables.h"
 #include "sentence/rule_helpers.h"
+#include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 
 namespace quorva::shared_rules_test {

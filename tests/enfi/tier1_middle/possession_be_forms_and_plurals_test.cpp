@@ -115,12 +115,28 @@ TEST_F(PossessionBeFormsAndPlurals, WordSensesAndSourceRewrites) {
          {}, false, U"x| |kysyntä", U"88", [] { EXPECT_EQ(SourceIndex, 1); }},
         {"one out of", U"one| |out| |of| |ten", 1, U"yksi", U"", 5,
          {}, false, U"yksi", U"", [] { EXPECT_EQ(SourceIndex, 3); EXPECT_EQ(To_Utf8(SourceWords[5]), "from"); }},
-        {"it after a verb", U"x| |it", 3, U"x| |it", U"03", 29,
+        {"it after a verb", U"x| |it| |y", 3, U"x| |it", U"03", 29,
          {}, false, U"x| |sen", U"03", {}},
         {"with", U"x| |with| |y", 3, U"x| |with", U"88", 9,
          {}, false, U"x| |kanssa", U"88", [] { EXPECT_EQ(WordClass, 61); }},
         {"personal pronoun", U"x| |he", 3, U"x| |hän", U"88", 8,
          {}, false, U"x| |hän", U"88", [] { EXPECT_EQ(WordClass, 29); }},
+    });
+}
+
+// A personal pronoun right after a verb is its object: the partitive after a
+// negated verb, also a negated perfect; "it" the object "sen" before a mark.
+TEST_F(PossessionBeFormsAndPlurals, ObjectPronounsAfterAVerb) {
+    Run(Tier1_Possession_Be_Forms_And_Plurals, {
+        {"it at the end", U"I| |saw| |it|.", 5, U"minä| |näin| |se", U"8803", 29,
+         {}, true, U"minä| |näin| |sen", U"880388", {}},
+        {"it after a negated verb", U"I| |not| |see| |it|.", 7, U"minä| |en| |näe| |se", U"298803", 29,
+         {}, true, U"minä| |en| |näe| |sitä", U"29880388", {}},
+        {"him after a negated perfect", U"we| |have| |not| |seen| |him|.", 9,
+         U"me| |emme| |ole| |nähneet| |hänet", U"29888803", 29,
+         {}, true, U"me| |emme| |ole| |nähneet| |häntä", U"2988880388", {}},
+        {"him after a perfect", U"we| |have| |seen| |him|.", 7, U"me| |olemme| |nähneet| |hänet", U"298803", 29,
+         {}, false, U"me| |olemme| |nähneet| |hänet", U"298803", {}},
     });
 }
 
