@@ -192,6 +192,31 @@ void Drop_Doubled_Words(Text& s) {
     s = std::move(out);
 }
 
+// A subject pronoun other than "he", "she" or "it" with a verb in the third
+// person singular, which the rules write where they read the person from a
+// singular flag ("I does not eat", "We has not eaten"). At the head of the
+// sentence the pronoun is surely the subject; inside it only "I" and "we",
+// which are never objects, are mended ("you" may be the object of a clause
+// before the verb).
+void Agree_Pronoun_Subjects(Text& s) {
+    static constexpr TextView kHead[][2] = {
+        {U"I does ", U"I do "},       {U"I has ", U"I have "},     {U"I is ", U"I am "},
+        {U"You does ", U"You do "},   {U"You has ", U"You have "}, {U"You is ", U"You are "},
+        {U"You was ", U"You were "},  {U"We does ", U"We do "},    {U"We has ", U"We have "},
+        {U"We is ", U"We are "},      {U"We was ", U"We were "},
+    };
+    for (const auto& row : kHead)
+        if (Starts_With(s, row[0])) {
+            s = Text(row[1]) + s.substr(row[0].size());
+            break;
+        }
+    static constexpr TextView kInside[][2] = {
+        {U" I does ", U" I do "}, {U" I is ", U" I am "}, {U" we does ", U" we do "}, {U" we has ", U" we have "},
+    };
+    for (const auto& row : kInside)
+        if (Contains(s, row[0])) Replace_All(s, row[0], row[1]);
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -275,6 +300,7 @@ void Polish_English() {
     if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
     Drop_Doubled_Words(s);
+    Agree_Pronoun_Subjects(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

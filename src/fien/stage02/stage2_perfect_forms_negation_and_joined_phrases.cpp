@@ -26,6 +26,9 @@ constexpr Short_List kTtaEndings = U" tta ttä ";
 
 // The negation word at slot n is taken into the current word: its slot is
 // emptied and neutral.
+constexpr Short_List kNegativeVerbs = U" en et ei emme ette eivät ";
+constexpr Short_List kOllaParts = U" ole ollut olleet ";
+
 void Take_Negation(long n) {
     TargetWords[n].clear();
     Set_Code_At(n, U"88");
@@ -38,6 +41,19 @@ Text Perfect_Auxiliary(const Text& be) {
     if (be == U"are"sv || be == U"am"sv) return U"have";
     if (In_Short_List(be, kWasWere)) return U"had";
     return be;
+}
+
+// The current participle follows a negative verb of the clause with no form
+// of "olla" between them ("en syönyt", "ei vielä tullut"), and the participle
+// is a plain past, not a word of its own that the dictionary gave whole.
+bool Negated_Simple_Past() {
+    if (Headword == SourceWord) return false;
+    for (long k = SourceIndex - 2; k >= 1 && k >= SourceIndex - 8; k -= 2) {
+        const Text word = LCase(SourceWords[k]);
+        if (In_Short_List(word, kNegativeVerbs)) return true;
+        if (In_Short_List(word, kOllaParts) || Trimmed(SourceWords[k + 1]) != U""sv) return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,6 +128,15 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         T(0) = U"must not get";
         Take_Negation(negation_pos);
         WordClass = 8;
+    }
+    if (negation_pos > 0 && WordClass == 3 && Tense == 2 && Negated_Simple_Past()) {
+        // A negative verb with the participle and no "ole" between is the
+        // simple past: "En syönyt" "I did not eat", not "I have not eaten".
+        T(0) = U"did not " + T(0);
+        Take_Negation(negation_pos);
+        if (negation_pos > 2 && Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
+            Take_Negation(negation_pos - 2);
+        return Complete(U"03");
     }
     if (negation_pos > 0 && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
