@@ -217,6 +217,22 @@ void Agree_Pronoun_Subjects(Text& s) {
         if (Contains(s, row[0])) Replace_All(s, row[0], row[1]);
 }
 
+// "muutama" is "a few" (some), where the dictionary's "few" says "not
+// many": a sentence whose source holds a form of it says "a few".
+void A_Few_For_Muutama(Text& s) {
+    bool muutama = false;
+    for (long k = 1; k <= SourceCount && !muutama; ++k)
+        muutama = Starts_With(LCase(SourceWords[k]), U"muutam");
+    if (!muutama) return;
+    if (Starts_With(s, U"Few ")) s.replace(0, 4, U"A few ");
+    if (Starts_With(s, U"The few ")) s.replace(0, 8, U"A few ");
+    Replace_All(s, U" the few ", U" a few ");
+    for (size_t at = s.find(U" few "); at != Text::npos; at = s.find(U" few ", at + 5)) {
+        const bool after_a = at >= 1 && LCase_Char(s[at - 1]) == U'a' && (at == 1 || s[at - 2] == U' ');
+        if (!after_a) s.insert(at + 1, U"a ");
+    }
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -301,6 +317,7 @@ void Polish_English() {
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
     Drop_Doubled_Words(s);
     Agree_Pronoun_Subjects(s);
+    A_Few_For_Muutama(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

@@ -70,7 +70,8 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
 }
 
 // A count above one makes its noun plural and takes no article, wherever
-// it stands: after a verb, at the head of the sentence, in a case.
+// it stands: after a verb, at the head of the sentence, in a case, before a
+// postposition.
 TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
@@ -94,6 +95,15 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         {"Iso talo paloi.", false, "The big house", "Big house"},
         {"28-vuotias kokki löydettiin.", false, "The 28-year-old", "vuotias"},
         {"Minulla on yksi lapsi.", false, "one child", "children"},
+        // A count in the genitive or another case, before a postposition
+        // too, and "monta", "muutama" and "paljon" count in the plural.
+        {"Hän on kahden lapsen äiti.", false, "two children", "two child."},
+        {"Puhuin kolmen miehen kanssa.", false, "with three men", "the three"},
+        {"Hän asui kahdessa kaupungissa.", false, "in two cities", "the two"},
+        {"Odotin kolmen tunnin ajan.", false, "three hours", "the three"},
+        {"Luin monta kirjaa.", false, "many books", "many book."},
+        {"Muutama mies tuli.", false, "A few men", "Few man"},
+        {"Hänellä on paljon kirjoja.", false, "many books", "much"},
     };
     for (const Case& c : cases)
         Check(c);

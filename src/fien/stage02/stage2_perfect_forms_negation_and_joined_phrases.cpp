@@ -101,7 +101,9 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-4), U" is "))
         Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
+    // A count before it has made it plural ("kahden lapsen": two children).
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Plural > 0) Make_Plural_Form();
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
         Merge_Back(2, T(-2) + U" " + T(0));

@@ -34,7 +34,7 @@ TEST_F(Stage6SentenceTest, CasePrepositionsListsAndYears) {
         std::vector<Text> once;  // English words that must stand exactly once
     } cases[] = {
         // An inessive after a verb: "in" before the noun.
-        {U"Pojat uivat järvessä.", {U"in", U"swim"}},
+        {U"Pojat uivat järvessä.", {U"in", U"swimming"}},
         // An adessive place.
         {U"Kissa istuu pöydällä.", {U"on", U"table"}},
         // A list with "ja" before the verb.
