@@ -109,6 +109,21 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         Check(c);
 }
 
+// An illative in "-iin" of a word whose stem ends in "i" is no genitive, and
+// a place name after a verb takes its preposition without an article.
+TEST(DictionarySentences, IllativesAndPlaceNamesKeepTheirPreposition) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Laitoin sen kaappiin.", false, "the cabinet", "it cabinet"},
+        {"He lensivät Turkkiin.", false, "to Turkey", "the Turkey"},
+        {"Hän lähti Pariisiin.", false, "to Paris", "the Paris"},
+        {"Hän asui Lontoossa.", false, "in London", "the London"},
+        {"He menivät kauppaan.", false, "to the shop", "to shop"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
 TEST(DictionarySentences, NamesPassThroughAndTakeFinnishGenitives) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
