@@ -28,6 +28,7 @@ constexpr Short_List kLtaEndings = U" lta ltä ";
 constexpr Short_List kTtaEndings = U" tta ttä ";
 constexpr Short_List kOllaPresent = U" on ovat olen olet olemme olette ole ";
 constexpr Short_List kOllaPast = U" oli olivat olin olit olimme olitte ollut olleet ";
+constexpr Short_List kOllaQuestions = U" onko ovatko olivatko oliko ";
 
 // Every whole word `be` of the slot becomes `have` when the slot ends in it.
 void Final_Word_To(Text& slot, TextView be, TextView have) {
@@ -61,8 +62,11 @@ void Be_To_Perfect_Auxiliary(Text& slot, bool past) {
     const long blank = InStrRev(head, U" ");
     const Text last = Mid(head, blank + 1);
     for (const auto& row : kRows)
-        if (last == row.be) {
-            slot = Left(head, blank) + (past ? Text(U"had") : Text(row.have)) + tail;
+        if (Lower_Is(last, row.be)) {
+            Text have = past ? Text(U"had") : Text(row.have);
+            // A question opens with the auxiliary: "Have the children eaten?"
+            if (Is_Upper(last[0])) have[0] = UCase_Char(have[0]);
+            slot = Left(head, blank) + have + tail;
             return;
         }
 }
@@ -119,10 +123,18 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         // participle (a plain verb after a noun, a joined negation), it is the
         // perfect's auxiliary: "Lapset ovat syöneet" "have eaten", "Hän ei
         // ollut syönyt" "had not eaten". "syntynyt" keeps "be": "are born".
-        const Text olla = Mid(S(-2), InStrRev(S(-2), U" ") + 1);
+        // An adverb may stand between them ("ovat jo syöneet": "have already
+        // eaten").
+        const bool adverb_between = TargetIndex > 4 && PrevWordClass == 8 && Trimmed(S(-1)).empty() &&
+                                    Trimmed(S(-3)).empty() && !Has_Blank(T(-2));
+        // So may the subject of a question ("Ovatko lapset syöneet?").
+        const bool question = TargetIndex > 4 && PrevWordClass < 3 && In_Short_List_Lower(S(-4), kOllaQuestions);
+        const long at = adverb_between || question ? -4 : -2;
+        Text olla = LCase(Mid(S(at), InStrRev(S(at), U" ") + 1));
+        if (question) olla = Left(olla, Len(olla) - 2);
         if (T(0) != U"bear"sv) {
-            if (In_Short_List_Lower(olla, kOllaPresent)) Be_To_Perfect_Auxiliary(T(-2), false);
-            if (In_Short_List_Lower(olla, kOllaPast)) Be_To_Perfect_Auxiliary(T(-2), true);
+            if (In_Short_List_Lower(olla, kOllaPresent)) Be_To_Perfect_Auxiliary(T(at), false);
+            if (In_Short_List_Lower(olla, kOllaPast)) Be_To_Perfect_Auxiliary(T(at), true);
         }
     }
     // The previous slot already begins with the waiting preposition.
