@@ -148,13 +148,20 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         // "They are not" does not end up as "They are has not".
         Text auxiliary = U"has";
         if (negation_pos > 2) {
+            // A form of "be", or the auxiliary an earlier rule made of it.
             const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
-            if (be != TargetWords[negation_pos - 2]) {
+            if (be != TargetWords[negation_pos - 2] || In_Short_List(be, kHasHaveHad)) {
                 auxiliary = be;
                 Take_Negation(negation_pos - 2);
             }
         }
-        T(0) = auxiliary + U" not " + T(0);
+        // "koskaan" between the negation and the participle: "has never seen".
+        Text negation = U" not ";
+        if (negation_pos + 4 == TargetIndex && TargetWords[negation_pos + 2] == U"ever"sv) {
+            negation = U" never ";
+            Take_Negation(negation_pos + 2);
+        }
+        T(0) = auxiliary + negation + T(0);
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;
