@@ -87,7 +87,7 @@ TEST_F(Stage2HeadlessTest, PerfectsAndNegationsAgreeWithTheirSubject) {
         {U"Lapset ovat jo syöneet.", U"children have already eaten", U"are already"},
         {U"Ovatko lapset syöneet?", U"have children eaten?", U"are children"},
         // "koskaan" in a negated perfect is "never".
-        {U"He eivät ole koskaan nähneet sitä.", U"they have never seen it", U"ever"},
+        {U"He eivät ole koskaan nähneet sitä.", U"they have never seen it", U"has not"},
         // "syntynyt" keeps "be": "born" is no perfect of "bear".
         {U"Lapset ovat syntyneet kesällä.", U"born", U"have born"},
     };
