@@ -104,6 +104,9 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         {"Luin monta kirjaa.", false, "many books", "many book."},
         {"Muutama mies tuli.", false, "A few men", "Few man"},
         {"Hänellä on paljon kirjoja.", false, "many books", "much"},
+        // After a place the verb before the counted noun is its own.
+        {"Pöydällä oli kolme kirjaa.", false, "were three books", "was three"},
+        {"Se on kaksi metriä pitkä.", false, "It is two", "It are"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -96,6 +96,14 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
         Set_Code_At(TargetIndex - 2, U"05");
         Set_Tag_At(TargetIndex - 2, U"Nu");
     }
+    // "on" or "oli" after a place and before a counted noun is that noun's
+    // verb: "there were two cars", "in the house are many rooms".
+    if (TargetIndex > 4 && WordClass < 3 && Tag_Is(TargetIndex - 2, U"Nu") && T(-1) == U" "sv &&
+        T(-3) == U" "sv && In_Short_List(S(-4), U" on oli ") && Val(T(-2)) != 1 &&
+        Ending_In(S(-6), 3, U" ssa ssä lla llä ")) {
+        if (T(-4) == U"is"sv) T(-4) = U"are";
+        if (T(-4) == U"was"sv) T(-4) = U"were";
+    }
     // "paljon" before a plural counts it: "many books", not "much books".
     if (WordClass < 3 && T(-1) == U" "sv && T(-2) == U"much"sv &&
         (Plural > 0 || (Ends_With(T(0), U"s") && !Ends_With(T(0), U"ss") &&
