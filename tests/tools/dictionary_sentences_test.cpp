@@ -102,6 +102,8 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         {"Hän asui kahdessa kaupungissa.", false, "in two cities", "the two"},
         {"Odotin kolmen tunnin ajan.", false, "three hours", "the three"},
         {"Luin monta kirjaa.", false, "many books", "many book."},
+        {"Hän näki monta miestä.", false, "many men", "many man"},
+        {"He auttoivat naisia.", false, "women", "woman"},
         {"Muutama mies tuli.", false, "A few men", "Few man"},
         {"Hänellä on paljon kirjoja.", false, "many books", "much"},
         // After a place the verb before the counted noun is its own.
