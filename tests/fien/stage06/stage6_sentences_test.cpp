@@ -67,6 +67,7 @@ TEST_F(Stage6SentenceTest, LocativePhrasesAfterBeKeepTheirArticle) {
         {U"Auto oli kadulla.", U"was on the street.", U"on street"},
         {U"Kirja ei ole pöydällä.", U"not on the table.", U"on table"},
         {U"Hän on Helsingissä.", U"in helsinki.", U"the helsinki"},
+        {U"Kirja makaa pöydällä.", U"is lying on the table.", U"lieing"},
         {U"Kirja on hänen pöydällään.", U"on his table.", U"the his"},
     };
     for (const auto& c : cases) {
