@@ -89,8 +89,10 @@ TEST_F(Stage2HeadlessTest, PerfectsAndNegationsAgreeWithTheirSubject) {
         // An adverb or the subject of a question may stand between them.
         {U"Lapset ovat jo syöneet.", U"children have already eaten", U"are already"},
         {U"Ovatko lapset syöneet?", U"have children eaten?", U"are children"},
+        {U"Sinä et voi tulla.", U"you cannot come", U"oh"},
         // "koskaan" in a negated perfect is "never".
         {U"He eivät ole koskaan nähneet sitä.", U"they have never seen it", U"has not"},
+        {U"En ole koskaan nähnyt sitä.", U"i have never seen it", U"not ever"},
         // "syntynyt" keeps "be": "born" is no perfect of "bear".
         {U"Lapset ovat syntyneet kesällä.", U"born", U"have born"},
     };
