@@ -47,7 +47,8 @@ Text Perfect_Auxiliary(const Text& be) {
 // of "olla" between them ("en syönyt", "ei vielä tullut"), and the participle
 // is a plain past, not a word of its own that the dictionary gave whole.
 bool Negated_Simple_Past() {
-    if (Headword == SourceWord) return false;
+    // "ei ollut", "eivät olleet" are "was not", "were not", said elsewhere.
+    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll")) return false;
     for (long k = SourceIndex - 2; k >= 1 && k >= SourceIndex - 8; k -= 2) {
         const Text word = LCase(SourceWords[k]);
         if (In_Short_List(word, kNegativeVerbs)) return true;
