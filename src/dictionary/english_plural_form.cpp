@@ -119,11 +119,11 @@ bool Plural_Entry_Steps() {
         // that the dictionary lists whole (lapsen) or a noun after "muutama",
         // and a count before it makes it plural (kahden lapsen: two children,
         // muutama mies: a few men).
-        const bool small_count = (InList(T(-2), NumberWords) &&
-                                  !InList(T(-2), U" hundred thousand million billion ")) ||
-                                 (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);
+        const bool small_count =
+            (InList(T(-2), NumberWords) && !InList(T(-2), U" hundred thousand million billion ")) ||
+            (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);
         const bool counted = Last_Code() == U"05"sv && ((GenitiveFlags[TargetIndex] > 0 && small_count) ||
-                                                       Lower_Is(S(-2), U"muutama"sv));
+                                                        Lower_Is(S(-2), U"muutama"sv));
         if (!counted) return true;
     }
     if (OriginalWordClass == 2) return true;

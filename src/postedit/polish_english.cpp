@@ -200,10 +200,10 @@ void Drop_Doubled_Words(Text& s) {
 // before the verb).
 void Agree_Pronoun_Subjects(Text& s) {
     static constexpr TextView kHead[][2] = {
-        {U"I does ", U"I do "},       {U"I has ", U"I have "},     {U"I is ", U"I am "},
-        {U"You does ", U"You do "},   {U"You has ", U"You have "}, {U"You is ", U"You are "},
-        {U"You was ", U"You were "},  {U"We does ", U"We do "},    {U"We has ", U"We have "},
-        {U"We is ", U"We are "},      {U"We was ", U"We were "},
+        {U"I does ", U"I do "},      {U"I has ", U"I have "},     {U"I is ", U"I am "},
+        {U"You does ", U"You do "},  {U"You has ", U"You have "}, {U"You is ", U"You are "},
+        {U"You was ", U"You were "}, {U"We does ", U"We do "},    {U"We has ", U"We have "},
+        {U"We is ", U"We are "},     {U"We was ", U"We were "},
     };
     for (const auto& row : kHead)
         if (Starts_With(s, row[0])) {
@@ -211,7 +211,10 @@ void Agree_Pronoun_Subjects(Text& s) {
             break;
         }
     static constexpr TextView kInside[][2] = {
-        {U" I does ", U" I do "}, {U" I is ", U" I am "}, {U" we does ", U" we do "}, {U" we has ", U" we have "},
+        {U" I does ", U" I do "},
+        {U" I is ", U" I am "},
+        {U" we does ", U" we do "},
+        {U" we has ", U" we have "},
     };
     for (const auto& row : kInside)
         if (Contains(s, row[0])) Replace_All(s, row[0], row[1]);

@@ -106,8 +106,9 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     }
     // "paljon" before a plural counts it: "many books", not "much books".
     if (WordClass < 3 && T(-1) == U" "sv && T(-2) == U"much"sv &&
-        (Plural > 0 || (Ends_With(T(0), U"s") && !Ends_With(T(0), U"ss") &&
-                        (Ending_In(SourceWord, 2, U" ja jä ia iä ") || Ending_In(SourceWord, 3, U" ita itä ")))))
+        (Plural > 0 ||
+         (Ends_With(T(0), U"s") && !Ends_With(T(0), U"ss") &&
+          (Ending_In(SourceWord, 2, U" ja jä ia iä ") || Ending_In(SourceWord, 3, U" ita itä ")))))
         T(-2) = U"many";
     if (Noun_After_Noun()) {
         // The word before was copied through untranslated: one name.

@@ -51,7 +51,7 @@ void Perfect_Auxiliary_Before() {
 void Be_To_Perfect_Auxiliary(Text& slot, bool past) {
     static constexpr struct {
         TextView be, have;
-    } kRows[] = {{U"is", U"has"}, {U"am", U"have"}, {U"are", U"have"},
+    } kRows[] = {{U"is", U"has"},  {U"am", U"have"}, {U"are", U"have"},
                  {U"be", U"have"}, {U"was", U"had"}, {U"were", U"had"}};
     Text tail;
     Text head = slot;
@@ -128,7 +128,8 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
         const bool adverb_between = TargetIndex > 4 && PrevWordClass == 8 && Trimmed(S(-1)).empty() &&
                                     Trimmed(S(-3)).empty() && !Has_Blank(T(-2));
         // So may the subject of a question ("Ovatko lapset syöneet?").
-        const bool question = TargetIndex > 4 && PrevWordClass < 3 && In_Short_List_Lower(S(-4), kOllaQuestions);
+        const bool question =
+            TargetIndex > 4 && PrevWordClass < 3 && In_Short_List_Lower(S(-4), kOllaQuestions);
         const long at = adverb_between || question ? -4 : -2;
         Text olla = LCase(Mid(S(at), InStrRev(S(at), U" ") + 1));
         if (question) olla = Left(olla, Len(olla) - 2);

@@ -48,7 +48,8 @@ Text Perfect_Auxiliary(const Text& be) {
 // is a plain past, not a word of its own that the dictionary gave whole.
 bool Negated_Simple_Past() {
     // "ei ollut", "eivät olleet" are "was not", "were not", said elsewhere.
-    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll")) return false;
+    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll"))
+        return false;
     for (long k = SourceIndex - 2; k >= 1 && k >= SourceIndex - 8; k -= 2) {
         const Text word = LCase(SourceWords[k]);
         if (In_Short_List(word, kNegativeVerbs)) return true;
@@ -137,7 +138,8 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         // simple past: "En syönyt" "I did not eat", not "I have not eaten".
         T(0) = U"did not " + T(0);
         Take_Negation(negation_pos);
-        if (negation_pos > 2 && Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
+        if (negation_pos > 2 &&
+            Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
             Take_Negation(negation_pos - 2);
         return Complete(U"03");
     }

@@ -42,8 +42,8 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
     // capitals (EU) keeps it.
     if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
         Restore_Word_Case();
-        const bool name = Len(S(0)) > 1 && Len(T(0)) > 1 && Is_Upper(S(0)[0]) && Is_Upper(T(0)[0]) &&
-                          Is_Lower(T(0)[1]);
+        const bool name =
+            Len(S(0)) > 1 && Len(T(0)) > 1 && Is_Upper(S(0)[0]) && Is_Upper(T(0)[0]) && Is_Lower(T(0)[1]);
         const bool bare = name || InList(T(0), NumberWords);
         T(0) = PendingWord + (bare ? U" " : U" the ") + T(0);
         Append_Code(U"01");
