@@ -206,7 +206,7 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
     static constexpr TextView kPronouns[][2] = {
         {U"en", U"minä"}, {U"et", U"sinä"}, {U"emme", U"me"}, {U"ette", U"te"}, {U"eivät", U"he"},
     };
-    static constexpr TextView kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ";
+    static constexpr TextView kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
     static Text verb;
     for (size_t i = first; i + 1 < pieces.size(); ++i) {
         if (pieces[i].size() > 5) continue;
@@ -218,6 +218,8 @@ void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first)
         // An inverted clause names its subject after the verb ("En minä
         // tiedä", "eivät he tule").
         if (In_Words(LCase(pieces[i + 1]), U" minä sinä me te he ")) continue;
+        // "et al." is no verb.
+        if (verb == U"et"sv && Starts_With(LCase(pieces[i + 1]), U"al")) continue;
         if (i > first) {
             const Text& before = pieces[i - 1];
             const bool clause_start = Ends_With(before, U",") || In_Words(LCase(before), kClauseOpeners);

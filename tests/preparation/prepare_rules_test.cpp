@@ -53,6 +53,8 @@ TEST(PrepareRules, FinnishNegationAndAuxiliaryJoins) {
         {U"Emme ole siellä", U"Me| |emme ole| |siellä|."},
         {U"Hän tiesi, että et tule", U"Hän| |tiesi|, |että| |sinä| |et| |tule|."},
         {U"en minä tiedä", U"en| |minä| |tiedä|."},
+        {U"tulimme ja emme lähteneet", U"tulimme| |ja| |me| |emme| |lähteneet|."},
+        {U"et al. kirjoitti", U"et| |al|. |kirjoitti|."},
     };
     const PrepareCase negative_verbs_in_english[] = {
         {U"en ole ollut siellä", U"en ole ollut| |siellä|."},
