@@ -48,6 +48,9 @@ namespace {
 void Reduce_Plural_Verb() {
     // The word's own tests first: most words end the step there.
     if (!(Finnish_Source() && TargetIndex > 1 && Last_Letters_In(LookupWord, 3, U" vat vät "))) return;
+    // The forms of "olla" stay: the rules read them as the auxiliary ("jotka
+    // ovat syöneet"), and "ovat" cut to its stem was read as "ota" (take).
+    if (LookupWord == U"ovat"sv || LookupWord == U"olivat"sv) return;
     const bool plural_subject = PrevPlural > 0 || Contains(T(-1), U" and ") || S(-2) == U"jotka"sv;
     if (!plural_subject) return;
     Look_Up_Wanted(3, U"", 3);

@@ -160,6 +160,8 @@ void Ing_Verb_Rules() {
         {U"do", U"doing"},
         {U"go", U"going"},
         {U"die", U"dying"},
+        {U"lie", U"lying"},
+        {U"tie", U"tying"},
         {U"run", U"running"},
     };
     for (const auto& form : kIrregularIng) {

@@ -115,8 +115,16 @@ bool Plural_Entry_Steps() {
     if (WordClass < 3 && !Headword.empty() && Headword == PartitiveHeadword) {
         if (Last_Code() != U"05"sv) return true;
     } else if (WordClass < 3 && SourceWord == Headword) {
-        // The Finnish word stood in its base form.
-        return true;
+        // The Finnish word stood in its base form, unless it is a genitive
+        // that the dictionary lists whole (lapsen) or a noun after "muutama",
+        // and a count before it makes it plural (kahden lapsen: two children,
+        // muutama mies: a few men).
+        const bool small_count =
+            (InList(T(-2), NumberWords) && !InList(T(-2), U" hundred thousand million billion ")) ||
+            (Val(T(-2)) > 1 && Val(T(-2)) < 1000) || Lower_Is(S(-2), U"muutaman"sv);
+        const bool counted = Last_Code() == U"05"sv && ((GenitiveFlags[TargetIndex] > 0 && small_count) ||
+                                                        Lower_Is(S(-2), U"muutama"sv));
+        if (!counted) return true;
     }
     if (OriginalWordClass == 2) return true;
     if (Last_Code() != U"05"sv) {

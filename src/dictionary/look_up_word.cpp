@@ -230,7 +230,9 @@ long Finnish_Retries() {
     long hit = 0;
     long strip = 0;
     bool name_hit = false;
-    if (Ends_With(LookupStem, U"in")) {
+    // A word in "-iin" whose stem ends in "i" is that word's illative
+    // (bussiin, kaappiin), no genitive: the analysis gives it "to".
+    if (Ends_With(LookupStem, U"in") && !Ends_With(LookupStem, U"iin")) {
         long found = Find_Headword_Line(block, TextView(LookupStem).substr(0, length - 2));
         if (found > 0) {
             GenitiveFlags[TargetIndex + 1] = 1;

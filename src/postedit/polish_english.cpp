@@ -192,6 +192,50 @@ void Drop_Doubled_Words(Text& s) {
     s = std::move(out);
 }
 
+// A subject pronoun other than "he", "she" or "it" with a verb in the third
+// person singular, which the rules write where they read the person from a
+// singular flag ("I does not eat", "We has not eaten"). At the head of the
+// sentence the pronoun is surely the subject; inside it only "I" and "we",
+// which are never objects, are mended ("you" may be the object of a clause
+// before the verb).
+void Agree_Pronoun_Subjects(Text& s) {
+    static constexpr TextView kHead[][2] = {
+        {U"I does ", U"I do "},      {U"I has ", U"I have "},     {U"I is ", U"I am "},
+        {U"You does ", U"You do "},  {U"You has ", U"You have "}, {U"You is ", U"You are "},
+        {U"You was ", U"You were "}, {U"We does ", U"We do "},    {U"We has ", U"We have "},
+        {U"We is ", U"We are "},     {U"We was ", U"We were "},
+    };
+    for (const auto& row : kHead)
+        if (Starts_With(s, row[0])) {
+            s = Text(row[1]) + s.substr(row[0].size());
+            break;
+        }
+    static constexpr TextView kInside[][2] = {
+        {U" I does ", U" I do "},
+        {U" I is ", U" I am "},
+        {U" we does ", U" we do "},
+        {U" we has ", U" we have "},
+    };
+    for (const auto& row : kInside)
+        if (Contains(s, row[0])) Replace_All(s, row[0], row[1]);
+}
+
+// "muutama" is "a few" (some), where the dictionary's "few" says "not
+// many": a sentence whose source holds a form of it says "a few".
+void A_Few_For_Muutama(Text& s) {
+    bool muutama = false;
+    for (long k = 1; k <= SourceCount && !muutama; ++k)
+        muutama = Starts_With(LCase(SourceWords[k]), U"muutam");
+    if (!muutama) return;
+    if (Starts_With(s, U"Few ")) s.replace(0, 4, U"A few ");
+    if (Starts_With(s, U"The few ")) s.replace(0, 8, U"A few ");
+    Replace_All(s, U" the few ", U" a few ");
+    for (size_t at = s.find(U" few "); at != Text::npos; at = s.find(U" few ", at + 5)) {
+        const bool after_a = at >= 1 && LCase_Char(s[at - 1]) == U'a' && (at == 1 || s[at - 2] == U' ');
+        if (!after_a) s.insert(at + 1, U"a ");
+    }
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -275,6 +319,8 @@ void Polish_English() {
     if (marks.Quote || table_writes_quotes) Replace_All(s, U"\"\"", U"\".");
     if (Ends_With(s, U"'s")) Drop_Last(s, 2);
     Drop_Doubled_Words(s);
+    Agree_Pronoun_Subjects(s);
+    A_Few_For_Muutama(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

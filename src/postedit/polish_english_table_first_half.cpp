@@ -280,6 +280,8 @@ constexpr Replacement_Row Second_Stretch[] = {
     {U" intervene for ", U" intervene in "},
     {U" intervene for ", U" intervene in "},
     {U" has not ever ", U" has never "},
+    {U" have not ever ", U" have never "},
+    {U" had not ever ", U" had never "},
     {U" not in view", U" not in sight"},
     {U" reminded from ", U" reminded about "},
     {U" reminding from ", U" reminding about "},

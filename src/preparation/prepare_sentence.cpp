@@ -196,6 +196,48 @@ void Split_On_Blanks(const Text& text, std::vector<Text>& pieces) {
     pieces.resize(count);
 }
 
+// A Finnish clause that opens with a negative verb of the first or second
+// person leaves its subject pronoun out ("En tiedä.", "Anteeksi, en
+// kuullut."); the verb's person gives it back, so the clause takes the path of
+// "Minä en tiedä." and its English keeps a subject ("I do not know."). The
+// third plural ("Eivät tule.") counts only at the head of the sentence: inside
+// it the verb's subject is mostly a noun or relative pronoun written before.
+void Give_Negative_Verbs_Their_Pronouns(std::vector<Text>& pieces, size_t first) {
+    static constexpr TextView kPronouns[][2] = {
+        {U"en", U"minä"}, {U"et", U"sinä"}, {U"emme", U"me"}, {U"ette", U"te"}, {U"eivät", U"he"},
+    };
+    static constexpr TextView kClauseOpeners = U" että koska kun jos mutta vaikka sillä joten kunnes ja ";
+    static Text verb;
+    for (size_t i = first; i + 1 < pieces.size(); ++i) {
+        if (pieces[i].size() > 5) continue;
+        Lower_Into(verb, pieces[i]);
+        const TextView* pronoun = nullptr;
+        for (const auto& row : kPronouns)
+            if (verb == row[0]) pronoun = &row[1];
+        if (pronoun == nullptr) continue;
+        // An inverted clause names its subject after the verb ("En minä
+        // tiedä", "eivät he tule").
+        if (In_Words(LCase(pieces[i + 1]), U" minä sinä me te he ")) continue;
+        // "et al." is no verb.
+        if (verb == U"et"sv && Starts_With(LCase(pieces[i + 1]), U"al")) continue;
+        if (i > first) {
+            const Text& before = pieces[i - 1];
+            const bool clause_start = Ends_With(before, U",") || In_Words(LCase(before), kClauseOpeners);
+            if (!clause_start || verb == U"eivät"sv) continue;
+            pieces.insert(pieces.begin() + static_cast<long>(i), Text(*pronoun));
+        } else {
+            // The pronoun opens the sentence with the verb's capital.
+            Text opener(*pronoun);
+            if (Is_Upper(pieces[i][0])) {
+                opener[0] = UCase_Char(opener[0]);
+                pieces[i] = verb;
+            }
+            pieces.insert(pieces.begin() + static_cast<long>(i), opener);
+        }
+        ++i;
+    }
+}
+
 // The end of every pass: a leading punctuation mark of the token joins the
 // separator before it, and the pass's separator is written after the token.
 void Close_Pass() {
@@ -257,9 +299,11 @@ void Prepare_Sentence() {
     Clean_Sentence_Text(SentenceText);
     Split_On_Blanks(SentenceText, SplitTokens);
 
-    const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     long first_piece = 0;
     if (!SplitTokens.empty() && SplitTokens[0] == U")"sv) first_piece = 1;
+    if (Direction.size() >= 8 && Direction[7] == U'S')
+        Give_Negative_Verbs_Their_Pronouns(SplitTokens, static_cast<size_t>(first_piece));
+    const long last_piece = static_cast<long>(SplitTokens.size()) - 1;
     for (long piece = first_piece; piece <= last_piece; ++piece) {
         if (SourceCount > kSlotCount - kPassSlotReserve) break;
         PassSeparator = U" ";

@@ -149,6 +149,23 @@ TEST_F(PolishEnglish, TableMendsFinishedSentences) {
     });
 }
 
+// A subject pronoun other than the third singular takes the verb of its
+// person where the rules wrote the third singular; "you" inside a sentence
+// may be an object and is left to the table's rows, and "he" keeps "does".
+TEST_F(PolishEnglish, PronounSubjectsTakeTheirPersonsVerb) {
+    Expect_All({
+        {U"I does not eat.", U"I do not eat."},
+        {U"You does not know.", U"You do not know."},
+        {U"We has not eaten.", U"We have not eaten."},
+        {U"You was not home.", U"You were not home."},
+        {U"He said that I does not know.", U"He said that I do not know."},
+        {U"They think we does not care.", U"They think we do not care."},
+        {U"He does not eat.", U"He does not eat."},
+        {U"The man who met you is here.", U"The man who met you is here."},
+        {U"Youth has not changed.", U"Youth has not changed."},
+    });
+}
+
 // Rows that corrupted correct text are dropped or narrowed: the correct text
 // passes, and what the row was meant for is still mended.
 TEST_F(PolishEnglish, MendedRowsLeaveCorrectTextAlone) {

@@ -25,8 +25,6 @@ TEST(PrepareRules, FinnishNegationAndAuxiliaryJoins) {
         {U"ja hän sekä se", U"ja| |hän| |myös| |se|."},
         {U"ei olisi hyvä", U"ei olisi| |hyvä|."},
         {U"ei ellei olisi hyvä", U"ei| |ellei| |olisi| |hyvä|."},
-        {U"en ole ollut siellä", U"en ole ollut| |siellä|."},
-        {U"emme ole siellä", U"emme ole| |siellä|."},
         {U"ei se toimi", U"se| |ei| |toimi|."},
         {U"ei hän se toimi", U"ei| |hän| |se| |toimi|."},
         // "ei" ... "voi" moves onto the verb; a later "enää" joins it.
@@ -46,6 +44,24 @@ TEST(PrepareRules, FinnishNegationAndAuxiliaryJoins) {
         {U"etteivät he tule", U"että| |ei| |he| |tule|."},
     };
     Expect_Prepared_Both_Ways(cases);
+
+    // A Finnish negative verb that opens a clause gets its subject pronoun
+    // back; an inverted one names it after itself. English text keeps its
+    // tokens.
+    const PrepareCase negative_verbs[] = {
+        {U"en ole ollut siellä", U"minä| |en ole ollut| |siellä|."},
+        {U"Emme ole siellä", U"Me| |emme ole| |siellä|."},
+        {U"Hän tiesi, että et tule", U"Hän| |tiesi|, |että| |sinä| |et| |tule|."},
+        {U"en minä tiedä", U"en| |minä| |tiedä|."},
+        {U"tulimme ja emme lähteneet", U"tulimme| |ja| |me| |emme| |lähteneet|."},
+        {U"et al. kirjoitti", U"et| |al|. |kirjoitti|."},
+    };
+    const PrepareCase negative_verbs_in_english[] = {
+        {U"en ole ollut siellä", U"en ole ollut| |siellä|."},
+        {U"Emme ole siellä", U"Emme ole| |siellä|."},
+    };
+    Expect_Prepared(negative_verbs, Way::FiEn);
+    Expect_Prepared(negative_verbs_in_english, Way::EnFi);
 }
 
 TEST(PrepareRules, VerbAndParticleJoins) {

@@ -70,7 +70,8 @@ TEST(DictionarySentences, FrequentFormsReadAsTheirFrequentBase) {
 }
 
 // A count above one makes its noun plural and takes no article, wherever
-// it stands: after a verb, at the head of the sentence, in a case.
+// it stands: after a verb, at the head of the sentence, in a case, before a
+// postposition.
 TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
     if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
     const Case cases[] = {
@@ -94,6 +95,35 @@ TEST(DictionarySentences, CountsAboveOneTakeThePluralAndNoArticle) {
         {"Iso talo paloi.", false, "The big house", "Big house"},
         {"28-vuotias kokki löydettiin.", false, "The 28-year-old", "vuotias"},
         {"Minulla on yksi lapsi.", false, "one child", "children"},
+        // A count in the genitive or another case, before a postposition
+        // too, and "monta", "muutama" and "paljon" count in the plural.
+        {"Hän on kahden lapsen äiti.", false, "two children", "two child."},
+        {"Puhuin kolmen miehen kanssa.", false, "with three men", "the three"},
+        {"Hän asui kahdessa kaupungissa.", false, "in two cities", "the two"},
+        {"Odotin kolmen tunnin ajan.", false, "three hours", "the three"},
+        {"Luin monta kirjaa.", false, "many books", "many book."},
+        {"Hän näki monta miestä.", false, "many men", "many man"},
+        {"He auttoivat naisia.", false, "women", "woman"},
+        {"Muutama mies tuli.", false, "A few men", "Few man"},
+        {"Hänellä on paljon kirjoja.", false, "many books", "much"},
+        // After a place the verb before the counted noun is its own.
+        {"Pöydällä oli kolme kirjaa.", false, "were three books", "was three"},
+        {"Se on kaksi metriä pitkä.", false, "It is two", "It are"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// An illative in "-iin" of a word whose stem ends in "i" is no genitive, and
+// a place name after a verb takes its preposition without an article.
+TEST(DictionarySentences, IllativesAndPlaceNamesKeepTheirPreposition) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Laitoin sen kaappiin.", false, "the cabinet", "it cabinet"},
+        {"He lensivät Turkkiin.", false, "to Turkey", "the Turkey"},
+        {"Hän lähti Pariisiin.", false, "to Paris", "the Paris"},
+        {"Hän asui Lontoossa.", false, "in London", "the London"},
+        {"He menivät kauppaan.", false, "to the shop", "to shop"},
     };
     for (const Case& c : cases)
         Check(c);

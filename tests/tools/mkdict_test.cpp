@@ -609,9 +609,19 @@ TEST(MkdictEnglishForms, PluralAndPast) {
     WordNet wn;
     wn.noun_exceptions = {{U"children", U"child"}, {U"mice", U"mouse"}};
     const std::pair<const char32_t*, const char32_t*> plurals[] = {
-        {U"book", U"books"}, {U"box", U"boxes"},       {U"city", U"cities"},
-        {U"day", U"days"},   {U"child", U"children"},  {U"trouser leg", U"trouser legs"},
-        {U"bus", U"buses"},  {U"church", U"churches"},
+        {U"book", U"books"},
+        {U"box", U"boxes"},
+        {U"city", U"cities"},
+        {U"day", U"days"},
+        {U"child", U"children"},
+        {U"trouser leg", U"trouser legs"},
+        {U"bus", U"buses"},
+        {U"church", U"churches"},
+        // "-man" makes "-men" by rule; words that only end in the letters do not.
+        {U"woman", U"women"},
+        {U"fireman", U"firemen"},
+        {U"human", U"humans"},
+        {U"German", U"Germans"},
     };
     for (auto& [word, plural] : plurals)
         EXPECT_EQ(To_Utf8(English_Plural(word, wn)), To_Utf8(plural)) << To_Utf8(word);

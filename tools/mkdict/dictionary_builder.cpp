@@ -406,7 +406,9 @@ void Builder::Read_Eng_Fin() {
                 english_[head].by_class[cls][finnish] += w;
                 Text finnish_head = Clean_Headword(finnish, Language::Finnish);
                 if (finnish_head.empty() || english.empty()) continue;
-                if (s == 0 && p == 0 && cls != 2) finnish_first_choice_.insert(finnish_head);
+                // An interjection or other function-word reading (boy!:
+                // pojat) says nothing of the plural's being a word of its own.
+                if (s == 0 && p == 0 && cls != 2 && cls != 9) finnish_first_choice_.insert(finnish_head);
                 // The Finnish-to-English data orders its senses well: the
                 // other direction only adds to it.
                 finnish_[finnish_head].by_class[cls][english] += 0.5 * w;

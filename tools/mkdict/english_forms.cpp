@@ -110,7 +110,14 @@ Text English_Plural(TextView noun, const WordNet& wordnet) {
     const size_t n = word.size();
     const Char last = lower.back();
     Text out;
-    if (last == U'y' && n > 1 && !Is_English_Vowel(lower[n - 2]))
+    // WordNet finds "-men" by a rule, not by an exception line (women, firemen);
+    // words that only end in the letters keep "-s" (humans, Germans).
+    static const std::unordered_set<Text> not_man = {
+        U"human",   U"german",  U"roman",  U"shaman", U"talisman", U"caiman", U"cayman",
+        U"ottoman", U"walkman", U"dolman", U"ataman", U"brahman",  U"hetman", U"desman"};
+    if (lower.ends_with(U"man") && !not_man.count(lower))
+        out = word.substr(0, n - 3) + Text(word.substr(n - 3, 1)) + U"en";
+    else if (last == U'y' && n > 1 && !Is_English_Vowel(lower[n - 2]))
         out = word.substr(0, n - 1) + U"ies";
     else if (last == U's' || last == U'x' || last == U'z' || lower.ends_with(U"ch") || lower.ends_with(U"sh"))
         out = word + U"es";

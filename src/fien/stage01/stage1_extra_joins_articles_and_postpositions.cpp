@@ -21,7 +21,8 @@ using namespace side_rules;
 bool Is_Count_Word(TextView word) {
     const Text lower = LCase(word);
     if (Contains(lower, U"-")) return false;
-    return Val(lower) > 0 || lower == U"one"sv || InList(lower, NumberWords);
+    return Val(lower) > 0 || lower == U"one"sv || InList(lower, NumberWords) ||
+           InList(lower, U" many few several ") || Starts_With(lower, U"a few");
 }
 
 // "a", "an" or "the" for a noun that a join places: "the" for a plural, a

@@ -88,6 +88,28 @@ bool Stage1_Joins_Agreement_And_Verb_Groups() {
     if (Last_Code_Is(U"05") && WordClass < 3 && Tag_Is(TargetIndex - 2, U"  ") &&
         (Val(S(-2)) > 0 || InList(T(-2), NumberWords)))
         Set_Tag_At(TargetIndex - 2, U"Nu");
+    // "monta" and "muutama" count their noun as a number does: Finnish keeps
+    // the noun singular, English counts it in the plural ("many books", "few
+    // men").
+    if (Last_Code_Is(U"88") && WordClass < 3 && T(-1) == U" "sv && Tag_Is(TargetIndex - 2, U"  ") &&
+        In_List_Lower(S(-2), U" monta muutama muutaman ")) {
+        Set_Code_At(TargetIndex - 2, U"05");
+        Set_Tag_At(TargetIndex - 2, U"Nu");
+    }
+    // "on" or "oli" after a place and before a counted noun is that noun's
+    // verb: "there were two cars", "in the house are many rooms".
+    if (TargetIndex > 4 && WordClass < 3 && Tag_Is(TargetIndex - 2, U"Nu") && T(-1) == U" "sv &&
+        T(-3) == U" "sv && In_Short_List(S(-4), U" on oli ") && Val(T(-2)) != 1 &&
+        Ending_In(S(-6), 3, U" ssa ssä lla llä ")) {
+        if (T(-4) == U"is"sv) T(-4) = U"are";
+        if (T(-4) == U"was"sv) T(-4) = U"were";
+    }
+    // "paljon" before a plural counts it: "many books", not "much books".
+    if (WordClass < 3 && T(-1) == U" "sv && T(-2) == U"much"sv &&
+        (Plural > 0 ||
+         (Ends_With(T(0), U"s") && !Ends_With(T(0), U"ss") &&
+          (Ending_In(SourceWord, 2, U" ja jä ia iä ") || Ending_In(SourceWord, 3, U" ita itä ")))))
+        T(-2) = U"many";
     if (Noun_After_Noun()) {
         // The word before was copied through untranslated: one name.
         if (Last_Code_Is(U"01") && WordClass < 3 && Gen(0) > 0 && Same_Lower(S(-2), T(-2))) {

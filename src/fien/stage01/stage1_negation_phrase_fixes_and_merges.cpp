@@ -124,8 +124,10 @@ bool Stage1_Negation_Phrase_Fixes_And_Merges() {
             T(0) = U"and";
             WordClass = 8;
         }
+        // "men" and "women" are plural nouns as they stand: turned to the
+        // singular they stayed so wherever no plural maker ran after ("Näin
+        // miehiä" gave "So man"), and the plural maker keeps them.
         if (T(0) == U"men"sv || T(0) == U"women"sv) {
-            T(0) = T(0) == U"men"sv ? U"man" : U"woman";
             WordClass = 1;
             Plural = 1;
         }

@@ -73,6 +73,8 @@ constexpr Literal_Gate kLastFixes = {
 bool Place_Pending_Preposition(TextView code, bool capital_drops_article) {
     Text joiner = PrevPendingWord != PendingWord ? U" the " : U" ";
     if (capital_drops_article && Capital_Proof(S(0))) joiner = U" ";
+    // A count takes no article: "kahdessa kaupungissa" "in two cities".
+    if (InList(T(0), NumberWords)) joiner = U" ";
     Restore_Word_Case();
     T(0) = PendingWord + joiner + T(0);
     Set_Tag_At(TargetIndex, U"pr");

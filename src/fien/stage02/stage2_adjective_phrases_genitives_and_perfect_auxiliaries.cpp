@@ -26,6 +26,9 @@ constexpr Short_List kStaEndings = U" sta stä ";
 constexpr Short_List kLlaEndings = U" lla llä ";
 constexpr Short_List kLtaEndings = U" lta ltä ";
 constexpr Short_List kTtaEndings = U" tta ttä ";
+constexpr Short_List kOllaPresent = U" on ovat olen olet olemme olette ole ";
+constexpr Short_List kOllaPast = U" oli olivat olin olit olimme olitte ollut olleet ";
+constexpr Short_List kOllaQuestions = U" onko ovatko olivatko oliko ";
 
 // Every whole word `be` of the slot becomes `have` when the slot ends in it.
 void Final_Word_To(Text& slot, TextView be, TextView have) {
@@ -40,6 +43,32 @@ void Perfect_Auxiliary_Before() {
     if (Ends_With(prev, U" am") || Ends_With(prev, U" be")) prev = Left(prev, Len(prev) - 2) + U"have";
     if (Ends_With(prev, U" are")) prev = Left(prev, Len(prev) - 3) + U"have";
     if (In_Short_List_Lower(prev, kIs)) prev = U"has";
+}
+
+// The form of "be" that ends a slot, or stands before its final "not",
+// becomes the perfect's auxiliary: is/has, am/are/be/have, was/were/had; after
+// a past form of "olla" every one of them is "had".
+void Be_To_Perfect_Auxiliary(Text& slot, bool past) {
+    static constexpr struct {
+        TextView be, have;
+    } kRows[] = {{U"is", U"has"},  {U"am", U"have"}, {U"are", U"have"},
+                 {U"be", U"have"}, {U"was", U"had"}, {U"were", U"had"}};
+    Text tail;
+    Text head = slot;
+    if (Ends_With(head, U" not")) {
+        tail = U" not";
+        head = Left(head, Len(head) - 4);
+    }
+    const long blank = InStrRev(head, U" ");
+    const Text last = Mid(head, blank + 1);
+    for (const auto& row : kRows)
+        if (Lower_Is(last, row.be)) {
+            Text have = past ? Text(U"had") : Text(row.have);
+            // A question opens with the auxiliary: "Have the children eaten?"
+            if (Is_Upper(last[0])) have[0] = UCase_Char(have[0]);
+            slot = Left(head, blank) + have + tail;
+            return;
+        }
 }
 
 // The same two slots further back.
@@ -90,6 +119,24 @@ bool Stage2_Adjective_Phrases_Genitives_And_Perfect_Auxiliaries() {
     if (TargetIndex > 2 && WordClass == 3 && Tense == 2) {
         Final_Word_To(T(-2), U" was", U" had");
         Final_Word_To(T(-2), U" were", U" had");
+        // Whatever code the rules gave a form of "olla" before an active
+        // participle (a plain verb after a noun, a joined negation), it is the
+        // perfect's auxiliary: "Lapset ovat syöneet" "have eaten", "Hän ei
+        // ollut syönyt" "had not eaten". "syntynyt" keeps "be": "are born".
+        // An adverb may stand between them ("ovat jo syöneet": "have already
+        // eaten").
+        const bool adverb_between = TargetIndex > 4 && PrevWordClass == 8 && Trimmed(S(-1)).empty() &&
+                                    Trimmed(S(-3)).empty() && !Has_Blank(T(-2));
+        // So may the subject of a question ("Ovatko lapset syöneet?").
+        const bool question =
+            TargetIndex > 4 && PrevWordClass < 3 && In_Short_List_Lower(S(-4), kOllaQuestions);
+        const long at = adverb_between || question ? -4 : -2;
+        Text olla = LCase(Mid(S(at), InStrRev(S(at), U" ") + 1));
+        if (question) olla = Left(olla, Len(olla) - 2);
+        if (T(0) != U"bear"sv) {
+            if (In_Short_List_Lower(olla, kOllaPresent)) Be_To_Perfect_Auxiliary(T(at), false);
+            if (In_Short_List_Lower(olla, kOllaPast)) Be_To_Perfect_Auxiliary(T(at), true);
+        }
     }
     // The previous slot already begins with the waiting preposition.
     if (CodesEnd(U"01") && WordClass < 3 && !PendingWord.empty() && Starts_With(T(-2), PendingWord + U" ")) {

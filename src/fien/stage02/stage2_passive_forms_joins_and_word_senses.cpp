@@ -199,7 +199,10 @@ bool Stage2_Passive_Forms_Joins_And_Word_Senses() {
         Gen(0) = 1;
         Consume(2);
     }
-    if (TargetIndex == 1 && WordClass == 8) {
+    // A function word opening the sentence is a neutral slot; the subject
+    // "I" goes on to the pronoun rules, as "we" and "you" do, so that a verb
+    // after it is not taken for an infinitive ("I to cannot come").
+    if (TargetIndex == 1 && WordClass == 8 && T(0) != U"I"sv) {
         ClassCodes = U"88";
         return true;
     }

@@ -26,6 +26,9 @@ constexpr Short_List kTtaEndings = U" tta ttä ";
 
 // The negation word at slot n is taken into the current word: its slot is
 // emptied and neutral.
+constexpr Short_List kNegativeVerbs = U" en et ei emme ette eivät ";
+constexpr Short_List kOllaParts = U" ole ollut olleet ";
+
 void Take_Negation(long n) {
     TargetWords[n].clear();
     Set_Code_At(n, U"88");
@@ -38,6 +41,21 @@ Text Perfect_Auxiliary(const Text& be) {
     if (be == U"are"sv || be == U"am"sv) return U"have";
     if (In_Short_List(be, kWasWere)) return U"had";
     return be;
+}
+
+// The current participle follows a negative verb of the clause with no form
+// of "olla" between them ("en syönyt", "ei vielä tullut"), and the participle
+// is a plain past, not a word of its own that the dictionary gave whole.
+bool Negated_Simple_Past() {
+    // "ei ollut", "eivät olleet" are "was not", "were not", said elsewhere.
+    if (Headword == SourceWord || Headword == U"olla"sv || Starts_With(LCase(SourceWord), U"oll"))
+        return false;
+    for (long k = SourceIndex - 2; k >= 1 && k >= SourceIndex - 8; k -= 2) {
+        const Text word = LCase(SourceWords[k]);
+        if (In_Short_List(word, kNegativeVerbs)) return true;
+        if (In_Short_List(word, kOllaParts) || Trimmed(SourceWords[k + 1]) != U""sv) return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -85,7 +103,9 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
     if (TargetIndex > 4 && WordClass == 3 && Tense == 2 && PendingWord.empty() && Holds(T(-4), U" is "))
         Replace_In_Place(T(-4), U" is ", U" has ");
     // A genitive noun after an adjective marked as a possessor: one noun slot.
+    // A count before it has made it plural ("kahden lapsen": two children).
     if (CodesEnd(U"05") && WordClass < 3 && Gen(0) > 0 && Tag_Is(TargetIndex - 2, U"g1")) {
+        if (Plural > 0) Make_Plural_Form();
         Restore_Word_Case();
         Set_Code_At(TargetIndex - 2, U"01");
         Merge_Back(2, T(-2) + U" " + T(0));
@@ -113,6 +133,16 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         Take_Negation(negation_pos);
         WordClass = 8;
     }
+    if (negation_pos > 0 && WordClass == 3 && Tense == 2 && Negated_Simple_Past()) {
+        // A negative verb with the participle and no "ole" between is the
+        // simple past: "En syönyt" "I did not eat", not "I have not eaten".
+        T(0) = U"did not " + T(0);
+        Take_Negation(negation_pos);
+        if (negation_pos > 2 &&
+            Perfect_Auxiliary(TargetWords[negation_pos - 2]) != TargetWords[negation_pos - 2])
+            Take_Negation(negation_pos - 2);
+        return Complete(U"03");
+    }
     if (negation_pos > 0 && WordClass == 3 && Tense == 2) {
         Make_Past_Form();
         Take_Negation(negation_pos);
@@ -121,13 +151,20 @@ bool Stage2_Perfect_Forms_Negation_And_Joined_Phrases() {
         // "They are not" does not end up as "They are has not".
         Text auxiliary = U"has";
         if (negation_pos > 2) {
+            // A form of "be", or the auxiliary an earlier rule made of it.
             const Text be = Perfect_Auxiliary(TargetWords[negation_pos - 2]);
-            if (be != TargetWords[negation_pos - 2]) {
+            if (be != TargetWords[negation_pos - 2] || In_Short_List(be, kHasHaveHad)) {
                 auxiliary = be;
                 Take_Negation(negation_pos - 2);
             }
         }
-        T(0) = auxiliary + U" not " + T(0);
+        // "koskaan" between the negation and the participle: "has never seen".
+        Text negation = U" not ";
+        if (negation_pos + 4 == TargetIndex && TargetWords[negation_pos + 2] == U"ever"sv) {
+            negation = U" never ";
+            Take_Negation(negation_pos + 2);
+        }
+        T(0) = auxiliary + negation + T(0);
         Append_Code(U"03");
         Set_Tag_At(TargetIndex, U"pp");
         return true;

@@ -38,13 +38,18 @@ bool Stage3_Pending_Prepositions_First_Word_Codes_And_Modals(Stage3_Locals& L) {
         return Complete(U"01");
     }
     // A noun after a verb takes its waiting preposition with "the"; a name
-    // takes it alone ("lived in Boston"), but not an abbreviation ("in the
-    // EU") nor a union or a republic ("in the United States").
+    // and a count take none ("lived in Boston", "moved to Helsinki", "to
+    // three"), but not an abbreviation ("in the EU") nor a union or a
+    // republic ("in the United States").
     if (CodesEnd(U"03") && WordClass < 3 && !PendingWord.empty()) {
         Restore_Word_Case();
-        const bool name = OriginalWordClass == 2 && Capital_Proof(T(0)) && !Is_In_Capitals(T(0)) &&
-                          !Starts_With(T(0), U"United ") && !Starts_With(T(0), U"Republic ");
-        T(0) = PendingWord + (name ? U" " : U" the ") + T(0);
+        const bool capital_word =
+            Len(S(0)) > 1 && Len(T(0)) > 1 && Is_Upper(S(0)[0]) && Is_Upper(T(0)[0]) && Is_Lower(T(0)[1]);
+        const bool name = ((OriginalWordClass == 2 && Capital_Proof(T(0))) || capital_word) &&
+                          !Is_In_Capitals(T(0)) && !Starts_With(T(0), U"United ") &&
+                          !Starts_With(T(0), U"Republic ");
+        const bool bare = name || InList(T(0), NumberWords);
+        T(0) = PendingWord + (bare ? U" " : U" the ") + T(0);
         Append_Code(U"01");
         Set_Tag_At(TargetIndex, U"pr");
         return true;

@@ -53,7 +53,11 @@ bool Place_Postposition(Stage3_Locals& L) {
                       Lower_Proof(Mid(T(-2), 2, 1)) && (PrevWordClass == 2 || SourceIndex > 3);
     L.WorkText = T(-2);
     if (!KeepFirstCapital && TargetIndex == 3 && !name) L.WorkText = LCase(TargetWords[1]);
-    Merge_Back(2, T(0) + (name ? U" " : U" the ") + L.WorkText);
+    // A counted noun takes no article either: "during three years".
+    const TextView first_word = TextView(L.WorkText).substr(0, L.WorkText.find(U' '));
+    const bool counted =
+        Has_Blank(L.WorkText) && (Val(first_word) > 0 || InList(LCase(first_word), NumberWords));
+    Merge_Back(2, T(0) + (name || counted ? U" " : U" the ") + L.WorkText);
     Set_Code_At(TargetIndex, U"88");
     Set_Tag_At(TargetIndex, U"  ");
     // A comma closes the phrase; a mark that ends the sentence stays.

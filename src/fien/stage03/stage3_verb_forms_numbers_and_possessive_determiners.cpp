@@ -104,7 +104,7 @@ bool Stage3_Verb_Forms_Numbers_And_Possessive_Determiners(Stage3_Locals& L) {
         ClassCodes += U"01";
         return true;
     }
-    if (In_Short_List(T(0), kIYouWeTheyEtc)) return Complete(U"29");
+    if (In_Short_List(T(0), kIYouWeTheyEtc) || T(0) == U"I"sv) return Complete(U"29");
     if (Codes_Is(U"03") && WordClass < 3 && Gen(0) == 0 && PendingWord.empty() &&
         Tag_Is(TargetIndex - 2, U"pp"))
         Set_Code_At(TargetIndex - 2, U"05");

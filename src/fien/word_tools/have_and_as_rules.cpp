@@ -191,6 +191,11 @@ void Apply_Have_And_As_Rules(long& handled) {
         }
         if (blank > 0) PendingWord = Left(T(0), blank - 1);
         Cut_First_Word(blank);
+        // The phrase's own article waits for the places that put the
+        // preposition back in front of the word.
+        Text article;
+        for (TextView a : {U"a "sv, U"an "sv, U"the "sv})
+            if (Starts_With(T(0), a)) article = Text(a);
         Remove_Leading(T(0), U"a ");
         Remove_Leading(T(0), U"an ");
         Remove_Leading(T(0), U"the ");
@@ -245,10 +250,11 @@ void Apply_Have_And_As_Rules(long& handled) {
             handled = 1;
             return;
         }
-        // After a function word the preposition goes back in front.
+        // After a function word the preposition goes back in front, with
+        // the article the phrase had ("is on the table").
         if (Last_Code_Value() > 5 && !In_Kept_List(T(0), NumberWords)) {
             Restore_Word_Case();
-            T(0) = PendingWord + U" " + T(0);
+            T(0) = PendingWord + U" " + article + T(0);
             Append_Code(U"01");
             Set_Tag_At(TargetIndex, U"pr");
             handled = 1;

@@ -92,13 +92,22 @@ TEST_F(Stage2Test, PerfectFormsNegationAndJoinedPhrases) {
              false, U"will| |be ill", U"95", 3, nullptr},
             {"about takes the figure after it", U"noin| |5| |ihmistä", 1, U"about", U"", U"",
              [] { WordClass = 9; }, true, U"about 5", U"05", 3, [] { EXPECT_EQ(Tag_Of(1), "Nu"); }},
-            {"a participle after a negation: has not, the negation slot emptied", U"hän| |ei| |kävellyt", 5,
-             U"he| |not| |walk", U"2978", U"",
+            {"a participle right after a negation: the simple past, the negation slot emptied",
+             U"hän| |ei| |kävellyt", 5, U"he| |not| |walk", U"2978", U"",
              [] {
                  WordClass = 3;
                  Tense = 2;
+                 Headword = U"kävellä";
              },
-             true, U"he| || |has not walked", U"298803", 5, [] { EXPECT_EQ(Tag_Of(5), "pp"); }},
+             true, U"he| || |did not walk", U"298803", 5, [] { EXPECT_EQ(Tag_Of(5), "  "); }},
+            {"a participle after a negation and ole: has not, the negation slot emptied",
+             U"hän| |ei| |ole| |kävellyt", 7, U"he| |not| |be| |walk", U"297888", U"",
+             [] {
+                 WordClass = 3;
+                 Tense = 2;
+                 Headword = U"kävellä";
+             },
+             true, U"he| || |be| |has not walked", U"29888803", 7, [] { EXPECT_EQ(Tag_Of(7), "pp"); }},
             {"gets after a negation: must not get, then a neutral completion", U"hän| |ei| |saa", 5,
              U"he| |not| |gets", U"2978", U"", [] { WordClass = 3; }, true, U"he| || |must not get",
              U"298888", 5, nullptr},

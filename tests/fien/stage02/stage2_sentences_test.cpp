@@ -56,5 +56,54 @@ TEST_F(Stage2HeadlessTest, SentencesShowTheStagesDecisions) {
     }
 }
 
+// "olla" with an active participle is the perfect whatever the subject: a
+// plural noun, a person form, a joined negation, the past; a negative verb
+// with a participle and no "ole" is the simple past; the person of the
+// subject, written or only in the negative verb, gives "do" or "does".
+TEST_F(Stage2HeadlessTest, PerfectsAndNegationsAgreeWithTheirSubject) {
+    if (!Use_Built_Dictionary()) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        Text english_part;
+        Text not_expected;
+    } cases[] = {
+        {U"Lapset ovat syöneet.", U"children have eaten", U"are eaten"},
+        {U"Opettajat ovat lukeneet kirjan.", U"teachers have read", U"are read"},
+        {U"Pojat olivat juosseet kotiin.", U"boys had run", U"were run"},
+        {U"Hinnat eivät olleet nousseet.", U"prices had not risen", U"was not"},
+        {U"Te ette ole syöneet.", U"you have not eaten", U"does"},
+        {U"Ette ole olleet kotona.", U"you have not been home", U"no to"},
+        {U"Hän oli syönyt.", U"he had eaten", U"was eaten"},
+        {U"Minä en ollut syönyt.", U"i had not eaten", U"was not"},
+        {U"Emme olleet syöneet.", U"we had not eaten", U"no been"},
+        {U"En ole syönyt.", U"i have not eaten", U"am not"},
+        {U"Me emme tiedä.", U"we do not know", U"does"},
+        {U"Sinä et syö.", U"you do not eat", U"does"},
+        {U"Hän ei juonut kahvia.", U"he did not drink", U"has not"},
+        {U"He eivät tulleet.", U"they did not come", U"have not"},
+        {U"Hän soitti, mutta en vastannut.", U"but i did not answer", U"has not"},
+        {U"Minä en voi tulla.", U"i cannot come", U"to cannot"},
+        // A relative "jotka ovat" is the auxiliary, and "naiset" "women".
+        {U"Lapset, jotka ovat syöneet, leikkivät.", U"which have eaten", U"take"},
+        {U"Naiset olivat tulleet kotiin.", U"women had come", U"womans"},
+        // An adverb or the subject of a question may stand between them.
+        {U"Lapset ovat jo syöneet.", U"children have already eaten", U"are already"},
+        {U"Ovatko lapset syöneet?", U"have children eaten?", U"are children"},
+        {U"Sinä et voi tulla.", U"you cannot come", U"oh"},
+        // "koskaan" in a negated perfect is "never".
+        {U"He eivät ole koskaan nähneet sitä.", U"they have never seen it", U"has not"},
+        {U"En ole koskaan nähnyt sitä.", U"i have never seen it", U"not ever"},
+        // "syntynyt" keeps "be": "born" is no perfect of "bear".
+        {U"Lapset ovat syntyneet kesällä.", U"born", U"have born"},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        SCOPED_TRACE(To_Utf8(c.finnish) + " -> " + To_Utf8(english) + " codes " + To_Utf8(ClassCodes));
+        EXPECT_NE(LCase(english).find(c.english_part), Text::npos);
+        EXPECT_EQ(LCase(english).find(c.not_expected), Text::npos);
+        EXPECT_EQ(Len(ClassCodes), TargetIndex);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

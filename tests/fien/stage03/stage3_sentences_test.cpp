@@ -157,7 +157,7 @@ TEST_F(Stage3WordByWordTest, EveryWordKeepsOneCodeOnItsSlot) {
                                             {U"talossa", U"in the house", 9, U"talossa"},
                                             {U"tai", U"or", 9, U"tai"},
                                             {U"puutarhassa", U"in the garden", 9, U"puutarhassa"}});
-    EXPECT_TRUE(Ends_With(joined, U"in house or garden")) << To_Utf8(joined);
+    EXPECT_TRUE(Ends_With(joined, U"in the house or garden")) << To_Utf8(joined);
 }
 
 class Stage3HeadlessTest : public ::testing::Test {
@@ -192,7 +192,7 @@ TEST_F(Stage3HeadlessTest, WholeSentencesShowWhatTheStageDecides) {
         // A plain hour after "klo" is complete before this stage and keeps its form.
         {U"Kokous alkaa klo 10.", U"The meeting begins at 10."},
         // A phrase after "X or" joins that slot.
-        {U"Koira on talossa tai puutarhassa.", U"The dog is in house or garden."},
+        {U"Koira on talossa tai puutarhassa.", U"The dog is in the house or garden."},
         // The postposition goes in front of its genitive with "the". (Stage 5
         // takes off the article the noun had; a later stage chooses it anew.)
         {U"Talon alla on auto.", U"Under the house, is a car."},

@@ -54,7 +54,7 @@ TEST_F(Stage5HeadlessTest, CodeTrailKeepsOneCodePerSlot) {
     } cases[] = {
         {U"Tulen kello 7.", U"at 07:00."},        {U"Hän on kolmevuotias.", U"three"},
         {U"Lapsella on kissa.", U"has"},          {U"Hän ei puhu.", U"does not speak."},
-        {U"Hän ei nukkunut.", U"has not slept."}, {U"Noin 5 ihmistä tuli.", U"About 5"},
+        {U"Hän ei nukkunut.", U"did not sleep."}, {U"Noin 5 ihmistä tuli.", U"About 5"},
         {U"Vuonna 1990 hän muutti.", U"1990"},    {U"Kaupungissa on noin 50 000 asukasta.", U"about"},
     };
     for (const auto& c : cases) {

@@ -34,8 +34,8 @@ TEST_F(Stage11HeadlessTest, CoordinationsAndNegatedVerbsComeOutWhole) {
         // A negated verb, last in the sentence or before its object: the
         // negation stands before the verb and nothing is lost.
         {U"Koiraa ei näe.", U"does not see."},
-        {U"Hän ei syönyt kalaa.", U"has not eaten the fish."},
-        {U"Kalaa hän ei syönyt.", U"fish he has not eaten."},
+        {U"Hän ei syönyt kalaa.", U"did not eat the fish."},
+        {U"Kalaa hän ei syönyt.", U"fish he did not eat."},
     };
     for (const auto& c : cases) {
         const Text english = Headless_Translate(c.finnish, false);
