@@ -16,8 +16,6 @@
 # In the training build (QUORVA_PROFILE_STAGE=generate) it defines the
 # training program and its run; the caller then stops.
 
-set(QUORVA_PROFILE_STAGE "" CACHE INTERNAL "generate: the counting build of the profile-guided build")
-
 if(QUORVA_PROFILE_STAGE STREQUAL "generate")
   # Every counter file is named for its object's path below this build's
   # folder, so the optimised build, with the same layout below its own
