@@ -28,7 +28,8 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${QUORVA_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The core is optimised with a profile of a training run (bench/profile_guided.cmake).
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVA_PROFILE_GUIDED=ON
 
 case "${1:-start}" in
   start)
