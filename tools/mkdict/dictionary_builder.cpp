@@ -417,6 +417,34 @@ void Builder::Read_Eng_Fin() {
         if (HeadwordEvidence& h = english_[head]; !h.own_classes.empty()) h.own_classes.insert(2);
 }
 
+// The forms of the hand-written function words (on, se, hän, minulla ...)
+// under the clitics -kin, -kaan/-kään and -han/-hän ("onkin", "sekin",
+// "hänkään"), with the word's own translation: the clitic adds only stress
+// or "too", and the analyser would otherwise read such a form as the
+// genitive or possessive form of a rare noun of like look ("onkin": onki, a
+// fishing rod; "sekin": sekki, a cheque). Question words are left out: under
+// -kaan and -kin they are other words (kukaan: anyone, kukin: each), and so
+// are phrases of several words and the open classes.
+std::vector<SupplementEntry> With_Clitics(const std::vector<SupplementEntry>& entries) {
+    std::vector<SupplementEntry> out;
+    for (const SupplementEntry& e : entries) {
+        if ((e.class_digit != 3 && e.class_digit != 9) || e.translations.empty()) continue;
+        const Text head = LCase(Trim(e.headword));
+        if (head.size() < 2 || head.find(U' ') != Text::npos || head.find(U'-') != Text::npos) continue;
+        const std::vector<Text> first = Split_Words(LCase(Trim(e.translations.front())));
+        static const std::set<Text> kQuestionWords = {U"who", U"whom", U"whose", U"what", U"which",
+                                                       U"where", U"when", U"how", U"why"};
+        if (first.empty() || kQuestionWords.count(first.front()) > 0) continue;
+        const bool front = head.find_first_of(U"aou") == Text::npos;
+        for (TextView clitic : {TextView(front ? U"kään" : U"kaan"), TextView(U"kin"), TextView(front ? U"hän" : U"han")}) {
+            SupplementEntry variant = e;
+            variant.headword = head + Text(clitic);
+            out.push_back(std::move(variant));
+        }
+    }
+    return out;
+}
+
 // The hand-written phrases come before everything the packages say about the
 // same headword and class.
 void Builder::Add_Supplements() {
@@ -437,11 +465,16 @@ void Builder::Add_Supplements() {
     };
     add(src_.finnish_phrases, finnish_, Language::Finnish);
     add(src_.finnish_function_forms, finnish_, Language::Finnish);
+    const std::vector<SupplementEntry> phrase_clitics = With_Clitics(src_.finnish_phrases);
+    const std::vector<SupplementEntry> function_clitics = With_Clitics(src_.finnish_function_forms);
+    add(phrase_clitics, finnish_, Language::Finnish);
+    add(function_clitics, finnish_, Language::Finnish);
     // A pronoun or question form is a function word: a noun or verb form
     // of like spelling (teitä: teas) does not go in front of it.
-    for (const SupplementEntry& e : src_.finnish_function_forms)
-        if (Text head = Clean_Headword(e.headword, Language::Finnish); !head.empty())
-            finnish_closed_.insert(head);
+    for (const auto* entries : {&src_.finnish_function_forms, &function_clitics})
+        for (const SupplementEntry& e : *entries)
+            if (Text head = Clean_Headword(e.headword, Language::Finnish); !head.empty())
+                finnish_closed_.insert(head);
     add(src_.english_phrases, english_, Language::English);
 }
 
