@@ -234,6 +234,10 @@ class Builder {
     // Finnish words that an English word gives as the first translation of
     // its first sense (people: ihmiset).
     std::unordered_set<Text> finnish_first_choice_;
+    // The English verbs that the English-to-Finnish data has entries for,
+    // and each (Finnish verb, English verb) pair that those entries give.
+    std::unordered_set<Text> eng_fin_verbs_;
+    std::set<std::pair<Text, Text>> eng_fin_verb_pairs_;
     std::unordered_set<Text> given_names_;
     // Headwords (lower case) that lost a name-to-name pair: "liisa" -> the
     // name as written, "Liisa".
@@ -407,6 +411,10 @@ void Builder::Read_Eng_Fin() {
                 Text finnish_head = Clean_Headword(finnish, Language::Finnish);
                 if (finnish_head.empty() || english.empty()) continue;
                 if (s == 0 && p == 0 && cls != 2) finnish_first_choice_.insert(finnish_head);
+                if (cls == 3) {
+                    eng_fin_verbs_.insert(head);
+                    eng_fin_verb_pairs_.insert({finnish_head, head});
+                }
                 // The Finnish-to-English data orders its senses well: the
                 // other direction only adds to it.
                 finnish_[finnish_head].by_class[cls][english] += 0.5 * w;
@@ -580,6 +588,11 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
 // frequency of a clearly commoner word (iloinen: happy before glad).
 constexpr double BackTranslationWeight = 0.75;
 
+// How much a Finnish verb's English translation keeps of its score when the
+// English-to-Finnish data knows that English verb but never gives it for
+// this Finnish one, while it does give another of its translations.
+constexpr double UnconfirmedVerbWeight = 0.5;
+
 // Back-translation: the share of the target word's own translations (of the
 // same class) that lead back to the headword, 1 when the headword is all
 // that the target means, near 0 when it is one sense among many (good: hyvä
@@ -651,6 +664,21 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 scored.push_back({Final_Score(t, target, cls, ev) *
                                       (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
                                   t});
+            // A Finnish verb whose senses the English-to-Finnish data
+            // confirms for one English verb and not for another that it
+            // knows just as well: the unconfirmed one is mostly another
+            // Finnish verb's translation (kuulua: belong, which leads back
+            // to kuulua, before hear, which leads to kuulla), so it goes
+            // behind, unless it is far the commoner reading.
+            if (source == Language::Finnish && cls == 3 && scored.size() > 1) {
+                auto confirmed = [&](const Text& t) {
+                    return eng_fin_verb_pairs_.count({head, Clean_Headword(t, Language::English)}) > 0;
+                };
+                if (std::any_of(scored.begin(), scored.end(), [&](const auto& c) { return confirmed(c.second); }))
+                    for (auto& [score, t] : scored)
+                        if (!confirmed(t) && eng_fin_verbs_.count(Clean_Headword(t, Language::English)))
+                            score *= UnconfirmedVerbWeight;
+            }
             // An English adjective or adverb given back as its own Finnish
             // translation ("online": online), or with only a Finnish ending
             // on it ("live": livenä), that Finnish text seldom uses is a gloss
