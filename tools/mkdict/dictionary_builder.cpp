@@ -238,6 +238,9 @@ class Builder {
     // and each (Finnish verb, English verb) pair that those entries give.
     std::unordered_set<Text> eng_fin_verbs_;
     std::set<std::pair<Text, Text>> eng_fin_verb_pairs_;
+    // The senses (by number) in which the Finnish-to-English data gives a
+    // Finnish verb each of its English verbs.
+    std::map<std::pair<Text, Text>, std::set<size_t>> fin_eng_verb_senses_;
     std::unordered_set<Text> given_names_;
     // Headwords (lower case) that lost a name-to-name pair: "liisa" -> the
     // name as written, "Liisa".
@@ -365,6 +368,7 @@ void Builder::Read_Fin_Eng() {
                 double w = 1.0 / (1.0 + static_cast<double>(s) + 0.5 * static_cast<double>(p));
                 finnish_[head].by_class[cls][english] += 2.0 * w;
                 Text english_head = Clean_Headword(english, Language::English);
+                if (cls == 3 && !english_head.empty()) fin_eng_verb_senses_[{head, english_head}].insert(s);
                 if (!english_head.empty()) english_confirmed_.insert(english_head);
                 if (english_head.empty() || finnish.empty()) continue;
                 english_[english_head].by_class[cls][finnish] += 2.0 * w;
@@ -666,18 +670,32 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                                   t});
             // A Finnish verb whose senses the English-to-Finnish data
             // confirms for one English verb and not for another that it
-            // knows just as well: the unconfirmed one is mostly another
-            // Finnish verb's translation (kuulua: belong, which leads back
-            // to kuulua, before hear, which leads to kuulla), so it goes
-            // behind, unless it is far the commoner reading.
+            // knows just as well: the unconfirmed one, given in another
+            // sense than any confirmed one, is mostly another Finnish verb's
+            // translation (kuulua: belong, which leads back to kuulua, before
+            // hear, which leads to kuulla), so it goes behind, unless it is
+            // far the commoner reading. Words of one sense mean the same
+            // (käydä: visit, go), and there frequency decides.
             if (source == Language::Finnish && cls == 3 && scored.size() > 1) {
                 auto confirmed = [&](const Text& t) {
                     return eng_fin_verb_pairs_.count({head, Clean_Headword(t, Language::English)}) > 0;
                 };
-                if (std::any_of(scored.begin(), scored.end(), [&](const auto& c) { return confirmed(c.second); }))
-                    for (auto& [score, t] : scored)
-                        if (!confirmed(t) && eng_fin_verbs_.count(Clean_Headword(t, Language::English)))
+                auto senses = [&](const Text& t) {
+                    auto it = fin_eng_verb_senses_.find({head, Clean_Headword(t, Language::English)});
+                    return it == fin_eng_verb_senses_.end() ? std::set<size_t>{} : it->second;
+                };
+                std::set<size_t> confirmed_senses;
+                for (const auto& c : scored)
+                    if (confirmed(c.second))
+                        for (size_t sense : senses(c.second)) confirmed_senses.insert(sense);
+                if (!confirmed_senses.empty())
+                    for (auto& [score, t] : scored) {
+                        if (confirmed(t) || !eng_fin_verbs_.count(Clean_Headword(t, Language::English))) continue;
+                        const std::set<size_t> own = senses(t);
+                        if (std::none_of(own.begin(), own.end(),
+                                         [&](size_t sense) { return confirmed_senses.count(sense) > 0; }))
                             score *= UnconfirmedVerbWeight;
+                    }
             }
             // An English adjective or adverb given back as its own Finnish
             // translation ("online": online), or with only a Finnish ending
