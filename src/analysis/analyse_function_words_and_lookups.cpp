@@ -45,6 +45,25 @@ bool Retry_As_Noun(AnalyseContext& ctx) {
     return false;
 }
 
+// After a negation verb ("en", "ei", "eivät" ...) a word is first the
+// verb's negative form, which is its infinitive without the last vowel:
+// "en pysty" is "I cannot", not the adjective "pysty" (vertical). A hit of
+// another class gives way to a verb whose infinitive is the word and "a" or
+// "ä"; the first hit stands where there is none.
+void Prefer_Verb_After_Negation() {
+    Text& W = LookupWord;
+    if (SourceIndex <= 2 || Len(W) < 4 || !InList(LCase(S(-2)), U" en et ei emme ette eivät ")) return;
+    if (InStr(U"aeiouyäö", Right(W, 1)) == 0) return;
+    const Text word = W;
+    const bool back = word.find_first_of(U"aou") != Text::npos;
+    Undo_Hit();
+    Look_Up_Word(0, back ? U"a" : U"ä");
+    if (Found() && WordClass == 3) return;
+    Undo_Hit();
+    W = word;
+    Look_Up_Word(0, U"");
+}
+
 }  // namespace
 
 AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
@@ -87,6 +106,7 @@ AnalyseFlow Function_Words_And_Lookups(AnalyseContext& ctx) {
     // The plain lookup. Genitive classes of the index (7 also plural) are
     // nouns with the genitive mark.
     if (!Found()) Look_Up_Word(0, U"");
+    if (Found() && WordClass != 3 && Finnish_Source()) Prefer_Verb_After_Negation();
     if (Found()) {
         if (WordClass == 6) {
             WordClass = 1;

@@ -236,6 +236,47 @@ void A_Few_For_Muutama(Text& s) {
     }
 }
 
+// English verbs of state, which do not take the progressive: the Finnish
+// present gives "is belonging" where English says "belongs". Each row: the
+// -ing form, the third-person singular, the base form.
+struct Stative_Verb {
+    TextView ing;
+    TextView third;
+    TextView base;
+};
+constexpr Stative_Verb kStativeVerbs[] = {
+    {U"belonging", U"belongs", U"belong"},   {U"owning", U"owns", U"own"},
+    {U"containing", U"contains", U"contain"}, {U"consisting", U"consists", U"consist"},
+    {U"depending", U"depends", U"depend"},   {U"including", U"includes", U"include"},
+    {U"knowing", U"knows", U"know"},         {U"meaning", U"means", U"mean"},
+    {U"needing", U"needs", U"need"},         {U"seeming", U"seems", U"seem"},
+    {U"costing", U"costs", U"cost"},         {U"mattering", U"matters", U"matter"},
+    {U"resembling", U"resembles", U"resemble"}, {U"deserving", U"deserves", U"deserve"},
+    {U"possessing", U"possesses", U"possess"}, {U"preferring", U"prefers", U"prefer"},
+    {U"lacking", U"lacks", U"lack"},
+};
+
+bool Word_Ends_At(const Text& s, size_t at) {
+    return at >= s.size() || !Is_Letter(s[at]);
+}
+
+// "is belonging" becomes "belongs", "are needing" "need", "am knowing"
+// "know"; a negated or questioned form ("is not belonging", "is it") has
+// another word between and stays.
+void Simple_Present_Of_Stative_Verbs(Text& s) {
+    if (s.find(U"ing") == Text::npos) return;
+    for (const auto& verb : kStativeVerbs) {
+        for (TextView be : {U" is "sv, U" are "sv, U" am "sv}) {
+            Text find = Text(be) + Text(verb.ing);
+            for (size_t at = s.find(find); at != Text::npos; at = s.find(find, at + 1)) {
+                if (!Word_Ends_At(s, at + find.size())) continue;
+                const TextView with = be == U" is "sv ? verb.third : verb.base;
+                s.replace(at + 1, find.size() - 1, with);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -321,6 +362,7 @@ void Polish_English() {
     Drop_Doubled_Words(s);
     Agree_Pronoun_Subjects(s);
     A_Few_For_Muutama(s);
+    Simple_Present_Of_Stative_Verbs(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

@@ -60,6 +60,20 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         {"Tämän vuoksi hän lähti.", "Because of this", "flow"},
         // A question on a verb whose stem is also a noun form (tulta: fire).
         {"Tuleeko hän huomenna?", "Does he come", "fire"},
+        // The plural case forms of "kaikki", not of "kaiku" (echo); the
+        // adessive as the owner of the possession rules.
+        {"Kaikilla on oikeus.", "Everyone has a right.", "echo"},
+        {"Se on paras kaikista.", "of all", "echo"},
+        // A function word under a clitic, not a rare noun of like look
+        // (onki: fishing rod, sekki: cheque, hekki: backstay).
+        {"Se onkin totta.", "It is true.", "fishing"},
+        {"Sekin on totta.", "It is true.", "Check"},
+        {"Hekin tulivat.", "They came", "Backstay"},
+        // A verb whose data lists a rarer English verb first (kuulua:
+        // hear); an English verb of state stays out of the progressive.
+        {"Se kuuluu minulle.", "It belongs to me.", "hear"},
+        {"Talo kuuluu isälle.", "belongs to the father", "is belonging"},
+        {"He tarvitsevat apua.", "They need", "are needing"},
         // A genitive read as the genitive of its common base.
         {"Voiton jälkeen hän lähti.", "victory", "butterless"},
         {"Valtion talous kasvaa.", "State", "statal"},
@@ -69,6 +83,28 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // A country with a capital, its language in lower case.
         {"Asun Suomessa.", "Finland", "Finnish"},
         {"Hän puhuu suomea.", "Finnish", "Finland"},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// A bodily or mental state that Finnish gives the adessive owner ("minulla
+// on jano") is "be" and an adjective in English, for any owner and tense.
+TEST(MainSensesNamesAndDates, StatesOfTheAdessiveOwnerReadAsBeAndAnAdjective) {
+    if (!Program_Built()) GTEST_SKIP() << "the program and its dictionary are not built";
+    const Case cases[] = {
+        {"Minulla on jano.", "I am thirsty.", "thirst."},
+        {"Hänellä oli kiire.", "He was in a hurry.", "haste"},
+        {"Meillä ei ole kiire.", "We are not in a hurry.", "have"},
+        {"Pojilla on nälkä.", "The boys are hungry.", "hunger"},
+        {"Äidillä on jano.", "The mother is thirsty.", "has"},
+        {"Meillä on kylmä.", "We are cold.", "have"},
+        {"Minulla on tylsää.", "I am bored.", "boring"},
+        {"Minulla on paha olo.", "I am unwell.", "being"},
+        // "hauskaa" is had, not been.
+        {"Lapsilla oli hauskaa.", "The children had fun.", "were"},
+        // An adjective before a noun describes the noun.
+        {"Minulla on hyvä auto.", "I have a good car.", "am"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -234,6 +234,13 @@ class Builder {
     // Finnish words that an English word gives as the first translation of
     // its first sense (people: ihmiset).
     std::unordered_set<Text> finnish_first_choice_;
+    // The English verbs that the English-to-Finnish data has entries for,
+    // and each (Finnish verb, English verb) pair that those entries give.
+    std::unordered_set<Text> eng_fin_verbs_;
+    std::set<std::pair<Text, Text>> eng_fin_verb_pairs_;
+    // The senses (by number) in which the Finnish-to-English data gives a
+    // Finnish verb each of its English verbs.
+    std::map<std::pair<Text, Text>, std::set<size_t>> fin_eng_verb_senses_;
     std::unordered_set<Text> given_names_;
     // Headwords (lower case) that lost a name-to-name pair: "liisa" -> the
     // name as written, "Liisa".
@@ -361,6 +368,7 @@ void Builder::Read_Fin_Eng() {
                 double w = 1.0 / (1.0 + static_cast<double>(s) + 0.5 * static_cast<double>(p));
                 finnish_[head].by_class[cls][english] += 2.0 * w;
                 Text english_head = Clean_Headword(english, Language::English);
+                if (cls == 3 && !english_head.empty()) fin_eng_verb_senses_[{head, english_head}].insert(s);
                 if (!english_head.empty()) english_confirmed_.insert(english_head);
                 if (english_head.empty() || finnish.empty()) continue;
                 english_[english_head].by_class[cls][finnish] += 2.0 * w;
@@ -409,6 +417,10 @@ void Builder::Read_Eng_Fin() {
                 // An interjection or other function-word reading (boy!:
                 // pojat) says nothing of the plural's being a word of its own.
                 if (s == 0 && p == 0 && cls != 2 && cls != 9) finnish_first_choice_.insert(finnish_head);
+                if (cls == 3) {
+                    eng_fin_verbs_.insert(head);
+                    eng_fin_verb_pairs_.insert({finnish_head, head});
+                }
                 // The Finnish-to-English data orders its senses well: the
                 // other direction only adds to it.
                 finnish_[finnish_head].by_class[cls][english] += 0.5 * w;
@@ -417,6 +429,34 @@ void Builder::Read_Eng_Fin() {
     }
     for (const Text& head : capital_names)
         if (HeadwordEvidence& h = english_[head]; !h.own_classes.empty()) h.own_classes.insert(2);
+}
+
+// The forms of the hand-written function words (on, se, hän, minulla ...)
+// under the clitics -kin, -kaan/-kään and -han/-hän ("onkin", "sekin",
+// "hänkään"), with the word's own translation: the clitic adds only stress
+// or "too", and the analyser would otherwise read such a form as the
+// genitive or possessive form of a rare noun of like look ("onkin": onki, a
+// fishing rod; "sekin": sekki, a cheque). Question words are left out: under
+// -kaan and -kin they are other words (kukaan: anyone, kukin: each), and so
+// are phrases of several words and the open classes.
+std::vector<SupplementEntry> With_Clitics(const std::vector<SupplementEntry>& entries) {
+    std::vector<SupplementEntry> out;
+    for (const SupplementEntry& e : entries) {
+        if ((e.class_digit != 3 && e.class_digit != 9) || e.translations.empty()) continue;
+        const Text head = LCase(Trim(e.headword));
+        if (head.size() < 2 || head.find(U' ') != Text::npos || head.find(U'-') != Text::npos) continue;
+        const std::vector<Text> first = Split_Words(LCase(Trim(e.translations.front())));
+        static const std::set<Text> kQuestionWords = {U"who", U"whom", U"whose", U"what", U"which",
+                                                       U"where", U"when", U"how", U"why"};
+        if (first.empty() || kQuestionWords.count(first.front()) > 0) continue;
+        const bool front = head.find_first_of(U"aou") == Text::npos;
+        for (TextView clitic : {TextView(front ? U"kään" : U"kaan"), TextView(U"kin"), TextView(front ? U"hän" : U"han")}) {
+            SupplementEntry variant = e;
+            variant.headword = head + Text(clitic);
+            out.push_back(std::move(variant));
+        }
+    }
+    return out;
 }
 
 // The hand-written phrases come before everything the packages say about the
@@ -439,11 +479,16 @@ void Builder::Add_Supplements() {
     };
     add(src_.finnish_phrases, finnish_, Language::Finnish);
     add(src_.finnish_function_forms, finnish_, Language::Finnish);
+    const std::vector<SupplementEntry> phrase_clitics = With_Clitics(src_.finnish_phrases);
+    const std::vector<SupplementEntry> function_clitics = With_Clitics(src_.finnish_function_forms);
+    add(phrase_clitics, finnish_, Language::Finnish);
+    add(function_clitics, finnish_, Language::Finnish);
     // A pronoun or question form is a function word: a noun or verb form
     // of like spelling (teitä: teas) does not go in front of it.
-    for (const SupplementEntry& e : src_.finnish_function_forms)
-        if (Text head = Clean_Headword(e.headword, Language::Finnish); !head.empty())
-            finnish_closed_.insert(head);
+    for (const auto* entries : {&src_.finnish_function_forms, &function_clitics})
+        for (const SupplementEntry& e : *entries)
+            if (Text head = Clean_Headword(e.headword, Language::Finnish); !head.empty())
+                finnish_closed_.insert(head);
     add(src_.english_phrases, english_, Language::English);
 }
 
@@ -549,6 +594,11 @@ double Builder::Final_Score(const Text& target, Language language, int class_dig
 // frequency of a clearly commoner word (iloinen: happy before glad).
 constexpr double BackTranslationWeight = 0.75;
 
+// How much a Finnish verb's English translation keeps of its score when the
+// English-to-Finnish data knows that English verb but never gives it for
+// this Finnish one, while it does give another of its translations.
+constexpr double UnconfirmedVerbWeight = 0.5;
+
 // Back-translation: the share of the target word's own translations (of the
 // same class) that lead back to the headword, 1 when the headword is all
 // that the target means, near 0 when it is one sense among many (good: hyvä
@@ -620,6 +670,35 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 scored.push_back({Final_Score(t, target, cls, ev) *
                                       (1.0 + BackTranslationWeight * Back_Share(other, t, target, cls, head)),
                                   t});
+            // A Finnish verb whose senses the English-to-Finnish data
+            // confirms for one English verb and not for another that it
+            // knows just as well: the unconfirmed one, given in another
+            // sense than any confirmed one, is mostly another Finnish verb's
+            // translation (kuulua: belong, which leads back to kuulua, before
+            // hear, which leads to kuulla), so it goes behind, unless it is
+            // far the commoner reading. Words of one sense mean the same
+            // (käydä: visit, go), and there frequency decides.
+            if (source == Language::Finnish && cls == 3 && scored.size() > 1) {
+                auto confirmed = [&](const Text& t) {
+                    return eng_fin_verb_pairs_.count({head, Clean_Headword(t, Language::English)}) > 0;
+                };
+                auto senses = [&](const Text& t) {
+                    auto it = fin_eng_verb_senses_.find({head, Clean_Headword(t, Language::English)});
+                    return it == fin_eng_verb_senses_.end() ? std::set<size_t>{} : it->second;
+                };
+                std::set<size_t> confirmed_senses;
+                for (const auto& c : scored)
+                    if (confirmed(c.second))
+                        for (size_t sense : senses(c.second)) confirmed_senses.insert(sense);
+                if (!confirmed_senses.empty())
+                    for (auto& [score, t] : scored) {
+                        if (confirmed(t) || !eng_fin_verbs_.count(Clean_Headword(t, Language::English))) continue;
+                        const std::set<size_t> own = senses(t);
+                        if (std::none_of(own.begin(), own.end(),
+                                         [&](size_t sense) { return confirmed_senses.count(sense) > 0; }))
+                            score *= UnconfirmedVerbWeight;
+                    }
+            }
             // An English adjective or adverb given back as its own Finnish
             // translation ("online": online), or with only a Finnish ending
             // on it ("live": livenä), that Finnish text seldom uses is a gloss

@@ -18,6 +18,11 @@ struct Have_Verb {
     TextView finnish;
     TextView english;
     TextView english_plural;  // after I, you, we, they
+    // The same tense of "be" for the state idioms below: after a singular
+    // owner, after a plural one, after "I".
+    TextView be;
+    TextView be_plural;
+    TextView be_first;
 };
 
 // Tried in this order, each on the token after the one the previous step
@@ -26,14 +31,62 @@ struct Have_Verb {
 // perfect come as one token from the joining of "ei" with "ollut" and "ole
 // ollut" ("Minulla ei ollut aikaa": I did not have time).
 constexpr Have_Verb kHaveVerbs[] = {
-    {U"on", U" has", U" have"},
-    {U"oli", U" had", U" had"},
-    {U"ei ole", U" does not have", U" do not have"},
-    {U"ei oli", U" did not have", U" did not have"},
-    {U"ei ollut", U" did not have", U" did not have"},
-    {U"ei ole ollut", U" has not had", U" have not had"},
-    {U"eivät ole", U" do not have", U" do not have"},
+    {U"on", U" has", U" have", U" is", U" are", U" am"},
+    {U"oli", U" had", U" had", U" was", U" were", U" was"},
+    {U"ei ole", U" does not have", U" do not have", U" is not", U" are not", U" am not"},
+    {U"ei oli", U" did not have", U" did not have", U" was not", U" were not", U" was not"},
+    {U"ei ollut", U" did not have", U" did not have", U" was not", U" were not", U" was not"},
+    {U"ei ole ollut", U" has not had", U" have not had", U" has not been", U" have not been", U" have not been"},
+    {U"eivät ole", U" do not have", U" do not have", U" are not", U" are not", U" are not"},
 };
+
+// Bodily and mental states that Finnish gives the owner ("minulla on jano":
+// with me is thirst) and English says of the person with "be" and an
+// adjective ("I am thirsty"), or, for "hauskaa", with "have fun". An
+// adjective among them counts only where the clause ends after it: "minulla
+// on kylmä juoma" is a cold drink that I have.
+struct State_Idiom {
+    TextView finnish;
+    TextView finnish_second;  // the second word of a two-word state, or empty
+    TextView english;
+    bool with_have;  // "have fun", not "be fun"
+    bool adjective;
+};
+constexpr State_Idiom kStateIdioms[] = {
+    {U"nälkä", U"", U"hungry", false, false},        {U"jano", U"", U"thirsty", false, false},
+    {U"kiire", U"", U"in a hurry", false, false},    {U"vilu", U"", U"cold", false, false},
+    {U"kylmä", U"", U"cold", false, true},           {U"kuuma", U"", U"hot", false, true},
+    {U"lämmin", U"", U"warm", false, true},          {U"tylsää", U"", U"bored", false, true},
+    {U"tylsä", U"", U"bored", false, true},          {U"hauskaa", U"", U"fun", true, true},
+    {U"kivaa", U"", U"fun", true, true},             {U"paha", U"olo", U"unwell", false, false},
+    {U"huono", U"olo", U"unwell", false, false},     {U"hyvä", U"olo", U"well", false, false},
+    {U"paha", U"mieli", U"sad", false, false},       {U"hyvä", U"mieli", U"happy", false, false},
+};
+
+// The source slot after the last word of a state idiom ends the clause:
+// nothing, a mark of punctuation or a word that starts a new clause.
+bool Clause_Ends_At(long k) {
+    const Text& next = S(k);
+    if (next.empty() || next == U" "sv) return true;
+    if (InStr(U".,;:!?)", Left(next, 1)) > 0) return true;
+    return InList(LCase(next), U" ja mutta koska kun että eikä tai nyt tänään eilen taas ");
+}
+
+// The state idiom that starts at source slot k, or none.
+const State_Idiom* State_Idiom_At(long k) {
+    const Text word = LCase(S(k));
+    for (const auto& row : kStateIdioms) {
+        if (word != row.finnish) continue;
+        long after = k + 2;
+        if (!row.finnish_second.empty()) {
+            if (LCase(S(k + 2)) != row.finnish_second) continue;
+            after = k + 4;
+        }
+        if (row.adjective && !Clause_Ends_At(after)) continue;
+        return &row;
+    }
+    return nullptr;
+}
 
 // An adessive pronoun reads "with" and the object pronoun ("minulla": with
 // me); as the owner it is the subject ("I have").
@@ -128,9 +181,18 @@ void Translate_Adessive_Have(long& handled) {
         }
         if (common_noun) owner = U"the " + owner;
         common_noun = false;
-        T(0) = owner + Text(plural_verb || plural_noun ? verb.english_plural : verb.english);
+        const bool plural_owner = plural_verb || plural_noun;
+        if (const State_Idiom* state = State_Idiom_At(4)) {
+            TextView be = plural_owner ? verb.be_plural : verb.be;
+            if (owner == U"I"sv) be = verb.be_first;
+            const TextView have = plural_owner ? verb.english_plural : verb.english;
+            T(0) = owner + Text(state->with_have ? have : be) + U" " + Text(state->english);
+            Consume(state->finnish_second.empty() ? 4 : 6);
+        } else {
+            T(0) = owner + Text(plural_owner ? verb.english_plural : verb.english);
+            Consume(2);
+        }
         plural_noun = false;
-        Consume(2);
         PendingWord.clear();
     }
 
