@@ -35,6 +35,7 @@ constexpr Short_List kSubjectQuestionWords(U" kuka ketkä ");
 constexpr Short_List kEnglishQuestionWords(U" what where when why how whom who ");
 
 // The English auxiliaries and modals that ask by themselves.
+constexpr Short_List kBeForms(U" is are am was were ");
 constexpr Short_List kOwnAuxiliaries(
     U" be is are am was were can could may might must should would will shall ");
 
@@ -123,8 +124,11 @@ bool Negated_Be_Question_Subject() {
 
 bool Question_Clause_Verb() {
     if (Negated_Be_Question_Subject()) return true;
-    if (WordClass != 3 && WordClass != 9) return false;
-    if (SourceIndex < 3 || SourceIndex != TargetIndex || SourceCount < 4) return false;
+    if (WordClass != 3 && WordClass != 9 && !(WordClass == 8 && In_Short_List(T(0), kBeForms))) return false;
+    if (SourceIndex < 3 || SourceCount < 4) return false;
+    // "sinä olet" read as one word "you are": the pronoun's slot is taken.
+    const bool joined_subject = SourceIndex == 5 && TargetIndex == 3 && WordClass == 9;
+    if (SourceIndex != TargetIndex && !joined_subject) return false;
     if (!Is_Word(SourceWords[SourceCount], U"?"sv)) return false;
     const Text opening = LCase(SourceWords[1]);
     const bool question_word = In_Short_List(opening, kQuestionWords);
@@ -144,10 +148,26 @@ bool Question_Clause_Verb() {
     const Person* person = nullptr;
     const Person* negative = negative_opening;
     bool noun_subject = false;
-    for (long k = 2; k < SourceIndex; k += 2) {
+    bool perfect = false;
+    if (joined_subject) {
+        if (!Is_Word(SourceWords[2], U" "sv) || !Is_Word(SourceWords[4], U" "sv)) return false;
+        person = Find_Person(kSubjectPronouns, std::size(kSubjectPronouns), LCase(SourceWords[3]));
+        if (person == nullptr || !question_word) return false;
+    }
+    for (long k = 2; k < SourceIndex && !joined_subject; k += 2) {
         if (!Is_Word(SourceWords[k], U" "sv)) return false;
         if (k + 1 == SourceIndex) break;
         const Text word = LCase(SourceWords[k + 1]);
+        // "et ole" as one word before a past participle: the negated perfect.
+        if (const long blank = InStr(word, U" "); blank > 0 && negative == nullptr &&
+                                                  Mid(word, blank + 1) == U"ole"sv && Tense == 2 &&
+                                                  k + 3 == SourceIndex) {
+            negative = Find_Person(kNegativeVerbs, std::size(kNegativeVerbs), Left(word, blank - 1));
+            if (negative == nullptr) return false;
+            negation_slot = k + 1;
+            perfect = true;
+            continue;
+        }
         if (const Person* p = Find_Person(kNegativeVerbs, std::size(kNegativeVerbs), word);
             p != nullptr && negative == nullptr && !Ends_With(word, U"kö")) {
             negative = p;
@@ -185,7 +205,10 @@ bool Question_Clause_Verb() {
     // The English subject and its number.
     Text subject;
     int number = 3;
-    if (person != nullptr) {
+    if (person != nullptr && subject_slot == 0) {
+        subject = Text(person->subject);
+        number = person->number;
+    } else if (person != nullptr) {
         const Text made = Trim(TargetWords[subject_slot]);
         subject = In_Short_List_Lower(made, U" i you he she it we they ") ? made : Text(person->subject);
         if (subject == U"i"sv) subject = U"I";
@@ -203,6 +226,12 @@ bool Question_Clause_Verb() {
     } else if (In_Short_List_Lower(PendingWord, U" i you we they he she it ")) {
         subject = PendingWord == U"i"sv ? Text(U"I") : PendingWord;
         number = In_Short_List_Lower(PendingWord, U" he she it ") ? 3 : 1;
+    } else if (const long blank = InStr(T(0), U" ");
+               WordClass == 9 && blank > 0 && negative == nullptr &&
+               In_Short_List(Left(T(0), blank - 1), U" I you we they ")) {
+        // "olit" read whole as "you were": the person of the ending.
+        subject = Left(T(0), blank - 1);
+        number = 1;
     } else {
         return false;
     }
@@ -236,9 +265,15 @@ bool Question_Clause_Verb() {
     if (negative == nullptr && !past && Ends_With(first, U"s") && !Ends_With(first, U"ss")) return false;
 
     Text auxiliary;
-    if (In_Short_List(base, kOwnAuxiliaries)) {
-        // A positive "be" after a question word is already in its place.
-        if (negative == nullptr && In_Short_List(base, U" be is are am was were ")) return false;
+    if (perfect) {
+        // "Why haven't you eaten?": the participle after "have".
+        if (Has_Blank(verb)) return false;
+        Tense = 2;
+        T(0) = verb;
+        Make_Past_Form();
+        base = Trim(T(0));
+        auxiliary = number == 3 ? U"hasn't" : U"haven't";
+    } else if (In_Short_List(base, kOwnAuxiliaries)) {
         auxiliary = Be_Or_Modal(base, past, negative != nullptr, subject, number);
         base = rest.empty() ? Text() : Mid(rest, 2);
     } else {
@@ -277,6 +312,9 @@ bool Question_Clause_Verb() {
     } else {
         T(0) = subject + U" " + base;
     }
+    // The question word with its auxiliary is complete: no later rule takes
+    // "to whom did" for a phrase to move behind the object.
+    if (question_word) Set_Code_At(1, U"88");
     PendingWord.clear();
     Tense = 0;
     WordClass = 3;
