@@ -46,8 +46,10 @@ struct Person {
 };
 
 constexpr Person kSubjectPronouns[] = {
-    {U"minä", U"I", 1}, {U"sinä", U"you", 1}, {U"hän", U"he", 3},  {U"se", U"it", 3}, {U"me", U"we", 1},
-    {U"te", U"you", 1}, {U"he", U"they", 1},  {U"ne", U"they", 1}, {U"mä", U"I", 1},  {U"sä", U"you", 1},
+    {U"minä", U"I", 1},     {U"sinä", U"you", 1},  {U"hän", U"he", 3},    {U"se", U"it", 3},
+    {U"me", U"we", 1},      {U"te", U"you", 1},    {U"he", U"they", 1},   {U"ne", U"they", 1},
+    {U"mä", U"I", 1},       {U"sä", U"you", 1},    {U"tämä", U"this", 3}, {U"tuo", U"that", 3},
+    {U"nämä", U"these", 1}, {U"nuo", U"those", 1},
 };
 
 // The negative verb, plain or as a question ("eikö"): the person it carries.
@@ -148,6 +150,9 @@ bool Question_Clause_Verb() {
     const Person* person = nullptr;
     const Person* negative = negative_opening;
     bool noun_subject = false;
+    // "tämä bussi": the demonstrative before the noun subject.
+    long determiner_slot = 0;
+    const Person* determiner = nullptr;
     bool perfect = false;
     if (joined_subject) {
         if (!Is_Word(SourceWords[2], U" "sv) || !Is_Word(SourceWords[4], U" "sv)) return false;
@@ -176,8 +181,15 @@ bool Question_Clause_Verb() {
                    q != nullptr && subject_slot == 0) {
             person = q;
             subject_slot = k + 1;
-        } else if (subject_slot == 0 && CodeAt(k + 1) == U"01"sv && !Has_Blank(Trim(TargetWords[k + 1])) &&
+        } else if ((subject_slot == 0 || (subject_slot == k - 1 && person != nullptr &&
+                                          In_Short_List(person->finnish, U" tämä tuo nämä nuo "))) &&
+                   CodeAt(k + 1) == U"01"sv && !Has_Blank(Trim(TargetWords[k + 1])) &&
                    !Trim(TargetWords[k + 1]).empty()) {
+            if (subject_slot > 0) {
+                determiner_slot = subject_slot;
+                determiner = person;
+                person = nullptr;
+            }
             subject_slot = k + 1;
             noun_subject = true;
         } else {
@@ -210,16 +222,21 @@ bool Question_Clause_Verb() {
         number = person->number;
     } else if (person != nullptr) {
         const Text made = Trim(TargetWords[subject_slot]);
-        subject = In_Short_List_Lower(made, U" i you he she it we they ") ? made : Text(person->subject);
+        subject = In_Short_List_Lower(made, U" i you he she it we they this that these those ")
+                      ? made
+                      : Text(person->subject);
         if (subject == U"i"sv) subject = U"I";
         number = person->number;
     } else if (noun_subject) {
         subject = Trim(TargetWords[subject_slot]);
         const Text source = SourceWords[subject_slot];
         if (Ends_With(source, U"t")) number = 1;
-        if (!Capital_Proof(source) &&
-            !In_Short_List_Lower(Left(subject, InStr(subject, U" ") - 1), U" the a an "))
+        if (determiner != nullptr) {
+            subject = Text(determiner->subject) + U" " + subject;
+            number = determiner->number;
+        } else if (!Capital_Proof(source)) {
             subject = U"the " + subject;
+        }
     } else if (negative != nullptr && !negative->subject.empty()) {
         subject = Text(negative->subject);
         number = negative->number;
@@ -284,6 +301,10 @@ bool Question_Clause_Verb() {
     }
 
     // The clause in its English order: the auxiliary before the subject.
+    if (determiner_slot > 0) {
+        TargetWords[determiner_slot].clear();
+        Set_Code_At(determiner_slot, U"88");
+    }
     if (negation_slot > 0) {
         TargetWords[negation_slot].clear();
         Set_Code_At(negation_slot, U"88");
