@@ -68,7 +68,7 @@ const Person* Find_Person(const Person* rows, size_t count, TextView word) {
 // The base form of an English simple past that the dictionary gives whole
 // ("went": go, "did": do); empty when the table does not know it.
 Text Base_Of_Irregular_Past(TextView past) {
-    const Text table = IrregularVerbs;
+    const Text& table = IrregularVerbs.str();
     const long at = InStr(table, U"#" + Text(past) + U",");
     if (at == 0) return Text();
     const long star = InStrRev(table, U"*", at);
@@ -92,7 +92,7 @@ Text Be_Or_Modal(TextView base, bool past, bool negated, TextView subject, int n
         verb = Text(base);
     }
     if (!negated) return verb;
-    if (verb == U"am"sv) return verb;  // "am I not"
+    if (verb == U"am"sv) return U"aren't";  // "Aren't I late?"
     if (verb == U"can"sv) return U"can't";
     if (verb == U"will"sv) return U"won't";
     if (verb == U"shall"sv) return U"shan't";
@@ -122,10 +122,44 @@ bool Negated_Be_Question_Subject() {
     return Complete(U"88");
 }
 
+// "Miksi en voi tulla?": the negative verb and "ole" or a modal come as one
+// token ("en voi": "cannot", "en ole": "I am not") right after the question
+// word. English asks "Why can't I come?", "Why aren't I home?".
+bool Joined_Negation_After_Question_Word() {
+    if (TargetIndex != 3 || SourceIndex != 3 || !Is_Word(SourceWords[2], U" "sv)) return false;
+    if (!Is_Word(SourceWords[SourceCount], U"?"sv)) return false;
+    const Text word = LCase(SourceWord);
+    const long blank = InStr(word, U" ");
+    if (blank == 0 || !In_Short_List(LCase(SourceWords[1]), kQuestionWords)) return false;
+    const Person* negative = Find_Person(kNegativeVerbs, std::size(kNegativeVerbs), Left(word, blank - 1));
+    if (negative == nullptr || negative->subject.empty() || Ends_With(Left(word, blank - 1), U"kö"))
+        return false;
+    Text english = LCase(Trim(T(0)));
+    const Text own = LCase(Text(negative->subject));
+    if (Starts_With(english, own + U" ")) english = Mid(english, Len(own) + 2);
+    static constexpr TextView kNegated[][2] = {
+        {U"cannot", U"can"}, {U"can not", U"can"}, {U"could not", U"could"}, {U"am not", U"be"},
+        {U"is not", U"be"},  {U"are not", U"be"},  {U"was not", U"was"},     {U"were not", U"was"},
+    };
+    Text base;
+    for (const auto& row : kNegated)
+        if (english == row[0]) base = Text(row[1]);
+    if (base.empty()) return false;
+    const bool past = base == U"was"sv;
+    T(0) = Be_Or_Modal(past ? U"be" : base, past, true, negative->subject, negative->number) + U" " +
+           Text(negative->subject);
+    TargetWords[1] = Trim(TargetWords[1]);
+    Set_Code_At(1, U"88");
+    WordClass = 3;
+    Tense = 0;
+    return Complete(U"88");
+}
+
 }  // namespace
 
 bool Question_Clause_Verb() {
     if (Negated_Be_Question_Subject()) return true;
+    if (Joined_Negation_After_Question_Word()) return true;
     if (WordClass != 3 && WordClass != 9 && !(WordClass == 8 && In_Short_List(T(0), kBeForms))) return false;
     if (SourceIndex < 3 || SourceCount < 4) return false;
     // "sinä olet" read as one word "you are": the pronoun's slot is taken.
