@@ -322,5 +322,90 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
     }
 }
 
+// A question word that is not the subject puts the auxiliary before the
+// subject: "do", "does" or "did" and the base form for a full verb, "be" and
+// the modals by themselves. A question word that is the subject keeps the
+// verb as it is.
+TEST_F(PronounAndQuestionTest, QuestionWordsPutTheAuxiliaryFirst) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;  // the start of the sentence
+    } cases[] = {
+        {U"Missä sinä asut?", " where do you live "},
+        {U"Mitä sinä haluat?", " what do you want "},
+        {U"Mitä me syömme tänään?", " what do we eat today "},
+        {U"Mihin hän meni?", " where did he go "},
+        {U"Mihin menit?", " where did you go "},
+        {U"Miksi hän itki?", " why did he cry "},
+        {U"Milloin he lähtivät?", " when did they leave "},
+        {U"Kenet sinä näit?", " whom did you see "},
+        {U"Mitä Pekka teki?", " what did pekka do "},
+        {U"Missä koira nukkuu?", " where does the dog sleep "},
+        {U"Miksi poika juoksi kotiin?", " why did the boy run home "},
+        {U"Missä koirat nukkuvat?", " where do the dogs sleep "},
+        {U"Milloin tuo juna lähti?", " when did that train leave "},
+        {U"Miksi nämä lapset itkevät?", " why do these children cry "},
+        {U"Mitä sinä voit tehdä?", " what can you do "},
+        {U"Missä hän on?", " where is he "},
+        {U"Missä hän oli?", " where was he "},
+        {U"Missä he olivat?", " where were they "},
+        {U"Missä sinä olit eilen?", " where were you yesterday "},
+        {U"Missä olemme?", " where are we "},
+        {U"Miksi olet surullinen?", " why are you sad "},
+        {U"Kenelle sinä kirjoitit?", " to whom did you write "},
+        {U"Kuka sinä olet?", " who are you "},
+        {U"Kuka tuli?", " who came "},
+        {U"Ketkä tulivat?", " who came "},
+        {U"Mitä tapahtui?", " what happened "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_EQ(Words_Of(english).find(c.english), 0u)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+    // Only a question turns round: a clause of a statement keeps its order.
+    const std::string statement = Words_Of(Headless_Translate(U"Tiedän, missä hän asuu.", false));
+    EXPECT_EQ(statement.find(" does he "), std::string::npos) << statement;
+}
+
+// A negated question: the negative verb gives its person to the subject and
+// its "not" to the auxiliary ("Why didn't you come?"); the question form of
+// the negative verb opens with the auxiliary ("Can't he come?").
+TEST_F(PronounAndQuestionTest, NegatedQuestionsAskWithTheNegatedAuxiliary) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;  // the start of the sentence
+    } cases[] = {
+        {U"Miksi et tullut?", " why didn't you come "},
+        {U"Miksi hän ei tullut?", " why didn't he come "},
+        {U"Miksi et tule?", " why don't you come "},
+        {U"Miksi he eivät syö?", " why don't they eat "},
+        {U"Miksi et voi tulla?", " why can't you come "},
+        {U"Miksi hän ei voinut tulla?", " why couldn't he come "},
+        {U"Miksi sinä et halua syödä?", " why don't you want to eat "},
+        {U"Miksi et ole syönyt?", " why haven't you eaten "},
+        {U"Miksi en voi tulla?", " why can't i come "},
+        {U"Miksi et ole kotona?", " why aren't you home "},
+        {U"Enkö ole myöhässä?", " aren't i late "},
+        {U"Miksi hän ei ole tullut?", " why hasn't he come "},
+        {U"Eikö hän voi tulla?", " can't he come "},
+        {U"Emmekö me voi lähteä nyt?", " can't we leave now "},
+        {U"Etkö sinä tule?", " don't you come "},
+        {U"Etkö halua kahvia?", " don't you want "},
+        {U"Eivätkö he tulleet?", " didn't they come "},
+        {U"Etkö sinä nähnyt häntä?", " didn't you see him "},
+        {U"Eikö se ole hyvä?", " isn't it good "},
+        {U"Etkö ole väsynyt?", " aren't you tired "},
+        {U"Eivätkö he ole kotona?", " aren't they home "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        EXPECT_EQ(Words_Of(english).find(c.english), 0u)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+}
+
 }  // namespace
 }  // namespace quorva

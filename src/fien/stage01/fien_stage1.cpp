@@ -19,6 +19,7 @@ namespace {
 
 constexpr bool (*kStage1Blocks[])() = {
     Necessity_With_Genitive_Subject,
+    Question_Clause_Verb,
     Negated_Modal_Verb,
     Stage1_Postpositions_Dates_And_Early_Completions,
     Stage1_Joins_Agreement_And_Verb_Groups,

@@ -6,6 +6,7 @@ namespace quorva {
 
 bool Necessity_With_Genitive_Subject();
 bool Negated_Modal_Verb();
+bool Question_Clause_Verb();
 bool Stage1_Postpositions_Dates_And_Early_Completions();
 bool Stage1_Joins_Agreement_And_Verb_Groups();
 bool Stage1_Negation_Phrase_Fixes_And_Merges();

@@ -17,7 +17,9 @@ namespace {
 // A modal with its subject after it, as a question has it ("can you").
 bool Modal_And_Subject(TextView slot) {
     const long blank = InStr(slot, U" ");
-    return blank > 0 && In_List_Lower(Left(slot, blank - 1), U" could would should can must will may ") &&
+    return blank > 0 &&
+           In_List_Lower(Left(slot, blank - 1),
+                         U" could would should can must will may can't couldn't wouldn't shouldn't won't ") &&
            In_List_Lower(Mid(slot, blank + 1), U" i you he she it we they one ");
 }
 
