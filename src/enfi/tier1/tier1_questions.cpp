@@ -223,6 +223,106 @@ bool Make_Have_Got_Question() {
     return Complete(U"88");
 }
 
+namespace {
+
+// The openers of a yes/no question whose subject is a noun after an article
+// ("Can the company grow?", "Did the train arrive?").
+constexpr const char32_t* kNounQuestionOpeners =
+    U" do does did can could will would should must have has had am is are was were ";
+
+// The current word stands right after the opener and the article of such a
+// question: word 1 the opener, word 2 the article, this word at word 3.
+bool At_Question_Noun_Subject() {
+    return TargetIndex == 3 && SourceIndex == 5 && SourceWords[SourceCount] == U"?" &&
+           InList(LCase(SourceWords[3]), U" the a an ") &&
+           InList(LCase(SourceWords[1]), kNounQuestionOpeners);
+}
+
+}  // namespace
+
+bool Question_Noun_Subject() {
+    if (WordClass >= 3 || !At_Question_Noun_Subject()) return false;
+    const Text opener = LCase(SourceWords[1]);
+    // The noun is the subject, not the object of the opening word: the
+    // nominative, and the genitive where the modal of duty takes it
+    // ("Pitäisikö miehen maksaa?").
+    const bool genitive = InList(opener, U" should must ");
+    if (genitive)
+        Decline(T(0), 1, Plural + 1);
+    else if (Plural > 0)
+        Decline(T(0), 1, 3);
+    const bool built = Complete(U"01");
+    if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+    return built;
+}
+
+// The verb of a yes/no question with a noun subject: the opener's verb with
+// the question suffix stands first, the subject stays after it in the
+// nominative, and "do", "does" and "did" leave no word of their own.
+// "Voiko yhtiö kasvaa?", "Saapuiko juna?", "Ovatko lapset syöneet?". True
+// when the question was built.
+bool Make_Noun_Subject_Question() {
+    const bool have = LCase(SourceWord) == U"have";
+    if (TargetIndex != 5 || SourceIndex != 7 || (WordClass != 3 && !(have && WordClass == 95)) ||
+        SourceWords[SourceCount] != U"?" || CodeAt(3) != U"01" ||
+        !InList(LCase(SourceWords[3]), U" the a an "))
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, kNounQuestionOpeners)) return false;
+    const bool plural = TagAt(3) == U"pl";
+    const QuestionPerson person = plural ? QuestionPerson::ThirdPlural : QuestionPerson::ThirdSingular;
+    const bool past = InList(opener, U" did was were had ");
+    if (have && !InList(opener, U" does do did ")) return false;
+    if (have) {
+        // Possession: the owner in the adessive ("Onko pojalla koira?").
+        if (!Owned_Thing_Follows(0)) return false;
+        Make_Owner_Adessive(3, S(-2));
+        TargetWords[1] = past ? U"Oliko" : U"Onko";
+        Clear_Verb_Slot();
+        Set_Code_At(1, U"88");
+        Set_Code_At(3, U"88");
+        return Complete(U"88");
+    }
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    if (InList(opener, U" have has had ")) {
+        if (Tense == 0) return false;
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(U"olla", person, past ? 1 : 0) + U"ko";
+        T(0) = Verb_Table_Form(verb, plural ? 5 : 4) + rest;
+    } else if (InList(opener, U" am is are was were ")) {
+        if (Right(SourceWord, 3) != U"ing") return false;
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(verb, person, past ? 1 : 0) + Question_Suffix(verb) + rest;
+        Clear_Verb_Slot();
+    } else if (InList(opener, U" can could ")) {
+        static constexpr const char32_t* kCould[] = {U"voisi", U"voisivat"};
+        Get_Finnish_Endings(2, U"voida");
+        TargetWords[1] =
+            (opener == U"could" ? Text(kCould[plural ? 1 : 0]) : Finite_Form(U"voida", person, 0)) + U"ko";
+        T(0) = verb + rest;
+    } else if (opener == U"should") {
+        TargetWords[1] = U"pitäisikö";
+        T(0) = verb + rest;
+    } else if (opener == U"must") {
+        TargetWords[1] = U"täytyykö";
+        T(0) = verb + rest;
+    } else if (opener == U"would") {
+        return false;
+    } else {
+        // "do", "does", "did" and "will": the verb itself, "will" in the
+        // present.
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(verb, person, opener == U"did" ? 1 : 0) + Question_Suffix(verb) + rest;
+        Clear_Verb_Slot();
+    }
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
+    Append_Code(U"03");
+    RuleFired = 1;
+    return true;
+}
+
 void Make_Modal_Question() {
     RuleFired = 0;
     const Text& modal = T(0);

@@ -33,5 +33,10 @@ void Make_Modal_Question();
 bool Make_Auxiliary_Question();
 bool Make_Have_Got_Question();
 bool Make_Noun_Subject_Have_Question();
+// The subject noun and the verb of a yes/no question that an auxiliary or a
+// modal opens before an article ("Can the company grow?"). True when the
+// word was completed.
+bool Question_Noun_Subject();
+bool Make_Noun_Subject_Question();
 
 }  // namespace quorva

@@ -63,6 +63,35 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsTakeTheQuestionVerbAndLeaveNoAux
     }
 }
 
+// A yes/no question with a noun subject: the auxiliary or the modal becomes
+// the question verb with -ko/-kö in the subject's number, the noun stays a
+// subject after it (the genitive with the modals of duty), and "do", "does"
+// and "did" leave only the tense.
+TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Can the company grow?", U"Voiko yhtiö kasvaa?", U"yhtiön"},
+            {U"Could the boy swim?", U"Voisiko poika uida?", U"voitu"},
+            {U"Will the company grow?", U"Kasvaako yhtiö?", U"se "},
+            {U"Should the man pay?", U"Pitäisikö miehen maksaa?", U"palkka"},
+            {U"Must the men pay?", U"Täytyykö miesten maksaa?", U"Maksako"},
+            {U"Have the children eaten?", U"Ovatko lapset syöneet?", U"söi"},
+            {U"Has the man seen the film?", U"Onko mies nähnyt elokuvan?", U"Has"},
+            {U"Did the train arrive?", U"Saapuiko juna?", U"junan"},
+            {U"Do the children speak Finnish?", U"Puhuvatko lapset suomea?", U"lasten"},
+            {U"Does the boy speak Finnish?", U"Puhuuko poika suomea?", U"vaatim"},
+            {U"Does the boy have a dog?", U"Onko pojalla koiraa?", U"vaatim"},
+            {U"Did the man have a car?", U"Oliko miehellä autoa?", U"teki"},
+            {U"Is the house big?", U"Onko talo iso?", U"Is"},
+            {U"Was the house big?", U"Oliko talo iso?", U"Oli talo"},
+            {U"Are the children at home?", U"Ovatko lapset kotona?", U"lapsia"},
+            {U"Is the man coming?", U"Tuleeko mies?", U"tuleminen"},
+            {U"Are the children sleeping?", U"Nukkuvatko lapset?", U"joka"},
+        },
+        true);
+}
+
 // "you" is "sinä" with the verb of the second person, never the pronoun "te"
 // taken for a form of "tehdä"; after a verb it is the object.
 TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
