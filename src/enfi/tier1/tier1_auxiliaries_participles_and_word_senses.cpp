@@ -12,6 +12,23 @@
 
 namespace quorva {
 
+bool Tier1_Leave_Without_An_Object() {
+    // "leave" with no object after it is going away, "lähteä" ("He left.",
+    // "The train left at nine.", "Has the man left?"); with an object it
+    // stays "jättää" ("He left the room."). The object is missing where
+    // punctuation, a preposition or an adverb of time follows.
+    // A form of "be" before it makes the passive ("was left": jätettiin),
+    // and a "left" between commas names a place in a picture, not a verb.
+    if (WordClass == 3 && Headword == U"leave" && T(0) == U"jättää" && S(-1) == U" " &&
+        !InList(LCase(S(-2)), U" is are am was were be been being ") &&
+        (S(1) != U" " ||
+         InList(LCase(S(2)),
+                U" at in on for from after before early late yesterday today tomorrow now soon "
+                U"again already then when because and but ")))
+        T(0) = U"lähteä";
+    return false;
+}
+
 bool Tier1_Auxiliaries_Participles_And_Word_Senses() {
     // "as" after a preposition and before a capitalised word is "kun".
     if (CodesEnd(U"90")) {

@@ -78,6 +78,7 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Must the men pay?", U"Täytyykö miesten maksaa?", U"Maksako"},
             {U"Have the children eaten?", U"Ovatko lapset syöneet?", U"söi"},
             {U"Has the man seen the film?", U"Onko mies nähnyt elokuvan?", U"Has"},
+            {U"Has the man left?", U"Onko mies lähtenyt?", U"jättänyt"},
             {U"Did the train arrive?", U"Saapuiko juna?", U"junan"},
             {U"Do the children speak Finnish?", U"Puhuvatko lapset suomea?", U"lasten"},
             {U"Does the boy speak Finnish?", U"Puhuuko poika suomea?", U"vaatim"},
@@ -137,6 +138,10 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             // "might": voima).
             {U"It may be true.", U"olla tosi", U"may"},
             {U"He might be late.", U"Hän saattaa ", U"voima"},
+            // "leave" with no object is going away, with one leaving it.
+            {U"He left.", U"Hän lähti.", U"jätti"},
+            {U"The train left at nine.", U"Juna lähti ", U"jätti"},
+            {U"He left the room.", U"Hän jätti huoneen.", U"lähti"},
             // A day counted from today is the adverb, not the adjective.
             {U"I saw him yesterday.", U"eilen.", U"eilinen"},
         },
