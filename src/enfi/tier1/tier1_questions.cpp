@@ -263,7 +263,9 @@ bool Question_Noun_Subject() {
 // when the question was built.
 bool Make_Noun_Subject_Question() {
     const bool have = LCase(SourceWord) == U"have";
-    if (TargetIndex != 5 || SourceIndex != 7 || (WordClass != 3 && !(have && WordClass == 95)) ||
+    // The verb is the word after the subject noun, or a phrase that begins
+    // there ("go home").
+    if (TargetIndex != 5 || SourceIndex < 7 || (WordClass != 3 && !(have && WordClass == 95)) ||
         SourceWords[SourceCount] != U"?" || CodeAt(3) != U"01" ||
         !InList(LCase(SourceWords[3]), U" the a an "))
         return false;
@@ -308,7 +310,11 @@ bool Make_Noun_Subject_Question() {
         TargetWords[1] = U"täytyykö";
         T(0) = verb + rest;
     } else if (opener == U"would") {
-        return false;
+        // The conditional of the verb: "Tulisiko mies?".
+        Get_Finnish_Endings(2, verb);
+        const Text ending = plural ? U"v" + Right(verb, 1) + U"t" : Text();
+        TargetWords[1] = Verb_Table_Form(verb, 7) + ending + Question_Suffix(verb) + rest;
+        Clear_Verb_Slot();
     } else {
         // "do", "does", "did" and "will": the verb itself, "will" in the
         // present.

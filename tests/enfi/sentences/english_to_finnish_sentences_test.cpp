@@ -89,6 +89,26 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Are the children at home?", U"Ovatko lapset kotona?", U"lapsia"},
             {U"Is the man coming?", U"Tuleeko mies?", U"tuleminen"},
             {U"Are the children sleeping?", U"Nukkuvatko lapset?", U"joka"},
+            {U"Would the man come?", U"Tulisiko mies?", U"Tuleko"},
+            {U"Should the children go home?", U"Pitäisikö lasten mennä kotiin?", U"Menekö"},
+            {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"Oli miehet"},
+        },
+        true);
+}
+
+// An adjective after "are" or "were" with a plural subject is the predicate
+// in the partitive plural; a singular subject keeps the nominative, and a
+// word already in a case of place keeps its case.
+TEST_F(EnglishToFinnishSentences, APluralSubjectTakesThePartitivePluralPredicate) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"They are tired.", U"He ovat väsyneitä.", U"väsynyt"},
+            {U"The houses are old.", U"Talot ovat vanhoja.", U"vanha."},
+            {U"We were happy.", U"Me olimme onnellisia.", U"onnellinen"},
+            {U"Are they tired?", U"Ovatko he väsyneitä?", U"väsynyt"},
+            {U"He is tired.", U"Hän on väsynyt.", U"väsyneitä"},
+            {U"They were shocked.", U"He olivat shokissa.", U"shokissoja"},
         },
         true);
 }
