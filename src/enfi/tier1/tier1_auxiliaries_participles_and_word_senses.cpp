@@ -13,19 +13,35 @@
 namespace quorva {
 
 bool Tier1_Leave_Without_An_Object() {
-    // "leave" with no object after it is going away, "lähteä" ("He left.",
-    // "The train left at nine.", "Has the man left?"); with an object it
-    // stays "jättää" ("He left the room."). The object is missing where
-    // punctuation, a preposition or an adverb of time follows.
-    // A form of "be" before it makes the passive ("was left": jätettiin),
-    // and a "left" between commas names a place in a picture, not a verb.
-    if (WordClass == 3 && Headword == U"leave" && T(0) == U"jättää" && S(-1) == U" " &&
-        !InList(LCase(S(-2)), U" is are am was were be been being ") &&
-        (S(1) != U" " ||
-         InList(LCase(S(2)),
-                U" at in on for from after before early late yesterday today tomorrow now soon "
-                U"again already then when because and but ")))
-        T(0) = U"lähteä";
+    // A verb whose Finnish sense needs an object, with no object after it,
+    // is its intransitive counterpart: "leave" is going away ("He left.",
+    // "The train left at nine.", "Has the man left?": lähteä), "open" and
+    // "close" happen by themselves ("The shop opens at nine.": aukeaa);
+    // with an object they stay ("He left the room.": jättää). The object is
+    // missing where punctuation, a preposition or an adverb of time follows.
+    // A form of "be" before the verb makes the passive ("was left":
+    // jätettiin), and a "left" between commas names a place in a picture.
+    static constexpr struct {
+        const char32_t* english;
+        const char32_t* transitive;
+        const char32_t* intransitive;
+    } kCounterparts[] = {
+        {U"leave", U"jättää", U"lähteä"},
+        {U"open", U"avata", U"aueta"},
+        {U"close", U"sulkea", U"sulkeutua"},
+    };
+    if (WordClass != 3 || S(-1) != U" " || InList(LCase(S(-2)), U" is are am was were be been being "))
+        return false;
+    if (S(1) == U" " && !InList(LCase(S(2)),
+                                U" at in on for from after before early late yesterday today tomorrow "
+                                U"now soon again already then when because and but "))
+        return false;
+    for (const auto& row : kCounterparts) {
+        if (Headword == row.english && T(0) == row.transitive) {
+            T(0) = row.intransitive;
+            break;
+        }
+    }
     return false;
 }
 

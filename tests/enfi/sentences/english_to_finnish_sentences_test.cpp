@@ -90,6 +90,7 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Is the man coming?", U"Tuleeko mies?", U"tuleminen"},
             {U"Are the children sleeping?", U"Nukkuvatko lapset?", U"joka"},
             {U"Would the man come?", U"Tulisiko mies?", U"Tuleko"},
+            {U"Does the shop open at nine?", U"Aukeneeko kauppa ", U"shoppail"},
             {U"Should the children go home?", U"Pitäisikö lasten mennä kotiin?", U"Menekö"},
             {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"Oli miehet"},
         },
@@ -158,10 +159,14 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             // "might": voima).
             {U"It may be true.", U"olla tosi", U"may"},
             {U"He might be late.", U"Hän saattaa ", U"voima"},
-            // "leave" with no object is going away, with one leaving it.
+            // "leave", "open" and "close" with no object take the Finnish
+            // verb that needs none.
             {U"He left.", U"Hän lähti.", U"jätti"},
             {U"The train left at nine.", U"Juna lähti ", U"jätti"},
             {U"He left the room.", U"Hän jätti huoneen.", U"lähti"},
+            {U"The door opened.", U"Ovi aukeni.", U"avasi"},
+            {U"He opened the door.", U"Hän avasi oven.", U"aukeni"},
+            {U"The shop closes at six.", U"Kauppa sulkeutuu ", U"sulkee"},
             // A day counted from today is the adverb, not the adjective.
             {U"I saw him yesterday.", U"eilen.", U"eilinen"},
         },
