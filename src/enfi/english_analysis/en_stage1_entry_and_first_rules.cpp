@@ -373,8 +373,9 @@ bool Context_Rules(long& result) {
     // So is the word after the subject noun of a question that an auxiliary
     // or a modal opens ("Did the train arrive?", "Can the company grow?").
     const bool question_subject_before =
-        SourceIndex == 7 && SourceWords[SourceCount] == U"?" &&
-        InList(LCase(SourceWords[3]), U" the a an ") &&
+        SourceWords[SourceCount] == U"?" &&
+        ((SourceIndex == 7 && InList(LCase(SourceWords[3]), U" the a an ")) ||
+         (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
         (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
          (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
     if (SourceIndex > 2 && Next_Token() != U"'" &&

@@ -20,7 +20,8 @@ bool Tier1_Leave_Without_An_Object() {
     // with an object they stay ("He left the room.": jättää). The object is
     // missing where punctuation, a preposition or an adverb of time follows.
     // A form of "be" before the verb makes the passive ("was left":
-    // jätettiin), and a "left" between commas names a place in a picture.
+    // jätettiin) or the adjective ("is open"), and a "left" between commas
+    // names a place in a picture.
     static constexpr struct {
         const char32_t* english;
         const char32_t* transitive;
@@ -30,7 +31,9 @@ bool Tier1_Leave_Without_An_Object() {
         {U"open", U"avata", U"aueta"},
         {U"close", U"sulkea", U"sulkeutua"},
     };
-    if (WordClass != 3 || S(-1) != U" " || InList(LCase(S(-2)), U" is are am was were be been being "))
+    // "be" counts right before the verb or one word before ("is not open").
+    static constexpr const char32_t* kBeForms = U" is are am was were be been being ";
+    if (WordClass != 3 || S(-1) != U" " || InList(LCase(S(-2)), kBeForms) || InList(LCase(S(-4)), kBeForms))
         return false;
     if (S(1) == U" " && !InList(LCase(S(2)),
                                 U" at in on for from after before early late yesterday today tomorrow "

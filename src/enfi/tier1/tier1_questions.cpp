@@ -230,12 +230,21 @@ namespace {
 constexpr const char32_t* kNounQuestionOpeners =
     U" do does did can could will would should must have has had am is are was were ";
 
+// The subject at source slot `at` follows the opener: a noun after an
+// article ("the company"), or a name of one word right after the opener
+// ("John").
+bool Subject_After_Opener(long at) {
+    if (at == 5) return InList(LCase(SourceWords[3]), U" the a an ");
+    return at == 3 && Capital_Proof(SourceWords[3]) && SourceWords[2] == U" " &&
+           !Capital_Proof(SourceWords[5]);
+}
+
 // The current word stands right after the opener and the article of such a
-// question: word 1 the opener, word 2 the article, this word at word 3.
+// question: word 1 the opener, word 2 the article, this word at word 3; or
+// a name right after the opener.
 bool At_Question_Noun_Subject() {
-    return TargetIndex == 3 && SourceIndex == 5 && SourceWords[SourceCount] == U"?" &&
-           InList(LCase(SourceWords[3]), U" the a an ") &&
-           InList(LCase(SourceWords[1]), kNounQuestionOpeners);
+    return TargetIndex == 3 && SourceWords[SourceCount] == U"?" &&
+           InList(LCase(SourceWords[1]), kNounQuestionOpeners) && Subject_After_Opener(SourceIndex);
 }
 
 }  // namespace
@@ -251,6 +260,8 @@ bool Question_Noun_Subject() {
         Decline(T(0), 1, Plural + 1);
     else if (Plural > 0)
         Decline(T(0), 1, 3);
+    // A name keeps its capital.
+    if (SourceIndex == 3) Upper_Char(T(0), 1);
     const bool built = Complete(U"01");
     if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
     return built;
@@ -265,9 +276,9 @@ bool Make_Noun_Subject_Question() {
     const bool have = LCase(SourceWord) == U"have";
     // The verb is the word after the subject noun, or a phrase that begins
     // there ("go home").
-    if (TargetIndex != 5 || SourceIndex < 7 || (WordClass != 3 && !(have && WordClass == 95)) ||
+    if (TargetIndex != 5 || SourceIndex < 5 || (WordClass != 3 && !(have && WordClass == 95)) ||
         SourceWords[SourceCount] != U"?" || CodeAt(3) != U"01" ||
-        !InList(LCase(SourceWords[3]), U" the a an "))
+        !((SourceIndex >= 7 && Subject_After_Opener(5)) || Subject_After_Opener(3)))
         return false;
     const Text opener = LCase(SourceWords[1]);
     if (!InList(opener, kNounQuestionOpeners)) return false;

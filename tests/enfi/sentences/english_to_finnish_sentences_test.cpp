@@ -91,6 +91,12 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Are the children sleeping?", U"Nukkuvatko lapset?", U"joka"},
             {U"Would the man come?", U"Tulisiko mies?", U"Tuleko"},
             {U"Does the shop open at nine?", U"Aukeneeko kauppa ", U"shoppail"},
+            // A name of one word right after the opener is the subject too.
+            {U"Can John swim?", U"Voiko John uida?", U"Johnin"},
+            {U"Does John like coffee?", U"Pitääkö John kahvista?", U"kuten"},
+            {U"Did Tom see the film?", U"Näkikö Tom elokuvan?", U"teki"},
+            {U"Has John left?", U"Onko John lähtenyt?", U"Has"},
+            {U"Is John at home?", U"Onko John kotona?", U"Is"},
             {U"Should the children go home?", U"Pitäisikö lasten mennä kotiin?", U"Menekö"},
             {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"Oli miehet"},
         },
@@ -167,6 +173,7 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             {U"The door opened.", U"Ovi aukeni.", U"avasi"},
             {U"He opened the door.", U"Hän avasi oven.", U"aukeni"},
             {U"The shop closes at six.", U"Kauppa sulkeutuu ", U"sulkee"},
+            {U"The door was opened.", U"Ovi avattiin.", U"auettiin"},
             // A day counted from today is the adverb, not the adjective.
             {U"I saw him yesterday.", U"eilen.", U"eilinen"},
         },
