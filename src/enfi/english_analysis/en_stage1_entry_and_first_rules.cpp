@@ -374,7 +374,8 @@ bool Context_Rules(long& result) {
     // or a modal opens ("Did the train arrive?", "Can the company grow?").
     const bool question_subject_before =
         SourceWords[SourceCount] == U"?" &&
-        ((SourceIndex == 7 && InList(LCase(SourceWords[3]), U" the a an ")) ||
+        (((SourceIndex == 7 || (SourceIndex == 9 && Len(ClassCodes) == 4 && Right(ClassCodes, 2) == U"01")) &&
+          InList(LCase(SourceWords[3]), U" the a an ")) ||
          (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
         (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
          (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));

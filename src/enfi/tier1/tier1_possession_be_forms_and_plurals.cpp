@@ -32,8 +32,8 @@ bool Plural_Be_Before() {
     };
     if (InList(LCase(S(-2)), U" are were ") && T(-2) != U"" && plural_subject(-4)) return true;
     return SourceWords[SourceCount] == U"?" && SourceIndex + 2 >= SourceCount &&
-           InList(LCase(SourceWords[1]), U" are were ") && plural_subject(-2) &&
-           (SourceIndex == 5 || (SourceIndex == 7 && InList(LCase(SourceWords[3]), U" the a an ")));
+           InList(LCase(SourceWords[1]), U" are were ") && plural_subject(-2) && TargetIndex == 5 &&
+           (SourceIndex == 5 || (SourceIndex >= 7 && InList(LCase(SourceWords[3]), U" the a an ")));
 }
 
 // The translation moves two slots on, behind a separator slot, and the slot

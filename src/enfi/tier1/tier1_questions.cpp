@@ -244,13 +244,40 @@ bool Subject_After_Opener(long at) {
 // a name right after the opener.
 bool At_Question_Noun_Subject() {
     return TargetIndex == 3 && SourceWords[SourceCount] == U"?" &&
-           InList(LCase(SourceWords[1]), kNounQuestionOpeners) && Subject_After_Opener(SourceIndex);
+           InList(LCase(SourceWords[1]), kNounQuestionOpeners) &&
+           (Subject_After_Opener(SourceIndex) || (SourceIndex > 5 && Subject_After_Opener(5)));
+}
+
+// The words of a verb phrase after its verb ("go home": kotiin) stay in the
+// verb's slot, after the subject ("Menikö poika kotiin?"); a verb alone
+// leaves its slot empty.
+void Rest_After_Subject(const Text& rest) {
+    if (Trim(rest).empty())
+        Clear_Verb_Slot();
+    else
+        T(0) = Trim(rest);
 }
 
 }  // namespace
 
 bool Question_Noun_Subject() {
-    if (WordClass >= 3 || !At_Question_Noun_Subject()) return false;
+    if (WordClass >= 3) return false;
+    // An adjective and the noun after the article: both in the adjective's
+    // slot, agreeing in the nominative ("Ovatko uudet autot kalliita?").
+    if (TargetIndex == 5 && SourceIndex == 7 && CodesEnd(U"05") && SourceWords[SourceCount] == U"?" &&
+        InList(LCase(SourceWords[1]), kNounQuestionOpeners) && Subject_After_Opener(5) &&
+        !InList(LCase(SourceWords[1]), U" should must ")) {
+        if (Plural > 0) {
+            Decline(T(-2), 1, 3);
+            Decline(T(0), 1, 3);
+        }
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        const bool built = Complete(U"01");
+        if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+        return built;
+    }
+    if (!At_Question_Noun_Subject()) return false;
     const Text opener = LCase(SourceWords[1]);
     // The noun is the subject, not the object of the opening word: the
     // nominative, and the genitive where the modal of duty takes it
@@ -306,8 +333,8 @@ bool Make_Noun_Subject_Question() {
     } else if (InList(opener, U" am is are was were ")) {
         if (Right(SourceWord, 3) != U"ing") return false;
         Get_Finnish_Endings(2, verb);
-        TargetWords[1] = Finite_Form(verb, person, past ? 1 : 0) + Question_Suffix(verb) + rest;
-        Clear_Verb_Slot();
+        TargetWords[1] = Finite_Form(verb, person, past ? 1 : 0) + Question_Suffix(verb);
+        Rest_After_Subject(rest);
     } else if (InList(opener, U" can could ")) {
         static constexpr const char32_t* kCould[] = {U"voisi", U"voisivat"};
         Get_Finnish_Endings(2, U"voida");
@@ -324,14 +351,14 @@ bool Make_Noun_Subject_Question() {
         // The conditional of the verb: "Tulisiko mies?".
         Get_Finnish_Endings(2, verb);
         const Text ending = plural ? U"v" + Right(verb, 1) + U"t" : Text();
-        TargetWords[1] = Verb_Table_Form(verb, 7) + ending + Question_Suffix(verb) + rest;
-        Clear_Verb_Slot();
+        TargetWords[1] = Verb_Table_Form(verb, 7) + ending + Question_Suffix(verb);
+        Rest_After_Subject(rest);
     } else {
         // "do", "does", "did" and "will": the verb itself, "will" in the
         // present.
         Get_Finnish_Endings(2, verb);
-        TargetWords[1] = Finite_Form(verb, person, opener == U"did" ? 1 : 0) + Question_Suffix(verb) + rest;
-        Clear_Verb_Slot();
+        TargetWords[1] = Finite_Form(verb, person, opener == U"did" ? 1 : 0) + Question_Suffix(verb);
+        Rest_After_Subject(rest);
     }
     Set_Code_At(1, U"88");
     Set_Code_At(3, U"88");

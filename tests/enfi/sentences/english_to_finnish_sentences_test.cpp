@@ -91,6 +91,11 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Are the children sleeping?", U"Nukkuvatko lapset?", U"joka"},
             {U"Would the man come?", U"Tulisiko mies?", U"Tuleko"},
             {U"Does the shop open at nine?", U"Aukeneeko kauppa ", U"shoppail"},
+            // An adjective or a phrase before the noun agrees with it; the
+            // rest of a verb phrase follows the subject.
+            {U"Are the new cars expensive?", U"Ovatko uudet autot kalliita?", U"autoja"},
+            {U"Have the new students arrived?", U"Ovatko uudet opiskelijat saapuneet?", U"uusi"},
+            {U"Did the boy go home?", U"Menikö poika kotiin?", U"kotiin poika"},
             // A name of one word right after the opener is the subject too.
             {U"Can John swim?", U"Voiko John uida?", U"Johnin"},
             {U"Does John like coffee?", U"Pitääkö John kahvista?", U"kuten"},
