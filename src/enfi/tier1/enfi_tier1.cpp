@@ -21,7 +21,7 @@ namespace {
 
 // The subject noun or the verb of a yes/no question with a noun subject.
 bool Question_Noun_Subject_Or_Verb() {
-    return Question_Noun_Subject() || Make_Noun_Subject_Question();
+    return Question_Noun_Subject() || Make_Noun_Subject_Question() || Make_Will_Question();
 }
 
 constexpr bool (*kTier1Blocks[])() = {

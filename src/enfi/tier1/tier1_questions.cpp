@@ -367,6 +367,42 @@ bool Make_Noun_Subject_Question() {
     return true;
 }
 
+// A question opened by "will" leaves "will" no slot of its own: the
+// subject stands in the first slot and the verb in the second. The verb in
+// the present with the question suffix opens ("Will you come?": Tuletko?,
+// "Will Mary come?": Tuleeko Mary?); a third-person subject follows it.
+// True when the question was built.
+bool Make_Will_Question() {
+    if (TargetIndex != 3 || WordClass != 3 || SourceWords[SourceCount] != U"?" ||
+        LCase(SourceWords[1]) != U"will" || !InList(CodeAt(1), U" 29 01 "))
+        return false;
+    const bool name = CodeAt(1) == U"01" && SourceIndex == 5 && Capital_Proof(SourceWords[3]);
+    QuestionPerson person = Person_Of_Subject(T(-2));
+    if (person == QuestionPerson::None && !name) return false;
+    if (name) person = QuestionPerson::ThirdSingular;
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    Get_Finnish_Endings(2, verb);
+    static constexpr const char32_t* kFinnish[] = {U"", U"minä", U"sinä", U"me", U"he", U"hän"};
+    Text subject = T(-2);
+    if (name) Upper_Char(subject, 1);
+    if (!name) {
+        if (person == QuestionPerson::First || person == QuestionPerson::Second ||
+            person == QuestionPerson::FirstPlural)
+            subject.clear();
+        else if (!InList(LCase(subject), U" hän se he "))
+            subject = LCase(subject) == U"it" ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
+    }
+    T(-2) = Finite_Form(verb, person, 0) + Question_Suffix(verb);
+    T(0) = Trim(subject + rest);
+    if (T(0).empty()) T(-1).clear();
+    QuestionWillPos = 0;
+    Set_Code_At(1, U"88");
+    Append_Code(U"03");
+    RuleFired = 1;
+    return true;
+}
+
 void Make_Modal_Question() {
     RuleFired = 0;
     const Text& modal = T(0);

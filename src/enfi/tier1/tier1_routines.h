@@ -38,5 +38,7 @@ bool Make_Noun_Subject_Have_Question();
 // word was completed.
 bool Question_Noun_Subject();
 bool Make_Noun_Subject_Question();
+// The verb of a question opened by "will" ("Will you come?": Tuletko?).
+bool Make_Will_Question();
 
 }  // namespace quorva

@@ -96,6 +96,11 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
             {U"Are the new cars expensive?", U"Ovatko uudet autot kalliita?", U"autoja"},
             {U"Have the new students arrived?", U"Ovatko uudet opiskelijat saapuneet?", U"uusi"},
             {U"Did the boy go home?", U"Menikö poika kotiin?", U"kotiin poika"},
+            // "will" asks with the present of the verb.
+            {U"Will you come?", U"Tuletko?", U"tulit"},
+            {U"Will they come?", U"Tulevatko he?", U"tulivat"},
+            {U"Will he help me?", U"Auttaako hän minua?", U"Hän auttaa"},
+            {U"Will Mary come?", U"Tuleeko Mary?", U"tuli"},
             // A name of one word right after the opener is the subject too.
             {U"Can John swim?", U"Voiko John uida?", U"Johnin"},
             {U"Does John like coffee?", U"Pitääkö John kahvista?", U"kuten"},
