@@ -92,12 +92,19 @@ void Be_Question_With_Pronoun() {
     if (subject == U"me"sv || subject == U"we"sv) person = 3;
     if (subject == U"they"sv || (subject == U"he"sv && source_subject == U"they"sv)) person = 4;
     if (InList(subject, U" hän se she it ") || (subject == U"he"sv && source_subject == U"he"sv)) person = 5;
+    // A noun after an article is the subject in the third person, plural by
+    // its mark ("Onko talo iso?", "Ovatko lapset kotona?"); it stays as it is.
+    const bool noun_subject =
+        person == 0 && InList(source_subject, U" the a an ") && CodeAt(3) == U"01"sv && !subject.empty();
+    if (noun_subject) person = TagAt(3) == U"pl"sv ? 4 : 5;
     if (person == 0) return;
     static constexpr TextView kPresent[] = {U"", U"olen", U"olet", U"olemme", U"ovat", U"on"};
     static constexpr TextView kPast[] = {U"", U"olin", U"olit", U"olimme", U"olivat", U"oli"};
     const bool past = opener == U"was"sv || opener == U"were"sv;
     TargetWords[1] = Text(past ? kPast[person] : kPresent[person]) + U"ko";
-    if (person <= 3) {
+    if (noun_subject) {
+        // The noun keeps its slot.
+    } else if (person <= 3) {
         TargetWords[2].clear();
         TargetWords[3].clear();
     } else {

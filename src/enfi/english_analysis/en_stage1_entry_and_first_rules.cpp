@@ -370,7 +370,17 @@ bool Context_Rules(long& result) {
     // ("I like", "she lives", "they can"), not its noun or preposition.
     // Adverbs that also have a verb reading ("she still lives"), and a word
     // before an auxiliary or a negation ("she still doesn't"), are no verbs.
-    if (SourceIndex > 2 && Next_Token() != U"'" && InList(LCase(previous), U" i you we they he she ") &&
+    // So is the word after the subject noun of a question that an auxiliary
+    // or a modal opens ("Did the train arrive?", "Can the company grow?").
+    const bool question_subject_before =
+        SourceWords[SourceCount] == U"?" &&
+        (((SourceIndex == 7 || (SourceIndex == 9 && Len(ClassCodes) == 4 && Right(ClassCodes, 2) == U"01")) &&
+          InList(LCase(SourceWords[3]), U" the a an ")) ||
+         (SourceIndex == 5 && Capitalised(SourceWords[3]) && SourceWords[2] == U" ")) &&
+        (InList(LCase(SourceWords[1]), U" do does did can could will would should must have has had ") ||
+         (InList(LCase(SourceWords[1]), U" am is are was were ") && Ends_With(LCase(SourceWord), U"ing")));
+    if (SourceIndex > 2 && Next_Token() != U"'" &&
+        (InList(LCase(previous), U" i you we they he she ") || question_subject_before) &&
         !InList(Word(),
                 U" is am are was were has have had will would shall should may might must do did can ") &&
         !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
@@ -528,6 +538,15 @@ bool En_Stage1_Entry_And_First_Rules(long& result) {
     SourceWord = S(0);
     LookupWord = LCase(SourceWord);
     IrregularTense = 0;
+
+    // "Does" opening a question is the verb "do", as "Do" is, not a plural
+    // of "doe".
+    if (SourceIndex <= 2 && LookupWord == U"does" && SourceWords[SourceCount] == U"?") {
+        LookupWord = U"do";
+        const bool verb = Class_Lookup(U":3");
+        LookupWord = U"does";
+        if (verb) return Report_Handled(result);
+    }
 
     // An ordinal or a decade in digits ("21st", "3rd", "1990s") is written
     // the Finnish way wherever it stands, also where a later rule would take

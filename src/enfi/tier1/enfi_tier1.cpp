@@ -7,6 +7,7 @@
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/pronoun_after_preposition.h"
 #include "enfi/shared/verb_government.h"
+#include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
 #include "enfi/tier2/enfi_tier2.h"
 #include "lexicon/word_tables.h"
@@ -18,12 +19,19 @@ namespace quorva {
 
 namespace {
 
+// The subject noun or the verb of a yes/no question with a noun subject.
+bool Question_Noun_Subject_Or_Verb() {
+    return Question_Noun_Subject() || Make_Noun_Subject_Question() || Make_Will_Question();
+}
+
 constexpr bool (*kTier1Blocks[])() = {
+    Tier1_Leave_Without_An_Object,
     Pronoun_After_Preposition,
     Language_And_Nationality_Words,
     Span_Of_Time_After_For,
     Drop_Governed_Preposition,
     Governed_Words_After_Adjective,
+    Question_Noun_Subject_Or_Verb,
     Tier1_Postpositions_Word_Fixes_And_Question_Verbs,
     Tier1_Possession_Genitives_And_Subject_Pronouns,
     Tier1_Auxiliaries_Tense_And_Possession,

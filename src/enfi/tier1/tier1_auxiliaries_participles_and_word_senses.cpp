@@ -12,6 +12,42 @@
 
 namespace quorva {
 
+bool Tier1_Leave_Without_An_Object() {
+    // A verb whose Finnish sense needs an object, with no object after it,
+    // is its intransitive counterpart: "leave" is going away ("He left.",
+    // "The train left at nine.", "Has the man left?": lähteä), "open" and
+    // "close" happen by themselves ("The shop opens at nine.": aukeaa);
+    // with an object they stay ("He left the room.": jättää). The object is
+    // missing where punctuation, a preposition or an adverb of time follows.
+    // A form of "be" before the verb makes the passive ("was left":
+    // jätettiin) or the adjective ("is open"), and a "left" between commas
+    // names a place in a picture.
+    static constexpr struct {
+        const char32_t* english;
+        const char32_t* transitive;
+        const char32_t* intransitive;
+    } kCounterparts[] = {
+        {U"leave", U"jättää", U"lähteä"},
+        {U"open", U"avata", U"aueta"},
+        {U"close", U"sulkea", U"sulkeutua"},
+    };
+    // "be" counts right before the verb or one word before ("is not open").
+    static constexpr const char32_t* kBeForms = U" is are am was were be been being ";
+    if (WordClass != 3 || S(-1) != U" " || InList(LCase(S(-2)), kBeForms) || InList(LCase(S(-4)), kBeForms))
+        return false;
+    if (S(1) == U" " && !InList(LCase(S(2)),
+                                U" at in on for from after before early late yesterday today tomorrow "
+                                U"now soon again already then when because and but "))
+        return false;
+    for (const auto& row : kCounterparts) {
+        if (Headword == row.english && T(0) == row.transitive) {
+            T(0) = row.intransitive;
+            break;
+        }
+    }
+    return false;
+}
+
 bool Tier1_Auxiliaries_Participles_And_Word_Senses() {
     // "as" after a preposition and before a capitalised word is "kun".
     if (CodesEnd(U"90")) {

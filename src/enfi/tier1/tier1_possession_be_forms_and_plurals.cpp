@@ -20,6 +20,22 @@ namespace quorva {
 
 namespace {
 
+// The current word follows "are" or "were" whose subject is plural: "they",
+// "we" or a noun marked plural before it ("The men were"), or, in a question
+// that the form of "be" opens, right after such a subject at the end of the
+// question ("Are they ...?", "Were the men ...?"). "you" is left out: it is
+// "sinä" by default.
+bool Plural_Be_Before() {
+    if (TargetIndex < 5) return false;
+    const auto plural_subject = [](long k) {
+        return InList(LCase(S(k)), U" they we ") || TagAt(TargetIndex + k) == U"pl";
+    };
+    if (InList(LCase(S(-2)), U" are were ") && T(-2) != U"" && plural_subject(-4)) return true;
+    return SourceWords[SourceCount] == U"?" && SourceIndex + 2 >= SourceCount &&
+           InList(LCase(SourceWords[1]), U" are were ") && plural_subject(-2) && TargetIndex == 5 &&
+           (SourceIndex == 5 || (SourceIndex >= 7 && InList(LCase(SourceWords[3]), U" the a an ")));
+}
+
 // The translation moves two slots on, behind a separator slot, and the slot
 // it left holds `preposition`; the two get the codes of a preposition and
 // its noun.
@@ -251,6 +267,17 @@ bool Tier1_Possession_Be_Forms_And_Plurals() {
     if (L.WorkPos > 0 && WordClass == 9) {
         if (InStr(CasePrepositions, U" " + Left(Headword, L.WorkPos)) > 0)
             return Split_Preposition(Left(Headword, L.WorkPos - 1), T(0));
+    }
+
+    // An adjective after "are" or "were" with a plural subject is the
+    // predicate in the partitive plural: "He ovat väsyneitä", "Talot ovat
+    // vanhoja", and so in the question "Olivatko miehet väsyneitä?".
+    // A word already in a case of place ("shokissa", "odotettavissa")
+    // keeps it.
+    if (WordClass == 5 && Val(T(0)) == 0 && !InList(T(0), NumberWords) && !Contains(T(0), U" ") &&
+        !InList(Right(T(0), 3), U" ssa ssä lla llä sta stä lta ltä lle ksi ") && Plural_Be_Before()) {
+        Decline(T(0), 1, 4);
+        return Complete(U"05");
     }
 
     // An adjective after an auxiliary.

@@ -223,6 +223,186 @@ bool Make_Have_Got_Question() {
     return Complete(U"88");
 }
 
+namespace {
+
+// The openers of a yes/no question whose subject is a noun after an article
+// ("Can the company grow?", "Did the train arrive?").
+constexpr const char32_t* kNounQuestionOpeners =
+    U" do does did can could will would should must have has had am is are was were ";
+
+// The subject at source slot `at` follows the opener: a noun after an
+// article ("the company"), or a name of one word right after the opener
+// ("John").
+bool Subject_After_Opener(long at) {
+    if (at == 5) return InList(LCase(SourceWords[3]), U" the a an ");
+    return at == 3 && Capital_Proof(SourceWords[3]) && SourceWords[2] == U" " &&
+           !Capital_Proof(SourceWords[5]);
+}
+
+// The current word stands right after the opener and the article of such a
+// question: word 1 the opener, word 2 the article, this word at word 3; or
+// a name right after the opener.
+bool At_Question_Noun_Subject() {
+    return TargetIndex == 3 && SourceWords[SourceCount] == U"?" &&
+           InList(LCase(SourceWords[1]), kNounQuestionOpeners) &&
+           (Subject_After_Opener(SourceIndex) || (SourceIndex > 5 && Subject_After_Opener(5)));
+}
+
+// The words of a verb phrase after its verb ("go home": kotiin) stay in the
+// verb's slot, after the subject ("Menikö poika kotiin?"); a verb alone
+// leaves its slot empty.
+void Rest_After_Subject(const Text& rest) {
+    if (Trim(rest).empty())
+        Clear_Verb_Slot();
+    else
+        T(0) = Trim(rest);
+}
+
+}  // namespace
+
+bool Question_Noun_Subject() {
+    if (WordClass >= 3) return false;
+    // An adjective and the noun after the article: both in the adjective's
+    // slot, agreeing in the nominative ("Ovatko uudet autot kalliita?").
+    if (TargetIndex == 5 && SourceIndex == 7 && CodesEnd(U"05") && SourceWords[SourceCount] == U"?" &&
+        InList(LCase(SourceWords[1]), kNounQuestionOpeners) && Subject_After_Opener(5) &&
+        !InList(LCase(SourceWords[1]), U" should must ")) {
+        if (Plural > 0) {
+            Decline(T(-2), 1, 3);
+            Decline(T(0), 1, 3);
+        }
+        Merge_Back(2, T(-2) + T(-1) + T(0));
+        Drop_Code_Chars(2);
+        const bool built = Complete(U"01");
+        if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+        return built;
+    }
+    if (!At_Question_Noun_Subject()) return false;
+    const Text opener = LCase(SourceWords[1]);
+    // The noun is the subject, not the object of the opening word: the
+    // nominative, and the genitive where the modal of duty takes it
+    // ("Pitäisikö miehen maksaa?").
+    const bool genitive = InList(opener, U" should must ");
+    if (genitive)
+        Decline(T(0), 1, Plural + 1);
+    else if (Plural > 0)
+        Decline(T(0), 1, 3);
+    // A name keeps its capital.
+    if (SourceIndex == 3) Upper_Char(T(0), 1);
+    const bool built = Complete(U"01");
+    if (Plural > 0) Set_Tag_At(TargetIndex, U"pl");
+    return built;
+}
+
+// The verb of a yes/no question with a noun subject: the opener's verb with
+// the question suffix stands first, the subject stays after it in the
+// nominative, and "do", "does" and "did" leave no word of their own.
+// "Voiko yhtiö kasvaa?", "Saapuiko juna?", "Ovatko lapset syöneet?". True
+// when the question was built.
+bool Make_Noun_Subject_Question() {
+    const bool have = LCase(SourceWord) == U"have";
+    // The verb is the word after the subject noun, or a phrase that begins
+    // there ("go home").
+    if (TargetIndex != 5 || SourceIndex < 5 || (WordClass != 3 && !(have && WordClass == 95)) ||
+        SourceWords[SourceCount] != U"?" || CodeAt(3) != U"01" ||
+        !((SourceIndex >= 7 && Subject_After_Opener(5)) || Subject_After_Opener(3)))
+        return false;
+    const Text opener = LCase(SourceWords[1]);
+    if (!InList(opener, kNounQuestionOpeners)) return false;
+    const bool plural = TagAt(3) == U"pl";
+    const QuestionPerson person = plural ? QuestionPerson::ThirdPlural : QuestionPerson::ThirdSingular;
+    const bool past = InList(opener, U" did was were had ");
+    if (have && !InList(opener, U" does do did ")) return false;
+    if (have) {
+        // Possession: the owner in the adessive ("Onko pojalla koira?").
+        if (!Owned_Thing_Follows(0)) return false;
+        Make_Owner_Adessive(3, S(-2));
+        TargetWords[1] = past ? U"Oliko" : U"Onko";
+        Clear_Verb_Slot();
+        Set_Code_At(1, U"88");
+        Set_Code_At(3, U"88");
+        return Complete(U"88");
+    }
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    if (InList(opener, U" have has had ")) {
+        if (Tense == 0) return false;
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(U"olla", person, past ? 1 : 0) + U"ko";
+        T(0) = Verb_Table_Form(verb, plural ? 5 : 4) + rest;
+    } else if (InList(opener, U" am is are was were ")) {
+        if (Right(SourceWord, 3) != U"ing") return false;
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(verb, person, past ? 1 : 0) + Question_Suffix(verb);
+        Rest_After_Subject(rest);
+    } else if (InList(opener, U" can could ")) {
+        static constexpr const char32_t* kCould[] = {U"voisi", U"voisivat"};
+        Get_Finnish_Endings(2, U"voida");
+        TargetWords[1] =
+            (opener == U"could" ? Text(kCould[plural ? 1 : 0]) : Finite_Form(U"voida", person, 0)) + U"ko";
+        T(0) = verb + rest;
+    } else if (opener == U"should") {
+        TargetWords[1] = U"pitäisikö";
+        T(0) = verb + rest;
+    } else if (opener == U"must") {
+        TargetWords[1] = U"täytyykö";
+        T(0) = verb + rest;
+    } else if (opener == U"would") {
+        // The conditional of the verb: "Tulisiko mies?".
+        Get_Finnish_Endings(2, verb);
+        const Text ending = plural ? U"v" + Right(verb, 1) + U"t" : Text();
+        TargetWords[1] = Verb_Table_Form(verb, 7) + ending + Question_Suffix(verb);
+        Rest_After_Subject(rest);
+    } else {
+        // "do", "does", "did" and "will": the verb itself, "will" in the
+        // present.
+        Get_Finnish_Endings(2, verb);
+        TargetWords[1] = Finite_Form(verb, person, opener == U"did" ? 1 : 0) + Question_Suffix(verb);
+        Rest_After_Subject(rest);
+    }
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
+    Append_Code(U"03");
+    RuleFired = 1;
+    return true;
+}
+
+// A question opened by "will" leaves "will" no slot of its own: the
+// subject stands in the first slot and the verb in the second. The verb in
+// the present with the question suffix opens ("Will you come?": Tuletko?,
+// "Will Mary come?": Tuleeko Mary?); a third-person subject follows it.
+// True when the question was built.
+bool Make_Will_Question() {
+    if (TargetIndex != 3 || WordClass != 3 || SourceWords[SourceCount] != U"?" ||
+        LCase(SourceWords[1]) != U"will" || !InList(CodeAt(1), U" 29 01 "))
+        return false;
+    const bool name = CodeAt(1) == U"01" && SourceIndex == 5 && Capital_Proof(SourceWords[3]);
+    QuestionPerson person = Person_Of_Subject(T(-2));
+    if (person == QuestionPerson::None && !name) return false;
+    if (name) person = QuestionPerson::ThirdSingular;
+    const Text rest = Split_Verb_Phrase();
+    const Text verb = T(0);
+    Get_Finnish_Endings(2, verb);
+    static constexpr const char32_t* kFinnish[] = {U"", U"minä", U"sinä", U"me", U"he", U"hän"};
+    Text subject = T(-2);
+    if (name) Upper_Char(subject, 1);
+    if (!name) {
+        if (person == QuestionPerson::First || person == QuestionPerson::Second ||
+            person == QuestionPerson::FirstPlural)
+            subject.clear();
+        else if (!InList(LCase(subject), U" hän se he "))
+            subject = LCase(subject) == U"it" ? Text(U"se") : Text(kFinnish[static_cast<int>(person)]);
+    }
+    T(-2) = Finite_Form(verb, person, 0) + Question_Suffix(verb);
+    T(0) = Trim(subject + rest);
+    if (T(0).empty()) T(-1).clear();
+    QuestionWillPos = 0;
+    Set_Code_At(1, U"88");
+    Append_Code(U"03");
+    RuleFired = 1;
+    return true;
+}
+
 void Make_Modal_Question() {
     RuleFired = 0;
     const Text& modal = T(0);

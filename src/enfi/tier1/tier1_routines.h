@@ -33,5 +33,12 @@ void Make_Modal_Question();
 bool Make_Auxiliary_Question();
 bool Make_Have_Got_Question();
 bool Make_Noun_Subject_Have_Question();
+// The subject noun and the verb of a yes/no question that an auxiliary or a
+// modal opens before an article ("Can the company grow?"). True when the
+// word was completed.
+bool Question_Noun_Subject();
+bool Make_Noun_Subject_Question();
+// The verb of a question opened by "will" ("Will you come?": Tuletko?).
+bool Make_Will_Question();
 
 }  // namespace quorva

@@ -63,6 +63,73 @@ TEST_F(EnglishToFinnishSentences, YesNoQuestionsTakeTheQuestionVerbAndLeaveNoAux
     }
 }
 
+// A yes/no question with a noun subject: the auxiliary or the modal becomes
+// the question verb with -ko/-kö in the subject's number, the noun stays a
+// subject after it (the genitive with the modals of duty), and "do", "does"
+// and "did" leave only the tense.
+TEST_F(EnglishToFinnishSentences, YesNoQuestionsWithANounSubject) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Can the company grow?", U"Voiko yhtiö kasvaa?", U"yhtiön"},
+            {U"Could the boy swim?", U"Voisiko poika uida?", U"voitu"},
+            {U"Will the company grow?", U"Kasvaako yhtiö?", U"se "},
+            {U"Should the man pay?", U"Pitäisikö miehen maksaa?", U"palkka"},
+            {U"Must the men pay?", U"Täytyykö miesten maksaa?", U"Maksako"},
+            {U"Have the children eaten?", U"Ovatko lapset syöneet?", U"söi"},
+            {U"Has the man seen the film?", U"Onko mies nähnyt elokuvan?", U"Has"},
+            {U"Has the man left?", U"Onko mies lähtenyt?", U"jättänyt"},
+            {U"Did the train arrive?", U"Saapuiko juna?", U"junan"},
+            {U"Do the children speak Finnish?", U"Puhuvatko lapset suomea?", U"lasten"},
+            {U"Does the boy speak Finnish?", U"Puhuuko poika suomea?", U"vaatim"},
+            {U"Does the boy have a dog?", U"Onko pojalla koiraa?", U"vaatim"},
+            {U"Did the man have a car?", U"Oliko miehellä autoa?", U"teki"},
+            {U"Is the house big?", U"Onko talo iso?", U"Is"},
+            {U"Was the house big?", U"Oliko talo iso?", U"Oli talo"},
+            {U"Are the children at home?", U"Ovatko lapset kotona?", U"lapsia"},
+            {U"Is the man coming?", U"Tuleeko mies?", U"tuleminen"},
+            {U"Are the children sleeping?", U"Nukkuvatko lapset?", U"joka"},
+            {U"Would the man come?", U"Tulisiko mies?", U"Tuleko"},
+            {U"Does the shop open at nine?", U"Aukeneeko kauppa ", U"shoppail"},
+            // An adjective or a phrase before the noun agrees with it; the
+            // rest of a verb phrase follows the subject.
+            {U"Are the new cars expensive?", U"Ovatko uudet autot kalliita?", U"autoja"},
+            {U"Have the new students arrived?", U"Ovatko uudet opiskelijat saapuneet?", U"uusi"},
+            {U"Did the boy go home?", U"Menikö poika kotiin?", U"kotiin poika"},
+            // "will" asks with the present of the verb.
+            {U"Will you come?", U"Tuletko?", U"tulit"},
+            {U"Will they come?", U"Tulevatko he?", U"tulivat"},
+            {U"Will he help me?", U"Auttaako hän minua?", U"Hän auttaa"},
+            {U"Will Mary come?", U"Tuleeko Mary?", U"tuli"},
+            // A name of one word right after the opener is the subject too.
+            {U"Can John swim?", U"Voiko John uida?", U"Johnin"},
+            {U"Does John like coffee?", U"Pitääkö John kahvista?", U"kuten"},
+            {U"Did Tom see the film?", U"Näkikö Tom elokuvan?", U"teki"},
+            {U"Has John left?", U"Onko John lähtenyt?", U"Has"},
+            {U"Is John at home?", U"Onko John kotona?", U"Is"},
+            {U"Should the children go home?", U"Pitäisikö lasten mennä kotiin?", U"Menekö"},
+            {U"Were the men tired?", U"Olivatko miehet väsyneitä?", U"Oli miehet"},
+        },
+        true);
+}
+
+// An adjective after "are" or "were" with a plural subject is the predicate
+// in the partitive plural; a singular subject keeps the nominative, and a
+// word already in a case of place keeps its case.
+TEST_F(EnglishToFinnishSentences, APluralSubjectTakesThePartitivePluralPredicate) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"They are tired.", U"He ovat väsyneitä.", U"väsynyt"},
+            {U"The houses are old.", U"Talot ovat vanhoja.", U"vanha."},
+            {U"We were happy.", U"Me olimme onnellisia.", U"onnellinen"},
+            {U"Are they tired?", U"Ovatko he väsyneitä?", U"väsynyt"},
+            {U"He is tired.", U"Hän on väsynyt.", U"väsyneitä"},
+            {U"They were shocked.", U"He olivat shokissa.", U"shokissoja"},
+        },
+        true);
+}
+
 // "you" is "sinä" with the verb of the second person, never the pronoun "te"
 // taken for a form of "tehdä"; after a verb it is the object.
 TEST_F(EnglishToFinnishSentences, YouIsSinaAndItsObjectForm) {
@@ -108,6 +175,15 @@ TEST_F(EnglishToFinnishSentences, TheVerbReadingFollowsASubject) {
             // "might": voima).
             {U"It may be true.", U"olla tosi", U"may"},
             {U"He might be late.", U"Hän saattaa ", U"voima"},
+            // "leave", "open" and "close" with no object take the Finnish
+            // verb that needs none.
+            {U"He left.", U"Hän lähti.", U"jätti"},
+            {U"The train left at nine.", U"Juna lähti ", U"jätti"},
+            {U"He left the room.", U"Hän jätti huoneen.", U"lähti"},
+            {U"The door opened.", U"Ovi aukeni.", U"avasi"},
+            {U"He opened the door.", U"Hän avasi oven.", U"aukeni"},
+            {U"The shop closes at six.", U"Kauppa sulkeutuu ", U"sulkee"},
+            {U"The door was opened.", U"Ovi avattiin.", U"auettiin"},
             // A day counted from today is the adverb, not the adjective.
             {U"I saw him yesterday.", U"eilen.", U"eilinen"},
         },
