@@ -129,6 +129,7 @@ void EnFi_Tier_1() {
         Forget_Governing_Verb();
         if (IntoSourceIndex != SourceIndex) IntoSourceIndex = 0;
     }
+    Verb_Sense_Without_Object();
     if (WordClass == 3) Note_Governing_Verb();
 
     for (auto block : kTier1Blocks)

@@ -70,33 +70,51 @@ void Question_Word_Of_Do_Question(long source) {
     const Text english = LCase(SourceWords[1]);
     const Text verb = LCase(Split_Entry(T(0)).first);
     Text finnish;
-    // The object question word takes the case that the verb governs
-    // ("What don't you like?": mistä, "Who did you help?": ketä).
-    static constexpr struct {
-        ObjectCase objectCase;
-        const char32_t* what;
-        const char32_t* who;
-    } kObjectWords[] = {
-        {ObjectCase::Accusative, U"mitä", U"kenet"}, {ObjectCase::Partitive, U"mitä", U"ketä"},
-        {ObjectCase::Elative, U"mistä", U"kenestä"}, {ObjectCase::Illative, U"mihin", U"keneen"},
-        {ObjectCase::Allative, U"mille", U"kenelle"}, {ObjectCase::Ablative, U"miltä", U"keneltä"},
-    };
-    const bool what = english == U"what" && LCase(word) == U"mikä";
-    const bool who = InList(english, U" who whom ") && LCase(word) == U"kuka";
-    if (what || who) {
-        const ObjectCase objectCase = Governed_Case(verb, LCase(Headword), U"", !what);
-        for (const auto& row : kObjectWords)
-            if (row.objectCase == objectCase) finnish = what ? row.what : row.who;
+    // A preposition closing the question ("Who did you give it to?", "Where
+    // did you come from?") belongs to the question word: it gives the case
+    // and leaves no word of its own.
+    long last = SourceCount - 1;
+    while (last > source && Trim(SourceWords[last]).empty())
+        --last;
+    const Text closing = last > SourceIndex ? LCase(SourceWords[last]) : Text();
+    if (InList(closing, U" to from ")) {
+        const bool to = closing == U"to";
+        if (english == U"who" && LCase(word) == U"kuka") finnish = to ? U"kenelle" : U"keneltä";
+        if (english == U"what" && LCase(word) == U"mikä") finnish = to ? U"mihin" : U"mistä";
+        if (english == U"where" && LCase(word) == U"missä") finnish = to ? U"minne" : U"mistä";
+        if (!finnish.empty()) {
+            // The question mark moves onto the blank before the preposition,
+            // which ends the sentence there.
+            SourceWords[last - 1] = SourceWords[SourceCount];
+            for (long i = last; i <= SourceCount; ++i)
+                SourceWords[i].clear();
+            SourceCount = last - 1;
+        }
+    } else {
+        // The object question word takes the case that the verb governs
+        // ("What don't you like?": mistä, "Who did you help?": ketä).
+        static constexpr struct {
+            ObjectCase objectCase;
+            const char32_t* what;
+            const char32_t* who;
+        } kObjectWords[] = {
+            {ObjectCase::Accusative, U"mitä", U"kenet"}, {ObjectCase::Partitive, U"mitä", U"ketä"},
+            {ObjectCase::Elative, U"mistä", U"kenestä"}, {ObjectCase::Illative, U"mihin", U"keneen"},
+            {ObjectCase::Allative, U"mille", U"kenelle"}, {ObjectCase::Ablative, U"miltä", U"keneltä"},
+        };
+        const bool what = english == U"what" && LCase(word) == U"mikä";
+        const bool who = InList(english, U" who whom ") && LCase(word) == U"kuka";
+        if (what || who) {
+            const ObjectCase objectCase = Governed_Case(verb, LCase(Headword), U"", !what);
+            for (const auto& row : kObjectWords)
+                if (row.objectCase == objectCase) finnish = what ? row.what : row.who;
+        }
+        // "where" with a verb of going is "minne".
+        if (english == U"where" && LCase(word) == U"missä" &&
+            InList(verb, U" mennä tulla lähteä matkustaa muuttaa juosta kävellä ajaa lentää "))
+            finnish = U"minne";
     }
     if (english == U"when" && LCase(word) == U"kun") finnish = U"milloin";
-    // "where" with a verb of going is "minne", unless "from" or "to" closes
-    // the question ("Where did you come from?").
-    bool closing_preposition = false;
-    for (long i = source + 1; i < SourceCount; ++i)
-        if (InList(LCase(SourceWords[i]), U" from to ")) closing_preposition = true;
-    if (english == U"where" && LCase(word) == U"missä" && !closing_preposition &&
-        InList(verb, U" mennä tulla lähteä matkustaa muuttaa juosta kävellä ajaa lentää "))
-        finnish = U"minne";
     if (finnish.empty()) return;
     if (UCase_Char(word[0]) == word[0]) finnish[0] = UCase_Char(finnish[0]);
     word = finnish;
