@@ -49,14 +49,16 @@ Text Finite_Form(const Text& verb, QuestionPerson person, long tense) {
     }
     const Text plural = Ends_With(verb, U"a") ? U"vat" : U"vät";
     if (tense > 0) {
+        // The first and second persons stand on the weak grade of the past
+        // stem ("näin", "lähdit"), the third on the strong one ("näki").
         const Text past = Verb_Table_Form(verb, 2);
         switch (person) {
             case QuestionPerson::First:
-                return past + U"n";
+                return Past_Stem_For_Ending(past, U"n") + U"n";
             case QuestionPerson::Second:
-                return past + U"t";
+                return Past_Stem_For_Ending(past, U"t") + U"t";
             case QuestionPerson::FirstPlural:
-                return past + U"mme";
+                return Past_Stem_For_Ending(past, U"mme") + U"mme";
             case QuestionPerson::ThirdPlural:
                 return past + plural;
             default:
