@@ -62,6 +62,11 @@ void Add_Behind_First_Word(Text& text, const Text& ending) {
 
 }  // namespace
 
+bool Is_Weather_Verb(const Text& verb) {
+    return InList(LCase(Split_Entry(Trim(verb)).first),
+                  U" sataa tuulla tuiskuta pyryttää ukkostaa salamoida tihuuttaa jäätää hämärtää sarastaa ");
+}
+
 void Add_Person_Ending() {
     // A perfect or passive verb takes the endings of the past.
     if (Tense > 1) Tense = 1;
@@ -159,6 +164,10 @@ void Add_Person_Ending() {
     else
         T(0) = Entry_Form(verb, Tense + 1, ending);
     TargetWords[t - 2] = pronoun;
+    // "it" before a verb of the weather leaves no word ("Sataa.").
+    if (LCase(SourceWords[SourceIndex - 2]) == U"it" && Is_Weather_Verb(verb.first)) {
+        TargetWords[t - 2].clear();
+    }
     Set_Code_At(t - 2, U"88");
     Append_Code(U"03");
 }
