@@ -5,7 +5,6 @@
 // a pronoun, an auxiliary and an -ing verb, or a pronoun right before the
 // verb, become the verb with the pronoun's person ending.
 #include "enfi/conjugation/verb_conjugation.h"
-#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/third_person_present.h"
 #include "sentence/rule_helpers.h"
@@ -118,8 +117,6 @@ bool Ing_Verb_After_Pronoun_And_Auxiliary(VerbConjugation& v) {
         if (row.ending == IngEnding::Plural) v.VerbSuffix = By_Final_Front_A(U"vat", U"vät");
         v.SubjectWord = row.subject;
     }
-    // "it is raining": a verb of the weather takes no subject ("sataa").
-    if (subject == U"it" && Is_Weather_Verb(T(0))) v.SubjectWord.clear();
     // The third person present takes its long vowel from the strong stem.
     if (person == Person::ThirdSingular && Tense == 0) v.VerbSuffix.clear();
     T(0) = v.SubjectWord + Person_Form(v, Tense + 1, person, v.VerbSuffix);

@@ -164,10 +164,6 @@ void Add_Person_Ending() {
     else
         T(0) = Entry_Form(verb, Tense + 1, ending);
     TargetWords[t - 2] = pronoun;
-    // "it" before a verb of the weather leaves no word ("Sataa.").
-    if (LCase(SourceWords[SourceIndex - 2]) == U"it" && Is_Weather_Verb(verb.first)) {
-        TargetWords[t - 2].clear();
-    }
     Set_Code_At(t - 2, U"88");
     Append_Code(U"03");
 }

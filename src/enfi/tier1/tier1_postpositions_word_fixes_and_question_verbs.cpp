@@ -98,8 +98,8 @@ void Question_Word_Of_Do_Question(long source) {
             const char32_t* what;
             const char32_t* who;
         } kObjectWords[] = {
-            {ObjectCase::Accusative, U"mitä", U"kenet"}, {ObjectCase::Partitive, U"mitä", U"ketä"},
-            {ObjectCase::Elative, U"mistä", U"kenestä"}, {ObjectCase::Illative, U"mihin", U"keneen"},
+            {ObjectCase::Accusative, U"mitä", U"kenet"},  {ObjectCase::Partitive, U"mitä", U"ketä"},
+            {ObjectCase::Elative, U"mistä", U"kenestä"},  {ObjectCase::Illative, U"mihin", U"keneen"},
             {ObjectCase::Allative, U"mille", U"kenelle"}, {ObjectCase::Ablative, U"miltä", U"keneltä"},
         };
         const bool what = english == U"what" && LCase(word) == U"mikä";
