@@ -28,6 +28,12 @@ constexpr struct {
 void Verb_Sense_Without_Object() {
     if (WordClass != 3) return;
     const Text english = LCase(SourceWord);
+    // A passive ("they were left behind") keeps the sense with an object,
+    // and a word set off by punctuation before it ("Smith, left, and ...")
+    // is no verb of going.
+    if (SourceIndex > 2 &&
+        (S(-1) != U" " || InList(LCase(S(-2)), U" is are am was were be been being get gets got ")))
+        return;
     // The next source word: none, or a punctuation mark, at the sentence's
     // or clause's end.
     const bool clause_ends = S(1) != U" " || Trim(S(2)).empty();
