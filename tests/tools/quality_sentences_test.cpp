@@ -64,9 +64,9 @@ TEST(QualitySentences, NegationAndPerfectAgreeWithTheSubject) {
             {"They have eaten.", "He ovat syöneet."},
             {"We have eaten.", "Me olemme syöneet."},
             {"She has eaten.", "Hän on syönyt."},
-            {"They have already left.", "He ovat jo jättäneet."},
+            {"They have already left.", "He ovat jo lähteneet."},
             {"We had already eaten.", "Me olimme jo syöneet."},
-            {"She has already left.", "Hän on jo jättänyt."},
+            {"She has already left.", "Hän on jo lähtenyt."},
             {"We went to the lake.", "Me menimme järveen."},
         },
         true);
