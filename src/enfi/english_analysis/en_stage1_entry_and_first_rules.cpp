@@ -366,6 +366,18 @@ bool Born_After_Be(long& result) {
 bool Context_Rules(long& result) {
     const Text& previous = Previous_Word();
 
+    // After "do not", "does not" and "did not" (the negation verb "ei") the
+    // word is the verb being negated ("I don't like coffee": pitää, never the
+    // preposition "kuten"), when it has a verb reading; an adverb with a
+    // verb reading ("even", "still") stays the adverb.
+    if (SourceIndex > 4 && LCase(previous) == U"not" && Last_Code() == U"88" &&
+        InList(LCase(S(-4)), U" do does did ") &&
+        !InList(Word(), U" still just even well back down up out off over right fast hard long only ") &&
+        Verb_Reading_Lookup()) {
+        Tense = 0;
+        return Report_Handled(result);
+    }
+
     // Right after a subject pronoun a word with a verb reading is that verb
     // ("I like", "she lives", "they can"), not its noun or preposition.
     // Adverbs that also have a verb reading ("she still lives"), and a word

@@ -18,6 +18,9 @@ void Add_Possessive_Suffix(long& handled);
 // Person ending of the subject pronoun two slots back on the current verb.
 // Leaves RuleFired alone.
 void Add_Person_Ending();
+// The Finnish verb (an infinitive, the first word of an entry) speaks of the
+// weather ("sataa", "tuulla") and takes no subject: "it" leaves no word.
+bool Is_Weather_Verb(const Text& verb);
 // "olisi" + verb into the Finnish conditional. Reports nothing.
 void Make_Conditional();
 // Rebuilds the verb at slot `index` in its mode-2 form `slot` (+ `ending`),

@@ -62,6 +62,11 @@ void Add_Behind_First_Word(Text& text, const Text& ending) {
 
 }  // namespace
 
+bool Is_Weather_Verb(const Text& verb) {
+    return InList(LCase(Split_Entry(Trim(verb)).first),
+                  U" sataa tuulla tuiskuta pyryttää ukkostaa salamoida tihuuttaa jäätää hämärtää sarastaa ");
+}
+
 void Add_Person_Ending() {
     // A perfect or passive verb takes the endings of the past.
     if (Tense > 1) Tense = 1;

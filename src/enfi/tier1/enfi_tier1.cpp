@@ -4,6 +4,7 @@
 // order of priority; a word that none of them completed goes on to tier 2.
 #include "enfi/tier1/enfi_tier1.h"
 
+#include "enfi/shared/enfi_shared_rules.h"
 #include "enfi/shared/preposition_phrase.h"
 #include "enfi/shared/pronoun_after_preposition.h"
 #include "enfi/shared/verb_government.h"
@@ -114,6 +115,33 @@ Text Lower_Case_Keeping_Later_Names(const Text& word) {
     return lowered;
 }
 
+// The current word is a verb of the weather after "it" ("it rains", "it was
+// snowing"): Finnish says it without a subject.
+bool Weather_Verb_After_It() {
+    if (WordClass != 3 || !Is_Weather_Verb(T(0))) return false;
+    for (long k = 2; k <= 6 && SourceIndex > k; k += 2) {
+        const Text word = LCase(S(-k));
+        if (word == U"it") return true;
+        if (!InList(word, U" is was has had been will would do does did not ")) return false;
+    }
+    return false;
+}
+
+// The completed verb of the weather loses the "se" that stood for "it",
+// whether the conjugation put it in the verb's slot or left it before.
+void Drop_Subject_Of_Weather_Verb() {
+    if (LCase(Left(T(0), 3)) == U"se ") {
+        T(0) = Mid(T(0), 4);
+    } else if (TargetIndex > 2 && LCase(T(-2)) == U"se") {
+        T(-2).clear();
+        if (T(-3) == U" ") T(-3).clear();
+    } else if (TargetIndex > 4 && LCase(T(-2)) == U"ei" && LCase(T(-4)) == U"se") {
+        // "it does not rain": ei sada.
+        T(-4).clear();
+        if (T(-5) == U" ") T(-5).clear();
+    }
+}
+
 }  // namespace
 
 void EnFi_Tier_1() {
@@ -137,10 +165,16 @@ void EnFi_Tier_1() {
         Forget_Governing_Verb();
         if (IntoSourceIndex != SourceIndex) IntoSourceIndex = 0;
     }
+    Verb_Sense_Without_Object();
     if (WordClass == 3) Note_Governing_Verb();
 
-    for (auto block : kTier1Blocks)
-        if (block()) return;
+    const bool weather = Weather_Verb_After_It();
+    for (auto block : kTier1Blocks) {
+        if (block()) {
+            if (weather) Drop_Subject_Of_Weather_Verb();
+            return;
+        }
+    }
     EnFi_Tier_2();
 }
 

@@ -83,15 +83,20 @@ bool Tier1_Auxiliaries_Tense_And_Possession() {
                 Right(T(-4), 1) == U"t" && InStr(U"aeiouyäö", Mid(T(-4), Len(T(-4)) - 1, 1)) > 0)
                 negation = U"eivät";
             if (!negation.empty()) T(-2) = negation + (maybe ? U" ehkä" : U"");
+            // The auxiliary before the source "not": a verb of several words
+            // ("go home": mennä kotiin) stands a few source slots after it.
+            Text auxiliary;
+            for (long k = 2; k <= 6 && SourceIndex > k + 2 && auxiliary.empty(); k += 2)
+                if (LCase(S(-k)) == U"not") auxiliary = LCase(S(-k - 2));
             // After "would not" the verb is in the conditional ("ei tulisi").
-            if (!maybe && SourceIndex > 4 && S(-2) == U"not" && LCase(S(-4)) == U"would") {
+            if (!maybe && auxiliary == U"would") {
                 const Text rest = Split_Verb_Phrase();
                 Get_Finnish_Endings(2, T(0));
                 T(0) = Verb_Table_Form(T(0), 7) + rest;
                 RuleFired = 1;
                 return Complete(U"03");
             }
-            if (SourceIndex > 4 && S(-2) == U"not" && LCase(S(-4)) == U"did") {
+            if (auxiliary == U"did") {
                 const Text rest = Split_Verb_Phrase();
                 Get_Finnish_Endings(2, T(0));
                 T(0) = Verb_Table_Form(T(0), InList(T(-2), U" emme ette eivät ") ? 5 : 4) + rest;

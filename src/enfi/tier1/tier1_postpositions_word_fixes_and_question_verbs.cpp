@@ -3,9 +3,13 @@
 // tense of verbs after modals and "to be", and the verbs of English questions
 // with "did", "do" and "does" and of progressive forms.
 #include "enfi/conjugation/conjugate_finnish_verb.h"
+#include "enfi/declension/finnish_endings.h"
 #include "enfi/shared/enfi_shared_rules.h"
+#include "enfi/shared/shared_rule_forms.h"
+#include "enfi/shared/verb_government.h"
 #include "enfi/tier1/tier1_routines.h"
 #include "enfi/tier1/tier1_rules.h"
+#include "enfi/tier1/tier1_verb_steps.h"
 #include "enfi/tier1/tier1_word_form_steps.h"
 #include "lexicon/word_lists.h"
 #include "sentence/lookup_state.h"
@@ -42,6 +46,125 @@ Text Past_Be_Of(const Text& subject) {
 
 // The Finnish verbs that the first word of a "did" question becomes.
 constexpr const char32_t* kDidForms = U" tei teivät teki tekivät ";
+
+constexpr const char32_t* kQuestionWords = U" what where when why how who whom which ";
+
+// In a question, the source offset of the subject pronoun before the verb,
+// which may stand a word or two before the current word when the verb is a
+// phrase of several words ("go home"); 0 when there is none.
+long Subject_Source_Offset() {
+    if (SourceWords[SourceCount] != U"?") return 0;
+    for (long k = 2; k <= 6 && SourceIndex > k; k += 2)
+        if (InList(LCase(S(-k)), U" i you he she it we they ")) return k;
+    return 0;
+}
+
+// The question word opening a question with do, does or did, at source
+// slot `source`, in the form that such a question takes: "what" and "who"
+// as the object, in the case the verb governs ("What did you see?": mitä,
+// "Who did you meet?": kenet), "milloin" for the time, "minne" before a verb
+// of going ("Where did he go?").
+void Question_Word_Of_Do_Question(long source) {
+    if (source != 1) return;
+    Text& word = TargetWords[1];
+    const Text english = LCase(SourceWords[1]);
+    const Text verb = LCase(Split_Entry(T(0)).first);
+    Text finnish;
+    // A preposition closing the question ("Who did you give it to?", "Where
+    // did you come from?") belongs to the question word: it gives the case
+    // and leaves no word of its own.
+    long last = SourceCount - 1;
+    while (last > source && Trim(SourceWords[last]).empty())
+        --last;
+    const Text closing = last > SourceIndex ? LCase(SourceWords[last]) : Text();
+    if (InList(closing, U" to from ")) {
+        const bool to = closing == U"to";
+        if (english == U"who" && LCase(word) == U"kuka") finnish = to ? U"kenelle" : U"keneltä";
+        if (english == U"what" && LCase(word) == U"mikä") finnish = to ? U"mihin" : U"mistä";
+        if (english == U"where" && LCase(word) == U"missä") finnish = to ? U"minne" : U"mistä";
+        if (!finnish.empty()) {
+            // The question mark moves onto the blank before the preposition,
+            // which ends the sentence there.
+            SourceWords[last - 1] = SourceWords[SourceCount];
+            for (long i = last; i <= SourceCount; ++i)
+                SourceWords[i].clear();
+            SourceCount = last - 1;
+        }
+    } else {
+        // The object question word takes the case that the verb governs
+        // ("What don't you like?": mistä, "Who did you help?": ketä).
+        static constexpr struct {
+            ObjectCase objectCase;
+            const char32_t* what;
+            const char32_t* who;
+        } kObjectWords[] = {
+            {ObjectCase::Accusative, U"mitä", U"kenet"},  {ObjectCase::Partitive, U"mitä", U"ketä"},
+            {ObjectCase::Elative, U"mistä", U"kenestä"},  {ObjectCase::Illative, U"mihin", U"keneen"},
+            {ObjectCase::Allative, U"mille", U"kenelle"}, {ObjectCase::Ablative, U"miltä", U"keneltä"},
+        };
+        const bool what = english == U"what" && LCase(word) == U"mikä";
+        const bool who = InList(english, U" who whom ") && LCase(word) == U"kuka";
+        if (what || who) {
+            const ObjectCase objectCase = Governed_Case(verb, LCase(Headword), U"", !what);
+            for (const auto& row : kObjectWords)
+                if (row.objectCase == objectCase) finnish = what ? row.what : row.who;
+        }
+        // "where" with a verb of going is "minne".
+        if (english == U"where" && LCase(word) == U"missä" &&
+            InList(verb, U" mennä tulla lähteä matkustaa muuttaa juosta kävellä ajaa lentää "))
+            finnish = U"minne";
+    }
+    if (english == U"when" && LCase(word) == U"kun") finnish = U"milloin";
+    if (finnish.empty()) return;
+    if (UCase_Char(word[0]) == word[0]) finnish[0] = UCase_Char(finnish[0]);
+    word = finnish;
+}
+
+// A question word, "do", "does" or "did", a subject pronoun and the verb
+// ("Why did you leave?", "Where does he live?"): the auxiliary leaves the
+// Finnish sentence and gives the verb its tense, past after "did"; the verb
+// then takes the subject's person. "what" opening such a question is the
+// object, "mitä".
+void Drop_Auxiliary_Of_Question_Word() {
+    const long k = Subject_Source_Offset();
+    if (TargetIndex < 7 || k == 0 || SourceIndex <= k + 4) return;
+    const Text auxiliary = LCase(S(-k - 2));
+    if (!InList(auxiliary, U" do does did ") || !InList(LCase(S(-k - 4)), kQuestionWords)) return;
+    T(-4).clear();
+    T(-5).clear();
+    Set_Code_At(TargetIndex - 4, U"88");
+    Tense = auxiliary == U"did" ? 1 : 0;
+    Question_Word_Of_Do_Question(SourceIndex - k - 4);
+}
+
+// A question word, "do not", "does not" or "did not", a subject pronoun and
+// the verb ("Why don't you come?"): the negation verb takes the subject's
+// person and the verb its negative form, the past participle after "did"
+// ("Miksi sinä et tule?", "Miksi he eivät tulleet?"). True when built.
+bool Make_Negated_Question_Word_Verb() {
+    const long k = Subject_Source_Offset();
+    if (TargetIndex < 7 || k == 0 || SourceIndex <= k + 6) return false;
+    if (LCase(S(-k - 2)) != U"not" || !InList(LCase(S(-k - 4)), U" do does did ") ||
+        !InList(LCase(S(-k - 6)), kQuestionWords) || !InList(LCase(T(-4)), U" en et ei emme ette eivät "))
+        return false;
+    Question_Word_Of_Do_Question(SourceIndex - k - 6);
+    // The subject stands before the negation verb, which keeps its place
+    // right before the verb.
+    const Text negation = Negation_Verb_Of(T(-2));
+    T(-4) = T(-2);
+    T(-2) = negation;
+    const Text codes = Mid(ClassCodes, TargetIndex - 4, 4);
+    Set_Code_At(TargetIndex - 4, Right(codes, 2));
+    Set_Code_At(TargetIndex - 2, Left(codes, 2));
+    const Text rest = Split_Verb_Phrase();
+    Get_Finnish_Endings(2, T(0));
+    long form = 1;
+    if (LCase(S(-k - 4)) == U"did") form = InList(negation, U" emme ette eivät ") ? 5 : 4;
+    T(0) = Verb_Table_Form(T(0), form) + rest;
+    Tense = 0;
+    RuleFired = 1;
+    return true;
+}
 
 }  // namespace
 
@@ -215,6 +338,8 @@ bool Tier1_Postpositions_Word_Fixes_And_Question_Verbs() {
                 return true;
             }
         }
+        if (Make_Negated_Question_Word_Verb()) return Complete(U"03");
+        Drop_Auxiliary_Of_Question_Word();
         Add_Person_Ending();
         if (RuleFired > 0 || Word_Has_Code()) return true;
     }

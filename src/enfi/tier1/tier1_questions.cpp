@@ -49,14 +49,16 @@ Text Finite_Form(const Text& verb, QuestionPerson person, long tense) {
     }
     const Text plural = Ends_With(verb, U"a") ? U"vat" : U"vät";
     if (tense > 0) {
+        // The first and second persons stand on the weak grade of the past
+        // stem ("näin", "lähdit"), the third on the strong one ("näki").
         const Text past = Verb_Table_Form(verb, 2);
         switch (person) {
             case QuestionPerson::First:
-                return past + U"n";
+                return Past_Stem_For_Ending(past, U"n") + U"n";
             case QuestionPerson::Second:
-                return past + U"t";
+                return Past_Stem_For_Ending(past, U"t") + U"t";
             case QuestionPerson::FirstPlural:
-                return past + U"mme";
+                return Past_Stem_For_Ending(past, U"mme") + U"mme";
             case QuestionPerson::ThirdPlural:
                 return past + plural;
             default:
@@ -94,6 +96,14 @@ void Drop_Or_Keep_Subject(QuestionPerson person) {
     }
 }
 
+// "it" as the subject of a verb of the weather has no Finnish word: the verb
+// alone says it ("Sataako?", "Satoiko lunta?").
+void Drop_Weather_Subject(const Text& verb) {
+    if (LCase(S(-2)) != U"it" || !Is_Weather_Verb(verb)) return;
+    T(-2).clear();
+    T(-3).clear();
+}
+
 // The verb's own slot, emptied when the verb moved to the front, and the
 // blank before it.
 void Clear_Verb_Slot() {
@@ -118,6 +128,7 @@ void Make_Do_Question() {
     const QuestionPerson person = pronoun == QuestionPerson::None ? QuestionPerson::ThirdSingular : pronoun;
     const Text form = Finite_Form(verb, person, Tense);
     if (pronoun != QuestionPerson::None) Drop_Or_Keep_Subject(person);
+    Drop_Weather_Subject(verb);
     TargetWords[1] = form + Question_Suffix(verb) + rest;
     // The verb now stands in the first slot; its own slot is left empty.
     Clear_Verb_Slot();
@@ -171,6 +182,7 @@ bool Make_Auxiliary_Question() {
         T(0) = Verb_Table_Form(verb, plural ? 5 : 4) + rest;
     }
     Drop_Or_Keep_Subject(person);
+    Drop_Weather_Subject(verb);
     // The question verb's code is neutral, so that no later verb of the
     // sentence takes the question form again.
     Set_Code_At(1, U"88");

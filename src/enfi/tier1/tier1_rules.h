@@ -51,4 +51,8 @@ bool Tier1_Class_Settling_Slot_Joins_And_Word_Fixes();
 bool Tier1_Pronouns_Names_And_Genitive_Phrases();
 bool Tier1_Prepositional_Phrases_Possessives_And_Relatives();
 
+// "leave" with no object after it is "lähteä", not "jättää": the sense of a
+// verb whose English word is said with and without an object.
+void Verb_Sense_Without_Object();
+
 }  // namespace quorva

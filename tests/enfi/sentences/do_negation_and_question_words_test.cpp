@@ -1,0 +1,78 @@
+// Whole English sentences with "do", "does" and "did" through the headless
+// main window with the built dictionary: the negation verb with the
+// subject's person and the negated verb's case government, the past after
+// "did not", questions that open with a question word, and verbs of the
+// weather without a subject.
+#include <gtest/gtest.h>
+
+#include "common/built_dictionary_test.h"
+#include "common/sentence_cases.h"
+
+namespace quorva {
+namespace {
+
+using DoNegationAndQuestionWords = testing_support::BuiltDictionaryTest;
+
+// After "do not", "does not" and "did not" the word is the verb ("like" is
+// "pitää", never "kuten"), the negation verb takes the subject's person and
+// the verb governs its object's case; "did not" gives the past participle,
+// also for a verb said with an adverb ("go home").
+TEST_F(DoNegationAndQuestionWords, NegationTakesThePersonTenseAndCaseOfTheVerb) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"I don't like coffee.", U"Minä en pidä kahvista.", U"kuten"},
+            {U"She doesn't like dogs.", U"Hän ei pidä koirista.", U"kuten"},
+            {U"They do not like cats.", U"He eivät pidä kissoista.", U"kuten"},
+            {U"He did not like the film.", U"Hän ei pitänyt elokuvasta.", U"kuten"},
+            {U"We didn't go home.", U"Me emme menneet kotiin.", U"mene "},
+            {U"I didn't go home.", U"Minä en mennyt kotiin.", U"mene "},
+            {U"We don't know the answer.", U"Me emme tiedä vastausta.", U"ei "},
+        },
+        true);
+}
+
+// A question word with do, does or did: the auxiliary leaves no word, the
+// verb takes its tense and the subject's person; "what" and "who" take the
+// case the verb governs or that a closing preposition gives, "where" with a
+// verb of going is "minne", "when" is "milloin"; with "not" the negation
+// verb takes the person. A yes/no question in the past stands on the weak
+// grade of the stem.
+TEST_F(DoNegationAndQuestionWords, QuestionWordsDropTheAuxiliary) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Why did you leave?", U"Miksi sinä lähdit?", U"tehdä"},
+            {U"What did she say?", U"Mitä hän sanoi?", U"tehdä"},
+            {U"Where did he go?", U"Minne hän meni?", U"tehdä"},
+            {U"When did they arrive?", U"Milloin he saapuivat?", U"Kun"},
+            {U"Who did you help?", U"Ketä sinä autoit?", U"Kuka"},
+            {U"What don't you like?", U"Mistä sinä et pidä?", U"kuten"},
+            {U"Why didn't they come?", U"Miksi he eivät tulleet?", U"tehdä"},
+            {U"Where did you come from?", U"Mistä sinä tulit?", U"alkaen"},
+            {U"Who did you send the letter to?", U"Kenelle sinä lähetit kirjeen?", U"asti"},
+            {U"Did you see him?", U"Näitkö hänet?", U"Näkitkö"},
+            {U"Did you leave?", U"Lähditkö?", U"Lähtitkö"},
+        },
+        true);
+}
+
+// "it" with a verb of the weather leaves no word; "leave" without an object
+// is "lähteä", with one or in the passive "jättää".
+TEST_F(DoNegationAndQuestionWords, WeatherVerbsHaveNoSubjectAndLeaveHasTwoSenses) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    testing_support::Expect_Sentences(
+        {
+            {U"Was it snowing?", U"Satoiko lunta?", U"se"},
+            {U"Does it rain there?", U"Sataako siellä?", U"se"},
+            {U"It did not rain.", U"Ei satanut.", U"Se"},
+            {U"It rained yesterday.", U"Satoi eilen.", U"Se"},
+            {U"She left early.", U"Hän lähti aikaisin.", U"jätti"},
+            {U"He left the room.", U"Hän jätti huoneen.", U"lähti"},
+            {U"They were left behind.", U"jätettiin", U"lähd"},
+        },
+        true);
+}
+
+}  // namespace
+}  // namespace quorva
