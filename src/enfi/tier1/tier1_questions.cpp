@@ -111,6 +111,17 @@ void Clear_Verb_Slot() {
     T(-1).clear();
 }
 
+// The question is built: the opener's and the subject's slots turn neutral,
+// so that no later verb of the sentence takes the question form again, and
+// the verb's slot takes `code`.
+bool Question_Built(TextView code) {
+    Set_Code_At(1, U"88");
+    Set_Code_At(3, U"88");
+    Append_Code(Text(code));
+    RuleFired = 1;
+    return true;
+}
+
 }  // namespace
 
 void Make_Do_Question() {
@@ -183,15 +194,9 @@ bool Make_Auxiliary_Question() {
     }
     Drop_Or_Keep_Subject(person);
     Drop_Weather_Subject(verb);
-    // The question verb's code is neutral, so that no later verb of the
-    // sentence takes the question form again.
-    Set_Code_At(1, U"88");
-    Set_Code_At(3, U"88");
     // "ollut" ("Has he been ill?") takes no object: the word after it keeps
     // its own case.
-    Append_Code(have && verb == U"olla" ? U"88" : U"03");
-    RuleFired = 1;
-    return true;
+    return Question_Built(have && verb == U"olla" ? U"88" : U"03");
 }
 
 // "Has the train left?": a have question with a singular noun subject is
@@ -208,11 +213,7 @@ bool Make_Noun_Subject_Have_Question() {
     Get_Finnish_Endings(2, verb);
     T(0) = Verb_Table_Form(verb, 4) + rest;
     TargetWords[1] = opener == U"had" ? U"Oliko" : U"Onko";
-    Set_Code_At(1, U"88");
-    Set_Code_At(3, U"88");
-    Append_Code(U"03");
-    RuleFired = 1;
-    return true;
+    return Question_Built(U"03");
 }
 
 // "Have you got a car?" asks for possession: "Onko sinulla autoa?". The
@@ -372,11 +373,7 @@ bool Make_Noun_Subject_Question() {
         TargetWords[1] = Finite_Form(verb, person, opener == U"did" ? 1 : 0) + Question_Suffix(verb);
         Rest_After_Subject(rest);
     }
-    Set_Code_At(1, U"88");
-    Set_Code_At(3, U"88");
-    Append_Code(U"03");
-    RuleFired = 1;
-    return true;
+    return Question_Built(U"03");
 }
 
 // A question opened by "will" leaves "will" no slot of its own: the
