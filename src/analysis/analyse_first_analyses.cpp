@@ -88,8 +88,10 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
         WordClass = 95;
         return AnalyseFlow::End;
     }
-    // A verb in a long vowel after an adjective.
-    if (Finnish_Source() && PrevWordClass == 5 && Ends_In_Long_A(LookupWord)) {
+    // A verb in a long vowel after an adjective. A word of three letters is
+    // a one-syllable word (maa, pää, jää) and no stem with an ending: "hyvä
+    // maa" is good land, not the abbreviation "ma" with a vowel added.
+    if (Finnish_Source() && PrevWordClass == 5 && Len(LookupWord) > 3 && Ends_In_Long_A(LookupWord)) {
         Look_Up_Word(1, U"");
         if (Found()) return AnalyseFlow::End;
     }
