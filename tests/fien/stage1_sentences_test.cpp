@@ -20,7 +20,7 @@ TEST_F(Stage1SentenceTest, FirstWordsAndPluralAgreement) {
         {U"Kissa nukkuu sohvalla.", U"The cat ", U"Cat "},
         // A name, and a word the dictionary writes with a capital, take no article.
         {U"Pekka on kotona.", U"Pekka is", U"The "},
-        {U"Suomi on kaunis maa.", U" is beautiful", U"The "},
+        {U"Suomi on kaunis maa.", U"Finland is a beautiful", U"The "},
         // "ovat" after a plural noun is "are" once; a verb in its own form
         // there still becomes "are" and its -ing form.
         {U"Luvut ovat hyvin hyviä.", U"umbers are really", U"are are"},

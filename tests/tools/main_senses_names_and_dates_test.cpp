@@ -80,6 +80,9 @@ TEST(MainSensesNamesAndDates, CommonHomographsReadInTheirMainSense) {
         // A partitive read as the partitive of its common base, not as a
         // rare verb of the same look.
         {"Meillä ei ole rahaa.", "money", "incuse"},
+        // A one-syllable word after an adjective is no shorter stem with
+        // an ending ("maa" is not the abbreviation "ma").
+        {"Tämä on uusi maa.", "new", "mon"},
         // A country with a capital, its language in lower case.
         {"Asun Suomessa.", "Finland", "Finnish"},
         {"Hän puhuu suomea.", "Finnish", "Finland"},
