@@ -277,6 +277,83 @@ void Simple_Present_Of_Stative_Verbs(Text& s) {
     }
 }
 
+// Language names, lower case: as the object of a verb of using a language
+// ("speak French", "learns Finnish") English writes them bare.
+constexpr TextView kLanguageNames =
+    U" finnish english swedish german french spanish russian italian chinese japanese estonian norwegian"
+    U" danish dutch portuguese arabic greek latin polish hungarian turkish korean icelandic hebrew hindi"
+    U" ukrainian czech sami ";
+// The verbs that take a language as their object.
+constexpr TextView kLanguageVerbs =
+    U" speak speaks spoke spoken speaking learn learns learned learnt learning study studies studied"
+    U" studying understand understands understood understanding know knows knew known knowing teach"
+    U" teaches taught teaching ";
+// The words that may follow a bare language name where no noun does: with
+// one of these (or a mark, or the end) the name is the language itself, and
+// "the French government" keeps its article.
+constexpr TextView kAfterLanguage =
+    U" and or but too well fluently very quite also at in with as now already any anymore either"
+    U" little badly perfectly ";
+// The partitives of the Finnish language names, the case of a language as an
+// object ("puhun ranskaa"): only a sentence whose source holds one is mended.
+constexpr TextView kLanguagePartitives =
+    U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
+    U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
+    U" hepreaa hindiä ukrainaa tšekkiä saamea ";
+
+// `word` is one of the blank-framed `list`.
+bool Listed(TextView list, const Text& word) {
+    return !word.empty() && list.find(U" " + word + U" ") != TextView::npos;
+}
+
+// The word of `s` that starts at `at`, up to the next character that is not a letter.
+TextView Word_At(const Text& s, size_t at) {
+    size_t end = at;
+    while (end < s.size() && Is_Letter(s[end]))
+        ++end;
+    return TextView(s).substr(at, end - at);
+}
+
+// "speak a French", "is speaking the French." become "speak French", "speaks
+// French.": a language name as the object of a verb takes no article, and a
+// present progressive of speaking or knowing a language is the simple present.
+void Bare_Language_Objects(Text& s) {
+    bool language_object = false;
+    for (long k = 1; k <= SourceCount && !language_object; ++k)
+        language_object = Listed(kLanguagePartitives, LCase(SourceWords[k]));
+    if (!language_object) return;
+    for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
+        if (at == 0) continue;
+        const size_t blank_before = s.rfind(U' ', at - 1);
+        const size_t verb_start = blank_before == Text::npos ? 0 : blank_before + 1;
+        if (!Listed(kLanguageVerbs, LCase(TextView(s).substr(verb_start, at - verb_start))))
+            continue;
+        const TextView article = Word_At(s, at + 1);
+        if (article != U"a"sv && article != U"an"sv && article != U"the"sv) continue;
+        const size_t name_at = at + 2 + article.size();
+        if (name_at >= s.size() || s[name_at - 1] != U' ') continue;
+        const TextView name = Word_At(s, name_at);
+        if (name.empty() || !Listed(kLanguageNames, LCase(name))) continue;
+        const size_t after = name_at + name.size();
+        if (after < s.size() && s[after] == U' ' && after + 1 < s.size() && Is_Letter(s[after + 1]) &&
+            !Listed(kAfterLanguage, LCase(Word_At(s, after + 1))))
+            continue;
+        if (after < s.size() && s[after] != U' ' && !Listed(U" . , ; : ! ? "sv, Text(1, s[after])))
+            continue;
+        s.erase(at + 1, article.size() + 1);
+    }
+    static constexpr TextView kProgressive[][2] = {
+        {U" is speaking ", U" speaks "},
+        {U" are speaking ", U" speak "},
+        {U" am speaking ", U" speak "},
+    };
+    for (const auto& row : kProgressive)
+        for (size_t at = s.find(row[0]); at != Text::npos; at = s.find(row[0], at + 1)) {
+            const TextView name = Word_At(s, at + row[0].size());
+            if (!name.empty() && Listed(kLanguageNames, LCase(name))) s.replace(at, row[0].size(), row[1]);
+        }
+}
+
 }  // namespace
 
 void Polish_English() {
@@ -363,6 +440,7 @@ void Polish_English() {
     Agree_Pronoun_Subjects(s);
     A_Few_For_Muutama(s);
     Simple_Present_Of_Stative_Verbs(s);
+    Bare_Language_Objects(s);
 
     Yield_To_Window();
     Fix_Translate_Verb();

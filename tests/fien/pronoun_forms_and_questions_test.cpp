@@ -322,6 +322,33 @@ TEST_F(PronounAndQuestionTest, QuestionsAskWithTheirOwnAuxiliary) {
     }
 }
 
+// A language name as the object of a verb stands bare in English, in a
+// question with a modal, after "ja" and with a negation alike, and the
+// present of speaking a language is the simple present; a language word
+// before a noun keeps the noun's article.
+TEST_F(PronounAndQuestionTest, LanguageObjectsTakeNoArticle) {
+    if (!Use_Built_Dictionary(true)) GTEST_SKIP() << "dictionary files not built";
+    const struct {
+        Text finnish;
+        const char* english;  // a phrase of the sentence
+    } cases[] = {
+        {U"Voimmeko me puhua ranskaa?", " can we speak french "},
+        {U"Hän on amerikkalainen ja puhuu ranskaa.", " and speaks french "},
+        {U"Puhun ranskaa.", " i speak french "},
+        {U"Hän puhuu ranskaa.", " he speaks french "},
+        {U"He puhuvat englantia ja suomea.", " they speak english and finnish "},
+        {U"En puhu ruotsia.", " i do not speak swedish "},
+        {U"Opiskelen saksaa ja espanjaa.", " i study german and spanish "},
+        {U"Puhumme suomea ja luemme ranskalaista lehteä.", " read a french "},
+    };
+    for (const auto& c : cases) {
+        const Text english = Headless_Translate(c.finnish, false);
+        const std::string words = Words_Of(english);
+        EXPECT_NE(words.find(c.english), std::string::npos)
+            << To_Utf8(c.finnish) << " -> " << To_Utf8(english) << ", expected" << c.english;
+    }
+}
+
 // A question word that is not the subject puts the auxiliary before the
 // subject: "do", "does" or "did" and the base form for a full verb, "be" and
 // the modals by themselves. A question word that is the subject keeps the

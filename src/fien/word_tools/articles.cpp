@@ -55,7 +55,17 @@ bool Capital_Only_For_Sentence_Start(long index) {
     return close > 0 && !Capital_Proof(first);
 }
 
+// The partitives of the language names.
+constexpr TextView kLanguagePartitives =
+    U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
+    U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
+    U" hepreaa hindiä ukrainaa tšekkiä saamea ";
+
 }  // namespace
+
+bool Is_Language_Partitive(const Text& source) {
+    return InList(LCase(source), kLanguagePartitives);
+}
 
 // "an" before a vowel letter, "a" otherwise, with the exceptions of both lists.
 Text Vowel_Article(const Text& w) {
@@ -80,6 +90,8 @@ void Choose_Article(long& index, Text& article) {
     const Text lowered = sentence_start ? LCase(SourceWord) : Text();
     const Text& source = sentence_start ? lowered : SourceWord;
     if ((Capital_Proof(w) && !sentence_start) || Capital_Proof(source)) return;
+    // A language as the object takes none either.
+    if (Is_Language_Partitive(source) && !Has_Blank(w)) return;
     // First mention: "a" or "an".
     if (FirstMention > 0) {
         article = Vowel_Article(w);
