@@ -68,4 +68,13 @@ Text Proper_Adjectives() {
     U"Zairese Zambian Zapotec Zimbabwean Zionist Zolaesque Zoroastrian ";
 }
 
+bool Is_Language_Partitive(const Text& word) {
+    static constexpr TextView kLanguagePartitives =
+        U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
+        U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
+        U" hepreaa hindiä ukrainaa tšekkiä saamea ";
+    const Text lowered = LCase(word);
+    return !lowered.empty() && TextView(kLanguagePartitives).find(U" " + lowered + U" ") != TextView::npos;
+}
+
 }  // namespace quorva

@@ -9,4 +9,9 @@ namespace quorva {
 
 Text Proper_Adjectives();
 
+// The word is the partitive of a language name ("ranskaa", "suomea"), the
+// case of a language as an object: English writes the language bare
+// ("speak French").
+bool Is_Language_Partitive(const Text& word);
+
 }  // namespace quorva

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lexicon/proper_adjectives.h"
 #include "postedit/post_editing.h"
 #include "runtime/yield.h"
 #include "sentence/sentence_state.h"
@@ -294,12 +295,6 @@ constexpr TextView kLanguageVerbs =
 constexpr TextView kAfterLanguage =
     U" and or but too well fluently very quite also at in with as now already any anymore either"
     U" little badly perfectly ";
-// The partitives of the Finnish language names, the case of a language as an
-// object ("puhun ranskaa"): only a sentence whose source holds one is mended.
-constexpr TextView kLanguagePartitives =
-    U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
-    U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
-    U" hepreaa hindiä ukrainaa tšekkiä saamea ";
 
 // `word` is one of the blank-framed `list`.
 bool Listed(TextView list, const Text& word) {
@@ -320,7 +315,7 @@ TextView Word_At(const Text& s, size_t at) {
 void Bare_Language_Objects(Text& s) {
     bool language_object = false;
     for (long k = 1; k <= SourceCount && !language_object; ++k)
-        language_object = Listed(kLanguagePartitives, LCase(SourceWords[k]));
+        language_object = Is_Language_Partitive(SourceWords[k]);
     if (!language_object) return;
     for (size_t at = s.find(U' '); at != Text::npos; at = s.find(U' ', at + 1)) {
         if (at == 0) continue;

@@ -3,6 +3,7 @@
 #include "fien/stage01/stage1_text_tests.h"
 #include "fien/word_tools/word_tests.h"
 #include "fien/word_tools/word_tools.h"
+#include "lexicon/proper_adjectives.h"
 #include "lexicon/word_lists.h"
 #include "sentence/rule_helpers.h"
 
@@ -55,17 +56,7 @@ bool Capital_Only_For_Sentence_Start(long index) {
     return close > 0 && !Capital_Proof(first);
 }
 
-// The partitives of the language names.
-constexpr TextView kLanguagePartitives =
-    U" suomea englantia ruotsia saksaa ranskaa espanjaa venäjää italiaa kiinaa japania viroa norjaa"
-    U" tanskaa hollantia portugalia arabiaa kreikkaa latinaa puolaa unkaria turkkia koreaa islantia"
-    U" hepreaa hindiä ukrainaa tšekkiä saamea ";
-
 }  // namespace
-
-bool Is_Language_Partitive(const Text& source) {
-    return InList(LCase(source), kLanguagePartitives);
-}
 
 // "an" before a vowel letter, "a" otherwise, with the exceptions of both lists.
 Text Vowel_Article(const Text& w) {

@@ -14,10 +14,6 @@ namespace quorva {
 void Choose_Article(long& index, Text& article);
 // "an" before a vowel letter, "a" otherwise ("an hour", "a university").
 Text Vowel_Article(const Text& w);
-// The source word is the partitive of a language name ("ranskaa",
-// "suomea"), the case of a language as an object: English writes the
-// language bare ("speak French").
-bool Is_Language_Partitive(const Text& source);
 // Takes a leading article off the target word in slot `index`.
 void Strip_Article(long& index);
 
