@@ -17,17 +17,6 @@ bool Has_Front_Vowel(const Text& s) {
     return InStr(s, U"ä") || InStr(s, U"ö") || InStr(s, U"y");
 }
 
-// The last vowel of the word that has a harmony: the last part of a compound
-// decides ("kansanäänestys" is front). A word of "e" and "i" alone is front.
-bool Last_Harmony_Vowel_Back(const Text& word) {
-    for (long i = Len(word); i >= 1; --i) {
-        const Char c = word[i - 1];
-        if (c == U'a' || c == U'o' || c == U'u' || c == U'A' || c == U'O' || c == U'U') return true;
-        if (c == U'ä' || c == U'ö' || c == U'y' || c == U'Ä' || c == U'Ö' || c == U'Y') return false;
-    }
-    return false;
-}
-
 // The harmony of a word in -nen or -linen follows the three letters before
 // that ending; front vowels win. When they hold neither kind, the last vowel
 // with a harmony before them decides, and a word without one is front
@@ -60,6 +49,17 @@ void Set_Key(Char vowel) {
 }
 
 }  // namespace
+
+// The last vowel of the word that has a harmony: the last part of a compound
+// decides ("kansanäänestys" is front). A word of "e" and "i" alone is front.
+bool Last_Harmony_Vowel_Back(const Text& word) {
+    for (long i = Len(word); i >= 1; --i) {
+        const Char c = word[i - 1];
+        if (c == U'a' || c == U'o' || c == U'u' || c == U'A' || c == U'O' || c == U'U') return true;
+        if (c == U'ä' || c == U'ö' || c == U'y' || c == U'Ä' || c == U'Ö' || c == U'Y') return false;
+    }
+    return false;
+}
 
 bool Ends_In_Front_Last_Part(const Text& text) {
     // The last word of the text; a name keeps the harmony of its own vowels

@@ -54,6 +54,10 @@ void Harmonise_Endings(long index, Text& suffix, long mode);
 // whatever its first part holds. Names are left to their own vowels.
 bool Ends_In_Front_Last_Part(const Text& text);
 
+// The last of a, o, u, ä, ö and y in the word (either case) is a back vowel;
+// a word of "e" and "i" alone is front.
+bool Last_Harmony_Vowel_Back(const Text& word);
+
 // Form k of `word` by the current table: the word less its last EndingCut
 // letters, then slot k. False, and `form` untouched, when the cut exceeds
 // the word's length. A partitive plural (form 4 of a mode-1 table) asked of

@@ -92,17 +92,6 @@ bool No_Back_Vowel(const Text& word) {
     return !Contains(lower, U"a") && !Contains(lower, U"o") && !Contains(lower, U"u");
 }
 
-// The last of a, o, u, ä, ö and y in the word is a back vowel.
-bool Last_Harmony_Vowel_Back(const Text& word) {
-    const Text lower = LCase(word);
-    for (long i = Len(lower); i >= 1; --i) {
-        const Char c = lower[i - 1];
-        if (c == U'a' || c == U'o' || c == U'u') return true;
-        if (c == U'ä' || c == U'ö' || c == U'y') return false;
-    }
-    return false;
-}
-
 }  // namespace
 
 void Phrase_Fit_Case_Ending(PrepositionPhrase& phrase) {

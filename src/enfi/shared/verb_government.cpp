@@ -132,14 +132,7 @@ bool Row_Fits(const GovernedVerb& row, const Text& finnish, const Text& english,
 // a word of "e" and "i" alone, or a compound ending in such a part, front
 // ones.
 bool Takes_Back_Vowels(const Text& word) {
-    if (Ends_In_Front_Last_Part(word)) return false;
-    const Text lower = LCase(word);
-    for (long i = Len(lower); i >= 1; --i) {
-        const Char c = lower[i - 1];
-        if (c == U'a' || c == U'o' || c == U'u') return true;
-        if (c == U'ä' || c == U'ö' || c == U'y') return false;
-    }
-    return false;
+    return !Ends_In_Front_Last_Part(word) && Last_Harmony_Vowel_Back(word);
 }
 
 struct PronounForms {
