@@ -168,6 +168,11 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // A place after a verb takes its preposition without an article.
         {"Hän asui Bostonissa.", "lived in Boston", "the Boston"},
         {"He asuvat Vainiossa.", "live in Vainio", "field"},
+        // A town in the adessive is "in", at the end of the clause too; a
+        // common word there keeps "on".
+        {"He asuvat Tampereella.", "live in Tampere.", "on Tampere"},
+        {"Hän asui Tampereella, kun hän oli nuori.", "lived in Tampere", "on Tampere"},
+        {"Kirja oli pöydällä.", "on the table.", "in the table"},
     };
     for (const Case& c : cases)
         Check(c);

@@ -144,8 +144,14 @@ bool Possession_Phrase() {
     }
     if (Trim(S(2)) == U"olevan"sv) S(2) = U"on";
 
+    // The olla phrases below need a next word after a plain blank. A name
+    // that ends its clause is a place as one inside the clause is: "asuu
+    // Tampereella." lives in Tampere.
     PendingWord = U"on";
-    if (!Trim(S(1)).empty() || SourceIndex + 2 >= SourceCount) return true;
+    if (!Trim(S(1)).empty() || SourceIndex + 2 >= SourceCount) {
+        if (TargetIndex > 1 && Is_Capitalised(S(0))) PendingWord = U"in";
+        return true;
+    }
     if (S(2) == U"ole"sv) {
         Finish(Plural_Step() ? U" have" : U" has", 2);
         return true;
