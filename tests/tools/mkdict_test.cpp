@@ -190,6 +190,8 @@ class MkdictBuild : public ::testing::Test {
                         "mutta /m/ <n>\nNo buts or ifs!\nvastaväite\n",
                         "ei /e/ <v>\nnot\nkieltosana\n",
                         "saha /s/ <n>\nsaw\ntyökalu\n",
+                        "lehtinen /l/ <n>\nleaflet\npieni lehti\n",
+                        "pukki /p/ <n>\nbilly goat\nuroskauris\n",
                         "nähdä /n/ <v>\nsee\naisti\n",
                         "mennä /m/ <v>\ngo\nliike\n",
                         "lapsi /l/ <n>\nchild, kid\nnuori ihminen\n",
@@ -571,6 +573,19 @@ TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
     EXPECT_EQ(fi.count("putkinen"), 0u);
     // A place whose genitive the list gives gets its case stem (Turun, Turussa).
     EXPECT_EQ(fi["turu"], (std::vector<std::string>{"2:Turku"}));
+}
+
+// The name register's rank of a family name weighed against the frequency of
+// the word of the same letters: a name far commoner than the word leads it,
+// at the head of a sentence too (Lehtinen, leaflet); a name only the register
+// gives stands behind a word it is clearly commoner than (Pukki, billy goat),
+// not behind a frequent word (vesi), and gets no line of its own (Kunnas).
+TEST_F(MkdictBuild, FamilyNamesOfTheRegisterWeighedAgainstTheWord) {
+    auto fi = Lines(built_.finnish_db, built_.english_wds);
+    EXPECT_EQ(fi["lehtinen"], (std::vector<std::string>{"2:Lehtinen", "1:leaflet"}));
+    EXPECT_EQ(fi["pukki"], (std::vector<std::string>{"1:billy goat", "2:Pukki"}));
+    EXPECT_EQ(fi["vesi"], (std::vector<std::string>{"1:water"}));
+    EXPECT_EQ(fi.count("kunnas"), 0u);
 }
 
 // The past passive of a one-syllable verb stem gets a line of its own

@@ -263,7 +263,7 @@ class Builder {
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
-    int names_added_ = 0, names_appended_ = 0, names_first_ = 0, dropped_rare_nouns_ = 0,
+    int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0, dropped_rare_nouns_ = 0,
         genitives_replaced_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
@@ -1584,7 +1584,8 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
     r << "Finnish.db case stems: " << stem_lines_ << " lines of their own, " << stem_reordered_
       << " in front of a rare headword's own groups\n";
     r << "Finnish.db names of the morphology: " << names_added_ << " lines of their own, " << names_appended_
-      << " behind a common word's groups, " << names_first_ << " put in front, " << name_stems_added_
+      << " behind a common word's groups, " << names_first_ << " put in front, " << names_leading_family_
+      << " family names far commoner than the word leading it, " << name_stems_added_
       << " case stems of -nen names\n";
     r << "Finnish.db name groups of words with a capital: " << names_same_spelling_
       << " of the same spelling, " << names_of_genitives_ << " of names whose genitive a rare word shares, "
@@ -1650,6 +1651,13 @@ void Builder::Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Tex
     name_stems_added_++;
 }
 
+// A family name leads the common word of the same letters, even at the head
+// of a sentence, where it is this many times as common as the word.
+constexpr double NameOverWordFactor = 100.0;
+// A family name that only the register gives stands behind a common word
+// where it is this many times as common as the word.
+constexpr double RegisterNameOverWordFactor = 4.0;
+
 void Builder::Add_Finnish_Names() {
     std::unordered_map<Text, size_t> at;
     for (size_t i = 0; i < finnish_lines_.size(); ++i)
@@ -1685,7 +1693,10 @@ void Builder::Add_Finnish_Names() {
         if (key.empty()) continue;
         auto it = at.find(key);
         if (it == at.end()) {
-            if (listed.form_of_a_word) continue;
+            // A name only the register vouches for gets no line of its own:
+            // its letters are too often a stem that the analyser must read
+            // as a word's (Kunnas: kunnan, of kunta).
+            if (listed.form_of_a_word || listed.register_only) continue;
             // A family name in -nen gets a line as it stands and one for its
             // case stem in -se (Helmisen, Helmiselle), also where it is built
             // on a common word (Helminen: helmi, Lehtonen: lehto): the
@@ -1698,12 +1709,34 @@ void Builder::Add_Finnish_Names() {
             continue;
         }
         auto& groups = finnish_lines_[it->second].groups;
+        // How common the family name is beside the common word of the same
+        // letters: the register's rank and the word's frequency rank on one
+        // scale (1 / (rank + 20)). A family name that only the register
+        // vouches for is a name where it is the commoner of the two (Pukki
+        // beside pukki, billy goat; not Mutta beside mutta); one far commoner
+        // than the word leads it (Lehtinen beside lehtinen, leaflet). A
+        // register name must be clearly the commoner: Järvi is a family name
+        // a little more often than järvi is written, but stands last in many
+        // a lake's name.
+        // A word the frequency list lacks counts as one at the end of a list
+        // of the length ours is made to.
+        constexpr double UnlistedWordRank = 25000;
+        const double word_score = std::max(src_.finnish_frequency.Score(key), 1.0 / (UnlistedWordRank + 20));
+        const double name_score = listed.family_rank < 0 ? 0.0 : 1.0 / (listed.family_rank + 20);
+        if (listed.register_only && name_score <= RegisterNameOverWordFactor * word_score) continue;
+        const bool name_far_commoner = name_score > NameOverWordFactor * word_score;
         auto names = std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {
             groups.push_back(Group{2, {name}, 0});
             names_appended_++;
-        } else if (auto evidence = finnish_.find(key); names != groups.begin() && evidence != finnish_.end() &&
-                                                         evidence->second.own_classes.count(2)) {
+            names = groups.end() - 1;
+            if (name_far_commoner && names != groups.begin()) {
+                std::rotate(groups.begin(), names, names + 1);
+                names_leading_family_++;
+            }
+        } else if (auto evidence = finnish_.find(key);
+                   names != groups.begin() && ((evidence != finnish_.end() && evidence->second.own_classes.count(2)) ||
+                                               name_far_commoner)) {
             std::rotate(groups.begin(), names, names + 1);
             names_first_++;
         }

@@ -111,6 +111,9 @@ std::vector<FinnishName> Parse_Name_List(std::string_view utf8) {
             if (parts[i] == U"form") name.form_of_a_word = true;
             if (parts[i].starts_with(U"gen ") && Fits_Cp1252(parts[i]))
                 name.genitive = Trim(parts[i].substr(4));
+            if (parts[i].starts_with(U"rank ") && Is_Numeric(Trim(parts[i].substr(5))))
+                name.family_rank = static_cast<int>(Val(Trim(parts[i].substr(5))));
+            if (parts[i] == U"family") name.register_only = true;
         }
         names.push_back(std::move(name));
     }

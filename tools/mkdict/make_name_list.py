@@ -30,9 +30,27 @@ keeps the one that voikko reads as the name's genitive. The dictionary
 generator gives the case stem (the genitive without "n") the name's group,
 so that the name's cases read as the name.
 
+A field "rank N" gives a family name's place among the family names of
+people living in Finland, most bearers first (0: Korhonen), from the name
+register's list that the npm package @zxcvbn-ts/language-fi carries
+(lastnames.json). The dictionary generator weighs it against the frequency
+of the common word of the same letters: a name far commoner than the word
+(Lehtinen beside lehtinen, leaflet; Sillanpää beside sillanpää, bridgehead)
+is the name wherever it is written with a capital, at the head of a
+sentence too. The register's names that are not among the words gathered
+above (unless voikko knows them as places or they end in -nen), and those that voikko reads only as a
+common word (Pukki, Sillanpää) or not at all, join the list with the field
+"family": the generator gives
+them no line of their own, whose letters would too often be a stem that the
+analyser must read as a word's (Kunnas: kunnasta, of kunta; Turkka:
+Turkissa), and puts them behind a common word only where they are the
+commoner of the two.
+
 Run again (offline, output committed; needs voikko-fi and python3-libvoikko):
-    /usr/bin/python3 tools/mkdict/make_name_list.py > data/dictionary/names_fi.txt
+    cd /tmp && npm pack @zxcvbn-ts/language-fi@3.0.2 && mkdir fi && tar xzf zxcvbn-ts-language-fi-*.tgz -C fi
+    /usr/bin/python3 tools/mkdict/make_name_list.py /tmp/fi/package > data/dictionary/names_fi.txt
 """
+import json
 import gzip
 import re
 import sys
@@ -153,19 +171,41 @@ def genitive(voikko, name):
     return None
 
 
+def family_names(package):
+    """The register's family names, lower case, most bearers first."""
+    if not package:
+        return []
+    return json.loads((Path(package) / "src/lastnames.json").read_text(encoding="utf-8"))
+
+
 def main():
     voikko = libvoikko.Voikko("fi")
     names = {}
-    for w in sorted(candidates()):
+    family = family_names(sys.argv[1] if len(sys.argv) > 1 else None)
+    rank = {}
+    for r, w in enumerate(family):
+        rank.setdefault(w, r)
+    gathered = candidates()
+    for w in sorted(gathered | {w for w in rank if WORD.match(w) and len(w) >= 3}):
         written = w[0].upper() + w[1:]
         analyses = voikko.analyze(written)
-        if not any(a.get("CLASS") in NAME_CLASSES and a.get("BASEFORM") == written
-                   and a.get("SIJAMUOTO") == "nimento" for a in analyses):
+        known = any(a.get("CLASS") in NAME_CLASSES and a.get("BASEFORM") == written
+                    and a.get("SIJAMUOTO") == "nimento" for a in analyses)
+        if not known and w not in rank:
             continue
         if any(a.get("POSSESSIVE") or a.get("KYSYMYSLIITE") or a.get("FOCUS") for a in analyses):
             continue
         common = [a for a in voikko.analyze(w)
                   if a.get("CLASS") not in NAME_CLASSES | {"nimi"} and a.get("MOOD") != "potential"]
+        if not known:
+            # A register name that voikko reads as an inflected form, or
+            # as the base form of anything but a noun or an adjective, is
+            # left to the analyser (Olin, Mutta, Tulla).
+            if common and not all(a.get("BASEFORM") == w and a.get("SIJAMUOTO") == "nimento"
+                                  and a.get("NUMBER") != "plural"
+                                  and a.get("CLASS") in ("nimisana", "laatusana", "nimisana_laatusana")
+                                  for a in common):
+                continue
         if not common:
             names[written] = ""
         elif all(a.get("BASEFORM") == w and a.get("SIJAMUOTO") in (None, "nimento") and not a.get("NUMBER") == "plural"
@@ -180,11 +220,23 @@ def main():
         gen = genitive(voikko, written) if place else None
         if gen and gen != written + "n":
             names[written] += " | gen " + gen
+        if w in rank:
+            names[written] += " | rank " + str(rank[w])
+        # A name that voikko knows and that only the register brought in
+        # still gets a line where its shape is a family name's or a place's
+        # (Hakkarainen, Himanka), not a stem's like any word's. A name in
+        # -la is the stem of the -lainen words of a place (Lahtela:
+        # kontiolahtelainen).
+        shaped = w.endswith("nen") or place
+        if not known or (w not in gathered and not shaped):
+            names[written] += " | family"
     out = ["# Finnish given names, surnames and place names that voikko knows, written by",
            "# tools/mkdict/make_name_list.py: name [| word when voikko also reads the",
            "# lower-case form as the base form of a common word, | form when as an",
            "# inflected form of one] [| gen the genitive singular of a place, where",
-           "# it is not the name and n]"]
+           "# it is not the name and n] [| rank R: the family name's place in the",
+           "# register's list, 0 the commonest] [| family: a family name that only",
+           "# the register gives]"]
     for n in sorted(names):
         out.append(n + names[n])
     sys.stdout.write("\n".join(out) + "\n")

@@ -24,8 +24,10 @@ bool Stage3_Negation_Coordination_And_Word_Senses(Stage3_Locals& L) {
     // The adjective slot that stage 5 noted before a noun is neutral.
     if (CodesEnd(U"01") && WordClass < 3 && Gen(0) > 0 && AdjectiveNounPos == TargetIndex - 2)
         Set_Code_At(TargetIndex - 2, U"88");
+    // A name is a noun to the rules from here on; the first word of the
+    // sentence starts in lower case, but for a name the dictionary gave.
     if (WordClass == 2) WordClass = 1;
-    if (TargetIndex == 1 && WordClass == 1) Lower_In_Place(T(0));
+    if (TargetIndex == 1 && WordClass == 1 && OriginalWordClass != 2) Lower_In_Place(T(0));
     if (WordClass == 3) Lower_In_Place(T(0));
     if (WordClass == 8 && Contains(T(0), U"supposed")) return Complete(U"88");
     // "ampua ... alas": "shoot down"; "otettu ... kiinni": "detained".
