@@ -140,6 +140,19 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Lehtonen sanoi niin.", "Lehtonen said", "Grove"},
         {"Hän antoi kirjan Virtaselle.", "to Virtanen", "river"},
         {"Obaman mukaan asia on selvä.", "According to Obama,", "the obama"},
+        // A family name far commoner than the word of its letters is the
+        // name at the head of the sentence too; one clearly commoner than a
+        // rare word is the name after the head. In lower case, or at the
+        // head where the word is the commoner, the word stands.
+        {"Lehtisen mukaan sää paranee.", "According to Lehtinen,", "leaflet"},
+        {"Sillanpää voitti kisan.", "Sillanpää", "ridgehead"},
+        {"Eilen Pukki juoksi kotiin.", "Pukki ran", "Billy"},
+        {"Pukki söi ruohoa.", "billy", "Pukki"},
+        {"Hirvi juoksi tien yli.", "elk", "Hirvi"},
+        // A name that opens the sentence keeps its capital and takes its
+        // preposition without "the"; a name of several words keeps it.
+        {"Lontoossa sataa.", "In London", "the London"},
+        {"Helsingistä tuli paljon ihmisiä.", "From Helsinki", "the Helsinki"},
         // The same letters in lower case are forms of the common word.
         {"Hän tuli talostaan.", "house", "Talonen"},
         {"He odottivat tulosta.", "result", "Tulonen"},

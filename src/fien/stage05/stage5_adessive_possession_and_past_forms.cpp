@@ -102,7 +102,12 @@ bool Ages_Genitive_Chains_And_First_Word(Stage5_Locals& v) {
     if (TargetIndex == 1 && WordClass < 3) {
         if (!PendingWord.empty()) {
             if (Plural > 0) Make_Plural_Form();
-            v.StageText = InList(PendingWord, CasePrepositions) ? Text(U" the ") : Text(U" ");
+            // A one-word name takes its preposition without "the" ("in
+            // London"); a name of capitals or of several words keeps it
+            // ("in the EU", "in the United States").
+            const bool name = OriginalWordClass == 2 && Len(T(0)) > 1 && !Has_Blank(T(0)) &&
+                              Capital_Proof(Left(T(0), 1)) && Lower_Proof(Mid(T(0), 2, 1));
+            v.StageText = InList(PendingWord, CasePrepositions) && !name ? Text(U" the ") : Text(U" ");
             T(0) = PendingWord + v.StageText + T(0);
             ClassCodes = U"01";
             Set_Tag(0, U"pr");
