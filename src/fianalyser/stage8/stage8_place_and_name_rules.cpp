@@ -121,6 +121,18 @@ bool Place_In_Local_Case(const Stage8Word& word) {
     if (!Less_Last(Name_Source(word), head->length + (clitic.empty() ? 0 : 3), name)) return false;
     const long blank = InStr(column + 1, kPlacePrepositions, U" ");
     PendingWord = clitic + Trim(Mid(kPlacePrepositions, column, blank - column));
+    // Written with a capital, a lake, a bay or a hill is one place's own
+    // name, kept whole in its base form (Pääjärvellä: at Pääjärvi, not "on
+    // Pää Lake"); its adessive is "at" a lake and "in" a place by a bay or on
+    // a hill.
+    static constexpr std::pair<TextView, TextView> kWholeNames[] = {
+        {U"järve", U"järvi"}, {U"lahde", U"lahti"}, {U"mäe", U"mäki"}};
+    if (Is_Capitalised(S(0)))
+        for (const auto& [stem, base] : kWholeNames) {
+            if (head->ending != stem) continue;
+            if (Ends_With(PendingWord, U"on")) PendingWord = clitic + (base == U"järvi"sv ? U"at" : U"in");
+            return Write_Name_Slot(name + Text(base));
+        }
     return Write_Name_Slot(name + Text(head->place));
 }
 
@@ -202,7 +214,14 @@ bool Joined_Place_Name() {
     }
     Yield_To_Window();
     if (row == nullptr) return false;
-    return Write_Name_Slot(Left(LookupWord, Len(LookupWord) - row->length) + Text(row->place));
+    Text place(row->place);
+    // Written with a capital, a lake or an island is one place's own name,
+    // kept whole (Pääjärven: Pääjärvi's, not "Pää järvi's").
+    if (Is_Capitalised(S(0)) && (place == U" järvi"sv || place == U" saari"sv)) {
+        place.erase(0, 1);
+        if (PendingWord == U"in"sv && place == U"järvi"sv && Ends_With(LookupWord, U"llä")) PendingWord = U"at";
+    }
+    return Write_Name_Slot(Left(LookupWord, Len(LookupWord) - row->length) + place);
 }
 
 // Streets, lanes and rivers written apart from their head; "liikenteen"

@@ -80,6 +80,8 @@ void Handle_Finnish_Word() {
         return;
     }
 
+    if (Place_Name_Compound(w)) return;
+
     CompoundMode = true;
     w.BaseTargetIndex = TargetIndex;
     w.BasePlural = Plural;

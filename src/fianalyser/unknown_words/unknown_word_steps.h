@@ -108,4 +108,9 @@ Phase Prefix_Route(UnknownWordWork& w);
 Phase Part_By_Part_Split(UnknownWordWork& w);
 Phase Unsplit_Word_Last_Resort(UnknownWordWork& w);
 
+// A capitalised word after the head of the sentence that ends in a word of
+// the landscape (Pääjärvellä, Oulujoesta): the place's name in its base form,
+// class 2, the case ending's preposition pending. True when it was one.
+bool Place_Name_Compound(const UnknownWordWork& w);
+
 }  // namespace quorva

@@ -1,0 +1,88 @@
+// Place names built on a word of the landscape: Pääjärvi, Oulujoki,
+// Lauttasaari, Rovaniemi. Written with a capital in the middle of a sentence
+// and missing from the dictionary, such a word is the name of one place, not
+// "Pää Lake" or "Suvi Bay": it goes through as the name in its base form,
+// with its case ending turned into the preposition before it.
+#include <vector>
+
+#include "fianalyser/unknown_words/unknown_word_steps.h"
+#include "sentence/slots.h"
+
+namespace quorva {
+
+namespace {
+
+// A word of the landscape that ends place names: its base form and its two
+// stems, the weak one of most cases (järve-, joe-) and the strong one of the
+// illative (järveen, jokeen). `water` marks a lake, a river or a strait,
+// whose adessive is "at" (at Pääjärvi); the adessive of a village or a town
+// on a bay, a cape or a hill is "in" (in Rovaniemi).
+struct PlaceWord {
+    TextView base;
+    TextView weak;
+    TextView strong;
+    bool water;
+};
+
+constexpr PlaceWord kPlaceWords[] = {
+    {U"järvi", U"järve", U"järve", true}, {U"joki", U"joe", U"joke", true},     {U"vesi", U"vede", U"vete", true},
+    {U"lampi", U"lamme", U"lampe", true}, {U"salmi", U"salme", U"salme", true}, {U"koski", U"koske", U"koske", true},
+    {U"saari", U"saare", U"saare", false}, {U"lahti", U"lahde", U"lahte", false}, {U"niemi", U"nieme", U"nieme", false},
+    {U"mäki", U"mäe", U"mäke", false},
+};
+
+// The endings after the weak stem, with the preposition of each case (empty:
+// none; "'s" the genitive). The vowels follow the word's harmony.
+struct CaseEnding {
+    TextView back;
+    TextView front;
+    TextView preposition;
+};
+
+constexpr CaseEnding kEndings[] = {
+    {U"n", U"n", U"'s"},        {U"ssa", U"ssä", U"in"},  {U"sta", U"stä", U"from"},
+    {U"lla", U"llä", U"at"},    {U"lta", U"ltä", U"from"}, {U"lle", U"lle", U"to"},
+};
+
+bool Back_Vowels(TextView word) {
+    return word.find_first_of(U"aou") != TextView::npos;
+}
+
+}  // namespace
+
+bool Place_Name_Compound(const UnknownWordWork& w) {
+    if (SourceIndex <= 1 || !Is_Capitalised(w.Token) || Contains(w.Token, U"-")) return false;
+    const Text& word = w.WholeWord;
+    for (const PlaceWord& place : kPlaceWords) {
+        const bool back = Back_Vowels(place.base);
+        // Every form the name can take: the base form, the illative and the
+        // forms on the weak stem.
+        struct Form {
+            Text letters;
+            TextView preposition;
+        };
+        std::vector<Form> forms = {{Text(place.base), U""},
+                                   {Text(place.strong) + Text(1, place.strong.back()) + U"n", U"to"}};
+        for (const CaseEnding& ending : kEndings) {
+            TextView preposition = ending.preposition;
+            if (preposition == U"at" && !place.water) preposition = U"in";
+            forms.push_back({Text(place.weak) + Text(back ? ending.back : ending.front), preposition});
+        }
+        for (const Form& form : forms) {
+            // The first part holds at least two letters of its own.
+            if (word.size() < form.letters.size() + 2 || !word.ends_with(form.letters)) continue;
+            const size_t first = word.size() - form.letters.size();
+            Write_Slot(Left(w.Token, static_cast<long>(first)) + Text(place.base));
+            WordClass = 2;
+            Headword = LCase(T(0));
+            if (form.preposition == U"'s")
+                GenitiveFlags[TargetIndex] = 1;
+            else if (!form.preposition.empty())
+                PendingWord = Text(form.preposition);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quorva
