@@ -8,6 +8,7 @@
 #include "driver/token_text.h"
 #include "driver/translate.h"
 #include "driver/word_steps.h"
+#include "fianalyser/special_words/nominative_names.h"
 #include "fianalyser/unknown_words/handle_unknown_word.h"
 #include "runtime/yield.h"
 #include "sentence/slots.h"
@@ -132,6 +133,33 @@ void Capitalise_Two_Word_Translation() {
     if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCase_Char(slot[static_cast<size_t>(p)]);
 }
 
+// Finnish writes no verb with a capital in the middle of a sentence: a
+// capitalised word there that the analysis read as a verb form is a name
+// the dictionary lacks (Hoyn, Sohon: not "I wolfed", "I wage war"). It goes
+// through as the name, a genitive "-in" or "-n" taken off as the unknown
+// names lose it.
+void Capitalised_Verb_Is_A_Name(long start_source, long start_target) {
+    if (Source_Letter() != U'S' || LookupFound <= 0 || WordClass != 3 || SourceIndex != start_source ||
+        TargetIndex != start_target + 1 || SourceIndex <= 1 || S(-1) != U" "sv)
+        return;
+    const Text& token = S(0);
+    if (Len(token) < 3 || !Is_Capitalised(token) || UCase_Char(token[1]) == token[1] || Contains(token, U"-"))
+        return;
+    const Text lower = LCase(token);
+    long cut = 0;
+    if (Ends_With(lower, U"in") && Len(lower) > 4)
+        cut = 2;
+    else if (Ends_With(lower, U"n") && !Ends_With(lower, U"nen") && !Nominative_Name_In_N(lower))
+        cut = 1;
+    T(0) = Left(token, Len(token) - cut);
+    GenitiveFlags[TargetIndex] = cut > 0 ? 1 : 0;
+    WordClass = 2;
+    Tense = 0;
+    Plural = 0;
+    PendingWord.clear();
+    Headword = LCase(T(0));
+}
+
 }  // namespace
 
 Text BackslashCode;
@@ -172,7 +200,9 @@ WordPath Take_Word_To_Lookup() {
         Move_Last_Char_Into_Separator();
         Recompute();
     }
+    const long start_source = SourceIndex;
     Analyse_Source_Word();
+    Capitalised_Verb_Is_A_Name(start_source, WordStartTargetPos);
     Yield_To_Window();
     Capitalise_Two_Word_Translation();
     return WordPath::LookedUp;

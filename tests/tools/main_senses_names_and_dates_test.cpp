@@ -153,6 +153,10 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         // preposition without "the"; a name of several words keeps it.
         {"Lontoossa sataa.", "In London", "the London"},
         {"Helsingistä tuli paljon ihmisiä.", "From Helsinki", "the Helsinki"},
+        // A name the dictionary lacks that the analysis would read as a
+        // verb form: Finnish writes no verb with a capital mid-sentence.
+        {"Tapasin Hoyn eilen.", "met Hoy yesterday", "wolfed"},
+        {"Hän oli Sohon alueella.", "Soho", "war"},
         // The same letters in lower case are forms of the common word.
         {"Hän tuli talostaan.", "house", "Talonen"},
         {"He odottivat tulosta.", "result", "Tulonen"},

@@ -254,17 +254,17 @@ class Builder {
     std::unordered_map<Text, double> finnish_lemma_cache_;
     std::vector<Line> finnish_lines_, english_lines_;
     int finnish_genitives_ = 0, finnish_genitive_plurals_ = 0, english_past_ = 0, english_participles_ = 0,
-        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0, dropped_verb_phrases_ = 0,
-        dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0, degree_reordered_ = 0, inflected_lines_ = 0,
-        inflected_reordered_ = 0, plural_lines_ = 0, plural_reordered_ = 0, stem_lines_ = 0,
-        stem_reordered_ = 0, dropped_case_forms_ = 0;
+        english_merged_forms_ = 0, dropped_shadowing_names_ = 0, dropped_name_pairs_ = 0,
+        dropped_verb_phrases_ = 0, dropped_noun_phrases_ = 0, dropped_closed_groups_ = 0,
+        degree_reordered_ = 0, inflected_lines_ = 0, inflected_reordered_ = 0, plural_lines_ = 0,
+        plural_reordered_ = 0, stem_lines_ = 0, stem_reordered_ = 0, dropped_case_forms_ = 0;
     int imperative_lines_ = 0, imperative_person_lines_ = 0, imperatives_left_out_ = 0,
         passive_past_lines_ = 0, verb_groups_reordered_ = 0;
     int partitive_marks_ = 0, dropped_count_phrases_ = 0, name_stems_added_ = 0;
     int partitives_reordered_ = 0;
     int names_same_spelling_ = 0, names_of_genitives_ = 0, names_of_rare_words_ = 0;
-    int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0, dropped_rare_nouns_ = 0,
-        genitives_replaced_ = 0;
+    int names_added_ = 0, names_appended_ = 0, names_first_ = 0, names_leading_family_ = 0,
+        dropped_rare_nouns_ = 0, genitives_replaced_ = 0;
 
     Text English_Display(TextView raw, int class_digit) const;
     bool Is_Name_Pair(TextView source, TextView target, const DictSense& sense) const;
@@ -446,11 +446,12 @@ std::vector<SupplementEntry> With_Clitics(const std::vector<SupplementEntry>& en
         const Text head = LCase(Trim(e.headword));
         if (head.size() < 2 || head.find(U' ') != Text::npos || head.find(U'-') != Text::npos) continue;
         const std::vector<Text> first = Split_Words(LCase(Trim(e.translations.front())));
-        static const std::set<Text> kQuestionWords = {U"who", U"whom", U"whose", U"what", U"which",
-                                                       U"where", U"when", U"how", U"why"};
+        static const std::set<Text> kQuestionWords = {U"who",   U"whom", U"whose", U"what", U"which",
+                                                      U"where", U"when", U"how",   U"why"};
         if (first.empty() || kQuestionWords.count(first.front()) > 0) continue;
         const bool front = head.find_first_of(U"aou") == Text::npos;
-        for (TextView clitic : {TextView(front ? U"kään" : U"kaan"), TextView(U"kin"), TextView(front ? U"hän" : U"han")}) {
+        for (TextView clitic :
+             {TextView(front ? U"kään" : U"kaan"), TextView(U"kin"), TextView(front ? U"hän" : U"han")}) {
             SupplementEntry variant = e;
             variant.headword = head + Text(clitic);
             out.push_back(std::move(variant));
@@ -689,10 +690,12 @@ std::vector<Line> Builder::Make_Lines(const Graph& graph, Language source) {
                 std::set<size_t> confirmed_senses;
                 for (const auto& c : scored)
                     if (confirmed(c.second))
-                        for (size_t sense : senses(c.second)) confirmed_senses.insert(sense);
+                        for (size_t sense : senses(c.second))
+                            confirmed_senses.insert(sense);
                 if (!confirmed_senses.empty())
                     for (auto& [score, t] : scored) {
-                        if (confirmed(t) || !eng_fin_verbs_.count(Clean_Headword(t, Language::English))) continue;
+                        if (confirmed(t) || !eng_fin_verbs_.count(Clean_Headword(t, Language::English)))
+                            continue;
                         const std::set<size_t> own = senses(t);
                         if (std::none_of(own.begin(), own.end(),
                                          [&](size_t sense) { return confirmed_senses.count(sense) > 0; }))
@@ -895,7 +898,8 @@ void Builder::Drop_Names_Shadowing_Plurals() {
             if (base != at.end())
                 for (const Group& g : english_lines_[base->second].groups)
                     noun = noun || g.class_digit == 1;
-            if (noun && src_.english_frequency.Score(singular) > src_.english_frequency.Score(line.headword)) {
+            if (noun &&
+                src_.english_frequency.Score(singular) > src_.english_frequency.Score(line.headword)) {
                 dropped_shadowing_names_++;
                 continue;
             }
@@ -1028,9 +1032,9 @@ void Builder::Add_Finnish_Inflected_Forms() {
         if (genitive || retried) {
             auto& own_groups = finnish_lines_[own->second].groups;
             const FrequencyList& english = src_.english_frequency;
-            const bool function_word =
-                finnish_closed_.count(f.form) > 0 ||
-                std::any_of(own_groups.begin(), own_groups.end(), [](const Group& g) { return g.class_digit == 9; });
+            const bool function_word = finnish_closed_.count(f.form) > 0 ||
+                                       std::any_of(own_groups.begin(), own_groups.end(),
+                                                   [](const Group& g) { return g.class_digit == 9; });
             // A line of a name (Sanaa) is no reading of a word in lower case
             // to the lookup, which then reads the form through its base.
             if (function_word || own_groups.empty() || own_groups.front().targets.empty() ||
@@ -1725,7 +1729,8 @@ void Builder::Add_Finnish_Names() {
         const double name_score = listed.family_rank < 0 ? 0.0 : 1.0 / (listed.family_rank + 20);
         if (listed.register_only && name_score <= RegisterNameOverWordFactor * word_score) continue;
         const bool name_far_commoner = name_score > NameOverWordFactor * word_score;
-        auto names = std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
+        auto names =
+            std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {
             groups.push_back(Group{2, {name}, 0});
             names_appended_++;
@@ -1735,8 +1740,9 @@ void Builder::Add_Finnish_Names() {
                 names_leading_family_++;
             }
         } else if (auto evidence = finnish_.find(key);
-                   names != groups.begin() && ((evidence != finnish_.end() && evidence->second.own_classes.count(2)) ||
-                                               name_far_commoner)) {
+                   names != groups.begin() &&
+                   ((evidence != finnish_.end() && evidence->second.own_classes.count(2)) ||
+                    name_far_commoner)) {
             std::rotate(groups.begin(), names, names + 1);
             names_first_++;
         }

@@ -156,7 +156,7 @@ std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vec
 struct FinnishName {
     Text name;
     bool form_of_a_word = false;
-    Text genitive;  // empty when it is the name and "n"
+    Text genitive;         // empty when it is the name and "n"
     int family_rank = -1;  // -1: not in the register's list
     bool register_only = false;
 };

@@ -219,7 +219,8 @@ bool Joined_Place_Name() {
     // kept whole (Pääjärven: Pääjärvi's, not "Pää järvi's").
     if (Is_Capitalised(S(0)) && (place == U" järvi"sv || place == U" saari"sv)) {
         place.erase(0, 1);
-        if (PendingWord == U"in"sv && place == U"järvi"sv && Ends_With(LookupWord, U"llä")) PendingWord = U"at";
+        if (PendingWord == U"in"sv && place == U"järvi"sv && Ends_With(LookupWord, U"llä"))
+            PendingWord = U"at";
     }
     return Write_Name_Slot(Left(LookupWord, Len(LookupWord) - row->length) + place);
 }

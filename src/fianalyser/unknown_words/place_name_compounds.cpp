@@ -25,10 +25,11 @@ struct PlaceWord {
 };
 
 constexpr PlaceWord kPlaceWords[] = {
-    {U"järvi", U"järve", U"järve", true}, {U"joki", U"joe", U"joke", true},     {U"vesi", U"vede", U"vete", true},
-    {U"lampi", U"lamme", U"lampe", true}, {U"salmi", U"salme", U"salme", true}, {U"koski", U"koske", U"koske", true},
-    {U"saari", U"saare", U"saare", false}, {U"lahti", U"lahde", U"lahte", false}, {U"niemi", U"nieme", U"nieme", false},
-    {U"mäki", U"mäe", U"mäke", false},
+    {U"järvi", U"järve", U"järve", true},  {U"joki", U"joe", U"joke", true},
+    {U"vesi", U"vede", U"vete", true},     {U"lampi", U"lamme", U"lampe", true},
+    {U"salmi", U"salme", U"salme", true},  {U"koski", U"koske", U"koske", true},
+    {U"saari", U"saare", U"saare", false}, {U"lahti", U"lahde", U"lahte", false},
+    {U"niemi", U"nieme", U"nieme", false}, {U"mäki", U"mäe", U"mäke", false},
 };
 
 // The endings after the weak stem, with the preposition of each case (empty:
@@ -40,8 +41,8 @@ struct CaseEnding {
 };
 
 constexpr CaseEnding kEndings[] = {
-    {U"n", U"n", U"'s"},        {U"ssa", U"ssä", U"in"},  {U"sta", U"stä", U"from"},
-    {U"lla", U"llä", U"at"},    {U"lta", U"ltä", U"from"}, {U"lle", U"lle", U"to"},
+    {U"n", U"n", U"'s"},     {U"ssa", U"ssä", U"in"},   {U"sta", U"stä", U"from"},
+    {U"lla", U"llä", U"at"}, {U"lta", U"ltä", U"from"}, {U"lle", U"lle", U"to"},
 };
 
 bool Back_Vowels(TextView word) {

@@ -3,10 +3,10 @@
 // "must have"), "and not" and "but not" split, the first word of the
 // sentence, genitive recodes and joins, perfect and past forms, and a few
 // word senses.
-#include "sentence/slots.h"
 #include "fien/stage05/stage5_blocks.h"
 #include "fien/stage05/word_list_copy.h"
 #include "fien/word_tools/word_tests.h"
+#include "sentence/slots.h"
 
 namespace quorva {
 
