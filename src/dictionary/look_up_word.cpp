@@ -12,7 +12,9 @@
 #include "dictionary/user_database.h"
 #include "lexicon/names_config.h"
 #include "lexicon/word_lists.h"
+#include "lexicon/word_tables.h"
 #include "runtime/yield.h"
+#include "sentence/rule_helpers.h"
 #include "sentence/sentence_state.h"
 #include "sentence/slots.h"
 #include "windows/forms.h"
@@ -103,8 +105,8 @@ long Previous_Code_Number() {
 // Each vowel is swapped for its partner letter by letter, in place: the
 // ending is a few letters and most probes give one.
 void Harmonise_Ending(Text& ending) {
-    const bool back_vowels =
-        std::any_of(LookupWord.begin(), LookupWord.end(), [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
+    const bool back_vowels = std::any_of(LookupWord.begin(), LookupWord.end(),
+                                         [](Char c) { return c == U'a' || c == U'o' || c == U'u'; });
     for (Char& c : ending) {
         if (!back_vowels) {
             if (c == U'a')
@@ -212,6 +214,18 @@ bool Capitalised_After_Head() {
     return SourceIndex > 1 && Capitalised_Token();
 }
 
+// A word written with a capital and then small letters (Keskisalo, not EU).
+bool Capital_Proof_Word(TextView word) {
+    return word.size() >= 2 && word[0] != LCase_Char(word[0]) && word[1] == LCase_Char(word[1]) &&
+           Is_Letter(word[1]);
+}
+
+// A given name of the name lists.
+bool Given_Name(const Text& lower) {
+    return In_Long_List(lower, MaleNames) || In_Long_List(lower, FemaleNames) ||
+           In_Long_List(lower, EnglishMaleNames) || In_Long_List(lower, EnglishFemaleNames);
+}
+
 // The index line at `position` of the block has a proper-name group.
 bool Line_Has_Name_Group(const Text& block, long position) {
     return (Scan_Index_Line(TextView(block).substr(static_cast<size_t>(position))).markers & (1u << 2)) != 0;
@@ -301,6 +315,11 @@ Text Choose_Class_Group(long cut, const Text& ending) {
         const Char first = Char_At(SourceToken, 1);
         const bool capital = first != LCase_Char(first);
         if (Capitalised_After_Head()) wanted = U":2";
+        // At the head, a given name right before a word written with a
+        // capital is the first of two names (Jukka Keskisalo, Helmi Kallio).
+        if (SourceIndex == 1 && Capitalised_Token() && SourceWords[2] == U" "sv &&
+            Capital_Proof_Word(SourceWords[3]) && Given_Name(LCase(Text(Written_Word()))))
+            wanted = U":2";
         if (!capital && Is_Letter(first) && wanted == U":2"sv) {
             Text others = EntryList;
             Remove_First_Group(others);

@@ -149,6 +149,7 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"Eilen Pukki juoksi kotiin.", "Pukki ran", "Billy"},
         {"Pukki söi ruohoa.", "billy", "Pukki"},
         {"Hirvi juoksi tien yli.", "elk", "Hirvi"},
+        {"Jukka Keskisalo juoksi nopeasti.", "Jukka Keskisalo", "yucca"},
         // A name that opens the sentence keeps its capital and takes its
         // preposition without "the"; a name of several words keeps it.
         {"Lontoossa sataa.", "In London", "the London"},

@@ -192,6 +192,7 @@ class MkdictBuild : public ::testing::Test {
                         "saha /s/ <n>\nsaw\ntyökalu\n",
                         "lehtinen /l/ <n>\nleaflet\npieni lehti\n",
                         "pukki /p/ <n>\nbilly goat\nuroskauris\n",
+                        "jukka /j/ <n>\nyucca\nkasvi\n",
                         "nähdä /n/ <v>\nsee\naisti\n",
                         "mennä /m/ <v>\ngo\nliike\n",
                         "lapsi /l/ <n>\nchild, kid\nnuori ihminen\n",
@@ -583,6 +584,8 @@ TEST_F(MkdictBuild, NamesOfTheMorphologyStayNames) {
 TEST_F(MkdictBuild, FamilyNamesOfTheRegisterWeighedAgainstTheWord) {
     auto fi = Lines(built_.finnish_db, built_.english_wds);
     EXPECT_EQ(fi["lehtinen"], (std::vector<std::string>{"2:Lehtinen", "1:leaflet"}));
+    // A given name's place among the given names weighs the same way.
+    EXPECT_EQ(fi["jukka"], (std::vector<std::string>{"2:Jukka", "1:yucca"}));
     EXPECT_EQ(fi["pukki"], (std::vector<std::string>{"1:billy goat", "2:Pukki"}));
     EXPECT_EQ(fi["vesi"], (std::vector<std::string>{"1:water"}));
     EXPECT_EQ(fi.count("kunnas"), 0u);

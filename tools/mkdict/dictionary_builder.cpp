@@ -1589,7 +1589,7 @@ std::string Builder::Report(size_t finnish_keys, size_t english_keys, size_t syn
       << " in front of a rare headword's own groups\n";
     r << "Finnish.db names of the morphology: " << names_added_ << " lines of their own, " << names_appended_
       << " behind a common word's groups, " << names_first_ << " put in front, " << names_leading_family_
-      << " family names far commoner than the word leading it, " << name_stems_added_
+      << " names far commoner than the word leading it, " << name_stems_added_
       << " case stems of -nen names\n";
     r << "Finnish.db name groups of words with a capital: " << names_same_spelling_
       << " of the same spelling, " << names_of_genitives_ << " of names whose genitive a rare word shares, "
@@ -1658,6 +1658,11 @@ void Builder::Add_Name_Case_Stem(std::unordered_map<Text, size_t>& at, const Tex
 // A family name leads the common word of the same letters, even at the head
 // of a sentence, where it is this many times as common as the word.
 constexpr double NameOverWordFactor = 100.0;
+// The same for a given name, by its place among the register's given names:
+// a given name is written far more often than a family name borne by as
+// many, so its place weighs more (Jukka beside jukka, yucca; not Toivo
+// beside toivo, hope).
+constexpr double GivenNameOverWordFactor = 50.0;
 // A family name that only the register gives stands behind a common word
 // where it is this many times as common as the word.
 constexpr double RegisterNameOverWordFactor = 4.0;
@@ -1728,7 +1733,9 @@ void Builder::Add_Finnish_Names() {
         const double word_score = std::max(src_.finnish_frequency.Score(key), 1.0 / (UnlistedWordRank + 20));
         const double name_score = listed.family_rank < 0 ? 0.0 : 1.0 / (listed.family_rank + 20);
         if (listed.register_only && name_score <= RegisterNameOverWordFactor * word_score) continue;
-        const bool name_far_commoner = name_score > NameOverWordFactor * word_score;
+        const double given_score = listed.given_rank < 0 ? 0.0 : 1.0 / (listed.given_rank + 20);
+        const bool name_far_commoner = name_score > NameOverWordFactor * word_score ||
+                                       given_score > GivenNameOverWordFactor * word_score;
         auto names =
             std::find_if(groups.begin(), groups.end(), [](const Group& g) { return g.class_digit == 2; });
         if (names == groups.end()) {

@@ -113,6 +113,8 @@ std::vector<FinnishName> Parse_Name_List(std::string_view utf8) {
                 name.genitive = Trim(parts[i].substr(4));
             if (parts[i].starts_with(U"rank ") && Is_Numeric(Trim(parts[i].substr(5))))
                 name.family_rank = static_cast<int>(Val(Trim(parts[i].substr(5))));
+            if (parts[i].starts_with(U"given ") && Is_Numeric(Trim(parts[i].substr(6))))
+                name.given_rank = static_cast<int>(Val(Trim(parts[i].substr(6))));
             if (parts[i] == U"family") name.register_only = true;
         }
         names.push_back(std::move(name));

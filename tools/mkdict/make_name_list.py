@@ -37,7 +37,9 @@ register's list that the npm package @zxcvbn-ts/language-fi carries
 of the common word of the same letters: a name far commoner than the word
 (Lehtinen beside lehtinen, leaflet; Sillanpää beside sillanpää, bridgehead)
 is the name wherever it is written with a capital, at the head of a
-sentence too. The register's names that are not among the words gathered
+sentence too. A field "given N" gives a known given name's place among the
+register's given names of either sex, weighed the same way (Jukka beside
+jukka, yucca). The register's names that are not among the words gathered
 above (unless voikko knows them as places or they end in -nen), and those that voikko reads only as a
 common word (Pukki, Sillanpää) or not at all, join the list with the field
 "family": the generator gives
@@ -178,6 +180,17 @@ def family_names(package):
     return json.loads((Path(package) / "src/lastnames.json").read_text(encoding="utf-8"))
 
 
+def given_name_ranks(package):
+    """The register's given names, lower case: the better of a name's places
+    among the male and among the female names."""
+    ranks = {}
+    if package:
+        for f in ("maleFirstnames.json", "femaleFirstnames.json"):
+            for r, w in enumerate(json.loads((Path(package) / "src" / f).read_text(encoding="utf-8"))):
+                ranks[w] = min(r, ranks.get(w, r))
+    return ranks
+
+
 def main():
     voikko = libvoikko.Voikko("fi")
     names = {}
@@ -185,6 +198,7 @@ def main():
     rank = {}
     for r, w in enumerate(family):
         rank.setdefault(w, r)
+    given = given_name_ranks(sys.argv[1] if len(sys.argv) > 1 else None)
     gathered = candidates()
     for w in sorted(gathered | {w for w in rank if WORD.match(w) and len(w) >= 3}):
         written = w[0].upper() + w[1:]
@@ -222,6 +236,8 @@ def main():
             names[written] += " | gen " + gen
         if w in rank:
             names[written] += " | rank " + str(rank[w])
+        if w in given and known:
+            names[written] += " | given " + str(given[w])
         # A name that voikko knows and that only the register brought in
         # still gets a line where its shape is a family name's or a place's
         # (Hakkarainen, Himanka), not a stem's like any word's. A name in
@@ -235,8 +251,8 @@ def main():
            "# lower-case form as the base form of a common word, | form when as an",
            "# inflected form of one] [| gen the genitive singular of a place, where",
            "# it is not the name and n] [| rank R: the family name's place in the",
-           "# register's list, 0 the commonest] [| family: a family name that only",
-           "# the register gives]"]
+           "# register's list, 0 the commonest] [| given G: the same among given",
+           "# names] [| family: a family name that only the register gives]"]
     for n in sorted(names):
         out.append(n + names[n])
     sys.stdout.write("\n".join(out) + "\n")

@@ -146,18 +146,20 @@ struct InflectedForm {
 };
 std::vector<InflectedForm> Parse_Inflected_Forms(std::string_view utf8, std::vector<std::string>& errors);
 // A name of the Finnish name list: "Name [| word or | form] [| gen Genitive]
-// [| rank R] [| family]"
+// [| rank R] [| given G] [| family]"
 // a line. "form": the lower-case form is an inflected form of a common word
 // (anna, karin); "word" (it is the base form of one) reads as a plain name.
 // The genitive is given where it is not the name and "n" (Turku: Turun).
 // "rank R": a family name's place in the name register's list of family
 // names, most bearers first (0 the commonest); "family": a family name of the
-// register that the morphology does not know as a name.
+// register that the morphology does not know as a name; "given G": a known
+// given name's place among the register's given names of either sex.
 struct FinnishName {
     Text name;
     bool form_of_a_word = false;
     Text genitive;         // empty when it is the name and "n"
     int family_rank = -1;  // -1: not in the register's list
+    int given_rank = -1;   // the same among the register's given names
     bool register_only = false;
 };
 // Lines starting with "#" and blank lines are skipped.
