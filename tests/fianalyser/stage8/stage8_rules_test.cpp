@@ -156,7 +156,11 @@ TEST_F(Stage8Test, PlaceAndStreetNamesAreWrittenWithTheirPreposition) {
         long genitive;
     } cases[] = {
         {U"Kirkkokylässä", U"Kirkko village", U"in", 0},
-        {U"Pyhäjärvellä", U"Pyhä lake", U"on", 0},
+        // A capitalised lake or bay keeps its whole name: at a lake, in a
+        // place by a bay; in lower case the compound is its parts.
+        {U"Pyhäjärvellä", U"Pyhäjärvi", U"at", 0},
+        {U"Suvilahdessa", U"Suvilahti", U"in", 0},
+        {U"pyhäjärvellä", U"pyhä lake", U"on", 0},
         {U"Hämeenkadulta", U"Hämeen road", U"from", 0},
         // A -kin clitic: "also" before the preposition, and the head keeps
         // all its letters.
