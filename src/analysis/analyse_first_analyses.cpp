@@ -96,10 +96,12 @@ AnalyseFlow First_Analyses(AnalyseContext& ctx) {
         if (Found()) return AnalyseFlow::End;
     }
     // The first part of a two-part name: a capitalised word without a case
-    // ending before another capitalised word that is not a number.
+    // ending before another capitalised word that is not a number. The
+    // ablative is such an ending as the others ("Tampereelta Helsinkiin":
+    // from Tampere to Helsinki).
     if (Finnish_Source() && TargetIndex > 1 && Unchanged_By_Upper(SourceWord, 1) && S(1) == U" "sv &&
         !S(2).empty() && Unchanged_By_Upper(S(2), 1) && Numeric_Value(S(2)) == 0 &&
-        !Last_Letters_In(LookupWord, 3, U" ssa ssä lla llä lle sta stä ksi ")) {
+        !Last_Letters_In(LookupWord, 3, U" ssa ssä lla llä lle sta stä lta ltä ksi ")) {
         Emit(SourceWord, 2);
         return AnalyseFlow::End;
     }

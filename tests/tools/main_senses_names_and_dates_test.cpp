@@ -201,6 +201,9 @@ TEST(MainSensesNamesAndDates, KnownNamesMidSentenceKeepTheirLettersWithEndingsOf
         {"He asuvat Tampereella.", "live in Tampere.", "on Tampere"},
         {"Hän asui Tampereella, kun hän oli nuori.", "lived in Tampere", "on Tampere"},
         {"Kirja oli pöydällä.", "on the table.", "in the table"},
+        // A place in the ablative before another name is no first part of
+        // a two-word name.
+        {"Hän matkusti Tampereelta Ouluun.", "from Tampere to Oulu", "Tampereelta"},
     };
     for (const Case& c : cases)
         Check(c);
