@@ -41,6 +41,8 @@ TEST_F(SpecialWordSentenceTest, SpecialWordsComeOutInEnglish) {
         {U"Hinta nousi 5:stä 10:een.", U"from 5 to 10", U"stä"},
         {U"Määrä kasvoi 200:sta 300:aan.", U"from 200 to 300", U"aan"},
         {U"Katsojia oli 20 000:sta 500 000:een.", U"from 20000 to 500000", U"sta"},
+        // "percent" after a number has no plural.
+        {U"Vero nousi 15 prosentista 20 prosenttiin.", U"from 15 percent to 20 percent", U"percents"},
         // A name whose second part the analyser writes as the whole token is
         // written once; two parts found apart still share one slot.
         {U"Hän on Akaa-Volleyn tähti.", U"of Akaa-Volley", U"Akaa Akaa"},
