@@ -32,7 +32,9 @@ constexpr AcronymEnding kShortEndings[] = {
 };
 
 // A number's own local-case endings, whatever its length ("5:stä", "10:een",
-// "100:aan", "3:lla"): the preposition waits before the number.
+// "100:aan", "3:lla"): the preposition goes into the number's slot. Left as
+// a waiting word, it was lost after a number that had taken its own ("from 5
+// 10" for "5:stä 10:een").
 constexpr AcronymEnding kNumberEndings[] = {
     {U":een", U"to"},   {U":ään", U"to"},   {U":aan", U"to"},  {U":iin", U"to"},  {U":lle", U"to"},
     {U":sta", U"from"}, {U":stä", U"from"}, {U":lta", U"from"}, {U":ltä", U"from"}, {U":ssa", U"in"},
